@@ -1,0 +1,187 @@
+#pragma once
+// Arrays with an explicit lower and upper bound per dimension, as the original's
+// runtime had them ("0 to MapMaxCol"). The first index varies fastest, which is the
+// layout that whole-array file reads and writes rely on. Every access is checked.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace platform::basic {
+
+struct SubscriptOutOfRange : std::out_of_range {
+  SubscriptOutOfRange() : std::out_of_range("Subscript out of range") {}
+  explicit SubscriptOutOfRange(const std::string& what) : std::out_of_range(what) {}
+};
+
+// One dimension's bounds, both inclusive. An upper bound below the lower bound gives
+// an empty dimension.
+struct Dim {
+  int lo = 0;
+  int hi = -1;
+  Dim() = default;
+  Dim(int upper) : lo(0), hi(upper) {}  // "Dim a(10)" means 0 to 10
+  Dim(int lower, int upper) : lo(lower), hi(upper) {}
+  int Count() const { return hi >= lo ? hi - lo + 1 : 0; }
+  bool operator==(const Dim&) const = default;
+};
+
+template <typename T>
+class Array {
+ public:
+  static constexpr int kMaxDims = 4;
+
+  Array() = default;
+  explicit Array(Dim a) { Redim(a); }
+  Array(Dim a, Dim b) { Redim(a, b); }
+  Array(Dim a, Dim b, Dim c) { Redim(a, b, c); }
+  Array(Dim a, Dim b, Dim c, Dim d) { Redim(a, b, c, d); }
+
+  // Re-dimensions the array; every element starts at its default (0, empty).
+  void Redim(Dim a) { RedimDims({&a, 1}); }
+  void Redim(Dim a, Dim b) { RedimDims(std::array{a, b}); }
+  void Redim(Dim a, Dim b, Dim c) { RedimDims(std::array{a, b, c}); }
+  void Redim(Dim a, Dim b, Dim c, Dim d) { RedimDims(std::array{a, b, c, d}); }
+  void RedimDims(std::span<const Dim> dims) {
+    if (dims.empty() || dims.size() > kMaxDims) throw SubscriptOutOfRange();
+    SetShape(dims.data(), static_cast<int>(dims.size()));
+    data_.assign(TotalCount(), T{});
+  }
+
+  // Re-dimensions and keeps every element whose indexes lie inside both shapes.
+  void RedimPreserve(Dim a) { RedimPreserveDims({&a, 1}); }
+  void RedimPreserve(Dim a, Dim b) { RedimPreserveDims(std::array{a, b}); }
+  void RedimPreserve(Dim a, Dim b, Dim c) { RedimPreserveDims(std::array{a, b, c}); }
+  void RedimPreserve(Dim a, Dim b, Dim c, Dim d) { RedimPreserveDims(std::array{a, b, c, d}); }
+  void RedimPreserveDims(std::span<const Dim> dims) {
+    Array<T> old = std::move(*this);
+    RedimDims(dims);
+    if (old.dims_ != dims_ || old.data_.empty()) return;
+    CopyOverlap(old);
+  }
+
+  void Erase() {
+    data_.clear();
+    dims_ = 0;
+  }
+
+  bool IsAllocated() const { return dims_ > 0; }
+  int Dims() const { return dims_; }
+  std::size_t Count() const { return data_.size(); }
+  // Bounds of a dimension numbered from 1, as LBound/UBound take them.
+  int LBound(int dim = 1) const { return Bound(dim).lo; }
+  int UBound(int dim = 1) const { return Bound(dim).hi; }
+
+  template <typename... I>
+  T& operator()(I... idx) {
+    return data_[Offset(idx...)];
+  }
+  template <typename... I>
+  const T& operator()(I... idx) const {
+    return data_[Offset(idx...)];
+  }
+  // True when the indexes lie inside the bounds.
+  template <typename... I>
+  bool InBounds(I... idx) const {
+    static_assert(sizeof...(I) >= 1 && sizeof...(I) <= kMaxDims);
+    if (static_cast<int>(sizeof...(I)) != dims_) return false;
+    int list[] = {static_cast<int>(idx)...};
+    for (int d = 0; d < dims_; ++d)
+      if (list[d] < bounds_[d].lo || list[d] > bounds_[d].hi) return false;
+    return true;
+  }
+
+  void Fill(const T& value) { std::fill(data_.begin(), data_.end(), value); }
+
+  // Elements in storage order (first index fastest).
+  T* data() { return data_.data(); }
+  const T* data() const { return data_.data(); }
+  auto begin() { return data_.begin(); }
+  auto end() { return data_.end(); }
+  auto begin() const { return data_.begin(); }
+  auto end() const { return data_.end(); }
+
+  // The raw bytes of the whole array, for whole-array file reads and writes.
+  std::span<std::byte> Bytes()
+    requires std::is_trivially_copyable_v<T>
+  {
+    return {reinterpret_cast<std::byte*>(data_.data()), data_.size() * sizeof(T)};
+  }
+  std::span<const std::byte> Bytes() const
+    requires std::is_trivially_copyable_v<T>
+  {
+    return {reinterpret_cast<const std::byte*>(data_.data()), data_.size() * sizeof(T)};
+  }
+
+  bool operator==(const Array& o) const = default;
+
+ private:
+  void SetShape(const Dim* list, int n) {
+    dims_ = n;
+    for (int d = 0; d < n; ++d) bounds_[d] = list[d];
+  }
+  std::size_t TotalCount() const {
+    std::size_t n = 1;
+    for (int d = 0; d < dims_; ++d) n *= static_cast<std::size_t>(bounds_[d].Count());
+    return n;
+  }
+  const Dim& Bound(int dim) const {
+    if (dim < 1 || dim > dims_) throw SubscriptOutOfRange();
+    return bounds_[dim - 1];
+  }
+  template <typename... I>
+  std::size_t Offset(I... idx) const {
+    static_assert(sizeof...(I) >= 1 && sizeof...(I) <= kMaxDims);
+    if (static_cast<int>(sizeof...(I)) != dims_) throw SubscriptOutOfRange();
+    const int list[] = {static_cast<int>(idx)...};
+    std::size_t offset = 0;
+    std::size_t stride = 1;
+    for (int d = 0; d < dims_; ++d) {
+      const Dim& b = bounds_[d];
+      if (list[d] < b.lo || list[d] > b.hi) throw SubscriptOutOfRange();
+      offset += static_cast<std::size_t>(list[d] - b.lo) * stride;
+      stride *= static_cast<std::size_t>(b.Count());
+    }
+    return offset;
+  }
+  void CopyOverlap(const Array<T>& old) {
+    std::array<int, kMaxDims> lo{}, hi{}, cur{};
+    for (int d = 0; d < dims_; ++d) {
+      lo[d] = std::max(old.bounds_[d].lo, bounds_[d].lo);
+      hi[d] = std::min(old.bounds_[d].hi, bounds_[d].hi);
+      if (hi[d] < lo[d]) return;
+      cur[d] = lo[d];
+    }
+    for (;;) {
+      data_[RawOffset(cur)] = old.data_[old.RawOffset(cur)];
+      int d = 0;
+      while (d < dims_) {
+        if (++cur[d] <= hi[d]) break;
+        cur[d] = lo[d];
+        ++d;
+      }
+      if (d == dims_) return;
+    }
+  }
+  std::size_t RawOffset(const std::array<int, kMaxDims>& idx) const {
+    std::size_t offset = 0, stride = 1;
+    for (int d = 0; d < dims_; ++d) {
+      offset += static_cast<std::size_t>(idx[d] - bounds_[d].lo) * stride;
+      stride *= static_cast<std::size_t>(bounds_[d].Count());
+    }
+    return offset;
+  }
+
+  std::vector<T> data_;
+  std::array<Dim, kMaxDims> bounds_{};
+  int dims_ = 0;
+};
+
+}  // namespace platform::basic
