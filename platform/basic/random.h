@@ -1,0 +1,24 @@
+#pragma once
+// The program's one uniform random generator, giving single-precision values in [0, 1).
+// It is deterministic for a given seed. "Reseed from the clock" asks a seed source,
+// which is the real clock by default and can be replaced (the headless back end and
+// the tests make it deterministic).
+
+#include <cstdint>
+#include <functional>
+
+namespace platform::basic {
+
+// The next value in [0, 1).
+float Rnd();
+// Reseeds from the seed source.
+void Randomize();
+// Reseeds with a fixed seed; the same seed gives the same sequence.
+void Randomize(uint32_t seed);
+// Replaces the seed source used by Randomize(); an empty function restores the real
+// clock.
+void SetSeedSource(std::function<uint32_t()> source);
+// A whole number 1..n: Int(n * Rnd()) + 1. Gives 1 when n <= 1.
+int Roll(int n);
+
+}  // namespace platform::basic

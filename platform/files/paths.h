@@ -1,0 +1,50 @@
+#pragma once
+// Maps the programs' Windows-style path strings onto the real file system.
+//
+// The programs keep paths as the original built them: "\data\hex_info.txt" (rooted at
+// the installation folder), "data\x" (relative to the current folder), AppPath() &
+// "\sav\a.sav", "C:\games\trz\map.map". Resolve turns such a string into a real
+// path; below the installation folder (and below the current folder for relative
+// strings) every component is matched case-insensitively against what exists, so
+// "\Data\HEX_INFO.TXT" finds "data/hex_info.txt". Components that do not exist keep
+// the given spelling, so new files can be created.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform::files {
+
+// The real path of a program path string:
+// - absolute Linux paths ("/tmp/x") stay as they are (matched case-insensitively
+//   component by component where the exact spelling does not exist);
+// - a string that begins with AppPath() is taken below the installation folder;
+// - a string beginning with "\" (or "/" followed by nothing that exists from the
+//   root) is taken below the installation folder: "\data\x" -> <install>/data/x;
+// - a drive-letter string "C:\a\b" maps "\a\b" below the installation folder when
+//   it does not name an existing absolute path;
+// - anything else is relative to the current folder.
+// Backslashes and slashes both separate components; "." components are dropped.
+std::filesystem::path Resolve(std::string_view path);
+
+// Converts a real path back to the programs' string form (slashes become
+// backslashes only for display; the result resolves to the same file).
+std::string ToProgramPath(const std::filesystem::path& path);
+
+// True when the path names an existing plain file (the `Dir(path) <> ""` test).
+bool Exists(std::string_view path);
+// True when the path names an existing folder.
+bool FolderExists(std::string_view path);
+
+// Makes a name from a file, saved game or user safe to use as ONE path component:
+// path separators ("/", "\"), drive colons and control characters become "_", ".."
+// sequences are broken up, leading dots and blanks and trailing dots and blanks are
+// dropped; the result is never empty ("_" for an empty name). Plain names come back
+// unchanged ("Germany", "Case Yellow", "bttl0012.log").
+std::string SafeName(std::string_view name);
+
+// The extension of a program path string without the dot ("" when none), and the
+// last component of it.
+std::string FileNamePart(std::string_view path);
+
+}  // namespace platform::files
