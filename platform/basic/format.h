@@ -18,6 +18,8 @@ std::string Str(float value);
 std::string Str(int value);
 std::string Str(long value);
 std::string Str(long long value);
+std::string Str(unsigned value);
+std::string Str(unsigned long value);
 
 // The plain form: like Str without the leading blank for values >= 0.
 std::string CStr(double value);
@@ -25,6 +27,8 @@ std::string CStr(float value);
 std::string CStr(int value);
 std::string CStr(long value);
 std::string CStr(long long value);
+std::string CStr(unsigned value);
+std::string CStr(unsigned long value);
 
 // The `Write #` form of a number: no blank, single precision with up to 7 significant
 // digits, "." as the point, whole values without a point (3 -> "3", 0.5 -> ".5",
@@ -50,8 +54,9 @@ std::string Hex(long value);
 // are kept (Right$(Space(w) & s, w)).
 std::string RightAlign(std::string_view text, int width);
 
-// One decimal without a leading zero, blank-led (0.94 -> " .9", 1.25 -> " 1.3",
-// -0.5 -> "-.5", 2 -> " 2.0"), rounding half away from zero.
+// At most one decimal, no zero before the point, blank-led: the value rounded half
+// away from zero to one decimal and written in the Str form (0.94 -> " .9",
+// 1.25 -> " 1.3", -0.5 -> "-.5", 1.96 -> " 2").
 std::string OneDecimal(double value);
 
 }  // namespace platform::basic

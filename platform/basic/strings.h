@@ -61,8 +61,9 @@ bool LessNoCase(std::string_view a, std::string_view b);
 // A fixed-width name: padded with blanks and cut to width (Left$(s & Space(20), 20)).
 std::string FixName(std::string_view s, int width = 20);
 
-// A name read from a fixed-width record: everything from the first NUL on is dropped,
-// then trailing blanks. "Panzer\0\0\0" -> "Panzer", "Rifle   " -> "Rifle".
+// A name read from a fixed-width record without its trailing NUL characters and blanks
+// (in any order and mixture): "Panzer\0\0\0" -> "Panzer", "Rifle \0\0  " -> "Rifle",
+// 20 blanks -> "". Inner blanks and NULs stay.
 std::string TrimRecordString(std::string_view s);
 // Same rule; the name the unit-name and equipment readers use.
 std::string TrimName(std::string_view s);

@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -41,7 +40,7 @@ class BinaryFile {
   // Puts on such a file throw FileError.
   bool OpenReadOnly(std::string_view path);
   void Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   const std::string& Name() const { return name_; }
 
   // Current 1-based position (the next byte to read or write).
@@ -50,10 +49,11 @@ class BinaryFile {
   void Seek(int64_t position);
   // Position of the last byte read or written (Loc): Position() - 1.
   int64_t Loc() const { return pos_ - 1; }
-  // Length of the file in bytes.
-  int64_t Lof() const { return length_; }
+  // Length of the file in bytes (asked of the file system, so writes through another
+  // handle count).
+  int64_t Lof() const;
   // True when the next position lies past the length.
-  bool Eof() const { return pos_ > length_; }
+  bool Eof() const { return pos_ > Lof(); }
 
   // Raw bytes. Read copies the bytes that exist from the position into dest and
   // returns how many; the rest of dest stays as it was. Both advance the position by
@@ -106,6 +106,20 @@ class BinaryFile {
   double GetVariant();
   void PutVariant(double v);
 
+  // n raw bytes as a string (missing bytes read as NUL), and raw bytes from a string;
+  // for embedded copies of whole files and other byte blocks.
+  std::string GetBytes(int64_t position, std::size_t n);
+  std::string GetBytes(std::size_t n) { return GetBytes(pos_, n); }
+  void PutBytes(int64_t position, std::string_view bytes);
+  void PutBytes(std::string_view bytes) { PutBytes(pos_, bytes); }
+
+  // String arrays: one counted string per element, in storage order.
+  void GetStringArray(basic::Array<std::string>& a);
+  void PutStringArray(const basic::Array<std::string>& a);
+  // Variant arrays holding doubles: one variant per element, in storage order.
+  void GetVariantArray(basic::Array<double>& a);
+  void PutVariantArray(const basic::Array<double>& a);
+
   // Whole arrays with the first index fastest, no bounds or count in the file.
   template <typename T>
   void GetArray(basic::Array<T>& a) {
@@ -124,7 +138,8 @@ class BinaryFile {
     WriteBytes(position, a.Bytes());
   }
 
-  // Writes buffered data to the file.
+  // Every Put reaches the file at once, visible to other handles; Flush only asks the
+  // system to write the data to the disk (slow: not for every record).
   void Flush();
 
  private:
@@ -135,10 +150,9 @@ class BinaryFile {
   template <typename T>
   void PutValue(int64_t position, T v);
 
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   std::string name_;
   int64_t pos_ = 1;
-  int64_t length_ = 0;
   bool read_only_ = false;
 };
 

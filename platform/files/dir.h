@@ -13,7 +13,8 @@ namespace platform::files {
 // and "?" (one character), matched case-insensitively. Folders, hidden and dot files
 // are left out. Names only, sorted case-insensitively (ties by byte order). An exact
 // name lists that one file when it exists. "*.*" matches every name, also those
-// without a dot. A missing folder gives an empty list.
+// without a dot; a pattern ending in a dot ("*.") matches names without a dot. A
+// missing folder gives an empty list.
 std::vector<std::string> Dir(std::string_view pattern);
 // The first match of Dir(pattern), or "" (the original's `Dir(path) <> ""` idiom).
 std::string DirFirst(std::string_view pattern);

@@ -20,7 +20,7 @@ bool OpenInput(int n, std::string_view path);
 // Opens path for output or append under number n. False when it cannot be written.
 bool OpenOutput(int n, std::string_view path, Mode mode = Mode::Output);
 
-// The file open under n. Throw FileError ("Bad file name or number") when n is not
+// The file open under n. Throws FileError ("Bad file name or number") when n is not
 // open in that form.
 BinaryFile& Binary(int n);
 TextInput& Input(int n);

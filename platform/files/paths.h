@@ -21,8 +21,8 @@ namespace platform::files {
 // - a string that begins with AppPath() is taken below the installation folder;
 // - a string beginning with "\" (or "/" followed by nothing that exists from the
 //   root) is taken below the installation folder: "\data\x" -> <install>/data/x;
-// - a drive-letter string "C:\a\b" maps "\a\b" below the installation folder when
-//   it does not name an existing absolute path;
+// - a drive-letter string "C:\a\b" names "/a/b": the one drive of this system is the
+//   file system root;
 // - anything else is relative to the current folder.
 // Backslashes and slashes both separate components; "." components are dropped.
 std::filesystem::path Resolve(std::string_view path);
@@ -31,20 +31,24 @@ std::filesystem::path Resolve(std::string_view path);
 // backslashes only for display; the result resolves to the same file).
 std::string ToProgramPath(const std::filesystem::path& path);
 
-// True when the path names an existing plain file (the `Dir(path) <> ""` test).
+// True when the path names an existing plain file (the `Dir(path) <> ""` test). A
+// path whose last component holds "*" or "?" is a pattern: true when any plain file
+// matches it.
 bool Exists(std::string_view path);
 // True when the path names an existing folder.
 bool FolderExists(std::string_view path);
 
 // Makes a name from a file, saved game or user safe to use as ONE path component:
-// path separators ("/", "\"), drive colons and control characters become "_", ".."
-// sequences are broken up, leading dots and blanks and trailing dots and blanks are
-// dropped; the result is never empty ("_" for an empty name). Plain names come back
-// unchanged ("Germany", "Case Yellow", "bttl0012.log").
+// path separators ("/", "\"), drive colons, the pattern characters "*" and "?" and
+// control characters become "_"; runs of dots shrink to one dot; leading dots and
+// blanks and trailing blanks are dropped; the result is at most 200 bytes and never empty ("_"
+// for an empty name). Plain names come back unchanged ("Germany", "Case Yellow",
+// "bttl0012.log").
 std::string SafeName(std::string_view name);
 
-// The extension of a program path string without the dot ("" when none), and the
-// last component of it.
+// The last component of a program path string ("\sav\a.sav" -> "a.sav").
 std::string FileNamePart(std::string_view path);
+// The extension of the last component without the dot ("" when none).
+std::string ExtensionPart(std::string_view path);
 
 }  // namespace platform::files

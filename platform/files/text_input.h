@@ -72,13 +72,19 @@ class TextInput {
   [[noreturn]] void ThrowEnd() const;
   [[noreturn]] void ThrowRange(const std::string& item, const char* type) const;
   bool AtEnd() const { return pos_ >= end_; }
+  bool AtLineEnd() const { return !AtEnd() && (data_[pos_] == '\r' || data_[pos_] == '\n'); }
+  void SkipBlanks();
   void SkipLineEnd();
+  void EndItem();
+  int LineAt(std::size_t pos) const;
 
   std::string data_;
   std::string name_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool open_ = false;
+  bool after_comma_ = false;  // the last item ended at a comma
+  std::size_t item_pos_ = 0;  // where the last item began, for messages
 };
 
 }  // namespace platform::files

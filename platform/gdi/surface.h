@@ -3,6 +3,7 @@
 // rows from the top. It stands in for a device context with its selected bitmap;
 // every picture, buffer and window surface of the programs is one.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,15 +21,16 @@ class Surface {
   void Resize(int width, int height) {
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
-    pixels_.assign(static_cast<size_t>(width_) * height_, 0u);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0u);
   }
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Empty() const { return width_ == 0 || height_ == 0; }
 
-  // Raw pixel words, 0x00RRGGBB as read from memory in BGRX byte order.
-  uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-  const uint32_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  // Raw pixel words, 0x00RRGGBB as read from memory in BGRX byte order. The top byte
+  // is 0 unless SetBitmapBits or a SRCCOPY block transfer carried a fourth byte in.
+  uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   uint32_t* Pixels() { return pixels_.data(); }
   const uint32_t* Pixels() const { return pixels_.data(); }
 

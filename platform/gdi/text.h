@@ -33,9 +33,10 @@ TextSize MeasureText(std::string_view text, const Font& font = {});
 // Height of one line of text in this font.
 int LineHeight(const Font& font = {});
 
-// Where the regular and bold faces are read from (the DejaVu Sans files of the system
-// by default). Clears every cached glyph. When a file cannot be read, text is drawn
-// with a small built-in bitmap font instead. Returns true when both files load.
+// Where the regular and bold faces are read from. By default they are the system's
+// DejaVuSans.ttf and DejaVuSans-Bold.ttf (in /usr/share/fonts/truetype/dejavu on
+// Debian, or another usual fonts folder). Clears every cached glyph. When a file cannot be read,
+// text is drawn with a small built-in bitmap font instead. Returns true when both files load.
 bool UseFontFiles(const std::filesystem::path& regular, const std::filesystem::path& bold);
 
 }  // namespace platform::gdi
