@@ -1,0 +1,63 @@
+#pragma once
+// The one event dispatcher. Every handler the toolkit runs (raised by the user's input
+// through a back end, by an assignment from code, or a window's own Form_Load,
+// Form_Unload, ...) goes through Dispatch. An exception escaping a handler is reported
+// in a message box naming the procedure, "Form1.Command1_Click: Subscript out of range",
+// and the program goes on after the handler. EndProgram is never caught here: it
+// carries End() up to the program's top level.
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform::ui {
+
+class Form;
+
+// Thrown by End() after the back end has been told to quit. Programs run inside
+// RunProgram, which catches it; a test may catch it to observe that the program ended.
+struct EndProgram {
+  int exitCode = 0;
+};
+
+// The error of a property or method called with a value it does not accept
+// (an index outside a list, a negative size).
+struct InvalidArgument : std::invalid_argument {
+  InvalidArgument() : std::invalid_argument("Invalid procedure call or argument") {}
+  explicit InvalidArgument(const std::string& what) : std::invalid_argument(what) {}
+};
+
+// Shows the message box for a handler that failed; "Form1.Command1_Click: <error>".
+void ReportHandlerError(const Form* form, std::string_view procedure, std::string_view error);
+
+// How many handlers are running now (0 when none: the program waits for input).
+int DispatchDepth();
+
+namespace detail {
+struct DepthGuard {
+  DepthGuard();
+  ~DepthGuard();
+};
+}  // namespace detail
+
+// Runs handler() as the procedure `procedure` of `form` (form may be null for
+// program-level procedures). Returns false when the handler failed and was reported.
+template <class F>
+bool Dispatch(const Form* form, std::string_view procedure, F&& handler) {
+  detail::DepthGuard depth;
+  try {
+    std::forward<F>(handler)();
+    return true;
+  } catch (const EndProgram&) {
+    throw;
+  } catch (const std::exception& e) {
+    ReportHandlerError(form, procedure, e.what());
+  } catch (...) {
+    ReportHandlerError(form, procedure, "Unknown error");
+  }
+  return false;
+}
+
+}  // namespace platform::ui
