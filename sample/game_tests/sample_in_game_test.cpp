@@ -1,0 +1,118 @@
+// The sample installation read by the game's own readers: the rule tables at start,
+// both scenarios through the whole scenario start, the purchase lists, and a saved
+// game of each written and loaded back with its sides and nations intact.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/scenario_start.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/purchase_lists.h"
+#include "game/world/rule_tables.h"
+#include "game/world/unit_state.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/install_folder.h"
+#include "sample/art/art.h"
+#include "sample/generator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SampleInGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::path(TRZ_TEST_TMP) / (std::string("game_") + info->name());
+    fs::remove_all(folder_);
+    sample::GenerateInstallation(folder_, sample::DefaultInputsFolder());
+    sample::art::WriteArt(folder_, sample::art::DefaultArtInputs());
+    platform::files::SetInstallFolder(folder_);
+  }
+  void TearDown() override { platform::files::CloseAll(); }
+
+  // Messages the game showed so far, one per line, for failure output.
+  static std::string Messages() {
+    std::string all;
+    for (const auto& m : game::MessageBoxHistory()) all += m + "\n";
+    return all;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(SampleInGame, RuleTablesLoadWithoutComplaint) {
+  ASSERT_TRUE(game::BasicArrays()) << Messages();
+  EXPECT_EQ(game::ClassMax, 19);
+  EXPECT_EQ(game::TerrainNames.UBound(1), 18);
+  EXPECT_TRUE(game::MessageBoxHistory().empty()) << Messages();
+}
+
+struct Expect {
+  const char* file;
+  int maxCol, maxRow, units, nationsInPlay;
+};
+
+void PrintTo(const Expect& e, std::ostream* os) {
+  *os << e.file;
+}
+
+class SampleScenarioInGame : public SampleInGame, public ::testing::WithParamInterface<Expect> {};
+
+TEST_P(SampleScenarioInGame, StartsWithItsSidesNationsUnitsAndLists) {
+  const Expect e = GetParam();
+  ASSERT_TRUE(game::BasicArrays()) << Messages();
+  ASSERT_TRUE(game::Start_Scenario(e.file)) << Messages();
+  EXPECT_EQ(game::MapMaxCol, e.maxCol);
+  EXPECT_EQ(game::MapMaxRow, e.maxRow);
+  EXPECT_EQ(game::UnitCount, e.units);
+  EXPECT_EQ(game::NationCount, 10);
+  EXPECT_EQ(game::SideCount, 12);
+  EXPECT_GT(game::ObjectiveCount, 5);
+  int inPlay = 0;
+  for (int n = 1; n <= game::NationCount; ++n) inPlay += game::NationSide(n) > 0;
+  EXPECT_EQ(inPlay, e.nationsInPlay);
+  // Germany (1) fights Britain (5) from the start, and both sides have transports.
+  EXPECT_EQ(game::AtWar(1, 5), 1);
+  EXPECT_EQ(game::AtWar(5, 1), 1);
+  EXPECT_GT(game::SideAirTransport(1, 0), 0);
+  EXPECT_GT(game::SideNavalTransport(2, 0), 0);
+  // Germany may buy units of its own list at the start date.
+  game::CurNation = 1;
+  game::ClearPurchaseList();
+  game::LoadNationEquipment(0, 1);
+  EXPECT_GT(game::EquipAvailCount, 30);
+  EXPECT_TRUE(game::MessageBoxHistory().empty()) << Messages();
+}
+
+TEST_P(SampleScenarioInGame, SavedGameLoadsBackWithItsSidesAndNations) {
+  const Expect e = GetParam();
+  ASSERT_TRUE(game::BasicArrays()) << Messages();
+  ASSERT_TRUE(game::Start_Scenario(e.file)) << Messages();
+  const int units = game::UnitCount;
+  const int unit5Type = game::UnitData(5, 9);
+  ASSERT_TRUE(game::Save_Game("\\sav\\sample.sav")) << Messages();
+  ASSERT_TRUE(game::LoadSavedGame("\\sav\\sample.sav")) << Messages();
+  EXPECT_EQ(game::UnitCount, units);
+  EXPECT_EQ(game::UnitData(5, 9), unit5Type);
+  EXPECT_EQ(game::SideCount, 12);
+  EXPECT_EQ(game::NationCount, 10);
+  EXPECT_EQ(game::AtWar(1, 5), 1);
+  EXPECT_EQ(game::FuelReserve.UBound(1), game::NationCount);  // reserves kept per nation
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleScenarioInGame,
+                         ::testing::Values(Expect{"duel.scn", 29, 19, 64, 2},
+                                           Expect{"northern.scn", 79, 49, 164, 7}),
+                         [](const auto& info) {
+                           return std::string(info.param.file).substr(0, 4);
+                         });
+
+}  // namespace
