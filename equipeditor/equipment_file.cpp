@@ -1,0 +1,159 @@
+#include "equipeditor/equipment_file.h"
+
+#include <cmath>
+
+#include "platform/basic/format.h"
+#include "platform/basic/numbers.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
+#include "platform/files/paths.h"
+
+namespace equipeditor {
+
+namespace basic = platform::basic;
+namespace files = platform::files;
+
+namespace {
+
+files::BinaryFile RecordsFile;
+files::BinaryFile NamesFile;
+
+std::string ShownPath(std::string_view path) { return files::Resolve(path).string(); }
+
+}  // namespace
+
+std::string NumText(int value) { return basic::Str(value); }
+
+int16_t BoxNumber(std::string_view text) {
+  int16_t value = 0;
+  BoxNumberInRange(text, value);
+  return value;
+}
+
+bool BoxNumberInRange(std::string_view text, int16_t& value) {
+  const double rounded = basic::RoundHalfEven(basic::Val(text));
+  if (!std::isfinite(rounded) || rounded < -32768 || rounded > 32767) {
+    value = 0;
+    return false;
+  }
+  value = static_cast<int16_t>(rounded);
+  return true;
+}
+
+std::string& TrimUnitName(std::string& text) {
+  std::size_t end = text.find_last_not_of('\0');
+  if (end != std::string::npos) text.resize(end + 1);
+  end = text.find_last_not_of(' ');
+  if (end != std::string::npos) text.resize(end + 1);
+  return text;
+}
+
+std::string TrimmedUnitName(std::string text) { return TrimUnitName(text); }
+
+std::string PadName(std::string_view name) {
+  std::string out(name.substr(0, kNameBytes));
+  out.resize(kNameBytes, ' ');
+  return out;
+}
+
+std::string NamesFileOf(std::string_view eqpPath) {
+  std::string base(eqpPath.substr(0, eqpPath.size() >= 3 ? eqpPath.size() - 3 : 0));
+  return base + "txt";
+}
+
+std::string CheckEquipmentPair(std::string_view eqpPath) {
+  const int64_t length = files::FileLen(eqpPath);
+  if (length < 0) return ShownPath(eqpPath) + "\rwas not found.";
+  if (length % kRecordBytes != 0)
+    return ShownPath(eqpPath) + "\ris not an equipment file: its length (" +
+           basic::CStr(static_cast<long long>(length)) + " bytes) is not a whole number of " +
+           basic::CStr(kRecordBytes) + "-byte records.\rThe file was not opened.";
+  const int64_t records = length / kRecordBytes;
+  if (records > 32767)
+    return ShownPath(eqpPath) + "\rholds more records than the editor can number (" +
+           basic::CStr(static_cast<long long>(records)) + ").\rThe file was not opened.";
+  const std::string names = NamesFileOf(eqpPath);
+  const int64_t namesLength = files::FileLen(names);
+  if (namesLength < 0 && records > 0)
+    return "The names file " + ShownPath(names) + "\rof the equipment file was not found.\r" +
+           "The file was not opened.";
+  if (namesLength >= 0 && namesLength < records * kNameBytes)
+    return "The names file " + ShownPath(names) + "\rholds names for only " +
+           basic::CStr(static_cast<long long>(namesLength / kNameBytes)) + " of the " +
+           basic::CStr(static_cast<long long>(records)) +
+           " records of the equipment file.\rThe file was not opened.";
+  return "";
+}
+
+bool OpenEquipmentFiles() {
+  CloseEquipmentFiles();
+  if (!NamesFile.Open(EqpNamesFile)) return false;
+  if (!RecordsFile.Open(EqpFile)) {
+    NamesFile.Close();
+    return false;
+  }
+  RecLength = kRecordBytes;
+  LastRec = static_cast<int16_t>(RecordsFile.Lof() / RecLength - 1);
+  return true;
+}
+
+void CloseEquipmentFiles() {
+  RecordsFile.Close();
+  NamesFile.Close();
+}
+
+bool EquipmentFilesOpen() { return RecordsFile.IsOpen() && NamesFile.IsOpen(); }
+
+std::string ReadStoredName(int n) {
+  if (n < 0 || !NamesFile.IsOpen()) return std::string(kNameBytes, ' ');
+  return NamesFile.GetFixedString(static_cast<int64_t>(n) * kNameBytes + 1, kNameBytes);
+}
+
+void WriteStoredName(int n, std::string_view name) {
+  if (n < 0 || !NamesFile.IsOpen()) return;
+  NamesFile.PutFixedString(static_cast<int64_t>(n) * kNameBytes + 1, name, kNameBytes);
+  NamesFile.Flush();
+}
+
+void ReadStoredFields(int n, Array<int16_t>& rec) {
+  rec.Redim(kLastField);
+  if (n < 0 || !RecordsFile.IsOpen()) return;
+  RecordsFile.GetArray(static_cast<int64_t>(n) * RecLength + 1, rec);
+}
+
+void WriteStoredFields(int n, const Array<int16_t>& rec) {
+  if (n < 0 || !RecordsFile.IsOpen()) return;
+  RecordsFile.PutArray(static_cast<int64_t>(n) * RecLength + 1, rec);
+  RecordsFile.Flush();
+}
+
+void Just_Read(int16_t n) {
+  EqpName = ReadStoredName(n);
+  ReadStoredFields(n, EqpRec);
+  if (EqpRec(44) > EqpNationCount) EqpRec(44) = 0;
+  if (EqpRec(45) > EqpNationCount) EqpRec(45) = 0;
+  NationUsedBy = EqpRec(44);
+  NationOfOrigin = EqpRec(45);
+}
+
+void write_record(int16_t n) {
+  WriteStoredName(n, EqpName);
+  WriteStoredFields(n, EqpRec);
+}
+
+void ReadRawRecord(int16_t n) {
+  EqpName = ReadStoredName(n);
+  ReadStoredFields(n, EqpRec);
+}
+
+KeepRecordBuffer::KeepRecordBuffer()
+    : rec_(EqpRec), name_(EqpName), usedBy_(NationUsedBy), origin_(NationOfOrigin) {}
+
+KeepRecordBuffer::~KeepRecordBuffer() {
+  EqpRec = rec_;
+  EqpName = name_;
+  NationUsedBy = usedBy_;
+  NationOfOrigin = origin_;
+}
+
+}  // namespace equipeditor

@@ -1,0 +1,120 @@
+// Import of KW unit-type lists (.kwf): 33 items per unit type, converted into a new
+// equipment file pair neweqp.eqp / neweqp.txt in the layout the editor and the game
+// read, which is then opened.
+//
+// The lists follow the older layout's conventions (two-digit years, icon numbers split
+// into field 23 + 255 x field 24, price in twelfths); the pair gets what a reader of
+// the older layout makes of them: full years, the whole icon number in field 23 with
+// field 24 at 0, and the cost as the price divided by 12.
+
+#include <algorithm>
+#include <vector>
+
+#include "equipeditor/editor_commands.h"
+#include "equipeditor/equipment_file.h"
+#include "equipeditor/kwf_import.h"
+#include "platform/basic/format.h"
+#include "platform/basic/numbers.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
+#include "platform/files/errors.h"
+#include "platform/files/text_input.h"
+
+namespace equipeditor {
+
+namespace basic = platform::basic;
+namespace files = platform::files;
+
+namespace {
+
+constexpr int kItemsPerUnit = 33;
+
+int Value(const std::string& item) {
+  const double v = basic::RoundHalfEven(basic::Val(item));
+  return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
+}
+
+int16_t FullYear(int year) { return static_cast<int16_t>(year < 1900 ? year + 1900 : year); }
+
+}  // namespace
+
+KwfUnit ConvertKwfGroup(const std::vector<std::string>& items) {
+  KwfUnit unit;
+  unit.name = PadName(items[1]);
+  Array<int16_t>& f = unit.fields;
+  for (int k = 1; k <= 8; ++k) f(k) = static_cast<int16_t>(Value(items[k + 1]));
+  f(16) = static_cast<int16_t>(Value(items[10]));
+  f(12) = static_cast<int16_t>(Value(items[11]));
+  f(13) = static_cast<int16_t>(Value(items[12]));
+  f(14) = static_cast<int16_t>(Value(items[13]));
+  f(9) = static_cast<int16_t>(Value(items[14]));
+  f(17) = static_cast<int16_t>(Value(items[15]));
+  f(18) = static_cast<int16_t>(std::min(Value(items[16]), 255));
+  f(19) = static_cast<int16_t>(Value(items[17]));
+  f(22) = static_cast<int16_t>(Value(items[18]) / 12);
+  f(23) = static_cast<int16_t>(Value(items[19]));
+  f(24) = 0;
+  f(25) = static_cast<int16_t>(std::min(Value(items[20]), 255));
+  f(27) = static_cast<int16_t>(Value(items[21]));
+  f(28) = FullYear(Value(items[22]));
+  f(29) = FullYear(Value(items[23]));
+  f(10) = static_cast<int16_t>(Value(items[24]));
+  f(30) = 0;
+  return unit;
+}
+
+void ImportKwfFile(const std::string& path) {
+  files::TextInput in;
+  if (!in.Open(path)) {
+    ShowMessage(DisplayPath(path) + "\rcould not be read.");
+    return;
+  }
+  std::vector<KwfUnit> units;
+  try {
+    while (!in.Eof()) {
+      std::vector<std::string> items;
+      for (int i = 0; i < kItemsPerUnit; ++i) {
+        if (in.Eof()) {
+          ShowMessage(DisplayPath(path) + "\rends inside the unit type " +
+                      basic::CStr(static_cast<int>(units.size()) + 1) + ": a unit type has " +
+                      basic::CStr(kItemsPerUnit) + " items.\rNo file was written.");
+          return;
+        }
+        items.push_back(in.ReadItem());
+      }
+      units.push_back(ConvertKwfGroup(items));
+    }
+  } catch (const files::FileFormatError& e) {
+    ShowMessage(std::string(e.what()) + "\rNo file was written.");
+    return;
+  }
+  if (units.size() > 32767u) {
+    ShowMessage(DisplayPath(path) + "\rholds too many unit types.\rNo file was written.");
+    return;
+  }
+
+  CloseEquipmentFiles();
+  const std::string eqpPath = ProgramFile("\\neweqp.eqp");
+  const std::string namesPath = ProgramFile("\\neweqp.txt");
+  files::Kill(eqpPath);
+  files::Kill(namesPath);
+  {
+    files::BinaryFile eqp;
+    files::BinaryFile names;
+    if (!eqp.Open(eqpPath) || !names.Open(namesPath)) {
+      ShowMessage(DisplayPath(eqpPath) + "\rcould not be written.");
+      return;
+    }
+    int64_t n = 0;
+    for (const KwfUnit& unit : units) {
+      names.PutFixedString(n * kNameBytes + 1, unit.name, kNameBytes);
+      eqp.PutArray(n * kRecordBytes + 1, unit.fields);
+      ++n;
+    }
+  }
+  ShowMessage("new file created as " + DisplayPath(eqpPath));
+  EqpFile = eqpPath;
+  open_eqp();
+}
+
+}  // namespace equipeditor

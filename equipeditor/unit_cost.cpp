@@ -1,0 +1,127 @@
+// Unit cost figures: per-field averages over the file go into record 0, and every
+// record from 1 on gets a cost from its own factors measured against them.
+
+#include <cmath>
+#include <vector>
+
+#include "equipeditor/editor_commands.h"
+#include "equipeditor/equipment_file.h"
+#include "equipeditor/unit_cost.h"
+#include "platform/basic/numbers.h"
+
+namespace equipeditor {
+
+namespace basic = platform::basic;
+
+namespace {
+
+bool UsesFuel(int moveMode) {
+  return EqpUsesFuel.InBounds(moveMode) && EqpUsesFuel(moveMode) != 0;
+}
+
+// (f / a) x f in double precision, kept in single precision. A zero average makes the
+// ratio meaningless: the term is then left out.
+float Ratio(int f, int a) {
+  if (a == 0) return 0.0f;
+  return static_cast<float>(static_cast<double>(f) / a * f);
+}
+
+int32_t RoundSum(int32_t l, float term) {
+  return static_cast<int32_t>(basic::RoundHalfEven(static_cast<double>(l) + term));
+}
+
+}  // namespace
+
+UnitCostAverages ComputeAverages(const std::vector<Array<int16_t>>& records) {
+  UnitCostAverages avg;
+  std::vector<int32_t> sum(kLastField + 1, 0), count(kLastField + 1, 0);
+  int32_t defenceSum = 0, defenceCount = 0;
+  for (const Array<int16_t>& rec : records) {
+    for (int k = 1; k <= kLastField; ++k) {
+      sum[k] += rec(k);
+      if (rec(k) > 0) ++count[k];
+    }
+    if (rec(9) == 1) {
+      defenceSum += rec(6);
+      ++defenceCount;
+    }
+  }
+  for (int k = 1; k <= kLastField; ++k) {
+    int32_t a = sum[k] > 0 ? sum[k] / count[k] : sum[k];
+    if (a < -32768) a = -32768;
+    avg.a[k] = a;
+  }
+  avg.c = defenceCount > 0 ? defenceSum / defenceCount : 0;
+  return avg;
+}
+
+int16_t UnitCost(const Array<int16_t>& f, const UnitCostAverages& avg, bool usesFuel) {
+  const auto& a = avg.a;
+  int32_t l = RoundSum(0, Ratio(f(2), a[2]));
+  l = RoundSum(l, 3.0f * Ratio(f(3), a[3]));
+  l = RoundSum(l, Ratio(f(4), a[4]));
+  l = RoundSum(l, Ratio(f(5), a[5]));
+  if (f(9) == 1)
+    l = RoundSum(l, 3.0f * Ratio(f(6), avg.c));
+  else
+    l += f(6);
+  l += f(7) + f(8) + 10 * f(10) + 10 * f(11) + 3 * f(12) + 10 * f(13) + 3 * f(14);
+  if (usesFuel) {
+    float b = f(1) == 10 ? static_cast<float>(f(10))
+                         : static_cast<float>(f(3)) / 2.0f + static_cast<float>(f(2));
+    if (f(13) > 0) b = b * static_cast<float>(f(13));
+    const float reach = static_cast<float>(f(17)) * (static_cast<float>(f(6)) + b);
+    l += static_cast<int32_t>(std::floor(reach));
+  }
+  switch (f(9)) {
+    case 0: l += f(17); break;
+    case 1: l += f(17) * f(6); break;
+    case 2: l += f(17) * f(7) + f(17) * f(6); break;
+    case 3: l += f(17) * f(6); break;
+    default: break;
+  }
+  l += f(18) + f(19) + f(20);
+  if (f(1) == 14) {
+    const float share = static_cast<float>(f(41)) / 10.0f;
+    l = static_cast<int32_t>(basic::RoundHalfEven(static_cast<double>(share) * l));
+  }
+  int32_t q = l / 12;
+  if (l - 12 * q >= 6) ++q;
+  int32_t p = 12 * q;
+  if (f(30) == 3) p += 24;
+  if (f(35) > 0) p += 24;
+  if (f(36) > 0) p += 48;
+  if (p > 32000) p = 32000;
+  int32_t cost = p / 24;
+  if (cost < 1) cost = 1;
+  return static_cast<int16_t>(cost);
+}
+
+void FigureUnitCost() {
+  std::vector<Array<int16_t>> records;
+  for (int r = 1; r <= LastRec; ++r) {
+    Just_Read(static_cast<int16_t>(r));
+    records.push_back(EqpRec);
+  }
+  const UnitCostAverages avg = ComputeAverages(records);
+
+  read_unit(0);
+  for (int k = 1; k <= kLastField; ++k) {
+    if ((k >= 15 && k <= 16) || (k >= 20 && k <= 30)) continue;
+    EqpRec(k) = static_cast<int16_t>(avg.a[k]);
+  }
+  write_record(0);
+
+  for (int r = 1; r <= LastRec; ++r) {
+    const Array<int16_t>& f = records[static_cast<std::size_t>(r - 1)];
+    // Only the cost changes: the stored record keeps its other fields as they are.
+    Array<int16_t> stored;
+    ReadStoredFields(r, stored);
+    stored(22) = UnitCost(f, avg, UsesFuel(f(16)));
+    WriteStoredFields(r, stored);
+  }
+  ReshowRecord();
+  ShowMessage("new unit cost applied.");
+}
+
+}  // namespace equipeditor
