@@ -1,0 +1,85 @@
+// The offscreen test session of the Qt back end.
+
+#include "platform/qt/offscreen_session.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+#include <set>
+
+#include "platform/qt/run_program.h"
+#include "platform/ui/backend.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// GUI tests load Qt's platform, font and style libraries, which keep allocations for
+// the life of the process; reports of those at exit would hide real failures.
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0";
+}
+#endif
+
+namespace platform::qt {
+namespace {
+
+QApplication* EnsureApplication() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "trz-gui-test";
+  static char* argv[] = {name, nullptr};
+  // Lives for the rest of the process: Qt allows one application object per process.
+  auto* app = new QApplication(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  ApplyApplicationStyle();
+  return app;
+}
+
+}  // namespace
+
+OffscreenSession::OffscreenSession() {
+  EnsureApplication();
+  backend_ = std::make_unique<QtBackend>();
+  previous_ = ui::SetBackend(backend_.get());
+}
+
+OffscreenSession::~OffscreenSession() {
+  // Windows still loaded are unloaded while the back end is there to see it.
+  for (ui::Form* form : ui::AllForms()) {
+    if (form->IsLoaded()) form->Unload();
+  }
+  ui::SetBackend(previous_);
+  backend_.reset();
+}
+
+void OffscreenSession::ProcessEvents(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  } while (timer.elapsed() < ms);
+}
+
+QImage OffscreenSession::Grab(const ui::Form& form) {
+  QWidget* window = backend_->WindowOf(form);
+  if (!window) return {};
+  ProcessEvents(20);
+  backend_->PollNow();
+  return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int DistinctColours(const QImage& image, int limit) {
+  std::set<QRgb> colours;
+  QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) {
+      colours.insert(line[x] | 0xFF000000u);
+      if (static_cast<int>(colours.size()) >= limit) return limit;
+    }
+  }
+  return static_cast<int>(colours.size());
+}
+
+}  // namespace platform::qt
