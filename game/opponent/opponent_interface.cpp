@@ -1,0 +1,35 @@
+// The computer opponent's procedures with only the behaviour that the world model
+// needs of them so far; replaced when the computer opponent is built. The nearest
+// target objective is the nearest of TargetObjList whatever the kind.
+
+#include "game/opponent/opponent.h"
+
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
+
+namespace game {
+
+int16_t AITurnRunning = 0;
+int16_t AIPhaseCode = 0;
+int16_t PurchaseMode = 0;
+int16_t BuyEngineer = 0;
+int16_t UpgradePricing = 0;
+platform::basic::Array<int32_t> AIClassTotals3;
+
+void AIAttackTarget() {}
+
+void FindNearestTargetObjective(int col, int row, int, int& obj) {
+  obj = 0;
+  int best = 0;
+  for (int k = 1; k <= TargetObjCount && TargetObjList.InBounds(k); ++k) {
+    const int o = TargetObjList(k);
+    if (!Objectives.InBounds(o, 1)) continue;
+    const int d = HexDistance(col, row, Objectives(o, 0), Objectives(o, 1));
+    if (obj == 0 || d < best) {
+      best = d;
+      obj = o;
+    }
+  }
+}
+
+}  // namespace game

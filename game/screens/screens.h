@@ -1,0 +1,18 @@
+#pragma once
+// What the rest of the game uses of the force management screens and the debug window.
+
+#include <cstdint>
+
+namespace game {
+
+// The debug window's free set-up switch (-1 on): purchase prices 0, new units not
+// marked moved or fired.
+extern int16_t FreeSetupMode;
+
+// True when the unit-size label of the purchase screen (Label28 of Form5: 0 "10 Point
+// Unit", 1 "5 Point Unit", 2 "1 Point Unit") is shown bold, i.e. chosen.
+bool PurchaseSizeLabelBold(int index);
+// Checks every unit against the two per-hex stacks and mends disagreements.
+void ValidateUnits();
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "game/setup/options_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "game/rules/strategic_rules.h"
+#include "game/world/map_state.h"
+#include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "platform/basic/format.h"
+#include "platform/files/dir.h"
+#include "platform/files/errors.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_input.h"
+#include "platform/files/text_output.h"
+
+namespace game {
+
+namespace basic = platform::basic;
+namespace files = platform::files;
+
+namespace {
+
+constexpr const char* kOptionsPath = "\\opt_set.txt";
+
+// One option of the file: its variable, its default (none for the options that keep
+// their value when the file is missing) and its description line.
+struct Option {
+  std::variant<uint8_t*, int16_t*, float*> value;
+  std::optional<double> fallback;
+  const char* description;
+};
+
+const Option kOptions[25] = {
+    {&ShowUnspotted, 0, "Show_unspotted 0=no 1=yes"},
+    {&SupplyRule, 2, "Supply_Rules 0=none 1= standard, 2=advanced"},
+    {&PrestigeProduction, 1, "Prestige_Production 0=old prestige 1=new production"},
+    {&AutoSave, 0, "AutoSave 0=off 1=on"},
+    {&NavalTransport, 0, "Naval_Transport 0=standard 1=stay on map"},
+    {&CombatOverruns, 1, "Combat Overruns 0=no 1=yes"},
+    {&WeatherRules, 1, "Weather Rules: 0=none 1=big map 2=LQ standard"},
+    {&DisbandOption, 2, "disband options 1=recover full 2=recover half with delay"},
+    {&AiWar, 1, "aiWar 0=No 1=Yes (AI coutries declare war on each other)"},
+    {&NavalAirRules, 0, "naval and air rules 0=standard 1=optional"},
+    {&NavalSpeedMultiplier, 1, "Naval Speed Multiplier e-file value x 1 - 5. Only if naval and air rules = 1 ! )"},
+    {&FuelPercentage, 50, "fuel percentage of production 50% default"},
+    {&SoundEffects, 1, "Sound Effects 0=off 1=on"},
+    {&AiSetting, 1.0, "AI Setting 1=Normal 2=Twice production 100 Experience bonus, etc."},
+    {&NavalEmbarkation, 1, "Naval Embarkation 0=Port Only 1=Any Coastal hex"},
+    {&AlliedEquipmentPurchase, 1, "allied equipment purchase 0=none 1=limited 2=full"},
+    {&Partisans, 1, "partisans 0=no 1=yes ( Always 0 in scenario type 0 games )"},
+    {&ReplacementRule, 0, "Replacement Rule (0=standard 1=Incremental)"},
+    {&CombatSystem, std::nullopt, "Combat system (0=standard 1=optional)"},
+    {&NewUnitPlacement, std::nullopt, "New Unit Placement hexes (0=standard 1=Origianl Home Nation Hexes)"},
+    {&RailMovementRule, std::nullopt, "Rail Movement Rule (0=Rail Points 1=Rail Units (stay on map))"},
+    {&TrainingPenalty, std::nullopt, "New Unit Training / Exp penalty 0=No 1=Yes"},
+    {&CriticalHitNumber, std::nullopt, "Critical hit number"},
+    {&LendLease, 1, "Lend Lease (Active Allies Fuel Exchange Option) 0=No 1=Yes"},
+    {&ResearchOption, std::nullopt, "Research and Developement R/D 0=No 1=Yes"},
+};
+
+// Sets an option to its default; options without one keep their value.
+void SetDefault(const Option& o) {
+  if (!o.fallback) return;
+  const double v = *o.fallback;
+  std::visit([v](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(v); }, o.value);
+}
+
+// Reads the kept item of one option; throws FileFormatError when it is out of range.
+void ReadValue(files::TextInput& in, const Option& o) {
+  if (auto* p = std::get_if<uint8_t*>(&o.value)) **p = in.ReadByte();
+  if (auto* p = std::get_if<int16_t*>(&o.value)) **p = in.ReadInt();
+  if (auto* p = std::get_if<float*>(&o.value)) **p = in.ReadSingle();
+}
+
+std::string ValueText(const Option& o) {
+  if (auto* p = std::get_if<uint8_t*>(&o.value)) return std::to_string(**p);
+  if (auto* p = std::get_if<int16_t*>(&o.value)) return std::to_string(**p);
+  return basic::WriteNumber(**std::get_if<float*>(&o.value));
+}
+
+}  // namespace
+
+void LoadOptions() {
+  files::TextInput in;
+  if (!in.Open(kOptionsPath)) {
+    for (const Option& o : kOptions) SetDefault(o);
+  } else {
+    bool ended = false;
+    for (const Option& o : kOptions) {
+      if (ended) {
+        SetDefault(o);
+        continue;
+      }
+      try {
+        in.Skip();
+        ReadValue(in, o);
+      } catch (const files::EndOfFile&) {
+        ended = true;
+        SetDefault(o);
+      } catch (const files::FileFormatError&) {
+        SetDefault(o);
+      }
+    }
+    in.Close();
+    if (CriticalHitNumber < 0) CriticalHitNumber = 0;
+    if (LendLease < 0) LendLease = 0;
+    if (LendLease > 1) LendLease = 1;
+  }
+  if (AiSetting == 0.0f) {
+    AiSetting = 1.0f;
+    // The Game Options dialog, created to write the file, corrects these two as well.
+    if (NavalSpeedMultiplier < 1) NavalSpeedMultiplier = 1;
+    if (FuelPercentage < 0) FuelPercentage = 1;
+    WeatherRulesAtOpen = WeatherRules;
+    SaveSettings();
+  }
+}
+
+bool SaveSettings() {
+  files::Kill(kOptionsPath);
+  files::TextOutput out;
+  bool ok = out.Open(kOptionsPath);
+  if (ok) {
+    for (const Option& o : kOptions) {
+      out.WriteItems({o.description});
+      out.PrintLine(ValueText(o));
+    }
+    ok = out.Close();
+  }
+  if (!ok) ShowMessageBox(std::string(kOptionsPath) + " could not be written.");
+  // Hex weather switched on during a game takes effect at once; without a loaded map
+  // there is no weather to prepare.
+  if (WeatherRules != WeatherRulesAtOpen && WeatherRules == 1 && HexLayers.IsAllocated() && MapMaxCol >= 0) {
+    WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    WeatherPhase();
+  }
+  return ok;
+}
+
+}  // namespace game

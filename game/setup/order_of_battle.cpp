@@ -1,0 +1,321 @@
+// Reading the order-of-battle file and deriving the opening state from it.
+
+#include "game/setup/order_of_battle.h"
+
+#include <cmath>
+
+#include "game/combat/combat_records.h"
+#include "game/rules/calendar.h"
+#include "game/screens/force_tables.h"
+#include "game/setup/equipment_file_build.h"
+#include "game/setup/scenario_state.h"
+#include "game/setup/transport_types.h"
+#include "game/view/view_settings.h"
+#include "game/world/carriers.h"
+#include "game/world/engine.h"
+#include "game/world/equipment_records.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/nations.h"
+#include "game/world/options_state.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/strings.h"
+#include "platform/files/dir.h"
+#include "platform/files/errors.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_input.h"
+
+namespace game {
+
+namespace files = platform::files;
+namespace basic = platform::basic;
+
+namespace {
+
+using files::FileFormatError;
+
+// The largest side count that the byte-sized side numbers of nations can name.
+constexpr int kMaxSides = 255;
+
+void Check(bool ok, const std::string& what) {
+  if (!ok) throw FileFormatError(what);
+}
+
+void CreateSideTables(int s) {
+  RedimSideTables(s);
+  const basic::Dim sides(0, s), classes(0, 17);
+  SideLossFactors.Redim(sides, classes);
+  SideLossUnits.Redim(sides, classes);
+  SideNationsAvailable.Redim(sides, basic::Dim(0, 6));
+  if (ScenarioType == 0) {
+    CoreUsed.Redim(sides);
+    AuxUsed.Redim(sides);
+    FuelReserve.Redim(sides);
+    AmmoReserve.Redim(sides);
+  }
+}
+
+void CreateNationTables(int n) {
+  const basic::Dim d(0, n), classes(0, 17);
+  RedimRelationTables();
+  NationTileRow.Redim(d);
+  ProductionRate.Redim(d);
+  Prestige.Redim(d);
+  if (ScenarioType != 0) {
+    FuelReserve.Redim(d);
+    AmmoReserve.Redim(d);
+    ReplacementPool.Redim(d);
+    ReplacementExp.Redim(d);
+    PoliticalStatus.Redim(d);
+  } else {
+    ReplacementPool.Erase();
+    ReplacementExp.Erase();
+  }
+  RailPoints.Redim(d);
+  RailPointsUsed.Redim(d);
+  AirBudget.Redim(d);
+  NavalBudget.Redim(d);
+  Reserves.Redim(d);
+  ResearchSpending.Redim(d);
+  ResearchPurchases.Redim(d);
+  NationRefund.Redim(d, basic::Dim(0, 1));
+  DestroyedUnitsTable.Redim(d, classes);
+  LossTable.Redim(d, classes);
+  NationAI.Redim(d);
+  PoliticalAI.Redim(d);
+  StrategicAI.Redim(d);
+  TacticalAI.Redim(d);
+  NationSpareValues.Redim(d);
+  NationAggrieved.Redim(d);
+  NationExtraA.Redim(d);
+  NationExtraB.Redim(d);
+  NationExtraC.Redim(d);
+}
+
+void ReadNations(files::TextInput& in) {
+  in.Skip();
+  const int m = in.ReadInt();
+  Check(m >= 0 && m <= 4 * 255, "nation record count " + std::to_string(m) + " out of range");
+  in.Skip();
+  CreateNationTables(NationCount);
+  for (int k = 1; k <= m; ++k) {
+    const int n = in.ReadInt();
+    Check(n >= 1 && n <= NationCount, "nation number " + std::to_string(n) + " outside 1 to " +
+                                          std::to_string(NationCount) + " (the nations of the equipment set)");
+    NationName(n) = in.ReadItem();
+    ProductionRate(n) = static_cast<float>(in.ReadDouble());
+    const int side = in.ReadByte();
+    Check(side <= SideCount, "nation " + std::to_string(n) + " on side " + std::to_string(side) + " of " +
+                                 std::to_string(SideCount));
+    NationSide(n) = static_cast<uint8_t>(side);
+    NationTileRow(n) = static_cast<int16_t>(in.ReadInt() - 1);
+  }
+}
+
+void ReadUnits(files::TextInput& in, int64_t file_length) {
+  in.Skip();
+  const int u_count = in.ReadInt();
+  // Every unit record holds twelve items of at least one character and a separator.
+  Check(u_count >= 0 && static_cast<int64_t>(u_count) * 24 <= file_length,
+        "unit count " + std::to_string(u_count) + " out of range");
+  in.Skip();
+  RedimUnitTables(u_count);
+  UnitCombatTally.Redim(basic::Dim(0, u_count));
+  UnitSupplyTurns.Redim(basic::Dim(0, u_count));
+  const int types = EquipmentRecordCount();
+  for (int u = 1; u <= u_count; ++u) {
+    const std::string where = "unit " + std::to_string(u) + ": ";
+    std::string name = in.ReadItem();
+    auto& d = UnitData;
+    d(u, 1) = in.ReadInt();
+    d(u, 2) = in.ReadInt();
+    d(u, 3) = in.ReadInt();
+    d(u, 12) = in.ReadInt();
+    d(u, 4) = in.ReadInt();
+    d(u, 7) = in.ReadInt();
+    d(u, 9) = in.ReadInt();
+    d(u, 10) = in.ReadInt();
+    d(u, 11) = in.ReadInt();
+    d(u, 30) = in.ReadInt();
+    const int16_t trans2 = in.ReadInt();
+    if (trans2 > 0) d(u, 55) = trans2;
+    Check(OnMap(d(u, 1), d(u, 2)), where + "hex " + std::to_string(d(u, 1)) + "," + std::to_string(d(u, 2)) +
+                                       " lies off the map");
+    Check(d(u, 4) >= 1 && d(u, 4) <= SideCount, where + "side " + std::to_string(d(u, 4)) + " outside 1 to " +
+                                                    std::to_string(SideCount));
+    Check(d(u, 7) >= 1 && d(u, 7) <= NationCount, where + "nation " + std::to_string(d(u, 7)) +
+                                                      " outside 1 to " + std::to_string(NationCount));
+    Check(d(u, 9) >= 0 && (types == 0 || d(u, 9) < types),
+          where + "equipment type " + std::to_string(d(u, 9)) + " is not in the equipment set");
+    Check(d(u, 30) >= 0 && (types == 0 || d(u, 30) < types),
+          where + "transport type " + std::to_string(d(u, 30)) + " is not in the equipment set");
+    ReadEquipmentRecord(d(u, 9));
+    if (basic::Trim(name).empty()) name = TrimRecordString(std::string_view(EquipmentName));
+    WriteUnitName(u, name);
+    CompleteUnitFromEquipment(u);
+  }
+  UnitOrd.Redim(basic::Dim(0, u_count));
+}
+
+// A per-side list of steps 17 to 19: a value of -1 ends it early, leaving the
+// remaining sides 0.
+template <typename T, typename Read>
+void ReadSideList(files::TextInput& in, basic::Array<T>& table, Read read) {
+  for (int s = 1; s <= SideCount; ++s) {
+    in.Skip();
+    const auto v = read();
+    if (v == -1) return;
+    table(s) = static_cast<T>(v);
+  }
+}
+
+void ReadCalendarAndAllowances(files::TextInput& in) {
+  for (int side = 1; side <= 2; ++side) {
+    in.Skip();
+    for (int k = 1; k <= 6; ++k) SideNationsAvailable(side, k) = in.ReadByte();
+  }
+  in.Skip(7);
+  for (int s = 1; s <= SideCount; ++s) {
+    in.Skip();
+    MaxCoreUnits(s) = in.ReadByte();
+    in.Skip();
+    MaxAuxUnits(s) = in.ReadByte();
+  }
+  in.Skip();
+  ScenarioTurns = in.ReadInt();
+  in.Skip();
+  StartDay = in.ReadByte();
+  StartMonth = in.ReadByte();
+  StartYearBase = in.ReadInt();
+  Check(StartMonth >= 1 && StartMonth <= 12, "start month " + std::to_string(StartMonth) + " outside 1 to 12");
+  Check(StartDay >= 1 && StartDay <= 31, "start day " + std::to_string(StartDay) + " outside 1 to 31");
+  in.Skip(2);
+  in.Skip();
+  DaysPerTurn = in.ReadDouble();
+  Check(std::isfinite(DaysPerTurn) && DaysPerTurn > 0 && DaysPerTurn <= 366, "days per turn out of range");
+  CalcGameYear();
+  for (int s = 1; s <= SideCount; ++s) {
+    in.Skip();
+    PrestigePool(s) = in.ReadInt();
+  }
+  for (int s = 1; s <= SideCount; ++s) {
+    in.Skip();
+    PrestigeInterval(s) = in.ReadByte();
+  }
+  in.Skip();
+  uint8_t old[4];
+  for (uint8_t& v : old) v = in.ReadByte();
+  if (ScenarioType == 0) {
+    CoreUsed(1) = old[0];
+    CoreUsed(2) = old[1];
+    AuxUsed(1) = old[2];
+    AuxUsed(2) = old[3];
+  }
+  ReadSideList(in, SidePrestige, [&] { return in.ReadLong(); });
+  const basic::Dim sides(0, SideCount);
+  AirTransportAvailable.Redim(sides);
+  AirTransportInUse.Redim(sides);
+  NavalTransportAvailable.Redim(sides);
+  NavalTransportInUse.Redim(sides);
+  ReadSideList(in, AirTransportAvailable, [&] { return in.ReadInt(); });
+  ReadSideList(in, NavalTransportAvailable, [&] { return in.ReadInt(); });
+  in.Skip(9);
+  in.Skip();
+  ProductionRate(0) = static_cast<float>(in.ReadDouble());
+}
+
+void DeriveOpeningState() {
+  const int n_count = NationCount;
+  NationProduction.Redim(basic::Dim(0, n_count));
+  for (int n = 1; n <= n_count; ++n) NationAI(n) = static_cast<int16_t>(NationSide(n) == 1 ? 0 : 1);
+  for (int i = 1; i <= n_count; ++i)
+    for (int j = 1; j <= n_count; ++j) {
+      if (NationSide(i) == 0 || NationSide(j) == 0) continue;
+      if (NationSide(i) == NationSide(j)) {
+        Allied(i, j) = 1;
+      } else if (PoliticsOn == 0) {
+        AtWar(i, j) = 1;
+      }
+    }
+  if (PrestigeProduction == 0 || PrestigeProduction == 1) {
+    for (int u = 1; u <= UnitCount; ++u) {
+      const int index = PrestigeProduction == 0 ? UnitData(u, 4) : UnitData(u, 7);
+      if (!FuelReserve.InBounds(index)) continue;
+      const int max_fuel = UnitData(u, 48);
+      FuelReserve(index) += max_fuel > 0 ? max_fuel / 2 : 0;
+      AmmoReserve(index) += UnitData(u, 49);
+    }
+  }
+  CurUnit = 0;
+  BuildAirNavTranArrays();
+  for (int s = 0; s <= SideCount; ++s) {
+    AirTransportInUse(s) = 0;
+    NavalTransportInUse(s) = 0;
+    if (AirTransportAvailable(s) < 0) AirTransportAvailable(s) = 0;
+    if (NavalTransportAvailable(s) < 0) NavalTransportAvailable(s) = 0;
+  }
+  if ((ScenarioType == 1 || ScenarioType == 2) && RailMovementRule == 0) {
+    for (int n = 1; n <= n_count; ++n) {
+      const double rounded = basic::RoundHalfEven(ProductionRate(n));
+      const long long whole = std::isfinite(rounded) ? static_cast<long long>(rounded) : 0;
+      RailPoints(n) = static_cast<int16_t>(std::clamp<long long>(whole / 10, 1, 32767));
+      const int side = NationSide(n);
+      if (NavalTransportAvailable.InBounds(side) && NavalTransportAvailable(side) == 0)
+        NavalTransportAvailable(side) = RailPoints(n);
+    }
+  }
+  BuildHangarTable();
+  LoadNationTiles();
+}
+
+}  // namespace
+
+bool load_ob(std::string& error) {
+  if (DataSetFolder.empty()) DataSetFolder = "default";
+  const std::string path = ScenarioFolder + files::SafeName(OobFile);
+  files::TextInput in;
+  if (!files::Exists(path) || !in.Open(path)) {
+    error = path + " not found.";
+    return false;
+  }
+  const std::string folder = EquipmentFolderPath();
+  if (!files::Exists(folder + "trzeqp.eqp") && files::Exists(folder + "tankgear.eqp")) Create_New_Efile();
+  if (!files::Exists(folder + "trzeqp.eqp")) FileMustExist(folder + "trzeqp.eqp");
+  try {
+    in.Skip();
+    const int s = in.ReadInt();
+    Check(s >= 2 && s <= kMaxSides, "side count " + std::to_string(s) + " outside 2 to " + std::to_string(kMaxSides));
+    CreateSideTables(s);
+    files::Close(kUnitNameFile);
+    Check(OpenUnitNameFile(), "the unit-name work file cannot be opened");
+    SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    SideIsAI(1) = 0;
+    for (int k = 2; k <= s; ++k) SideIsAI(k) = 1;
+    in.Skip();
+    SideName(0) = "N-A";
+    for (int k = 1; k <= s; ++k) SideName(k) = TrimRecordString(in.ReadItem());
+    ReadNations(in);
+    ReadUnits(in, files::FileLen(path));
+    ReadCalendarAndAllowances(in);
+  } catch (const files::EndOfFile&) {
+    error = "The order of battle " + path + " ends early.";
+    return false;
+  } catch (const FileFormatError& e) {
+    error = "The order of battle " + path + " is damaged: " + e.what() + " (line " + std::to_string(in.LineNumber()) + ").";
+    return false;
+  }
+  GameDay = StartDay;
+  GameMonth = StartMonth;
+  GameYear = StartYearBase;
+  in.Close();
+  LoadScenarioHcd();
+  DeriveOpeningState();
+  OobLoadedFlag = -1;
+  return true;
+}
+
+}  // namespace game

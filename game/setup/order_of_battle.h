@@ -1,0 +1,26 @@
+#pragma once
+// The order-of-battle file (.oob) of a scenario: its sides, the nations in play with
+// their side and production, every starting unit, the per-side limits, the start date
+// and length of a turn, the prestige and transport allowances and the first-turn
+// multiplier. Every label item is read and dropped, whatever it holds.
+
+#include <string>
+
+namespace game {
+
+// Reads OobFile of ScenarioFolder and creates the per-side, per-nation and per-unit
+// tables afresh from it; writes the units' names into unitnames.dat (file 16, left
+// open); derives alliances, wars (without politics), default human or computer
+// control, reserves, transport records and counts, rail points and the hangar table.
+// Returns false, with error naming the file and what is wrong, when the file is
+// missing, ends early, or holds a count, number or value out of range; the caller
+// then abandons the load.
+bool load_ob(std::string& error);
+
+// Fills the unit fields that follow from the unit's equipment record (EqpRec holds
+// it on entry) and from the rules: maximum strength, fuel, ammunition, map presence,
+// facing, fields 31 to 63, and the organic transport record. Fields 1 to 4, 7, 9 to
+// 12, 30 and 55 are set by the caller.
+void CompleteUnitFromEquipment(int unit);
+
+}  // namespace game

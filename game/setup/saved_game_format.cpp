@@ -1,0 +1,412 @@
+// The items of the saved-game layout, in file order, for writing and reading.
+
+#include "game/setup/saved_game_format.h"
+
+#include <cmath>
+
+#include "game/combat/combat_records.h"
+#include "game/commands/question_window.h"
+#include "game/rules/calendar.h"
+#include "game/screens/force_tables.h"
+#include "game/setup/map_loading.h"
+#include "game/setup/saved_game_archive.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/view_settings.h"
+#include "game/world/airfields.h"
+#include "game/world/carriers.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/nations.h"
+#include "game/world/options_state.h"
+#include "game/world/rule_tables.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/paths.h"
+
+namespace game {
+
+namespace files = platform::files;
+using basic::Dim;
+
+namespace {
+
+// The largest side count that the byte-sized side numbers of nations can name.
+constexpr int kMaxSides = 255;
+
+std::string SafeOrEmpty(const std::string& name) { return name.empty() ? name : files::SafeName(name); }
+
+// Copies the bytes of an open work file whole, or writes them back from the start.
+void WorkFileCopy(SavedGameArchive& ar, int number, std::string_view path, bool length_only_when_empty) {
+  if (!files::IsOpen(number)) files::OpenBinary(number, path);
+  files::BinaryFile& work = files::Binary(number);
+  int32_t length = ar.Reading() ? 0 : static_cast<int32_t>(work.Lof());
+  ar.I32(length);
+  ar.Check(length >= 0, "it holds a work file of negative length");
+  if (length_only_when_empty && length == 0) return;
+  if (ar.Reading()) {
+    ar.Require(length);
+    work.PutBytes(1, ar.File().GetBytes(static_cast<std::size_t>(length)));
+  } else {
+    ar.File().PutBytes(work.GetBytes(1, static_cast<std::size_t>(length)));
+  }
+}
+
+void LoadMapForGame() {
+  if (ScenarioFile == "world.scn")
+    throw SavedGameError("it is a world-of-sectors game, which this version of the game cannot load");
+  std::string error;
+  if (!load_map(error)) throw SavedGameError(error);
+}
+
+void LoadNationList(uint8_t stored_count) {
+  LoadNations(DataSetFolder);
+  if (NationCount != stored_count)
+    throw SavedGameError("it was saved with " + std::to_string(stored_count) + " nations, and the equipment set " +
+                         DataSetFolder + " has " + std::to_string(NationCount));
+}
+
+// Decides the length of the reserve tables. Games of scenario type 0 keep them per
+// side, all others per nation; the scenario type is stored only further on, so the
+// reader looks ahead under each length: the stored type must agree with it, and the
+// check marker (or, in files without markers, the terrain layer of the map) must
+// stand where that length puts it. Files without the stored type, and files where
+// both lengths fit, keep the rule that a game with fewer sides than nations is one of
+// type 0.
+bool ReservesPerSide(SavedGameArchive& ar) {
+  const int64_t n1 = NationCount + 1, s1 = SideCount + 1;
+  const bool guess = SideCount < NationCount;
+  if (ar.Version() < 590 || n1 == s1) return guess;
+  files::BinaryFile& f = ar.File();
+  const int64_t here = f.Position();
+  const int64_t hexes = static_cast<int64_t>(MapMaxCol + 1) * (MapMaxRow + 1);
+  auto i16_at = [&](int64_t offset, int16_t& v) {
+    if (offset < 0 || ar.Remaining() < offset + 2) return false;
+    v = f.GetInt16(here + offset);
+    return true;
+  };
+  // -1: the length cannot be the writer's; higher is a better fit.
+  auto score = [&](int64_t k, bool per_side) {
+    const int64_t at83 = 8 * k + 4 * n1 + 4 + 4 * n1 + 2 * n1 * n1 + 4 + 8 * n1 + 4 + 4 * n1 + 4;
+    int16_t type = 0;
+    if (!i16_at(at83, type) || (per_side ? type != 0 : type == 0)) return -1;
+    const int64_t at85 = at83 + 2 + (ar.Version() >= 604 ? 4 : 0);
+    if (ar.Version() >= 786) {
+      const int64_t replacement = per_side ? 0 : 8 * n1;
+      const int64_t at93 = at85 + 7 * hexes + replacement + 2 + 2 * n1 + 2;
+      int16_t marker = 0;
+      return i16_at(at93, marker) && marker == 13 ? 2 : -1;
+    }
+    if (ar.Version() >= 609 && ar.Remaining() >= at85 + hexes) {
+      // The terrain layer as saved against the map's.
+      int64_t same = 0, k2 = 0;
+      for (int r = 0; r <= MapMaxRow; ++r)
+        for (int c = 0; c <= MapMaxCol; ++c, ++k2) same += f.GetByte(here + at85 + k2) == HexLayers(c, r, 0);
+      return same * 2 > hexes ? 2 : 1;
+    }
+    return 1;
+  };
+  const int side_score = score(s1, true), nation_score = score(n1, false);
+  f.Seek(here);
+  if (side_score != nation_score) return side_score > nation_score;
+  return guess;
+}
+
+void SideAndHexItems(SavedGameArchive& ar) {
+  const bool r = ar.Reading();
+  ar.I16(SideCount);
+  ar.Check(SideCount >= 2 && SideCount <= kMaxSides, "it holds " + std::to_string(SideCount) + " sides");
+  const Dim c(0, MapMaxCol), rw(0, MapMaxRow), s(0, SideCount);
+  ar.Table(HexOwner, c, rw, Dim(0, 1));
+  ar.Table(HexGroundUnit, c, rw);
+  ar.Table(HexAirUnit, c, rw);
+  if (r) {
+    RedimSideTables(SideCount);
+    SpotMap.Redim(Dim(0, 1), c, rw);
+  }
+  ar.Table(SideIsAI, s);
+  ar.Table(SideDeployed, s);
+  ar.Table(SidePrestige, s);
+  ar.Table(PrestigeInterval, s);
+  ar.Table(PrestigePool, s);
+  ar.Table(SideObjectiveCount, s);
+  if (ar.Version() < 648) {
+    basic::Array<int16_t> discarded;
+    ar.Table(discarded, s);
+    ar.Table(discarded, s);
+  }
+  ar.StringTable(SideName, s);
+}
+
+void UnitItems(SavedGameArchive& ar) {
+  const bool r = ar.Reading();
+  ar.I16(UnitCount);
+  ar.Check(UnitCount >= 0, "it holds a negative unit count");
+  if (r) {
+    files::Close(kUnitNameFile);
+    if (!OpenUnitNameFile()) throw SavedGameError("the unit-name work file cannot be opened");
+  }
+  WorkFileCopy(ar, kUnitNameFile, kUnitNamesPath, false);
+  if (r) {
+    // The stored bounds must fit the rest of the file before the tables are sized.
+    ar.Require(static_cast<int64_t>(UnitCount + 1) * (67 + 31) * 2);
+    UnitData.Redim(Dim(0, UnitCount), Dim(0, UnitFieldMax));
+    UnitStrengthTile.Redim(Dim(0, 1), Dim(0, UnitCount));
+    UnitCombatTally.Redim(Dim(0, UnitCount));
+  }
+  uint8_t stored_nations = NationCount;
+  if (ar.Version() >= 582) ar.U8(stored_nations);
+  if (ar.Version() >= 694) {
+    ar.ShortString(DataSetFolder);
+    if (r) DataSetFolder = SafeOrEmpty(DataSetFolder);
+  }
+  if (r) LoadNationList(stored_nations);
+  const Dim u(0, UnitCount);
+  if (ar.Version() >= 733) {
+    ar.Table(UnitData, u, Dim(0, 67));
+  } else {
+    basic::Array<int16_t> older;
+    ar.Table(older, u, Dim(0, 66));
+    UnitData.Redim(u, Dim(0, UnitFieldMax));
+    for (int k = 0; k <= 66; ++k)
+      for (int row = 1; row <= UnitCount; ++row) UnitData(row, k) = older(row, k);
+  }
+  ar.Table(UnitTransport, u, Dim(0, 30));
+  ar.I16(ObjectiveCount);
+  ar.Check(ObjectiveCount >= 0, "it holds a negative objective count");
+  ar.Table(Objectives, Dim(0, ObjectiveCount), Dim(0, 5));
+}
+
+void NationAndSideItems(SavedGameArchive& ar) {
+  const Dim n(0, NationCount), s(0, SideCount), classes(0, 17);
+  ar.Table(NationSide, n);
+  ar.Table(NationTileRow, n);
+  ar.Table(NationSpareValues, n);
+  ar.Table(AirBudget, n);
+  for (basic::Array<int16_t>* t : {&AirTransportAvailable, &AirTransportInUse, &NavalTransportAvailable,
+                                   &NavalTransportInUse}) {
+    if (ar.Version() >= 554) {
+      ar.Table(*t, s);
+    } else {
+      basic::Array<uint8_t> bytes;
+      ar.Table(bytes, s);
+      t->Redim(s);
+      for (int k = 0; k <= SideCount; ++k) (*t)(k) = bytes(k);
+    }
+  }
+  ar.Table(SideAirTransport, s, Dim(0, 30));
+  ar.Table(SideNavalTransport, s, Dim(0, 30));
+  ar.Table(LossTable, n, classes);
+  ar.Table(DestroyedUnitsTable, n, classes);
+}
+
+void CalendarAndOptionItems(SavedGameArchive& ar) {
+  ar.I16(CurSide);
+  ar.I16(TurnNumber);
+  ar.U8(GameDay);
+  ar.U8(GameMonth);
+  ar.I16(GameYear);
+  ar.U8(MaxCoreUnits(1));
+  ar.U8(MaxAuxUnits(1));
+  ar.U8(MaxCoreUnits(2));
+  ar.U8(MaxAuxUnits(2));
+  ar.I16(ScenarioTurns);
+  ar.U8(StartDay);
+  ar.U8(StartMonth);
+  ar.I16(StartYearBase);
+  ar.Variant(DaysPerTurn);
+  ar.I16(CurSide);
+  ar.U8(CurWeather);
+  ar.U8(GroundCondition);
+  ar.U8(WeatherZone);
+  ar.I16(OobLoadedFlag);
+  ar.I16(HexOutlinesOn);
+  ar.I16(AirfieldCount);
+  ar.I16(UnitListMode);
+  ar.I16(AutoSave);
+  ar.I16(SupplyRule);
+  ar.I16(PrestigeProduction);
+  ar.U8(ShowUnspotted);
+  ar.U8(NavalTransport);
+  ar.ShortString(ScenarioDescription);
+}
+
+void PoliticsAndEconomyItems(SavedGameArchive& ar) {
+  const bool r = ar.Reading();
+  const Dim n(0, NationCount), c(0, MapMaxCol), rw(0, MapMaxRow);
+  ar.Table(Prestige, n);
+  ar.Table(AtWar, n, n);
+  ar.Table(Allied, n, n);
+  ar.I16(CombatOverruns);
+  ar.U8(WeatherRules);
+  if (WeatherRules == 1) ar.Table(WeatherMap, c, rw);
+  if (r) {
+    files::Close(kBombFile);
+    if (!files::OpenBinary(kBombFile, kBombPath)) throw SavedGameError("the bomb-damage work file cannot be opened");
+  }
+  WorkFileCopy(ar, kBombFile, kBombPath, true);
+  ar.Table(NationAI, n);
+  const bool per_side = r ? ReservesPerSide(ar) : ScenarioType == 0;
+  if (r && per_side) ScenarioType = 0;
+  const Dim reserves = per_side ? Dim(0, SideCount) : n;
+  ar.Table(AmmoReserve, reserves);
+  ar.Table(FuelReserve, reserves);
+  ar.Table(ProductionRate, n);
+  ar.F32(AiSetting);
+  ar.Table(NationProduction, n);
+  ar.Table(NationalMod, n, n);
+  ar.I16(AiWar);
+  ar.I16(PoliticsOn);
+  ar.Table(NationRefund, n, Dim(0, 1));
+  ar.I16(NavalAirRules);
+  ar.I16(NavalSpeedMultiplier);
+  ar.Table(NavalBudget, n);
+  ar.Table(Reserves, n);
+  if (ar.Version() >= 580) {
+    ar.I16(AlliedEquipmentPurchase);
+    ar.I16(Partisans);
+  }
+  if (ar.Version() >= 590) ar.I16(ScenarioType);
+  if (r && ScenarioType == 2)
+    throw SavedGameError("it is a world-of-sectors game, which this version of the game cannot load");
+  if (ar.Version() >= 604) {
+    ar.I32(AiExperienceBonus);
+  } else if (AiSetting > 1.0f) {
+    AiExperienceBonus = static_cast<int32_t>(std::nearbyint((AiSetting - 1.0) * 100));
+  }
+  if (ar.Version() >= 609) ar.Table(HexLayers, c, rw, Dim(0, 6));
+  if (r) {
+    ReplacementPool.Redim(n);
+    ReplacementExp.Redim(n);
+    PoliticalStatus.Redim(n);
+  }
+  if (ar.Version() >= 612) {
+    if (ScenarioType >= 1) {
+      ar.Table(ReplacementPool, n);
+      ar.Table(ReplacementExp, n);
+    } else if (r) {
+      ReplacementPool.Erase();
+      ReplacementExp.Erase();
+    }
+  }
+  if (ar.Version() >= 615) ar.I16(ReplacementRule);
+  if (ar.Version() >= 619) {
+    ar.Table(PoliticalStatus, n);
+    ar.I16(CombatSystem);
+  }
+}
+
+void LaterItems(SavedGameArchive& ar) {
+  const bool r = ar.Reading();
+  const int v = ar.Version();
+  const Dim n(0, NationCount), c(0, MapMaxCol), rw(0, MapMaxRow);
+  if (v >= 786) ar.Marker("Error Point 1");
+  if (v >= 630) {
+    ar.I16(SectorCol);
+    ar.I16(SectorRow);
+  }
+  if (v >= 786) ar.Marker("Error Point 2");
+  if (v >= 639) {
+    ar.ShortString(HistoryLogPath);
+    if (r) HistoryLogPath = SafeOrEmpty(HistoryLogPath);
+  }
+  if (r) {
+    for (auto* t : {&NationExtraA, &NationExtraB, &NationExtraC, &ResearchPurchases}) t->Redim(n);
+    ResearchSpending.Redim(n);
+    RailPoints.Redim(n);
+    RailPointsUsed.Redim(n);
+    ObjectiveSupplied.Redim(Dim(0, ObjectiveCount));
+    PoliticalAI.Redim(n);
+    StrategicAI.Redim(n);
+    TacticalAI.Redim(n);
+    ScenarioBytes.Redim(n);
+  }
+  if (v >= 641) {
+    ar.Table(ResearchPurchases, n);
+    ar.Table(ResearchSpending, n);
+    ar.Table(NationExtraB, n);
+    ar.Table(NationExtraA, n);
+    if (SupplyRule == 4) ar.Table(UnitSupplyTurns, Dim(0, UnitCount));
+  }
+  if (v >= 648) {
+    ar.I16(RailMovementRule);
+    ar.Table(RailPoints, n);
+    ar.Table(RailPointsUsed, n);
+  }
+  if (v >= 656) ar.Table(TruceTurn, n, n);
+  if (v >= 657) ar.Table(ReparationsTable, n, n, Dim(0, 1));
+  if (v >= 658) ar.I32(AvgProduction);
+  if (v >= 660) ar.I16(TrainingPenalty);
+  if (v >= 665) {
+    if (!r) {
+      if (!ObjectiveSupplied.InBounds(static_cast<int>(ObjectiveCount)))
+        ObjectiveSupplied.RedimPreserve(Dim(0, ObjectiveCount));
+      ObjectiveSupplied(ObjectiveCount) = 13;
+    }
+    ar.Table(ObjectiveSupplied, Dim(0, ObjectiveCount));
+  }
+  if (v >= 786) ar.Marker("Error at point 3");
+  if (v >= 686) {
+    ar.Table(PoliticalAI, n);
+    ar.Table(StrategicAI, n);
+    ar.Table(TacticalAI, n);
+  }
+  if (v >= 696) {
+    int16_t slots = HangarTable.InBounds(0, 0) ? HangarTable(0, 0) : 0;
+    ar.I16(slots);
+    ar.Check(slots >= 0 && slots <= UnitCount, "it holds " + std::to_string(slots) + " hangar slots");
+    ar.Table(HangarTable, Dim(0, 2), Dim(0, slots));
+  } else if (r) {
+    BuildHangarTable();
+  }
+  if (v >= 717) {
+    ar.Table(NationAggrieved, n);
+    ar.StringTable(NationName, n);
+    ar.Table(NationHome, n);
+    ar.Table(NationMedals, n);
+  }
+  if (v >= 752) ar.I16(LendLease);
+  if (v >= 766) ar.Table(ResearchLevel, n, Dim(0, ClassMax), Dim(0, 30));
+  if (v >= 767) ar.I16(ResearchOption);
+  if (v >= 786) ar.Marker("Error at point RD_Opt");
+  if (v >= 783) {
+    ar.Table(UnitOrd, Dim(0, UnitCount));
+  } else if (r) {
+    UnitOrd.Redim(Dim(0, UnitCount));
+    for (int u = 1; u <= UnitCount; ++u) UnitOrd(u) = static_cast<uint8_t>(UnitData(u, 40) & 0xFF);
+  }
+  if (v >= 786) ar.Marker("Error at UnitOrd() array");
+  if (v >= 791) {
+    if (SupplyRule > 1) ar.Table(SupplyMap, c, rw);
+    ar.I16(HalfSizeUnits);
+  }
+  if (v >= 799) ar.Table(ScenarioBytes, n);
+}
+
+}  // namespace
+
+void TransferSavedGame(SavedGameArchive& ar) {
+  const bool r = ar.Reading();
+  ar.I16(CampaignMode);
+  std::string campaign = CampaignMode == -1 ? CampaignFile : std::string("Scenario");
+  ar.ShortString(campaign);
+  if (r) CampaignFile = SafeOrEmpty(campaign);
+  ar.ShortString(ScenarioFile);
+  ar.ShortString(MapFileName);
+  if (r) {
+    ScenarioFile = SafeOrEmpty(ScenarioFile);
+    MapFileName = SafeOrEmpty(MapFileName);
+    LoadMapForGame();
+  }
+  ar.ShortString(StrategicMapFile);
+  if (r) StrategicMapFile = SafeOrEmpty(StrategicMapFile);
+  SideAndHexItems(ar);
+  UnitItems(ar);
+  NationAndSideItems(ar);
+  CalendarAndOptionItems(ar);
+  PoliticsAndEconomyItems(ar);
+  LaterItems(ar);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The saved game: one binary file holding the whole state of a running game, with
+// copies of the two work files. Files begin with "Version " and a layout version;
+// the reader reads an item only when the file's version holds it and applies the
+// item's default otherwise. Files without the header are older saved games.
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class SavedGameArchive;
+
+// Writes or reads the items of the layout after the header and version: the whole
+// game state. Reading also loads the game's map and nation list where the layout
+// names them, re-creates the work files from their copies and sizes every table.
+// Throws SavedGameError when a file is damaged, or when it names a map or nation
+// list that cannot be loaded.
+void TransferSavedGame(SavedGameArchive& ar);
+
+// The header that newer saved games begin with.
+inline constexpr std::string_view kSavedGameHeader = "Version ";
+
+}  // namespace game

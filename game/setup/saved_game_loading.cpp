@@ -1,0 +1,226 @@
+#include "game/setup/saved_game_loading.h"
+
+#include <string>
+
+#include "game/commands/move_state.h"
+#include "game/opponent/nation_control.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/calendar.h"
+#include "game/screens/force_tables.h"
+#include "game/screens/screens.h"
+#include "game/setup/game_discard.h"
+#include "game/setup/older_saved_games.h"
+#include "game/setup/saved_game_archive.h"
+#include "game/setup/saved_game_format.h"
+#include "game/setup/scenario_state.h"
+#include "game/setup/transport_types.h"
+#include "game/view/view_settings.h"
+#include "game/world/airfields.h"
+#include "game/world/carriers.h"
+#include "game/world/engine.h"
+#include "game/world/equipment_records.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_predicates.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/nations.h"
+#include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/transports.h"
+#include "game/world/unit_records.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
+#include "platform/files/errors.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/paths.h"
+
+namespace game {
+
+namespace files = platform::files;
+using basic::Dim;
+
+namespace {
+
+// The player's message for a saved game that cannot be loaded.
+std::string CannotLoad(const std::string& path, std::string reason) {
+  if (!reason.empty() && reason.back() == '.') reason.pop_back();
+  return "The saved game " + path + " cannot be loaded: " + reason + ".";
+}
+
+void WriteSupplyMapFile() {
+  const std::string path = "\\ai\\supply.map";
+  files::MkDir("\\ai");
+  files::Kill(path);
+  files::BinaryFile f;
+  if (!f.Open(path)) return;
+  if (SupplyMap.IsAllocated()) f.PutArray(SupplyMap);
+}
+
+void ClearUnknownOwners() {
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (HexOwner(c, r, 0) > NationCount) {
+        HexOwner(c, r, 0) = 0;
+        HexOwner(c, r, 1) = 0;
+      }
+  for (int k = 1; k <= ObjectiveCount; ++k) {
+    if (Objectives(k, 2) > NationCount) Objectives(k, 2) = 0;
+    if (Objectives(k, 4) > NationCount) Objectives(k, 4) = 0;
+  }
+}
+
+void MatchTransportCounts() {
+  for (int k = 1; k <= SideCount; ++k) {
+    if (NavalTransportAvailable(k) < NavalTransportInUse(k)) NavalTransportAvailable(k) = NavalTransportInUse(k);
+    if (AirTransportAvailable(k) < AirTransportInUse(k)) AirTransportAvailable(k) = AirTransportInUse(k);
+    if (SideNavalTransport(k, 0) == 0 && SideNavalTransport(k, 1) > 0) BuildAirNavTranArrays();
+    if (SideAirTransport(k, 0) == 0 && SideAirTransport(k, 1) > 0) BuildAirNavTranArrays();
+  }
+}
+
+// The steps after reading a headed file.
+void FinishHeadedFile(int version) {
+  if (version >= 791) WriteSupplyMapFile();
+  ClearUnknownOwners();
+  LoadScenarioHcd();
+  BuildHexPixelTable();
+  BuildAirfieldTable();
+  BuildAlliedCarrierList();
+  if (UnitListMode == -1 && CurSide != 1) {
+    // The deployment list reopens on the hexes of the side's units still to deploy.
+    MoveCostMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, 4) == CurSide && UnitData(u, 11) == -1 && OnMap(UnitData(u, 1), UnitData(u, 2)))
+        MoveCostMap(UnitData(u, 1), UnitData(u, 2)) = 1;
+  }
+  MatchTransportCounts();
+  AttackState = 0;
+}
+
+void SetStrengthTiles() {
+  files::BinaryFile f;
+  const std::string path = EquipmentFolderPath() + "trzeqp.eqp";
+  if (!f.OpenReadOnly(path)) FileMustExist(path);
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int nation = UnitData(u, 7);
+    const int number = UnitData(u, 9);
+    const int16_t row = f.IsOpen() && number >= 0 ? f.GetInt16(static_cast<int64_t>(number) * 92 + 38 * 2 + 1) : 0;
+    UnitStrengthTile(0, u) = static_cast<uint8_t>(NationTileRow.InBounds(nation) ? NationTileRow(nation) & 0xFF : 0);
+    UnitStrengthTile(1, u) = static_cast<uint8_t>(row & 0xFF);
+  }
+}
+
+// Older files stored air transports that carried nobody with another record; they
+// are re-equipped and seated on their hex again.
+void RepairEmptyAirTransports() {
+  const int16_t saved_ai = AITurnRunning;
+  AITurnRunning = -1;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, 31) != kClassAirTransport || UnitData(u, 30) != 0 || UnitData(u, 27) <= -1) continue;
+    const int col = UnitData(u, 1), row = UnitData(u, 2);
+    RemoveUnitFromHex(u);
+    ApplyEquipmentToUnit(u, UnitData(u, 9));
+    if (OnMap(col, row)) PutUnitInHex(col, row, u);
+    const int16_t saved_nation = CurNation;
+    const int16_t moved = UnitData(u, 5);
+    CurNation = UnitData(u, 7);
+    MountAirTransport(u, 0);
+    CurNation = saved_nation;
+    if (CurUnit >= 0 && CurUnit <= UnitCount) UnitData(CurUnit, 5) = moved;
+  }
+  AITurnRunning = saved_ai;
+}
+
+}  // namespace
+
+void FinishLoadedGame(int version) {
+  ValidateUnits();
+  RecomputeNationAI();
+  LoadHexTileTypes();
+  if (NavalTransport == 0) {
+    if (version < 598) ReequipMismatchedUnits();
+    for (int i = 1; i <= UnitCount; ++i) {
+      if (UnitData(i, 31) != kClassNavalTransport || UnitData(i, 3) <= 0) continue;
+      const int p = UnitData(i, 30);
+      if (p < 0 || p > UnitCount || UnitData(p, 56) != i) {
+        UnitData(i, 3) = 0;
+        if (p >= 0 && p <= UnitCount) UnitData(p, 3) = 0;
+      }
+    }
+  }
+  SetStrengthTiles();
+  if (ScenarioType == 0) CountCoreAuxUnits();
+  CalcGameYear();
+  LoadNationTiles();
+  if (version < 789) RepairEmptyAirTransports();
+  ObjectiveSupplyFlag.Redim(Dim(0, ObjectiveCount));
+}
+
+bool Save_Game(std::string_view path) {
+  if (ScenarioType == 2) {
+    ShowMessageBox("A world-of-sectors game cannot be saved by this version of the game.");
+    return false;
+  }
+  ValidateUnits();
+  files::Kill(path);
+  files::BinaryFile f;
+  if (!f.Open(path)) {
+    ShowMessageBox(std::string(path) + " cannot be written.");
+    return false;
+  }
+  f.PutBytes(kSavedGameHeader);
+  f.PutInt16(GameVersion);
+  SavedGameArchive ar(f, false, GameVersion);
+  TransferSavedGame(ar);
+  return true;
+}
+
+bool LoadSavedGame(std::string_view path) {
+  const std::string name(path);
+  files::BinaryFile f;
+  if (!files::Exists(path) || !f.OpenReadOnly(path)) {
+    AbandonLoad(name + " not found.");
+    return false;
+  }
+  ScenarioType = 1;
+  std::string set = "default";
+  LoadNations(set);
+  // The work files are made afresh from the copies in the saved game; bytes left from
+  // an earlier game would otherwise come back in the next save.
+  CloseWorkFiles();
+  int version = 0;
+  try {
+    if (f.GetBytes(1, kSavedGameHeader.size()) != kSavedGameHeader) {
+      f.Close();
+      LoadSavedGameOld(path);
+    } else {
+      SavedGameArchive ar(f, true, 0);
+      int16_t stored = 0;
+      ar.I16(stored);
+      version = stored;
+      ar.Check(version > 0, "it holds no valid layout version");
+      SavedGameArchive items(f, true, version);
+      TransferSavedGame(items);
+      if (version >= 799 && items.Remaining() != 0) throw SavedGameError("it holds more than a saved game");
+      f.Close();
+      FinishHeadedFile(version);
+    }
+    FinishLoadedGame(version);
+  } catch (const SavedGameError& e) {
+    AbandonLoad(CannotLoad(name, e.what()));
+    return false;
+  } catch (const files::FileFormatError& e) {
+    AbandonLoad(CannotLoad(name, e.what()));
+    return false;
+  } catch (const basic::SubscriptOutOfRange&) {
+    AbandonLoad(CannotLoad(name, "it names a unit, hex or nation that it does not hold"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace game

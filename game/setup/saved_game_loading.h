@@ -1,0 +1,26 @@
+#pragma once
+// Saving the whole game to a saved-game file and loading it back, with the repairs
+// and rebuilt tables around the reading.
+
+#include <string_view>
+
+namespace game {
+
+// Writes the saved game to path (a program path with its extension), replacing an
+// existing file. False, with a message, when the file cannot be written or the game
+// is a world-of-sectors game.
+bool Save_Game(std::string_view path);
+
+// Reads the saved game at path (newer layout, or the older one without a header) and
+// leaves the game ready for play: the map, work files and rebuilt tables in memory.
+// The caller shows the main window (and the deployment list when UnitListMode is -1).
+// A missing, truncated or damaged file gives a message naming it, empties the game's
+// tables and returns false.
+bool LoadSavedGame(std::string_view path);
+
+// The steps after reading that every saved game goes through, headed or not
+// (version 0 for files without the header): unit and stack checks, nation control,
+// transport repairs, strength figures, core counts, the calendar.
+void FinishLoadedGame(int version);
+
+}  // namespace game

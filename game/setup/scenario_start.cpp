@@ -1,0 +1,197 @@
+#include "game/setup/scenario_start.h"
+
+#include <string>
+
+#include "game/setup/game_discard.h"
+#include "game/setup/loading_messages.h"
+#include "game/setup/map_loading.h"
+#include "game/setup/order_of_battle.h"
+#include "game/setup/scenario_settings.h"
+#include "game/setup/scenario_state.h"
+#include "game/world/airfields.h"
+#include "game/world/carriers.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/nations.h"
+#include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/files/errors.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_input.h"
+
+namespace game {
+
+namespace files = platform::files;
+namespace basic = platform::basic;
+
+namespace {
+
+void ReadDescription(std::string_view file) {
+  const std::string path = ScenarioFolder + files::SafeName(ReplaceExtension(file, "txt"));
+  files::TextInput in;
+  if (!files::Exists(path) || !in.Open(path)) return;
+  try {
+    if (!in.Eof()) ScenarioDescription = in.ReadItem();
+  } catch (const files::FileFormatError&) {
+  }
+}
+
+void ForceTypeOptions() {
+  if (ScenarioType == 0) {
+    Partisans = 0;
+    PrestigeProduction = 0;
+    if (SupplyRule == 3) SupplyRule = 2;
+    if (WeatherRules == 1) WeatherRules = 2;
+    AiWar = 0;
+    PoliticsOn = 0;
+  } else if (ScenarioType != 2) {
+    PrestigeProduction = 1;
+    WeatherRules = 1;
+  }
+}
+
+bool Fail(const std::string& message) {
+  AbandonLoad(message);
+  return false;
+}
+
+}  // namespace
+
+bool Start_Scenario(std::string_view file) {
+  TurnNumber = 0;
+  ScenarioFile = std::string(file);
+  ReadDescription(file);
+  const std::string path = FindScenarioSettingsFile(file);
+  if (path.empty()) {
+    ShowMessageBox("File Not found");
+    return false;
+  }
+  std::string error;
+  if (!ReadScenarioSettings(path, error)) return Fail(error);
+  if (ScenarioType == 2) {
+    // The world of sectors is played from its own window files, which this version
+    // of the game does not build.
+    return Fail("The scenario " + std::string(file) +
+                " is a world-of-sectors scenario (scenario type 2), which this version of the game cannot start.");
+  }
+  ShowLoadingMessage("Loading Map Data");
+  SectorCount = 1;
+  const std::string nations = "\\" + files::SafeName(DataSetFolder.empty() ? "default" : DataSetFolder) +
+                              "\\nations\\nations.txt";
+  if (!files::Exists(nations)) return Fail(nations + " not found.");
+  LoadNations(DataSetFolder);
+  if (NationCount == 0) return Fail("The equipment set " + DataSetFolder + " has no nations.");
+  ScenarioBytes.Redim(basic::Dim(0, NationCount));
+  ForceTypeOptions();
+  if (!load_map(error) || !load_ob(error)) return Fail(error);
+  if (ScenarioType == 0) WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  ShowLoadingMessage("Loading Unit Data");
+  ShowLoadingMessage("Building Map Tables");
+  BuildHexPixelTable();
+  SupplyMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
+  BombFile();
+  ShowLoadingMessage("Creating Bomb Damage File");
+  if (!load_nMod(error)) return Fail(error);
+  BuildOwnAirfieldList();
+  BuildAlliedCarrierList();
+  if (SectorCount == 1) ObjectiveTable();
+  ObjectiveSupplyFlag.Redim(basic::Dim(0, ObjectiveCount));
+  HideLoadingMessage();
+  TurnNumber = 0;
+  CurSide = 1;
+  NewUnitPending = 0;
+  return true;
+}
+
+void BombFile() {
+  if (!OpenFreshBombFile()) ShowMessageBox(std::string(kBombPath) + " cannot be created.");
+}
+
+void ObjectiveTable() {
+  basic::Array<int16_t> city_value(basic::Dim(0, NationCount));
+  auto add_city = [&](int nation, int col, int row) {
+    const int terrain = HexLayers(col, row, 0);
+    if ((terrain == kTerrainCity || terrain == kTerrainPort) && city_value.InBounds(nation))
+      city_value(nation) = static_cast<int16_t>(city_value(nation) + HexOwner(col, row, 1));
+  };
+  if (MapVersion >= 545) {
+    for (int k = 1; k <= ObjectiveCount; ++k) {
+      const int side = SideOfNation(Objectives(k, 2));
+      if (SideObjectiveCount.InBounds(side)) ++SideObjectiveCount(side);
+      Objectives(k, 3) = static_cast<int16_t>(side);
+      const int home_of = Objectives(k, 4);
+      const int col = Objectives(k, 0), row = Objectives(k, 1);
+      if (OnMap(col, row) && NationHome.InBounds(home_of)) add_city(NationHome(home_of), col, row);
+    }
+    BuildAirfieldTable();
+  } else {
+    int objectives = 0, airfields = 0;
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) {
+        if (HexOwner(c, r, 1) != 0) ++objectives;
+        if (HexLayers(c, r, 0) == kTerrainAirfield) ++airfields;
+      }
+    ObjectiveCount = static_cast<int16_t>(objectives);
+    Objectives.Redim(basic::Dim(0, objectives), basic::Dim(0, 5));
+    SideObjectiveCount.Redim(basic::Dim(0, SideCount));
+    int k = 0;
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) {
+        if (HexOwner(c, r, 1) == 0) continue;
+        ++k;
+        const int owner = HexOwner(c, r, 0);
+        const int side = SideOfNation(owner);
+        Objectives(k, 0) = static_cast<int16_t>(c);
+        Objectives(k, 1) = static_cast<int16_t>(r);
+        Objectives(k, 2) = static_cast<int16_t>(owner);
+        Objectives(k, 3) = static_cast<int16_t>(side);
+        Objectives(k, 4) = static_cast<int16_t>(owner);
+        Objectives(k, 5) = 3;
+        if (SideObjectiveCount.InBounds(side)) ++SideObjectiveCount(side);
+        add_city(owner, c, r);
+      }
+    // The airfield rows follow the same column-by-column order.
+    BuildAirfieldTable();
+    AirfieldCount = static_cast<int16_t>(airfields);
+  }
+  if (ScenarioType != 2 && PrestigeProduction == 1) {
+    for (int n = 1; n <= NationCount; ++n) {
+      const int home = NationHome.InBounds(n) ? NationHome(n) : n;
+      const int c = city_value.InBounds(home) ? city_value(home) : 0;
+      if (c > 0) ProductionRate(n) = ProductionRate(n) / static_cast<float>(c);
+    }
+  }
+}
+
+void PlaceDueUnits() {
+  SideIsAI(0) = 1;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, 27) < 0 || UnitData(u, 11) > TurnNumber) continue;
+    const int side = UnitData(u, 4);
+    if (!SideIsAI.InBounds(side) || SideIsAI(side) <= 0) continue;
+    if (UnitData(u, 11) == -1) UnitData(u, 11) = 0;
+    PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
+  }
+}
+
+void PurgeNations() {
+  if (ObjectiveCount > 0 && NationCount >= 1) {
+    for (int n = 1; n <= NationCount; ++n) {
+      const int home = NationHome.InBounds(n) ? NationHome(n) : n;
+      bool in_play = false;
+      for (int k = 0; k <= ObjectiveCount && !in_play; ++k)
+        in_play = Objectives(k, 2) == home || Objectives(k, 4) == home;
+      for (int u = 1; u <= UnitCount && !in_play; ++u) in_play = UnitData(u, 7) == n;
+      if (!in_play) NationSide(n) = 0;
+    }
+  }
+  SortNationNames();
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// Starting a scenario: the settings file, the nations, the map, the order of battle,
+// the per-hex tables, the bomb-damage work file, the political modifiers, the
+// airfield and carrier lists and the objective table.
+
+#include <string_view>
+
+namespace game {
+
+// Starts the scenario named by its settings file (a name without folder, found in
+// ScenarioFolder or "\scenario\kwlq\"). A missing settings file shows "File Not
+// found"; a malformed or missing scenario file shows a message naming it, and a world
+// scenario (scenario type 2) is refused with a message. In every failure the game's
+// tables are left empty and the result is false.
+bool Start_Scenario(std::string_view file);
+
+// Creates the bomb-damage work file bomb.dat afresh as file 15.
+void BombFile();
+// Completes the objective table (from the map's features for maps before version
+// 545), counts objectives per side and builds the airfield table; under production
+// turns each nation's production into a rate per point of its home cities and ports.
+void ObjectiveTable();
+// Puts on the map the due units of computer-controlled sides (side 0 counts as one).
+void PlaceDueUnits();
+// Takes nations without objectives or units out of play (side 0) and re-sorts the
+// nation names.
+void PurgeNations();
+
+}  // namespace game

@@ -1,0 +1,192 @@
+// The scenarios of the generated sample installation: each starts with every unit
+// of its order of battle on its hex and stack, and its saved game reads back whole.
+
+#include <gtest/gtest.h>
+
+#include "game/setup/game_discard.h"
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/scenario_start.h"
+#include "game/setup/scenario_state.h"
+#include "game/setup/tests/setup_fixture.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/basic/strings.h"
+#include "platform/files/text_input.h"
+
+namespace game {
+namespace {
+
+using namespace game::testing;
+
+const fs::path kInstall = TRZ_INSTALL_DIR;
+
+// A scratch installation that reads the sample's data, equipment set and scenarios
+// and writes its work files and saved games in a folder of its own.
+fs::path SampleInstall() {
+  if (!fs::exists(kInstall / "scenario" / "duel.scn")) return {};
+  const fs::path root = FreshInstall();
+  for (const char* folder : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags"})
+    if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root / folder);
+  for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
+    if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
+  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+  return root;
+}
+
+struct OobUnitLine {
+  std::string name;
+  int f[11];  // col, row, strength, entrenchment, side, nation, type, experience, entry, trans1, trans2
+};
+
+// The units of an order of battle, read independently of the game's reader.
+std::vector<OobUnitLine> ReadOobUnits(const fs::path& path, int& sides) {
+  platform::files::TextInput in;
+  EXPECT_TRUE(in.OpenReal(path));
+  in.Skip();
+  sides = in.ReadInt();
+  in.Skip(sides + 2);
+  const int nations = in.ReadInt();
+  in.Skip(1 + 5 * nations + 1);
+  const int units = in.ReadInt();
+  in.Skip();
+  std::vector<OobUnitLine> out(static_cast<std::size_t>(units));
+  for (auto& u : out) {
+    u.name = in.ReadItem();
+    for (int& v : u.f) v = in.ReadInt();
+  }
+  return out;
+}
+
+int16_t EquipmentField(int type, int field) {
+  const std::string eqp = ReadBytes(kInstall / "default" / "equipment" / "trzeqp.eqp");
+  const std::size_t at = static_cast<std::size_t>(type) * 92 + static_cast<std::size_t>(field) * 2;
+  return static_cast<int16_t>(static_cast<uint8_t>(eqp[at]) | (static_cast<uint8_t>(eqp[at + 1]) << 8));
+}
+
+bool InStack(int unit) {
+  bool found = false;
+  WalkStack(FirstUnitInStack(UnitData(unit, 45), UnitData(unit, 1), UnitData(unit, 2)), [&](int u) {
+    found = found || u == unit;
+  });
+  return found;
+}
+
+// Places the units as the opening of a game does: the computer sides' due units, and
+// those of the human side as the deployment list puts them.
+void PlaceOpeningUnits() {
+  PlaceDueUnits();
+  for (int u = 1; u <= UnitCount; ++u)
+    if (SideIsAI(UnitData(u, 4)) <= 0 && UnitData(u, 11) <= TurnNumber && UnitData(u, 27) >= 0)
+      PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
+}
+
+class SampleScenario : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    root_ = SampleInstall();
+    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated in " << kInstall;
+    ASSERT_TRUE(BasicArrays()) << MessageBoxHistory().back();
+  }
+  CloseFiles close_;
+  fs::path root_;
+};
+
+TEST_P(SampleScenario, StartsWithEveryUnitOnItsHex) {
+  const std::string name = GetParam();
+  ASSERT_TRUE(Start_Scenario(name + ".scn")) << MessageBoxHistory().back();
+  EXPECT_TRUE(MessageBoxHistory().empty()) << MessageBoxHistory().front();
+  int sides = 0;
+  const auto units = ReadOobUnits(kInstall / "scenario" / (name + ".oob"), sides);
+  ASSERT_EQ(SideCount, sides);
+  ASSERT_EQ(UnitCount, static_cast<int>(units.size()));
+  EXPECT_GE(SideCount, NationCount) << "every nation outside the main sides has a side of its own";
+  EXPECT_EQ(ScenarioType, 1);
+  EXPECT_GT(ObjectiveCount, 0);
+  EXPECT_GT(GameYear, 1900);
+  EXPECT_GE(GameMonth, 1);
+  PlaceOpeningUnits();
+
+  for (int u = 1; u <= UnitCount; ++u) {
+    const OobUnitLine& line = units[static_cast<std::size_t>(u - 1)];
+    SCOPED_TRACE("unit " + std::to_string(u) + " " + line.name);
+    EXPECT_EQ(UnitData(u, 1), line.f[0]);
+    EXPECT_EQ(UnitData(u, 2), line.f[1]);
+    EXPECT_EQ(UnitData(u, 3), line.f[2]);
+    EXPECT_EQ(UnitData(u, 4), line.f[4]);
+    EXPECT_EQ(UnitData(u, 7), line.f[5]);
+    EXPECT_EQ(UnitData(u, 9), line.f[6]);
+    EXPECT_EQ(UnitData(u, 31), EquipmentField(line.f[6], 1));
+    EXPECT_EQ(UnitData(u, 47), EquipmentField(line.f[6], 17));
+    EXPECT_EQ(UnitData(u, 45), EquipmentField(line.f[6], 15));
+    EXPECT_EQ(UnitData(u, 53), EquipmentField(line.f[6], 23));
+    EXPECT_EQ(UnitStrengthTile(1, u), EquipmentField(line.f[6], 38) & 0xFF);
+    if (!platform::basic::Trim(line.name).empty()) {
+      EXPECT_EQ(TrimRecordString(ReadUnitName(u)), platform::basic::Left(line.name, 20));
+    }
+    if (line.f[8] == 0) {
+      EXPECT_EQ(UnitData(u, 27), 0);
+      EXPECT_TRUE(InStack(u)) << "on its hex's " << (UnitData(u, 45) == 1 ? "air" : "surface") << " stack";
+    } else {
+      EXPECT_EQ(UnitData(u, 27), -2);
+      EXPECT_FALSE(InStack(u));
+    }
+  }
+
+  // Relations: with politics the modifiers decide, without it the sides.
+  const std::string pol = ReadBytes(kInstall / "scenario" / (name + ".pol"));
+  for (int i = 1; i <= NationCount; ++i)
+    for (int j = 1; j <= NationCount; ++j) {
+      if (i == j || NationSide(i) == 0 || NationSide(j) == 0) continue;
+      if (PoliticsOn == -1) {
+        const std::size_t at = static_cast<std::size_t>((i - 1) * NationCount + (j - 1)) * 2;
+        const int16_t v = static_cast<int16_t>(static_cast<uint8_t>(pol[at]) | (static_cast<uint8_t>(pol[at + 1]) << 8));
+        if (v == -100) {
+          EXPECT_EQ(AtWar(i, j), 1) << i << " " << j;
+        }
+        if (NationSide(i) == NationSide(j)) {
+          EXPECT_EQ(Allied(i, j), 1) << i << " " << j;
+        }
+      } else {
+        EXPECT_EQ(AtWar(i, j), NationSide(i) != NationSide(j) ? 1 : 0) << i << " " << j;
+        EXPECT_EQ(Allied(i, j), NationSide(i) == NationSide(j) ? 1 : 0) << i << " " << j;
+      }
+    }
+}
+
+TEST_P(SampleScenario, SavedAtTheStartReadsBackByteForByte) {
+  const std::string name = GetParam();
+  // The sample scenarios field convoys that carry nobody; under the standard naval
+  // rule a loaded game removes such transports, so the game is played with
+  // transports that stay on the map.
+  NavalTransport = 1;
+  ASSERT_TRUE(Start_Scenario(name + ".scn")) << MessageBoxHistory().back();
+  PlaceOpeningUnits();
+  for (int n = 1; n <= NationCount; ++n)
+    if (NationAI(n) == 1) PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
+  const std::string first = (root_ / "sav" / (name + "1.sav")).string();
+  const std::string second = (root_ / "sav" / (name + "2.sav")).string();
+  ASSERT_TRUE(Save_Game(first));
+  const auto units = UnitData;
+  const auto ground = HexGroundUnit;
+  const auto prestige = SidePrestige;
+  const auto fuel = FuelReserve;
+  ASSERT_TRUE(LoadSavedGame(first)) << MessageBoxHistory().back();
+  EXPECT_TRUE(UnitData == units);
+  EXPECT_TRUE(HexGroundUnit == ground);
+  EXPECT_TRUE(SidePrestige == prestige);
+  EXPECT_TRUE(FuelReserve == fuel);
+  ASSERT_TRUE(Save_Game(second));
+  EXPECT_TRUE(ReadBytes(first) == ReadBytes(second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleScenario, ::testing::Values("duel", "northern"));
+
+}  // namespace
+}  // namespace game

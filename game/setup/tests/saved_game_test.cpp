@@ -1,0 +1,356 @@
+// Saving a game and loading it back: the newer layout, damaged files, the reserve
+// tables, and the older layout without a header.
+
+#include <gtest/gtest.h>
+
+#include "game/combat/combat_records.h"
+#include "game/opponent/opponent.h"
+#include "game/screens/force_tables.h"
+#include "game/setup/game_discard.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/scenario_start.h"
+#include "game/setup/scenario_state.h"
+#include "game/setup/tests/setup_fixture.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+
+namespace game {
+namespace {
+
+using namespace game::testing;
+
+// What a loaded game must give back: the tables that saved games carry.
+struct Snapshot {
+  basic::Array<int16_t> units, transports, ground, air, objectives, side_ai, nation_ai, rail;
+  basic::Array<uint8_t> owners, layers, nation_side, at_war, allied;
+  basic::Array<int32_t> side_prestige, prestige, fuel, ammo;
+  basic::Array<float> production;
+  basic::Array<std::string> side_names;
+  basic::Array<uint8_t> strength_tiles;
+  std::vector<std::string> names;
+  std::string map, scenario, set, description;
+  int day, month, year, turn, side, weather, ground_condition, type, politics;
+
+  static Snapshot Take() {
+    Snapshot s;
+    s.units = UnitData;
+    s.transports = UnitTransport;
+    s.ground = HexGroundUnit;
+    s.air = HexAirUnit;
+    s.objectives = Objectives;
+    s.side_ai = SideIsAI;
+    s.nation_ai = NationAI;
+    s.rail = RailPoints;
+    s.owners = HexOwner;
+    s.layers = HexLayers;
+    s.nation_side = NationSide;
+    s.at_war = AtWar;
+    s.allied = Allied;
+    s.side_prestige = SidePrestige;
+    s.prestige = Prestige;
+    s.fuel = FuelReserve;
+    s.ammo = AmmoReserve;
+    s.production = ProductionRate;
+    s.side_names = SideName;
+    s.strength_tiles = UnitStrengthTile;
+    for (int u = 1; u <= UnitCount; ++u) s.names.push_back(ReadUnitName(u));
+    s.map = MapFileName;
+    s.scenario = ScenarioFile;
+    s.set = DataSetFolder;
+    s.description = ScenarioDescription;
+    s.day = GameDay;
+    s.month = GameMonth;
+    s.year = GameYear;
+    s.turn = TurnNumber;
+    s.side = CurSide;
+    s.weather = CurWeather;
+    s.ground_condition = GroundCondition;
+    s.type = ScenarioType;
+    s.politics = PoliticsOn;
+    return s;
+  }
+
+  void ExpectSame(const Snapshot& o) const {
+    EXPECT_TRUE(units == o.units);
+    EXPECT_TRUE(transports == o.transports);
+    EXPECT_TRUE(ground == o.ground);
+    EXPECT_TRUE(air == o.air);
+    EXPECT_TRUE(objectives == o.objectives);
+    EXPECT_TRUE(side_ai == o.side_ai);
+    EXPECT_TRUE(nation_ai == o.nation_ai);
+    EXPECT_TRUE(rail == o.rail);
+    EXPECT_TRUE(owners == o.owners);
+    EXPECT_TRUE(layers == o.layers);
+    EXPECT_TRUE(nation_side == o.nation_side);
+    EXPECT_TRUE(at_war == o.at_war);
+    EXPECT_TRUE(allied == o.allied);
+    EXPECT_TRUE(side_prestige == o.side_prestige);
+    EXPECT_TRUE(prestige == o.prestige);
+    EXPECT_TRUE(fuel == o.fuel);
+    EXPECT_TRUE(ammo == o.ammo);
+    EXPECT_TRUE(production == o.production);
+    EXPECT_TRUE(side_names == o.side_names);
+    EXPECT_TRUE(strength_tiles == o.strength_tiles);
+    EXPECT_EQ(names, o.names);
+    EXPECT_EQ(map, o.map);
+    EXPECT_EQ(scenario, o.scenario);
+    EXPECT_EQ(set, o.set);
+    EXPECT_EQ(description, o.description);
+    EXPECT_EQ(std::tie(day, month, year, turn, side), std::tie(o.day, o.month, o.year, o.turn, o.side));
+    EXPECT_EQ(std::tie(weather, ground_condition, type, politics),
+              std::tie(o.weather, o.ground_condition, o.type, o.politics));
+  }
+};
+
+class SavedGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FreshInstall();
+    SetFuelModes();
+  }
+
+  // Starts the test scenario as the opening of a game does: the computer side's due
+  // units and the human side's units go on the map; the AI options give the computer
+  // nations their levels.
+  void StartGame() {
+    s.Write();
+    ASSERT_TRUE(Start_Scenario("test.scn"));
+    PlaceDueUnits();
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, 4) == 1 && UnitData(u, 11) <= 0) PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
+    for (int n = 1; n <= NationCount; ++n)
+      if (NationAI(n) == 1) PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
+  }
+
+  std::string SavePath(const char* name) const { return (s.root / "sav" / name).string(); }
+
+  CloseFiles close_;
+  Scenario s;
+};
+
+TEST_F(SavedGame, SaveAtTheStartLoadsBackTheSameGame) {
+  StartGame();
+  ASSERT_TRUE(Save_Game(SavePath("a.sav")));
+  EXPECT_EQ(ObjectiveSupplied(ObjectiveCount), 13);
+  const Snapshot before = Snapshot::Take();
+  const std::string bytes = ReadBytes(SavePath("a.sav"));
+  EXPECT_EQ(bytes.substr(0, 8), "Version ");
+  EXPECT_EQ(bytes.substr(10, 2), std::string("\0\0", 2));
+  EXPECT_EQ(bytes.substr(12, 9), "\x08Scenario");
+
+  // A later game would leave other tables behind; loading replaces them all.
+  UnitData.Fill(7);
+  CloseWorkFiles();
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
+  Snapshot::Take().ExpectSame(before);
+  EXPECT_EQ(CampaignFile, "Scenario");
+  EXPECT_EQ(HexAirUnit(7, 4), 3);
+  EXPECT_EQ(HexGroundUnit(1, 1), 1);
+  EXPECT_EQ(ObjectiveSupplied(ObjectiveCount), 13);
+  EXPECT_TRUE(GameLoaded());
+
+  // Save, load, save gives the same bytes.
+  ASSERT_TRUE(Save_Game(SavePath("b.sav")));
+  EXPECT_EQ(ReadBytes(SavePath("b.sav")), bytes);
+}
+
+TEST_F(SavedGame, LoadingClearsOwnersBeyondTheNationList) {
+  StartGame();
+  HexOwner(0, 0, 0) = 9;
+  HexOwner(0, 0, 1) = 2;
+  Objectives(2, 2) = 12;
+  ASSERT_TRUE(Save_Game(SavePath("a.sav")));
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav")));
+  EXPECT_EQ(HexOwner(0, 0, 0), 0);
+  EXPECT_EQ(HexOwner(0, 0, 1), 0);
+  EXPECT_EQ(Objectives(2, 2), 0);
+}
+
+// A game of type 1 with fewer sides than nations keeps its reserves per nation; one
+// of type 0 per side. Both read back with the length they were written with.
+TEST_F(SavedGame, ReserveTablesFollowTheScenarioTypeOfTheWriter) {
+  for (int type : {1, 0}) {
+    FreshInstall();
+    s = Scenario();
+    s.scn = "test.map\r\ntest.bmp\r\ntest.oob\r\nw,clear\r\ng,dry\r\nz,moderate\r\nPolitics,false\r\nType," +
+            std::to_string(type) + "\r\n";
+    StartGame();
+    ASSERT_LT(SideCount, NationCount);
+    for (int k = 0; k <= FuelReserve.UBound(); ++k) FuelReserve(k) = 100 + k;
+    const auto fuel = FuelReserve;
+    ASSERT_TRUE(Save_Game(SavePath("r.sav")));
+    ASSERT_TRUE(LoadSavedGame(SavePath("r.sav"))) << MessageBoxHistory().back();
+    EXPECT_EQ(ScenarioType, type);
+    EXPECT_EQ(FuelReserve.UBound(), type == 0 ? 2 : 4);
+    EXPECT_TRUE(FuelReserve == fuel);
+    EXPECT_EQ(SidePrestige(2), 400);
+  }
+}
+
+TEST_F(SavedGame, DeploymentListHexesAreRebuiltForTheSideToMove) {
+  s.oob.units.push_back({"Reserve", 6, 2, 10, 0, 2, 2, kRifles, 0, -1, 0, 0});
+  StartGame();
+  UnitListMode = -1;
+  CurSide = 2;
+  ASSERT_TRUE(Save_Game(SavePath("d.sav")));
+  ASSERT_TRUE(LoadSavedGame(SavePath("d.sav")));
+  EXPECT_EQ(MoveCostMap(6, 2), 1);
+  EXPECT_EQ(MoveCostMap(7, 4), 0);
+}
+
+struct Damage {
+  const char* name;
+  friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+  std::function<std::string(const std::string&)> spoil;
+  const char* message;
+};
+
+class DamagedSave : public SavedGame, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSave, FailsCleanly) {
+  StartGame();
+  ASSERT_TRUE(Save_Game(SavePath("good.sav")));
+  WriteBytes(s.root / "sav" / "bad.sav", GetParam().spoil(ReadBytes(SavePath("good.sav"))));
+  EXPECT_FALSE(LoadSavedGame(SavePath("bad.sav")));
+  EXPECT_TRUE(LastMessageContains(GetParam().message)) << MessageBoxHistory().back();
+  EXPECT_FALSE(GameLoaded());
+  EXPECT_EQ(UnitCount, 0);
+}
+
+// Offset of UnitCount in the test game's file: header, version, campaign mode, four
+// short strings, the side count, three hex tables of 60 hexes and the side tables.
+constexpr std::size_t kUnitCountAt = 8 + 2 + 2 + 9 + 9 + 9 + 9 + 2 + 120 + 120 + 120 + 6 + 3 + 12 + 3 + 6 + 6 + 19;
+
+std::string SetI16(std::string b, std::size_t at, int v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+  return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSave,
+    ::testing::Values(
+        Damage{"Empty", [](const std::string&) { return std::string(); }, "bad.sav"},
+        Damage{"CutInTheHeader", [](const std::string& b) { return b.substr(0, 30); }, "bad.sav"},
+        Damage{"CutInTheUnits", [](const std::string& b) { return b.substr(0, kUnitCountAt + 400); }, "ends before"},
+        Damage{"CutAtTheEnd", [](const std::string& b) { return b.substr(0, b.size() - 1); }, "ends before"},
+        Damage{"TrailingBytes", [](const std::string& b) { return b + "extra"; }, "more than a saved game"},
+        Damage{"HugeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, 32000); }, "ends before"},
+        Damage{"NegativeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, -5); }, "negative unit count"},
+        Damage{"BadSideCount", [](const std::string& b) { return SetI16(b, 48, 900); }, "900 sides"},
+        Damage{"WrongMarker", [](const std::string& b) { return SetI16(b, b.size() - 9, 12); }, "Error at UnitOrd() array"},
+        Damage{"MapNameLeavingItsFolder", [](const std::string& b) {
+                 std::string c = b;
+                 c.replace(c.find("test.map"), 8, "../a.map");
+                 return c; }, "_a.map not found."},
+        Damage{"MissingMap", [](const std::string& b) {
+                 std::string c = b;
+                 c.replace(c.find("test.map"), 8, "gone.map");
+                 return c; }, "gone.map not found."}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// An older saved game of the test scenario, written by hand in the older layout: two
+// sides, one unit, one objective, and a file that ends after the weather block's
+// leading value.
+std::string OlderSave() {
+  Bytes b;
+  b.I16(0).Short("").Short("test.scn").Short("test.map").Short("test.bmp").I16(2);
+  for (int c = 0; c <= 9; ++c)
+    for (int r = 0; r <= 5; ++r) {
+      const bool city = c == 1 && r == 1;
+      b.U8(city ? 1 : 0).U8(city ? 2 : 0).I16(city ? 1 : 0).I16(0);
+    }
+  for (int side = 0; side <= 2; ++side)
+    b.I16(side == 2 ? 1 : 0).I32(0).I32(0).U8(1).I32(100 * side).U8(side).I16(5).I16(side).I16(0).I16(0)
+        .Fixed(side == 0 ? "" : (side == 1 ? "Axis" : "Allies"), 20);
+  b.I16(1).Fixed("Old Guard", 20);
+  for (int f = 0; f <= 67; ++f) {
+    int v = 0;
+    if (f == 1 || f == 2) v = 1;
+    if (f == 3) v = 10;
+    if (f == 4 || f == 7) v = 1;
+    if (f == 9) v = kRifles;
+    if (f == 10) v = 350;
+    if (f == 13) v = 1;
+    b.I16(v);
+  }
+  for (int k = 0; k <= 30; ++k) b.I16(0);
+  b.I16(1);
+  for (int k = 0; k <= 1; ++k)
+    for (int f = 0; f <= 5; ++f) b.I16(k == 0 ? 0 : std::vector<int>{1, 1, 1, 1, 1, 3}[f]);
+  for (int side = 0; side <= 2; ++side)
+    for (int e = 0; e <= 6; ++e) b.U8(0);
+  const int sides[] = {0, 1, 2, 2, 0};
+  for (int n = 0; n <= 4; ++n) b.U8(sides[n]).I16(n - 1).I16(0).I16(0);
+  for (int side = 0; side <= 2; ++side) b.U8(2).U8(5).U8(1).U8(0);
+  for (int side = 0; side <= 2; ++side)
+    for (int e = 0; e <= 30; ++e) b.I16(0).I16(0);
+  for (int side = 0; side <= 2; ++side)
+    for (int c = 0; c <= 17; ++c) b.I32(side).I32(0);
+  for (int n = 0; n <= 4; ++n) {
+    for (int c = 0; c <= 17; ++c) b.I16(0).I16(0);
+    b.I32(1);
+  }
+  b.I16(1).I16(4).U8(12).U8(7).I16(1942).U8(10).U8(11).U8(12).U8(13).I16(30).U8(1).U8(6).I16(1941);
+  b.I16(5).F64(7.0);
+  for (int k = 0; k < 4; ++k) b.I16(5).F64(0);
+  b.I16(1).U8(0).U8(0).U8(1).I16(-1).I16(0);
+  b.I16(0);
+  b.I16(0).I16(0).I16(1).I16(1).U8(0).U8(0).Short("An old game");
+  for (int n = 0; n <= 4; ++n) b.I32(1000 + n);
+  for (int a = 0; a <= 4; ++a)
+    for (int c = 0; c <= 4; ++c) b.U8(a != c && a > 0 && c > 0 && sides[a] != sides[c] ? 1 : 0).U8(0);
+  b.I16(0);
+  return b.b;
+}
+
+TEST_F(SavedGame, OlderSaveLoadsAndGivesNationsSidesOfTheirOwn) {
+  s.Write();
+  WriteBytes(s.root / "sav" / "old.sav", OlderSave());
+  ASSERT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
+  EXPECT_EQ(UnitCount, 1);
+  EXPECT_EQ(TrimRecordString(ReadUnitName(1)), "Old Guard");
+  // Experience 350 gives strength 13; a unit of a class below 15 is not mounted.
+  EXPECT_EQ(UnitData(1, 15), 13);
+  EXPECT_EQ(UnitData(1, 13), 0);
+  EXPECT_EQ(HexGroundUnit(1, 1), 1);
+  // Two sides and four nations become six sides; Greyland gets side 6 of its own.
+  EXPECT_EQ(SideCount, 6);
+  EXPECT_EQ(NationSide(4), 6);
+  EXPECT_EQ(SideIsAI(6), 1);
+  // Older games hold no control levels, so the nations' control follows them: human.
+  EXPECT_EQ(NationAI(4), 0);
+  EXPECT_EQ(SideName(2), "Allies");
+  EXPECT_EQ(SideName(3), "Redland");
+  EXPECT_EQ(PoliticsOn, -1);
+  // Prestige is read twice; the second values hold.
+  EXPECT_EQ(Prestige(3), 1003);
+  EXPECT_EQ(GameYear, 1942);
+  EXPECT_EQ(CurSide, 1);
+  EXPECT_EQ(ScenarioDescription, "An old game");
+  // The reserves are seeded from the objectives: a primary objective of Redland.
+  EXPECT_EQ(FuelReserve(1), 8);
+  EXPECT_EQ(AmmoReserve(1), 4);
+  EXPECT_EQ(AirTransportInUse(1), 2);
+  EXPECT_EQ(AtWar(1, 2), 1);
+  EXPECT_TRUE(platform::files::IsOpen(kBombFile));
+  EXPECT_TRUE(GameLoaded());
+}
+
+TEST_F(SavedGame, TruncatedOlderSaveFailsCleanly) {
+  s.Write();
+  const std::string old = OlderSave();
+  WriteBytes(s.root / "sav" / "old.sav", old.substr(0, old.size() / 2));
+  EXPECT_FALSE(LoadSavedGame(SavePath("old.sav")));
+  EXPECT_TRUE(LastMessageContains("ends before"));
+  EXPECT_FALSE(GameLoaded());
+}
+
+}  // namespace
+}  // namespace game

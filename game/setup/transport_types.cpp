@@ -1,0 +1,84 @@
+#include "game/setup/transport_types.h"
+
+#include <vector>
+
+#include "game/world/engine.h"
+#include "game/world/equipment_records.h"
+#include "game/world/game_state.h"
+#include "game/world/nation_state.h"
+#include "platform/basic/numbers.h"
+#include "platform/files/errors.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_input.h"
+
+namespace game {
+
+namespace files = platform::files;
+namespace basic = platform::basic;
+
+namespace {
+
+// Reads items up to and including the heading, then the equipment numbers up to the
+// item "-1". A list without the heading or without its end runs to the end of the
+// file and gives what it found.
+std::vector<int> ReadSection(files::TextInput& in, std::string_view heading) {
+  std::vector<int> numbers;
+  try {
+    while (!in.Eof())
+      if (in.ReadItem() == heading) break;
+    while (!in.Eof()) {
+      const std::string item = in.ReadItem();
+      if (basic::Val(item) == -1) break;
+      numbers.push_back(static_cast<int>(basic::RoundHalfEven(basic::Val(item))));
+    }
+  } catch (const files::FileFormatError&) {
+  }
+  return numbers;
+}
+
+void TakeRecord(basic::Array<int16_t>& table, int side, int number) {
+  table(side, 0) = static_cast<int16_t>(number);
+  for (int k = 1; k <= 30; ++k) table(side, k) = EqpRec(k);
+}
+
+}  // namespace
+
+void BuildAirNavTranArrays() {
+  const basic::Dim sides(0, SideCount), fields(0, 30);
+  SideAirTransport.Redim(sides, fields);
+  SideNavalTransport.Redim(sides, fields);
+  for (int s = 1; s <= SideCount; ++s) {
+    for (int n = 1; n <= NationCount; ++n) {
+      if (NationSide.InBounds(n) && NationSide(n) == s) {
+        CurNation = static_cast<int16_t>(n);
+        break;
+      }
+    }
+    if (CurNation <= 0 || CurNation > NationCount) continue;
+    const std::string folder = EquipmentFolderPath();
+    std::string path = folder + files::SafeName(NationName(CurNation)) + ".eqs";
+    if (!files::Exists(path)) path = folder + "basic.eqs";
+    FileMustExist(path);
+    files::TextInput in;
+    if (!in.Open(path)) continue;
+    for (int number : ReadSection(in, "Air Transport")) {
+      ReadEquipmentRecord(number);
+      const int first_month = EqpRec(27), first_year = EqpRec(28), last_year = EqpRec(29);
+      if ((GameYear == first_year && GameMonth >= first_month) || (first_year < GameYear && GameYear <= last_year)) {
+        TakeRecord(SideAirTransport, s, number);
+        break;
+      }
+    }
+    for (int number : ReadSection(in, "Naval Transport")) {
+      ReadEquipmentRecord(number);
+      if (EqpRec(28) < 100) EqpRec(28) = static_cast<int16_t>(EqpRec(28) + 1900);
+      if (EqpRec(29) < 100) EqpRec(29) = static_cast<int16_t>(EqpRec(29) + 1900);
+      if (EqpRec(28) <= GameYear && GameYear <= EqpRec(29)) {
+        TakeRecord(SideNavalTransport, s, number);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/world/airfields.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/world/carriers.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/unit_state.h"
+
+namespace game {
+
+namespace basic = platform::basic;
+
+basic::Array<int16_t> AirfieldTable(basic::Dim(0, 0), basic::Dim(0, 3));
+int16_t AirfieldCount = 0;
+basic::Array<int16_t> OwnAirfieldList(basic::Dim(0, 0));
+
+namespace {
+int16_t SideOfHexOwner(int col, int row) { return static_cast<int16_t>(SideOfNation(HexOwner(col, row, 0))); }
+}  // namespace
+
+void BuildAirfieldTable() {
+  int count = 0;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (HexLayers(c, r, 0) == kTerrainAirfield) ++count;
+  AirfieldCount = static_cast<int16_t>(count);
+  AirfieldTable.Redim(basic::Dim(0, count), basic::Dim(0, 3));
+  int k = 0;
+  for (int c = 0; c <= MapMaxCol; ++c) {
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      if (HexLayers(c, r, 0) != kTerrainAirfield) continue;
+      ++k;
+      AirfieldTable(k, 0) = SideOfHexOwner(c, r);
+      AirfieldTable(k, 1) = static_cast<int16_t>(c);
+      AirfieldTable(k, 2) = static_cast<int16_t>(r);
+      AirfieldTable(k, 3) = 3;
+    }
+  }
+}
+
+void UpdateAirfieldSides() {
+  for (int k = 1; k <= AirfieldCount; ++k) {
+    const int c = AirfieldTable(k, 1), r = AirfieldTable(k, 2);
+    if (!OnMap(c, r)) continue;
+    const int16_t side = SideOfHexOwner(c, r);
+    if (AirfieldTable(k, 0) != side) AirfieldTable(k, 0) = side;
+  }
+}
+
+void SetAirfieldOwner(int col, int row, int side) {
+  for (int k = 1; k <= AirfieldCount; ++k) {
+    if (AirfieldTable(k, 1) == col && AirfieldTable(k, 2) == row) {
+      AirfieldTable(k, 0) = static_cast<int16_t>(side);
+      break;
+    }
+  }
+  BuildOwnAirfieldList();
+}
+
+void BuildOwnAirfieldList() {
+  std::vector<int16_t> rows;
+  for (int k = 1; k <= AirfieldCount; ++k) {
+    if (CurSide != 0) {
+      if (AirfieldTable(k, 0) == CurSide) rows.push_back(static_cast<int16_t>(k));
+    } else {
+      const int c = AirfieldTable(k, 1), r = AirfieldTable(k, 2);
+      if (OnMap(c, r) && HexOwner(c, r, 0) == CurNation) rows.push_back(static_cast<int16_t>(k));
+    }
+  }
+  OwnAirfieldList.Redim(basic::Dim(0, static_cast<int>(rows.size())));
+  OwnAirfieldList(0) = static_cast<int16_t>(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) OwnAirfieldList(static_cast<int>(i) + 1) = rows[i];
+}
+
+int NearestOwnAirfield(int col, int row, int& entry) {
+  entry = 0;
+  int best = 1000;
+  const int n = OwnAirfieldList.InBounds(0) ? OwnAirfieldList(0) : 0;
+  for (int i = 1; i <= n; ++i) {
+    const int k = OwnAirfieldList(i);
+    const int d = HexDistance(col, row, AirfieldTable(k, 1), AirfieldTable(k, 2));
+    if (d < best) {
+      best = d;
+      entry = k;
+    }
+  }
+  return best;
+}
+
+int AirRangeCheck(int col, int row, int unit) {
+  const int fuel = UnitData(unit, 24);
+  const int d0 = HexDistance(UnitData(unit, 1), UnitData(unit, 2), col, row);
+  const int h = std::max(d0, UnitData(unit, 47) / 2);
+  if (d0 > fuel) return 0;
+  int entry = 0;
+  int a = NearestOwnAirfield(col, row, entry);
+  const int cls = UnitData(unit, 31);
+  if ((cls == kClassFighter || cls == kClassTacticalBomber) && a > fuel - h + 1) {
+    int carrier = 0;
+    const int dc = NearestCarrierWithRoom(UnitData(unit, 4), col, row, carrier);
+    if (carrier != 0 && dc < a) a = dc;
+  }
+  int result = 1;
+  if (a > 1) {
+    if (a > fuel - h + 1) result = 0;
+    if (a > fuel + 1) result = -1;
+  }
+  return result;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// Choosing a unit type and a transport from the purchase list and buying them into
+// the unit templates NewUnit and NewTransport.
+
+#include <cstdint>
+
+#include "platform/basic/array.h"
+
+namespace game {
+
+// Columns 1..31 of the chosen entry (equipment fields as offered, then its number);
+// element 0 the equipment number of the chosen transport.
+extern platform::basic::Array<int16_t> ChosenPurchase;
+// Columns 1..30 of the chosen transport's entry.
+extern platform::basic::Array<int16_t> ChosenTransport;
+// Under the factories production rule, the factory unit through which a person buys.
+extern int16_t PurchasedUnit;
+
+void SelectPurchaseType(int entry);
+void SelectPurchaseTransport(int entry);
+// Builds the unit, sizes it and charges the price to CurNation.
+void BuyChosenUnit();
+// Fills NewUnit and NewTransport from the choice (nothing when no type is chosen).
+void BuildPurchasedUnitRecords();
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// Aircraft carriers and their hangars. HangarTable (field 0..2, slot 0..n): element
+// (0, 0) the slot count n; slot s: 0 the carrier (0 free), 1 the first aircraft
+// aboard, 2 the capacity in strength points. Aircraft aboard are chained through unit
+// field 0, have field 27 = -1 and fields 30 and 56 = the carrier.
+
+#include <cstdint>
+
+#include "platform/basic/array.h"
+
+namespace game {
+
+extern platform::basic::Array<int16_t> HangarTable;
+// Element 0 the count m, 1..m the carriers of nations allied with CurNation.
+extern platform::basic::Array<int16_t> AlliedCarrierList;
+
+// Rebuilds HangarTable with one empty slot per carrier (class 14, strength above 0).
+void BuildHangarTable();
+// Gives a newly placed carrier a slot; EqpRec holds the carrier's record.
+void AllocHangarSlot(int carrier);
+// Frees a lost carrier's slot; the aircraft aboard are lost too.
+void ClearHangar(int carrier);
+// The slot's capacity, the strengths aboard and the room left. A carrier without a
+// slot has no room (capacity and free 0).
+void CarrierCapacity(int carrier, int& capacity, int& used, int& free);
+// Lands the aircraft on the carrier when there is room; sets UndoBlocked either way.
+void LandAircraftOnCarrier(int aircraft, int carrier);
+// Puts every aircraft aboard the carriers of CurSide back on the carrier's hex.
+void ReleaseCarrierAircraft();
+// Rebuilds AlliedCarrierList for CurNation.
+void BuildAlliedCarrierList();
+// Distance to the nearest listed carrier with room for CurUnit (1000 and carrier 0
+// when none). The side argument is not used.
+int NearestCarrierWithRoom(int side, int col, int row, int& carrier);
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "game/world/engine.h"
+
+#include "game/commands/orders.h"
+#include "game/commands/question_window.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/unit_state.h"
+#include "platform/files/paths.h"
+#include "platform/gdi/picture_io.h"
+#include "platform/ui/program.h"
+
+namespace game {
+
+namespace files = platform::files;
+
+int16_t NewsKind = 0;
+
+void Pause(int) {
+  // Every step of a move, a sound or a news item waits the same short moment; the
+  // window is repainted meanwhile but takes no input.
+  platform::ui::WaitMs(100);
+}
+
+void PlaySoundEffect(std::string_view file) {
+  if (SoundEffects == 1) PlayWaveAsync(file);
+  Pause(200);
+}
+
+std::string TrimRecordString(std::string& text) {
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == '\0' || text[end - 1] == ' ')) --end;
+  text.resize(end);
+  return text;
+}
+
+std::string TrimRecordString(std::string_view text) {
+  std::string copy(text);
+  return TrimRecordString(copy);
+}
+
+void FileMustExist(std::string_view path) {
+  if (!files::Exists(path)) ShowMessageBox(std::string(path) + " not found.");
+}
+
+int32_t GetPrestige() { return Prestige.InBounds(CurNation) ? Prestige(CurNation) : 0; }
+
+void SetPrestige(int32_t value) {
+  if (Prestige.InBounds(CurNation)) Prestige(CurNation) = value;
+}
+
+void FreeGameArrays() {
+  Prestige.Erase();
+  MoveCostMap.Erase();
+  HexMoveData.Erase();
+  UnitData.Erase();
+  UnitTransport.Erase();
+  HexTile.Erase();
+  HexLayers.Erase();
+  HexLandmass.Erase();
+  HexOwner.Erase();
+  HexGroundUnit.Erase();
+  HexAirUnit.Erase();
+  ZOCMap.Erase();
+}
+
+void ShowActionHex(int col, int row) {
+  Show_Stack(col, row);
+  Center_Hex(col, row);
+  RedrawBuffers();
+  BlueHex(col, row);
+  if (StrategicViewOn == -1) RefreshStrategicView();
+}
+
+void NewsFlash(std::string_view text) {
+  if (DialogMode == -1) {
+    PrintOnMapPicture(10, 10, DialogText);
+  } else if (DialogMode == 0) {
+    if (NewsKind == 0) {
+      ShowMessageWindow(text, false);
+      platform::ui::WaitMs(750);
+      Pause(500);
+      CloseMessageWindow();
+    } else {
+      ShowMessageWindow(text, true);
+      NewsKind = 0;
+    }
+  }
+}
+
+std::shared_ptr<platform::gdi::Surface> LoadBitmapDC(std::string_view path) {
+  auto surface = std::make_shared<platform::gdi::Surface>();
+  platform::gdi::LoadPicture(files::Resolve(path), *surface);
+  return surface;
+}
+
+}  // namespace game

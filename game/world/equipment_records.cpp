@@ -1,0 +1,93 @@
+#include "game/world/equipment_records.h"
+
+#include "game/world/game_state.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
+#include "platform/files/paths.h"
+
+namespace game {
+
+namespace files = platform::files;
+namespace basic = platform::basic;
+
+basic::Array<int16_t> EqpRec(basic::Dim(0, 45));
+std::string EquipmentName(20, ' ');
+basic::Array<int16_t> TankgearExt(basic::Dim(0, 14));
+
+namespace {
+
+// Reads len bytes at a 1-based position of an existing file; a missing file or bytes
+// past its end read as blanks.
+std::string ReadName(const std::string& path, int64_t position, int len) {
+  files::BinaryFile f;
+  if (!f.OpenReadOnly(path)) return std::string(len, ' ');
+  return f.GetFixedString(position, len);
+}
+
+}  // namespace
+
+std::string EquipmentFolderPath() {
+  const std::string set = DataSetFolder.empty() ? std::string("default") : DataSetFolder;
+  std::string path = "\\";
+  path += files::SafeName(set);
+  path += "\\equipment\\";
+  return path;
+}
+
+void ReadEquipmentRecord(int n) {
+  EqpRec.Redim(basic::Dim(0, 45));
+  if (n < 0) {
+    // No record lies before the file's start: a blank type with no values.
+    EquipmentName = std::string(20, ' ');
+    return;
+  }
+  const std::string folder = EquipmentFolderPath();
+  EquipmentName = ReadName(folder + "trzeqp.txt", static_cast<int64_t>(n) * 20 + 1, 20);
+  files::BinaryFile f;
+  if (f.OpenReadOnly(folder + "trzeqp.eqp")) {
+    f.GetArray(static_cast<int64_t>(n) * 92 + 1, EqpRec);
+  }
+  if (EqpRec(15) == 1) {
+    const int scale = HexScale != 0 ? HexScale : 1;
+    EqpRec(18) = static_cast<int16_t>(EqpRec(18) / scale);
+  }
+}
+
+void ReadEquipmentName(int n, std::string& name) {
+  if (n < 0) {
+    name = std::string(20, ' ');
+    return;
+  }
+  name = ReadName(EquipmentFolderPath() + "trzeqp.txt", static_cast<int64_t>(n) * 20 + 1, 20);
+}
+
+void ReadTankgearRecord(int n) {
+  if (!EqpRec.InBounds(45)) EqpRec.Redim(basic::Dim(0, 45));
+  const std::string path = EquipmentFolderPath() + "tankgear.eqp";
+  files::BinaryFile f;
+  const bool open = n >= 0 && f.OpenReadOnly(path);
+  const int64_t base = static_cast<int64_t>(n) * 50;
+  EquipmentName = open ? f.GetFixedString(base + 3, 20) : std::string(20, ' ');
+  for (int k = 1; k <= 30; ++k) EqpRec(k) = open ? f.GetByte(base + 22 + k) : 0;
+  // The older layout splits the icon number into two bytes joined with 255, as the
+  // files of that layout were written.
+  EqpRec(23) = static_cast<int16_t>(EqpRec(23) + 255 * EqpRec(24));
+  EqpRec(25) = 0;
+  EqpRec(28) = static_cast<int16_t>(EqpRec(28) + 1900);
+  EqpRec(29) = static_cast<int16_t>(EqpRec(29) + 1900);
+}
+
+void ReadTankgearExt(int n) {
+  TankgearExt.Redim(basic::Dim(0, 14));
+  files::BinaryFile f;
+  if (n >= 0 && f.OpenReadOnly(EquipmentFolderPath() + "tankgear.ext")) {
+    f.GetArray(static_cast<int64_t>(n) * 30 + 1, TankgearExt);
+  }
+}
+
+int EquipmentRecordCount() {
+  const int64_t len = files::FileLen(EquipmentFolderPath() + "trzeqp.eqp");
+  return len > 0 ? static_cast<int>(len / 92) : 0;
+}
+
+}  // namespace game

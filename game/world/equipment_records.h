@@ -1,0 +1,39 @@
+#pragma once
+// Equipment records as the game reads them: one record (46 signed 16-bit fields, 0 to
+// 45) and its 20-character name at a time, into the shared buffers EqpRec and
+// EquipmentName; the next read overwrites them. Files lie in the folder "equipment"
+// of the equipment set DataSetFolder. Reads past the end of a file, or of a missing
+// file, give zeros and blanks.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/basic/array.h"
+
+namespace game {
+
+// The record read last (fields 0..45); field 1 the class, 15 surface/air, 18 maximum
+// fuel, 22 the cost.
+extern platform::basic::Array<int16_t> EqpRec;
+// The name read last, 20 characters as stored (blank-padded, not trimmed).
+extern std::string EquipmentName;
+// The extension record of the older layout read last (0..14).
+extern platform::basic::Array<int16_t> TankgearExt;
+
+// Program path of the equipment folder of the current set, ending in a backslash
+// ("\default\equipment\"). The set name goes through files::SafeName.
+std::string EquipmentFolderPath();
+
+// Reads record n and its name; the maximum fuel of air records (field 15 = 1) is
+// divided by HexScale (truncating toward zero).
+void ReadEquipmentRecord(int n);
+// Reads name n into name (20 characters); touches neither EqpRec nor the record file.
+void ReadEquipmentName(int n, std::string& name);
+// Reads record n of the older layout into EquipmentName and fields 1 to 30 of EqpRec.
+void ReadTankgearRecord(int n);
+// Reads extension record n of the older layout into TankgearExt.
+void ReadTankgearExt(int n);
+// Number of records of the equipment file (its length / 92), 0 when it is missing.
+int EquipmentRecordCount();
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/world/hex_geometry.h"
+
+#include <cstdlib>
+
+#include "game/world/map_state.h"
+
+namespace game {
+
+namespace {
+bool EvenColumn(int col) { return (col & 1) == 0; }
+}  // namespace
+
+void HexStep(int& col, int& row, int direction) {
+  const bool even = EvenColumn(col);
+  switch (direction) {
+    case 1: col += 1; if (even) row += 1; break;
+    case 2: row += 1; break;
+    case 3: col -= 1; if (even) row += 1; break;
+    case 4: col -= 1; if (!even) row -= 1; break;
+    case 5: row -= 1; break;
+    case 6: col += 1; if (!even) row -= 1; break;
+    default: break;
+  }
+}
+
+int HexDirection(int col1, int row1, int col2, int row2) {
+  const bool even = EvenColumn(col1);
+  if (col2 == col1) {
+    if (row2 == row1) return 0;
+    return row2 > row1 ? 2 : 5;
+  }
+  if (col2 > col1) {
+    if (row2 > row1) return 1;
+    if (row2 < row1) return 6;
+    return even ? 6 : 1;
+  }
+  if (row2 > row1) return 3;
+  if (row2 < row1) return 4;
+  return even ? 4 : 3;
+}
+
+int HexDistance(int col1, int row1, int col2, int row2) {
+  const int dc = std::abs(col1 - col2);
+  const int dr = std::abs(row1 - row2);
+  if (dc == 0) return dr;
+  if (dr == 0) return dc;
+  // Rows the diagonal moves over dc columns gain for free.
+  const bool even = EvenColumn(col1);
+  const int free = ((even && row2 < row1) || (!even && row2 > row1)) ? dc / 2 : dc - dc / 2;
+  return dr - free > 0 ? dc + (dr - free) : dc;
+}
+
+void HexToPixel(int col, int row, int& x, int& y) {
+  x = col * HexColStep;
+  y = row * HexRowStep;
+  if (EvenColumn(col)) y += HexRowStep / 2;
+}
+
+void PixelToHex(int x, int y, int& col, int& row) {
+  col = HexColStep != 0 ? x / HexColStep : 0;
+  if (EvenColumn(col)) y -= HexRowStep / 2;
+  row = HexRowStep != 0 ? y / HexRowStep : 0;
+  if (col < 0) col = 0;
+  if (col > MapMaxCol) col = MapMaxCol;
+  if (row < 0) row = 0;
+  if (row > MapMaxRow) row = MapMaxRow;
+}
+
+void BuildHexPixelTable() {
+  HexPixel.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 1));
+  for (int c = 0; c <= MapMaxCol; ++c) {
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      int x = 0, y = 0;
+      HexToPixel(c, r, x, y);
+      HexPixel(c, r, 0) = x;
+      HexPixel(c, r, 1) = y;
+    }
+  }
+}
+
+}  // namespace game

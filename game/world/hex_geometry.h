@@ -1,0 +1,49 @@
+#pragma once
+// Hex geometry of the game map: flat-topped hexes in vertical columns, even columns
+// half a row lower than odd ones. Directions 1 south-east, 2 south, 3 south-west,
+// 4 north-west, 5 north, 6 north-east; the opposite of d is d + 3 (wrapping).
+
+#include <type_traits>
+
+namespace game {
+
+// Replaces (col, row) with its neighbour in the direction; any other direction than
+// 1..6 leaves it unchanged. No bounds check: callers test the map bounds.
+void HexStep(int& col, int& row, int direction);
+// The direction 0..6 in which hex 2 lies seen from hex 1 (0 for the same hex).
+int HexDirection(int col1, int row1, int col2, int row2);
+// The number of hex steps between two hexes, on or off the map.
+int HexDistance(int col1, int row1, int col2, int row2);
+// The opposite direction (1 <-> 4, 2 <-> 5, 3 <-> 6).
+inline int OppositeDirection(int direction) { return direction > 3 ? direction - 3 : direction + 3; }
+
+// The pixel origin (top-left of the tile box) of a hex in the whole-map picture.
+void HexToPixel(int col, int row, int& x, int& y);
+// The hex whose tile box holds the pixel, clamped to the map.
+void PixelToHex(int x, int y, int& col, int& row);
+// Re-dimensions HexPixel to the map and fills it.
+void BuildHexPixelTable();
+
+// The ring walk of radius d around (col, row): starts at (col, row - d) and steps d
+// times in each direction 1 to 6; visit(c, r) is called for each of the 6 x d hexes
+// passed (the last one is the starting hex). Radius 1 visits the north-east,
+// south-east, south, south-west, north-west and north neighbours in that order.
+// Hexes off the map are visited too; callers test the bounds. A visit that returns
+// bool ends the walk early when it returns false.
+template <typename Visit>
+void WalkRing(int col, int row, int d, Visit&& visit) {
+  int c = col, r = row - d;
+  for (int dir = 1; dir <= 6; ++dir) {
+    for (int i = 0; i < d; ++i) {
+      HexStep(c, r, dir);
+      if constexpr (std::is_same_v<decltype(visit(c, r)), bool>) {
+        if (!visit(c, r)) return;
+      } else {
+        visit(c, r);
+      }
+    }
+  }
+}
+
+}  // namespace game
+

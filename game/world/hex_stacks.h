@@ -1,0 +1,47 @@
+#pragma once
+// The per-hex unit stacks: HexGroundUnit and HexAirUnit hold the first unit of each
+// hex's surface and air stack, unit field 0 links the next unit of the same stack.
+// Unit field 45 chooses the stack (0 surface, 1 air). The newest unit is first.
+
+namespace game {
+
+// Pushes the unit onto the front of its stack at (col, row) and sets its fields 1
+// and 2. A unit whose field 45 is neither 0 nor 1 only gets its position.
+void PutUnitInHex(int col, int row, int unit);
+// Unlinks the unit from its stack at the hex of its fields 1 and 2 and sets its
+// field 0 to 0; the position fields keep the old hex.
+void RemoveUnitFromHex(int unit);
+// Sum of the strengths (field 3) of one stack of the hex: the air stack while the
+// map shows the air layer (AirLayerOn = -1), else the surface stack.
+void HexStackStrength(int col, int row, int& total);
+
+// The first unit of the hex's stack of a layer (0 surface, 1 air), 0 when empty or
+// when the hex lies off the map.
+int FirstUnitInStack(int layer, int col, int row);
+
+// Visits the units of a stack in chain order; visit(unit) returning false stops the
+// walk early. A chain that loops back on itself ends after UnitCount + 1 steps.
+template <typename Visit>
+void WalkStack(int first, Visit&& visit);
+
+}  // namespace game
+
+#include <type_traits>
+
+#include "game/world/unit_state.h"
+
+namespace game {
+
+template <typename Visit>
+void WalkStack(int first, Visit&& visit) {
+  int guard = UnitCount + 1;
+  for (int u = first; u > 0 && u <= UnitCount && guard-- > 0; u = UnitData(u, 0)) {
+    if constexpr (std::is_same_v<decltype(visit(u)), bool>) {
+      if (!visit(u)) return;
+    } else {
+      visit(u);
+    }
+  }
+}
+
+}  // namespace game

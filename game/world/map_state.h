@@ -1,0 +1,75 @@
+#pragma once
+// The loaded map as the game keeps it: per-hex arrays indexed (column, row), 0 to
+// MapMaxCol and 0 to MapMaxRow, the objective table and the objective lists of the
+// current nation, and the scratch maps of the movement and route procedures.
+
+#include <cstdint>
+
+#include "platform/basic/array.h"
+
+namespace game {
+
+namespace basic = platform::basic;
+
+extern int16_t MapMaxCol;
+extern int16_t MapMaxRow;
+
+// Pixel geometry of the hex grid (set at start-up from the tile geometry).
+extern int32_t HexColStep;
+extern int32_t HexRowStep;
+// Pixel origin of every hex: (col, row, 0) x, (col, row, 1) y.
+extern basic::Array<int32_t> HexPixel;
+
+// (col, row, 0..6): layer 0 terrain code, layer d the link through the side facing d.
+extern basic::Array<uint8_t> HexLayers;
+// (col, row, 0..1): layer 0 owning nation, layer 1 feature (1 secondary, 2 primary
+// objective, 3 oil).
+extern basic::Array<uint8_t> HexOwner;
+extern basic::Array<int16_t> HexTile;
+extern basic::Array<int16_t> HexLandmass;
+// First unit of the surface and air stacks of each hex (0 when empty).
+extern basic::Array<int16_t> HexGroundUnit;
+extern basic::Array<int16_t> HexAirUnit;
+// Scratch distance map of all route work: -1 (65535) unreached, -2 (65534) blocked.
+extern basic::Array<int16_t> MoveCostMap;
+// Which map MoveCostMap holds: 0 none, 1 no map, 2 route toward a hex, 3 computer
+// cost-to-target, 4 computer move cost, 5 ring distances.
+extern int16_t MoveCostMapMode;
+// Movement allowance: the view marks hexes of MoveCostMap up to this value reachable.
+extern int16_t OverlayKind;
+// (col, row, 0..6): scratch of the movement solvers.
+extern basic::Array<uint8_t> HexMoveData;
+// (col, row): ground condition x 8 + sky.
+extern basic::Array<uint8_t> WeatherMap;
+extern basic::Array<int16_t> SupplyMap;
+// (layer 0..1, col, row): 0 unseen, 1 seen, 2 seen from afar.
+extern basic::Array<uint8_t> SpotMap;
+// (layer 0..1, col, row): enemy zones of control, layer 0 surface, layer 1 air.
+extern basic::Array<uint8_t> ZOCMap;
+
+// Objectives: rows 1 to ObjectiveCount (row 0 empty), fields 0 column, 1 row, 2 owner
+// nation, 3 owner side, 4 home nation, 5 turns held.
+extern int16_t ObjectiveCount;
+extern basic::Array<int16_t> Objectives;
+// Objective lists of the current nation: Objectives rows in elements 1 to the count.
+extern basic::Array<int16_t> OwnObjList;
+extern int16_t OwnObjCount;
+extern basic::Array<int16_t> TargetObjList;
+extern int16_t TargetObjCount;
+
+// Terrain codes the world model tests.
+constexpr int kTerrainSea = 0;
+constexpr int kTerrainCity = 5;
+constexpr int kTerrainAirfield = 6;
+constexpr int kTerrainPort = 14;
+
+// True when (col, row) lies on the loaded map.
+inline bool OnMap(int col, int row) {
+  return col >= 0 && row >= 0 && col <= MapMaxCol && row <= MapMaxRow;
+}
+
+// Re-dimensions every per-hex array to the map size in MapMaxCol and MapMaxRow, empty
+// (MoveCostMap 0). Map loading and the tests use it.
+void RedimMapArrays();
+
+}  // namespace game

@@ -1,0 +1,245 @@
+#include "game/world/move_cost_rules.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/combat/attack.h"
+#include "game/opponent/opponent.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/rule_tables.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+
+namespace game::movement {
+
+namespace {
+
+bool SpansMap(const basic::Array<uint8_t>& a, int first) {
+  return a.UBound(first) == MapMaxCol && a.LBound(first) == 0 && a.UBound(first + 1) == MapMaxRow &&
+         a.LBound(first + 1) == 0;
+}
+
+template <typename T>
+const T* MapView2(const basic::Array<T>& a) {
+  if (a.Dims() != 2 || a.LBound(1) != 0 || a.UBound(1) != MapMaxCol || a.LBound(2) != 0 || a.UBound(2) != MapMaxRow)
+    return nullptr;
+  return a.data();
+}
+
+// (col, row, layers...) arrays: the first two dimensions span the map.
+const uint8_t* MapViewLayers(const basic::Array<uint8_t>& a, int minLayer) {
+  if (a.Dims() != 3 || !SpansMap(a, 1) || a.LBound(3) != 0 || a.UBound(3) < minLayer) return nullptr;
+  return a.data();
+}
+
+// (0..1, col, row) arrays.
+const uint8_t* MapViewTwoLayerFirst(const basic::Array<uint8_t>& a) {
+  if (a.Dims() != 3 || a.LBound(1) != 0 || a.UBound(1) != 1 || a.LBound(2) != 0 || a.UBound(2) != MapMaxCol ||
+      a.LBound(3) != 0 || a.UBound(3) != MapMaxRow)
+    return nullptr;
+  return a.data();
+}
+
+int Field(int unit, int field) { return UnitData(unit, field); }
+
+}  // namespace
+
+Grid BindGrid() {
+  Grid g;
+  g.w = MapMaxCol + 1;
+  g.h = MapMaxRow + 1;
+  if (g.w < 1 || g.h < 1) {
+    g.w = g.h = 0;
+    return g;
+  }
+  g.plane = static_cast<std::size_t>(g.w) * static_cast<std::size_t>(g.h);
+  g.layers = MapViewLayers(HexLayers, 6);
+  g.owner = MapViewLayers(HexOwner, 0);
+  g.ground = MapView2(HexGroundUnit);
+  g.air = MapView2(HexAirUnit);
+  g.landmass = MapView2(HexLandmass);
+  g.zoc = MapViewTwoLayerFirst(ZOCMap);
+  g.spot = MapViewTwoLayerFirst(SpotMap);
+  g.weather = MapView2(WeatherMap);
+  if (MapView2(MoveCostMap) == nullptr) ClearCostMap();
+  g.cost = MoveCostMap.data();
+  if (MapViewLayers(HexMoveData, 6) == nullptr) ClearMoveData();
+  g.moveData = HexMoveData.data();
+  if (MoveCostTable.Dims() == 3 && MoveCostTable.LBound(1) == 0 && MoveCostTable.LBound(2) == 0 &&
+      MoveCostTable.LBound(3) == 0) {
+    g.table = MoveCostTable.data();
+    g.tableTerrains = MoveCostTable.UBound(1) + 1;
+    g.tableModes = MoveCostTable.UBound(2) + 1;
+    g.tableGrounds = MoveCostTable.UBound(3) + 1;
+  }
+  g.hexWeather = WeatherRules == 1;
+  return g;
+}
+
+void ClearCostMap() { MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow)); }
+
+void ClearMoveData() {
+  HexMoveData.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 6));
+}
+
+Mover ReadMover(int unit) {
+  Mover m;
+  m.unit = unit;
+  m.col = Field(unit, 1);
+  m.row = Field(unit, 2);
+  m.strength = Field(unit, 3);
+  m.side = Field(unit, 4);
+  m.nation = Field(unit, 7);
+  m.used = Field(unit, 14);
+  m.fuel = Field(unit, 24);
+  m.targetType = Field(unit, 39);
+  m.layer = Field(unit, 45);
+  m.mode = Field(unit, 46);
+  m.rate = Field(unit, 47);
+  m.refNation = m.nation;
+  std::memset(m.costs, 255, sizeof m.costs);
+  const basic::Array<uint8_t>& table = MoveCostTable;
+  if (table.Dims() == 3 && table.LBound(1) == 0 && table.LBound(2) == 0 && table.LBound(3) == 0 && m.mode >= 0 &&
+      m.mode <= table.UBound(2)) {
+    const int terrains = std::min(table.UBound(1) + 1, 256), modes = table.UBound(2) + 1;
+    const int grounds = std::min(table.UBound(3) + 1, 3);
+    const std::size_t stride = static_cast<std::size_t>(table.UBound(1) + 1);
+    for (int gc = 0; gc < grounds; ++gc) {
+      const uint8_t* row = table.data() + stride * static_cast<std::size_t>(m.mode + modes * gc);
+      std::memcpy(m.costs[gc], row, static_cast<std::size_t>(terrains));
+    }
+  }
+  return m;
+}
+
+bool ModeUsesFuel(int mode) { return MoveModeUsesFuel.InBounds(mode) && MoveModeUsesFuel(mode) == 1; }
+
+int BridgedRowOfStack(const Grid& g, int hexIndex, int row, int refNation) {
+  int result = row;
+  WalkStack(g.GroundHead(hexIndex), [&](int u) {
+    if (!IsAllied(Field(u, 7), refNation)) return false;
+    if (IsBridgingEng(u) != 0) {
+      result = 1;
+      return false;
+    }
+    return true;
+  });
+  return result;
+}
+
+namespace {
+
+bool Neutral(int owner, int nation) { return owner > 0 && !IsAllied(owner, nation) && !IsAtWar(owner, nation); }
+
+bool HostileHead(int head, int nation) { return head > 0 && !IsAllied(Field(head, 7), nation); }
+
+// A spotted (field 8 above 0) unit of the surface stack that is not allied.
+bool SpottedStranger(const Grid& g, int i, int nation) {
+  bool found = false;
+  WalkStack(g.GroundHead(i), [&](int u) {
+    if (Field(u, 8) > 0 && !IsAllied(Field(u, 7), nation)) found = true;
+    return !found;
+  });
+  return found;
+}
+
+bool RangeBlocked(const Grid& g, const Mover& m, int i) {
+  const int n = m.nation;
+  const int t = g.Terrain(i);
+  const bool spotted = g.Spot(i) == 1;
+  switch (m.mode) {
+    case 5:
+      return spotted && HostileHead(g.AirHead(i), n);
+    case 6:
+      return g.TableCost(t, 6, 0) == 255 || (spotted && SpottedStranger(g, i, n));
+    case 8:
+      return t == kTerrainSea || (spotted && HostileHead(g.GroundHead(i), n)) || Neutral(g.Owner(i), n) ||
+             g.Zoc(0, i) == 1;
+    case 9: {
+      if (g.Zoc(0, i) != 0) return true;
+      if (SideOfNation(g.Owner(i)) != m.side) return true;
+      int col = i % g.w, row = i / g.w;
+      ReadBombDamage(col, row);
+      return BombDamage > 200;
+    }
+    default:
+      break;
+  }
+  if (g.TableCost(t, m.mode, 0) == 255) return true;
+  if (spotted && HostileHead(g.GroundHead(i), n)) return true;
+  if (AITurnRunning == -1) {
+    const int head = g.GroundHead(i);
+    if (g.Spot(i) == 0 && head > 0 && IsAtWar(Field(head, 7), CurNation)) return true;
+    if (Neutral(g.Owner(i), n)) return true;
+  }
+  return false;
+}
+
+bool RouteBlocked(const Grid& g, const Mover& m, int i, int curNation, bool airLayer) {
+  const int n = m.nation;
+  const int t = g.Terrain(i);
+  if (m.mode == 6) {
+    if (g.TableCost(t, 6, 0) == 255) return true;
+  } else if (m.mode == 9) {
+    if (!IsAllied(g.Owner(i), n) || g.Zoc(0, i) == 1) return true;
+  } else if (m.mode != 5) {
+    if (g.TableCost(t, m.mode, g.GroundAt(i)) == 255) return true;
+  }
+  if (g.Spot(i) == 1) {
+    int head = 0;
+    if (airLayer) {
+      head = g.AirHead(i);
+    } else if (m.mode == 6) {
+      WalkStack(g.GroundHead(i), [&](int u) {
+        if (Field(u, 8) == 1) head = u;
+        return head == 0;
+      });
+    } else {
+      head = g.GroundHead(i);
+    }
+    if (HostileHead(head, curNation)) return true;
+  }
+  return m.layer == 0 && AITurnRunning == -1 && Neutral(g.Owner(i), n);
+}
+
+}  // namespace
+
+Box ClampedBox(int col0, int col1, int row0, int row1) {
+  Box b;
+  b.c0 = std::max(col0, 0);
+  b.c1 = std::min<int>(col1, MapMaxCol);
+  b.r0 = std::max(row0, 0);
+  b.r1 = std::min<int>(row1, MapMaxRow);
+  return b;
+}
+
+void FillBox(Grid& g, const Box& box, int16_t value) {
+  for (int r = box.r0; r <= box.r1; ++r)
+    for (int c = box.c0; c <= box.c1; ++c) g.cost[g.Index(c, r)] = value;
+}
+
+void MarkRangeBlocked(Grid& g, const Mover& m, const Box& box) {
+  for (int r = box.r0; r <= box.r1; ++r) {
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const int i = g.Index(c, r);
+      g.cost[i] = RangeBlocked(g, m, i) ? kBlocked : kUnreached;
+    }
+  }
+}
+
+void MarkRouteBlocked(Grid& g, const Mover& m, const Box& box) {
+  const int curNation = UnitData.InBounds(CurUnit, 7) ? UnitData(CurUnit, 7) : 0;
+  const bool airLayer = AirLayerOn == -1;
+  for (int r = box.r0; r <= box.r1; ++r) {
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const int i = g.Index(c, r);
+      g.cost[i] = RouteBlocked(g, m, i, curNation, airLayer) ? kBlocked : kUnreached;
+    }
+  }
+}
+
+}  // namespace game::movement

@@ -1,0 +1,18 @@
+#pragma once
+// Spotting (the fog of war) of the side to move: SpotMap and unit field 8.
+
+#include <cstdint>
+
+namespace game {
+
+// 0, or the stamp the move procedures write into field 8 of the units they reveal.
+extern int16_t SpotStamp;
+// -1 when the last SpotFromUnit revealed a hex not fully seen before, else 0.
+extern int16_t SpottedCount;
+
+// Rebuilds the spotting of CurNation's side into the layer of SpotMap.
+void UpdateSpotting(int layer);
+// Marks what one unit sees in the layer and spots the enemy units there.
+void SpotFromUnit(int layer, int unit);
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "game/commands/orders.h"
+#include "game/world/airfields.h"
+#include "game/world/carriers.h"
+#include "world_fixture.h"
+
+namespace game {
+namespace {
+
+class AirBases : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = testing::FreshInstallFolder();
+    DataSetFolder = "default";
+    testing::WriteEquipment(dir_, {{"", {}}, {"Carrier", {{1, kClassCarrier}, {41, 20}}}});
+    testing::MakeMap(20, 20);
+    testing::MakeNations({1, 2});
+    RedimUnitTables(0);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(AirBases, AirfieldTableIsBuiltColumnByColumn) {
+  BuildAirfieldTable();
+  EXPECT_EQ(AirfieldCount, 0);
+  int entry = -1;
+  BuildOwnAirfieldList();
+  EXPECT_EQ(NearestOwnAirfield(0, 0, entry), 1000);
+  EXPECT_EQ(entry, 0);
+  HexLayers(3, 5, 0) = kTerrainAirfield;
+  HexLayers(2, 9, 0) = kTerrainAirfield;
+  HexOwner(3, 5, 0) = 1;
+  BuildAirfieldTable();
+  ASSERT_EQ(AirfieldCount, 2);
+  EXPECT_EQ(AirfieldTable(1, 1), 2);
+  EXPECT_EQ(AirfieldTable(2, 1), 3);
+  EXPECT_EQ(AirfieldTable(2, 0), 1);
+  CurSide = 2;
+  BuildOwnAirfieldList();
+  EXPECT_EQ(OwnAirfieldList(0), 0);
+  SetAirfieldOwner(2, 9, 2);
+  EXPECT_EQ(OwnAirfieldList(0), 1);
+  EXPECT_EQ(NearestOwnAirfield(2, 12, entry), 3);
+  EXPECT_EQ(entry, 1);
+}
+
+TEST_F(AirBases, AirRangeOfAFighter) {
+  struct Case { int airfield_row; int result; };
+  for (const Case& k : {Case{13, 1}, Case{16, 0}, Case{20, -1}}) {
+    RedimUnitTables(0);
+    testing::MakeMap(20, 25);
+    HexLayers(10, k.airfield_row, 0) = kTerrainAirfield;
+    HexOwner(10, k.airfield_row, 0) = 1;
+    CurSide = 1;
+    BuildAirfieldTable();
+    BuildOwnAirfieldList();
+    const int f = testing::AddUnit(1, kClassFighter, 10, 5, 10, 1);
+    UnitData(f, 24) = 10;
+    UnitData(f, 47) = 8;
+    CurUnit = static_cast<int16_t>(f);
+    // It flies 3 hexes to (10, 8); the airfield lies airfield_row - 8 hexes from there.
+    EXPECT_EQ(AirRangeCheck(10, 8, f), k.result) << "airfield at row " << k.airfield_row;
+  }
+}
+
+TEST_F(AirBases, CarrierRoomLandingAndRelease) {
+  const int carrier = testing::AddUnit(1, kClassCarrier, 5, 5);
+  UnitData(carrier, 9) = 1;
+  BuildHangarTable();
+  ASSERT_EQ(HangarTable(0, 0), 1);
+  EXPECT_EQ(HangarTable(2, 1), 20);
+  const int a = testing::AddUnit(1, kClassFighter, 5, 5, 10, 1);
+  const int b = testing::AddUnit(1, kClassFighter, 5, 5, 6, 1);
+  UndoBlocked = 0;
+  LandAircraftOnCarrier(a, carrier);
+  LandAircraftOnCarrier(b, carrier);
+  EXPECT_EQ(UndoBlocked, 1);
+  int capacity = 0, used = 0, free = 0;
+  CarrierCapacity(carrier, capacity, used, free);
+  EXPECT_EQ(used, 16);
+  EXPECT_EQ(free, 4);
+  EXPECT_EQ(HexAirUnit(5, 5), 0);
+  EXPECT_EQ(UnitData(a, 27), -1);
+
+  const int big = testing::AddUnit(1, kClassFighter, 5, 5, 5, 1);
+  UnitData(big, 24) = 0;
+  LandAircraftOnCarrier(big, carrier);
+  EXPECT_EQ(HexAirUnit(5, 5), big);  // no room: it stays, with fuel for one hex
+  EXPECT_EQ(UnitData(big, 24), 1);
+
+  CurUnit = static_cast<int16_t>(big);
+  BuildAlliedCarrierList();
+  int found = -1;
+  EXPECT_EQ(NearestCarrierWithRoom(1, 0, 0, found), 1000);
+  EXPECT_EQ(found, 0);
+
+  CurSide = 1;
+  ReleaseCarrierAircraft();
+  EXPECT_EQ(UnitData(a, 27), 0);
+  EXPECT_EQ(UnitData(b, 1), 5);
+  EXPECT_EQ(HangarTable(1, 1), 0);
+  int in_air = 0;
+  WalkStack(HexAirUnit(5, 5), [&](int) { ++in_air; });
+  EXPECT_EQ(in_air, 3);
+}
+
+TEST_F(AirBases, SunkCarrierLosesItsAircraftAndFreesItsSlot) {
+  const int carrier = testing::AddUnit(1, kClassCarrier, 5, 5);
+  UnitData(carrier, 9) = 1;
+  BuildHangarTable();
+  const int a = testing::AddUnit(1, kClassFighter, 5, 5, 4, 1);
+  LandAircraftOnCarrier(a, carrier);
+  UnitData(a, 0) = static_cast<int16_t>(a);  // a hangar link pointing at itself
+  int capacity = 0, used = 0, free = 0;
+  CarrierCapacity(carrier, capacity, used, free);
+  EXPECT_EQ(used, 4);
+  ClearHangar(carrier);
+  EXPECT_EQ(UnitData(a, 3), 0);
+  EXPECT_EQ(HangarTable(0, 1), 0);
+  const int second = testing::AddUnit(1, kClassCarrier, 6, 6);
+  AllocHangarSlot(second);
+  EXPECT_EQ(HangarTable(0, 1), second);
+  EXPECT_EQ(HangarTable(0, 0), 1);
+  // A carrier without a slot has no room.
+  CarrierCapacity(999, capacity, used, free);
+  EXPECT_EQ(free, 0);
+}
+
+}  // namespace
+}  // namespace game

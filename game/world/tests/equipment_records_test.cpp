@@ -1,0 +1,95 @@
+#include "game/world/equipment_records.h"
+
+#include <gtest/gtest.h>
+
+#include "world_fixture.h"
+
+namespace game {
+namespace {
+
+class EquipmentRecords : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = testing::FreshInstallFolder();
+    DataSetFolder = "default";
+    testing::WriteEquipment(dir_, {{"", {}},
+                                   {"Fighter", {{1, 8}, {15, 1}, {18, 30}}},
+                                   {"Rifles", {{1, 0}, {15, 0}, {18, 30}, {45, 3}}},
+                                   {"Odd plane", {{1, 8}, {15, 1}, {18, -7}}}});
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(EquipmentRecords, AirFuelIsScaledOnEveryRead) {
+  struct Case { int scale; int record; int fuel; };
+  for (const Case& k : {Case{4, 1, 7}, Case{1, 1, 30}, Case{4, 2, 30}, Case{2, 3, -3}}) {
+    HexScale = static_cast<int16_t>(k.scale);
+    ReadEquipmentRecord(k.record);
+    EXPECT_EQ(EqpRec(18), k.fuel) << "scale " << k.scale << " record " << k.record;
+  }
+  HexScale = 4;
+  ReadEquipmentRecord(1);
+  ReadEquipmentRecord(1);
+  EXPECT_EQ(EqpRec(18), 7);
+  EXPECT_EQ(EquipmentName, "Fighter             ");
+}
+
+TEST_F(EquipmentRecords, NameReadLeavesTheRecordBuffer) {
+  HexScale = 1;
+  ReadEquipmentRecord(2);
+  std::string name;
+  ReadEquipmentName(1, name);
+  EXPECT_EQ(name, "Fighter             ");
+  EXPECT_EQ(EqpRec(45), 3);
+}
+
+TEST_F(EquipmentRecords, ShortAndMissingFilesReadAsZerosAndBlanks) {
+  // A record cut in the middle: the missing fields read as 0, the missing name as blanks.
+  std::string eqp(92 + 10, '\0');
+  eqp[92 + 2] = 5;  // field 1 of record 1
+  testing::WriteFile(dir_ / "default" / "equipment" / "trzeqp.eqp", eqp);
+  testing::WriteFile(dir_ / "default" / "equipment" / "trzeqp.txt", "Short");
+  ReadEquipmentRecord(1);
+  EXPECT_EQ(EqpRec(1), 5);
+  EXPECT_EQ(EqpRec(45), 0);
+  EXPECT_EQ(EquipmentName, std::string(20, ' '));
+  ReadEquipmentRecord(40);
+  EXPECT_EQ(EqpRec(1), 0);
+  ReadEquipmentRecord(-3);
+  EXPECT_EQ(EquipmentName, std::string(20, ' '));
+  DataSetFolder = "missing";
+  ReadEquipmentRecord(1);
+  EXPECT_EQ(EqpRec(1), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));  // reading creates nothing
+}
+
+TEST_F(EquipmentRecords, OlderLayoutRecord) {
+  std::string old("\x01\x00", 2);
+  std::string rec = "Old Tank            ";
+  std::string bytes(30, '\0');
+  bytes[0] = 1;    // field 1
+  bytes[22] = 10;  // field 23: icon low byte
+  bytes[23] = 2;   // field 24: icon high byte
+  bytes[27] = 39;  // field 28
+  bytes[28] = 45;  // field 29
+  testing::WriteFile(dir_ / "default" / "equipment" / "tankgear.eqp", old + rec + bytes);
+  EqpRec.Redim(basic::Dim(0, 45));
+  EqpRec(40) = 123;
+  ReadTankgearRecord(0);
+  EXPECT_EQ(EquipmentName, rec);
+  EXPECT_EQ(EqpRec(1), 1);
+  EXPECT_EQ(EqpRec(23), 520);
+  EXPECT_EQ(EqpRec(28), 1939);
+  EXPECT_EQ(EqpRec(29), 1945);
+  EXPECT_EQ(EqpRec(40), 123);  // fields 31 to 45 keep the record read before
+}
+
+TEST_F(EquipmentRecords, SetNameFromAFileCannotLeaveTheInstallation) {
+  DataSetFolder = "..\\..\\etc";
+  const std::string folder = EquipmentFolderPath();
+  EXPECT_EQ(folder.find(".."), std::string::npos);
+  EXPECT_EQ(folder.rfind("\\equipment\\"), folder.size() - 11);
+}
+
+}  // namespace
+}  // namespace game

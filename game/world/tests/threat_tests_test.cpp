@@ -1,0 +1,129 @@
+#include "game/world/threat_tests.h"
+
+#include <gtest/gtest.h>
+
+#include "game/opponent/opponent.h"
+#include "world_fixture.h"
+
+namespace game {
+namespace {
+
+class Threats : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::MakeMap(20, 20);
+    testing::MakeNations({1, 2});
+    RedimUnitTables(0);
+    ClassMax = 17;
+    ClassAttackTable.Redim(basic::Dim(0, 17), basic::Dim(0, 17));
+    ClassAttackTable.Fill(1);
+    CurNation = 1;
+    CurSide = 1;
+  }
+};
+
+TEST_F(Threats, AttackValueFollowsTheClassTableAndTargetType) {
+  const int art = testing::AddUnit(1, kClassArtillery, 1, 1);
+  UnitData(art, 32) = 5;
+  UnitData(art, 34) = 9;
+  const int plane = testing::AddUnit(2, kClassFighter, 2, 2, 10, 1);
+  UnitData(plane, 39) = 2;
+  EXPECT_EQ(UnitAttackValue(art, plane), 9);
+  ClassAttackTable(kClassArtillery, kClassFighter) = 255;
+  EXPECT_EQ(UnitAttackValue(art, plane), 0);
+  const int supply = testing::AddUnit(2, kClassSupply, 3, 3);
+  EXPECT_EQ(UnitAttackValue(art, supply), 0);  // classes beyond the table cannot be attacked
+  EXPECT_EQ(UnitAttackValue(supply, art), 0);
+}
+
+TEST_F(Threats, StackValueCountsOnlyStacksOfTheCurrentSide) {
+  const int own = testing::AddUnit(1, kClassTank, 5, 5);
+  UnitData(own, 52) = 30;
+  UnitTransport(own, 22) = 5;
+  const int below = testing::AddUnit(1, kClassTank, 5, 6);
+  UnitData(below, 52) = 100;
+  testing::AddUnit(2, kClassTank, 5, 6);  // an enemy on top hides it
+  const int bomber = testing::AddUnit(1, kClassTacticalBomber, 5, 4, 10, 1);
+  UnitData(bomber, 52) = 10;
+  UnitData(bomber, 5) = 1;
+  EXPECT_EQ(StackValueAround(5, 5), 35 + 30);
+}
+
+TEST_F(Threats, ExchangeValue) {
+  const int a = testing::AddUnit(1, kClassTank, 1, 1, 2);
+  const int b = testing::AddUnit(2, kClassTank, 2, 1, 10);
+  UnitData(a, 32) = 4;
+  UnitData(b, 32) = 4;
+  EXPECT_DOUBLE_EQ(UnitExchangeValue(a, 1, b, 0), 1.0);  // A all but destroyed
+  UnitData(a, 3) = 10;
+  EXPECT_DOUBLE_EQ(UnitExchangeValue(a, 0, b, 2), -0.8);
+  UnitData(a, 32) = 40;
+  UnitData(a, 39) = 1;
+  UnitData(a, 3) = 10;
+  EXPECT_DOUBLE_EQ(UnitExchangeValue(a, 1, b, 2), -0.01);  // fewer points but more value
+}
+
+TEST_F(Threats, CountingForcesAndTheirCentre) {
+  const int e1 = testing::AddUnit(2, kClassTank, 6, 6);
+  const int e2 = testing::AddUnit(2, kClassInfantry, 8, 8);
+  (void)e1;
+  (void)e2;
+  const int mounted = testing::AddUnit(1, kClassInfantry, 7, 7);
+  UnitData(mounted, 13) = 1;
+  UnitTransport(mounted, 1) = kClassGroundTransport;
+  const int supply = testing::AddUnit(1, kClassSupply, 7, 6);
+  UnitData(supply, 15) = 1;
+  testing::AddUnit(2, kClassFighter, 7, 8, 10, 1);
+  basic::Array<int32_t> enemy, own;
+  int col = 7, row = 7, ec = 0, es = 0, oc = 0, os = 0;
+  CountForcesNear(col, row, enemy, own, ec, es, oc, os, 2, 1);
+  EXPECT_EQ(ec, 1);  // kind 1 counts fighters only
+  EXPECT_EQ(oc, 0);
+  EXPECT_EQ(own(kClassGroundTransport), 1);
+  int own_total = 0;
+  for (int c = 0; c <= ClassMax; ++c) own_total += own(c);
+  EXPECT_EQ(own_total, 1);  // the supply unit (maximum strength 1) is not counted
+  EXPECT_EQ(col, 7);
+  EXPECT_EQ(row, 7);
+  col = 10, row = 10;
+  CountForcesNear(col, row, enemy, own, ec, es, oc, os, 0, 0);
+  EXPECT_EQ(ec, 0);
+  EXPECT_EQ(col, 10);  // no enemy surface unit: the hex stays
+}
+
+TEST_F(Threats, ThreatAtAHexIgnoresUnseenAndUnarmedUnits) {
+  const int art = testing::AddUnit(2, kClassArtillery, 10, 8);
+  UnitData(art, 43) = 2;
+  UnitData(art, 25) = 5;
+  UnitData(art, 8) = 1;
+  for (int f : {32, 33, 34, 35}) UnitData(art, f) = static_cast<int16_t>(f - 31);
+  int soft = 0, hard = 0, air = 0, naval = 0;
+  EnemyThreatAtHex(10, 10, soft, hard, air, naval, 3);
+  EXPECT_EQ(soft, 10);
+  EXPECT_EQ(hard, 20);
+  EXPECT_EQ(air, 30);
+  EXPECT_EQ(naval, 40);
+  UnitData(art, 8) = 0;
+  EnemyThreatAtHex(10, 10, soft, hard, air, naval, 3);
+  EXPECT_EQ(soft, 0);
+  UnitData(art, 8) = 1;
+  UnitData(art, 25) = 0;
+  EnemyThreatAtHex(10, 10, soft, hard, air, naval, 3);
+  EXPECT_EQ(soft, 0);
+}
+
+TEST_F(Threats, AirThreatTestLeavesTheUnitWhereItWas) {
+  const int u = testing::AddUnit(1, kClassInfantry, 3, 3);
+  const int plane = testing::AddUnit(2, kClassFighter, 10, 10, 10, 1);
+  UnitData(plane, 39) = 2;
+  UnitData(plane, 24) = 12;
+  TargetObjCount = 0;
+  EXPECT_EQ(TestUnitAtHex(5, 5, u, -1), 1);
+  EXPECT_EQ(UnitData(u, 1), 3);
+  EXPECT_EQ(UnitData(u, 2), 3);
+  UnitData(plane, 24) = 2;
+  EXPECT_EQ(TestUnitAtHex(5, 5, u, 4), 0);
+}
+
+}  // namespace
+}  // namespace game

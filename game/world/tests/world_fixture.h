@@ -1,0 +1,124 @@
+#pragma once
+// Small named fixtures for the world-model tests: a scratch installation folder per
+// test, a map of a given size and terrain, nations and sides, units and equipment
+// records written to a set's equipment files.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/rule_tables.h"
+#include "game/world/unit_state.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/install_folder.h"
+
+namespace game::testing {
+
+namespace fs = std::filesystem;
+
+// A fresh installation folder for the running test, below TRZ_TEST_TMP.
+inline fs::path FreshInstallFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  fs::path dir = fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  platform::files::SetInstallFolder(dir);
+  return dir;
+}
+
+inline void WriteFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// A map of (cols + 1) x (rows + 1) hexes, all of one terrain, no units.
+inline void MakeMap(int max_col, int max_row, uint8_t terrain = 1) {
+  MapMaxCol = static_cast<int16_t>(max_col);
+  MapMaxRow = static_cast<int16_t>(max_row);
+  RedimMapArrays();
+  for (int c = 0; c <= max_col; ++c)
+    for (int r = 0; r <= max_row; ++r) HexLayers(c, r, 0) = terrain;
+  ObjectiveCount = 0;
+  Objectives.Redim(basic::Dim(0, 0), basic::Dim(0, 5));
+}
+
+// Nations 1..n with the given sides; nations on one side are allied, nations on
+// different sides at war.
+inline void MakeNations(const std::vector<int>& sides) {
+  NationCount = static_cast<uint8_t>(sides.size());
+  RedimRelationTables();
+  NationName.Redim(basic::Dim(0, NationCount));
+  NationTileRow.Redim(basic::Dim(0, NationCount));
+  Prestige.Redim(basic::Dim(0, NationCount));
+  FuelReserve.Redim(basic::Dim(0, NationCount));
+  AmmoReserve.Redim(basic::Dim(0, NationCount));
+  int max_side = 0;
+  for (int n = 1; n <= NationCount; ++n) {
+    NationSide(n) = static_cast<uint8_t>(sides[n - 1]);
+    NationName(n) = "Nation" + std::to_string(n);
+    max_side = std::max(max_side, sides[n - 1]);
+  }
+  for (int a = 1; a <= NationCount; ++a)
+    for (int b = 1; b <= NationCount; ++b) {
+      Allied(a, b) = NationSide(a) == NationSide(b) ? 1 : 0;
+      AtWar(a, b) = NationSide(a) != NationSide(b) ? 1 : 0;
+    }
+  RedimSideTables(max_side);
+  CurNation = 1;
+  CurSide = static_cast<int16_t>(NationSide(1));
+}
+
+// Appends a unit of the nation with the given class and stack (45) at the hex, in play.
+inline int AddUnit(int nation, int unit_class, int col, int row, int strength = 10, int stack = 0) {
+  if (!UnitData.IsAllocated()) RedimUnitTables(0);
+  const int u = AppendUnitRow();
+  UnitData(u, 3) = static_cast<int16_t>(strength);
+  UnitData(u, 15) = 10;
+  UnitData(u, 4) = static_cast<int16_t>(NationSide.InBounds(nation) ? NationSide(nation) : 0);
+  UnitData(u, 7) = static_cast<int16_t>(nation);
+  UnitData(u, 31) = static_cast<int16_t>(unit_class);
+  UnitData(u, 45) = static_cast<int16_t>(stack);
+  PutUnitInHex(col, row, u);
+  return u;
+}
+
+// One equipment record: fields 0..45 (unset fields 0) and a name.
+struct Record {
+  std::string name;
+  std::map<int, int16_t> fields;
+};
+
+// Writes trzeqp.eqp and trzeqp.txt of the set "default" below the install folder.
+inline void WriteEquipment(const fs::path& install, const std::vector<Record>& records) {
+  std::string eqp, txt;
+  for (const Record& r : records) {
+    for (int f = 0; f <= 45; ++f) {
+      const auto it = r.fields.find(f);
+      const uint16_t v = static_cast<uint16_t>(it == r.fields.end() ? 0 : it->second);
+      eqp.push_back(static_cast<char>(v & 0xFF));
+      eqp.push_back(static_cast<char>(v >> 8));
+    }
+    std::string name = r.name;
+    name.resize(20, ' ');
+    txt += name;
+  }
+  WriteFile(install / "default" / "equipment" / "trzeqp.eqp", eqp);
+  WriteFile(install / "default" / "equipment" / "trzeqp.txt", txt);
+}
+
+// Closes the numbered files a test left open.
+struct CloseFilesAtEnd {
+  ~CloseFilesAtEnd() { platform::files::CloseAll(); }
+};
+
+}  // namespace game::testing

@@ -1,0 +1,24 @@
+#pragma once
+// Creating, refitting and counting units of the unit table.
+
+namespace game {
+
+// Builds NewUnit (and NewTransport when transportEquipment >= 1) for a unit of
+// CurNation and places it through PutNewUnitDown.
+void CreateNewUnit(int equipment, int transportEquipment, int col, int row);
+// Refits a unit with an equipment record.
+void ApplyEquipmentToUnit(int unit, int equipment);
+// Refreshes fields 61 and 62 and the strength-figure entries from the unit's record.
+void InitUnitFromEquipment(int unit);
+// Conversion of older saved games: units turned into naval transports in place get
+// their own record back and embark on a separate transport.
+void ReequipMismatchedUnits();
+// Counts the core and auxiliary units in play per side.
+void CountCoreAuxUnits();
+// World scenarios: lifts the units of the window being left onto world coordinates.
+void UnitsArriving();
+// value (at most 10) divided by the unit's stars (field 10 \ 100, at least 1), to the
+// nearest whole number (halves to even), at least 1.
+int ScaleByExperience(int value, int unit);
+
+}  // namespace game

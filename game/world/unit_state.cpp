@@ -1,0 +1,37 @@
+#include "game/world/unit_state.h"
+
+namespace game {
+
+int16_t UnitFieldMax = 67;
+int16_t UnitCount = 0;
+basic::Array<int16_t> UnitData;
+basic::Array<int16_t> UnitTransport;
+
+basic::Array<int16_t> NewUnit;
+basic::Array<int16_t> NewTransport;
+std::string NewUnitName;
+int16_t NewUnitPending = 0;
+
+basic::Array<uint8_t> UnitStrengthTile;
+basic::Array<uint8_t> CoreUsed;
+basic::Array<uint8_t> AuxUsed;
+basic::Array<int32_t> FuelReserve;
+basic::Array<int32_t> AmmoReserve;
+
+void RedimUnitTables(int count) {
+  UnitCount = static_cast<int16_t>(count);
+  UnitData.Redim(basic::Dim(0, count), basic::Dim(0, UnitFieldMax));
+  UnitTransport.Redim(basic::Dim(0, count), basic::Dim(0, 30));
+  UnitStrengthTile.Redim(basic::Dim(0, 1), basic::Dim(0, count));
+}
+
+int AppendUnitRow() {
+  const int n = UnitCount + 1;
+  UnitData.RedimPreserve(basic::Dim(0, n), basic::Dim(0, UnitFieldMax));
+  UnitTransport.RedimPreserve(basic::Dim(0, n), basic::Dim(0, 30));
+  UnitStrengthTile.RedimPreserve(basic::Dim(0, 1), basic::Dim(0, n));
+  UnitCount = static_cast<int16_t>(n);
+  return n;
+}
+
+}  // namespace game

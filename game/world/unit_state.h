@@ -1,0 +1,73 @@
+#pragma once
+// The unit table and the records around it. Every unit is one row of UnitData:
+// signed 16-bit fields 0 to UnitFieldMax, rows 1 to UnitCount (row 0 is a scratch
+// row used as a probe record). Fields are addressed by number, as the saved games,
+// the unit editor and every rule do.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/basic/array.h"
+
+namespace game {
+
+namespace basic = platform::basic;
+
+// Unit classes (unit field 31, equipment field 1).
+constexpr int kClassInfantry = 0;
+constexpr int kClassTank = 1;
+constexpr int kClassRecon = 2;
+constexpr int kClassAntiTank = 3;
+constexpr int kClassArtillery = 4;
+constexpr int kClassAntiAircraft = 5;
+constexpr int kClassAirDefense = 6;
+constexpr int kClassFortification = 7;
+constexpr int kClassFighter = 8;
+constexpr int kClassTacticalBomber = 9;
+constexpr int kClassLevelBomber = 10;
+constexpr int kClassSubmarine = 11;
+constexpr int kClassLtCapitalShip = 12;
+constexpr int kClassHvCapitalShip = 13;
+constexpr int kClassCarrier = 14;
+constexpr int kClassGroundTransport = 15;
+constexpr int kClassAirTransport = 16;
+constexpr int kClassNavalTransport = 17;
+constexpr int kClassSupply = 18;
+constexpr int kClassFactory = 19;
+// The highest class a unit can have (supply and factory units lie above the class table).
+constexpr int kHighestUnitClass = 19;
+
+// Move mode of ships (unit field 46).
+constexpr int kMoveModeNaval = 6;
+
+extern int16_t UnitFieldMax;  // 67
+extern int16_t UnitCount;
+// (unit 0..UnitCount, field 0..UnitFieldMax).
+extern basic::Array<int16_t> UnitData;
+// (unit 0..UnitCount, 0..30): element k is field k of the organic transport's record.
+extern basic::Array<int16_t> UnitTransport;
+
+// The unit being created and its organic transport (0..UnitFieldMax), its name, and
+// -1 while a created unit waits for its placement.
+extern basic::Array<int16_t> NewUnit;
+extern basic::Array<int16_t> NewTransport;
+extern std::string NewUnitName;
+extern int16_t NewUnitPending;
+
+// (0..1, unit): 0 the strength-figure row of the unit's nation, 1 equipment field 38.
+extern basic::Array<uint8_t> UnitStrengthTile;
+// Core and auxiliary units in play per side.
+extern basic::Array<uint8_t> CoreUsed;
+extern basic::Array<uint8_t> AuxUsed;
+// Fuel and ammunition reserves per nation (per side in scenario type 0).
+extern basic::Array<int32_t> FuelReserve;
+extern basic::Array<int32_t> AmmoReserve;
+
+// Re-dimensions UnitData and UnitTransport to 0..count rows, all 0, and sets
+// UnitCount. The order-of-battle and saved-game loaders and the tests use it.
+void RedimUnitTables(int count);
+// Appends one empty row to UnitData, UnitTransport and UnitStrengthTile, keeping the
+// others, and returns its number (the new UnitCount).
+int AppendUnitRow();
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/world/work_files.h"
+
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "platform/basic/strings.h"
+#include "platform/files/dir.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/paths.h"
+
+namespace game {
+
+namespace files = platform::files;
+namespace basic = platform::basic;
+
+uint8_t BombDamage = 0;
+
+namespace {
+
+// The work files are found at fixed paths, so a procedure that runs while one of them
+// is closed opens it instead of failing.
+files::BinaryFile& WorkFile(int number, std::string_view path) {
+  if (!files::IsOpen(number)) files::OpenBinary(number, path);
+  return files::Binary(number);
+}
+
+}  // namespace
+
+std::string ReadUnitName(int unit) {
+  if (unit <= 0) return "";
+  std::string name = WorkFile(kUnitNameFile, kUnitNamesPath).GetFixedString(static_cast<int64_t>(unit) * 20 - 19, 20);
+  // Bytes of a record that was never written (a gap left by a later record) read as
+  // blanks, like records past the end of the file.
+  for (char& ch : name)
+    if (ch == '\0') ch = ' ';
+  return name;
+}
+
+void WriteUnitName(int unit, std::string_view name) {
+  if (unit <= 0) return;
+  WorkFile(kUnitNameFile, kUnitNamesPath).PutFixedString(static_cast<int64_t>(unit) * 20 - 19, name, 20);
+}
+
+int64_t BombFilePosition(int col, int row) {
+  int64_t c = col, r = row, rows = MapMaxRow;
+  if (ScenarioType == 2) {
+    c += static_cast<int64_t>(SectorWidth) * SectorCol;
+    r += static_cast<int64_t>(SectorHeight) * SectorRow;
+    rows = static_cast<int64_t>(SectorHeight) * SectorsDown;
+  }
+  return (rows + 1) * c + r + 1;
+}
+
+void ReadBombDamage(int col, int row) {
+  const int64_t pos = BombFilePosition(col, row);
+  BombDamage = pos >= 1 ? WorkFile(kBombFile, kBombPath).GetByte(pos) : 0;
+}
+
+void WriteBombDamage(int col, int row, int value) {
+  const int64_t pos = BombFilePosition(col, row);
+  if (pos < 1) return;
+  WorkFile(kBombFile, kBombPath).PutByte(pos, static_cast<uint8_t>(value & 0xFF));
+}
+
+std::string HexPlaceName(int col, int row) {
+  if (!files::IsOpen(kHexNameIndexFile) || !files::IsOpen(kHexNameStringFile)) return "";
+  const int64_t index_pos = ((static_cast<int64_t>(MapMaxCol) + 1) * row + col) * 4 + 1;
+  if (index_pos < 1) return "";
+  const int32_t at = files::Binary(kHexNameIndexFile).GetInt32(index_pos);
+  if (at <= 0) return "";
+  return files::Binary(kHexNameStringFile).GetFixedString(at, 20);
+}
+
+bool OpenUnitNameFile() { return files::OpenBinary(kUnitNameFile, kUnitNamesPath); }
+
+bool OpenFreshBombFile() {
+  files::Close(kBombFile);
+  files::Kill(kBombPath);
+  return files::OpenBinary(kBombFile, kBombPath);
+}
+
+bool OpenHexNameFiles(std::string_view map_path) {
+  files::Close(kHexNameIndexFile);
+  files::Close(kHexNameStringFile);
+  const std::string base = basic::Left(map_path, basic::Len(map_path) - 3);
+  // Opening for binary access would create a missing file; a map without names
+  // keeps its folder unchanged instead.
+  if (!files::Exists(base + "ndx") || !files::Exists(base + "str")) return false;
+  return files::OpenBinary(kHexNameIndexFile, base + "ndx") &&
+         files::OpenBinary(kHexNameStringFile, base + "str");
+}
+
+void CloseWorkFiles() {
+  for (int n : {kHexNameIndexFile, kHexNameStringFile, kBombFile, kUnitNameFile}) files::Close(n);
+  files::Kill(kBombPath);
+  files::Kill(kUnitNamesPath);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// The game's work files, open from the start of a game until the main window unloads:
+// unitnames.dat (file 16: one 20-character name per unit row at 20 x n - 19),
+// bomb.dat (file 15: one damage byte per hex, column-major) and the map's place-name
+// pair (.ndx file 11, .str file 12). Reads past the end give blanks or 0.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// File numbers of the files kept open during a game.
+constexpr int kHexNameIndexFile = 11;
+constexpr int kHexNameStringFile = 12;
+constexpr int kBombFile = 15;
+constexpr int kUnitNameFile = 16;
+
+// Program paths of the two work files in the installation folder.
+inline constexpr std::string_view kUnitNamesPath = "\\unitnames.dat";
+inline constexpr std::string_view kBombPath = "\\bomb.dat";
+
+// The damage byte read last by ReadBombDamage.
+extern uint8_t BombDamage;
+
+// The unit's 20-character record, untrimmed; "" for unit 0.
+std::string ReadUnitName(int unit);
+// Writes name, cut or blank-padded to 20 characters, as the unit's record.
+void WriteUnitName(int unit, std::string_view name);
+// Reads the hex's damage byte into BombDamage (0 past the end of the file).
+void ReadBombDamage(int col, int row);
+// Writes the low byte of value as the hex's damage.
+void WriteBombDamage(int col, int row, int value);
+// The 20-character place name of the hex, untrimmed, or "" when it has none.
+std::string HexPlaceName(int col, int row);
+
+// Opens unitnames.dat as file 16 (created when missing; never truncated).
+bool OpenUnitNameFile();
+// Deletes any old bomb.dat and opens an empty one as file 15.
+bool OpenFreshBombFile();
+// Opens the place-name pair of a map file (its last three characters replaced by
+// "ndx" and "str") as files 11 and 12, read-only. False when either is missing; the
+// hexes then have no names.
+bool OpenHexNameFiles(std::string_view map_path);
+// Closes files 11, 12, 15 and 16 and deletes the two work files.
+void CloseWorkFiles();
+// 1-based byte position of a hex in bomb.dat.
+int64_t BombFilePosition(int col, int row);
+
+}  // namespace game
