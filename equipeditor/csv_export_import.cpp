@@ -8,8 +8,6 @@
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/strings.h"
-#include "platform/files/binary_file.h"
-#include "platform/files/dir.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_output.h"
 
@@ -67,14 +65,9 @@ std::vector<std::string> SplitCsvLine(const std::string& line) {
   return items;
 }
 
-struct CsvRecord {
-  std::string name;
-  Array<int16_t> fields{platform::basic::Dim(kLastField)};
-};
-
 // Reads every record of a CSV text; "" when all is well, else the message.
 std::string ParseCsv(const std::string& path, const std::string& text,
-                     std::vector<CsvRecord>& out) {
+                     std::vector<NamedRecord>& out) {
   const std::vector<std::string> lines = basic::SplitLines(text);
   const std::string where = DisplayPath(path);
   bool header = true;
@@ -91,7 +84,7 @@ std::string ParseCsv(const std::string& path, const std::string& text,
       return where + "\rline " + basic::CStr(lineNumber) + " holds " +
              basic::CStr(static_cast<int>(items.size())) + " items; a record line holds " +
              basic::CStr(kItemsPerLine) + ".\rNo file was written.";
-    CsvRecord rec;
+    NamedRecord rec;
     rec.name = PadName(items[1]);
     for (int k = 1; k <= kLastField; ++k) {
       const std::string& item = items[k + 1];
@@ -113,12 +106,8 @@ std::string ParseCsv(const std::string& path, const std::string& text,
 
 void MakeCSV() {
   const std::string path = ProgramFile("\\trzeqp.csv");
-  files::Kill(path);
   files::TextOutput out;
-  if (!out.Open(path)) {
-    ShowMessage(DisplayPath(path) + "\rcould not be written.");
-    return;
-  }
+  if (!CreateTextFile(out, path)) return;
   out.PrintLine(kCsvHeader, files::LineEnd::CR);
   for (int n = 0; n <= LastRec; ++n) {
     read_unit(static_cast<int16_t>(n));
@@ -145,34 +134,14 @@ void ImportCSVFile(const std::string& path) {
     ShowMessage(DisplayPath(path) + "\rcould not be read.");
     return;
   }
-  std::vector<CsvRecord> records;
+  std::vector<NamedRecord> records;
   const std::string problem = ParseCsv(path, text, records);
   if (!problem.empty()) {
     ShowMessage(problem);
     return;
   }
 
-  CloseEquipmentFiles();
-  const std::string eqpPath = ProgramFile("\\neweqp.eqp");
-  const std::string namesPath = ProgramFile("\\neweqp.txt");
-  files::Kill(eqpPath);
-  files::Kill(namesPath);
-  {
-    files::BinaryFile eqp;
-    files::BinaryFile names;
-    if (!eqp.Open(eqpPath) || !names.Open(namesPath)) {
-      ShowMessage(DisplayPath(eqpPath) + "\rcould not be written.");
-      return;
-    }
-    int64_t n = 0;
-    for (const CsvRecord& rec : records) {
-      names.PutFixedString(n * kNameBytes + 1, rec.name, kNameBytes);
-      eqp.PutArray(n * kRecordBytes + 1, rec.fields);
-      ++n;
-    }
-  }
-  ShowMessage("new file created as " + DisplayPath(eqpPath));
-  EqpFile = eqpPath;
+  if (!WriteNewEquipmentPair(records)) return;
   if (EqpNationCount == 0) {
     std::string nations = ProgramFile("\\default\\nations\\nations.txt");
     ShowMessage("Using " + DisplayPath(nations) + " nations file.");

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform::files {
+class TextOutput;
+}
+
 namespace equipeditor {
 
 // --- Record display (main window) ---------------------------------------------------
@@ -102,5 +106,8 @@ void ImportKwfFile(const std::string& path);
 std::string ProgramFile(std::string_view name);
 // A path as the messages show it (the real file-system path).
 std::string DisplayPath(std::string_view path);
+// Replaces the text file at path with an empty one open in out. False (after a message
+// saying so) when it cannot be written.
+bool CreateTextFile(platform::files::TextOutput& out, const std::string& path);
 
 }  // namespace equipeditor

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "equipeditor/editor_commands.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/files/binary_file.h"
@@ -21,6 +22,31 @@ files::BinaryFile NamesFile;
 std::string ShownPath(std::string_view path) { return files::Resolve(path).string(); }
 
 }  // namespace
+
+bool WriteNewEquipmentPair(const std::vector<NamedRecord>& records) {
+  CloseEquipmentFiles();
+  const std::string eqpPath = ProgramFile("\\neweqp.eqp");
+  const std::string namesPath = ProgramFile("\\neweqp.txt");
+  files::Kill(eqpPath);
+  files::Kill(namesPath);
+  {
+    files::BinaryFile eqp;
+    files::BinaryFile names;
+    if (!eqp.Open(eqpPath) || !names.Open(namesPath)) {
+      ShowMessage(DisplayPath(eqpPath) + "\rcould not be written.");
+      return false;
+    }
+    int64_t n = 0;
+    for (const NamedRecord& rec : records) {
+      names.PutFixedString(n * kNameBytes + 1, rec.name, kNameBytes);
+      eqp.PutArray(n * kRecordBytes + 1, rec.fields);
+      ++n;
+    }
+  }
+  ShowMessage("new file created as " + DisplayPath(eqpPath));
+  EqpFile = eqpPath;
+  return true;
+}
 
 std::string NumText(int value) { return basic::Str(value); }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "equipeditor/equipment_state.h"
 
@@ -28,6 +29,17 @@ std::string PadName(std::string_view name);
 // The names file that belongs to a records file: its last three characters become
 // "txt".
 std::string NamesFileOf(std::string_view eqpPath);
+
+// One record with its name, as an import builds it.
+struct NamedRecord {
+  std::string name;
+  Array<int16_t> fields{platform::basic::Dim(kLastField)};
+};
+
+// Closes the open pair, replaces neweqp.eqp / neweqp.txt of the program's folder with
+// records and makes them EqpFile, saying so. False (after a message saying why) when
+// the files could not be written.
+bool WriteNewEquipmentPair(const std::vector<NamedRecord>& records);
 
 // Checks an equipment pair before it is opened: the records file must be a whole
 // number of records and the names file must hold a name for every record (a missing

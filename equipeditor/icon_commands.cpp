@@ -64,12 +64,8 @@ void ExportIcon() {
 
 void CreateIconList() {
   const std::string path = ProgramFile("\\iconlist.txt");
-  files::Kill(path);
   files::TextOutput out;
-  if (!out.Open(path)) {
-    ShowMessage(DisplayPath(path) + "\rcould not be written.");
-    return;
-  }
+  if (!CreateTextFile(out, path)) return;
   const gdi::Surface& sheet = IconSheetWindow().Picture2.Picture();
   const int last = (IconWidth > 0 && IconHeight > 0)
                        ? (sheet.Width() / IconWidth) * (sheet.Height() / IconHeight) - 1

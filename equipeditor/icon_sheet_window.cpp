@@ -57,12 +57,7 @@ void Form3::Form_Load() {
   IconSheetFile = ProgramFile("\\default\\equipment\\icons.bmp");
   Picture2.LoadPicture(IconSheetFile);
   Picture2.Move(0, 0);
-  LayOut();
-  VScroll1.SetSmallChange(IconHeight);
-  VScroll1.SetLargeChange(IconHeight);
-  HScroll1.SetSmallChange(IconWidth);
-  HScroll1.SetLargeChange(IconWidth);
-  IconsPerRow = static_cast<int16_t>(IconWidth > 0 ? Picture2.Picture().Width() / IconWidth : 0);
+  FitToSheet();
 }
 
 void Form3::LoadNewBmp(std::string& path) {
@@ -75,6 +70,10 @@ void Form3::LoadNewBmp(std::string& path) {
   Picture2.Move(0, 0);
   HScroll1.SetValueSilently(0);
   VScroll1.SetValueSilently(0);
+  FitToSheet();
+}
+
+void Form3::FitToSheet() {
   LayOut();
   VScroll1.SetSmallChange(IconHeight);
   VScroll1.SetLargeChange(IconHeight);

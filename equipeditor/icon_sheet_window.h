@@ -34,6 +34,8 @@ class Form3 : public ui::Form {
 
  private:
   void LayOut();
+  // Lays the window out for the sheet shown and steps the scroll bars by one icon.
+  void FitToSheet();
 };
 
 Form3& IconSheetWindow();

@@ -15,8 +15,6 @@
 #include "equipeditor/kwf_import.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
-#include "platform/files/binary_file.h"
-#include "platform/files/dir.h"
 #include "platform/files/errors.h"
 #include "platform/files/text_input.h"
 
@@ -93,27 +91,7 @@ void ImportKwfFile(const std::string& path) {
     return;
   }
 
-  CloseEquipmentFiles();
-  const std::string eqpPath = ProgramFile("\\neweqp.eqp");
-  const std::string namesPath = ProgramFile("\\neweqp.txt");
-  files::Kill(eqpPath);
-  files::Kill(namesPath);
-  {
-    files::BinaryFile eqp;
-    files::BinaryFile names;
-    if (!eqp.Open(eqpPath) || !names.Open(namesPath)) {
-      ShowMessage(DisplayPath(eqpPath) + "\rcould not be written.");
-      return;
-    }
-    int64_t n = 0;
-    for (const KwfUnit& unit : units) {
-      names.PutFixedString(n * kNameBytes + 1, unit.name, kNameBytes);
-      eqp.PutArray(n * kRecordBytes + 1, unit.fields);
-      ++n;
-    }
-  }
-  ShowMessage("new file created as " + DisplayPath(eqpPath));
-  EqpFile = eqpPath;
+  if (!WriteNewEquipmentPair(units)) return;
   open_eqp();
 }
 

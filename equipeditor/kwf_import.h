@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "equipeditor/equipment_state.h"
+#include "equipeditor/equipment_file.h"
 
 namespace equipeditor {
 
-struct KwfUnit {
-  std::string name;  // 20 characters
-  Array<int16_t> fields{platform::basic::Dim(kLastField)};
-};
+using KwfUnit = NamedRecord;  // name: 20 characters
 
 // The record of the 33 items of one unit type.
 KwfUnit ConvertKwfGroup(const std::vector<std::string>& items);

@@ -1,6 +1,8 @@
 #include "equipeditor/editor_commands.h"
 #include "platform/files/install_folder.h"
+#include "platform/files/dir.h"
 #include "platform/files/paths.h"
+#include "platform/files/text_output.h"
 
 namespace equipeditor {
 
@@ -10,6 +12,13 @@ std::string ProgramFile(std::string_view name) {
 
 std::string DisplayPath(std::string_view path) {
   return platform::files::Resolve(path).lexically_normal().string();
+}
+
+bool CreateTextFile(platform::files::TextOutput& out, const std::string& path) {
+  platform::files::Kill(path);
+  if (out.Open(path)) return true;
+  ShowMessage(DisplayPath(path) + "\rcould not be written.");
+  return false;
 }
 
 }  // namespace equipeditor

@@ -5,7 +5,6 @@
 #include "equipeditor/equipment_file.h"
 #include "equipeditor/text_report.h"
 #include "platform/basic/format.h"
-#include "platform/files/dir.h"
 #include "platform/files/text_output.h"
 
 namespace equipeditor {
@@ -33,12 +32,8 @@ std::string ReportLine(int record, const std::string& name, const Array<int16_t>
 
 void SaveTextReport() {
   const std::string path = ProgramFile("\\tankgear.txt");
-  files::Kill(path);
   files::TextOutput out;
-  if (!out.Open(path)) {
-    ShowMessage(DisplayPath(path) + "\rcould not be written.");
-    return;
-  }
+  if (!CreateTextFile(out, path)) return;
   out.PrintLine(std::string("\"") + kReportHeader + "\"");
   for (int r = 1; r <= LastRec; ++r) {
     read_unit(static_cast<int16_t>(r));

@@ -13,23 +13,30 @@ std::filesystem::path DefaultInputsFolder() {
   return TRZ_SAMPLE_INPUTS;
 }
 
-void WriteDuelScenario(const std::filesystem::path& install, const std::filesystem::path& inputs) {
-  SampleMap map = ReadMapScript(inputs / "duel_map.txt");
+namespace {
+
+// Finishes the map, reads the scenario script and checks it against the map, then
+// writes both into the scenario folder.
+void WriteMapAndScenario(const std::filesystem::path& install, SampleMap& map,
+                         const std::filesystem::path& script, const std::string& baseName) {
   FinishMap(map);
-  const Scenario scenario = ReadScenarioScript(inputs / "duel_scenario.txt", "duel");
+  const Scenario scenario = ReadScenarioScript(script, baseName);
   CheckScenario(scenario, map);
   map.Write(install / "scenario", scenario.mapBase);
   WriteScenario(install / "scenario", scenario);
 }
 
+}  // namespace
+
+void WriteDuelScenario(const std::filesystem::path& install, const std::filesystem::path& inputs) {
+  SampleMap map = ReadMapScript(inputs / "duel_map.txt");
+  WriteMapAndScenario(install, map, inputs / "duel_scenario.txt", "duel");
+}
+
 void WriteNorthernScenario(const std::filesystem::path& install,
                            const std::filesystem::path& inputs) {
   SampleMap map = BuildNorthernMap(inputs / "northern_map.txt");
-  FinishMap(map);
-  const Scenario scenario = ReadScenarioScript(inputs / "northern_scenario.txt", "northern");
-  CheckScenario(scenario, map);
-  map.Write(install / "scenario", scenario.mapBase);
-  WriteScenario(install / "scenario", scenario);
+  WriteMapAndScenario(install, map, inputs / "northern_scenario.txt", "northern");
 }
 
 void GenerateInstallation(const std::filesystem::path& install, const std::filesystem::path& inputs,

@@ -36,12 +36,14 @@ void WriteOptions(const fs::path& install) {
     std::string_view description;
     std::string_view value;
   };
+  // Transports stay on the map: both sample scenarios field convoys and air transports
+  // as units of their own, which the standard rule would drop when nobody is aboard.
   static constexpr Option kOptions[25] = {
       {"Show_unspotted 0=no 1=yes", "0"},
       {"Supply_Rules 0=none 1= standard, 2=advanced", "2"},
       {"Prestige_Production 0=old prestige 1=new production", "1"},
       {"AutoSave 0=off 1=on", "0"},
-      {"Naval_Transport 0=standard 1=stay on map", "0"},
+      {"Naval_Transport 0=standard 1=stay on map", "1"},
       {"Combat Overruns 0=no 1=yes", "1"},
       {"Weather Rules: 0=none 1=big map 2=LQ standard", "1"},
       {"disband options 1=recover full 2=recover half with delay", "2"},

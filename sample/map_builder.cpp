@@ -1,6 +1,5 @@
 #include "sample/map_builder.h"
 
-#include <fstream>
 #include <limits>
 #include <queue>
 #include <sstream>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "sample/art/tile_catalogue.h"
+#include "sample/output_files.h"
 #include "sample/terrain_table.h"
 
 namespace sample {
@@ -358,22 +358,12 @@ SampleMap ReadMapScriptText(std::string_view text, const std::string& name) {
   return map;
 }
 
-namespace {
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + " not found.");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-}  // namespace
-
 SampleMap ReadMapScript(const std::filesystem::path& file) {
-  return ReadMapScriptText(ReadText(file), file.string());
+  return ReadMapScriptText(ReadInputText(file), file.string());
 }
 
 void ApplyMapScript(SampleMap& map, const std::filesystem::path& file) {
-  ApplyMapScriptText(map, ReadText(file), file.string());
+  ApplyMapScriptText(map, ReadInputText(file), file.string());
 }
 
 void FinishMap(SampleMap& map) {

@@ -1,6 +1,7 @@
 #include "sample/output_files.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/basic/format.h"
@@ -24,6 +25,14 @@ void WriteBytes(const fs::path& file, const char* data, std::size_t size) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 }  // namespace
+
+std::string ReadInputText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file.string() + " not found.");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 std::string NumberText(double value) {
   return platform::basic::WriteNumber(value);

@@ -55,6 +55,10 @@ class ByteWriter {
 // Creates a folder with its parents; throws when it cannot.
 void MakeFolder(const fs::path& folder);
 
+// The whole of an input file, byte for byte; throws "<file> not found." when it cannot
+// be opened.
+std::string ReadInputText(const fs::path& file);
+
 // A number as the quoted record form writes it (12, -3, 2.5).
 std::string NumberText(double value);
 

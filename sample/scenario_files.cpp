@@ -1,6 +1,5 @@
 #include "sample/scenario_files.h"
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -195,11 +194,7 @@ Scenario ReadScenarioScriptText(const std::string& text, const std::string& name
 }
 
 Scenario ReadScenarioScript(const std::filesystem::path& file, const std::string& baseName) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + " not found.");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ReadScenarioScriptText(text.str(), file.string(), baseName);
+  return ReadScenarioScriptText(ReadInputText(file), file.string(), baseName);
 }
 
 void CheckScenario(const Scenario& s, const SampleMap& map) {

@@ -27,6 +27,14 @@ constexpr int16_t kVariantSingle = 4;
 constexpr int16_t kVariantDouble = 5;
 constexpr int16_t kVariantDate = 7;
 constexpr int16_t kVariantBoolean = 11;
+
+// The characters of a text as the bytes a file holds.
+std::span<std::byte> BytesOf(std::string& s) {
+  return std::as_writable_bytes(std::span<char>(s.data(), s.size()));
+}
+std::span<const std::byte> BytesOf(std::string_view s) {
+  return std::as_bytes(std::span<const char>(s.data(), s.size()));
+}
 }  // namespace
 
 BinaryFile::~BinaryFile() { Close(); }
@@ -163,41 +171,41 @@ void BinaryFile::PutDouble(int64_t position, double v) { PutValue(position, v); 
 
 std::string BinaryFile::GetFixedString(int64_t position, int len) {
   std::string s(len > 0 ? static_cast<std::size_t>(len) : 0u, ' ');
-  ReadBytes(position, std::as_writable_bytes(std::span<char>(s.data(), s.size())));
+  ReadBytes(position, BytesOf(s));
   return s;
 }
 
 void BinaryFile::PutFixedString(int64_t position, std::string_view text, int len) {
   std::string s(text.substr(0, len > 0 ? static_cast<std::size_t>(len) : 0u));
   s.resize(len > 0 ? static_cast<std::size_t>(len) : 0u, ' ');
-  WriteBytes(position, std::as_bytes(std::span<const char>(s.data(), s.size())));
+  WriteBytes(position, BytesOf(s));
 }
 
 std::string BinaryFile::GetShortString() {
   const uint8_t len = GetByte();
   std::string s(len, '\0');
-  ReadBytes(std::as_writable_bytes(std::span<char>(s.data(), s.size())));
+  ReadBytes(BytesOf(s));
   return s;
 }
 
 void BinaryFile::PutShortString(std::string_view text) {
   const std::string_view t = text.substr(0, 255);
   PutByte(static_cast<uint8_t>(t.size()));
-  WriteBytes(std::as_bytes(std::span<const char>(t.data(), t.size())));
+  WriteBytes(BytesOf(t));
 }
 
 std::string BinaryFile::GetCountedString() {
   const int16_t len = GetInt16();
   if (len <= 0) return {};
   std::string s(static_cast<std::size_t>(len), '\0');
-  ReadBytes(std::as_writable_bytes(std::span<char>(s.data(), s.size())));
+  ReadBytes(BytesOf(s));
   return s;
 }
 
 void BinaryFile::PutCountedString(std::string_view text) {
   const std::string_view t = text.substr(0, 32767);
   PutInt16(static_cast<int16_t>(t.size()));
-  WriteBytes(std::as_bytes(std::span<const char>(t.data(), t.size())));
+  WriteBytes(BytesOf(t));
 }
 
 double BinaryFile::GetVariant() {
@@ -224,12 +232,12 @@ void BinaryFile::PutVariant(double v) {
 
 std::string BinaryFile::GetBytes(int64_t position, std::size_t n) {
   std::string s(n, '\0');
-  ReadBytes(position, std::as_writable_bytes(std::span<char>(s.data(), s.size())));
+  ReadBytes(position, BytesOf(s));
   return s;
 }
 
 void BinaryFile::PutBytes(int64_t position, std::string_view bytes) {
-  WriteBytes(position, std::as_bytes(std::span<const char>(bytes.data(), bytes.size())));
+  WriteBytes(position, BytesOf(bytes));
 }
 
 void BinaryFile::GetStringArray(basic::Array<std::string>& a) {

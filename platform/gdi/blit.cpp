@@ -170,27 +170,19 @@ bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
                 int sw, int sh, uint32_t rop) {
   if (w == 0 || h == 0) return true;
   if (sw == 0 || sh == 0) return false;
+  // A negative extent runs the other way: the span starts that much earlier and is
+  // mirrored (twice mirrored is not mirrored).
   bool mirrorX = false, mirrorY = false;
-  if (w < 0) {
-    x += w;
-    w = -w;
-    mirrorX = !mirrorX;
-  }
-  if (h < 0) {
-    y += h;
-    h = -h;
-    mirrorY = !mirrorY;
-  }
-  if (sw < 0) {
-    sx += sw;
-    sw = -sw;
-    mirrorX = !mirrorX;
-  }
-  if (sh < 0) {
-    sy += sh;
-    sh = -sh;
-    mirrorY = !mirrorY;
-  }
+  auto unflip = [](int& pos, int& size, bool& mirror) {
+    if (size >= 0) return;
+    pos += size;
+    size = -size;
+    mirror = !mirror;
+  };
+  unflip(x, w, mirrorX);
+  unflip(y, h, mirrorY);
+  unflip(sx, sw, mirrorX);
+  unflip(sy, sh, mirrorY);
 
   const uint32_t fn = FunctionOf(rop);
   if (!UsesSource(fn)) {

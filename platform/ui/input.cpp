@@ -216,11 +216,8 @@ void MouseDownAt(Form& form, int button, int shift, int x, int y) {
 
 void MouseMoveAt(Form& form, int button, int shift, int x, int y) {
   auto cap = Capture();
+  // A capture by the window surface leaves target null: the window gets the move.
   Control* target = (cap.active && cap.form == &form) ? cap.control : HitTest(form, x, y);
-  if (cap.active && cap.form == &form && !cap.control) {
-    MouseMove(form, button, shift, static_cast<float>(x), static_cast<float>(y));
-    return;
-  }
   if (!target) {
     MouseMove(form, button, shift, static_cast<float>(x), static_cast<float>(y));
     return;
@@ -231,22 +228,13 @@ void MouseMoveAt(Form& form, int button, int shift, int x, int y) {
 
 void MouseUpAt(Form& form, int button, int shift, int x, int y) {
   auto cap = Capture();
-  if (cap.active && cap.form == &form) {
-    if (!cap.control) {
-      MouseUp(form, button, shift, static_cast<float>(x), static_cast<float>(y));
-    } else {
-      PixelRect r = cap.control->FormPixels();
-      MouseUp(*cap.control, button, shift, static_cast<float>(x - r.left), static_cast<float>(y - r.top));
-    }
-    return;
-  }
-  Control* hit = HitTest(form, x, y);
-  if (!hit) {
+  Control* target = (cap.active && cap.form == &form) ? cap.control : HitTest(form, x, y);
+  if (!target) {
     MouseUp(form, button, shift, static_cast<float>(x), static_cast<float>(y));
     return;
   }
-  PixelRect r = hit->FormPixels();
-  MouseUp(*hit, button, shift, static_cast<float>(x - r.left), static_cast<float>(y - r.top));
+  PixelRect r = target->FormPixels();
+  MouseUp(*target, button, shift, static_cast<float>(x - r.left), static_cast<float>(y - r.top));
 }
 
 void Click(Control& control) {

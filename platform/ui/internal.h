@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/gdi/text.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
@@ -33,6 +34,14 @@ ScreenMetrics Metrics();
 
 // Rounds half to even.
 int RoundEven(double v);
+
+// The drawing font of a control's font.
+inline gdi::Font GdiFont(const FontInfo& f) {
+  gdi::Font font;
+  font.pixelSize = f.PixelSize();
+  font.bold = f.bold;
+  return font;
+}
 
 }  // namespace platform::ui::detail
 

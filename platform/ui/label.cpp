@@ -11,13 +11,6 @@
 namespace platform::ui {
 namespace {
 
-gdi::Font FontOf(const FontInfo& f) {
-  gdi::Font font;
-  font.pixelSize = f.PixelSize();
-  font.bold = f.bold;
-  return font;
-}
-
 // Lines of a caption at CR, LF or CR LF; "&x" shows "x" and "&&" shows "&" when the
 // label uses access keys.
 std::vector<std::string> SplitLines(std::string_view text, bool mnemonic) {
@@ -98,7 +91,7 @@ std::vector<std::string> Label::DisplayLines() const {
   if (autoSize_ && !wordWrap_) return raw;
   int border = borderStyle_ ? 1 : 0;
   int width = Pixels().width - 2 * border;
-  gdi::Font font = FontOf(Font());
+  gdi::Font font = detail::GdiFont(Font());
   std::vector<std::string> lines;
   for (const std::string& line : raw) Wrap(line, width, font, lines);
   return lines;
@@ -106,7 +99,7 @@ std::vector<std::string> Label::DisplayLines() const {
 
 void Label::ApplyAutoSize() {
   if (!autoSize_) return;
-  gdi::Font font = FontOf(Font());
+  gdi::Font font = detail::GdiFont(Font());
   int border = borderStyle_ ? 1 : 0;
   PixelRect r = Pixels();
   std::vector<std::string> lines = DisplayLines();

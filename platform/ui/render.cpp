@@ -34,12 +34,7 @@ constexpr Colour kGreyText = 0x808080;
 constexpr Colour kHighlight = 0x6A240A;  // selected list entries
 constexpr Colour kTrough = 0xE0E0E0;
 
-gdi::Font FontOf(const Control& c) {
-  gdi::Font f;
-  f.pixelSize = c.Font().PixelSize();
-  f.bold = c.Font().bold;
-  return f;
-}
+gdi::Font FontOf(const Control& c) { return detail::GdiFont(c.Font()); }
 
 std::string WithoutMnemonic(const std::string& s) {
   std::string out;

@@ -41,12 +41,12 @@ bool UsesTerrainPatterns(int terrain) {
 }  // namespace
 
 void WriteMapEditorTiles(const std::filesystem::path& install) {
-  const std::vector<TileSpec>& tiles = TileLayout();
+  const std::vector<TileDef>& tiles = TileLayout();
   const int count = static_cast<int>(tiles.size());
 
   std::vector<uint8_t> tiletype, roadinfo, randomtile, ptiles, patterns;
   for (int t = 0; t < count; ++t) {
-    const TileSpec& s = tiles[t];
+    const TileDef& s = tiles[t];
     tiletype.push_back(static_cast<uint8_t>(s.terrain));
     for (int side = 0; side < 6; ++side) roadinfo.push_back((s.roadSides >> side) & 1);
     randomtile.push_back(s.random ? 1 : 0);

@@ -56,6 +56,13 @@ void Glints(Surface& c, uint32_t seed, int count) {
   }
 }
 
+// The two sides an axis mask names, the lower first.
+void AxisSides(int mask, int& s0, int& s1) {
+  s0 = s1 = -1;
+  for (int s = 0; s < 6; ++s)
+    if (mask & (1 << s)) (s0 < 0 ? s0 : s1) = s;
+}
+
 }  // namespace
 
 void DrawSea(Surface& c, uint32_t seed, int seaMask) {
@@ -158,9 +165,8 @@ void DrawRoad(Surface& c, int mask) {
 }
 
 void DrawBridge(Surface& c, int roadAxisMask) {
-  int s0 = -1, s1 = -1;
-  for (int s = 0; s < 6; ++s)
-    if (roadAxisMask & (1 << s)) (s0 < 0 ? s0 : s1) = s;
+  int s0, s1;
+  AxisSides(roadAxisMask, s0, s1);
   PointF a = SideMidpoint(s0), b = SideMidpoint(s1);
   ThickLine(c, a, b, 5.0, kRoadEdge);
   ThickLine(c, a, b, 3.0, kDirt);
@@ -177,9 +183,8 @@ void DrawBridge(Surface& c, int roadAxisMask) {
 }
 
 void DrawCanal(Surface& c, int axisMask) {
-  int s0 = -1, s1 = -1;
-  for (int s = 0; s < 6; ++s)
-    if (axisMask & (1 << s)) (s0 < 0 ? s0 : s1) = s;
+  int s0, s1;
+  AxisSides(axisMask, s0, s1);
   PointF a = SideMidpoint(s0), b = SideMidpoint(s1);
   PointF d = SideDirection(s0);
   a = {a.x + d.x * 2, a.y + d.y * 2};
@@ -201,9 +206,8 @@ void DrawCanal(Surface& c, int axisMask) {
 }
 
 void DrawCanalBridge(Surface& c, int roadAxisMask) {
-  int s0 = -1, s1 = -1;
-  for (int s = 0; s < 6; ++s)
-    if (roadAxisMask & (1 << s)) (s0 < 0 ? s0 : s1) = s;
+  int s0, s1;
+  AxisSides(roadAxisMask, s0, s1);
   PointF a = SideMidpoint(s0), b = SideMidpoint(s1);
   ThickLine(c, a, b, 5.0, kRoadEdge);
   ThickLine(c, a, b, 3.0, kDirt);

@@ -40,7 +40,7 @@ std::vector<int> RoadOnMasks() {
 }
 
 struct Layout {
-  std::vector<TileSpec> tiles;
+  std::vector<TileDef> tiles;
   std::array<std::vector<int>, kTerrainCount> plain;
   std::array<int, 64> road{}, river{}, coast{};
   std::vector<std::array<int, 3>> bridges;  // road mask, river mask, tile
@@ -51,11 +51,11 @@ struct Layout {
     road.fill(-1);
     river.fill(-1);
     coast.fill(-1);
-    std::vector<TileSpec> order;
+    std::vector<TileDef> order;
     std::vector<bool> taken;
     // Fixed cells of the mountain massif first, then everything else in order into the
     // free cells.
-    auto place = [&](const TileSpec& t) -> int {
+    auto place = [&](const TileDef& t) -> int {
       size_t n = 0;
       while (n < taken.size() && taken[n]) ++n;
       if (n == taken.size()) {
@@ -66,7 +66,7 @@ struct Layout {
       tiles[n] = t;
       return static_cast<int>(n);
     };
-    auto placeAt = [&](int n, const TileSpec& t) {
+    auto placeAt = [&](int n, const TileDef& t) {
       while (static_cast<int>(taken.size()) <= n) {
         taken.push_back(false);
         tiles.emplace_back();
@@ -75,7 +75,7 @@ struct Layout {
       tiles[n] = t;
     };
     for (int k = 0; k < 10; ++k) {
-      TileSpec t;
+      TileDef t;
       t.kind = TileKind::Massif;
       t.terrain = kMountains;
       t.variant = k;
@@ -83,7 +83,7 @@ struct Layout {
     }
     for (const PlainBlock& b : kPlainBlocks) {
       for (int v = 0; v < b.count; ++v) {
-        TileSpec t;
+        TileDef t;
         t.terrain = b.terrain;
         t.variant = v;
         t.random = true;
@@ -97,7 +97,7 @@ struct Layout {
       }
     }
     for (int m = 0; m < 63; ++m) {
-      TileSpec t;
+      TileDef t;
       t.kind = TileKind::Coast;
       t.terrain = kSea;
       t.mask = m;
@@ -105,7 +105,7 @@ struct Layout {
     }
     coast[63] = plain[kSea][0];
     for (int m = 1; m < 64; ++m) {
-      TileSpec t;
+      TileDef t;
       t.kind = TileKind::Road;
       t.terrain = kClear;
       t.mask = m;
@@ -113,7 +113,7 @@ struct Layout {
       road[m] = place(t);
     }
     for (int m = 0; m < 64; ++m) {
-      TileSpec t;
+      TileDef t;
       t.kind = TileKind::River;
       t.terrain = kRiver;
       t.mask = m;
@@ -126,7 +126,7 @@ struct Layout {
       int left[2] = {(s1 + 1) % 6, (s1 + 2) % 6};
       for (int r : right) {
         for (int l : left) {
-          TileSpec t;
+          TileDef t;
           t.kind = TileKind::Bridge;
           t.terrain = kRiver;
           t.mask = kAxisMasks[a];
@@ -137,7 +137,7 @@ struct Layout {
       }
     }
     for (int a = 0; a < 3; ++a) {
-      TileSpec t;
+      TileDef t;
       t.kind = TileKind::Canal;
       t.terrain = kCanal;
       t.mask = kAxisMasks[a];
@@ -146,7 +146,7 @@ struct Layout {
       canal[a] = place(t);
     }
     for (int a = 0; a < 3; ++a) {
-      TileSpec t;
+      TileDef t;
       t.kind = TileKind::CanalBridge;
       t.terrain = kCanal;
       t.mask = kAxisMasks[a];
@@ -157,7 +157,7 @@ struct Layout {
     // Ports facing north, north-east and north-west (the first three face south,
     // south-east and south-west).
     for (int v = 3; v < 6; ++v) {
-      TileSpec t;
+      TileDef t;
       t.terrain = kPort;
       t.variant = v;
       t.random = true;
@@ -166,7 +166,7 @@ struct Layout {
     // Roads through other terrains: straight on and the gentle bends.
     for (int terrain : kRoadTerrains) {
       for (int m : RoadOnMasks()) {
-        TileSpec t;
+        TileDef t;
         t.kind = TileKind::Road;
         t.terrain = terrain;
         t.mask = m;
@@ -178,7 +178,7 @@ struct Layout {
     int v = static_cast<int>(plain[kClear].size());
     while (tiles.size() % kTilesPerRow != 0 ||
            std::find(taken.begin(), taken.end(), false) != taken.end()) {
-      TileSpec t;
+      TileDef t;
       t.terrain = (v % 2 == 0) ? kClear : kForest;
       t.variant = static_cast<int>(plain[t.terrain].size());
       t.random = true;
@@ -214,7 +214,7 @@ constexpr uint32_t kDots[kTerrainCount] = {0x3868B0, 0xD8D090, 0x4C8CE0, 0x8C746
 
 }  // namespace
 
-const std::vector<TileSpec>& TileLayout() {
+const std::vector<TileDef>& TileLayout() {
   return TheLayout().tiles;
 }
 

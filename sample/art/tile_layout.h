@@ -17,7 +17,7 @@ enum class TileKind {
   Massif,       // part of a large mountain range; variant = index into kMassifTiles
 };
 
-struct TileSpec {
+struct TileDef {
   TileKind kind = TileKind::Plain;
   int terrain = 0;
   int variant = 0;
@@ -28,6 +28,6 @@ struct TileSpec {
 };
 
 // Every cell of the sheet, tile 0 first.
-const std::vector<TileSpec>& TileLayout();
+const std::vector<TileDef>& TileLayout();
 
 }  // namespace sample::art

@@ -72,7 +72,7 @@ const Surface& MassifCanvas() {
   return canvas;
 }
 
-void PaintPlain(Surface& c, const TileSpec& t, uint32_t seed) {
+void PaintPlain(Surface& c, const TileDef& t, uint32_t seed) {
   const int v = t.variant;
   switch (t.terrain) {
     case kClear:
@@ -149,7 +149,7 @@ void PaintPlain(Surface& c, const TileSpec& t, uint32_t seed) {
 
 Surface PaintTile(int tile) {
   Surface c(kTileWidth, kTileHeight);
-  const TileSpec& t = TileLayout().at(static_cast<size_t>(tile));
+  const TileDef& t = TileLayout().at(static_cast<size_t>(tile));
   const uint32_t seed = static_cast<uint32_t>(tile) * 7919u + 17u;
   switch (t.kind) {
     case TileKind::Plain:
@@ -159,7 +159,7 @@ Surface PaintTile(int tile) {
       if (t.terrain == kClear) {
         FillGround(c, seed, 0.8);
       } else {
-        TileSpec plain = t;
+        TileDef plain = t;
         plain.kind = TileKind::Plain;
         plain.variant = 0;
         PaintPlain(c, plain, seed);
