@@ -19,8 +19,6 @@ namespace {
 files::BinaryFile RecordsFile;
 files::BinaryFile NamesFile;
 
-std::string ShownPath(std::string_view path) { return files::Resolve(path).string(); }
-
 }  // namespace
 
 bool WriteNewEquipmentPair(const std::vector<NamedRecord>& records) {
@@ -89,22 +87,22 @@ std::string NamesFileOf(std::string_view eqpPath) {
 
 std::string CheckEquipmentPair(std::string_view eqpPath) {
   const int64_t length = files::FileLen(eqpPath);
-  if (length < 0) return ShownPath(eqpPath) + "\rwas not found.";
+  if (length < 0) return DisplayPath(eqpPath) + "\rwas not found.";
   if (length % kRecordBytes != 0)
-    return ShownPath(eqpPath) + "\ris not an equipment file: its length (" +
+    return DisplayPath(eqpPath) + "\ris not an equipment file: its length (" +
            basic::CStr(static_cast<long long>(length)) + " bytes) is not a whole number of " +
            basic::CStr(kRecordBytes) + "-byte records.\rThe file was not opened.";
   const int64_t records = length / kRecordBytes;
   if (records > 32767)
-    return ShownPath(eqpPath) + "\rholds more records than the editor can number (" +
+    return DisplayPath(eqpPath) + "\rholds more records than the editor can number (" +
            basic::CStr(static_cast<long long>(records)) + ").\rThe file was not opened.";
   const std::string names = NamesFileOf(eqpPath);
   const int64_t namesLength = files::FileLen(names);
   if (namesLength < 0 && records > 0)
-    return "The names file " + ShownPath(names) + "\rof the equipment file was not found.\r" +
+    return "The names file " + DisplayPath(names) + "\rof the equipment file was not found.\r" +
            "The file was not opened.";
   if (namesLength >= 0 && namesLength < records * kNameBytes)
-    return "The names file " + ShownPath(names) + "\rholds names for only " +
+    return "The names file " + DisplayPath(names) + "\rholds names for only " +
            basic::CStr(static_cast<long long>(namesLength / kNameBytes)) + " of the " +
            basic::CStr(static_cast<long long>(records)) +
            " records of the equipment file.\rThe file was not opened.";

@@ -369,10 +369,7 @@ void ConvertSideModel() {
 
 void SetMaximumStrengths() {
   for (int u = 1; u <= UnitCount; ++u) {
-    UnitData(u, 15) = static_cast<int16_t>(std::min(UnitData(u, 10) / 100 + 10, 15));
-    const int type = UnitData(u, 9);
-    for (int special : {BridgeEqp, BuildEqp2, BuildEqp3, BuildEqp4, GenericEqp9})
-      if (type == special) UnitData(u, 15) = 1;
+    UnitData(u, 15) = static_cast<int16_t>(IsSpecialEquipment(UnitData(u, 9)) ? 1 : std::min(UnitData(u, 10) / 100 + 10, 15));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/world/equipment_records.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
@@ -12,24 +13,12 @@
 
 namespace game {
 
-namespace {
-
-bool ModeUsesFuel(int mode) { return MoveModeUsesFuel.InBounds(mode) && MoveModeUsesFuel(mode) == 1; }
-
-bool IsSpecialType(int equipment) {
-  for (int special : {BridgeEqp, BuildEqp2, BuildEqp3, BuildEqp4, GenericEqp9})
-    if (equipment == special) return true;
-  return false;
-}
-
-}  // namespace
-
 void CompleteUnitFromEquipment(int u) {
   auto& d = UnitData;
   for (int f : {5, 6, 8, 13, 14, 22, 26, 29, 51, 54}) d(u, f) = 0;
   const int experience = d(u, 10);
-  d(u, 15) = static_cast<int16_t>(IsSpecialType(d(u, 9)) ? 1 : std::min(10 + experience / 100, 15));
-  d(u, 24) = ModeUsesFuel(EqpRec(16)) ? EqpRec(18) : 0;
+  d(u, 15) = static_cast<int16_t>(IsSpecialEquipment(d(u, 9)) ? 1 : std::min(10 + experience / 100, 15));
+  d(u, 24) = movement::ModeUsesFuel(EqpRec(16)) ? EqpRec(18) : 0;
   d(u, 25) = EqpRec(19);
   d(u, 27) = static_cast<int16_t>(d(u, 11) == 0 ? 0 : -2);
   d(u, 28) = static_cast<int16_t>(d(u, 4) == 1 ? 1 : 0);
@@ -60,7 +49,7 @@ void CompleteUnitFromEquipment(int u) {
     for (int k = 1; k <= 30; ++k) UnitTransport(u, k) = EqpRec(k);
     if (d(u, 58) < 100) d(u, 58) = static_cast<int16_t>(d(u, 58) + 1900);
     if (d(u, 59) < 100) d(u, 59) = static_cast<int16_t>(d(u, 59) + 1900);
-    if (ModeUsesFuel(EqpRec(16))) d(u, 24) = UnitTransport(u, 18);
+    if (movement::ModeUsesFuel(EqpRec(16))) d(u, 24) = UnitTransport(u, 18);
   }
 }
 

@@ -281,6 +281,12 @@ void LoadNationEquipment(int mode, int nation) {
   }
 }
 
+bool IsSpecialEquipment(int equipment) {
+  for (int special : {BridgeEqp, BuildEqp2, BuildEqp3, BuildEqp4, GenericEqp9})
+    if (equipment == special) return true;
+  return false;
+}
+
 void LoadEquipmentBasics() {
   const std::string folder = EquipmentFolderPath();
   if (!files::Exists(folder + "trzeqp.eqp")) Create_New_Efile();

@@ -30,6 +30,9 @@ extern int16_t BuildEqp3;
 extern int16_t BuildEqp4;
 extern int16_t GenericEqp9;
 extern int16_t GenericIcon;
+// True for the bridging and building special types (BridgeEqp, BuildEqp2 to BuildEqp4,
+// GenericEqp9): units of these types hold a maximum strength of 1.
+bool IsSpecialEquipment(int equipment);
 
 // Empties the list and CurNation's class counts.
 void ClearPurchaseList();

@@ -94,7 +94,8 @@ TEST(Clock, VirtualTimeMovesOnlyWhenAdvanced) {
 }
 
 TEST(Clock, BusyWaitsOnVirtualTimeEnd) {
-  SetClockSource(ClockSource::Virtual);
+  SetVirtualClockStep(1);
+  UseVirtualClock();
   // A loop polling the tick count until a deadline, as the 20 ms and 750 ms waits do.
   const uint32_t start = GetTickCount();
   int reads = 0;
