@@ -6,6 +6,7 @@
 #include "game/screens/force_tables.h"
 #include "game/setup/map_loading.h"
 #include "game/setup/saved_game_archive.h"
+#include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/scenario_start.h"
 #include "game/view/view_settings.h"
@@ -30,10 +31,6 @@ namespace files = platform::files;
 using basic::Dim;
 
 namespace {
-
-constexpr int kMaxSides = 255;
-
-std::string SafeOrEmpty(const std::string& name) { return name.empty() ? name : files::SafeName(name); }
 
 int16_t GetI16(SavedGameArchive& ar) {
   int16_t v = 0;
@@ -348,7 +345,7 @@ void ConvertSideModel() {
   GrowSideTables(s + n);
   for (int k = 1; k <= n; ++k) {
     if (NationSide(k) != 0) continue;
-    NationSide(k) = static_cast<uint8_t>(std::min(s + k, 255));
+    NationSide(k) = static_cast<uint8_t>(std::min(s + k, kMaxSides));
     SideIsAI(NationSide(k)) = 1;
     NationAI(k) = 1;
   }
@@ -377,7 +374,7 @@ void GiveSidesToNationsWithout() {
   bool moved = false;
   for (int k = 1; k <= NationCount; ++k) {
     if (NationSide(k) != 0) continue;
-    const int side = std::min(k + 2, 255);
+    const int side = std::min(k + 2, kMaxSides);
     if (side > SideCount) GrowSideTables(side);
     NationSide(k) = static_cast<uint8_t>(side);
     NationAI(k) = 1;

@@ -38,9 +38,6 @@ namespace {
 
 using files::FileFormatError;
 
-// The largest side count that the byte-sized side numbers of nations can name.
-constexpr int kMaxSides = 255;
-
 void Check(bool ok, const std::string& what) {
   if (!ok) throw FileFormatError(what);
 }

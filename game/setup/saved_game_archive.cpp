@@ -77,12 +77,6 @@ void SavedGameArchive::ShortString(std::string& s) {
   }
 }
 
-void SavedGameArchive::Byte16(int16_t& v) {
-  uint8_t b = static_cast<uint8_t>(v & 0xFF);
-  U8(b);
-  if (reading_) v = b;
-}
-
 void SavedGameArchive::Marker(const char* text) {
   int16_t v = 13;
   I16(v);

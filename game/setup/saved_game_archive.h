@@ -44,8 +44,6 @@ class SavedGameArchive {
   // A short string: length byte and characters. Longer texts are cut to 255
   // characters on writing, so that the length byte stays true.
   void ShortString(std::string& s);
-  // A u8 read into a wider variable, or written from its low byte.
-  void Byte16(int16_t& v);
   // A check marker: writes 13, or reads it and throws with the text on a mismatch.
   void Marker(const char* text);
 

@@ -10,6 +10,7 @@
 #include "game/screens/force_tables.h"
 #include "game/setup/map_loading.h"
 #include "game/setup/saved_game_archive.h"
+#include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/view_settings.h"
 #include "game/world/airfields.h"
@@ -31,11 +32,6 @@ namespace files = platform::files;
 using basic::Dim;
 
 namespace {
-
-// The largest side count that the byte-sized side numbers of nations can name.
-constexpr int kMaxSides = 255;
-
-std::string SafeOrEmpty(const std::string& name) { return name.empty() ? name : files::SafeName(name); }
 
 // Copies the bytes of an open work file whole, or writes them back from the start.
 void WorkFileCopy(SavedGameArchive& ar, int number, std::string_view path, bool length_only_when_empty) {

@@ -50,9 +50,9 @@ Settings Parse(files::TextInput& in) {
 }
 
 // A name from the file as one path component; an empty name stays empty.
-std::string SafeOrEmpty(const std::string& name) { return name.empty() ? name : files::SafeName(name); }
-
 }  // namespace
+
+std::string SafeOrEmpty(const std::string& name) { return name.empty() ? name : files::SafeName(name); }
 
 std::string ReplaceExtension(std::string_view name, std::string_view extension) {
   return basic::Left(name, basic::Len(name) - 3) + std::string(extension);

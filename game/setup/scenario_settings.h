@@ -28,6 +28,10 @@ bool ReadScenarioSettings(std::string_view path, std::string& error);
 // "\scenario\kwlq\"; "" when it is in neither.
 std::string FindScenarioSettingsFile(std::string_view file);
 
+// A file or folder name from a scenario or saved game made safe for a path with
+// files::SafeName; an empty name (none given) stays empty.
+std::string SafeOrEmpty(const std::string& name);
+
 // The scenario file's name with its last three characters replaced (the description
 // ".txt", the political modifiers ".pol", the hex-name files of a map).
 std::string ReplaceExtension(std::string_view name, std::string_view extension);

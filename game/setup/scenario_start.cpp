@@ -81,8 +81,10 @@ bool Start_Scenario(std::string_view file) {
   }
   ShowLoadingMessage("Loading Map Data");
   SectorCount = 1;
-  const std::string nations = "\\" + files::SafeName(DataSetFolder.empty() ? "default" : DataSetFolder) +
-                              "\\nations\\nations.txt";
+  // Built step by step: GCC 12 warns falsely (-Wrestrict) about "literal" + string.
+  std::string nations = "\\";
+  nations += files::SafeName(DataSetFolder.empty() ? "default" : DataSetFolder);
+  nations += "\\nations\\nations.txt";
   if (!files::Exists(nations)) return Fail(nations + " not found.");
   LoadNations(DataSetFolder);
   if (NationCount == 0) return Fail("The equipment set " + DataSetFolder + " has no nations.");
@@ -174,7 +176,7 @@ void PlaceDueUnits() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, 27) < 0 || UnitData(u, 11) > TurnNumber) continue;
     const int side = UnitData(u, 4);
-    if (!SideIsAI.InBounds(side) || SideIsAI(side) <= 0) continue;
+    if (!SideIsComputer(side)) continue;
     if (UnitData(u, 11) == -1) UnitData(u, 11) = 0;
     PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
   }

@@ -65,15 +65,10 @@ bool TargetRingPass(Grid& g, const Box& window, int mode, int tc, int tr, int ra
         extra += t == 1 || t == kTerrainCity || t == kTerrainPort ? 1 : 8;
       }
     }
-    for (int dir : kWalkDirections) {
-      int nc = c, nr = r;
-      StepHex(nc, nr, dir);
-      if (!g.On(nc, nr)) continue;
-      const int n = g.cost[g.Index(nc, nr)];
-      if (n <= 0) continue;
-      const int v = std::min(n + 1 + extra, 32767);
+    const int n = SmallestPositiveNeighbour(g, c, r);
+    if (n > 0) {
+      g.cost[h] = static_cast<int16_t>(std::min(n + 1 + extra, 32767));
       improved = true;
-      if (g.cost[h] == 0 || v < g.cost[h]) g.cost[h] = static_cast<int16_t>(v);
     }
     if (g.cost[h] == 0) ++unresolved;
   });

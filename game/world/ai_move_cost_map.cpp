@@ -94,16 +94,10 @@ void AIMoveCostMap(int16_t targetCol, int16_t targetRow, int16_t& result) {
       if (!box.Holds(c, r)) return;
       const int i = g.Index(c, r);
       if (g.cost[i] < 0) return;
-      for (int dir : kWalkDirections) {
-        int nc = c, nr = r;
-        StepHex(nc, nr, dir);
-        if (!g.On(nc, nr)) continue;
-        const int n = g.cost[g.Index(nc, nr)];
-        if (n <= 0) continue;
-        if (g.cost[i] == 0 || g.cost[i] > n + 1) {
-          g.cost[i] = static_cast<int16_t>(std::min(n + 1, 32767));
-          changed = true;
-        }
+      const int n = SmallestPositiveNeighbour(g, c, r);
+      if (n > 0 && (g.cost[i] == 0 || g.cost[i] > n + 1)) {
+        g.cost[i] = static_cast<int16_t>(std::min(n + 1, 32767));
+        changed = true;
       }
     });
     if (g.cost[own] > 0) break;

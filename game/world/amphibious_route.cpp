@@ -13,23 +13,6 @@ namespace game {
 
 using namespace movement;
 
-namespace {
-
-// The smallest value above 0 among the hex's neighbours on the map; 0 when none.
-int SmallestPositiveNeighbour(const Grid& g, int col, int row) {
-  int best = 0;
-  for (int dir : kWalkDirections) {
-    int nc = col, nr = row;
-    StepHex(nc, nr, dir);
-    if (!g.On(nc, nr)) continue;
-    const int v = g.cost[g.Index(nc, nr)];
-    if (v > 0 && (best == 0 || v < best)) best = v;
-  }
-  return best;
-}
-
-}  // namespace
-
 void Solve_Amphib(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
   result = 0;
   MoveCostMapMode = 5;

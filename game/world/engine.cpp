@@ -9,6 +9,7 @@
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/unit_state.h"
+#include "platform/basic/strings.h"
 #include "platform/files/paths.h"
 #include "platform/gdi/picture_io.h"
 #include "platform/ui/program.h"
@@ -31,16 +32,11 @@ void PlaySoundEffect(std::string_view file) {
 }
 
 std::string TrimRecordString(std::string& text) {
-  std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == '\0' || text[end - 1] == ' ')) --end;
-  text.resize(end);
+  text = platform::basic::TrimRecordString(text);
   return text;
 }
 
-std::string TrimRecordString(std::string_view text) {
-  std::string copy(text);
-  return TrimRecordString(copy);
-}
+std::string TrimRecordString(std::string_view text) { return platform::basic::TrimRecordString(text); }
 
 void FileMustExist(std::string_view path) {
   if (!files::Exists(path)) ShowMessageBox(std::string(path) + " not found.");

@@ -48,6 +48,18 @@ int Field(int unit, int field) { return UnitData(unit, field); }
 
 }  // namespace
 
+int SmallestPositiveNeighbour(const Grid& g, int col, int row) {
+  int best = 0;
+  for (int dir : kWalkDirections) {
+    int nc = col, nr = row;
+    StepHex(nc, nr, dir);
+    if (!g.On(nc, nr)) continue;
+    const int v = g.cost[g.Index(nc, nr)];
+    if (v > 0 && (best == 0 || v < best)) best = v;
+  }
+  return best;
+}
+
 Grid BindGrid() {
   Grid g;
   g.w = MapMaxCol + 1;

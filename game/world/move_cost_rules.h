@@ -138,6 +138,8 @@ struct Grid {
 // Views of the current tables. MoveCostMap and HexMoveData are viewed as they are
 // (re-create them before binding when a solver starts from an empty map).
 Grid BindGrid();
+// The smallest cost above 0 among the hex's neighbours on the map; 0 when none.
+int SmallestPositiveNeighbour(const Grid& g, int col, int row);
 // Re-creates MoveCostMap for the whole map, all 0 (its storage is kept between calls).
 void ClearCostMap();
 // Re-creates HexMoveData for the whole map, all 0.

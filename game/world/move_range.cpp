@@ -207,17 +207,11 @@ void ZoneMap() {
       const int i = g.Index(c, r);
       if (g.cost[i] <= kBlocked) return;
       const int add = ZoneOpenCountry(g.Terrain(i)) ? 1 : 5;
-      for (int dir : kWalkDirections) {
-        int nc = c, nr = r;
-        StepHex(nc, nr, dir);
-        if (!g.On(nc, nr)) continue;
-        const int nv = g.cost[g.Index(nc, nr)];
-        if (nv <= 0) continue;
-        const int candidate = std::min(nv + add, 32767);
-        if (g.cost[i] == 0 || g.cost[i] > candidate) {
-          g.cost[i] = static_cast<int16_t>(candidate);
-          changed = true;
-        }
+      const int nv = SmallestPositiveNeighbour(g, c, r);
+      const int candidate = std::min(nv + add, 32767);
+      if (nv > 0 && (g.cost[i] == 0 || g.cost[i] > candidate)) {
+        g.cost[i] = static_cast<int16_t>(candidate);
+        changed = true;
       }
       if (g.cost[i] == 0) ++unreached;
     });

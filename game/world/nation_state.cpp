@@ -61,6 +61,8 @@ bool IsAllied(int a, int b) { return Allied.InBounds(a, b) && Allied(a, b) == 1;
 bool IsAtWar(int a, int b) { return AtWar.InBounds(a, b) && AtWar(a, b) == 1; }
 int SideOfNation(int nation) { return NationSide.InBounds(nation) ? NationSide(nation) : 0; }
 
+bool SideIsComputer(int side) { return SideIsAI.InBounds(side) && SideIsAI(side) >= 1; }
+
 void RedimSideTables(int count) {
   SideCount = static_cast<int16_t>(count);
   const basic::Dim s(0, count), f(0, 30);

@@ -56,6 +56,8 @@ extern basic::Array<int16_t> ReparationsTable;  // (nation, nation, 0..1)
 
 // Sides, 0..SideCount.
 extern int16_t SideCount;
+// The largest side count that the byte-sized side numbers of nations can name.
+constexpr int kMaxSides = 255;
 extern basic::Array<std::string> SideName;
 extern basic::Array<int16_t> SideIsAI;          // >= 1 computer-controlled
 extern basic::Array<uint8_t> SideDeployed;
@@ -78,6 +80,9 @@ bool IsAllied(int a, int b);
 bool IsAtWar(int a, int b);
 // The side of a nation, 0 for none or a number outside the table.
 int SideOfNation(int nation);
+// True when the computer plays the side (SideIsAI >= 1); false for a human side and
+// for a number outside the table.
+bool SideIsComputer(int side);
 
 // Sizes the per-side tables to 0..count (all 0) and sets SideCount.
 void RedimSideTables(int count);

@@ -18,8 +18,6 @@ int16_t SpottedCount = 0;
 
 namespace {
 
-bool SideIsComputer(int side) { return SideIsAI.InBounds(side) && SideIsAI(side) >= 1; }
-
 bool InPlayOnMap(int u) { return UnitData(u, 3) > 0 && UnitData(u, 11) <= TurnNumber && UnitData(u, 27) >= 0; }
 
 // Marks every unit of a stack with value when its first unit is not allied with

@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 
-bool HumanSide(int side) { return !(SideIsAI.InBounds(side) && SideIsAI(side) >= 1); }
 bool ComputerTurn() { return AITurnRunning != 0; }
 bool IsPort(int col, int row) { return OnMap(col, row) && HexLayers(col, row, 0) == kTerrainPort; }
 
@@ -67,6 +66,18 @@ void LeaveOrganicVehicle(int unit) {
   }
 }
 
+// Seats the unit aboard transport t (equipment type e) at the hex: it stands there,
+// has moved, is carried and remembers both the transport and its type.
+void SeatAboard(int unit, int col, int row, int e, int t) {
+  UnitData(unit, 1) = static_cast<int16_t>(col);
+  UnitData(unit, 2) = static_cast<int16_t>(row);
+  UnitData(unit, 5) = 1;
+  UnitData(unit, 13) = 1;
+  UnitData(unit, 27) = -1;
+  UnitData(unit, 55) = static_cast<int16_t>(e);
+  UnitData(unit, 56) = static_cast<int16_t>(t);
+}
+
 }  // namespace
 
 void ClearPassengerSlots(int unit) {
@@ -106,15 +117,9 @@ void MountAirTransport(int unit, int transport) {
     UnitData(t, 15) = UnitData(unit, 15);
     UnitData(t, 30) = static_cast<int16_t>(unit);
     UnitData(t, 5) = 0;
-    if (HumanSide(side)) ShowActionHex(col, row);
+    if (!SideIsComputer(side)) ShowActionHex(col, row);
     RemoveUnitFromHex(unit);
-    UnitData(unit, 1) = static_cast<int16_t>(col);
-    UnitData(unit, 2) = static_cast<int16_t>(row);
-    UnitData(unit, 5) = 1;
-    UnitData(unit, 13) = 1;
-    UnitData(unit, 27) = -1;
-    UnitData(unit, 55) = static_cast<int16_t>(e);
-    UnitData(unit, 56) = static_cast<int16_t>(t);
+    SeatAboard(unit, col, row, e, t);
     SideCounter(AirTransportInUse, side) += 1;
     OfferTransport(t);
   } else if (NavalTransport == 1) {
@@ -155,14 +160,8 @@ void AirTransportUnit(int unit, int col, int row) {
         const int old_col = UnitData(unit, 1), old_row = UnitData(unit, 2);
         const bool from_port = IsPort(old_col, old_row);
         RemoveUnitFromHex(unit);
-        if (HumanSide(side) && OnMap(old_col, old_row)) Print_hex(old_col, old_row, 0);
-        UnitData(unit, 1) = static_cast<int16_t>(col);
-        UnitData(unit, 2) = static_cast<int16_t>(row);
-        UnitData(unit, 5) = 1;
-        UnitData(unit, 13) = 1;
-        UnitData(unit, 27) = -1;
-        UnitData(unit, 55) = static_cast<int16_t>(e);
-        UnitData(unit, 56) = static_cast<int16_t>(t);
+        if (!SideIsComputer(side) && OnMap(old_col, old_row)) Print_hex(old_col, old_row, 0);
+        SeatAboard(unit, col, row, e, t);
         SideCounter(NavalTransportInUse, side) += 1;
         bool fresh = from_port || TurnNumber == 0;
         if (IsPort(col, row)) {
