@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/two_nations_at_war.h"
 #include "game/opponent/opponent.h"
 #include "game/view/map_view.h"
 #include "game/world/ai_cost_maps.h"
@@ -75,14 +76,7 @@ void BuildWorld() {
       }
   MoveModeUsesFuel.Redim(basic::Dim(0, 6));
   MoveModeUsesFuel(5) = 1;
-  NationCount = 2;
-  RedimRelationTables();
-  NationSide(1) = 1;
-  NationSide(2) = 2;
-  Allied(1, 1) = Allied(2, 2) = 1;
-  AtWar(1, 2) = AtWar(2, 1) = 1;
-  RedimSideTables(2);
-  RedimUnitTables(0);
+  bench::SetUpTwoNationsAtWar();
   for (int side = 1; side <= 2; ++side) {
     for (int k = 0; k < kUnitsPerSide; ++k) {
       const int u = AppendUnitRow();

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/two_nations_at_war.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
@@ -46,14 +47,7 @@ void BuildWorld() {
     MoveCostTable(t, 6, 0) = t == kTerrainSea || t == kTerrainPort ? 1 : 255;
     if (t == kTerrainSea) MoveCostTable(t, 0, 0) = 255;
   }
-  NationCount = 2;
-  RedimRelationTables();
-  NationSide(1) = 1;
-  NationSide(2) = 2;
-  Allied(1, 1) = Allied(2, 2) = 1;
-  AtWar(1, 2) = AtWar(2, 1) = 1;
-  RedimSideTables(2);
-  RedimUnitTables(0);
+  bench::SetUpTwoNationsAtWar();
   for (int side = 1; side <= 2; ++side) {
     for (int k = 0; k < kUnitsPerSide; ++k) {
       const int u = AppendUnitRow();
