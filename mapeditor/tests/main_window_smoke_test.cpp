@@ -9,6 +9,8 @@
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/main_window.h"
+#include "mapeditor/document/new_map.h"
+#include "mapeditor/tiling/tile_info_windows.h"
 #include "mapeditor/document/tests/editor_fixture.h"
 #include "mapeditor/document/tile_palette.h"
 #include "platform/qt/offscreen_session.h"
@@ -45,6 +47,24 @@ TEST(MainWindowSmoke, ShowsTheLargeSampleMapAndThePalette) {
   session.ProcessEvents(200);
   const QImage tiles = session.Grab(palette);
   EXPECT_GE(platform::qt::DistinctColours(tiles), 50);
+
+  // The other windows of this part of the editor.
+  ShowFileDialog(3, ".map");
+  session.ProcessEvents(100);
+  const QImage files = session.Grab(FileDialog());
+  Save(files, "trzatlas_file_dialog.png");
+  EXPECT_GE(platform::qt::DistinctColours(files), 3);
+  FileDialog().Unload();
+  NewMapWindow().Show();
+  session.ProcessEvents(100);
+  const QImage newMap = session.Grab(NewMapWindow());
+  Save(newMap, "trzatlas_new_map.png");
+  EXPECT_GE(platform::qt::DistinctColours(newMap), 3);
+  NewMapWindow().Unload();
+  SelectedTile = 40;
+  TerrainTypeWindow().Show();
+  session.ProcessEvents(100);
+  Save(session.Grab(TerrainTypeWindow()), "trzatlas_tile_terrain.png");
   window.Unload();
 }
 
