@@ -36,7 +36,10 @@ inline fs::path MakeEditorInstallation() {
   fs::remove_all(root);
   fs::create_directories(root);
   const fs::path sample = TRZ_INSTALL_DIR;
-  for (const char* folder : {"bmp", "flags", "data", "default/nations", "trz_info"})
+  fs::create_directories(root / "bmp");
+  for (const char* name : {"mapl", "blackhex", "hexp", "hexm", "fx2", "fx2m", "roads", "roadsm", "roadsp", "rr", "rrm"})
+    fs::copy(sample / "bmp" / (std::string(name) + ".bmp"), root / "bmp" / (std::string(name) + ".bmp"));
+  for (const char* folder : {"flags", "data", "default/nations", "trz_info"})
     if (fs::exists(sample / folder)) {
       fs::create_directories(root / folder);
       fs::copy(sample / folder, root / folder, fs::copy_options::recursive);

@@ -144,7 +144,7 @@ TEST_F(MapFiles, EverySampleMapOpensAndSavesBackByteIdentical) {
   for (const char* base : {"duel", "northern"}) {
     OpenMap(root / "scenario", std::string(base) + ".map");
     SaveAs(root / "copies", base);
-    for (const char* ext : {".map", ".ctl", ".ndx", ".str"})
+    for (const char* ext : {".map", ".ctl", ".bmp", ".ndx", ".str"})
       EXPECT_EQ(ReadBytes(root / "copies" / (std::string(base) + ext)), ReadBytes(sample / (std::string(base) + ext)))
           << base << ext;
   }
