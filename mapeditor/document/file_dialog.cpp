@@ -182,7 +182,12 @@ void LoadSave::Command1_Click() {
       break;
     case 2: {
       const std::string ext = b::Right(name, 3);
-      if (ext == "set" || ext == "SET") KWSetPath = ChosenFilePath;
+      // Only a KW set is imported; any other file leaves the map as it is.
+      if (ext != "set" && ext != "SET") {
+        ui::MsgBox("Choose a KW set file (.set); nothing was imported.", ui::vbExclamation);
+        break;
+      }
+      KWSetPath = ChosenFilePath;
       MapFileName.clear();
       MainWindow().SetCaption(EditingCaption(name));
       MapFilePath = ProgramPath("\\newmap.map");

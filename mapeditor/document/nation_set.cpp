@@ -1,6 +1,7 @@
 #include "mapeditor/document/nation_set.h"
 
 #include "mapeditor/document/editor_state.h"
+#include "platform/basic/numbers.h"
 #include "platform/files/errors.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_input.h"
@@ -29,10 +30,13 @@ bool LoadNationSet() {
   basic::Array<std::string> names;
   basic::Array<int16_t> rows;
   try {
-    count = in.ReadInt();
-    if (count < 0 || count > kMaxNations) {
-      platform::ui::MsgBox("The nations file " + ProgramPath(path) + " lists " + std::to_string(count) +
-                               " nations; a set holds 0 to 255. The nations stay as they were.",
+    const std::string first = in.ReadItem();
+    namespace b = platform::basic;
+    const double value = b::StartsWithNumber(first) ? b::RoundHalfEven(b::Val(first)) : -1;
+    count = value < 0 || value > kMaxNations ? -1 : static_cast<int>(value);
+    if (count < 0) {
+      platform::ui::MsgBox("The nations file " + ProgramPath(path) + " does not begin with a number of nations from 0 to 255 (" +
+                               first + "). The nations stay as they were.",
                            platform::ui::vbExclamation);
       return false;
     }

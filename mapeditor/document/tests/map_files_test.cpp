@@ -380,6 +380,47 @@ TEST_F(MapFiles, ChoosingANationSet) {
   EXPECT_EQ(LoadSaveFolder, platform::files::AppPath());
 }
 
+TEST_F(MapFiles, ABadNationsFileKeepsTheSetInUse) {
+  for (const std::string text : {"300\r\n\"A\",1\r\n", "-2\r\n", "3\r\n\"A\",1\r\n", "x"}) {
+    fs::create_directories(root / "odd" / "nations");
+    WriteBytes(root / "odd" / "nations" / "nations.txt", text);
+    s->AnswerMsgBox(ui::vbOK);
+    NationSetName = "odd";
+    EXPECT_FALSE(LoadNationSet()) << text;
+    EXPECT_EQ(NationCount, 10) << text;
+  }
+  // A nation whose name would leave the flags folder gets the blank flag.
+  WriteBytes(root / "odd" / "nations" / "nations.txt", "1\r\n\"..\\..\\bmp\\mapl\",1\r\n");
+  NationSetName = "odd";
+  ASSERT_TRUE(LoadNationSet());
+  LoadFlagBitmaps();
+  EXPECT_EQ(FlagStripDC.Width(), 42);
+}
+
+TEST_F(MapFiles, OpeningMapsByTypedNames) {
+  fs::copy(root / "scenario" / "duel.map", root / "scenario" / "Mixed.Map.map");
+  struct Case {
+    std::string typed;
+    std::string caption;
+  };
+  for (const Case& c : {Case{"duel", "Main: editing duel.map"}, Case{"Mixed.Map", "Main: editing Mixed.Map.map"}}) {
+    OpenMap(root / "scenario", c.typed);
+    EXPECT_EQ(main().Caption(), c.caption);
+    EXPECT_EQ(MapMaxCol, 29);
+  }
+  // A map whose names are missing gets an empty pair beside it.
+  EXPECT_TRUE(fs::exists(root / "scenario" / "Mixed.Map.str"));
+  EXPECT_EQ(fs::file_size(root / "scenario" / "Mixed.Map.ndx"), 4u * 30 * 20);
+  // Importing anything but a KW set changes nothing.
+  s->AnswerMsgBox(ui::vbOK);
+  LoadSaveMode = 2;
+  ShowFileDialog(2, ".set");
+  FileDialog().Text1.SetText("duel.map");
+  s->Click(FileDialog().Command1);
+  EXPECT_EQ(main().Caption(), "Main: editing Mixed.Map.map");
+  EXPECT_TRUE(KWSetPath.empty());
+}
+
 TEST(NationSet, SortsByCharacterCodesKeepingTiesInFileOrder) {
   struct Case {
     std::vector<std::string> names;

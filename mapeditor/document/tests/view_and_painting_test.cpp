@@ -266,5 +266,34 @@ TEST_F(ViewAndPainting, ThePaletteReadsOutAndPicksTiles) {
   EXPECT_EQ(TileReadout(255).substr(0, 18), "Tiles F2  255(xFF)");
 }
 
+TEST_F(ViewAndPainting, TheLayoutFollowsOnlyAMaximizedWindow) {
+  const int width = main().Picture1.Width();
+  main().SetWindowState(ui::vbNormal);
+  main().SetInnerPixelSize(900, 640);
+  EXPECT_EQ(main().Picture1.Width(), width);
+  main().SetWindowState(ui::vbMaximized);
+  EXPECT_EQ(main().Picture1.Width(), ComputeViewLayout(main().ScaleWidth(), main().ScaleHeight(), 45, 50, 15,
+                                                         main().VScroll1.Width(), main().HScroll1.Height(), 25)
+                                         .pictureWidth);
+  EXPECT_EQ(main().HScroll1.Left(), main().Picture1.Left());
+  EXPECT_EQ(main().VScroll1.Left(), main().Picture1.Left() + main().Picture1.Width());
+  EXPECT_EQ(main().Command2.Left(), main().Command6.Left() + main().Command6.Width());
+}
+
+TEST_F(ViewAndPainting, PaletteKeysAndMenuOpenTheTileWindows) {
+  Form2& palette = TilePalette();
+  s->PressKey(palette, ui::vbKeyF2);
+  EXPECT_EQ(TerrainTypeOpen, 1);
+  s->PressKey(palette, ui::vbKeyF2);
+  EXPECT_EQ(TerrainTypeOpen, 0);
+  s->ChoosePopup(&palette.mRoads);
+  s->MouseDown(palette.Picture2, 2, 0, 2 * 60 + 5, 5);  // right click: tile 2, then the menu
+  EXPECT_EQ(SelectedTile, 2);
+  EXPECT_EQ(RoadConnectionsOpen, 1);
+  // A click beyond the last tile selects nothing.
+  s->MouseDown(palette.Picture2, 1, 0, 15 * 60 + 5, 22 * 50 + 5);
+  EXPECT_EQ(SelectedTile, 367);
+}
+
 }  // namespace
 }  // namespace mapeditor::testing
