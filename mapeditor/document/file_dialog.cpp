@@ -1,5 +1,6 @@
 #include "mapeditor/document/file_dialog.h"
 
+#include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/hex_names.h"
 #include "mapeditor/document/kw_set_import.h"
@@ -167,6 +168,7 @@ void LoadSave::ChooseNationSet(const std::string& folder, const std::string& nam
   HexOwner.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 1));
   HexOriginalOwner.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   BuildObjectiveList();
+  ControlWindow().Unload();
   LoadFlagBitmaps();
   RedrawBuffers();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/help_windows.h"
 #include "mapeditor/document/jump_map.h"
@@ -53,7 +54,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       TilePalette().Show();
       break;
     case ui::vbKeyF3:
-      // The control window comes with the editor's control painting.
+      ControlWindow().Show();
       break;
     case ui::vbKeyF4:
       BlueHexTile = BlueHexTile == -1 ? SelectedTile : static_cast<int16_t>(-1);

@@ -3,6 +3,7 @@
 
 #include "mapeditor/document/main_window.h"
 
+#include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/help_windows.h"
@@ -52,7 +53,10 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mUndo, Click, mUndo_Click);
   UI_HANDLE(mRandom, Click, mRandom_Click);
   UI_HANDLE(mHexSides, Click, mHexSides_Click);
+  UI_HANDLE(HexControlOn, Click, HexControlOn_Click);
   UI_HANDLE(HexControlOFF, Click, HexControlOFF_Click);
+  UI_HANDLE(mDefaultHC, Click, mDefaultHC_Click);
+  UI_HANDLE(mRoadsOnly, Click, mRoadsOnly_Click);
   UI_HANDLE(mOriginalOwner, Click, mOriginalOwner_Click);
   UI_HANDLE(mDefaultArea, Click, mDefaultArea_Click);
   UI_HANDLE(mGrid, Click, mGrid_Click);
@@ -164,7 +168,7 @@ void Form1::InitializeComponent() {
   mBuildAI.SetEnabled(false);
   // Commands of the editor's other tools; they are offered once those tools are in.
   for (ui::Menu* m : {&openkwset, &LoadBitmap, &mCopy, &mPaste, &autoredrawroads, &autoredrawterrain, &mAutoForest,
-                      &mAutoMoutains, &mMapRebuild, &HexControlOn, &mDefaultHC, &mRoadsOnly, &doroads,
+                      &mAutoMoutains, &mMapRebuild, &doroads,
                       &MemorizeRoads, &MemoriseRivers, &mMountains, &mRedoTerrain, &mCountRoads, &mFindProblems,
                       &mRndWoods, &mGridSet, &mLandMasses, &mVerify, &mShowJump, &mHideJump})
     m->SetEnabled(false);
@@ -173,7 +177,7 @@ void Form1::InitializeComponent() {
 void Form1::Form_Load() { RunStartUp(); }
 
 void Form1::Form_Unload() {
-  for (ui::Form* f : std::initializer_list<ui::Form*>{&TilePalette(), &NewMapWindow(), &FileDialog(),
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&TilePalette(), &ControlWindow(), &NewMapWindow(), &FileDialog(),
                                                       &TerrainTypeWindow(), &RoadConnectionsWindow(),
                                                       &TilePatternsWindow()})
     f->Unload();

@@ -56,7 +56,10 @@ class Form1 : public ui::Form {
   void mUndo_Click();
   void mRandom_Click();
   void mHexSides_Click();
+  void HexControlOn_Click();
   void HexControlOFF_Click();
+  void mDefaultHC_Click();
+  void mRoadsOnly_Click();
   void mOriginalOwner_Click();
   void mDefaultArea_Click();
   void mGrid_Click();

@@ -1,5 +1,6 @@
 #include "mapeditor/document/map_file.h"
 
+#include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/main_window.h"
@@ -77,6 +78,7 @@ bool LoadMap() {
   std::string set = map.nationSet;
   if (set.empty() && !NationSetName.empty()) set = NationSetName;
   if (set != NationSetName) {
+    ControlWindow().Unload();
     NationSetName = set;
     if (LoadNationSet()) LoadFlagBitmaps();
   }

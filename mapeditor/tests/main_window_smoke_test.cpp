@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QWidget>
 
+#include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/main_window.h"
@@ -65,6 +66,9 @@ TEST(MainWindowSmoke, ShowsTheLargeSampleMapAndThePalette) {
   TerrainTypeWindow().Show();
   session.ProcessEvents(100);
   Save(session.Grab(TerrainTypeWindow()), "trzatlas_tile_terrain.png");
+  ControlWindow().Show();
+  session.ProcessEvents(100);
+  Save(session.Grab(ControlWindow()), "trzatlas_control.png");
   window.Unload();
 }
 

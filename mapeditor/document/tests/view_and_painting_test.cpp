@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/keyboard_commands.h"
 #include "mapeditor/document/main_window_layout.h"
@@ -293,6 +294,52 @@ TEST_F(ViewAndPainting, PaletteKeysAndMenuOpenTheTileWindows) {
   // A click beyond the last tile selects nothing.
   s->MouseDown(palette.Picture2, 1, 0, 15 * 60 + 5, 22 * 50 + 5);
   EXPECT_EQ(SelectedTile, 367);
+}
+
+TEST_F(ViewAndPainting, TheControlWindowChoosesWhatControlAndDeploymentPaint) {
+  Key(ui::vbKeyF3);
+  Form3& control = ControlWindow();
+  ASSERT_TRUE(control.Visible());
+  ASSERT_EQ(control.List1.ListCount(), NationCount + 1);
+  EXPECT_EQ(control.List1.List(0), "-None-");
+  EXPECT_EQ(control.List1.List(1), NationName(NationSortOrder(1)));
+  s->Select(control.List1, 2);
+  const int nation = NationSortOrder(2);
+  EXPECT_EQ(CurrentControlNation, nation);
+  EXPECT_EQ(CurrentOriginalOwner, nation);  // the second list follows
+  EXPECT_EQ(EditMode, kEditControl);
+  s->Select(control.List2, 3);
+  s->Click(control.Command1);
+  EXPECT_EQ(ControlPaintFeature, kPrimaryObjective);
+  PressHex(4, 4);
+  EXPECT_EQ(HexOwner(4, 4, 0), nation);
+  EXPECT_EQ(HexOwner(4, 4, 1), kPrimaryObjective);
+  EXPECT_EQ(HexOriginalOwner(4, 4), NationSortOrder(3));
+  // Choosing the same nation again keeps the chosen original owner.
+  s->Select(control.List1, 2);
+  EXPECT_EQ(CurrentOriginalOwner, NationSortOrder(3));
+  // Deployment hexes take the chosen nation.
+  s->Click(main().Command6);
+  PressHex(5, 5);
+  EXPECT_EQ(HexDeployment(5, 5), nation);
+  // "-None-" paints control and features away.
+  s->Click(main().Command6);
+  s->Select(control.List1, 0);
+  EXPECT_EQ(ControlPaintFeature, 0);
+  PressHex(4, 4);
+  EXPECT_EQ(HexOwner(4, 4, 0), 0);
+  EXPECT_EQ(HexOwner(4, 4, 1), 0);
+  // Area control over the view: cities and ports get the nation and their feature.
+  s->Select(control.List1, 1);
+  HexLayers(3, 3, 0) = kTerrainPort;
+  HexOwner(6, 6, 0) = 9;
+  s->ClickMenu(main().mDefaultHC);
+  EXPECT_EQ(HexOwner(3, 3, 0), NationSortOrder(1));
+  EXPECT_EQ(HexOwner(3, 3, 1), kPrimaryObjective);
+  EXPECT_EQ(HexOwner(6, 6, 0), RoadMarkOfTile(HexTile(6, 6)) == 1 ? NationSortOrder(1) : 0);
+  s->ClickMenu(main().HexControlOFF);
+  EXPECT_EQ(EditMode, kEditTiles);
+  EXPECT_TRUE(main().HexControlOFF.Checked());
 }
 
 }  // namespace
