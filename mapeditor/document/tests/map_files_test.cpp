@@ -346,6 +346,15 @@ TEST_F(MapFiles, ReplacingAMapNeedsConsent) {
   EXPECT_EQ(ReadBytes(root / "maps" / "three.map"), "keep me");
   EXPECT_NE(MapFilePath.find("two.map"), std::string::npos);  // Save still writes two.map
   EXPECT_NE(path, MapFilePath);
+  // A smaller map replaces a larger file whole: nothing of the old one stays behind.
+  OpenMap(root / "scenario", "northern.map");
+  s->AnswerMsgBox(ui::vbOK);
+  SaveAs(root / "maps", "one");
+  EXPECT_EQ(fs::file_size(root / "maps" / "one.map"), fs::file_size(root / "scenario" / "northern.map"));
+  OpenMap(root / "scenario", "duel.map");
+  s->AnswerMsgBox(ui::vbOK);
+  SaveAs(root / "maps", "one");
+  EXPECT_EQ(ReadBytes(root / "maps" / "one.map"), ReadBytes(root / "scenario" / "duel.map"));
 }
 
 TEST_F(MapFiles, ChoosingANationSet) {
