@@ -23,7 +23,8 @@ void Write(const std::filesystem::path& file, const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  static const std::filesystem::path root = std::filesystem::temp_directory_path() / "trz_fuzz_hex_names";
+  static const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / "trz_fuzz_hex_names";
   std::filesystem::create_directories(root);
   platform::files::SetInstallFolder(root);
   mapeditor::MapMaxCol = static_cast<int16_t>(data[0] % 40);
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!name.empty() && name.size() != mapeditor::kHexNameLength) __builtin_trap();
     }
   mapeditor::WriteHexName(mapeditor::MapMaxCol, mapeditor::MapMaxRow, "Name");
-  if (mapeditor::ReadHexName(mapeditor::MapMaxCol, mapeditor::MapMaxRow).substr(0, 4) != "Name") __builtin_trap();
+  if (mapeditor::ReadHexName(mapeditor::MapMaxCol, mapeditor::MapMaxRow).substr(0, 4) != "Name")
+    __builtin_trap();
   mapeditor::CloseHexNameFiles();
   return 0;
 }

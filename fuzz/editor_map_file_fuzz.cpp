@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (mapeditor::ParseMapFile(bytes, "fuzz.map", map, error)) {
     // What was parsed fits the size it claims.
     const auto hexes = static_cast<std::size_t>(map.maxCol + 1) * (map.maxRow + 1);
-    if (map.tiles.Bytes().size() != 2 * hexes || map.layers.Bytes().size() != 7 * hexes) __builtin_trap();
+    if (map.tiles.Bytes().size() != 2 * hexes || map.layers.Bytes().size() != 7 * hexes)
+      __builtin_trap();
     if (map.hasObjectives && map.objectives.UBound(1) != map.numObjectives) __builtin_trap();
   } else if (error.empty()) {
     __builtin_trap();

@@ -14,7 +14,8 @@
 #include "platform/ui/constants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path root = std::filesystem::temp_directory_path() / "trz_fuzz_nations";
+  static const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / "trz_fuzz_nations";
   std::filesystem::create_directories(root / "set" / "nations");
   platform::files::SetInstallFolder(root);
   {
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mapeditor::NationName.Redim(platform::basic::Dim(0, 0));
   mapeditor::NationSetName = "set";
   if (mapeditor::LoadNationSet()) {
-    if (mapeditor::NationCount < 0 || mapeditor::NationCount > mapeditor::kMaxNations) __builtin_trap();
+    if (mapeditor::NationCount < 0 || mapeditor::NationCount > mapeditor::kMaxNations)
+      __builtin_trap();
     mapeditor::LoadFlagBitmaps();
   } else if (mapeditor::NationCount != 0) {
     __builtin_trap();

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       parts.back().push_back(static_cast<char>(data[i]));
   }
   parts.resize(6);
-  const char* files[] = {"data/hex_info.txt", "flags.xy", "data/terrain.txt", "mapedit/tiletype.dat",
+  const char* files[] = {"data/hex_info.txt",    "flags.xy",
+                         "data/terrain.txt",     "mapedit/tiletype.dat",
                          "mapedit/roadinfo.dat", "mapedit/001.rnd"};
   for (int k = 0; k < 6; ++k) {
     std::ofstream out(root / files[k], std::ios::binary | std::ios::trunc);
@@ -40,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   mapeditor::ReadHexGeometry();
   mapeditor::ReadFlagPosition();
-  if (mapeditor::HexColPixels <= 0 || mapeditor::HexRowPixels <= 0 || mapeditor::TileWidth <= 0) __builtin_trap();
+  if (mapeditor::HexColPixels <= 0 || mapeditor::HexRowPixels <= 0 || mapeditor::TileWidth <= 0)
+    __builtin_trap();
   mapeditor::TileCount = 40;
   mapeditor::LoadTileTypes();
   mapeditor::LoadRoadInfo();
@@ -48,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (mapeditor::TerrainOfTile(t) > mapeditor::MaxTerrainCode) __builtin_trap();
   mapeditor::SelectedTile = 1;
   mapeditor::randomtile();
-  if (mapeditor::SelectedTile < 0 || mapeditor::SelectedTile > mapeditor::TileCount) __builtin_trap();
+  if (mapeditor::SelectedTile < 0 || mapeditor::SelectedTile > mapeditor::TileCount)
+    __builtin_trap();
   return 0;
 }

@@ -96,7 +96,9 @@ void Form3::Command3_Click() {
   ControlAreaMode = 1;
 }
 
-void Form3::Command4_Click() { ChooseFeature(kNoFeature); }
+void Form3::Command4_Click() {
+  ChooseFeature(kNoFeature);
+}
 
 void Form3::Label2_Click(int Index) {
   ControlAreaMode = static_cast<int16_t>(Index);
@@ -167,8 +169,12 @@ void Form1::HexControlOn_Click() {
   RedrawBuffers();
 }
 
-void Form1::mDefaultHC_Click() { SetAreaControl(false); }
+void Form1::mDefaultHC_Click() {
+  SetAreaControl(false);
+}
 
-void Form1::mRoadsOnly_Click() { SetAreaControl(true); }
+void Form1::mRoadsOnly_Click() {
+  SetAreaControl(true);
+}
 
 }  // namespace mapeditor

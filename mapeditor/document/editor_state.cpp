@@ -158,8 +158,12 @@ void StartNewDocument() {
   ++DocumentNumber;
 }
 
-bool OnMap(int col, int row) { return col >= 0 && row >= 0 && col <= MapMaxCol && row <= MapMaxRow; }
+bool OnMap(int col, int row) {
+  return col >= 0 && row >= 0 && col <= MapMaxCol && row <= MapMaxRow;
+}
 
-std::string ProgramPath(std::string_view below) { return platform::files::AppPath() + std::string(below); }
+std::string ProgramPath(std::string_view below) {
+  return platform::files::AppPath() + std::string(below);
+}
 
 }  // namespace mapeditor

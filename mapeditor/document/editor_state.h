@@ -39,10 +39,22 @@ enum Terrain : int {
 enum SideLink : int { kNoLink = 0, kRoadLink = 1, kRailLink = 2 };
 
 // Hex features (plane 1 of HexOwner).
-enum HexFeature : int { kNoFeature = 0, kSecondaryObjective = 1, kPrimaryObjective = 2, kOilResource = 3 };
+enum HexFeature : int {
+  kNoFeature = 0,
+  kSecondaryObjective = 1,
+  kPrimaryObjective = 2,
+  kOilResource = 3
+};
 
 // Fields of a row of the objective table.
-enum class ObjectiveField : int { Col = 0, Row = 1, Owner = 2, Side = 3, OriginalOwner = 4, Kind = 5 };
+enum class ObjectiveField : int {
+  Col = 0,
+  Row = 1,
+  Owner = 2,
+  Side = 3,
+  OriginalOwner = 4,
+  Kind = 5
+};
 inline constexpr int kObjectiveFieldCount = 6;
 // The value the editor writes into the last field of every objective row.
 inline constexpr int16_t kObjectiveKindValue = 3;
@@ -57,13 +69,13 @@ inline constexpr int16_t kBlockUnset = -1;
 // ---- The document ----
 extern int16_t MapMaxCol;
 extern int16_t MapMaxRow;
-extern basic::Array<uint8_t> HexLayers;        // (col, row, layer 0..6)
-extern basic::Array<int16_t> HexTile;          // (col, row)
-extern basic::Array<uint8_t> HexOwner;         // (col, row, plane 0..1)
-extern basic::Array<uint8_t> HexOriginalOwner; // (col, row)
-extern basic::Array<int16_t> HexDeployment;    // (col, row)
-extern basic::Array<int16_t> HexLandmass;      // (col, row)
-extern basic::Array<int16_t> Objectives;       // (row 0..NumObjectives, field 0..5)
+extern basic::Array<uint8_t> HexLayers;         // (col, row, layer 0..6)
+extern basic::Array<int16_t> HexTile;           // (col, row)
+extern basic::Array<uint8_t> HexOwner;          // (col, row, plane 0..1)
+extern basic::Array<uint8_t> HexOriginalOwner;  // (col, row)
+extern basic::Array<int16_t> HexDeployment;     // (col, row)
+extern basic::Array<int16_t> HexLandmass;       // (col, row)
+extern basic::Array<int16_t> Objectives;        // (row 0..NumObjectives, field 0..5)
 extern int16_t NumObjectives;
 extern int16_t MapFileVersion;
 extern std::string NationSetName;
@@ -150,9 +162,9 @@ extern int16_t NationCount;
 extern basic::Array<std::string> NationName;   // 0..NationCount, element 0 empty
 extern basic::Array<int16_t> NationTileRow;    // 0..NationCount
 extern basic::Array<int16_t> NationSortOrder;  // 0..NationCount
-extern gdi::Surface FlagStripDC;       // 21 x 14 cells
-extern gdi::Surface FlagStrip2DC;      // 20 x 13 cells
-extern gdi::Surface SmallFlagStripDC;  // 9 x 9 cells
+extern gdi::Surface FlagStripDC;               // 21 x 14 cells
+extern gdi::Surface FlagStrip2DC;              // 20 x 13 cells
+extern gdi::Surface SmallFlagStripDC;          // 9 x 9 cells
 
 // ---- Undo bookkeeping ----
 // Counts the maps the editor has held in this run (each new, opened or imported map

@@ -39,9 +39,10 @@ void ShowFileDialog(int mode, std::string_view extension) {
 std::string ScenarioSettingsText(std::string_view baseName) {
   const std::string base(baseName);
   std::string text;
-  for (const std::string& line : {base + ".map", base + ".bmp", base + ".oob", std::string("Weather,clear"),
-                                  std::string("Ground Conditions,dry"), std::string("Weather Zone,moderate"),
-                                  std::string("Politics,False"), std::string("Scenario Type,0")})
+  for (const std::string& line :
+       {base + ".map", base + ".bmp", base + ".oob", std::string("Weather,clear"),
+        std::string("Ground Conditions,dry"), std::string("Weather Zone,moderate"),
+        std::string("Politics,False"), std::string("Scenario Type,0")})
     text += line + "\r";
   return text;
 }
@@ -88,7 +89,9 @@ void LoadSave::InitializeComponent() {
   Command3.Move(418 * T, 300 * T, 72 * T, 28 * T);
 }
 
-void LoadSave::Form_Load() { activated_ = false; }
+void LoadSave::Form_Load() {
+  activated_ = false;
+}
 
 void LoadSave::Form_Activate() {
   if (LoadSaveFolder.empty() || !files::FolderExists(LoadSaveFolder)) LoadSaveFolder = Dir1.Path();
@@ -107,10 +110,13 @@ void LoadSave::ListFiles() {
     if (files::Exists(folder + "\\nations.txt")) List1.AddItem("nations.txt");
     return;
   }
-  for (const std::string& name : files::Dir(folder + "\\*" + LoadSaveExtension)) List1.AddItem(name);
+  for (const std::string& name : files::Dir(folder + "\\*" + LoadSaveExtension))
+    List1.AddItem(name);
 }
 
-void LoadSave::Drive1_Change() { Dir1.SetPath(Drive1.Drive()); }
+void LoadSave::Drive1_Change() {
+  Dir1.SetPath(Drive1.Drive());
+}
 
 void LoadSave::Dir1_Change() {
   LoadSaveFolder = Dir1.Path();
@@ -122,7 +128,9 @@ void LoadSave::List1_Click() {
   if (i >= 0) Text1.SetText(List1.List(i));
 }
 
-void LoadSave::Command3_Click() { Unload(); }
+void LoadSave::Command3_Click() {
+  Unload();
+}
 
 void LoadSave::OpenMap(const std::string& folder, std::string name) {
   const std::string ext = b::Right(name, 3);
@@ -152,8 +160,10 @@ void LoadSave::ChooseNationSet(const std::string& folder, const std::string& nam
   // Only a set's own nations file names a set; anything else changes nothing.
   const std::string set = NationSetOfFolder(folder);
   if (name != "nations.txt" || set.empty() || !files::Exists(NationsFilePath(set))) {
-    ui::MsgBox("Choose the file nations.txt in the nations folder of a nation set; the nation set was not changed.",
-               ui::vbExclamation);
+    ui::MsgBox(
+        "Choose the file nations.txt in the nations folder of a nation set; the nation set was not "
+        "changed.",
+        ui::vbExclamation);
     return;
   }
   if (ui::MsgBox("This will erase all control flags, objectives and oil resources. Continue ?",
@@ -232,8 +242,8 @@ void LoadSave::Command2_Click() {
   const std::string folder = Dir1.Path();
   const std::string base = b::Left(name, b::Len(name) - 4);
   const std::string path = folder + "\\" + name;
-  if (files::Exists(path) &&
-      ui::MsgBox(path + " already exists.\rDo you want to replace it ?", ui::vbOKCancel) != ui::vbOK) {
+  if (files::Exists(path) && ui::MsgBox(path + " already exists.\rDo you want to replace it ?",
+                                        ui::vbOKCancel) != ui::vbOK) {
     Unload();
     return;
   }
@@ -261,9 +271,11 @@ void LoadSave::Command2_Click() {
   if (!KWSetPath.empty()) {
     const std::string oob = folder + "\\" + base + ".oob";
     int answer = ui::vbOK;
-    if (files::Exists(oob)) answer = ui::MsgBox(oob + "already exists.\rDo you want to replace it ?", ui::vbOKCancel);
+    if (files::Exists(oob))
+      answer = ui::MsgBox(oob + "already exists.\rDo you want to replace it ?", ui::vbOKCancel);
     // The imported order of battle is kept when the user keeps the old one.
-    if (answer == ui::vbOK && files::FileCopy(ImportedOOBPath, oob) && files::Exists(ImportedOOBPath))
+    if (answer == ui::vbOK && files::FileCopy(ImportedOOBPath, oob) &&
+        files::Exists(ImportedOOBPath))
       files::Kill(ImportedOOBPath);
     KWSetPath.clear();
     const std::string scn = folder + "\\" + base + ".scn";
@@ -273,9 +285,13 @@ void LoadSave::Command2_Click() {
   Unload();
 }
 
-void Form1::menu_file_open_Click() { ShowFileDialog(1, ".map"); }
+void Form1::menu_file_open_Click() {
+  ShowFileDialog(1, ".map");
+}
 
-void Form1::menu_file_save_as_Click() { ShowFileDialog(3, ".map"); }
+void Form1::menu_file_save_as_Click() {
+  ShowFileDialog(3, ".map");
+}
 
 void Form1::menu_file_save_click() {
   // A map that has no file yet is saved under a name.
@@ -285,19 +301,29 @@ void Form1::menu_file_save_click() {
     SaveMap();
 }
 
-void Form1::mNewNations_Click() { ShowFileDialog(5, ".txt"); }
+void Form1::mNewNations_Click() {
+  ShowFileDialog(5, ".txt");
+}
 
-void Form1::mUndo_Click() { LoadAutosaveMap(); }
+void Form1::mUndo_Click() {
+  LoadAutosaveMap();
+}
 
-void Form1::Command4_Click() { WriteHexName(CurrentHexCol, CurrentHexRow, Text2.Text()); }
+void Form1::Command4_Click() {
+  WriteHexName(CurrentHexCol, CurrentHexRow, Text2.Text());
+}
 
 void Form1::Command7_Click() {
   WriteHexName(CurrentHexCol, CurrentHexRow, "");
   Text2.SetText("");
 }
 
-void Form1::Text2_GotFocus() { SetKeyPreview(false); }
+void Form1::Text2_GotFocus() {
+  SetKeyPreview(false);
+}
 
-void Form1::Text2_LostFocus() { SetKeyPreview(true); }
+void Form1::Text2_LostFocus() {
+  SetKeyPreview(true);
+}
 
 }  // namespace mapeditor

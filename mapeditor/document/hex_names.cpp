@@ -13,9 +13,13 @@ namespace b = platform::basic;
 
 namespace {
 
-int64_t SlotPosition(int col, int row) { return 4 * (static_cast<int64_t>(col) + (MapMaxCol + 1) * static_cast<int64_t>(row)) + 1; }
+int64_t SlotPosition(int col, int row) {
+  return 4 * (static_cast<int64_t>(col) + (MapMaxCol + 1) * static_cast<int64_t>(row)) + 1;
+}
 
-bool PairOpen() { return files::IsOpen(kHexNameIndexFile) && files::IsOpen(kHexNameStringFile); }
+bool PairOpen() {
+  return files::IsOpen(kHexNameIndexFile) && files::IsOpen(kHexNameStringFile);
+}
 
 }  // namespace
 

@@ -23,7 +23,8 @@ void DrawStrategicMap() {
   JumpMapPicture.Resize(MapMaxCol + 1, MapMaxRow + 1);
   for (int x = 0; x <= MapMaxCol; ++x)
     for (int y = 0; y <= MapMaxRow; ++y) {
-      const uint32_t colour = RoadMarkOfTile(HexTile(x, y)) == 1 ? 0u : TerrainDotColour(HexLayers(x, y, 0));
+      const uint32_t colour =
+          RoadMarkOfTile(HexTile(x, y)) == 1 ? 0u : TerrainDotColour(HexLayers(x, y, 0));
       JumpMapPicture.Row(y)[x] = colour;
     }
   JumpMapDrawn = true;
@@ -38,7 +39,8 @@ void UnloadJumpMap() {
 
 void PlotJumpMapDot(int col, int row) {
   if (!JumpMapDrawn) DrawStrategicMap();
-  if (JumpMapPicture.Contains(col, row)) JumpMapPicture.Row(row)[col] = TerrainDotColour(HexLayers(col, row, 0));
+  if (JumpMapPicture.Contains(col, row))
+    JumpMapPicture.Row(row)[col] = TerrainDotColour(HexLayers(col, row, 0));
 }
 
 const gdi::Surface& StrategicPicture() {

@@ -1,12 +1,13 @@
 // The main window's keys and tool buttons.
 
+#include "mapeditor/document/keyboard_commands.h"
+
 #include <algorithm>
 
 #include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/help_windows.h"
 #include "mapeditor/document/jump_map.h"
-#include "mapeditor/document/keyboard_commands.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_file.h"
 #include "mapeditor/document/tile_palette.h"
@@ -32,7 +33,9 @@ int NextTileOfKind(int from, int step) {
 
 namespace {
 
-bool SelectedTileOnSheet() { return SelectedTile >= 0 && SelectedTile <= TileCount; }
+bool SelectedTileOnSheet() {
+  return SelectedTile >= 0 && SelectedTile <= TileCount;
+}
 
 void SetCurrentHexTile(Form1& main) {
   if (OnMap(CurrentHexCol, CurrentHexRow)) HexTile(CurrentHexCol, CurrentHexRow) = SelectedTile;
@@ -42,7 +45,9 @@ void SetCurrentHexTile(Form1& main) {
 
 }  // namespace
 
-void Form1::Form_KeyUp(int&, int Shift) { ShiftState = static_cast<int16_t>(Shift); }
+void Form1::Form_KeyUp(int&, int Shift) {
+  ShiftState = static_cast<int16_t>(Shift);
+}
 
 void Form1::Form_KeyDown(int& KeyCode, int Shift) {
   ShiftState = static_cast<int16_t>(Shift);
@@ -94,7 +99,8 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
     case ui::vbKeyB:
     case ui::vbKeyN:
       if (SelectedTileOnSheet()) {
-        SelectedTile = static_cast<int16_t>(NextTileOfKind(SelectedTile, KeyCode == ui::vbKeyB ? -1 : 1));
+        SelectedTile =
+            static_cast<int16_t>(NextTileOfKind(SelectedTile, KeyCode == ui::vbKeyB ? -1 : 1));
         SetCurrentHexTile(*this);
       }
       break;
@@ -126,7 +132,9 @@ void Form1::Command2_Click() {
   Command2.SetCaption(AutoTileOn == kOn ? "Auto-Tile On" : "Auto-Tile Off");
 }
 
-void Form1::Command3_Click() { TilePalette().Show(); }
+void Form1::Command3_Click() {
+  TilePalette().Show();
+}
 
 void Form1::Command1_Click() {
   if (!SelectedTileOnSheet()) return;

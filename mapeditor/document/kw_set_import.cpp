@@ -5,7 +5,8 @@
 namespace mapeditor {
 
 void ImportKWSet() {
-  platform::ui::MsgBox("This editor does not import KW sets; the map is unchanged.", platform::ui::vbInformation);
+  platform::ui::MsgBox("This editor does not import KW sets; the map is unchanged.",
+                       platform::ui::vbInformation);
 }
 
 }  // namespace mapeditor

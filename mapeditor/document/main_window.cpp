@@ -25,7 +25,9 @@ Form1& MainWindow() {
   return window;
 }
 
-std::string EditingCaption(std::string_view mapName) { return "Main: editing " + std::string(mapName); }
+std::string EditingCaption(std::string_view mapName) {
+  return "Main: editing " + std::string(mapName);
+}
 
 Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(Picture1, MouseDown, Picture1_MouseDown);
@@ -167,25 +169,31 @@ void Form1::InitializeComponent() {
   mBackground.SetEnabled(false);
   mBuildAI.SetEnabled(false);
   // Commands of the editor's other tools; they are offered once those tools are in.
-  for (ui::Menu* m : {&openkwset, &LoadBitmap, &mCopy, &mPaste, &autoredrawroads, &autoredrawterrain, &mAutoForest,
-                      &mAutoMoutains, &mMapRebuild, &doroads,
-                      &MemorizeRoads, &MemoriseRivers, &mMountains, &mRedoTerrain, &mCountRoads, &mFindProblems,
-                      &mRndWoods, &mGridSet, &mLandMasses, &mVerify, &mShowJump, &mHideJump})
+  for (ui::Menu* m :
+       {&openkwset,         &LoadBitmap,     &mCopy,         &mPaste,       &autoredrawroads,
+        &autoredrawterrain, &mAutoForest,    &mAutoMoutains, &mMapRebuild,  &doroads,
+        &MemorizeRoads,     &MemoriseRivers, &mMountains,    &mRedoTerrain, &mCountRoads,
+        &mFindProblems,     &mRndWoods,      &mGridSet,      &mLandMasses,  &mVerify,
+        &mShowJump,         &mHideJump})
     m->SetEnabled(false);
 }
 
-void Form1::Form_Load() { RunStartUp(); }
+void Form1::Form_Load() {
+  RunStartUp();
+}
 
 void Form1::Form_Unload() {
-  for (ui::Form* f : std::initializer_list<ui::Form*>{&TilePalette(), &ControlWindow(), &NewMapWindow(), &FileDialog(),
-                                                      &TerrainTypeWindow(), &RoadConnectionsWindow(),
-                                                      &TilePatternsWindow()})
+  for (ui::Form* f : std::initializer_list<ui::Form*>{
+           &TilePalette(), &ControlWindow(), &NewMapWindow(), &FileDialog(), &TerrainTypeWindow(),
+           &RoadConnectionsWindow(), &TilePatternsWindow()})
     f->Unload();
   CloseHexNameFiles();
   ReleaseDrawingSurfaces();
 }
 
-void Form1::menu_file_exit_Click() { Unload(); }
+void Form1::menu_file_exit_Click() {
+  Unload();
+}
 
 void Form1::mRandom_Click() {
   RandomTilesOn = RandomTilesOn == kOff ? kOn : kOff;
@@ -195,7 +203,8 @@ void Form1::mRandom_Click() {
 
 void Form1::mDefaultArea_Click() {
   DefaultAreaWholeMap = DefaultAreaWholeMap == kOff ? kOn : kOff;
-  mDefaultArea.SetCaption(DefaultAreaWholeMap == kOn ? "Default Area (Entire Map)" : "Default Area (Screen Only)");
+  mDefaultArea.SetCaption(DefaultAreaWholeMap == kOn ? "Default Area (Entire Map)"
+                                                     : "Default Area (Screen Only)");
 }
 
 void Form1::mHexSides_Click() {
@@ -212,7 +221,8 @@ void Form1::mGrid_Click() {
 
 void Form1::mShowRoadControl_Click() {
   ShowRoadControl = ShowRoadControl == kOff ? kOn : kOff;
-  mShowRoadControl.SetCaption(std::string("Show Road Control = ") + (ShowRoadControl == kOn ? "True" : "False"));
+  mShowRoadControl.SetCaption(std::string("Show Road Control = ") +
+                              (ShowRoadControl == kOn ? "True" : "False"));
   RedrawBuffers();
 }
 
@@ -230,6 +240,8 @@ void Form1::mOriginalOwner_Click() {
   BuildObjectiveList();
 }
 
-void Form1::mHelp_Click() { ShowKeyboardHelp(); }
+void Form1::mHelp_Click() {
+  ShowKeyboardHelp();
+}
 
 }  // namespace mapeditor

@@ -10,8 +10,8 @@
 
 namespace mapeditor {
 
-ViewLayout ComputeViewLayout(int SW, int SH, int colPixels, int rowPixels, int slantPixels, int vBarWidth,
-                             int hBarHeight, int topRowHeight) {
+ViewLayout ComputeViewLayout(int SW, int SH, int colPixels, int rowPixels, int slantPixels,
+                             int vBarWidth, int hBarHeight, int topRowHeight) {
   ViewLayout v;
   const int columns = std::max(1, (SW - (2 * colPixels + vBarWidth)) / colPixels);
   const int rows = std::max(1, (SH - (hBarHeight + topRowHeight + rowPixels)) / rowPixels);
@@ -23,14 +23,16 @@ ViewLayout ComputeViewLayout(int SW, int SH, int colPixels, int rowPixels, int s
 }
 
 void Form1::Form_Resize() {
-  if (ScaleWidth() == 0 || WindowState() == ui::vbNormal || WindowState() == ui::vbMinimized) return;
+  if (ScaleWidth() == 0 || WindowState() == ui::vbNormal || WindowState() == ui::vbMinimized)
+    return;
   LayOut(false);
 }
 
 void Form1::LayOut(bool startUp) {
   Text1.Move(0, 0);
-  const ViewLayout v = ComputeViewLayout(ScaleWidth(), ScaleHeight(), HexColPixels, HexRowPixels, HexSlantPixels,
-                                         VScroll1.Width(), HScroll1.Height(), Text1.Height());
+  const ViewLayout v =
+      ComputeViewLayout(ScaleWidth(), ScaleHeight(), HexColPixels, HexRowPixels, HexSlantPixels,
+                        VScroll1.Width(), HScroll1.Height(), Text1.Height());
   Picture1.Move(HexColPixels, Text1.Top() + Text1.Height(), v.pictureWidth, v.pictureHeight);
   ViewPixelHeight = Picture1.ScaleHeight();
   ViewPixelWidth = Picture1.ScaleWidth();
@@ -47,7 +49,8 @@ void Form1::LayOut(bool startUp) {
   Picture2.SetTop(HScroll1.Top() + HScroll1.Height());
   Picture2.SetScaleMode(ui::vbPixels);
   Picture2.LoadPicture(startUp ? "\\bmp\\roads.bmp" : "\\bmp\\roadsp.bmp");
-  VScroll1.Move(Picture1.Left() + Picture1.Width(), Picture1.Top(), VScroll1.Width(), Picture1.Height());
+  VScroll1.Move(Picture1.Left() + Picture1.Width(), Picture1.Top(), VScroll1.Width(),
+                Picture1.Height());
   VScroll1.SetMin(1);
   VScroll1.SetMax(ScrollMaximum(MapMaxRow, ViewRowSpan));
   VScroll1.SetLargeChange(startUp ? std::max<int>(1, ViewRowSpan) : 10);
@@ -71,8 +74,8 @@ void Form1::LayOut(bool startUp) {
   Command7.Move(Command4.Left(), Command4.Top() + Command4.Height());
 
   // A view grown beyond the buffer gets a buffer of its size, drawn afresh.
-  if (!ViewBufferDC.Empty() &&
-      (ViewBufferWidthFor(ViewColSpan) > ViewBufferWidth || ViewBufferHeightFor(ViewRowSpan) > ViewBufferHeight)) {
+  if (!ViewBufferDC.Empty() && (ViewBufferWidthFor(ViewColSpan) > ViewBufferWidth ||
+                                ViewBufferHeightFor(ViewRowSpan) > ViewBufferHeight)) {
     ViewBufferWidth = ViewBufferWidthFor(ViewColSpan);
     ViewBufferHeight = ViewBufferHeightFor(ViewRowSpan);
     ViewBufferDC.Resize(ViewBufferWidth, ViewBufferHeight);

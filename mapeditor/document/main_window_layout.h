@@ -5,16 +5,16 @@
 namespace mapeditor {
 
 struct ViewLayout {
-  int pictureWidth = 0;   // map picture, pixels
+  int pictureWidth = 0;  // map picture, pixels
   int pictureHeight = 0;
-  int colSpan = 0;        // hex columns shown minus one
-  int rowSpan = 0;        // hex rows shown minus one
+  int colSpan = 0;  // hex columns shown minus one
+  int rowSpan = 0;  // hex rows shown minus one
 };
 
 // The map picture for a client area of clientWidth x clientHeight pixels, given the
 // hex pitches, the slant of a hex side, the vertical bar's width, the horizontal bar's
 // height and the height of the top row. The view keeps at least one column and row.
-ViewLayout ComputeViewLayout(int clientWidth, int clientHeight, int colPixels, int rowPixels, int slantPixels,
-                             int vBarWidth, int hBarHeight, int topRowHeight);
+ViewLayout ComputeViewLayout(int clientWidth, int clientHeight, int colPixels, int rowPixels,
+                             int slantPixels, int vBarWidth, int hBarHeight, int topRowHeight);
 
 }  // namespace mapeditor

@@ -24,14 +24,18 @@ constexpr const char* kAutosavePath = "\\autosave.map";
 // The hourglass over the view while a map is read or written.
 class Hourglass {
  public:
-  explicit Hourglass(ui::Control& control) : control_(control) { control_.SetMousePointer(ui::vbHourglass); }
+  explicit Hourglass(ui::Control& control) : control_(control) {
+    control_.SetMousePointer(ui::vbHourglass);
+  }
   ~Hourglass() { control_.SetMousePointer(ui::vbDefault); }
 
  private:
   ui::Control& control_;
 };
 
-void Report(const std::string& text) { ui::MsgBox(text, ui::vbExclamation); }
+void Report(const std::string& text) {
+  ui::MsgBox(text, ui::vbExclamation);
+}
 
 }  // namespace
 
@@ -96,7 +100,8 @@ bool SaveMap() {
   Form1& main = MainWindow();
   Hourglass wait(main.Picture1);
   main.Label3.SetVisible(true);
-  const std::string base = platform::basic::Left(MapFilePath, platform::basic::Len(MapFilePath) - 4);
+  const std::string base =
+      platform::basic::Left(MapFilePath, platform::basic::Len(MapFilePath) - 4);
   DrawStrategicMap();
   BuildObjectiveList();
   const bool picture = ui::SavePicture(StrategicPicture(), base + ".bmp");
@@ -106,8 +111,8 @@ bool SaveMap() {
   const bool controlWritten = WriteWholeFile(base + ".ctl", ControlFileBytes());
   if (!mapWritten || !controlWritten || !picture) {
     main.Label3.SetCaption("Map not saved");
-    Report("The map could not be written to " + (mapWritten ? (controlWritten ? base + ".bmp" : base + ".ctl") : MapFilePath) +
-           ".");
+    Report("The map could not be written to " +
+           (mapWritten ? (controlWritten ? base + ".bmp" : base + ".ctl") : MapFilePath) + ".");
     return false;
   }
   main.Label3.SetCaption("Map Saved");

@@ -53,9 +53,12 @@ void PutArray(std::string& out, const basic::Array<T>& a) {
 
 }  // namespace
 
-bool HasMapHeader(std::string_view bytes) { return bytes.substr(0, kMapHeader.size()) == kMapHeader; }
+bool HasMapHeader(std::string_view bytes) {
+  return bytes.substr(0, kMapHeader.size()) == kMapHeader;
+}
 
-bool ParseMapFile(std::string_view bytes, std::string_view name, MapFileContents& out, std::string& error) {
+bool ParseMapFile(std::string_view bytes, std::string_view name, MapFileContents& out,
+                  std::string& error) {
   const std::string file(name);
   if (!HasMapHeader(bytes)) {
     error = "The file " + file + " is not a map file.";
@@ -71,8 +74,8 @@ bool ParseMapFile(std::string_view bytes, std::string_view name, MapFileContents
   out.maxCol = in.Int16();
   out.maxRow = in.Int16();
   if (out.maxCol < 0 || out.maxRow < 0 || out.maxCol > kMaxMapIndex || out.maxRow > kMaxMapIndex) {
-    error = "The map file " + file + " has an impossible size (" + std::to_string(out.maxCol) + " x " +
-            std::to_string(out.maxRow) + ").";
+    error = "The map file " + file + " has an impossible size (" + std::to_string(out.maxCol) +
+            " x " + std::to_string(out.maxRow) + ").";
     return false;
   }
   const std::size_t hexes = static_cast<std::size_t>(out.maxCol + 1) * (out.maxRow + 1);
@@ -101,8 +104,8 @@ bool ParseMapFile(std::string_view bytes, std::string_view name, MapFileContents
       return false;
     }
     out.numObjectives = in.Int16();
-    if (out.numObjectives < 0 ||
-        in.Remaining() < static_cast<std::size_t>(out.numObjectives + 1) * 2 * kObjectiveFieldCount) {
+    if (out.numObjectives < 0 || in.Remaining() < static_cast<std::size_t>(out.numObjectives + 1) *
+                                                      2 * kObjectiveFieldCount) {
       error = "The map file " + file + " ends before its objective table.";
       return false;
     }

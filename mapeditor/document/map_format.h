@@ -41,7 +41,8 @@ bool HasMapHeader(std::string_view bytes);
 // Parses the bytes of a map file of the current layout. False, with a message naming
 // the file in error, when the header is missing, the size impossible (outside 0 to
 // 4095) or the file ends before an item its version promises.
-bool ParseMapFile(std::string_view bytes, std::string_view name, MapFileContents& out, std::string& error);
+bool ParseMapFile(std::string_view bytes, std::string_view name, MapFileContents& out,
+                  std::string& error);
 
 // The document as the bytes of a map file of version MapFileVersion; with the nation
 // set's name (a saved map) or without it (the undo copy).

@@ -7,10 +7,10 @@
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/hex_names.h"
 #include "mapeditor/document/main_window.h"
+#include "mapeditor/document/tile_palette.h"
 #include "mapeditor/document/view_drawing.h"
 #include "mapeditor/tiling/auto_tiling.h"
 #include "mapeditor/tiling/tile_metadata.h"
-#include "mapeditor/document/tile_palette.h"
 #include "platform/basic/numbers.h"
 
 namespace mapeditor {
@@ -60,7 +60,9 @@ std::string HexReadout(int c, int r) {
   s += " LM(" + std::to_string(HexLandmass(c, r)) + ") ";
   const int owner = HexOwner(c, r, 0), feature = HexOwner(c, r, 1);
   if (owner != 0 || feature != 0) {
-    auto nation = [](int n) { return NationName.IsAllocated() && NationName.InBounds(n) ? NationName(n) : std::string(); };
+    auto nation = [](int n) {
+      return NationName.IsAllocated() && NationName.InBounds(n) ? NationName(n) : std::string();
+    };
     s += nation(owner);
     const int original = HexOriginalOwner(c, r);
     if (original > 0 && original != owner) s += " (" + nation(original) + ") ";
@@ -125,7 +127,8 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         for (int s = 1; s <= 6; ++s) HexLayers(c, r, s) = kRoadLink;
       if (keep != -1) SelectedTile = keep;
     }
-    if (EditMode == kEditTiles && RoadPaintMode > 0 && SelectedRoadPiece >= 1 && SelectedRoadPiece <= 6) {
+    if (EditMode == kEditTiles && RoadPaintMode > 0 && SelectedRoadPiece >= 1 &&
+        SelectedRoadPiece <= 6) {
       SelectedTile = HexTile(c, r);
       HexLayers(c, r, SelectedRoadPiece) = static_cast<uint8_t>(RoadPaletteKind);
       if (AutoTileOn == kOn) {
@@ -172,8 +175,8 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
 
 void Form1::Picture1_MouseMove(int, int, float X, float Y) {
   int16_t c = 0, r = 0;
-  pixel_hex(X + static_cast<double>(HexColPixels) * ViewTopLeftCol, Y + static_cast<double>(HexRowPixels) * ViewTopLeftRow,
-            c, r);
+  pixel_hex(X + static_cast<double>(HexColPixels) * ViewTopLeftCol,
+            Y + static_cast<double>(HexRowPixels) * ViewTopLeftRow, c, r);
   const std::string s = HexReadout(c, r);
   Label3.SetCaption(s);
   Text1.SetText(s);

@@ -22,8 +22,9 @@ bool LoadNationSet() {
   const std::string path = NationsFilePath(NationSetName);
   files::TextInput in;
   if (!in.Open(path)) {
-    platform::ui::MsgBox("The nations file " + ProgramPath(path) + " was not found; the nations stay as they were.",
-                         platform::ui::vbExclamation);
+    platform::ui::MsgBox(
+        "The nations file " + ProgramPath(path) + " was not found; the nations stay as they were.",
+        platform::ui::vbExclamation);
     return false;
   }
   int count = 0;
@@ -35,8 +36,9 @@ bool LoadNationSet() {
     const double value = b::StartsWithNumber(first) ? b::RoundHalfEven(b::Val(first)) : -1;
     count = value < 0 || value > kMaxNations ? -1 : static_cast<int>(value);
     if (count < 0) {
-      platform::ui::MsgBox("The nations file " + ProgramPath(path) + " does not begin with a number of nations from 0 to 255 (" +
-                               first + "). The nations stay as they were.",
+      platform::ui::MsgBox("The nations file " + ProgramPath(path) +
+                               " does not begin with a number of nations from 0 to 255 (" + first +
+                               "). The nations stay as they were.",
                            platform::ui::vbExclamation);
       return false;
     }

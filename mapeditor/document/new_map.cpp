@@ -57,14 +57,17 @@ int MapSizeFromText(std::string_view text) {
   return static_cast<int>(v);
 }
 
-void Form6::Command1_Click() { Unload(); }
+void Form6::Command1_Click() {
+  Unload();
+}
 
 void Form6::Command2_Click() {
   const int w = MapSizeFromText(Text1.Text());
   const int h = MapSizeFromText(Text2.Text());
   if (w < 0 || h < 0) {
-    ui::MsgBox("Map width and height are whole numbers from 0 to " + std::to_string(kMaxMapIndex) + ".",
-               ui::vbExclamation);
+    ui::MsgBox(
+        "Map width and height are whole numbers from 0 to " + std::to_string(kMaxMapIndex) + ".",
+        ui::vbExclamation);
     return;
   }
   MapMaxCol = static_cast<int16_t>(w);

@@ -8,7 +8,9 @@ namespace mapeditor {
 
 namespace {
 
-int16_t& Field(int row, ObjectiveField f) { return Objectives(row, static_cast<int>(f)); }
+int16_t& Field(int row, ObjectiveField f) {
+  return Objectives(row, static_cast<int>(f));
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void BuildOriginalOwnerMap() {
   const int last = std::min<int>(NumObjectives, Objectives.UBound(1));
   for (int i = 1; i <= last; ++i) {
     const int c = Field(i, ObjectiveField::Col), r = Field(i, ObjectiveField::Row);
-    if (OnMap(c, r)) HexOriginalOwner(c, r) = static_cast<uint8_t>(Field(i, ObjectiveField::OriginalOwner));
+    if (OnMap(c, r))
+      HexOriginalOwner(c, r) = static_cast<uint8_t>(Field(i, ObjectiveField::OriginalOwner));
   }
 }
 

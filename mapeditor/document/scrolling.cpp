@@ -20,12 +20,18 @@ ScrollKind ScrollFor(int oldIndex, int newIndex) {
   return ScrollKind::Whole;
 }
 
-int ScrollMaximum(int mapMax, int span) { return std::max(1, mapMax - span); }
+int ScrollMaximum(int mapMax, int span) {
+  return std::max(1, mapMax - span);
+}
 
 namespace {
 
-int LastRow() { return std::min<int>(ViewTopLeftRow + ViewRowSpan + 1, MapMaxRow); }
-int LastCol() { return std::min<int>(ViewTopLeftCol + ViewColSpan + 1, MapMaxCol); }
+int LastRow() {
+  return std::min<int>(ViewTopLeftRow + ViewRowSpan + 1, MapMaxRow);
+}
+int LastCol() {
+  return std::min<int>(ViewTopLeftCol + ViewColSpan + 1, MapMaxCol);
+}
 
 void DrawColumn(int col) {
   if (col < 0 || col > MapMaxCol) return;

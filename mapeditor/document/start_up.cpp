@@ -112,7 +112,8 @@ void RunStartUp() {
 
   main.SetKeyPreview(true);
   main.SetScaleMode(ui::vbPixels);
-  main.Move(0, 0, ui::ScreenPixelWidth() * ui::kTwipsPerPixel, ui::ScreenPixelHeight() * ui::kTwipsPerPixel);
+  main.Move(0, 0, ui::ScreenPixelWidth() * ui::kTwipsPerPixel,
+            ui::ScreenPixelHeight() * ui::kTwipsPerPixel);
   main.SetWindowState(ui::vbMaximized);
   main.LayOut(true);
   main.Picture2.LoadPicture("\\bmp\\roads.bmp");
@@ -134,13 +135,15 @@ void RunStartUp() {
   main.mHexSides.SetCaption("Hex Outlines OFF");
   main.HexControlOFF.SetChecked(true);
 
-  for (const char* folder : {"\\mapedit\\roadpatterns\\", "\\mapedit\\bridgepatterns\\", "\\mapedit\\riverpatterns\\"})
+  for (const char* folder :
+       {"\\mapedit\\roadpatterns\\", "\\mapedit\\bridgepatterns\\", "\\mapedit\\riverpatterns\\"})
     if (!files::FolderExists(folder)) files::MkDir(folder);
 }
 
 void ReleaseDrawingSurfaces() {
-  for (gdi::Surface* s : {&HexMaskDC, &HexPlusDC, &HexMinusDC, &Fx2DC, &Fx2MaskDC, &RoadDC, &RoadMaskDC, &RailDC,
-                          &RailMaskDC, &FlagStripDC, &FlagStrip2DC, &SmallFlagStripDC, &ViewBufferDC})
+  for (gdi::Surface* s :
+       {&HexMaskDC, &HexPlusDC, &HexMinusDC, &Fx2DC, &Fx2MaskDC, &RoadDC, &RoadMaskDC, &RailDC,
+        &RailMaskDC, &FlagStripDC, &FlagStrip2DC, &SmallFlagStripDC, &ViewBufferDC})
     *s = gdi::Surface();
 }
 

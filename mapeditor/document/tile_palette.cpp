@@ -30,7 +30,8 @@ Form2& TilePalette() {
 std::string TileReadout(int tile) {
   char hex[16];
   std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(tile));
-  return "Tiles F2 " + platform::basic::Str(tile) + "(x" + hex + ") " + TerrainNameOf(TerrainOfTile(tile));
+  return "Tiles F2 " + platform::basic::Str(tile) + "(x" + hex + ") " +
+         TerrainNameOf(TerrainOfTile(tile));
 }
 
 Form2::Form2() : ui::Form("Form2") {
@@ -70,7 +71,8 @@ void Form2::Form_Load() {
   Picture2.SetAutoSize(true);
   Picture2.SetAutoRedraw(true);
   if (!Picture2.LoadPicture("\\bmp\\mapl.bmp"))
-    ui::MsgBox("The tile sheet " + ProgramPath("\\bmp\\mapl.bmp") + " is missing or unreadable: there are no tiles to paint.",
+    ui::MsgBox("The tile sheet " + ProgramPath("\\bmp\\mapl.bmp") +
+                   " is missing or unreadable: there are no tiles to paint.",
                ui::vbExclamation);
   const gdi::Surface& sheet = Picture2.Picture();
   TileCount = static_cast<int16_t>((sheet.Width() / TileWidth) * (sheet.Height() / TileHeight) - 1);
@@ -103,9 +105,13 @@ void Form2::LayOut() {
   HScroll1.SetValue(0);
 }
 
-void Form2::HScroll1_Change() { Picture2.SetLeft(-HScroll1.Value()); }
+void Form2::HScroll1_Change() {
+  Picture2.SetLeft(-HScroll1.Value());
+}
 
-void Form2::VScroll1_Change() { Picture2.SetTop(-VScroll1.Value()); }
+void Form2::VScroll1_Change() {
+  Picture2.SetTop(-VScroll1.Value());
+}
 
 const gdi::Surface& Form2::Sheet() {
   EnsureLoaded();

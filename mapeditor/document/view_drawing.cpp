@@ -52,10 +52,13 @@ void LoadEditorGraphics() {
   RailMaskDC = LoadBmpPicture("rrm");
 }
 
-int32_t ViewBufferWidthFor(int colSpan) { return (colSpan + 2) * HexColPixels + TileWidth; }
+int32_t ViewBufferWidthFor(int colSpan) {
+  return (colSpan + 2) * HexColPixels + TileWidth;
+}
 
 int32_t ViewBufferHeightFor(int rowSpan) {
-  return static_cast<int32_t>(platform::basic::RoundHalfEven((rowSpan + 1) * HexRowPixels + 2.5 * TileHeight));
+  return static_cast<int32_t>(
+      platform::basic::RoundHalfEven((rowSpan + 1) * HexRowPixels + 2.5 * TileHeight));
 }
 
 void DrawWholeView() {
@@ -64,7 +67,8 @@ void DrawWholeView() {
   ViewBufferDC.Resize(ViewBufferWidth, ViewBufferHeight);
   Form1& main = MainWindow();
   main.Picture1.Cls();
-  BitBlt(ViewBufferDC, 0, 0, ViewBufferWidth, ViewBufferHeight, main.Picture1.Image(), 0, 0, SRCCOPY);
+  BitBlt(ViewBufferDC, 0, 0, ViewBufferWidth, ViewBufferHeight, main.Picture1.Image(), 0, 0,
+         SRCCOPY);
   const int c1 = std::min<int>(ViewTopLeftCol + ViewColSpan + 1, MapMaxCol);
   const int r1 = std::min<int>(ViewTopLeftRow + ViewRowSpan + 1, MapMaxRow);
   for (int c = std::max(ViewTopLeftCol - 1, 0); c <= c1; ++c)
@@ -83,7 +87,8 @@ void Print_hex(int16_t col, int16_t row, int16_t mode) {
     const int t = HexTile(col, row);
     const int s = t / kSheetColumns;
     const gdi::Surface& sheet = TilePalette().Sheet();
-    BitBlt(buffer, x, y, TileWidth, TileHeight, sheet, (t - kSheetColumns * s) * TileWidth, s * TileHeight, SRCPAINT);
+    BitBlt(buffer, x, y, TileWidth, TileHeight, sheet, (t - kSheetColumns * s) * TileWidth,
+           s * TileHeight, SRCPAINT);
   }
   DrawHexOutline(buffer, x, y);
   DrawControlOverlay(buffer, col, row, x, y);
@@ -126,7 +131,8 @@ void RedrawHex() {
 
 void BlitPic1() {
   Form1& main = MainWindow();
-  BitBlt(main.Picture1.hDC(), 0, 0, ViewPixelWidth, ViewPixelHeight, ViewBufferDC, HexColPixels, HexRowPixels, SRCCOPY);
+  BitBlt(main.Picture1.hDC(), 0, 0, ViewPixelWidth, ViewPixelHeight, ViewBufferDC, HexColPixels,
+         HexRowPixels, SRCCOPY);
   main.Picture1.Refresh();
 }
 

@@ -15,7 +15,8 @@ using platform::gdi::SRCPAINT;
 // The highlight cell of the marker strip lies at a fixed place in the strip.
 constexpr int kHighlightCellX = 420;
 
-void Masked(gdi::Surface& buffer, int x, int y, const gdi::Surface& picture, const gdi::Surface& mask, int sx) {
+void Masked(gdi::Surface& buffer, int x, int y, const gdi::Surface& picture,
+            const gdi::Surface& mask, int sx) {
   BitBlt(buffer, x, y, TileWidth, TileHeight, mask, sx, 0, SRCAND);
   BitBlt(buffer, x, y, TileWidth, TileHeight, picture, sx, 0, SRCPAINT);
 }
@@ -60,8 +61,9 @@ void DrawControlOverlay(gdi::Surface& buffer, int col, int row, int x, int y) {
 }
 
 void DrawHighlightMarks(gdi::Surface& buffer, int col, int row, int mode, int x, int y) {
-  const bool inBlock = BlockMinCol >= 0 && BlockMaxCol >= 0 && BlockMinRow >= 0 && BlockMaxRow >= 0 &&
-                       col >= BlockMinCol && col <= BlockMaxCol && row >= BlockMinRow && row <= BlockMaxRow;
+  const bool inBlock = BlockMinCol >= 0 && BlockMaxCol >= 0 && BlockMinRow >= 0 &&
+                       BlockMaxRow >= 0 && col >= BlockMinCol && col <= BlockMaxCol &&
+                       row >= BlockMinRow && row <= BlockMaxRow;
   const bool onGrid = mode == 2;
   const bool tileMarked = BlueHexTile != -1 && HexTile(col, row) == BlueHexTile;
   if (inBlock || onGrid || tileMarked) Masked(buffer, x, y, Fx2DC, Fx2MaskDC, kHighlightCellX);

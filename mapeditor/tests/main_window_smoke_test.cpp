@@ -11,9 +11,9 @@
 #include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/new_map.h"
-#include "mapeditor/tiling/tile_info_windows.h"
 #include "mapeditor/document/tests/editor_fixture.h"
 #include "mapeditor/document/tile_palette.h"
+#include "mapeditor/tiling/tile_info_windows.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {
@@ -37,7 +37,8 @@ TEST(MainWindowSmoke, ShowsTheLargeSampleMapAndThePalette) {
   dialog.Command1_Click();
   session.ProcessEvents(200);
   EXPECT_EQ(MapMaxCol, 79);
-  EXPECT_EQ(session.Backend().WindowOf(window)->windowTitle(), QStringLiteral("Main: editing northern.map"));
+  EXPECT_EQ(session.Backend().WindowOf(window)->windowTitle(),
+            QStringLiteral("Main: editing northern.map"));
   const QImage main = session.Grab(window);
   ASSERT_FALSE(main.isNull());
   Save(main, "trzatlas_main_window.png");

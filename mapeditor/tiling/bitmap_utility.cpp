@@ -4,6 +4,8 @@ namespace mapeditor {
 
 std::string BitmapUtilityPictureName;
 
-void SetBitmapUtilityPicture(const std::string& name, const std::string&) { BitmapUtilityPictureName = name; }
+void SetBitmapUtilityPicture(const std::string& name, const std::string&) {
+  BitmapUtilityPictureName = name;
+}
 
 }  // namespace mapeditor

@@ -24,9 +24,13 @@ void TileInfoWindow::InitializeComponent() {
   Label1.SetWordWrap(true);
 }
 
-void TileInfoWindow::Form_Load() { GetStuff(); }
+void TileInfoWindow::Form_Load() {
+  GetStuff();
+}
 
-void TileInfoWindow::Form_Unload() { ClearOpenFlag(); }
+void TileInfoWindow::Form_Unload() {
+  ClearOpenFlag();
+}
 
 void TileInfoWindow::GetStuff() {
   EnsureLoaded();
@@ -34,17 +38,23 @@ void TileInfoWindow::GetStuff() {
   const gdi::Surface& sheet = TilePalette().Sheet();
   Picture1.Cls();
   platform::gdi::StretchBlt(Picture1.hDC(), 0, 0, 2 * TileWidth, 2 * TileHeight, sheet,
-                            (t % kSheetColumns) * TileWidth, (t / kSheetColumns) * TileHeight, TileWidth,
-                            TileHeight, platform::gdi::SRCCOPY);
+                            (t % kSheetColumns) * TileWidth, (t / kSheetColumns) * TileHeight,
+                            TileWidth, TileHeight, platform::gdi::SRCCOPY);
   Picture1.Refresh();
   std::string text = "Tile" + platform::basic::Str(t) + ": " + TerrainNameOf(TerrainOfTile(t));
   if (RoadMarkOfTile(t) == 1) text += ", road";
   Label1.SetCaption(text);
 }
 
-void Form14::ClearOpenFlag() { TerrainTypeOpen = 0; }
-void Form11::ClearOpenFlag() { RoadConnectionsOpen = 0; }
-void Form13::ClearOpenFlag() { TilePatternsOpen = 0; }
+void Form14::ClearOpenFlag() {
+  TerrainTypeOpen = 0;
+}
+void Form11::ClearOpenFlag() {
+  RoadConnectionsOpen = 0;
+}
+void Form13::ClearOpenFlag() {
+  TilePatternsOpen = 0;
+}
 
 Form14& TerrainTypeWindow() {
   static Form14 window;

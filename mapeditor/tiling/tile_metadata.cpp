@@ -104,7 +104,8 @@ int RoadMarkOfTile(int tile) {
 }
 
 std::string TerrainNameOf(int code) {
-  return TerrainNames.IsAllocated() && TerrainNames.InBounds(code) ? TerrainNames(code) : std::string();
+  return TerrainNames.IsAllocated() && TerrainNames.InBounds(code) ? TerrainNames(code)
+                                                                   : std::string();
 }
 
 }  // namespace mapeditor

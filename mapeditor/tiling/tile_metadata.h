@@ -13,11 +13,11 @@ namespace mapeditor {
 
 namespace basic = platform::basic;
 
-extern basic::Array<uint8_t> TileTerrain;    // 0..TileCount: terrain code of each tile
-extern basic::Array<uint8_t> TileIsRoad;     // 0..TileCount: 1 when a road leaves the tile
-extern basic::Array<int16_t> RoadTileTable;  // (k, field 0..6): (0, 0) the count n; rows 1..n
+extern basic::Array<uint8_t> TileTerrain;       // 0..TileCount: terrain code of each tile
+extern basic::Array<uint8_t> TileIsRoad;        // 0..TileCount: 1 when a road leaves the tile
+extern basic::Array<int16_t> RoadTileTable;     // (k, field 0..6): (0, 0) the count n; rows 1..n
 extern basic::Array<std::string> TerrainNames;  // 0..MaxTerrainCode
-extern basic::Array<int16_t> TerrainColour;  // (component 0..2, terrain code): blue, green, red
+extern basic::Array<int16_t> TerrainColour;     // (component 0..2, terrain code): blue, green, red
 extern int16_t MaxTerrainCode;
 
 // Reads "\mapedit\tiletype.dat" (one terrain byte per tile) into TileTerrain and the

@@ -48,8 +48,10 @@ TEST(EditorMapInterop, AMapPaintedInTheEditorLoadsInTheGame) {
   ASSERT_EQ(me::MapMaxCol, 40);
 
   auto press = [&](int c, int r) {
-    const float x = static_cast<float>(me::HexPixel(c, r, 0) + 22 - me::HexColPixels * me::ViewTopLeftCol);
-    const float y = static_cast<float>(me::HexPixel(c, r, 1) + 25 - me::HexRowPixels * me::ViewTopLeftRow);
+    const float x =
+        static_cast<float>(me::HexPixel(c, r, 0) + 22 - me::HexColPixels * me::ViewTopLeftCol);
+    const float y =
+        static_cast<float>(me::HexPixel(c, r, 1) + 25 - me::HexRowPixels * me::ViewTopLeftRow);
     s.MouseDown(main.Picture1, 1, 0, x, y);
   };
   me::SelectedTile = 80;

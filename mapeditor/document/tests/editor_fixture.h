@@ -32,13 +32,16 @@ inline void WriteBytes(const fs::path& file, const std::string& bytes) {
 // the running test and makes it the installation folder.
 inline fs::path MakeEditorInstallation() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path root = fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+  const fs::path root =
+      fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(root);
   fs::create_directories(root);
   const fs::path sample = TRZ_INSTALL_DIR;
   fs::create_directories(root / "bmp");
-  for (const char* name : {"mapl", "blackhex", "hexp", "hexm", "fx2", "fx2m", "roads", "roadsm", "roadsp", "rr", "rrm"})
-    fs::copy(sample / "bmp" / (std::string(name) + ".bmp"), root / "bmp" / (std::string(name) + ".bmp"));
+  for (const char* name : {"mapl", "blackhex", "hexp", "hexm", "fx2", "fx2m", "roads", "roadsm",
+                           "roadsp", "rr", "rrm"})
+    fs::copy(sample / "bmp" / (std::string(name) + ".bmp"),
+             root / "bmp" / (std::string(name) + ".bmp"));
   for (const char* folder : {"flags", "data", "default/nations", "trz_info"})
     if (fs::exists(sample / folder)) {
       fs::create_directories(root / folder);
@@ -51,7 +54,8 @@ inline fs::path MakeEditorInstallation() {
   fs::create_directories(root / "scenario");
   for (const char* base : {"duel", "northern"})
     for (const char* ext : {".map", ".ctl", ".bmp", ".ndx", ".str"})
-      fs::copy(sample / "scenario" / (std::string(base) + ext), root / "scenario" / (std::string(base) + ext));
+      fs::copy(sample / "scenario" / (std::string(base) + ext),
+               root / "scenario" / (std::string(base) + ext));
   platform::files::SetInstallFolder(root);
   return root;
 }

@@ -48,8 +48,10 @@ class EditorTest : public ::testing::Test {
   }
   // A press on hex (c, r), which must be in view; shift is what the keyboard holds.
   void PressHex(int c, int r, int button = 1) {
-    const float x = static_cast<float>(HexPixel(c, r, 0) + HexColPixels / 2 - HexColPixels * ViewTopLeftCol);
-    const float y = static_cast<float>(HexPixel(c, r, 1) + HexRowPixels / 2 - HexRowPixels * ViewTopLeftRow);
+    const float x =
+        static_cast<float>(HexPixel(c, r, 0) + HexColPixels / 2 - HexColPixels * ViewTopLeftCol);
+    const float y =
+        static_cast<float>(HexPixel(c, r, 1) + HexRowPixels / 2 - HexRowPixels * ViewTopLeftRow);
     s->MouseDown(main().Picture1, button, 0, x, y);
     s->MouseUp(main().Picture1, button, 0, x, y);
   }

@@ -9,8 +9,8 @@
 #include "mapeditor/document/hex_names.h"
 #include "mapeditor/document/map_format.h"
 #include "mapeditor/document/nation_set.h"
-#include "mapeditor/document/objective_list.h"
 #include "mapeditor/document/new_map.h"
+#include "mapeditor/document/objective_list.h"
 #include "mapeditor/document/start_up.h"
 #include "mapeditor/document/tests/editor_test.h"
 #include "mapeditor/document/tile_palette.h"
@@ -145,7 +145,8 @@ TEST_F(MapFiles, EverySampleMapOpensAndSavesBackByteIdentical) {
     OpenMap(root / "scenario", std::string(base) + ".map");
     SaveAs(root / "copies", base);
     for (const char* ext : {".map", ".ctl", ".bmp", ".ndx", ".str"})
-      EXPECT_EQ(ReadBytes(root / "copies" / (std::string(base) + ext)), ReadBytes(sample / (std::string(base) + ext)))
+      EXPECT_EQ(ReadBytes(root / "copies" / (std::string(base) + ext)),
+                ReadBytes(sample / (std::string(base) + ext)))
           << base << ext;
   }
   EXPECT_TRUE(s->MessageBoxes().empty());
@@ -153,7 +154,8 @@ TEST_F(MapFiles, EverySampleMapOpensAndSavesBackByteIdentical) {
 
 TEST_F(MapFiles, AFailedOpenKeepsTheMapAndItsName) {
   SaveAs(root / "maps", "kept");
-  WriteBytes(root / "maps" / "bad.map", std::string("Version ") + std::string("\x39\x02\xFF\x7F\x05\x00", 6));
+  WriteBytes(root / "maps" / "bad.map",
+             std::string("Version ") + std::string("\x39\x02\xFF\x7F\x05\x00", 6));
   s->AnswerMsgBox(ui::vbOK);
   OpenMap(root / "maps", "bad.map");
   ASSERT_EQ(s->MessageBoxes().size(), 1u);
@@ -168,7 +170,7 @@ TEST_F(MapFiles, UndoRestoresTheCopyOfThisMapOnly) {
   HexOwner(4, 4, 0) = 2;
   HexOwner(4, 4, 1) = kPrimaryObjective;
   HexOriginalOwner(4, 4) = 5;
-  s->AnswerMsgBox(ui::vbOK);  // replace the map
+  s->AnswerMsgBox(ui::vbOK);      // replace the map
   SaveAs(root / "maps", "undo");  // the objective table now lists (4, 4)
   Key(ui::vbKeyF5);
   const auto before = HexTile;
@@ -209,11 +211,11 @@ std::string OlderMap(int version, bool objectives, const std::string& setName) {
   i16(version);
   i16(2);
   i16(1);
-  b += std::string(7 * hexes, '\x01');           // terrain 1, sides 1
-  for (int i = 0; i < hexes; ++i) i16(17);       // tiles
-  b += std::string(hexes, '\0');                 // owners
-  b += std::string("\0\0\0\x02\0\0", hexes);     // a primary objective without owner at (0, 1)
-  for (int i = 0; i < 2 * hexes; ++i) i16(0);    // deployment, land masses
+  b += std::string(7 * hexes, '\x01');         // terrain 1, sides 1
+  for (int i = 0; i < hexes; ++i) i16(17);     // tiles
+  b += std::string(hexes, '\0');               // owners
+  b += std::string("\0\0\0\x02\0\0", hexes);   // a primary objective without owner at (0, 1)
+  for (int i = 0; i < 2 * hexes; ++i) i16(0);  // deployment, land masses
   if (objectives) {
     i16(1);
     for (int field = 0; field < 6; ++field) {
@@ -234,7 +236,8 @@ TEST_F(MapFiles, OlderVersionsLoadWhatTheyHold) {
     bool objectives;
     int expectedObjectives;
   };
-  for (const Case& c : {Case{558, true, 1}, Case{550, true, 1}, Case{544, false, 0}, Case{540, false, 0}}) {
+  for (const Case& c :
+       {Case{558, true, 1}, Case{550, true, 1}, Case{544, false, 0}, Case{540, false, 0}}) {
     // Leave a table behind that a file without one must not keep.
     NumObjectives = 5;
     Objectives.Redim(basic::Dim(0, 5), basic::Dim(0, 5));
@@ -310,7 +313,8 @@ TEST_F(MapFiles, HexNamesAreWrittenAtOnce) {
 
 TEST_F(MapFiles, ScenarioSettingsAreEightLinesEndedByCarriageReturns) {
   EXPECT_EQ(ScenarioSettingsText("crete"),
-            "crete.map\rcrete.bmp\rcrete.oob\rWeather,clear\rGround Conditions,dry\rWeather Zone,moderate\r"
+            "crete.map\rcrete.bmp\rcrete.oob\rWeather,clear\rGround Conditions,dry\rWeather "
+            "Zone,moderate\r"
             "Politics,False\rScenario Type,0\r");
   // After an import, the next save places the order of battle and writes the file; a
   // name typed with ".map" does not double it.
@@ -350,7 +354,8 @@ TEST_F(MapFiles, ReplacingAMapNeedsConsent) {
   OpenMap(root / "scenario", "northern.map");
   s->AnswerMsgBox(ui::vbOK);
   SaveAs(root / "maps", "one");
-  EXPECT_EQ(fs::file_size(root / "maps" / "one.map"), fs::file_size(root / "scenario" / "northern.map"));
+  EXPECT_EQ(fs::file_size(root / "maps" / "one.map"),
+            fs::file_size(root / "scenario" / "northern.map"));
   OpenMap(root / "scenario", "duel.map");
   s->AnswerMsgBox(ui::vbOK);
   SaveAs(root / "maps", "one");
@@ -412,7 +417,8 @@ TEST_F(MapFiles, OpeningMapsByTypedNames) {
     std::string typed;
     std::string caption;
   };
-  for (const Case& c : {Case{"duel", "Main: editing duel.map"}, Case{"Mixed.Map", "Main: editing Mixed.Map.map"}}) {
+  for (const Case& c :
+       {Case{"duel", "Main: editing duel.map"}, Case{"Mixed.Map", "Main: editing Mixed.Map.map"}}) {
     OpenMap(root / "scenario", c.typed);
     EXPECT_EQ(main().Caption(), c.caption);
     EXPECT_EQ(MapMaxCol, 29);
@@ -435,8 +441,9 @@ TEST(NationSet, SortsByCharacterCodesKeepingTiesInFileOrder) {
     std::vector<std::string> names;
     std::vector<int> order;
   };
-  for (const Case& c : {Case{{"Germany", "France", "Italy"}, {2, 1, 3}}, Case{{"Rome", "Rome", "Alba"}, {3, 1, 2}},
-                        Case{{"italy", "Spain"}, {2, 1}}, Case{{}, {}}}) {
+  for (const Case& c :
+       {Case{{"Germany", "France", "Italy"}, {2, 1, 3}}, Case{{"Rome", "Rome", "Alba"}, {3, 1, 2}},
+        Case{{"italy", "Spain"}, {2, 1}}, Case{{}, {}}}) {
     NationCount = static_cast<int16_t>(c.names.size());
     NationName.Redim(basic::Dim(0, NationCount));
     for (int i = 1; i <= NationCount; ++i) NationName(i) = c.names[i - 1];
@@ -452,9 +459,10 @@ TEST(HexGeometry, ReadFromHexInfo) {
   };
   const fs::path root = fs::path(TRZ_TEST_TMP) / "HexGeometry";
   platform::files::SetInstallFolder(root);
-  for (const Case& c : {Case{"", 60, 50, 30, 15, 45}, Case{"w,60,h,50,e,20", 60, 50, 20, 20, 40},
-                        Case{"w,60,h,50,e,25", 60, 50, 25, 17, 42}, Case{"w,60,h", 60, 50, 30, 15, 45},
-                        Case{"w,0,h,50,e,25", 60, 50, 30, 15, 45}}) {
+  for (const Case& c :
+       {Case{"", 60, 50, 30, 15, 45}, Case{"w,60,h,50,e,20", 60, 50, 20, 20, 40},
+        Case{"w,60,h,50,e,25", 60, 50, 25, 17, 42}, Case{"w,60,h", 60, 50, 30, 15, 45},
+        Case{"w,0,h,50,e,25", 60, 50, 30, 15, 45}}) {
     fs::remove_all(root);
     if (!c.text.empty()) WriteBytes(root / "data" / "hex_info.txt", c.text);
     ReadHexGeometry();

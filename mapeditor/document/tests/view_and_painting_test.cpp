@@ -41,8 +41,9 @@ TEST(ScrollArithmetic, OneStepShiftsAndLargerMovesRedraw) {
     int from, to;
     ScrollKind kind;
   };
-  for (const Case& c : {Case{5, 5, ScrollKind::None}, Case{5, 6, ScrollKind::OneForward}, Case{5, 4, ScrollKind::OneBack},
-                        Case{5, 7, ScrollKind::Whole}, Case{5, 1, ScrollKind::Whole}})
+  for (const Case& c : {Case{5, 5, ScrollKind::None}, Case{5, 6, ScrollKind::OneForward},
+                        Case{5, 4, ScrollKind::OneBack}, Case{5, 7, ScrollKind::Whole},
+                        Case{5, 1, ScrollKind::Whole}})
     EXPECT_EQ(ScrollFor(c.from, c.to), c.kind) << c.from << " -> " << c.to;
   EXPECT_EQ(ScrollMaximum(79, 16), 63);
   EXPECT_EQ(ScrollMaximum(10, 16), 1);  // a map smaller than the view never scrolls
@@ -57,8 +58,9 @@ TEST(HexArithmetic, PixelToHexAndDistance) {
     double x, y;
     int col, row;
   };
-  for (const P& p : {P{55, 60, 1, 1}, P{90, 75, 2, 1}, P{90, 74, 2, 0}, P{0, 0, 0, 0}, P{-50, -50, 0, 0},
-                     P{5000, 5000, 20, 20}, P{44.4, 10, 0, 0}, P{44.5, 10, 0, 0}, P{45.5, 10, 1, 0}}) {
+  for (const P& p :
+       {P{55, 60, 1, 1}, P{90, 75, 2, 1}, P{90, 74, 2, 0}, P{0, 0, 0, 0}, P{-50, -50, 0, 0},
+        P{5000, 5000, 20, 20}, P{44.4, 10, 0, 0}, P{44.5, 10, 0, 0}, P{45.5, 10, 1, 0}}) {
     int16_t c = -1, r = -1;
     pixel_hex(p.x, p.y, c, r);
     EXPECT_EQ(c, p.col) << p.x << "," << p.y;
@@ -67,8 +69,8 @@ TEST(HexArithmetic, PixelToHexAndDistance) {
   struct D {
     int c1, r1, c2, r2, d;
   };
-  for (const D& d : {D{2, 5, 5, 3, 4}, D{2, 5, 5, 7, 3}, D{2, 5, 2, 9, 4}, D{2, 5, 8, 5, 6}, D{3, 5, 4, 6, 2},
-                     D{3, 5, 4, 4, 1}}) {
+  for (const D& d : {D{2, 5, 5, 3, 4}, D{2, 5, 5, 7, 3}, D{2, 5, 2, 9, 4}, D{2, 5, 8, 5, 6},
+                     D{3, 5, 4, 6, 2}, D{3, 5, 4, 4, 1}}) {
     int16_t result = -1;
     HexDistance(static_cast<int16_t>(d.c1), static_cast<int16_t>(d.r1), static_cast<int16_t>(d.c2),
                 static_cast<int16_t>(d.r2), result);
@@ -89,7 +91,7 @@ TEST_F(ViewAndPainting, HexCornersAndTheFirstView) {
   EXPECT_EQ(main().Picture1.Width(), (ViewColSpan + 1) * 45 + 15 + 5);
   // The view shows tiles: the picture is not one colour.
   const gdi::Surface& shown = main().Picture1.Image();
-  EXPECT_NE(shown.Row(30)[30], shown.Row(30)[200]) ;
+  EXPECT_NE(shown.Row(30)[30], shown.Row(30)[200]);
 }
 
 TEST_F(ViewAndPainting, AOneStepScrollShowsWhatAFullRedrawShows) {
@@ -159,7 +161,9 @@ TEST_F(ViewAndPainting, PaintingTilesSidesDeploymentAndControl) {
   EXPECT_EQ(HexOriginalOwner(8, 8), 3);
   // The readout names owner, original owner and feature.
   const std::string readout = HexReadout(8, 8);
-  EXPECT_NE(readout.find(NationName(2) + " (" + NationName(3) + ")  Oil Resource(03)"), std::string::npos) << readout;
+  EXPECT_NE(readout.find(NationName(2) + " (" + NationName(3) + ")  Oil Resource(03)"),
+            std::string::npos)
+      << readout;
   EXPECT_EQ(readout.substr(0, 12), "Hex: (8, 8) ");
   EXPECT_NE(readout.find(")  LM("), std::string::npos);
   // The right button picks the tile up and returns to plain tile painting.
@@ -273,9 +277,10 @@ TEST_F(ViewAndPainting, TheLayoutFollowsOnlyAMaximizedWindow) {
   main().SetInnerPixelSize(900, 640);
   EXPECT_EQ(main().Picture1.Width(), width);
   main().SetWindowState(ui::vbMaximized);
-  EXPECT_EQ(main().Picture1.Width(), ComputeViewLayout(main().ScaleWidth(), main().ScaleHeight(), 45, 50, 15,
-                                                         main().VScroll1.Width(), main().HScroll1.Height(), 25)
-                                         .pictureWidth);
+  EXPECT_EQ(main().Picture1.Width(),
+            ComputeViewLayout(main().ScaleWidth(), main().ScaleHeight(), 45, 50, 15,
+                              main().VScroll1.Width(), main().HScroll1.Height(), 25)
+                .pictureWidth);
   EXPECT_EQ(main().HScroll1.Left(), main().Picture1.Left());
   EXPECT_EQ(main().VScroll1.Left(), main().Picture1.Left() + main().Picture1.Width());
   EXPECT_EQ(main().Command2.Left(), main().Command6.Left() + main().Command6.Width());
