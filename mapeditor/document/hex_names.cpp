@@ -61,10 +61,21 @@ void ReopenHexNameFiles() {
   files::OpenBinary(kHexNameStringFile, HexNameStringPath);
 }
 
+namespace {
+
+// The program folder's file named after the map, with another extension.
+std::string ProgramFolderPair(std::string_view extension) {
+  std::string below(1, '\\');
+  below += WithExtension(MapFileName, extension);
+  return ProgramPath(below);
+}
+
+}  // namespace
+
 void OpenHexNameFiles() {
   CloseHexNameFiles();
   if (HexNameIndexPath.empty()) {
-    HexNameIndexPath = ProgramPath("\\" + WithExtension(MapFileName, "ndx"));
+    HexNameIndexPath = ProgramFolderPair("ndx");
     if (files::Exists(HexNameIndexPath)) files::Kill(HexNameIndexPath);
   }
   if (files::OpenBinary(kHexNameIndexFile, HexNameIndexPath)) {
@@ -73,7 +84,7 @@ void OpenHexNameFiles() {
     files::Binary(kHexNameIndexFile).PutBytes(1, zeros);
   }
   if (HexNameStringPath.empty()) {
-    HexNameStringPath = ProgramPath("\\" + WithExtension(MapFileName, "str"));
+    HexNameStringPath = ProgramFolderPair("str");
     if (files::Exists(HexNameStringPath)) files::Kill(HexNameStringPath);
   }
   files::OpenBinary(kHexNameStringFile, HexNameStringPath);

@@ -14,7 +14,10 @@ namespace mapeditor {
 namespace files = platform::files;
 
 std::string NationsFilePath(const std::string& setName) {
-  return "\\" + files::SafeName(setName) + "\\nations\\nations.txt";
+  std::string path(1, '\\');
+  path += files::SafeName(setName);
+  path += "\\nations\\nations.txt";
+  return path;
 }
 
 bool LoadNationSet() {
