@@ -8,6 +8,7 @@
 
 #include "game/setup/scenario_state.h"
 #include "game/view/world_view.h"
+#include "game/world/airfield_fields.h"
 #include "game/world/airfields.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
@@ -17,6 +18,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
+#include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_map_files.h"
@@ -35,6 +37,9 @@ namespace basic = platform::basic;
 namespace gdi = platform::gdi;
 
 namespace {
+
+// Turns held by the owner of an objective made from the map.
+constexpr int16_t kTurnsHeldFromMap = 3;
 
 std::string SectorPath(int sc, int sr, std::string_view extension) {
   return std::string(kWorldSectorsFolder) + SectorCode(sc, sr) + "." + std::string(extension);
@@ -110,8 +115,8 @@ void PlaceSector(const WorldMapLayers& s, int i, int j, basic::Array<uint8_t>& h
       HexLandmass(c, r) = s.landmass(x, y);
     }
   for (int k = 1; k <= s.objectiveCount; ++k) {
-    const int h = s.objectives(k, 4);
-    const int c = s.objectives(k, 0) + SectorWidth * i, r = s.objectives(k, 1) + SectorHeight * j;
+    const int h = s.objectives(k, ObjectiveField::HomeNation);
+    const int c = s.objectives(k, ObjectiveField::Col) + SectorWidth * i, r = s.objectives(k, ObjectiveField::Row) + SectorHeight * j;
     if (h > 0 && home.InBounds(c, r)) home(c, r) = static_cast<uint8_t>(h);
   }
 }
@@ -136,22 +141,22 @@ void BuildWindowTables(const basic::Array<uint8_t>& home) {
       const int owner = HexOwner(c, r, 0);
       if (HexOwner(c, r, 1) != 0) {
         ++k;
-        Objectives(k, 0) = static_cast<int16_t>(c);
-        Objectives(k, 1) = static_cast<int16_t>(r);
-        Objectives(k, 2) = static_cast<int16_t>(owner);
-        Objectives(k, 3) = static_cast<int16_t>(SideOfNation(owner));
-        Objectives(k, 4) = static_cast<int16_t>(owner);
-        Objectives(k, 5) = 3;
+        Objectives(k, ObjectiveField::Col) = static_cast<int16_t>(c);
+        Objectives(k, ObjectiveField::Row) = static_cast<int16_t>(r);
+        Objectives(k, ObjectiveField::OwnerNation) = static_cast<int16_t>(owner);
+        Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(SideOfNation(owner));
+        Objectives(k, ObjectiveField::HomeNation) = static_cast<int16_t>(owner);
+        Objectives(k, ObjectiveField::TurnsHeld) = kTurnsHeldFromMap;
         const int h = home(c, r);
-        if (h != owner) Objectives(k, 4) = static_cast<int16_t>(h);
-        if (Objectives(k, 4) == 0) Objectives(k, 4) = static_cast<int16_t>(owner);
+        if (h != owner) Objectives(k, ObjectiveField::HomeNation) = static_cast<int16_t>(h);
+        if (Objectives(k, ObjectiveField::HomeNation) == 0) Objectives(k, ObjectiveField::HomeNation) = static_cast<int16_t>(owner);
       }
       if (HexLayers(c, r, 0) == kTerrainAirfield) {
         ++a;
-        AirfieldTable(a, 0) = static_cast<int16_t>(SideOfNation(owner));
-        AirfieldTable(a, 1) = static_cast<int16_t>(c);
-        AirfieldTable(a, 2) = static_cast<int16_t>(r);
-        AirfieldTable(a, 3) = 3;
+        AirfieldTable(a, AirfieldField::Side) = static_cast<int16_t>(SideOfNation(owner));
+        AirfieldTable(a, AirfieldField::Col) = static_cast<int16_t>(c);
+        AirfieldTable(a, AirfieldField::Row) = static_cast<int16_t>(r);
+        AirfieldTable(a, AirfieldField::Kind) = kAirfieldFromMap;
       }
     }
 }
@@ -274,7 +279,7 @@ bool BuildWorldFromSectors(std::string& error) {
   control.Open(std::string(kWorldFolder) + "control.dat");
   files::OpenBinary(kHexNameIndexFile, std::string(kWorldFolder) + "world.ndx");
   files::OpenBinary(kHexNameStringFile, std::string(kWorldFolder) + "world.str");
-  for (int u = 1; u <= UnitCount; ++u) UnitData(u, 27) = -2;
+  for (int u = 1; u <= UnitCount; ++u) UnitData(u, UnitField::MapPresence) = kOffMapAboard;
   SectorCol = 0;
   SectorRow = 0;
   return LoadMapSectorChecked(error);

@@ -1,5 +1,7 @@
 #include "game/world/world_map_files.h"
 
+#include "game/world/airfield_fields.h"
+#include "game/world/objective_fields.h"
 #include "platform/files/binary_file.h"
 
 namespace game {
@@ -48,8 +50,9 @@ class Reader {
     f_.GetArray(out.owner);
     f_.GetArray(out.deployment);
     f_.GetArray(out.landmass);
-    return Table(out.objectiveCount, out.objectives, 5, hexes, "objective") &&
-           InMap(out.objectives, out.objectiveCount, 0, 1, maxCol, maxRow, "an objective");
+    return Table(out.objectiveCount, out.objectives, FieldNumber(ObjectiveField::Last), hexes, "objective") &&
+           InMap(out.objectives, out.objectiveCount, FieldNumber(ObjectiveField::Col), FieldNumber(ObjectiveField::Row),
+                 maxCol, maxRow, "an objective");
   }
 
   // A count and the rows 0 to count of a table with fields 0 to last.
@@ -91,8 +94,9 @@ bool ReadWindowMapFile(files::BinaryFile& f, int maxCol, int maxRow, WindowMapDa
   if (!reader.Layers(maxCol, maxRow, out)) return false;
   if (!reader.Has(2)) return reader.Fail("ends before its airfield table.");
   const int64_t hexes = static_cast<int64_t>(maxCol + 1) * (maxRow + 1);
-  return reader.Table(out.airfieldCount, out.airfields, 3, hexes, "airfield") &&
-         reader.InMap(out.airfields, out.airfieldCount, 1, 2, maxCol, maxRow, "an airfield");
+  return reader.Table(out.airfieldCount, out.airfields, FieldNumber(AirfieldField::Last), hexes, "airfield") &&
+         reader.InMap(out.airfields, out.airfieldCount, FieldNumber(AirfieldField::Col), FieldNumber(AirfieldField::Row),
+                      maxCol, maxRow, "an airfield");
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ basic::Array<int32_t> HomeObjectiveValue;
 namespace {
 
 constexpr int kCaptureTurnFile = 18;
+// Turns held recorded for an objective when the records are made.
+constexpr int kTurnsHeldWhenMade = 3;
 // Type codes of the tagged home objective values of mobj.dat.
 constexpr int16_t kTagEmpty = 0;
 constexpr int16_t kTagInteger = 2;
@@ -52,7 +54,7 @@ void AppendRecord(int sc, int sr, int owner, int feature, int home, int terrain,
   WorldObjectiveCount = static_cast<int16_t>(n);
   WorldObjectives.RedimPreserve(basic::Dim(0, 6), basic::Dim(0, n));
   WorldObjectivePos.RedimPreserve(basic::Dim(0, 1), basic::Dim(0, n));
-  const int fields[7] = {sc, sr, owner, feature, home, 3, terrain};
+  const int fields[7] = {sc, sr, owner, feature, home, kTurnsHeldWhenMade, terrain};
   for (int f = 0; f <= 6; ++f) WorldObjectives(f, n) = static_cast<uint8_t>(fields[f]);
   WorldObjectivePos(0, n) = static_cast<int16_t>(worldCol);
   WorldObjectivePos(1, n) = static_cast<int16_t>(worldRow);
@@ -62,13 +64,13 @@ void AppendRecord(int sc, int sr, int owner, int feature, int home, int terrain,
 // A window column i x W + x (x = 1 to W) belongs to the window's sector i.
 void RecordWindowObjectives(const basic::Array<uint8_t>& visited) {
   for (int k = 1; k <= ObjectiveCount; ++k) {
-    const int col = Objectives(k, 0), row = Objectives(k, 1);
+    const int col = Objectives(k, ObjectiveField::Col), row = Objectives(k, ObjectiveField::Row);
     if (col < 1 || row < 1) continue;
     const int sc = (col - 1) / SectorWidth + SectorCol;
     const int sr = (row - 1) / SectorHeight + SectorRow;
-    if (Objectives(k, 4) == 0) Objectives(k, 4) = Objectives(k, 2);
+    if (Objectives(k, ObjectiveField::HomeNation) == 0) Objectives(k, ObjectiveField::HomeNation) = Objectives(k, ObjectiveField::OwnerNation);
     if (sc > SectorsAcross || sr > SectorsDown || visited(sc, sr) != 0) continue;
-    const int owner = Objectives(k, 2), home = Objectives(k, 4);
+    const int owner = Objectives(k, ObjectiveField::OwnerNation), home = Objectives(k, ObjectiveField::HomeNation);
     const int side = SideOfNation(owner);
     if (SideObjectiveCount.InBounds(side)) ++SideObjectiveCount(side);
     const int terrain = HexLayers(col, row, 0), feature = HexOwner(col, row, 1);

@@ -9,6 +9,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
 #include "game/view/world_view.h"
+#include "game/world/airfield_fields.h"
 #include "game/world/airfields.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
@@ -20,6 +21,7 @@
 #include "game/world/platform_services.h"
 #include "game/world/spotting.h"
 #include "game/world/unit_records.h"
+#include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_map_files.h"
@@ -55,12 +57,12 @@ std::string TwoDigits(int n) { return SectorCode(n, 0).substr(0, 2); }
 // From turn 2 on the world tables, not the window file, tell who owns what.
 void TakeOwnersFromWorld() {
   for (int k = 1; k <= ObjectiveCount; ++k) {
-    const int n = WorldObjectiveAt(WindowToWorldColumn(Objectives(k, 0)), WindowToWorldRow(Objectives(k, 1)));
+    const int n = WorldObjectiveAt(WindowToWorldColumn(Objectives(k, ObjectiveField::Col)), WindowToWorldRow(Objectives(k, ObjectiveField::Row)));
     if (!WorldObjectives.InBounds(static_cast<int>(kWorldObjTurnsHeld), n)) continue;
     const int owner = WorldObjectives(kWorldObjOwner, n);
-    Objectives(k, 2) = static_cast<int16_t>(owner);
-    Objectives(k, 3) = static_cast<int16_t>(SideOfNation(owner));
-    Objectives(k, 5) = WorldObjectives(kWorldObjTurnsHeld, n);
+    Objectives(k, ObjectiveField::OwnerNation) = static_cast<int16_t>(owner);
+    Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(SideOfNation(owner));
+    Objectives(k, ObjectiveField::TurnsHeld) = WorldObjectives(kWorldObjTurnsHeld, n);
   }
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r) {
@@ -75,13 +77,13 @@ void TakeOwnersFromWorld() {
 void BuildWindowAirfieldList() {
   std::vector<int16_t> rows;
   for (int k = 1; k <= ObjectiveCount; ++k) {
-    const int c = Objectives(k, 0), r = Objectives(k, 1);
+    const int c = Objectives(k, ObjectiveField::Col), r = Objectives(k, ObjectiveField::Row);
     if (HexLayers(c, r, 0) != kTerrainAirfield || SideOfNation(HexOwner(c, r, 0)) != CurSide) continue;
     for (int a = 1; a <= AirfieldCount; ++a) {
-      if (AirfieldTable(a, 1) != c || AirfieldTable(a, 2) != r) continue;
+      if (AirfieldTable(a, AirfieldField::Col) != c || AirfieldTable(a, AirfieldField::Row) != r) continue;
       rows.push_back(static_cast<int16_t>(a));
-      AirfieldTable(a, 0) = Objectives(k, 3);
-      AirfieldTable(a, 3) = Objectives(k, 5);
+      AirfieldTable(a, AirfieldField::Side) = Objectives(k, ObjectiveField::OwnerSide);
+      AirfieldTable(a, AirfieldField::Kind) = Objectives(k, ObjectiveField::TurnsHeld);
     }
   }
   OwnAirfieldList.Redim(basic::Dim(0, static_cast<int>(rows.size())));
@@ -103,8 +105,8 @@ void PlaceUnitsOfWindow() {
     // Units that have not arrived yet stay in world coordinates: the lifting of a
     // window's units takes only arrived ones, so a unit placed early would keep
     // window coordinates in the next window.
-    if (UnitData(u, 27) != -2 || UnitData(u, 3) <= 0 || UnitData(u, 11) > TurnNumber) continue;
-    const int x = UnitData(u, 1), y = UnitData(u, 2);
+    if (UnitData(u, UnitField::MapPresence) != kOffMapAboard || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
+    const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row);
     if (!covered_column(x) || y < y0 || y > y_end) continue;
     int col = x - x0;
     if (col < 0) col += WorldMaxCol;
@@ -112,7 +114,7 @@ void PlaceUnitsOfWindow() {
     // sector beside the window and stays in world coordinates.
     if (col < 1 || y - y0 < 1 || !OnMap(col, y - y0)) continue;
     PutUnitInHex(col, y - y0, u);
-    UnitData(u, 27) = 0;
+    UnitData(u, UnitField::MapPresence) = kOnMap;
   }
   if (CurNation >= 1 && CurNation <= NationCount) {
     UpdateSpotting(1);
@@ -209,7 +211,7 @@ bool LoadMapSectorChecked(std::string& error) {
     ZoomMap();
   }
   if (AITurnRunning == 0 && ViewMode == -1 && CurUnit >= 1 && CurUnit <= UnitCount) {
-    if (UnitData(CurUnit, 27) > -2) {
+    if (UnitData(CurUnit, UnitField::MapPresence) > kOffMapAboard) {
       PickUpStuff();
     } else {
       CurUnit = 0;

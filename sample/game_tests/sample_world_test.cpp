@@ -18,7 +18,9 @@
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/options_state.h"
 #include "game/world/platform_services.h"
+#include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
@@ -56,8 +58,10 @@ class SampleWorld : public ::testing::Test {
     CurNation = 1;
     CurUnit = 0;
     ASSERT_TRUE(BasicArrays()) << Messages();
+    // Options that produce by prestige: a world still produces by objectives.
+    PrestigeProduction = 0;
     ASSERT_TRUE(Start_Scenario("world.scn")) << Messages();
-    for (int u = 1; u <= UnitCount; ++u) start_.push_back({UnitData(u, 1), UnitData(u, 2)});
+    for (int u = 1; u <= UnitCount; ++u) start_.push_back({UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)});
   }
   void TearDown() override { platform::files::CloseAll(); }
 
@@ -69,8 +73,8 @@ class SampleWorld : public ::testing::Test {
 
   // Where a unit stands in the world, whether it is on the window or not.
   static WorldPos WorldPosition(int u) {
-    if (UnitData(u, 27) == -2) return {UnitData(u, 1), UnitData(u, 2)};
-    return {WindowToWorldColumn(UnitData(u, 1)), WindowToWorldRow(UnitData(u, 2))};
+    if (UnitData(u, UnitField::MapPresence) == kOffMapAboard) return {UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)};
+    return {WindowToWorldColumn(UnitData(u, UnitField::Col)), WindowToWorldRow(UnitData(u, UnitField::Row))};
   }
   // The unit whose name (trimmed) is name.
   static int UnitNamed(const std::string& name) {
@@ -80,7 +84,7 @@ class SampleWorld : public ::testing::Test {
   }
   static bool InStack(int u) {
     bool found = false;
-    WalkStack(FirstUnitInStack(UnitData(u, 45) == 1 ? 1 : 0, UnitData(u, 1), UnitData(u, 2)), [&](int v) {
+    WalkStack(FirstUnitInStack(UnitData(u, UnitField::StackLayer) == kLayerAir ? kLayerAir : kLayerSurface, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)), [&](int v) {
       found = found || v == u;
       return !found;
     });
@@ -122,13 +126,28 @@ TEST_F(SampleWorld, StartsOnWindowZeroWithEveryUnitInWorldCoordinates) {
   EXPECT_EQ(HexPlaceName(4, 3).substr(0, 6), "Lindau");
   EXPECT_EQ(HexLayers(0, 5, 0), kTerrainSea);
   EXPECT_EQ(HexOwner(0, 5, 0), 0);
+  // The build kept the order of battle's control of every side.
+  ASSERT_EQ(SideIsAI.UBound(1), SideCount);
+  EXPECT_EQ(SideIsAI(1), 0);
+  EXPECT_EQ(SideIsAI(2), 1);
+  // Reserves are kept per nation: Britain (5) has its own.
+  EXPECT_EQ(PrestigeProduction, 1);
+  EXPECT_EQ(FuelReserve.UBound(1), NationCount);
+  EXPECT_GT(FuelReserve(5), 0);
+  // The production phase's copy of the window's own hex sides.
+  const uint8_t side = HexLayers(12, 9, 1);
+  HexLayers(12, 9, 1) = 77;
+  LoadWorldDirData();
+  EXPECT_EQ(HexMoveData(12, 9, 1), side);
+  EXPECT_EQ(HexMoveData(4, 3, 0), kTerrainCity);
+  EXPECT_EQ(MapMaxCol, 3 * W);
   // No unit is on the map before the first turn; each keeps its world hex.
   ASSERT_GT(UnitCount, 20);
-  for (int u = 1; u <= UnitCount; ++u) EXPECT_EQ(UnitData(u, 27), -2) << "unit " << u;
+  for (int u = 1; u <= UnitCount; ++u) EXPECT_EQ(UnitData(u, UnitField::MapPresence), -2) << "unit " << u;
   EXPECT_EQ(WorldPosition(UnitNamed("Wrapton Garrison")), (WorldPos{40, 4}));
   // The objective table is the window's: Grenzdorf stands in the last column of sector 1.
   bool grenzdorf = false;
-  for (int k = 1; k <= ObjectiveCount; ++k) grenzdorf |= Objectives(k, 0) == 16 && Objectives(k, 1) == 9;
+  for (int k = 1; k <= ObjectiveCount; ++k) grenzdorf |= Objectives(k, ObjectiveField::Col) == 16 && Objectives(k, ObjectiveField::Row) == 9;
   EXPECT_TRUE(grenzdorf);
   EXPECT_TRUE(MessageBoxHistory().empty()) << Messages();
 }
@@ -153,10 +172,10 @@ TEST_F(SampleWorld, WindowAtTheEastEdgeWrapsToTheWorldsFirstSectors) {
   const int garrison = UnitNamed("Wrapton Garrison"), regiment = UnitNamed("3rd Rifle Regiment");
   ASSERT_GT(garrison, 0);
   ASSERT_GT(regiment, 0);
-  EXPECT_EQ(UnitData(garrison, 27), 0);
-  EXPECT_EQ(UnitData(garrison, 1), W);
-  EXPECT_EQ(UnitData(regiment, 27), 0);
-  EXPECT_EQ(UnitData(regiment, 1), W + 2);
+  EXPECT_EQ(UnitData(garrison, UnitField::MapPresence), 0);
+  EXPECT_EQ(UnitData(garrison, UnitField::Col), W);
+  EXPECT_EQ(UnitData(regiment, UnitField::MapPresence), 0);
+  EXPECT_EQ(UnitData(regiment, UnitField::Col), W + 2);
   EXPECT_TRUE(InStack(garrison));
   EXPECT_TRUE(MessageBoxHistory().empty()) << Messages();
 }
@@ -183,11 +202,11 @@ TEST_F(SampleWorld, MovingTheWindowKeepsUnitsAndObjectivesInTheirWorldPlaces) {
     EXPECT_EQ(SectorColSaved, m.col);
     for (int u = 1; u <= UnitCount; ++u) {
       EXPECT_EQ(WorldPosition(u), start_[u - 1]) << "unit " << u;
-      if (UnitData(u, 27) == 0) {
+      if (UnitData(u, UnitField::MapPresence) == kOnMap) {
         EXPECT_TRUE(InStack(u)) << "unit " << u;
-        EXPECT_GE(UnitData(u, 1), 1);
-        EXPECT_GE(UnitData(u, 2), 1);
-      } else if (UnitData(u, 11) <= TurnNumber) {
+        EXPECT_GE(UnitData(u, UnitField::Col), 1);
+        EXPECT_GE(UnitData(u, UnitField::Row), 1);
+      } else if (UnitData(u, UnitField::EntryTurn) <= TurnNumber) {
         // An arrived unit off the window lies outside the window's sectors.
         const WorldPos p = start_[u - 1];
         const int sector_col = (p.col - 1) / W, sector_row = (p.row - 1) / H;
@@ -196,9 +215,9 @@ TEST_F(SampleWorld, MovingTheWindowKeepsUnitsAndObjectivesInTheirWorldPlaces) {
       }
     }
     // Reinforcements of turn 3 stay off the map until they arrive.
-    EXPECT_EQ(UnitData(reinforcement, 27), -2);
+    EXPECT_EQ(UnitData(reinforcement, UnitField::MapPresence), -2);
     // Every window objective stands on a hex with a feature of the window.
-    for (int k = 1; k <= ObjectiveCount; ++k) EXPECT_NE(HexOwner(Objectives(k, 0), Objectives(k, 1), 1), 0);
+    for (int k = 1; k <= ObjectiveCount; ++k) EXPECT_NE(HexOwner(Objectives(k, ObjectiveField::Col), Objectives(k, ObjectiveField::Row), 1), 0);
   }
   EXPECT_TRUE(MessageBoxHistory().empty()) << Messages();
 }
@@ -266,7 +285,7 @@ TEST_F(SampleWorld, WorldObjectiveTablesAndCaptureTurns) {
   EXPECT_EQ(WorldObjectives(kWorldObjTurnsHeld, falkenau), 0);
   int k = 0;
   for (int i = 1; i <= ObjectiveCount; ++i)
-    if (Objectives(i, 0) == 20 && Objectives(i, 1) == 3) k = i;
+    if (Objectives(i, ObjectiveField::Col) == 20 && Objectives(i, ObjectiveField::Row) == 3) k = i;
   ASSERT_GT(k, 0);
   struct Capture {
     int turn, stored;
@@ -286,7 +305,7 @@ TEST_F(SampleWorld, WorldObjectiveTablesAndCaptureTurns) {
   EXPECT_EQ(HexOwner(20 - W, 3, 0), 4);
   bool owned = false;
   for (int i = 1; i <= ObjectiveCount; ++i)
-    if (Objectives(i, 0) == 20 - W && Objectives(i, 1) == 3) owned = Objectives(i, 2) == 4 && Objectives(i, 3) == 2;
+    if (Objectives(i, ObjectiveField::Col) == 20 - W && Objectives(i, ObjectiveField::Row) == 3) owned = Objectives(i, ObjectiveField::OwnerNation) == 4 && Objectives(i, ObjectiveField::OwnerSide) == 2;
   EXPECT_TRUE(owned);
   EXPECT_TRUE(MessageBoxHistory().empty()) << Messages();
 }
@@ -312,7 +331,7 @@ TEST_F(SampleWorld, SavedWorldGameLoadsAndSavesBackByteForByte) {
             static_cast<std::uintmax_t>((WorldMaxCol + 1) * (WorldMaxRow + 1)));
   const int on_map = [] {
     int n = 0;
-    for (int u = 1; u <= UnitCount; ++u) n += UnitData(u, 27) == 0;
+    for (int u = 1; u <= UnitCount; ++u) n += UnitData(u, UnitField::MapPresence) == kOnMap;
     return n;
   }();
   ASSERT_GT(on_map, 0);
