@@ -15,6 +15,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/setup/transport_types.h"
 #include "game/view/view_settings.h"
+#include "game/view/world_view.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
@@ -102,6 +103,8 @@ void FinishWorldGame(int version) {
   SectorRowSaved = SectorRow;
   std::string error;
   if (!LoadMapSectorChecked(error)) throw SavedGameError(error);
+  // The ends of the map view's scroll bars page the world window.
+  ScrollState = -1;
 }
 
 // The steps after reading a headed file.

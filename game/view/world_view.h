@@ -15,6 +15,10 @@ namespace game {
 // -1 while the map shows the overlay view (move range, zones), 0 for the normal view.
 extern int16_t ViewMode;
 
+// -1 while the ends of the map view's scroll bars page the world window (throughout a
+// world game), 0 otherwise.
+extern int16_t ScrollState;
+
 // The main window's sector label: the loaded window's sector column and row.
 void SetSectorLabel(std::string_view text);
 const std::string& SectorLabelCaption();

@@ -6,6 +6,7 @@
 namespace game {
 
 int16_t ViewMode = 0;
+int16_t ScrollState = 0;
 
 namespace {
 std::string& SectorLabel() {

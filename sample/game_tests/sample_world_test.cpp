@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "game/opponent/opponent.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
+#include "game/view/world_view.h"
+#include "game/world/airfield_fields.h"
+#include "game/world/airfields.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -53,6 +57,8 @@ class SampleWorld : public ::testing::Test {
     sample::GenerateInstallation(folder_, sample::DefaultInputsFolder());
     sample::art::WriteArt(folder_, sample::art::DefaultArtInputs());
     platform::files::SetInstallFolder(folder_);
+    // Messages of earlier tests in the same run stay in the history.
+    messages_ = MessageBoxHistory().size();
     TurnNumber = 0;
     CurSide = 1;
     CurNation = 1;
@@ -101,6 +107,7 @@ class SampleWorld : public ::testing::Test {
   }
 
   fs::path folder_;
+  std::size_t messages_ = 0;
   std::vector<WorldPos> start_;
 };
 
@@ -149,7 +156,7 @@ TEST_F(SampleWorld, StartsOnWindowZeroWithEveryUnitInWorldCoordinates) {
   bool grenzdorf = false;
   for (int k = 1; k <= ObjectiveCount; ++k) grenzdorf |= Objectives(k, ObjectiveField::Col) == 16 && Objectives(k, ObjectiveField::Row) == 9;
   EXPECT_TRUE(grenzdorf);
-  EXPECT_TRUE(MessageBoxHistory().empty()) << Messages();
+  EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
 }
 
 TEST_F(SampleWorld, WindowAtTheEastEdgeWrapsToTheWorldsFirstSectors) {
@@ -177,7 +184,7 @@ TEST_F(SampleWorld, WindowAtTheEastEdgeWrapsToTheWorldsFirstSectors) {
   EXPECT_EQ(UnitData(regiment, UnitField::MapPresence), 0);
   EXPECT_EQ(UnitData(regiment, UnitField::Col), W + 2);
   EXPECT_TRUE(InStack(garrison));
-  EXPECT_TRUE(MessageBoxHistory().empty()) << Messages();
+  EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
 }
 
 struct WindowMove {
@@ -219,7 +226,39 @@ TEST_F(SampleWorld, MovingTheWindowKeepsUnitsAndObjectivesInTheirWorldPlaces) {
     // Every window objective stands on a hex with a feature of the window.
     for (int k = 1; k <= ObjectiveCount; ++k) EXPECT_NE(HexOwner(Objectives(k, ObjectiveField::Col), Objectives(k, ObjectiveField::Row), 1), 0);
   }
-  EXPECT_TRUE(MessageBoxHistory().empty()) << Messages();
+  EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
+}
+
+TEST_F(SampleWorld, AirfieldListAndSelectedUnitFollowTheWindow) {
+  TurnNumber = 1;
+  CurSide = 1;
+  CurNation = 1;
+  AITurnRunning = 0;
+  SectorCol = 0;
+  SectorRow = 0;
+  LoadMapSector();
+  // The Axis airfields of window (0, 0): Falkenau, Grauburg and Ferrano.
+  ASSERT_EQ(OwnAirfieldList(0), 3);
+  for (int i = 1; i <= 3; ++i) {
+    const int a = OwnAirfieldList(i);
+    EXPECT_EQ(AirfieldTable(a, AirfieldField::Side), 1);
+    EXPECT_EQ(HexLayers(AirfieldTable(a, AirfieldField::Col), AirfieldTable(a, AirfieldField::Row), 0),
+              kTerrainAirfield);
+  }
+  // With the overlay view on, the selected unit stays selected while the window shows
+  // it, and is let go when the window leaves it.
+  ViewMode = -1;
+  const int french = UnitNamed("1st Line Infantry"), german = UnitNamed("1st Rifle Regiment");
+  CurUnit = static_cast<int16_t>(french);
+  SectorCol = 2;
+  LoadMapSector();
+  EXPECT_EQ(CurUnit, french);
+  CurUnit = static_cast<int16_t>(german);
+  SectorCol = 2;
+  LoadMapSector();
+  EXPECT_EQ(CurUnit, 0);
+  ViewMode = 0;
+  EXPECT_EQ(SectorLabelCaption(), "0200");
 }
 
 TEST_F(SampleWorld, SectorForHexLoadsTheWindowAroundIt) {
@@ -307,7 +346,7 @@ TEST_F(SampleWorld, WorldObjectiveTablesAndCaptureTurns) {
   for (int i = 1; i <= ObjectiveCount; ++i)
     if (Objectives(i, ObjectiveField::Col) == 20 - W && Objectives(i, ObjectiveField::Row) == 3) owned = Objectives(i, ObjectiveField::OwnerNation) == 4 && Objectives(i, ObjectiveField::OwnerSide) == 2;
   EXPECT_TRUE(owned);
-  EXPECT_TRUE(MessageBoxHistory().empty()) << Messages();
+  EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
 }
 
 TEST_F(SampleWorld, SavedWorldGameLoadsAndSavesBackByteForByte) {
@@ -343,6 +382,7 @@ TEST_F(SampleWorld, SavedWorldGameLoadsAndSavesBackByteForByte) {
   EXPECT_EQ(SectorCol, 3);
   EXPECT_EQ(SectorRow, 1);
   EXPECT_EQ(WorldObjectiveCount, 24);
+  EXPECT_EQ(ScrollState, -1);
   ReadBombDamage(2, 2);
   EXPECT_EQ(BombDamage, 7);
   for (int u = 1; u <= UnitCount; ++u) EXPECT_EQ(WorldPosition(u), start_[u - 1]) << "unit " << u;
@@ -351,7 +391,7 @@ TEST_F(SampleWorld, SavedWorldGameLoadsAndSavesBackByteForByte) {
   ASSERT_FALSE(first.empty());
   EXPECT_TRUE(first == second) << "the second save differs (" << first.size() << " and " << second.size()
                                << " bytes)";
-  EXPECT_TRUE(MessageBoxHistory().empty()) << Messages();
+  EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
 }
 
 // The sample installation without a start: its world files are damaged first.
