@@ -22,7 +22,10 @@ SampleMap CutSector(const SampleMap& world, int sectorCol, int sectorRow, int wi
   SampleMap sector(width, height);
   for (int x = 0; x <= width; ++x)
     for (int y = 0; y <= height; ++y) {
-      const Hex from{sectorCol * width + x, sectorRow * height + y};
+      // The world's columns wrap: column 0 of the first sector column repeats the
+      // world's last column.
+      const int col = sectorCol * width + x;
+      const Hex from{col == 0 ? world.MaxCol() : col, sectorRow * height + y};
       const Hex to{x, y};
       if (!world.OnMap(from)) continue;
       sector.SetTerrain(to, world.Terrain(from));

@@ -18,7 +18,8 @@ inline constexpr int kWorldSectorHeight = 6;
 
 // The sector (sc, sr) of a world map: a map of W + 1 by H + 1 hexes whose hex (x, y)
 // is world hex (sc x W + x, sr x H + y). Column 0 and row 0 repeat the last column and
-// row of the sectors before (the game drops them when it joins the sectors).
+// row of the sectors before (the game drops them when it joins the sectors); column 0
+// of the first sector column repeats the world's last column.
 SampleMap CutSector(const SampleMap& world, int sectorCol, int sectorRow, int width, int height);
 
 // Writes world\world.dat, the sector maps into worldsectors and world.scn with its

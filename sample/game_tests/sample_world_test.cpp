@@ -470,6 +470,19 @@ TEST_F(DamagedWorld, SectorMapOfAnotherSizeOrWithObjectivesOffTheMapIsRefused) {
   ExpectRefused("off the map");
 }
 
+TEST_F(DamagedWorld, OlderSavedGameOfTheWorldIsRefusedByName) {
+  // The layout without a header: campaign flag, campaign, scenario and map names.
+  std::string older("\0\0", 2);
+  older += std::string(1, '\x08') + "Scenario" + std::string(1, '\x09') + "world.scn" + std::string(1, '\x09') +
+           "s0000.map";
+  Write("sav/older.sav", older);
+  const std::size_t before = MessageBoxHistory().size();
+  EXPECT_FALSE(LoadSavedGame("\\sav\\older.sav"));
+  ASSERT_EQ(MessageBoxHistory().size(), before + 1);
+  EXPECT_NE(MessageBoxHistory().back().find("older layout"), std::string::npos) << MessageBoxHistory().back();
+  EXPECT_EQ(UnitCount, 0);
+}
+
 TEST_F(DamagedWorld, DamagedWindowFileKeepsTheWindowLoaded) {
   ASSERT_TRUE(Start_Scenario("world.scn"));
   Cut("world/s0200.map", 50);
