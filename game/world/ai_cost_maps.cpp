@@ -39,7 +39,7 @@ void LayOutTargetBlocks(Grid& g, const Mover& mover) {
     }
     if (mode == kMoveModeNaval) {
       const int head = g.GroundHead(i);
-      if (head > 0 && UnitData(head, 46) != kMoveModeNaval && !IsAllied(UnitData(head, 7), CurNation))
+      if (head > 0 && UnitData(head, UnitField::MoveMode) != kMoveModeNaval && !IsAllied(UnitData(head, UnitField::Nation), CurNation))
         g.cost[i] = kBlocked;
     }
   }
@@ -79,13 +79,13 @@ bool TargetRingPass(Grid& g, const Box& window, int mode, int tc, int tr, int ra
 
 void AITargetCostMap(int16_t& targetCol, int16_t& targetRow, int16_t margin) {
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   const int tc = targetCol, tr = targetRow;
   if (!OnMap(col, row) || !OnMap(tc, tr)) return;
-  const int mode = UnitData(unit, 46);
+  const int mode = UnitData(unit, UnitField::MoveMode);
   const int t = HexLayers(col, row, 0);
   if (mode == kMoveModeNaval && t != kTerrainSea && t != kTerrainPort) return;
-  if (UnitData(unit, 45) == 0 && mode != kMoveModeNaval && t == kTerrainSea) return;
+  if (UnitData(unit, UnitField::StackLayer) == 0 && mode != kMoveModeNaval && t == kTerrainSea) return;
 
   Grid g = BindGrid();
   const int own = g.Index(col, row);
@@ -146,7 +146,7 @@ const uint8_t* BuildZoneMarks(const Grid& g, const Box& region, int layer, int n
     for (int c = around.c0; c <= around.c1; ++c) {
       const int i = g.Index(c, r);
       const int head = g.Head(layer, i);
-      enemy_heads[i] = head > 0 && IsAtWar(UnitData(head, 7), nation) ? 1 : 0;
+      enemy_heads[i] = head > 0 && IsAtWar(UnitData(head, UnitField::Nation), nation) ? 1 : 0;
     }
   }
   for (int r = region.r0; r <= region.r1; ++r) {
@@ -165,7 +165,7 @@ const uint8_t* BuildZoneMarks(const Grid& g, const Box& region, int layer, int n
 
 bool ReachBlocked(const Grid& g, const Mover& m, int i) {
   const int nation = m.nation;
-  auto stranger = [&](int head) { return head > 0 && !IsAllied(UnitData(head, 7), nation); };
+  auto stranger = [&](int head) { return head > 0 && !IsAllied(UnitData(head, UnitField::Nation), nation); };
   switch (m.mode) {
     case 5:
       return stranger(g.AirHead(i));
@@ -181,7 +181,7 @@ bool ReachBlocked(const Grid& g, const Mover& m, int i) {
 
 int StackSum(int first) {
   int total = 0;
-  WalkStack(first, [&](int u) { total += UnitData(u, 3); });
+  WalkStack(first, [&](int u) { total += UnitData(u, UnitField::Strength); });
   return total;
 }
 
@@ -256,7 +256,7 @@ void AIRouteCostMap(int unit, platform::basic::Array<int16_t>& map) {
       const int i = g.Index(c, r);
       if (i == own || cost[i] < 0) continue;
       const int head = g.Head(m.layer, i);
-      if (head <= 0 || !IsAllied(UnitData(head, 7), m.nation)) continue;
+      if (head <= 0 || !IsAllied(UnitData(head, UnitField::Nation), m.nation)) continue;
       if (m.strength + StackSum(head) > StackLimit) cost[i] = kUnreached;
     }
   }

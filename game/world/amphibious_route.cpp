@@ -18,7 +18,7 @@ void Solve_Amphib(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
   MoveCostMapMode = 5;
   ClearCostMap();
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   const int tc = targetCol, tr = targetRow;
   const int d = HexDistance(col, row, tc, tr);
   SetTraceLabelCaption(SolverTraceText("Solve_Amphib", unit, tc, tr, d));

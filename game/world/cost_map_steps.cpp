@@ -304,9 +304,9 @@ void LowestCostNeighbour(int16_t& col, int16_t& row, int16_t& best, int16_t& dir
   direction = 0;
   if (!HexOnMap(col, row)) return;
   const int unit = CurUnit;
-  const int strength = UnitData(unit, 3);
-  const int rate = UnitData(unit, 47);
-  const int left = rate - UnitData(unit, 14);
+  const int strength = UnitData(unit, UnitField::Strength);
+  const int rate = UnitData(unit, UnitField::MoveRate);
+  const int left = rate - UnitData(unit, UnitField::MovesUsed);
   const int own = HexLayers(col, row, 0);
   const bool onLand = own != kTerrainSea && own != kTerrainPort;
   for (int dir : kWalkDirections) {
@@ -330,7 +330,7 @@ void LowestCostNeighbour(int16_t& col, int16_t& row, int16_t& best, int16_t& dir
     } else if (rate > 1) {
       take = left == 1 ? head == 0 : true;
     } else {
-      take = head == 0 || (UnitData(head, 5) == 0 && UnitData(head, 7) == CurNation);
+      take = head == 0 || (UnitData(head, UnitField::Moved) == 0 && UnitData(head, UnitField::Nation) == CurNation);
     }
     if (take) {
       best = static_cast<int16_t>(v);
@@ -355,34 +355,34 @@ void PickLowestDirection(int16_t& col, int16_t& row, int16_t&, int16_t& directio
 int CanEnterHex(int col, int row, int limit) {
   if (!OnMap(col, row)) return 0;
   const int unit = CurUnit;
-  if (UnitData(unit, 39) == 2) {
+  if (UnitData(unit, UnitField::TargetType) == 2) {
     int sum = 0;
     bool stranger = false;
     WalkStack(HexAirUnit(col, row), [&](int u) {
-      if (!IsAllied(UnitData(u, 7), CurNation)) {
+      if (!IsAllied(UnitData(u, UnitField::Nation), CurNation)) {
         stranger = true;
         return false;
       }
-      sum += UnitData(u, 3);
+      sum += UnitData(u, UnitField::Strength);
       return true;
     });
     if (stranger) return 0;
     return sum <= StackLimit ? 1 : 0;
   }
   const int gc = WeatherMap.InBounds(col, row) ? WeatherMap(col, row) >> 3 : 0;
-  const int t = HexLayers(col, row, 0), mode = UnitData(unit, 46);
+  const int t = HexLayers(col, row, 0), mode = UnitData(unit, UnitField::MoveMode);
   if (!MoveCostTable.InBounds(t, mode, gc) || MoveCostTable(t, mode, gc) == 255) return 0;
   if (TestUnitAtHex(col, row, unit, -1) > limit) return 0;
   int sum = 0;
   WalkStack(HexGroundUnit(col, row), [&](int u) {
-    if (UnitData(u, 4) != CurSide) {
+    if (UnitData(u, UnitField::Side) != CurSide) {
       sum = 255;
       return false;
     }
-    sum += UnitData(u, 3);
+    sum += UnitData(u, UnitField::Strength);
     return true;
   });
-  return UnitData(unit, 3) + sum <= StackLimit ? 1 : 0;
+  return UnitData(unit, UnitField::Strength) + sum <= StackLimit ? 1 : 0;
 }
 
 }  // namespace game

@@ -21,8 +21,8 @@ namespace {
 // Puts the unit's move rate back however the computation ends.
 class RateRestore {
  public:
-  explicit RateRestore(int unit) : unit_(unit), rate_(UnitData(unit, 47)) {}
-  ~RateRestore() { UnitData(unit_, 47) = rate_; }
+  explicit RateRestore(int unit) : unit_(unit), rate_(UnitData(unit, UnitField::MoveRate)) {}
+  ~RateRestore() { UnitData(unit_, UnitField::MoveRate) = rate_; }
   RateRestore(const RateRestore&) = delete;
   RateRestore& operator=(const RateRestore&) = delete;
   int16_t rate() const { return rate_; }
@@ -84,15 +84,15 @@ void DropFullStacks(Grid& g, const Mover& m, const Box& box, int mode) {
       const int i = g.Index(c, r);
       if (g.cost[i] <= kUnreached) continue;
       const int head = air ? g.AirHead(i) : g.GroundHead(i);
-      if (head <= 0 || !IsAllied(UnitData(head, 7), m.nation)) continue;
+      if (head <= 0 || !IsAllied(UnitData(head, UnitField::Nation), m.nation)) continue;
       bool drop = false;
       if (mode == 1 && air) {
-        drop = UnitData(head, 5) == 1;
+        drop = UnitData(head, UnitField::Moved) == 1;
       } else {
         int stack = 0;
         HexStackStrength(c, r, stack);
         drop = m.strength + stack > StackLimit;
-        if (mode == 1) drop = drop && UnitData(head, 5) == 1;
+        if (mode == 1) drop = drop && UnitData(head, UnitField::Moved) == 1;
       }
       if (drop) g.cost[i] = kUnreached;
     }
@@ -104,15 +104,15 @@ void DropFullStacks(Grid& g, const Mover& m, const Box& box, int mode) {
 void BuildMoveRange(int16_t mode) {
   const int unit = CurUnit;
   RateRestore restore(unit);
-  AirLayerOn = UnitData(unit, 45) != 0 ? -1 : 0;
-  const int moveMode = UnitData(unit, 46);
+  AirLayerOn = UnitData(unit, UnitField::StackLayer) != 0 ? -1 : 0;
+  const int moveMode = UnitData(unit, UnitField::MoveMode);
   if (moveMode == 5 && NavalAirRules == 1) {
     MoveRangeVariant();
     return;
   }
-  const int strength = UnitData(unit, 3);
-  if (moveMode == kMoveModeNaval && strength < 10 && strength < UnitData(unit, 15))
-    UnitData(unit, 47) = static_cast<int16_t>(std::max(1, strength + restore.rate() - 10));
+  const int strength = UnitData(unit, UnitField::Strength);
+  if (moveMode == kMoveModeNaval && strength < 10 && strength < UnitData(unit, UnitField::MaxStrength))
+    UnitData(unit, UnitField::MoveRate) = static_cast<int16_t>(std::max(1, strength + restore.rate() - 10));
 
   Mover m = RangeStepMover(unit);
   int allowance = m.rate - m.used;
@@ -140,8 +140,8 @@ void BuildMoveRange(int16_t mode) {
 
 void MoveRangeVariant() {
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
-  const int fuel = UnitData(unit, 24);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+  const int fuel = UnitData(unit, UnitField::Fuel);
   ClearCostMap();
   OverlayKind = static_cast<int16_t>(fuel);
   if (!OnMap(col, row)) return;
@@ -176,7 +176,7 @@ void MarkZoneBlocked(Grid& g, const Box& box) {
       } else if ((t == 2 || t == 3 || t == 4 || t == 11 || t == 12) && head == 0) {
         v = g.AnyLinkOne(i) ? 0 : kBlocked;
       }
-      if (v == 0 && g.Zoc(0, i) > 0) v = head > 0 && UnitData(head, 4) == CurSide ? 0 : kBlocked;
+      if (v == 0 && g.Zoc(0, i) > 0) v = head > 0 && UnitData(head, UnitField::Side) == CurSide ? 0 : kBlocked;
       if (v == 0) {
         const int owner = g.Owner(i);
         if (owner > 0 && !IsAllied(owner, CurNation) && !IsAtWar(owner, CurNation)) v = kBlocked;
@@ -190,8 +190,8 @@ void MarkZoneBlocked(Grid& g, const Box& box) {
 
 void ZoneMap() {
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
-  const int rate = UnitData(unit, 47);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+  const int rate = UnitData(unit, UnitField::MoveRate);
   ClearCostMap();
   if (!OnMap(col, row)) return;
   Grid g = BindGrid();
