@@ -37,8 +37,8 @@ void PutNewUnitDown(int col, int row) {
   PutUnitInHex(col, row, unit);
   if (ScenarioType == 1) UnitData(unit, UnitField::Core) = AITurnRunning == 0 ? 1 : 0;
   if (FreeSetupMode != -1) {
-    UnitData(unit, UnitField::Moved) = 1;
-    UnitData(unit, UnitField::Fired) = 1;
+    UnitData(unit, UnitField::Moved) = kMovedThisTurn;
+    UnitData(unit, UnitField::Fired) = kFiredThisTurn;
     UnitData(unit, UnitField::MovesUsed) = UnitData(unit, UnitField::MoveRate);
   }
   InitUnitFromEquipment(unit);

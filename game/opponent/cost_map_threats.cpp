@@ -35,7 +35,7 @@ void ListEnemyUnitsForCostMap(int16_t kind) {
   if (kind != 0 && kind != 6 && kind != 7) return;
   for (int u = 1; u <= UnitCount; ++u) {
     if (!IsAtWar(UnitData(u, UnitField::Nation), CurNation)) continue;
-    if (UnitData(u, UnitField::Strength) < 1 || UnitData(u, UnitField::EntryTurn) > TurnNumber || UnitData(u, UnitField::MapPresence) < 0) continue;
+    if (UnitData(u, UnitField::Strength) < 1 || UnitData(u, UnitField::EntryTurn) > TurnNumber || UnitData(u, UnitField::MapPresence) < kOnMap) continue;
     if (!Qualifies(u, kind) || UnitData(u, UnitField::Ammo) <= 0) continue;
     const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
     if (!OnMap(col, row) || !SpotMap.InBounds(1, col, row) || SpotMap(1, col, row) != 1) continue;

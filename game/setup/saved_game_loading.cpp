@@ -120,7 +120,7 @@ void RepairEmptyAirTransports() {
   const int16_t saved_ai = AITurnRunning;
   AITurnRunning = -1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Class) != kClassAirTransport || UnitData(u, UnitField::Passenger) != 0 || UnitData(u, UnitField::MapPresence) <= -1) continue;
+    if (UnitData(u, UnitField::Class) != kClassAirTransport || UnitData(u, UnitField::Passenger) != 0 || UnitData(u, UnitField::MapPresence) <= kCarried) continue;
     const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
     RemoveUnitFromHex(u);
     ApplyEquipmentToUnit(u, UnitData(u, UnitField::Equipment));

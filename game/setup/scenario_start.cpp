@@ -174,7 +174,7 @@ void ObjectiveTable() {
 void PlaceDueUnits() {
   SideIsAI(0) = 1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::MapPresence) < 0 || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
+    if (UnitData(u, UnitField::MapPresence) < kOnMap || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
     const int side = UnitData(u, UnitField::Side);
     if (!SideIsComputer(side)) continue;
     if (UnitData(u, UnitField::EntryTurn) == -1) UnitData(u, UnitField::EntryTurn) = 0;

@@ -46,7 +46,7 @@ void BlockGround(Grid& g, int unit, int strength) {
   // Enemy artillery closes its hex and everything within its range.
   for (int a = 1; a <= UnitCount; ++a) {
     if (UnitData(a, UnitField::Class) != kClassArtillery || !IsAtWar(UnitData(a, UnitField::Nation), CurNation)) continue;
-    if (UnitData(a, UnitField::MapPresence) < 0 || UnitData(a, UnitField::Strength) <= 0) continue;
+    if (UnitData(a, UnitField::MapPresence) < kOnMap || UnitData(a, UnitField::Strength) <= 0) continue;
     const int col = UnitData(a, UnitField::Col), row = UnitData(a, UnitField::Row);
     if (g.On(col, row)) g.cost[g.Index(col, row)] = kBlocked;
     const int range = UnitData(a, UnitField::WeaponRange);
@@ -67,7 +67,7 @@ void AIMoveCostMap(int16_t targetCol, int16_t targetRow, int16_t& result) {
   const int t = HexLayers(col, row, 0);
   const int mode = UnitData(unit, UnitField::MoveMode);
   if (mode == kMoveModeNaval && t != kTerrainSea && t != kTerrainPort) return;
-  if (UnitData(unit, UnitField::StackLayer) == 0 && mode != kMoveModeNaval && t == kTerrainSea) return;
+  if (UnitData(unit, UnitField::StackLayer) == kLayerSurface && mode != kMoveModeNaval && t == kTerrainSea) return;
 
   MoveCostMapMode = 4;
   const Box box = ClampedBox(std::min<int>(col, targetCol) - 25, std::max<int>(col, targetCol) + 25,
@@ -78,10 +78,10 @@ void AIMoveCostMap(int16_t targetCol, int16_t targetRow, int16_t& result) {
   // Aircraft are kept only out of the threat zones below.
   if (mode == kMoveModeNaval) {
     BlockNaval(g, box, unit, strength);
-  } else if (mode != 5) {
+  } else if (mode != kMoveModeAir) {
     BlockGround(g, unit, strength);
   }
-  ListEnemyUnitsForCostMap(static_cast<int16_t>(UnitData(unit, UnitField::StackLayer) == 1 ? 6 : 7));
+  ListEnemyUnitsForCostMap(static_cast<int16_t>(UnitData(unit, UnitField::StackLayer) == kLayerAir ? 6 : 7));
   g = BindGrid();
   const int target = g.Index(targetCol, targetRow);
   g.cost[target] = 1;

@@ -33,7 +33,7 @@ void Solve_Amphib(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
       if (!g.On(c, rr)) return;
       const int i = g.Index(c, rr);
       const int t = g.Terrain(i);
-      if (t != 0 && t != 1 && g.Owner(i) == 0) return;
+      if (t != kTerrainSea && t != kTerrainClear && g.Owner(i) == 0) return;
       const int best = SmallestPositiveNeighbour(g, c, rr);
       if (best > 0) g.cost[i] = static_cast<int16_t>(best + 1);
     });

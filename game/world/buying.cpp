@@ -38,7 +38,7 @@ void BuildPurchasedUnitRecords() {
   NewUnit(UnitField::Nation) = CurNation;
   NewUnit(UnitField::Equipment) = ChosenPurchase(PurchaseColumn::Equipment);
   NewUnit(UnitField::MaxStrength) = 10;
-  NewUnit(UnitField::Core) = 0;
+  NewUnit(UnitField::Core) = kAuxiliaryUnit;
   NewUnit(UnitField::OrganicTransport) = ChosenPurchase(PurchaseColumn::TransportEquipment);
   for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k)
     NewUnit(k + kEquipmentCopyOffset) = ChosenPurchase(k);
@@ -107,7 +107,7 @@ void BuyChosenUnit() {
       NewsKind = 0;
       BuyEngineer = -1;
     }
-    if (TurnNumber > 1 && NavalAirRules == 1 && NewUnit(UnitField::TargetType) == 3 && cls != kClassNavalTransport) {
+    if (TurnNumber > 1 && NavalAirRules == 1 && NewUnit(UnitField::TargetType) == kTargetNaval && cls != kClassNavalTransport) {
       NewUnit(UnitField::Strength) = 1;
       price /= 10;
       sized = true;
@@ -117,7 +117,7 @@ void BuyChosenUnit() {
       price /= 10;
       sized = true;
     } else if (HalfSizeUnits == 1) {
-      if (BuyEngineer != 0 || (PurchaseMode == 0 && NewUnit(UnitField::TargetType) < 2 && cls != kClassInfantry && cls != kClassArtillery)) {
+      if (BuyEngineer != 0 || (PurchaseMode == 0 && NewUnit(UnitField::TargetType) < kTargetAir && cls != kClassInfantry && cls != kClassArtillery)) {
         NewUnit(UnitField::Strength) = 5;
         NewUnit(UnitField::MaxStrength) = 5;
         price /= 2;

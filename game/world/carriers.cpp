@@ -107,13 +107,13 @@ void LandAircraftOnCarrier(int aircraft, int carrier) {
   if (slot != 0 && free >= UnitData(aircraft, UnitField::Strength)) {
     UnitData(aircraft, UnitField::Fuel) = UnitData(aircraft, UnitField::MaxFuel);
     UnitData(aircraft, UnitField::Ammo) = UnitData(aircraft, UnitField::MaxAmmo);
-    UnitData(aircraft, UnitField::Moved) = 1;
+    UnitData(aircraft, UnitField::Moved) = kMovedThisTurn;
     RemoveUnitFromHex(aircraft);
     UnitData(aircraft, UnitField::NextInHangar) = HangarTable(HangarField::FirstAircraft, slot);
     HangarTable(HangarField::FirstAircraft, slot) = static_cast<int16_t>(aircraft);
     UnitData(aircraft, UnitField::AboardCarrier) = static_cast<int16_t>(carrier);
     UnitData(aircraft, UnitField::CarriedBy) = static_cast<int16_t>(carrier);
-    UnitData(aircraft, UnitField::MapPresence) = -1;
+    UnitData(aircraft, UnitField::MapPresence) = kCarried;
   } else if (UnitData(aircraft, UnitField::Fuel) < 1) {
     UnitData(aircraft, UnitField::Fuel) = 1;
   }
@@ -124,7 +124,7 @@ void ReleaseCarrierAircraft() {
   const int n = SlotCount();
   for (int s = 1; s <= n; ++s) {
     const int carrier = HangarTable(HangarField::Carrier, s);
-    if (!ValidUnit(carrier) || UnitData(carrier, UnitField::Side) != CurSide || UnitData(carrier, UnitField::MapPresence) < 0) continue;
+    if (!ValidUnit(carrier) || UnitData(carrier, UnitField::Side) != CurSide || UnitData(carrier, UnitField::MapPresence) < kOnMap) continue;
     int guard = UnitCount + 1;
     while (ValidUnit(HangarTable(HangarField::FirstAircraft, s)) && guard-- > 0) {
       const int a = HangarTable(HangarField::FirstAircraft, s);
@@ -133,7 +133,7 @@ void ReleaseCarrierAircraft() {
       PutUnitInHex(UnitData(carrier, UnitField::Col), UnitData(carrier, UnitField::Row), a);
       UnitData(a, UnitField::AboardCarrier) = 0;
       UnitData(a, UnitField::CarriedBy) = 0;
-      UnitData(a, UnitField::MapPresence) = 0;
+      UnitData(a, UnitField::MapPresence) = kOnMap;
     }
   }
 }

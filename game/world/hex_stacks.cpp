@@ -8,8 +8,8 @@ namespace game {
 
 namespace {
 basic::Array<int16_t>* StackOf(int layer) {
-  if (layer == 0) return &HexGroundUnit;
-  if (layer == 1) return &HexAirUnit;
+  if (layer == kLayerSurface) return &HexGroundUnit;
+  if (layer == kLayerAir) return &HexAirUnit;
   return nullptr;
 }
 }  // namespace

@@ -21,7 +21,9 @@ namespace files = platform::files;
 
 namespace {
 
-bool IsInlandWater(int terrain) { return terrain == 2 || terrain == 11 || terrain == 12; }
+bool IsInlandWater(int terrain) {
+  return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal;
+}
 
 // Calls visit(c, r) for every neighbour on the map, by the neighbour walk.
 template <typename Visit>

@@ -153,7 +153,7 @@ bool HostileHead(int head, int nation) { return head > 0 && !IsAllied(Field(head
 bool SpottedStranger(const Grid& g, int i, int nation) {
   bool found = false;
   WalkStack(g.GroundHead(i), [&](int u) {
-    if (Field(u, UnitField::Spotted) > 0 && !IsAllied(Field(u, UnitField::Nation), nation)) found = true;
+    if (Field(u, UnitField::Spotted) > kNotSpotted && !IsAllied(Field(u, UnitField::Nation), nation)) found = true;
     return !found;
   });
   return found;
@@ -164,14 +164,14 @@ bool RangeBlocked(const Grid& g, const Mover& m, int i) {
   const int t = g.Terrain(i);
   const bool spotted = g.Spot(i) == 1;
   switch (m.mode) {
-    case 5:
+    case kMoveModeAir:
       return spotted && HostileHead(g.AirHead(i), n);
-    case 6:
-      return g.TableCost(t, 6, 0) == 255 || (spotted && SpottedStranger(g, i, n));
-    case 8:
+    case kMoveModeNaval:
+      return g.TableCost(t, kMoveModeNaval, 0) == 255 || (spotted && SpottedStranger(g, i, n));
+    case kMoveModeGarrison:
       return t == kTerrainSea || (spotted && HostileHead(g.GroundHead(i), n)) || Neutral(g.Owner(i), n) ||
              g.Zoc(0, i) == 1;
-    case 9: {
+    case kMoveModeRail: {
       if (g.Zoc(0, i) != 0) return true;
       if (SideOfNation(g.Owner(i)) != m.side) return true;
       int col = i % g.w, row = i / g.w;
@@ -194,20 +194,20 @@ bool RangeBlocked(const Grid& g, const Mover& m, int i) {
 bool RouteBlocked(const Grid& g, const Mover& m, int i, int curNation, bool airLayer) {
   const int n = m.nation;
   const int t = g.Terrain(i);
-  if (m.mode == 6) {
-    if (g.TableCost(t, 6, 0) == 255) return true;
-  } else if (m.mode == 9) {
+  if (m.mode == kMoveModeNaval) {
+    if (g.TableCost(t, kMoveModeNaval, 0) == 255) return true;
+  } else if (m.mode == kMoveModeRail) {
     if (!IsAllied(g.Owner(i), n) || g.Zoc(0, i) == 1) return true;
-  } else if (m.mode != 5) {
+  } else if (m.mode != kMoveModeAir) {
     if (g.TableCost(t, m.mode, g.GroundAt(i)) == 255) return true;
   }
   if (g.Spot(i) == 1) {
     int head = 0;
     if (airLayer) {
       head = g.AirHead(i);
-    } else if (m.mode == 6) {
+    } else if (m.mode == kMoveModeNaval) {
       WalkStack(g.GroundHead(i), [&](int u) {
-        if (Field(u, UnitField::Spotted) == 1) head = u;
+        if (Field(u, UnitField::Spotted) == kSpotted) head = u;
         return head == 0;
       });
     } else {
@@ -215,7 +215,7 @@ bool RouteBlocked(const Grid& g, const Mover& m, int i, int curNation, bool airL
     }
     if (HostileHead(head, curNation)) return true;
   }
-  return m.layer == 0 && AITurnRunning == -1 && Neutral(g.Owner(i), n);
+  return m.layer == kLayerSurface && AITurnRunning == -1 && Neutral(g.Owner(i), n);
 }
 
 }  // namespace

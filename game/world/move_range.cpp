@@ -77,7 +77,7 @@ void RelaxRange(Grid& g, const Mover& m, const Box& box, int farCol, int farRow)
 // Drops reached hexes that the unit may pass through but not stop in.
 void DropFullStacks(Grid& g, const Mover& m, const Box& box, int mode) {
   if (mode != 0 && mode != 1) return;
-  const bool air = m.layer != 0;
+  const bool air = m.layer != kLayerSurface;
   for (int r = box.r0; r <= box.r1; ++r) {
     for (int c = box.c0; c <= box.c1; ++c) {
       if (c == m.col && r == m.row) continue;
@@ -87,12 +87,12 @@ void DropFullStacks(Grid& g, const Mover& m, const Box& box, int mode) {
       if (head <= 0 || !IsAllied(UnitData(head, UnitField::Nation), m.nation)) continue;
       bool drop = false;
       if (mode == 1 && air) {
-        drop = UnitData(head, UnitField::Moved) == 1;
+        drop = UnitData(head, UnitField::Moved) == kMovedThisTurn;
       } else {
         int stack = 0;
         HexStackStrength(c, r, stack);
         drop = m.strength + stack > StackLimit;
-        if (mode == 1) drop = drop && UnitData(head, UnitField::Moved) == 1;
+        if (mode == 1) drop = drop && UnitData(head, UnitField::Moved) == kMovedThisTurn;
       }
       if (drop) g.cost[i] = kUnreached;
     }
@@ -104,7 +104,7 @@ void DropFullStacks(Grid& g, const Mover& m, const Box& box, int mode) {
 void BuildMoveRange(int16_t mode) {
   const int unit = CurUnit;
   RateRestore restore(unit);
-  AirLayerOn = UnitData(unit, UnitField::StackLayer) != 0 ? -1 : 0;
+  AirLayerOn = UnitData(unit, UnitField::StackLayer) != kLayerSurface ? -1 : 0;
   const int moveMode = UnitData(unit, UnitField::MoveMode);
   if (moveMode == 5 && NavalAirRules == 1) {
     MoveRangeVariant();
@@ -129,7 +129,7 @@ void BuildMoveRange(int16_t mode) {
   const Box box = ClampedBox(m.col - span, m.col + span, m.row - span, m.row + span);
   FillBox(g, ClampedBox(box.c0 - 1, box.c1 + 1, box.r0 - 1, box.r1 + 1), kBlocked);
   const int own = g.Index(m.col, m.row);
-  if (m.mode == 9 && !g.AnyLink(own)) return;
+  if (m.mode == kMoveModeRail && !g.AnyLink(own)) return;
   MarkRangeBlocked(g, m, box);
 
   g.cost[own] = 0;
@@ -159,7 +159,14 @@ namespace {
 
 bool ZoneOpenCountry(int terrain) {
   switch (terrain) {
-    case 1: case 2: case 5: case 6: case 11: case 12: case 14: return true;
+    case kTerrainClear:
+    case kTerrainRiver:
+    case kTerrainCity:
+    case kTerrainAirfield:
+    case kTerrainLake:
+    case kTerrainCanal:
+    case kTerrainPort:
+      return true;
     default: return false;
   }
 }
@@ -171,9 +178,9 @@ void MarkZoneBlocked(Grid& g, const Box& box) {
       const int t = g.Terrain(i);
       const int head = g.GroundHead(i);
       int16_t v = 0;
-      if (t == 0 || t == 15 || t == 16) {
+      if (t == kTerrainSea || t == kTerrainRough || t == kTerrainJungle) {
         v = kBlocked;
-      } else if ((t == 2 || t == 3 || t == 4 || t == 11 || t == 12) && head == 0) {
+      } else if ((t == kTerrainRiver || t == kTerrainMountains || t == kTerrainHills || t == kTerrainLake || t == kTerrainCanal) && head == 0) {
         v = g.AnyLinkOne(i) ? 0 : kBlocked;
       }
       if (v == 0 && g.Zoc(0, i) > 0) v = head > 0 && UnitData(head, UnitField::Side) == CurSide ? 0 : kBlocked;

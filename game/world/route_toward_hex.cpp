@@ -19,7 +19,7 @@ using namespace movement;
 void MoveCost(int16_t& unitCol, int16_t& unitRow, int16_t& destCol, int16_t& destRow, int16_t& unit, int16_t& cost,
               int16_t& step) {
   const int u = unit;
-  AirLayerOn = UnitData(u, UnitField::StackLayer) == 1 || UnitData(u, UnitField::MoveMode) == 5 ? -1 : 0;
+  AirLayerOn = UnitData(u, UnitField::StackLayer) == kLayerAir || UnitData(u, UnitField::MoveMode) == kMoveModeAir ? -1 : 0;
   CostMapTargetCol = -1;
   CostMapTargetRow = -1;
   MoveCostMapMode = 2;

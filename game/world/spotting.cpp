@@ -18,7 +18,7 @@ int16_t SpottedCount = 0;
 
 namespace {
 
-bool InPlayOnMap(int u) { return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= 0; }
+bool InPlayOnMap(int u) { return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= kOnMap; }
 
 // Marks every unit of a stack with value when its first unit is not allied with
 // CurNation. A submarine on a sea hex escapes (field 8 = -1) unless the roll allows.
@@ -27,7 +27,7 @@ void SpotStack(int first, int col, int row, int16_t value, bool roll_for_submari
   const bool sea = HexLayers(col, row, 0) == kTerrainSea;
   WalkStack(first, [&](int u) {
     if (roll_for_submarines && sea && UnitData(u, UnitField::Class) == kClassSubmarine && platform::basic::Roll(6) <= 3) {
-      UnitData(u, UnitField::Spotted) = -1;
+      UnitData(u, UnitField::Spotted) = kSubmarineUndetected;
     } else {
       UnitData(u, UnitField::Spotted) = value;
     }
@@ -54,7 +54,7 @@ void UpdateSpotting(int layer) {
   }
   auto mark_unit_hex = [](int u) {
     const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
-    UnitData(u, UnitField::Spotted) = 1;
+    UnitData(u, UnitField::Spotted) = kSpotted;
     if (OnMap(c, r)) SpotMap(1, c, r) = 1;
   };
   if (ShowUnspotted == 1) {
@@ -71,7 +71,7 @@ void UpdateSpotting(int layer) {
   if (computer) {
     for (int u = 1; u <= UnitCount; ++u) {
       const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
-      if (UnitData(u, UnitField::MapPresence) >= 0 && IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::Spotted) == 1 && OnMap(c, r))
+      if (UnitData(u, UnitField::MapPresence) >= kOnMap && IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::Spotted) == kSpotted && OnMap(c, r))
         SpotMap(layer, c, r) = 1;
     }
     if (ScenarioType == 2) {

@@ -41,10 +41,10 @@ int SumClasses(const basic::Array<int32_t>& table, std::initializer_list<int> cl
 int UnitAttackValue(int attacker, int target) {
   if (!CanAttackClass(F(attacker, UnitField::Class), F(target, UnitField::Class))) return 0;
   switch (F(target, UnitField::TargetType)) {
-    case 0: return F(attacker, UnitField::SoftAttack);
-    case 1: return F(attacker, UnitField::HardAttack);
-    case 2: return F(attacker, UnitField::AirAttack);
-    case 3: return F(attacker, UnitField::NavalAttack);
+    case kTargetSoft: return F(attacker, UnitField::SoftAttack);
+    case kTargetHard: return F(attacker, UnitField::HardAttack);
+    case kTargetAir: return F(attacker, UnitField::AirAttack);
+    case kTargetNaval: return F(attacker, UnitField::NavalAttack);
     default: return 0;
   }
 }
@@ -59,7 +59,7 @@ int StackValueAround(int col, int row) {
     });
     WalkStack(FirstUnitInStack(1, c, r), [&](int u) {
       if (F(u, UnitField::Side) != CurSide) return false;
-      if (F(u, UnitField::Class) != kClassFighter && F(u, UnitField::Moved) == 1) total += 3 * F(u, UnitField::Cost);
+      if (F(u, UnitField::Class) != kClassFighter && F(u, UnitField::Moved) == kMovedThisTurn) total += 3 * F(u, UnitField::Cost);
       return true;
     });
   };
@@ -88,7 +88,7 @@ double UnitExchangeValue(int a, int lossA, int b, int lossB) {
   } else if (F(b, UnitField::OrganicTransport) > 0) {
     vB = F(b, UnitField::Cost) + UnitTransport(b, TransportField::Cost);
   }
-  if (F(a, UnitField::TargetType) < 2) {
+  if (F(a, UnitField::TargetType) < kTargetAir) {
     vA = F(a, UnitField::SoftAttack) + F(a, UnitField::HardAttack) + 3 * F(a, UnitField::WeaponRange);
     vB = F(b, UnitField::SoftAttack) + F(b, UnitField::HardAttack) + 3 * F(b, UnitField::WeaponRange);
     if (vA == 0) vA = 1;
@@ -186,8 +186,8 @@ void EnemyThreatAtHex(int col, int row, int& soft, int& hard, int& air, int& nav
   const int16_t saved_unit = CurUnit;
   basic::Array<int16_t> reach_map;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (!IsAtWar(F(u, UnitField::Nation), CurNation) || F(u, UnitField::Strength) <= 0 || F(u, UnitField::MapPresence) < 0 || F(u, UnitField::StackLayer) == excludedStack ||
-        F(u, UnitField::Ammo) <= 0 || F(u, UnitField::Spotted) <= 0 || F(u, UnitField::Class) >= kClassAirTransport)
+    if (!IsAtWar(F(u, UnitField::Nation), CurNation) || F(u, UnitField::Strength) <= 0 || F(u, UnitField::MapPresence) < kOnMap || F(u, UnitField::StackLayer) == excludedStack ||
+        F(u, UnitField::Ammo) <= 0 || F(u, UnitField::Spotted) <= kNotSpotted || F(u, UnitField::Class) >= kClassAirTransport)
       continue;
     const int s = F(u, UnitField::Strength);
     const int cls = F(u, UnitField::Class);
@@ -232,7 +232,7 @@ int AirThreat(int col, int row) {
   FindNearestTargetObjective(col, row, 12, obj);
   const int d0 = (obj > 0 && Objectives.InBounds(obj, ObjectiveField::Row)) ? HexDistance(col, row, Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) : 0;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Strength) > 0 && IsAtWar(F(u, UnitField::Nation), CurNation) && F(u, UnitField::TargetType) == 2 &&
+    if (F(u, UnitField::Strength) > 0 && IsAtWar(F(u, UnitField::Nation), CurNation) && F(u, UnitField::TargetType) == kTargetAir &&
         F(u, UnitField::Fuel) - HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), col, row) > d0)
       return 1;
   }
@@ -244,13 +244,13 @@ int EngagementEstimate(int col, int row, int unit, int kind) {
   int total = 0;
   const int unit_class = F(unit, UnitField::Class);
   for (int e = 1; e <= UnitCount; ++e) {
-    if (!IsAtWar(F(e, UnitField::Nation), F(unit, UnitField::Nation)) || F(e, UnitField::MapPresence) < -1 || F(e, UnitField::Strength) <= 0 || F(e, UnitField::Ammo) <= 0) continue;
+    if (!IsAtWar(F(e, UnitField::Nation), F(unit, UnitField::Nation)) || F(e, UnitField::MapPresence) < kCarried || F(e, UnitField::Strength) <= 0 || F(e, UnitField::Ammo) <= 0) continue;
     if (!CanAttackClass(F(e, UnitField::Class), unit_class)) continue;
     const int ecls = F(e, UnitField::Class);
     bool selected = false;
     switch (kind) {
-      case -1: selected = !(F(e, UnitField::TargetType) == 2 && F(unit, UnitField::TargetType) < 2); break;
-      case 4: selected = ecls == kClassArtillery || (F(CurUnit, UnitField::TargetType) == 0 && F(e, UnitField::WeaponRange) > 1); break;
+      case -1: selected = !(F(e, UnitField::TargetType) == kTargetAir && F(unit, UnitField::TargetType) < kTargetAir); break;
+      case 4: selected = ecls == kClassArtillery || (F(CurUnit, UnitField::TargetType) == kTargetSoft && F(e, UnitField::WeaponRange) > 1); break;
       case 5:
       case 6: selected = ecls == kClassAntiAircraft || ecls == kClassAirDefense; break;
       case 8: selected = ecls == kClassFighter || (ecls == kClassTacticalBomber && F(e, UnitField::BombLoad) == 0); break;
@@ -258,9 +258,9 @@ int EngagementEstimate(int col, int row, int unit, int kind) {
     }
     if (!selected) continue;
     int extra = 0;
-    if (F(e, UnitField::TargetType) == 3) {
+    if (F(e, UnitField::TargetType) == kTargetNaval) {
       extra = unit_class == kClassAntiTank ? F(e, UnitField::MoveRate) : 0;
-    } else if (F(e, UnitField::TargetType) == 2) {
+    } else if (F(e, UnitField::TargetType) == kTargetAir) {
       extra = NavalAirRules == 1 ? F(e, UnitField::MaxFuel) / 2 : F(e, UnitField::MoveRate);
     } else {
       extra = (ecls == kClassArtillery || ecls == kClassAirDefense) ? 0 : F(e, UnitField::MoveRate) - 1;
@@ -272,7 +272,7 @@ int EngagementEstimate(int col, int row, int unit, int kind) {
     int attacker = e, defender = unit, attack_kind = ecls == kClassArtillery ? 10 : 13;
     DoAttack(attacker, defender, attack_kind);
     int value = defender;
-    if (value == 0 && (ecls == kClassAirDefense || (ecls == kClassAntiAircraft && F(unit, UnitField::StackLayer) == 1)))
+    if (value == 0 && (ecls == kClassAirDefense || (ecls == kClassAntiAircraft && F(unit, UnitField::StackLayer) == kLayerAir)))
       value = F(e, UnitField::Strength) / 2;
     if (dismount) MountDismount(mounted);
     if (value > 0) total += value;

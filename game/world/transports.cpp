@@ -51,7 +51,7 @@ int CreateTransportAt(int e, int expected_class, int col, int row) {
 // Selects the new transport when it can still move, else redraws the map.
 void OfferTransport(int transport) {
   if (TurnNumber == 0 || ComputerTurn()) return;
-  if (UnitData(transport, UnitField::Moved) == 0) {
+  if (UnitData(transport, UnitField::Moved) == kNotMoved) {
     CurUnit = static_cast<int16_t>(transport);
     PickUpStuff();
   } else {
@@ -71,9 +71,9 @@ void LeaveOrganicVehicle(int unit) {
 void SeatAboard(int unit, int col, int row, int e, int t) {
   UnitData(unit, UnitField::Col) = static_cast<int16_t>(col);
   UnitData(unit, UnitField::Row) = static_cast<int16_t>(row);
-  UnitData(unit, UnitField::Moved) = 1;
+  UnitData(unit, UnitField::Moved) = kMovedThisTurn;
   UnitData(unit, UnitField::Mounted) = 1;
-  UnitData(unit, UnitField::MapPresence) = -1;
+  UnitData(unit, UnitField::MapPresence) = kCarried;
   UnitData(unit, UnitField::CarriedByType) = static_cast<int16_t>(e);
   UnitData(unit, UnitField::CarriedBy) = static_cast<int16_t>(t);
 }
@@ -97,7 +97,7 @@ void MountAirTransport(int unit, int transport) {
     if (ComputerTurn()) {
       ClearPassengerSlots(unit);
     } else {
-      DialogMode = 0;
+      DialogMode = kQuestionPlain;
       DialogText = "This unit must abandon it's organic \rtransport to mount air transport !";
       LastAnswer = 0;
       ShowQuestionWindow();
@@ -116,7 +116,7 @@ void MountAirTransport(int unit, int transport) {
     UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
     UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
     UnitData(t, UnitField::Passenger) = static_cast<int16_t>(unit);
-    UnitData(t, UnitField::Moved) = 0;
+    UnitData(t, UnitField::Moved) = kNotMoved;
     if (!SideIsComputer(side)) ShowActionHex(col, row);
     RemoveUnitFromHex(unit);
     SeatAboard(unit, col, row, e, t);
@@ -129,8 +129,8 @@ void MountAirTransport(int unit, int transport) {
     RemoveUnitFromHex(unit);
     UnitData(unit, UnitField::Col) = UnitData(transport, UnitField::Col);
     UnitData(unit, UnitField::Row) = UnitData(transport, UnitField::Row);
-    UnitData(unit, UnitField::MapPresence) = -1;
-    UnitData(unit, UnitField::Moved) = 1;
+    UnitData(unit, UnitField::MapPresence) = kCarried;
+    UnitData(unit, UnitField::Moved) = kMovedThisTurn;
     Print_hex(UnitData(transport, UnitField::Col), UnitData(transport, UnitField::Row), 0);
     RedrawBuffers();
     BlitPic1();
@@ -169,7 +169,7 @@ void AirTransportUnit(int unit, int col, int row) {
           if (BombDamage < 200) fresh = true;
         }
         if (fresh) {
-          UnitData(t, UnitField::Moved) = 0;
+          UnitData(t, UnitField::Moved) = kNotMoved;
           UnitData(t, UnitField::MovesUsed) = 0;
         } else {
           UnitData(t, UnitField::MovesUsed) = static_cast<int16_t>(UnitData(t, UnitField::MoveRate) - 1);
@@ -182,12 +182,12 @@ void AirTransportUnit(int unit, int col, int row) {
     if (passenger >= 1 && passenger <= UnitCount && UnitData(passenger, UnitField::MoveMode) != kMoveModeNaval) {
       LeaveOrganicVehicle(passenger);
       if (!IsPort(UnitData(passenger, UnitField::Col), UnitData(passenger, UnitField::Row)) && !IsPort(UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)))
-        UnitData(unit, UnitField::Moved) = 1;
+        UnitData(unit, UnitField::Moved) = kMovedThisTurn;
       RemoveUnitFromHex(passenger);
       UnitData(passenger, UnitField::Col) = UnitData(unit, UnitField::Col);
       UnitData(passenger, UnitField::Row) = UnitData(unit, UnitField::Row);
-      UnitData(passenger, UnitField::MapPresence) = -1;
-      UnitData(passenger, UnitField::Moved) = 1;
+      UnitData(passenger, UnitField::MapPresence) = kCarried;
+      UnitData(passenger, UnitField::Moved) = kMovedThisTurn;
       if (OnMap(col, row)) Print_hex(col, row, 0);
       RedrawBuffers();
       BlitPic1();
@@ -197,7 +197,7 @@ void AirTransportUnit(int unit, int col, int row) {
   }
   ValidateUnits();
   if (ComputerTurn()) UndoState = CurUnit;
-  const bool keep_transport = AIPhaseCode == 7 && new_transport != 0 && UnitData(new_transport, UnitField::Moved) == 0;
+  const bool keep_transport = AIPhaseCode == 7 && new_transport != 0 && UnitData(new_transport, UnitField::Moved) == kNotMoved;
   CurUnit = keep_transport ? static_cast<int16_t>(new_transport) : entry_unit;
 }
 
@@ -207,8 +207,8 @@ void DisembarkPassenger(int transport, int col, int row) {
   if (NavalTransport == 0) {
     RemoveUnitFromHex(transport);
     UnitData(transport, UnitField::Strength) = 0;
-    UnitData(transport, UnitField::Moved) = 1;
-    UnitData(transport, UnitField::Fired) = 1;
+    UnitData(transport, UnitField::Moved) = kMovedThisTurn;
+    UnitData(transport, UnitField::Fired) = kFiredThisTurn;
     if (p > 0) {
       const int side = UnitData(transport, UnitField::Side);
       const int cls = UnitData(transport, UnitField::Class);
@@ -221,26 +221,26 @@ void DisembarkPassenger(int transport, int col, int row) {
       }
       if (UnitData(p, UnitField::Class) != kClassGroundTransport) UnitData(p, UnitField::Mounted) = 0;
       PutUnitInHex(col, row, p);
-      if (UnitData(p, UnitField::Class) == kClassArtillery) UnitData(p, UnitField::Fired) = 1;
+      if (UnitData(p, UnitField::Class) == kClassArtillery) UnitData(p, UnitField::Fired) = kFiredThisTurn;
     }
   } else {
     UnitData(transport, UnitField::Passenger) = 0;
     UnitData(transport, UnitField::Mounted) = 0;
     if (p > 0) {
       PutUnitInHex(col, row, p);
-      if (UnitData(p, UnitField::Class) == kClassArtillery || UnitData(p, UnitField::Class) == kClassAirDefense) UnitData(p, UnitField::Fired) = 1;
+      if (UnitData(p, UnitField::Class) == kClassArtillery || UnitData(p, UnitField::Class) == kClassAirDefense) UnitData(p, UnitField::Fired) = kFiredThisTurn;
     }
-    UnitData(transport, UnitField::Moved) = 1;
+    UnitData(transport, UnitField::Moved) = kMovedThisTurn;
     std::string name;
     ReadEquipmentName(UnitData(transport, UnitField::Equipment), name);
     WriteUnitName(transport, name);
   }
   if (p > 0) {
-    UnitData(p, UnitField::Moved) = 1;
+    UnitData(p, UnitField::Moved) = kMovedThisTurn;
     for (UnitField f : {UnitField::TargetObjective, UnitField::MapPresence, UnitField::Orders, UnitField::CarriedByType, UnitField::CarriedBy}) UnitData(p, f) = 0;
-    UnitData(p, UnitField::SupplyState) = 1;
+    UnitData(p, UnitField::SupplyState) = kSupplied;
     UnitRecon(1, p);
-    if (ComputerTurn() && UnitData(p, UnitField::Fired) == 0 && UnitData(p, UnitField::Class) != kClassArtillery &&
+    if (ComputerTurn() && UnitData(p, UnitField::Fired) == kNotFired && UnitData(p, UnitField::Class) != kClassArtillery &&
         UnitData(p, UnitField::Class) != kClassAirDefense) {
       const int16_t saved = CurUnit;
       CurUnit = static_cast<int16_t>(p);
@@ -261,12 +261,12 @@ void ReloadPassengers() {
     const int air = SideAirTransport.InBounds(CurSide, TransportField::Equipment) ? SideAirTransport(CurSide, TransportField::Equipment) : 0;
     const int naval = SideNavalTransport.InBounds(CurSide, TransportField::Equipment) ? SideNavalTransport(CurSide, TransportField::Equipment) : 0;
     const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
-    if (UnitData(u, UnitField::CarriedBy) == 0 && OnMap(c, r) && HexLayers(c, r, 0) == kTerrainSea && UnitData(u, UnitField::TargetType) < 2)
+    if (UnitData(u, UnitField::CarriedBy) == 0 && OnMap(c, r) && HexLayers(c, r, 0) == kTerrainSea && UnitData(u, UnitField::TargetType) < kTargetAir)
       UnitData(u, UnitField::CarriedByType) = static_cast<int16_t>(UnitData(u, UnitField::PassengerType) == 3 ? air : naval);
     if (naval > 0 && naval == UnitData(u, UnitField::CarriedByType)) {
       CurNation = UnitData(u, UnitField::Nation);
       AirTransportUnit(u, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-      UnitData(u, UnitField::Moved) = 0;
+      UnitData(u, UnitField::Moved) = kNotMoved;
       UnitData(u, UnitField::MovesUsed) = 0;
     }
     if (air > 0 && air == UnitData(u, UnitField::CarriedByType)) {

@@ -28,7 +28,7 @@ void CreateNewUnit(int equipment, int transportEquipment, int col, int row) {
   NewUnit(UnitField::Nation) = CurNation;
   NewUnit(UnitField::Equipment) = static_cast<int16_t>(equipment);
   NewUnit(UnitField::MaxStrength) = 10;
-  NewUnit(UnitField::Core) = 0;
+  NewUnit(UnitField::Core) = kAuxiliaryUnit;
   NewUnit(UnitField::OrganicTransport) = static_cast<int16_t>(transportEquipment);
   for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k)
     NewUnit(k + kEquipmentCopyOffset) = EqpRec(k);
@@ -89,8 +89,8 @@ void ApplyEquipmentToUnit(int unit, int equipment) {
       SupplyUnit(1);
       CurUnit = saved;
     }
-    UnitData(unit, UnitField::Moved) = 0;
-    UnitData(unit, UnitField::Fired) = 0;
+    UnitData(unit, UnitField::Moved) = kNotMoved;
+    UnitData(unit, UnitField::Fired) = kNotFired;
   }
   if (UnitData(unit, UnitField::Fuel) > fuel_limit) {
     const int excess = UnitData(unit, UnitField::Fuel) - fuel_limit;
@@ -141,7 +141,7 @@ void CountCoreAuxUnits() {
     if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::Class) >= kClassGroundTransport || UnitData(u, UnitField::MaxStrength) <= 4) continue;
     const int side = UnitData(u, UnitField::Side);
     if (!CoreUsed.InBounds(side)) continue;
-    if (UnitData(u, UnitField::Core) != 0) {
+    if (UnitData(u, UnitField::Core) != kAuxiliaryUnit) {
       CoreUsed(side) = static_cast<uint8_t>(CoreUsed(side) + 1);
     } else {
       AuxUsed(side) = static_cast<uint8_t>(AuxUsed(side) + 1);
@@ -152,12 +152,12 @@ void CountCoreAuxUnits() {
 void UnitsArriving() {
   const int world_width = (SectorsAcross + 1) * SectorWidth;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::EntryTurn) > TurnNumber || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) < 0) continue;
+    if (UnitData(u, UnitField::EntryTurn) > TurnNumber || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) < kOnMap) continue;
     int col = UnitData(u, UnitField::Col) + SectorColSaved * SectorWidth;
     if (col > world_width) col -= world_width;
     UnitData(u, UnitField::Col) = static_cast<int16_t>(col);
     UnitData(u, UnitField::Row) = static_cast<int16_t>(UnitData(u, UnitField::Row) + SectorRowSaved * SectorHeight);
-    UnitData(u, UnitField::MapPresence) = -2;
+    UnitData(u, UnitField::MapPresence) = kOffMapAboard;
   }
 }
 

@@ -37,7 +37,7 @@ void BuildSpottedZOC() {
       if (!SeenBySideToMove(c, r)) continue;
       for (int layer = 0; layer <= 1; ++layer) {
         WalkStack(FirstUnitInStack(layer, c, r), [&](int u) {
-          if (IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::Spotted) > 0) {
+          if (IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::Spotted) > kNotSpotted) {
             MarkUnitZOC(layer, c, r, u);
             return false;
           }

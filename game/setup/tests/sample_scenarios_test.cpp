@@ -83,7 +83,7 @@ bool InStack(int unit) {
 void PlaceOpeningUnits() {
   PlaceDueUnits();
   for (int u = 1; u <= UnitCount; ++u)
-    if (SideIsAI(UnitData(u, UnitField::Side)) <= 0 && UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= 0)
+    if (SideIsAI(UnitData(u, UnitField::Side)) <= 0 && UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= kOnMap)
       PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
 }
 
@@ -131,10 +131,10 @@ TEST_P(SampleScenario, StartsWithEveryUnitOnItsHex) {
       EXPECT_EQ(TrimRecordString(ReadUnitName(u)), platform::basic::Left(line.name, 20));
     }
     if (line.f[8] == 0) {
-      EXPECT_EQ(UnitData(u, UnitField::MapPresence), 0);
-      EXPECT_TRUE(InStack(u)) << "on its hex's " << (UnitData(u, UnitField::StackLayer) == 1 ? "air" : "surface") << " stack";
+      EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOnMap);
+      EXPECT_TRUE(InStack(u)) << "on its hex's " << (UnitData(u, UnitField::StackLayer) == kLayerAir ? "air" : "surface") << " stack";
     } else {
-      EXPECT_EQ(UnitData(u, UnitField::MapPresence), -2);
+      EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOffMapAboard);
       EXPECT_FALSE(InStack(u));
     }
   }

@@ -129,7 +129,7 @@ TEST_F(ScenarioStart, UnitsGetTheirEquipmentFieldsNamesAndHexes) {
   EXPECT_EQ(UnitData(1, UnitField::Facing), 1);
   EXPECT_EQ(UnitData(1, UnitField::OrganicTransport), kTrucks);
   EXPECT_EQ(UnitTransport(1, TransportField::Class), 15);
-  EXPECT_EQ(UnitData(1, UnitField::SupplyState), 1);
+  EXPECT_EQ(UnitData(1, UnitField::SupplyState), kSupplied);
   // A blank name takes the equipment's; experience 600 gives 15.
   EXPECT_EQ(TrimRecordString(ReadUnitName(2)), "Tanks");
   EXPECT_EQ(UnitData(2, UnitField::MaxStrength), 15);
@@ -141,11 +141,11 @@ TEST_F(ScenarioStart, UnitsGetTheirEquipmentFieldsNamesAndHexes) {
   // Aircraft carry no organic transport.
   EXPECT_EQ(UnitData(3, UnitField::OrganicTransport), 0);
   EXPECT_EQ(UnitTransport(3, TransportField::Class), 0);
-  EXPECT_EQ(UnitData(3, UnitField::StackLayer), 1);
+  EXPECT_EQ(UnitData(3, UnitField::StackLayer), kLayerAir);
   EXPECT_EQ(UnitData(3, UnitField::Fuel), 60);
   EXPECT_EQ(UnitData(3, UnitField::Facing), 0);
   // A later arrival is off the map; long names are cut to 20 characters.
-  EXPECT_EQ(UnitData(4, UnitField::MapPresence), -2);
+  EXPECT_EQ(UnitData(4, UnitField::MapPresence), kOffMapAboard);
   EXPECT_EQ(ReadUnitName(4), "Late Tanks of a very");
   // Reserves per nation: half the maximum fuel and the ammunition.
   EXPECT_EQ(FuelReserve(1), 20);

@@ -82,7 +82,7 @@ TEST_F(AirBases, CarrierRoomLandingAndRelease) {
   EXPECT_EQ(used, 16);
   EXPECT_EQ(free, 4);
   EXPECT_EQ(HexAirUnit(5, 5), 0);
-  EXPECT_EQ(UnitData(a, UnitField::MapPresence), -1);
+  EXPECT_EQ(UnitData(a, UnitField::MapPresence), kCarried);
 
   const int big = testing::AddUnit(1, kClassFighter, 5, 5, 5, 1);
   UnitData(big, UnitField::Fuel) = 0;
@@ -98,7 +98,7 @@ TEST_F(AirBases, CarrierRoomLandingAndRelease) {
 
   CurSide = 1;
   ReleaseCarrierAircraft();
-  EXPECT_EQ(UnitData(a, UnitField::MapPresence), 0);
+  EXPECT_EQ(UnitData(a, UnitField::MapPresence), kOnMap);
   EXPECT_EQ(UnitData(b, UnitField::Col), 5);
   EXPECT_EQ(HangarTable(HangarField::FirstAircraft, 1), 0);
   int in_air = 0;

@@ -135,8 +135,8 @@ TEST(MoveRange, StackingFilterByMode) {
   for (int mode = 0; mode <= 2; ++mode) {
     SCOPED_TRACE(mode);
     MakeDrawnMap({".....", ".....", "....."});
-    UnitData(AddUnit(2, 0, 1, 1, 8), UnitField::Moved) = 0;
-    UnitData(AddUnit(2, 0, 1, 2, 8), UnitField::Moved) = 1;
+    UnitData(AddUnit(2, 0, 1, 1, 8), UnitField::Moved) = kNotMoved;
+    UnitData(AddUnit(2, 0, 1, 2, 8), UnitField::Moved) = kMovedThisTurn;
     AddUnit(1, 0, 2, 1, 3);
     Mover(0, 1, kLeg, 3);
     BuildMoveRange(static_cast<int16_t>(mode));

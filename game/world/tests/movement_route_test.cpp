@@ -213,7 +213,7 @@ TEST(CostMapSteps, CanEnterHex) {
   AddUnit(3, 0, 1, 2, 1);  // an enemy makes the stack full
   EXPECT_EQ(CanEnterHex(1, 2, 99), 0);
   // An aircraft may join an allied air stack that alone is within the limit.
-  UnitData(u, UnitField::TargetType) = 2;
+  UnitData(u, UnitField::TargetType) = kTargetAir;
   AddUnit(2, 8, 2, 2, 15, 1);
   EXPECT_EQ(CanEnterHex(2, 2, 99), 1);
   AddUnit(3, 8, 2, 1, 1, 1);

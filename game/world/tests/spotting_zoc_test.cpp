@@ -34,7 +34,7 @@ TEST_F(Spotting, ShowUnspottedRevealsEverything) {
   ShowUnspotted = 1;
   const int e = testing::AddUnit(2, kClassTank, 18, 18);
   UpdateSpotting(1);
-  EXPECT_EQ(UnitData(e, UnitField::Spotted), 1);
+  EXPECT_EQ(UnitData(e, UnitField::Spotted), kSpotted);
   EXPECT_EQ(SpotMap(1, 18, 18), 1);
   EXPECT_EQ(SpotMap(1, 0, 0), 1);
 }
@@ -51,14 +51,14 @@ TEST_F(Spotting, LongRangeSpottersSeeFarHexesFromAfar) {
   EXPECT_EQ(SpotMap(1, 10, 13), 2);
   EXPECT_EQ(SpotMap(1, 10, 18), 2);
   EXPECT_EQ(SpotMap(1, 10, 19), 0);
-  EXPECT_EQ(UnitData(far, UnitField::Spotted), 2);
-  EXPECT_EQ(UnitData(near, UnitField::Spotted), 1);
+  EXPECT_EQ(UnitData(far, UnitField::Spotted), kSpottedFar);
+  EXPECT_EQ(UnitData(near, UnitField::Spotted), kSpotted);
   // A short-range spotter beside the far hexes makes them fully seen.
   const int s2 = testing::AddUnit(1, kClassInfantry, 10, 16);
   UnitData(s2, UnitField::SpottingRange) = 3;
   UpdateSpotting(1);
   EXPECT_EQ(SpotMap(1, 10, 15), 1);
-  EXPECT_EQ(UnitData(far, UnitField::Spotted), 1);
+  EXPECT_EQ(UnitData(far, UnitField::Spotted), kSpotted);
 }
 
 TEST_F(Spotting, OnlyTheFirstUnitOfAStackDecides) {
@@ -67,7 +67,7 @@ TEST_F(Spotting, OnlyTheFirstUnitOfAStackDecides) {
   const int enemy = testing::AddUnit(2, kClassTank, 5, 6);
   testing::AddUnit(1, kClassTank, 5, 6);  // an own unit on top
   UpdateSpotting(1);
-  EXPECT_EQ(UnitData(enemy, UnitField::Spotted), 0);
+  EXPECT_EQ(UnitData(enemy, UnitField::Spotted), kNotSpotted);
 }
 
 TEST_F(Spotting, SubmarinesAtSeaEscapeAboutHalfTheTime) {
@@ -81,9 +81,9 @@ TEST_F(Spotting, SubmarinesAtSeaEscapeAboutHalfTheTime) {
   int spotted = 0, escaped = 0;
   for (int i = 0; i < 200; ++i) {
     UpdateSpotting(1);
-    EXPECT_EQ(UnitData(adjacent, UnitField::Spotted), 1);
-    (UnitData(two_away, UnitField::Spotted) == 1 ? spotted : escaped) += 1;
-    EXPECT_TRUE(UnitData(two_away, UnitField::Spotted) == 1 || UnitData(two_away, UnitField::Spotted) == -1);
+    EXPECT_EQ(UnitData(adjacent, UnitField::Spotted), kSpotted);
+    (UnitData(two_away, UnitField::Spotted) == kSpotted ? spotted : escaped) += 1;
+    EXPECT_TRUE(UnitData(two_away, UnitField::Spotted) == kSpotted || UnitData(two_away, UnitField::Spotted) == kSubmarineUndetected);
   }
   EXPECT_GT(spotted, 60);
   EXPECT_GT(escaped, 60);
@@ -134,7 +134,7 @@ TEST_F(Spotting, SpottedZonesAndLocalRebuild) {
   BuildSpottedZOC();
   EXPECT_EQ(ZOCMap(0, 8, 8), 0);  // not seen
   SpotMap(1, 8, 8) = 1;
-  UnitData(enemy, UnitField::Spotted) = 1;
+  UnitData(enemy, UnitField::Spotted) = kSpotted;
   BuildSpottedZOC();
   EXPECT_EQ(ZOCMap(0, 8, 9), 1);
   RecomputeZOCAround(0, 8, 8);

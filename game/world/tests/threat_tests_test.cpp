@@ -27,7 +27,7 @@ TEST_F(Threats, AttackValueFollowsTheClassTableAndTargetType) {
   UnitData(art, UnitField::SoftAttack) = 5;
   UnitData(art, UnitField::AirAttack) = 9;
   const int plane = testing::AddUnit(2, kClassFighter, 2, 2, 10, 1);
-  UnitData(plane, UnitField::TargetType) = 2;
+  UnitData(plane, UnitField::TargetType) = kTargetAir;
   EXPECT_EQ(UnitAttackValue(art, plane), 9);
   ClassAttackTable(kClassArtillery, kClassFighter) = 255;
   EXPECT_EQ(UnitAttackValue(art, plane), 0);
@@ -45,7 +45,7 @@ TEST_F(Threats, StackValueCountsOnlyStacksOfTheCurrentSide) {
   testing::AddUnit(2, kClassTank, 5, 6);  // an enemy on top hides it
   const int bomber = testing::AddUnit(1, kClassTacticalBomber, 5, 4, 10, 1);
   UnitData(bomber, UnitField::Cost) = 10;
-  UnitData(bomber, UnitField::Moved) = 1;
+  UnitData(bomber, UnitField::Moved) = kMovedThisTurn;
   EXPECT_EQ(StackValueAround(5, 5), 35 + 30);
 }
 
@@ -58,7 +58,7 @@ TEST_F(Threats, ExchangeValue) {
   UnitData(a, UnitField::Strength) = 10;
   EXPECT_DOUBLE_EQ(UnitExchangeValue(a, 0, b, 2), -0.8);
   UnitData(a, UnitField::SoftAttack) = 40;
-  UnitData(a, UnitField::TargetType) = 1;
+  UnitData(a, UnitField::TargetType) = kTargetHard;
   UnitData(a, UnitField::Strength) = 10;
   EXPECT_DOUBLE_EQ(UnitExchangeValue(a, 1, b, 2), -0.01);  // fewer points but more value
 }
@@ -95,7 +95,7 @@ TEST_F(Threats, ThreatAtAHexIgnoresUnseenAndUnarmedUnits) {
   const int art = testing::AddUnit(2, kClassArtillery, 10, 8);
   UnitData(art, UnitField::WeaponRange) = 2;
   UnitData(art, UnitField::Ammo) = 5;
-  UnitData(art, UnitField::Spotted) = 1;
+  UnitData(art, UnitField::Spotted) = kSpotted;
   for (UnitField f : {UnitField::SoftAttack, UnitField::HardAttack, UnitField::AirAttack, UnitField::NavalAttack})
     UnitData(art, f) = static_cast<int16_t>(FieldNumber(f) - FieldNumber(UnitField::Class));
   int soft = 0, hard = 0, air = 0, naval = 0;
@@ -104,10 +104,10 @@ TEST_F(Threats, ThreatAtAHexIgnoresUnseenAndUnarmedUnits) {
   EXPECT_EQ(hard, 20);
   EXPECT_EQ(air, 30);
   EXPECT_EQ(naval, 40);
-  UnitData(art, UnitField::Spotted) = 0;
+  UnitData(art, UnitField::Spotted) = kNotSpotted;
   EnemyThreatAtHex(10, 10, soft, hard, air, naval, 3);
   EXPECT_EQ(soft, 0);
-  UnitData(art, UnitField::Spotted) = 1;
+  UnitData(art, UnitField::Spotted) = kSpotted;
   UnitData(art, UnitField::Ammo) = 0;
   EnemyThreatAtHex(10, 10, soft, hard, air, naval, 3);
   EXPECT_EQ(soft, 0);
@@ -116,7 +116,7 @@ TEST_F(Threats, ThreatAtAHexIgnoresUnseenAndUnarmedUnits) {
 TEST_F(Threats, AirThreatTestLeavesTheUnitWhereItWas) {
   const int u = testing::AddUnit(1, kClassInfantry, 3, 3);
   const int plane = testing::AddUnit(2, kClassFighter, 10, 10, 10, 1);
-  UnitData(plane, UnitField::TargetType) = 2;
+  UnitData(plane, UnitField::TargetType) = kTargetAir;
   UnitData(plane, UnitField::Fuel) = 12;
   TargetObjCount = 0;
   EXPECT_EQ(TestUnitAtHex(5, 5, u, -1), 1);

@@ -53,10 +53,10 @@ TEST_F(Transports, NavalEmbarkationAtAPortAndLandingUnderTheStandardRule) {
   EXPECT_EQ(UnitData(t, UnitField::Class), kClassNavalTransport);
   EXPECT_EQ(UnitData(t, UnitField::Strength), 7);
   EXPECT_EQ(UnitData(t, UnitField::Passenger), inf);
-  EXPECT_EQ(UnitData(t, UnitField::Moved), 0);  // at a port it can move at once
+  EXPECT_EQ(UnitData(t, UnitField::Moved), kNotMoved);  // at a port it can move at once
   EXPECT_EQ(TrimRecordString(std::string_view(ReadUnitName(t))), "1st Rifles");
   EXPECT_EQ(NavalTransportInUse(1), 1);
-  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), -1);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kCarried);
   EXPECT_EQ(HexGroundUnit(2, 2), t);
   EXPECT_EQ(CurUnit, inf);
 
@@ -65,9 +65,9 @@ TEST_F(Transports, NavalEmbarkationAtAPortAndLandingUnderTheStandardRule) {
   EXPECT_EQ(NavalTransportInUse(1), 0);
   EXPECT_EQ(HexGroundUnit(3, 3), inf);
   EXPECT_EQ(HexGroundUnit(2, 2), 0);
-  EXPECT_EQ(UnitData(inf, UnitField::Moved), 1);
-  EXPECT_EQ(UnitData(inf, UnitField::SupplyState), 1);
-  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), 0);
+  EXPECT_EQ(UnitData(inf, UnitField::Moved), kMovedThisTurn);
+  EXPECT_EQ(UnitData(inf, UnitField::SupplyState), kSupplied);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kOnMap);
 }
 
 TEST_F(Transports, EmbarkingOnABeachLeavesOneMove) {
@@ -83,12 +83,12 @@ TEST_F(Transports, ShipsNeverEmbarkAndMissingTransportTypesKeepTheUnit) {
   const int ship = testing::AddUnit(1, kClassLtCapitalShip, 4, 4);
   UnitData(ship, UnitField::MoveMode) = kMoveModeNaval;
   AirTransportUnit(ship, 4, 4);
-  EXPECT_EQ(UnitData(ship, UnitField::MapPresence), 0);
+  EXPECT_EQ(UnitData(ship, UnitField::MapPresence), kOnMap);
   const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
   SideAirTransport(1, TransportField::Equipment) = 0;
   const int count = UnitCount;
   MountAirTransport(inf, 0);
-  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), 0);  // no transport type: the unit stays on the map
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kOnMap);  // no transport type: the unit stays on the map
   EXPECT_EQ(HexGroundUnit(1, 1), inf);
   EXPECT_EQ(UnitCount, count);
 }
@@ -100,7 +100,7 @@ TEST_F(Transports, AirEmbarkationAsksBeforeGivingUpTheOrganicTransport) {
   UnitData(inf, UnitField::Fuel) = 5;
   LastAnswer = 0;
   MountAirTransport(inf, 0);  // the question is not answered yes: nothing happens
-  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), 0);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kOnMap);
   EXPECT_EQ(UnitData(inf, UnitField::OrganicTransport), 9);
   AITurnRunning = -1;  // the computer gives the vehicle up without asking
   MountAirTransport(inf, 0);
@@ -108,7 +108,7 @@ TEST_F(Transports, AirEmbarkationAsksBeforeGivingUpTheOrganicTransport) {
   EXPECT_EQ(UnitData(inf, UnitField::OrganicTransport), 0);
   EXPECT_EQ(Prestige(1), 12);
   EXPECT_EQ(FuelReserve(1), 5);
-  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), -1);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kCarried);
   const int t = UnitData(inf, UnitField::CarriedBy);
   EXPECT_EQ(UnitData(t, UnitField::Class), kClassAirTransport);
   EXPECT_EQ(AirTransportInUse(1), 1);
@@ -135,10 +135,10 @@ TEST_F(Transports, StayOnMapTransportsRemainAfterLanding) {
   CurUnit = static_cast<int16_t>(inf);
   AirTransportUnit(ship, 2, 2);
   EXPECT_EQ(UnitData(ship, UnitField::Passenger), inf);
-  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), -1);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kCarried);
   DisembarkPassenger(ship, 3, 3);
   EXPECT_EQ(UnitData(ship, UnitField::Strength), 10);
-  EXPECT_EQ(UnitData(ship, UnitField::Moved), 1);
+  EXPECT_EQ(UnitData(ship, UnitField::Moved), kMovedThisTurn);
   EXPECT_EQ(UnitData(ship, UnitField::Passenger), 0);
   EXPECT_EQ(TrimRecordString(std::string_view(ReadUnitName(ship))), "Freighter");
   EXPECT_EQ(HexGroundUnit(3, 3), inf);

@@ -124,7 +124,7 @@ TEST_F(UnitRecords, OlderNavalEmbarkationsBecomeSeparateTransports) {
   CurNation = 2;
   ReequipMismatchedUnits();
   EXPECT_EQ(UnitData(u, UnitField::Class), kClassInfantry);
-  EXPECT_EQ(UnitData(u, UnitField::MapPresence), -1);
+  EXPECT_EQ(UnitData(u, UnitField::MapPresence), kCarried);
   const int t = UnitData(u, UnitField::CarriedBy);
   ASSERT_GT(t, 0);
   EXPECT_EQ(UnitData(t, UnitField::Class), kClassNavalTransport);
@@ -144,7 +144,7 @@ TEST_F(UnitRecords, ScaleByExperience) {
 
 TEST_F(UnitRecords, CoreAndAuxiliaryCountsLeaveOutTransportsAndSmallUnits) {
   const int core = testing::AddUnit(1, kClassTank, 0, 0);
-  UnitData(core, UnitField::Core) = 1;
+  UnitData(core, UnitField::Core) = kCoreUnit;
   testing::AddUnit(1, kClassInfantry, 0, 0);
   testing::AddUnit(2, kClassInfantry, 1, 0);
   testing::AddUnit(1, kClassGroundTransport, 0, 0);
@@ -169,7 +169,7 @@ TEST_F(UnitRecords, WorldWindowUnitsWrapEastToWest) {
   UnitsArriving();
   EXPECT_EQ(UnitData(u, UnitField::Col), 5);  // 15 + 20 = 35 lies past the world's 30 columns
   EXPECT_EQ(UnitData(u, UnitField::Row), 11);
-  EXPECT_EQ(UnitData(u, UnitField::MapPresence), -2);
+  EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOffMapAboard);
 }
 
 }  // namespace
