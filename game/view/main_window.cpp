@@ -98,8 +98,10 @@ void Form1::InitializeComponent() {
     hot.SetAutoSize(false);
     hot.Move(12, 48 + kButtonH * hot.Index(), kButtonW, kButtonH);
   }
+  // The nation list shows only when the side to move has more than one nation.
   List1.Move(12, 900, 160, 90);
   List1.SetBackColor(ui::RGB(236, 232, 214));
+  List1.SetVisible(false);
 }
 
 void Form1::Form_Load() {
@@ -168,6 +170,8 @@ void Form1::Form_Load() {
   Picture4.SetScaleMode(ui::vbPixels);
   Picture4.SetAutoSize(true);
   Picture4.Move(0, 0, Picture4.Width(), TileHeight);
+  Picture3.Cls();
+  Picture4.Cls();
   Label6.Move(Right(Picture3) + 10, Picture3.Top());
   Picture10.SetScaleMode(ui::vbPixels);
   Picture10.Move(0, 0, TileWidth, TileHeight);

@@ -7,6 +7,7 @@
 #include "game/view/main_window.h"
 #include "game/view/tests/sample_game.h"
 #include "game/world/map_state.h"
+#include "game/world/unit_state.h"
 #include "platform/gdi/picture_io.h"
 #include "platform/headless/session.h"
 

@@ -14,11 +14,15 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/unit_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/spotting.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
+#include "platform/headless/session.h"
 
 namespace game::testing {
 
@@ -45,7 +49,8 @@ inline fs::path SampleFolder(const std::string& name) {
 }
 
 // Opens a sample scenario with the game's own start: rule tables, bitmaps, scenario.
-// Side 1 is to move, its first nation acting, with the spotting of that side.
+// The units due at the start are put on their hexes; side 1 is to move, its first
+// nation acting, with the spotting of that side.
 inline void OpenSampleScenario(const std::string& scenario) {
   platform::files::CloseAll();
   platform::files::SetInstallFolder(SampleFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -57,6 +62,11 @@ inline void OpenSampleScenario(const std::string& scenario) {
   DataSetFolder.clear();
   LoadGameBitmaps();
   ASSERT_TRUE(Start_Scenario(scenario));
+  // The units due at the start stand on their hexes, as the deployment of the first
+  // turn leaves them.
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, 3) > 0 && UnitData(u, 11) <= 0 && UnitData(u, 27) >= 0 && OnMap(UnitData(u, 1), UnitData(u, 2)))
+      PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
   CurSide = 1;
   for (int n = 1; n <= NationCount; ++n)
     if (NationSide(n) == 1) {
@@ -68,5 +78,31 @@ inline void OpenSampleScenario(const std::string& scenario) {
   AirLayerOn = 0;
   StrategicViewOn = 0;
 }
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// A test with the headless back end and a sample scenario shown in the main window.
+class SampleView : public ::testing::Test {
+ protected:
+  void Open(const std::string& scenario) {
+    OpenSampleScenario(scenario);
+    MainWindow().Show();
+  }
+  void TearDown() override {
+    if (MainWindow().IsLoaded()) MainWindow().Unload();
+    platform::files::CloseAll();
+  }
+  // The first unit of a side standing on the map, 0 when none.
+  static int FirstUnitOfSide(int side) {
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, 4) == side && UnitData(u, 3) > 0 && OnMap(UnitData(u, 1), UnitData(u, 2)) &&
+          (HexGroundUnit(UnitData(u, 1), UnitData(u, 2)) == u || HexAirUnit(UnitData(u, 1), UnitData(u, 2)) == u))
+        return u;
+    return 0;
+  }
+  platform::headless::Session session;
+};
 
 }  // namespace game::testing
