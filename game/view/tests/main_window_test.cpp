@@ -8,6 +8,7 @@
 #include "game/view/tests/sample_game.h"
 #include "game/world/map_state.h"
 #include "game/world/unit_state.h"
+#include "platform/files/text_input.h"
 #include "platform/gdi/picture_io.h"
 #include "platform/headless/session.h"
 
@@ -40,6 +41,51 @@ TEST_F(MainWindowTest, ShowsTheMapOfTheLargeSampleScenario) {
   EXPECT_GT(colours.size(), 50u);
   gdi::SaveBmp(pic, std::filesystem::path(TRZ_TEST_TMP) / "northern_picture1.bmp");
   gdi::SaveBmp(f.Image(), std::filesystem::path(TRZ_TEST_TMP) / "northern_form1.bmp");
+}
+
+TEST_F(MainWindowTest, CommandBarStartsWithItsFirstStateAndTheTooltipsOfTheFile) {
+  testing::OpenSampleScenario("duel.scn");
+  Form1& f = MainWindow();
+  f.Show();
+  for (int k = 0; k <= 32; ++k) {
+    const bool active = k == 0 || k == 5 || k == 6 || (k >= 13 && k <= 17) || k == 20 || (k >= 25 && k <= 30) || k == 32;
+    EXPECT_EQ(ButtonEnabled(k), active ? -1 : 0) << "button " << k;
+    EXPECT_EQ(f.Label5(k).Width(), 36);
+    EXPECT_EQ(f.Label5(k).Height(), 24);
+  }
+  platform::files::TextInput in;
+  ASSERT_TRUE(in.Open("\\trzlabel.txt"));
+  for (int k = 1; k <= 32; ++k) EXPECT_EQ(f.Label5(k).ToolTipText(), in.ReadItem()) << "button " << k;
+  EXPECT_EQ(f.Label5(0).ToolTipText(), "");
+  // Buttons 1 to 13 run down the left edge under the help button; 14 to 25 down the
+  // right edge beside the vertical bar.
+  for (int k = 1; k <= 13; ++k) EXPECT_EQ(f.Label5(k).Top(), f.Label5(k - 1).Top() + 24);
+  EXPECT_EQ(f.Label5(14).Left(), f.VScroll1.Left() + f.VScroll1.Width());
+  EXPECT_EQ(f.Label5(25).Top(), f.Label5(14).Top() + 11 * 24);
+  EXPECT_EQ(f.HScroll1.Top(), f.Picture1.Top() + f.Picture1.Height());
+  EXPECT_EQ(ViewCols, PictureWidth / HexColStep - 1);
+  EXPECT_EQ(UnitDone.UBound(), UnitCount);
+}
+
+TEST_F(MainWindowTest, ResizedWindowShowsTheMapInTheNewSize) {
+  testing::OpenSampleScenario("northern.scn");
+  Form1& f = MainWindow();
+  f.Show();
+  f.SetWindowState(ui::vbNormal);
+  f.SetInnerPixelSize(1000, 700);
+  EXPECT_EQ(PictureWidth, f.Picture1.ScaleWidth());
+  EXPECT_EQ(PictureHeight, f.Picture1.ScaleHeight());
+  EXPECT_EQ(ViewCols, PictureWidth / HexColStep - 1);
+  EXPECT_EQ(MapBufferDC->Width(), BufferWidthFor(ViewCols));
+  EXPECT_EQ(f.HScroll1.Max(), MapMaxCol - ViewCols - 1);
+  f.SetWindowState(ui::vbMaximized);
+  EXPECT_GT(PictureWidth, 1700);
+  // The whole picture is the map: no black band is left at its right edge (a few
+  // black pixels are rails and hex edges).
+  const gdi::Surface& pic = f.Picture1.Image();
+  int black = 0, samples = 0;
+  for (int y = 0; y < PictureHeight; y += 5, ++samples) black += (pic.Row(y)[PictureWidth - 2] & 0xFFFFFF) == 0;
+  EXPECT_LT(black, samples / 10);
 }
 
 }  // namespace
