@@ -14,6 +14,8 @@ extern uint8_t LabelByte;
 extern int16_t PendingUnitAction;
 // -1 while the Unit Info window follows the hovered unit.
 extern int16_t UnitInfoOn;
+// Command-bar button states (0 to 32): -1 the button acts, 0 it does not.
+extern int16_t ButtonEnabled[33];
 
 // Draws the command bar: for each button 1 to 32 the active or inactive cell of the
 // button sheet at its hot spot on the main window's surface, then refreshes the window.

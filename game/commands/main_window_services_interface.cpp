@@ -18,13 +18,14 @@ namespace gdi = platform::gdi;
 uint8_t LabelByte = 0;
 int16_t PendingUnitAction = 0;
 int16_t UnitInfoOn = 0;
+int16_t ButtonEnabled[33] = {};
 
 void ButtonStatus() {
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
   if (ButtonsDC) {
     for (int k = 1; k <= 32; ++k) {
-      const bool active = ButtonEnabled.InBounds(k) && ButtonEnabled(k) == -1;
+      const bool active = ButtonEnabled[k] == -1;
       const auto& r = f.Label5(k).Pixels();
       gdi::BitBlt(f.hDC(), r.left, r.top, 36, 24, *ButtonsDC, active ? 0 : 72, 24 * (k - 1),
                   gdi::SRCCOPY);

@@ -12,6 +12,7 @@
 #include "game/view/strategic_picture.h"
 #include "game/view/strategic_view.h"
 #include "game/view/tests/sample_game.h"
+#include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "platform/qt/offscreen_session.h"
 
@@ -34,8 +35,8 @@ TEST(MainWindowSmoke, ShowsTheNorthernFrontMap) {
   session.ProcessEvents(100);
   // Centre on side 1's first unit on the map, so that counters and flags show.
   for (int u = 1; u <= UnitCount; ++u)
-    if (UnitData(u, 4) == 1 && UnitData(u, 27) >= 0 && UnitData(u, 3) > 0) {
-      Center_Hex(UnitData(u, 1), UnitData(u, 2));
+    if (UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::MapPresence) >= 0 && UnitData(u, UnitField::Strength) > 0) {
+      Center_Hex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
       break;
     }
   RedrawBuffers();

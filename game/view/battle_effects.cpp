@@ -34,13 +34,13 @@ constexpr int kPendingActionSound = 1218;
 // The equipment type whose sounds a unit makes: the side's transport type for air and
 // naval transports, the organic transport's type while mounted, else its own.
 int SoundEquipment(int u) {
-  const int side = Unit(u, kSide);
-  const int cls = Unit(u, kClass);
+  const int side = Unit(u, UnitField::Side);
+  const int cls = Unit(u, UnitField::Class);
   if (cls == kClassAirTransport && SideAirTransport.InBounds(side, 0)) return SideAirTransport(side, 0);
   if (cls == kClassNavalTransport && NavalTransport == 0 && SideNavalTransport.InBounds(side, 0))
     return SideNavalTransport(side, 0);
-  if (Unit(u, kMounted) != 0) return Unit(u, kTransport);
-  return Unit(u, kEquipment);
+  if (Unit(u, UnitField::Mounted) != 0) return Unit(u, UnitField::OrganicTransport);
+  return Unit(u, UnitField::Equipment);
 }
 
 std::string SoundPath(int number) { return "\\sounds\\" + std::to_string(number) + ".wav"; }
@@ -53,7 +53,7 @@ void PlayUnitCombatSound(int unit, int targetType) {
   if (SoundEffects == 0) return;
   ReadEquipmentRecord(SoundEquipment(unit));
   const int k = targetType == 0 ? 1 : targetType;
-  PlaySoundEffect(SoundPath(EqpField(kEquipmentMoveSound + k)));
+  PlaySoundEffect(SoundPath(EqpField(static_cast<int>(EquipmentField::MoveSound) + k)));
   Pause(200);
 }
 
@@ -62,7 +62,7 @@ void PlayUnitMoveSound(int unit) {
   int number = kPendingActionSound;
   if (PendingUnitAction != -1) {
     ReadEquipmentRecord(SoundEquipment(unit));
-    number = EqpField(kEquipmentMoveSound);
+    number = EqpField(static_cast<int>(EquipmentField::MoveSound));
   }
   PlaySoundEffect(SoundPath(number));
 }

@@ -41,13 +41,13 @@ const char* const kReconPath = "\\recon.tmp";
 // display gives every unit back its own state.
 std::vector<int16_t> spottedBeforeViewAll;
 
-bool Own(int u) { return Unit(u, kSide) == CurSide; }
+bool Own(int u) { return Unit(u, UnitField::Side) == CurSide; }
 bool Present(int u) {
-  return Unit(u, kStrength) >= 1 && Unit(u, kEntryTurn) <= TurnNumber && Unit(u, kMapState) >= 0;
+  return Unit(u, UnitField::Strength) >= 1 && Unit(u, UnitField::EntryTurn) <= TurnNumber && Unit(u, UnitField::MapPresence) >= 0;
 }
-bool SpottedHex(int u, int value = 1) { return Spot(1, Unit(u, kColumn), Unit(u, kRow)) == value; }
+bool SpottedHex(int u, int value = 1) { return Spot(1, Unit(u, UnitField::Col), Unit(u, UnitField::Row)) == value; }
 int TransportClassOf(int u) {
-  return UnitTransport.InBounds(u, kTransportClass) ? UnitTransport(u, kTransportClass) : 0;
+  return Transport(u, TransportField::Class);
 }
 
 // Leaves the "View ALL Units" display: the spotting map from recon.tmp and the units'
@@ -60,7 +60,7 @@ void LeaveViewAll() {
     f.Close();
   }
   for (int u = 1; u <= UnitCount && u <= static_cast<int>(spottedBeforeViewAll.size()) - 1; ++u)
-    UnitData(u, kSpotted) = spottedBeforeViewAll[static_cast<size_t>(u)];
+    UnitData(u, UnitField::Spotted) = spottedBeforeViewAll[static_cast<size_t>(u)];
   spottedBeforeViewAll.clear();
 }
 
@@ -138,7 +138,7 @@ void ZoomOpt::Label3_Click(int Index) {
 void ZoomOpt::Label4_Click(int Index) {
   LeaveViewAll();
   StrategicDisplay = static_cast<int16_t>(400 + Index);
-  int16_t mode = Index == 0 ? kMoveModeAir : kMoveModeNavalUnits;
+  int16_t mode = Index == 0 ? kMoveModeAir : kMoveModeNaval;
   if (Index == 2) ShowGround();
   else ShowAirNav(mode);
 }
@@ -163,7 +163,7 @@ void ZoomOpt::Label7_Click() {
     f.Close();
   }
   spottedBeforeViewAll.assign(static_cast<size_t>(UnitCount) + 1, 0);
-  for (int u = 1; u <= UnitCount; ++u) spottedBeforeViewAll[static_cast<size_t>(u)] = UnitData(u, kSpotted);
+  for (int u = 1; u <= UnitCount; ++u) spottedBeforeViewAll[static_cast<size_t>(u)] = UnitData(u, UnitField::Spotted);
   StrategicDisplay = 700;
   ShowAll();
 }
@@ -178,23 +178,22 @@ void Show500() {
   const int s = StrategicDisplay - 500;
   for (int u = 1; u <= UnitCount; ++u) {
     if (!Own(u) || !Present(u)) continue;
-    const int strength = Unit(u, kStrength), maxStrength = Unit(u, kMaxStrength);
-    const int mode = Unit(u, kMoveMode);
+    const int strength = Unit(u, UnitField::Strength), maxStrength = Unit(u, UnitField::MaxStrength);
+    const int mode = Unit(u, UnitField::MoveMode);
     const bool usesFuel = MoveModeUsesFuel.InBounds(mode) && MoveModeUsesFuel(mode) > 0;
-    const bool transportAmmo = UnitTransport.InBounds(u, kTransportMaxAmmunition) &&
-                               UnitTransport(u, kTransportMaxAmmunition) > 0;
+    const bool transportAmmo = Transport(u, TransportField::MaxAmmo) > 0;
     bool mark = false;
     switch (s) {
-      case 0: mark = Unit(u, kMoved) == 0; break;
-      case 1: mark = Unit(u, kMoved) == 1; break;
-      case 2: mark = Unit(u, kFired) == 0; break;
-      case 3: mark = Unit(u, kFired) == 1; break;
+      case 0: mark = Unit(u, UnitField::Moved) == 0; break;
+      case 1: mark = Unit(u, UnitField::Moved) == 1; break;
+      case 2: mark = Unit(u, UnitField::Fired) == 0; break;
+      case 3: mark = Unit(u, UnitField::Fired) == 1; break;
       case 4:
-        mark = Unit(u, kSupplyState) < 0 || Unit(u, kAmmunition) == 0 ||
-               (Unit(u, kFuel) == 0 && (usesFuel || transportAmmo));
+        mark = Unit(u, UnitField::SupplyState) < 0 || Unit(u, UnitField::Ammo) == 0 ||
+               (Unit(u, UnitField::Fuel) == 0 && (usesFuel || transportAmmo));
         break;
-      case 5: mark = Unit(u, kOrders) == 12; break;
-      case 6: mark = Unit(u, kOrders) == 11; break;
+      case 5: mark = Unit(u, UnitField::Orders) == kOrdersGoTo; break;
+      case 6: mark = Unit(u, UnitField::Orders) == kOrdersHold; break;
       case 7: mark = strength < maxStrength; break;
       case 8: mark = maxStrength > 1 && strength < (maxStrength == 5 ? 5 : 10); break;
       default: break;
@@ -208,12 +207,12 @@ void ShowAirNav(int16_t& mode) {
   LoadStrategicMap();
   gdi::Surface& s = MainWindow().Picture2.hDC();
   for (int u = 1; u <= UnitCount; ++u) {
-    if (mode == kMoveModeAir && Unit(u, kClass) == kClassCarrier && Unit(u, kStrength) >= 1 &&
-        Unit(u, kEntryTurn) <= TurnNumber && (Own(u) || SpottedHex(u)))
+    if (mode == kMoveModeAir && Unit(u, UnitField::Class) == kClassCarrier && Unit(u, UnitField::Strength) >= 1 &&
+        Unit(u, UnitField::EntryTurn) <= TurnNumber && (Own(u) || SpottedHex(u)))
       MarkUnit(u);
-    if (Present(u) && Unit(u, kMoveMode) == mode) {
+    if (Present(u) && Unit(u, UnitField::MoveMode) == mode) {
       if (Own(u) || SpottedHex(u)) MarkUnit(u);
-      else if (SpottedHex(u, 2)) gdi::FillRect(s, Unit(u, kColumn), Unit(u, kRow), 6, 6, 0);
+      else if (SpottedHex(u, 2)) gdi::FillRect(s, Unit(u, UnitField::Col), Unit(u, UnitField::Row), 6, 6, 0);
     }
   }
   MainWindow().Picture2.CommitImage();
@@ -223,10 +222,10 @@ void ShowAirNav(int16_t& mode) {
 void ShowGround() {
   LoadStrategicMap();
   for (int u = 1; u <= UnitCount; ++u) {
-    if (Unit(u, kMapState) < 0) continue;
+    if (Unit(u, UnitField::MapPresence) < 0) continue;
     if (Own(u)) {
-      if (Present(u) && Unit(u, kStackLayer) == 0 && Unit(u, kMoveMode) != kMoveModeNavalUnits) MarkUnit(u);
-    } else if (SpottedHex(u) && Unit(u, kStrength) >= 1) {
+      if (Present(u) && Unit(u, UnitField::StackLayer) == kLayerSurface && Unit(u, UnitField::MoveMode) != kMoveModeNaval) MarkUnit(u);
+    } else if (SpottedHex(u) && Unit(u, UnitField::Strength) >= 1) {
       MarkUnit(u);
     }
   }
@@ -237,15 +236,15 @@ void ShowClass(int16_t& cls) {
   LoadStrategicMap();
   for (int u = 1; u <= UnitCount; ++u) {
     if (!Present(u)) continue;
-    const bool hasTransport = Unit(u, kTransport) >= 1;
-    const bool ownClass = Unit(u, kClass) == cls || (hasTransport && TransportClassOf(u) == cls);
-    if (Own(u) && Unit(u, kClass) == kClassNavalTransport) {
-      const int t = Unit(u, kTransport);
-      if (t >= 1 && (cls == kClassNavalTransport || Unit(t, kClass) == cls || TransportClassOf(t) == cls))
+    const bool hasTransport = Unit(u, UnitField::OrganicTransport) >= 1;
+    const bool ownClass = Unit(u, UnitField::Class) == cls || (hasTransport && TransportClassOf(u) == cls);
+    if (Own(u) && Unit(u, UnitField::Class) == kClassNavalTransport) {
+      const int t = Unit(u, UnitField::OrganicTransport);
+      if (t >= 1 && (cls == kClassNavalTransport || Unit(t, UnitField::Class) == cls || TransportClassOf(t) == cls))
         MarkUnit(u);
     } else if (Own(u)) {
       if (ownClass) MarkUnit(u);
-    } else if (Unit(u, kSide) > 0) {
+    } else if (Unit(u, UnitField::Side) > 0) {
       if (SpottedHex(u) && ownClass) MarkUnit(u);
     }
   }
@@ -253,11 +252,11 @@ void ShowClass(int16_t& cls) {
 }
 
 void ShowDiv() {
-  const int leader = Unit(CurUnit, kDivisionLeader);
+  const int leader = Unit(CurUnit, UnitField::DivisionLeader);
   if (leader <= 0) return;
   LoadStrategicMap();
   for (int u = 1; u <= UnitCount; ++u)
-    if (Own(u) && Present(u) && Unit(u, kDivisionLeader) == leader) MarkUnit(u);
+    if (Own(u) && Present(u) && Unit(u, UnitField::DivisionLeader) == leader) MarkUnit(u);
   ViewBox();
 }
 
@@ -268,7 +267,7 @@ void ShowAll() {
   LoadStrategicMap();
   for (int u = 1; u <= UnitCount; ++u) {
     if (!Present(u)) continue;
-    UnitData(u, kSpotted) = 1;
+    UnitData(u, UnitField::Spotted) = 1;
     MarkUnit(u);
   }
 }

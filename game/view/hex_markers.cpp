@@ -21,7 +21,7 @@ using namespace view;
 void hilite_hexes(int) {
   ViewMode = -1;
   BuildMoveRange(0);
-  const int uc = Unit(CurUnit, kColumn), ur = Unit(CurUnit, kRow);
+  const int uc = Unit(CurUnit, UnitField::Col), ur = Unit(CurUnit, UnitField::Row);
   if (MoveCostMap.InBounds(uc, ur)) MoveCostMap(uc, ur) = 1;
   const int c0 = std::max(ScrollCol - 1, 0), c1 = std::min<int>(ScrollCol + ViewCols + 1, MapMaxCol);
   const int r0 = std::max(ScrollRow - 1, 0), r1 = std::min<int>(ScrollRow + ViewRows + 1, MapMaxRow);
@@ -32,7 +32,7 @@ void hilite_hexes(int) {
 
 void H_Adj() {
   MoveCostMap.Redim({0, MapMaxCol}, {0, MapMaxRow});
-  const int c = Unit(CurUnit, kColumn), r = Unit(CurUnit, kRow);
+  const int c = Unit(CurUnit, UnitField::Col), r = Unit(CurUnit, UnitField::Row);
   for (int d = 1; d <= 6; ++d) {
     if (!OnMap(c, r) || HexLayers(c, r, d) != 0) continue;
     int nc = c, nr = r;

@@ -40,7 +40,7 @@ void Flag(gdi::Surface& dst, int x, int y, const DC& strip, int w, int h, int na
 // The source cell of a unit's counter; false when the counter sheet has no cells.
 bool IconCell(int u, int& sx, int& sy) {
   if (UnitIconsPerRow <= 0) return false;
-  const int n = Unit(u, kIcon);
+  const int n = Unit(u, UnitField::Icon);
   if (n < 0) return false;
   sx = (n % UnitIconsPerRow) * UnitIconWidth;
   sy = (n / UnitIconsPerRow) * UnitIconHeight;
@@ -52,7 +52,7 @@ bool IconCell(int u, int& sx, int& sy) {
 void Counter(gdi::Surface& dst, int u, int px, int py) {
   int sx = 0, sy = 0;
   if (!IconCell(u, sx, sy) || !UnitIconsDC || !UnitIconsMaskDC) return;
-  const bool mirrored = Unit(u, kFacing) == 1;
+  const bool mirrored = Unit(u, UnitField::Facing) == 1;
   const int from = mirrored ? sx + UnitIconWidth : sx;
   const int width = mirrored ? -UnitIconWidth : UnitIconWidth;
   gdi::StretchBlt(dst, px, py, UnitIconWidth, UnitIconHeight, *UnitIconsMaskDC, from, sy, width,
@@ -65,7 +65,7 @@ void Counter(gdi::Surface& dst, int u, int px, int py) {
 void Silhouette(gdi::Surface& dst, int u, int px, int py) {
   int sx = 0, sy = 0;
   if (!IconCell(u, sx, sy) || !UnitIconsMaskDC) return;
-  const bool mirrored = Unit(u, kFacing) == 1;
+  const bool mirrored = Unit(u, UnitField::Facing) == 1;
   gdi::StretchBlt(dst, px, py, 30, 25, *UnitIconsMaskDC, mirrored ? sx + UnitIconWidth : sx, sy,
                   mirrored ? -UnitIconWidth : UnitIconWidth, UnitIconHeight, gdi::SRCAND);
 }
@@ -76,17 +76,17 @@ void Silhouette(gdi::Surface& dst, int u, int px, int py) {
 void WalkStack(gdi::Surface& dst, int head, int px, int py, bool silhouettes, int& sum) {
   int u = head;
   for (int guard = WalkLimit(); u > 0 && guard > 0; --guard) {
-    if (Unit(u, kSpotted) >= 0) {
+    if (Unit(u, UnitField::Spotted) >= 0) {
       if (silhouettes) {
         Silhouette(dst, u, px, py);
       } else {
         Counter(dst, u, px, py);
-        sum += Unit(u, kStrength);
+        sum += Unit(u, UnitField::Strength);
       }
     }
-    u = Unit(u, kNextInStack);
+    u = Unit(u, UnitField::NextInStack);
   }
-  if (Unit(head, kNextInStack) > 0 && Unit(head, kSpotted) >= 0) {
+  if (Unit(head, UnitField::NextInStack) > 0 && Unit(head, UnitField::Spotted) >= 0) {
     if (silhouettes) Silhouette(dst, head, px, py);
     else Counter(dst, head, px, py);
   }
@@ -100,14 +100,14 @@ void Figure(gdi::Surface& dst, int x, int y, int s, int row) {
 
 int StrengthRow(int h) {
   const int base = UnitStrengthTile.InBounds(0, h) ? UnitStrengthTile(0, h) : 0;
-  return base + Unit(h, kCore);
+  return base + Unit(h, UnitField::Core);
 }
 
 void StatusMarkers(gdi::Surface& dst, int x, int y, int h) {
-  if (Unit(h, kSide) != CurSide) return;
-  const bool canFire = Unit(h, kAmmunition) >= 1 && Unit(h, kFired) == 0;
+  if (Unit(h, UnitField::Side) != CurSide) return;
+  const bool canFire = Unit(h, UnitField::Ammo) >= 1 && Unit(h, UnitField::Fired) == 0;
   Marker(dst, x, y, canFire ? kMarkerReadyToFire : kMarkerCannotFire);
-  Marker(dst, x, y, Unit(h, kMoved) == 0 ? kMarkerNotMoved : kMarkerMoved);
+  Marker(dst, x, y, Unit(h, UnitField::Moved) == 0 ? kMarkerNotMoved : kMarkerMoved);
 }
 
 // Steps 6 to 9 of both painters: the units of the hex, as the side to move sees them.
@@ -151,10 +151,10 @@ bool PaintUnits(gdi::Surface& dst, int col, int row, int x, int y) {
     int sum = 0;
     int u = A;
     for (int guard = WalkLimit(); u > 0 && guard > 0; --guard) {
-      sum += Unit(u, kStrength);
-      u = Unit(u, kNextInStack);
+      sum += Unit(u, UnitField::Strength);
+      u = Unit(u, UnitField::NextInStack);
     }
-    if (sum > 0) Figure(dst, x, y, sum, 126 + Unit(A, kCore));
+    if (sum > 0) Figure(dst, x, y, sum, 126 + Unit(A, UnitField::Core));
   }
   return true;
 }
@@ -171,17 +171,17 @@ const DC& OverlaySheet(int col, int row, int c, bool wholeMoveRate) {
   const int v = MoveCostMap.InBounds(col, row) ? MoveCostMap(col, row) : 0;
   if (v < 1 || v > OverlayKind) return FogTileSheets[c];
   const int u = CurUnit;
-  if (Unit(u, kMoveMode) != kMoveModeAir) return LitTileSheets[c];
-  int h = Unit(u, kMoveRate) / 2;
-  if (wholeMoveRate && Unit(u, kFired) == 1) h = Unit(u, kMoveRate);
+  if (Unit(u, UnitField::MoveMode) != kMoveModeAir) return LitTileSheets[c];
+  int h = Unit(u, UnitField::MoveRate) / 2;
+  if (wholeMoveRate && Unit(u, UnitField::Fired) == 1) h = Unit(u, UnitField::MoveRate);
   const int r = v > h ? v : h;
-  const int fuel = Unit(u, kFuel);
+  const int fuel = Unit(u, UnitField::Fuel);
   int entry = 0;
   int d = NearestOwnAirfield(col, row, entry);
-  const int cls = Unit(u, kClass);
+  const int cls = Unit(u, UnitField::Class);
   if ((cls == kClassFighter || cls == kClassTacticalBomber) && d > fuel - r + 1) {
     int carrier = 0;
-    const int d2 = NearestCarrierWithRoom(Unit(u, kSide), col, row, carrier);
+    const int d2 = NearestCarrierWithRoom(Unit(u, UnitField::Side), col, row, carrier);
     if (d2 < d) d = d2;
   }
   if (d > fuel - r + 1 && d > 1) return OverlayTileSheetDC;
@@ -242,7 +242,7 @@ void Print_hex(int col, int row, int mode) {
       gdi::BitBlt(dst, x, y, TileWidth, TileHeight, *RailMaskDC, (d - 1) * TileWidth, 0, gdi::SRCAND);
 
   if (!PaintUnits(dst, col, row, x, y)) return;
-  if (AITurnRunning == 0 && CurUnit > 0 && Unit(CurUnit, kColumn) == col && Unit(CurUnit, kRow) == row)
+  if (AITurnRunning == 0 && CurUnit > 0 && Unit(CurUnit, UnitField::Col) == col && Unit(CurUnit, UnitField::Row) == row)
     Marker(dst, x, y, kMarkerSelected);
 }
 
@@ -256,12 +256,12 @@ void Print_Hex2(int col, int row) {
 
   ReadBombDamage(col, row);
   const int damage = BombDamage;
-  if (Unit(CurUnit, kStackLayer) == 1 && damage >= 200) Marker(dst, x, y, kMarkerBombDamage);
+  if (Unit(CurUnit, UnitField::StackLayer) == kLayerAir && damage >= 200) Marker(dst, x, y, kMarkerBombDamage);
   const int owner = HexOwner(col, row, 0);
   if (owner != 0) {
     switch (HexOwner(col, row, 1)) {
       case 0:
-        if (!IsAllied(owner, Unit(CurUnit, kNation))) Flag(dst, x, y, SmallFlagStripDC, 9, 9, owner);
+        if (!IsAllied(owner, Unit(CurUnit, UnitField::Nation))) Flag(dst, x, y, SmallFlagStripDC, 9, 9, owner);
         break;
       case 1:
         Flag(dst, x, y, FlagStrip2DC, 20, 13, owner);
@@ -283,7 +283,7 @@ void Print_Hex2(int col, int row) {
       gdi::BitBlt(dst, x, y, TileWidth, TileHeight, *RailMaskDC, (d - 1) * TileWidth, 0, gdi::SRCAND);
 
   if (!PaintUnits(dst, col, row, x, y)) return;
-  if (Unit(CurUnit, kColumn) == col && Unit(CurUnit, kRow) == row) Marker(dst, x, y, kMarkerSelected);
+  if (Unit(CurUnit, UnitField::Col) == col && Unit(CurUnit, UnitField::Row) == row) Marker(dst, x, y, kMarkerSelected);
 }
 
 }  // namespace game

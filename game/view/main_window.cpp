@@ -24,7 +24,6 @@ namespace game {
 namespace ui = platform::ui;
 namespace gdi = platform::gdi;
 
-platform::basic::Array<int16_t> ButtonEnabled;
 platform::basic::Array<uint8_t> UnitDone;
 
 namespace {
@@ -177,10 +176,12 @@ void Form1::Form_Load() {
   Picture10.Move(0, 0, TileWidth, TileHeight);
   Picture10.SetVisible(false);
 
-  ButtonEnabled.Redim({0, 32});
-  ButtonEnabled(0) = -1;
-  for (int k = 1; k <= 32; ++k) Label5(k).SetCaption("");
-  for (int k : {5, 6, 13, 14, 15, 16, 17, 20, 25, 26, 27, 28, 29, 30, 32}) ButtonEnabled(k) = -1;
+  ButtonEnabled[0] = -1;
+  for (int k = 1; k <= 32; ++k) {
+    ButtonEnabled[k] = 0;
+    Label5(k).SetCaption("");
+  }
+  for (int k : {5, 6, 13, 14, 15, 16, 17, 20, 25, 26, 27, 28, 29, 30, 32}) ButtonEnabled[k] = -1;
   ReadTooltips();
 
   // Command bar: buttons 0 to 13, 32 and 31 down the left edge; 14 to 25 down the right.

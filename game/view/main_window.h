@@ -15,8 +15,6 @@
 
 namespace game {
 
-// (0..32): -1 when command-bar button k acts.
-extern platform::basic::Array<int16_t> ButtonEnabled;
 // (0..UnitCount): 1 when the unit is done for this turn.
 extern platform::basic::Array<uint8_t> UnitDone;
 

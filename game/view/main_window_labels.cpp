@@ -14,6 +14,8 @@ namespace game {
 namespace {
 std::string phaseCaption;
 std::string traceCaption;
+std::string messageLine;
+int32_t phaseColour = 0xE8E4D2;
 }  // namespace
 
 void SetPhaseCaption(std::string_view text) {
@@ -33,6 +35,33 @@ void SetTraceLabelCaption(std::string_view text) {
 }
 
 std::string TraceLabelCaption() { return traceCaption; }
+
+int32_t PhaseCaptionColour() {
+  return static_cast<int32_t>(MainWindowLoaded() ? MainWindow().Label3.ForeColor() : phaseColour);
+}
+
+void SetPhaseCaptionColour(int32_t colour) {
+  phaseColour = colour;
+  if (MainWindowLoaded()) MainWindow().Label3.SetForeColor(static_cast<platform::gdi::Colour>(colour));
+}
+
+void SetMessageLine(std::string_view text) {
+  messageLine = text;
+  if (!MainWindowLoaded()) return;
+  MainWindow().Label2.SetCaption(text);
+  MainWindow().Label2.Refresh();
+}
+
+std::string MessageLine() { return messageLine; }
+
+platform::gdi::Surface& MapPictureSurface() {
+  static platform::gdi::Surface unshown;
+  return MainWindowLoaded() ? MainWindow().Picture1.hDC() : unshown;
+}
+
+void RefreshMapPicture() {
+  if (MainWindowLoaded()) MainWindow().Picture1.Refresh();
+}
 
 void PrintOnMapPicture(int x, int y, std::string_view text) {
   if (!MainWindowLoaded()) return;

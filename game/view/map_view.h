@@ -116,9 +116,22 @@ void SetPhaseCaption(std::string_view text);
 std::string PhaseCaption();
 // Prints a text on the main window's map picture at (x, y) and refreshes it.
 void PrintOnMapPicture(int x, int y, std::string_view text);
+// The text colour of the phase caption line, &HBBGGRR.
+int32_t PhaseCaptionColour();
+void SetPhaseCaptionColour(int32_t colour);
+// The main window's message line (Label2): expected losses and short messages.
+void SetMessageLine(std::string_view text);
+std::string MessageLine();
+// The image of the map picture (Picture1) for effects drawn straight onto the visible
+// map, and its refresh that shows them.
+platform::gdi::Surface& MapPictureSurface();
+void RefreshMapPicture();
 // Sets the mouse pointer of the map picture (11 hourglass, 1 arrow).
 void SetMapPointer(int pointer);
 // Refreshes the Strategic View window and centres it on the main view.
 void RefreshStrategicView();
 
 }  // namespace game
+
+// The picture sheets that drawing code uses with the view.
+#include "game/view/bitmap_resources.h"

@@ -6,6 +6,7 @@
 #include "game/view/bitmap_resources.h"
 #include "game/world/engine.h"
 #include "game/world/nation_state.h"
+#include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "platform/files/paths.h"
 #include "platform/gdi/blit.h"
@@ -98,7 +99,7 @@ void LoadNationTiles() {
 
   for (int u = 1; u <= UnitCount; ++u) {
     if (!UnitStrengthTile.InBounds(0, u)) break;
-    const int nation = UnitData(u, 7);  // FIELD nation
+    const int nation = UnitData(u, UnitField::Nation);
     const int row = NationTileRow.InBounds(nation) ? NationTileRow(nation) : 0;
     UnitStrengthTile(0, u) = static_cast<uint8_t>(row & 0xFF);
   }

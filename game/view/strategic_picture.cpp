@@ -102,8 +102,8 @@ void LoadStrategicMap() {
 void MarkUnit(int u, bool small) {
   if (!SmallFlagStripDC) return;
   gdi::Surface& s = MainWindow().Picture2.hDC();
-  const int n = Unit(u, kNation);
-  const int x = Unit(u, kColumn), y = Unit(u, kRow);
+  const int n = Unit(u, UnitField::Nation);
+  const int x = Unit(u, UnitField::Col), y = Unit(u, UnitField::Row);
   if (small) gdi::StretchBlt(s, x, y, 6, 6, *SmallFlagStripDC, 9 * n, 0, 9, 9, gdi::SRCCOPY);
   else gdi::BitBlt(s, x, y, 9, 9, *SmallFlagStripDC, 9 * n, 0, gdi::SRCCOPY);
 }
@@ -124,18 +124,18 @@ void ZoomMap() {
   } else if (d == 0 || d == 100) {
     gdi::Surface& s = p.hDC();
     for (int u = 1; u <= UnitCount; ++u) {
-      const int cls = Unit(u, kClass);
-      const bool own = Unit(u, kSide) == CurSide;
-      const bool onMap = Unit(u, kMapState) >= 0;
-      const int transportClass = UnitTransport.InBounds(u, kTransportClass) ? UnitTransport(u, kTransportClass) : 0;
-      if ((cls == kClassSupply || transportClass == kClassSupply) && own && Unit(u, kStrength) > 0 && onMap)
+      const int cls = Unit(u, UnitField::Class);
+      const bool own = Unit(u, UnitField::Side) == CurSide;
+      const bool onMap = Unit(u, UnitField::MapPresence) >= 0;
+      const int transportClass = Transport(u, TransportField::Class);
+      if ((cls == kClassSupply || transportClass == kClassSupply) && own && Unit(u, UnitField::Strength) > 0 && onMap)
         MarkUnit(u, true);
-      if (Unit(u, kMaxStrength) < 2 || Unit(u, kStrength) <= 0) continue;
+      if (Unit(u, UnitField::MaxStrength) < 2 || Unit(u, UnitField::Strength) <= 0) continue;
       if (own && onMap) {
         MarkUnit(u, cls == kClassSupply);
       } else if (!own && onMap) {
-        const int spot = Spot(1, Unit(u, kColumn), Unit(u, kRow));
-        if (spot == 2) gdi::FillRect(s, Unit(u, kColumn), Unit(u, kRow), 6, 6, 0);
+        const int spot = Spot(1, Unit(u, UnitField::Col), Unit(u, UnitField::Row));
+        if (spot == 2) gdi::FillRect(s, Unit(u, UnitField::Col), Unit(u, UnitField::Row), 6, 6, 0);
         else if (spot == 1) MarkUnit(u);
       }
     }
@@ -144,7 +144,7 @@ void ZoomMap() {
     int16_t cls = static_cast<int16_t>(d - 300);
     ShowClass(cls);
   } else if (d == 400 || d == 401) {
-    int16_t mode = d == 400 ? kMoveModeAir : kMoveModeNavalUnits;
+    int16_t mode = d == 400 ? kMoveModeAir : kMoveModeNaval;
     ShowAirNav(mode);
   } else if (d == 402) {
     ShowGround();
@@ -202,9 +202,9 @@ void ZoomFlags(int16_t mode) {
         else if (f == 1) StripFlag(s, FlagStrip2DC, 20, 13, Owner(c, r), c, r, 18, 11);
       }
     for (int u = 1; u <= UnitCount; ++u)
-      if (Unit(u, kNation) == mode && Unit(u, kStrength) > 0 && Unit(u, kMapState) >= 0 &&
-          Spot(1, Unit(u, kColumn), Unit(u, kRow)) == 1)
-        MarkUnit(u, Unit(u, kClass) == kClassSupply);
+      if (Unit(u, UnitField::Nation) == mode && Unit(u, UnitField::Strength) > 0 && Unit(u, UnitField::MapPresence) >= 0 &&
+          Spot(1, Unit(u, UnitField::Col), Unit(u, UnitField::Row)) == 1)
+        MarkUnit(u, Unit(u, UnitField::Class) == kClassSupply);
   }
   p.CommitImage();
   p.Refresh();

@@ -6,6 +6,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/view/battle_effects.h"
 #include "game/view/tests/sample_game.h"
+#include "game/world/equipment_fields.h"
 #include "game/world/equipment_records.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
@@ -27,29 +28,29 @@ class BattleEffects : public testing::SampleView {
     unit_ = FirstUnitOfSide(1);
     ASSERT_GT(unit_, 0);
   }
-  static std::string SoundOf(int equipment, int field) {
+  static std::string SoundOf(int equipment, EquipmentField field) {
     ReadEquipmentRecord(equipment);
-    return "\\sounds\\" + std::to_string(EqpRec(field)) + ".wav";
+    return "\\sounds\\" + std::to_string(EqpRec(FieldNumber(field))) + ".wav";
   }
   std::string LastSound() const { return session.Sounds().empty() ? std::string() : session.Sounds().back(); }
   int unit_ = 0;
 };
 
 TEST_F(BattleEffects, MoveSoundOfTheUnitItsTransportOrThePendingAction) {
-  UnitData(unit_, 13) = 0;
+  UnitData(unit_, UnitField::Mounted) = 0;
   PlayUnitMoveSound(unit_);
-  EXPECT_EQ(LastSound(), SoundOf(UnitData(unit_, 9), 31));
+  EXPECT_EQ(LastSound(), SoundOf(UnitData(unit_, UnitField::Equipment), EquipmentField::MoveSound));
   // Mounted: the organic transport's type.
-  const int transport = UnitData(unit_, 9) == 1 ? 2 : 1;
-  UnitData(unit_, 13) = 1;
-  UnitData(unit_, 30) = static_cast<int16_t>(transport);
+  const int transport = UnitData(unit_, UnitField::Equipment) == 1 ? 2 : 1;
+  UnitData(unit_, UnitField::Mounted) = 1;
+  UnitData(unit_, UnitField::OrganicTransport) = static_cast<int16_t>(transport);
   PlayUnitMoveSound(unit_);
-  EXPECT_EQ(LastSound(), SoundOf(transport, 31));
+  EXPECT_EQ(LastSound(), SoundOf(transport, EquipmentField::MoveSound));
   // An air transport: its side's air-transport type.
-  UnitData(unit_, 13) = 0;
-  UnitData(unit_, 31) = kClassAirTransport;
+  UnitData(unit_, UnitField::Mounted) = 0;
+  UnitData(unit_, UnitField::Class) = kClassAirTransport;
   PlayUnitMoveSound(unit_);
-  EXPECT_EQ(LastSound(), SoundOf(SideAirTransport(UnitData(unit_, 4), 0), 31));
+  EXPECT_EQ(LastSound(), SoundOf(SideAirTransport(UnitData(unit_, UnitField::Side), 0), EquipmentField::MoveSound));
   PendingUnitAction = -1;
   PlayUnitMoveSound(unit_);
   EXPECT_EQ(LastSound(), "\\sounds\\1218.wav");
@@ -65,10 +66,14 @@ TEST_F(BattleEffects, MoveSoundOfTheUnitItsTransportOrThePendingAction) {
 }
 
 TEST_F(BattleEffects, CombatSoundByTargetType) {
-  const int type = UnitData(unit_, 9);
+  const int type = UnitData(unit_, UnitField::Equipment);
   const struct {
-    int target, field;
-  } cases[] = {{0, 32}, {1, 32}, {2, 33}, {3, 34}};
+    int target;
+    EquipmentField field;
+  } cases[] = {{0, EquipmentField::GroundAttackSound},
+               {1, EquipmentField::GroundAttackSound},
+               {2, EquipmentField::AirAttackSound},
+               {3, EquipmentField::NavalAttackSound}};
   for (const auto& c : cases) {
     PlayUnitCombatSound(unit_, c.target);
     EXPECT_EQ(LastSound(), SoundOf(type, c.field)) << "target type " << c.target;

@@ -57,7 +57,7 @@ TEST_F(BitmapResources, StrengthSheetHasTheGenericRowsThenOneRowPerNationWithAFi
         << NationName(n);
     ++row;
   }
-  for (int u = 1; u <= UnitCount; ++u) EXPECT_EQ(UnitStrengthTile(0, u), NationTileRow(UnitData(u, 7)) & 0xFF);
+  for (int u = 1; u <= UnitCount; ++u) EXPECT_EQ(UnitStrengthTile(0, u), NationTileRow(UnitData(u, UnitField::Nation)) & 0xFF);
 }
 
 TEST_F(BitmapResources, FlagStripsHoldOneFlagPerNationAndTheBlankForAMissingOne) {

@@ -72,7 +72,7 @@ TEST_F(HexMarkers, RoadBlockLightsOnlyTheNeighboursAcrossOpenSides) {
   const int u = FirstUnitOfSide(1);
   ASSERT_GT(u, 0);
   CurUnit = static_cast<int16_t>(u);
-  const int c = UnitData(u, 1), r = UnitData(u, 2);
+  const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
   for (int d = 1; d <= 6; ++d) HexLayers(c, r, d) = d == 2 || d == 5 ? 1 : 0;
   H_Adj();
   EXPECT_EQ(ViewMode, -1);
@@ -101,12 +101,12 @@ TEST_F(HexMarkers, RangeDisplayLightsTheUnitsOwnHex) {
   const int u = FirstUnitOfSide(1);
   ASSERT_GT(u, 0);
   CurUnit = static_cast<int16_t>(u);
-  UnitData(u, 5) = 0;
-  UnitData(u, 14) = 0;
+  UnitData(u, UnitField::Moved) = 0;
+  UnitData(u, UnitField::MovesUsed) = 0;
   hilite_hexes(0);
   EXPECT_EQ(ViewMode, -1);
   EXPECT_GE(OverlayKind, 1);
-  EXPECT_EQ(MoveCostMap(UnitData(u, 1), UnitData(u, 2)), 1);
+  EXPECT_EQ(MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)), 1);
   // The picture shows the overlay buffer.
   const gdi::Surface& pic = MainWindow().Picture1.Image();
   gdi::Surface expected(PictureWidth, PictureHeight);

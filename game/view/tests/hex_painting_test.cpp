@@ -159,35 +159,35 @@ TEST_F(HexPainting, StackShowsTheTopCounterTheSummedFigureAndStatusMarkers) {
   int units[3] = {0, 0, 0};
   int found = 0;
   for (int v = 1; v <= UnitCount && found < 3; ++v)
-    if (UnitData(v, 4) == 1 && UnitData(v, 45) == 0 && UnitData(v, 3) > 0) units[found++] = v;
+    if (UnitData(v, UnitField::Side) == 1 && UnitData(v, UnitField::StackLayer) == 0 && UnitData(v, UnitField::Strength) > 0) units[found++] = v;
   ASSERT_EQ(found, 3);
   const int strengths[3] = {4, 6, 5};
   for (int k = 0; k < 3; ++k) {
     RemoveUnitFromHex(units[k]);
-    UnitData(units[k], 3) = static_cast<int16_t>(strengths[k]);
-    UnitData(units[k], 8) = 1;
-    UnitData(units[k], 28) = 0;
+    UnitData(units[k], UnitField::Strength) = static_cast<int16_t>(strengths[k]);
+    UnitData(units[k], UnitField::Spotted) = 1;
+    UnitData(units[k], UnitField::Facing) = 0;
     PutUnitInHex(col, row, units[k]);
   }
   const int head = HexGroundUnit(col, row);
   ASSERT_EQ(head, units[2]);
-  UnitData(head, 6) = 0;
-  UnitData(head, 25) = 5;
-  UnitData(head, 5) = 0;
+  UnitData(head, UnitField::Fired) = 0;
+  UnitData(head, UnitField::Ammo) = 5;
+  UnitData(head, UnitField::Moved) = 0;
   Paint(col, row);
   const int x = HexBufferX(col), y = HexBufferY(col, row);
-  const int figureRow = UnitStrengthTile(0, head) + UnitData(head, 26);
+  const int figureRow = UnitStrengthTile(0, head) + UnitData(head, UnitField::Core);
   EXPECT_TRUE(SameBlock(*MapBufferDC, x + 22, y + 36, *FactorsDC, 224, 12 * figureRow, 16, 12));
 
   // The counter pixels where the mask is black are the head's icon (unless a status
   // marker or the figure lies over them).
   gdi::Surface noMarkers = *MapBufferDC;
-  UnitData(head, 4) = 2;  // not the side to move: no status markers
+  UnitData(head, UnitField::Side) = 2;  // not the side to move: no status markers
   Paint(col, row);
   gdi::Surface enemy = *MapBufferDC;
-  UnitData(head, 4) = 1;
+  UnitData(head, UnitField::Side) = 1;
   EXPECT_FALSE(SameBlock(noMarkers, x, y, enemy, x, y, TileWidth, TileHeight));
-  const int icon = UnitData(head, 53);
+  const int icon = UnitData(head, UnitField::Icon);
   const int sx = (icon % UnitIconsPerRow) * UnitIconWidth, sy = (icon / UnitIconsPerRow) * UnitIconHeight;
   int opaque = 0, same = 0;
   for (int j = 0; j < 36; ++j)
@@ -200,8 +200,8 @@ TEST_F(HexPainting, StackShowsTheTopCounterTheSummedFigureAndStatusMarkers) {
   EXPECT_EQ(same, opaque);
 
   // Facing the other way: the counter mirrored.
-  UnitData(head, 4) = 2;
-  UnitData(head, 28) = 1;
+  UnitData(head, UnitField::Side) = 2;
+  UnitData(head, UnitField::Facing) = 1;
   Paint(col, row);
   same = 0;
   for (int j = 0; j < 36; ++j)
@@ -210,25 +210,25 @@ TEST_F(HexPainting, StackShowsTheTopCounterTheSummedFigureAndStatusMarkers) {
         same += (MapBufferDC->Row(y + j)[x + i] & 0xFFFFFF) ==
                 (UnitIconsDC->Row(sy + j)[sx + UnitIconWidth - 1 - i] & 0xFFFFFF);
   EXPECT_EQ(same, opaque);
-  UnitData(head, 4) = 1;
-  UnitData(head, 28) = 0;
+  UnitData(head, UnitField::Side) = 1;
+  UnitData(head, UnitField::Facing) = 0;
 
   // An own unit that has fired, or has no ammunition, shows "cannot fire".
-  UnitData(head, 6) = 1;
+  UnitData(head, UnitField::Fired) = 1;
   Paint(col, row);
   gdi::Surface fired = *MapBufferDC;
-  UnitData(head, 6) = 0;
-  UnitData(head, 25) = 0;
+  UnitData(head, UnitField::Fired) = 0;
+  UnitData(head, UnitField::Ammo) = 0;
   Paint(col, row);
   EXPECT_TRUE(SameBlock(fired, x, y, *MapBufferDC, x, y, TileWidth, TileHeight));
   EXPECT_FALSE(SameBlock(fired, x, y, noMarkers, x, y, TileWidth, TileHeight));
 
   // Every unit hidden: the hex shows its terrain only.
-  for (int k = 0; k < 3; ++k) UnitData(units[k], 8) = -1;
+  for (int k = 0; k < 3; ++k) UnitData(units[k], UnitField::Spotted) = -1;
   Paint(col, row);
   ExpectTile(*MapBufferDC, col, row, *LitTileSheets[0]);
   // The terrain-only view of the command bar draws no units either.
-  for (int k = 0; k < 3; ++k) UnitData(units[k], 8) = 1;
+  for (int k = 0; k < 3; ++k) UnitData(units[k], UnitField::Spotted) = 1;
   LabelByte = 1;
   Paint(col, row);
   ExpectTile(*MapBufferDC, col, row, *LitTileSheets[0]);
@@ -237,7 +237,7 @@ TEST_F(HexPainting, StackShowsTheTopCounterTheSummedFigureAndStatusMarkers) {
 TEST_F(HexPainting, SelectedUnitMarkerOnlyOutsideTheComputersTurn) {
   const int u = FirstUnitOfSide(1);
   ASSERT_GT(u, 0);
-  const int col = UnitData(u, 1), row = UnitData(u, 2);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   Center_Hex(col, row);
   Paint(col, row);
   gdi::Surface unselected = *MapBufferDC;
@@ -258,7 +258,7 @@ TEST_F(HexPainting, MissingCounterSheetDrawsNoCounters) {
   const int u = FirstUnitOfSide(1);
   ASSERT_GT(u, 0);
   UnitIconsPerRow = 0;
-  const int col = UnitData(u, 1), row = UnitData(u, 2);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   Center_Hex(col, row);
   RedrawBuffers();
   Paint(col, row);
@@ -269,7 +269,7 @@ TEST_F(HexPainting, OverlayLightsTheHexesOfTheRangeAndDarkensTheRest) {
   int col = 0, row = 0;
   ASSERT_TRUE(FindHex([](int c, int r) { return Plain(c, r); }, col, row));
   CurUnit = static_cast<int16_t>(FirstUnitOfSide(1));
-  UnitData(CurUnit, 46) = 1;
+  UnitData(CurUnit, UnitField::MoveMode) = 1;
   MoveCostMap.Redim({0, MapMaxCol}, {0, MapMaxRow});
   OverlayKind = 4;
   const struct {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "game/commands/main_window_services.h"
 #include "game/view/main_window.h"
 #include "game/view/tests/sample_game.h"
 #include "game/world/map_state.h"
@@ -49,7 +50,7 @@ TEST_F(MainWindowTest, CommandBarStartsWithItsFirstStateAndTheTooltipsOfTheFile)
   f.Show();
   for (int k = 0; k <= 32; ++k) {
     const bool active = k == 0 || k == 5 || k == 6 || (k >= 13 && k <= 17) || k == 20 || (k >= 25 && k <= 30) || k == 32;
-    EXPECT_EQ(ButtonEnabled(k), active ? -1 : 0) << "button " << k;
+    EXPECT_EQ(ButtonEnabled[k], active ? -1 : 0) << "button " << k;
     EXPECT_EQ(f.Label5(k).Width(), 36);
     EXPECT_EQ(f.Label5(k).Height(), 24);
   }

@@ -16,6 +16,7 @@
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
+#include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/platform_services.h"
@@ -65,8 +66,8 @@ inline void OpenSampleScenario(const std::string& scenario) {
   // The units due at the start stand on their hexes, as the deployment of the first
   // turn leaves them.
   for (int u = 1; u <= UnitCount; ++u)
-    if (UnitData(u, 3) > 0 && UnitData(u, 11) <= 0 && UnitData(u, 27) >= 0 && OnMap(UnitData(u, 1), UnitData(u, 2)))
-      PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
+    if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= 0 && UnitData(u, UnitField::MapPresence) >= 0 && OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
+      PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
   CurSide = 1;
   for (int n = 1; n <= NationCount; ++n)
     if (NationSide(n) == 1) {
@@ -97,8 +98,8 @@ class SampleView : public ::testing::Test {
   // The first unit of a side standing on the map, 0 when none.
   static int FirstUnitOfSide(int side) {
     for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, 4) == side && UnitData(u, 3) > 0 && OnMap(UnitData(u, 1), UnitData(u, 2)) &&
-          (HexGroundUnit(UnitData(u, 1), UnitData(u, 2)) == u || HexAirUnit(UnitData(u, 1), UnitData(u, 2)) == u))
+      if (UnitData(u, UnitField::Side) == side && UnitData(u, UnitField::Strength) > 0 && OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) &&
+          (HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) == u || HexAirUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) == u))
         return u;
     return 0;
   }

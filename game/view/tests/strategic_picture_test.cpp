@@ -31,21 +31,21 @@ class StrategicPicture : public testing::SampleView {
   static uint32_t At(int x, int y) { return gdi::Surface::ToColour(Picture().Row(y)[x]); }
   // Only these units stand on the map; every other one is off it.
   static void OnlyOnMap(std::initializer_list<int> units) {
-    for (int u = 1; u <= UnitCount; ++u) UnitData(u, 27) = -1;
-    for (int u : units) UnitData(u, 27) = 0;
+    for (int u = 1; u <= UnitCount; ++u) UnitData(u, UnitField::MapPresence) = -1;
+    for (int u : units) UnitData(u, UnitField::MapPresence) = 0;
   }
   static bool Marker(int u, int size) {
     gdi::Surface cell(size, size);
-    gdi::StretchBlt(cell, 0, 0, size, size, *SmallFlagStripDC, 9 * UnitData(u, 7), 0, 9, 9, gdi::SRCCOPY);
+    gdi::StretchBlt(cell, 0, 0, size, size, *SmallFlagStripDC, 9 * UnitData(u, UnitField::Nation), 0, 9, 9, gdi::SRCCOPY);
     for (int j = 0; j < size; ++j)
       for (int i = 0; i < size; ++i)
-        if ((Picture().Row(UnitData(u, 2) + j)[UnitData(u, 1) + i] & 0xFFFFFF) != (cell.Row(j)[i] & 0xFFFFFF))
+        if ((Picture().Row(UnitData(u, UnitField::Row) + j)[UnitData(u, UnitField::Col) + i] & 0xFFFFFF) != (cell.Row(j)[i] & 0xFFFFFF))
           return false;
     return true;
   }
   static int UnitOf(int side, int skip = 0) {
     for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, 4) == side && UnitData(u, 3) > 0 && UnitData(u, 15) >= 2 && skip-- == 0) return u;
+      if (UnitData(u, UnitField::Side) == side && UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MaxStrength) >= 2 && skip-- == 0) return u;
     return 0;
   }
 };
@@ -54,8 +54,8 @@ TEST_F(StrategicPicture, UnitsOfTheSideToMoveAndSpottedEnemies) {
   const int own = UnitOf(1), enemy = UnitOf(2);
   ASSERT_GT(own, 0);
   ASSERT_GT(enemy, 0);
-  UnitData(own, 1) = 3, UnitData(own, 2) = 3;
-  UnitData(enemy, 1) = 15, UnitData(enemy, 2) = 10;
+  UnitData(own, UnitField::Col) = 3, UnitData(own, UnitField::Row) = 3;
+  UnitData(enemy, UnitField::Col) = 15, UnitData(enemy, UnitField::Row) = 10;
   OnlyOnMap({own, enemy});
   SpotMap(1, 15, 10) = 1;
   ZoomMap();
@@ -72,7 +72,7 @@ TEST_F(StrategicPicture, UnitsOfTheSideToMoveAndSpottedEnemies) {
   ZoomMap();
   EXPECT_EQ(At(15, 10), gdi::Surface::ToColour(base.Row(10)[15]));
   // A supply unit of the side to move: the small marker.
-  UnitData(own, 31) = kClassSupply;
+  UnitData(own, UnitField::Class) = kClassSupply;
   ZoomMap();
   EXPECT_TRUE(Marker(own, 6));
 }
@@ -165,7 +165,7 @@ TEST_F(StrategicPicture, ObjectiveFlagsScaledToTheirCells) {
 TEST_F(StrategicPicture, ViewAllUnitsAndResetRestoreSpottingAndSpottedFlags) {
   const auto spot = SpotMap;
   std::vector<int16_t> spotted;
-  for (int u = 0; u <= UnitCount; ++u) spotted.push_back(UnitData(u, 8));
+  for (int u = 0; u <= UnitCount; ++u) spotted.push_back(UnitData(u, UnitField::Spotted));
   ZoomOpt& w = DisplayOptions();
   w.Label7_Click();
   EXPECT_EQ(StrategicDisplay, 700);
@@ -174,7 +174,7 @@ TEST_F(StrategicPicture, ViewAllUnitsAndResetRestoreSpottingAndSpottedFlags) {
   w.Label1_Click();
   EXPECT_EQ(StrategicDisplay, 0);
   EXPECT_TRUE(SpotMap == spot);
-  for (int u = 0; u <= UnitCount; ++u) EXPECT_EQ(UnitData(u, 8), spotted[static_cast<size_t>(u)]) << u;
+  for (int u = 0; u <= UnitCount; ++u) EXPECT_EQ(UnitData(u, UnitField::Spotted), spotted[static_cast<size_t>(u)]) << u;
   // Choosing another display in between gives the spotting back as well.
   w.Label7_Click();
   w.Label4_Click(2);
@@ -186,7 +186,7 @@ TEST_F(StrategicPicture, ViewAllUnitsAndResetRestoreSpottingAndSpottedFlags) {
 TEST_F(StrategicPicture, StateDisplaysMarkTheSideToMovesUnits) {
   const int u = UnitOf(1);
   ASSERT_GT(u, 0);
-  UnitData(u, 1) = 4, UnitData(u, 2) = 4;
+  UnitData(u, UnitField::Col) = 4, UnitData(u, UnitField::Row) = 4;
   OnlyOnMap({u});
   LoadStrategicMap();
   const gdi::Surface base = Picture();
@@ -196,14 +196,14 @@ TEST_F(StrategicPicture, StateDisplaysMarkTheSideToMovesUnits) {
   } cases[] = {{508, 5, 4, true},   {508, 10, 9, true},  {508, 15, 12, false}, {508, 1, 1, false},
                {507, 10, 9, true},  {507, 10, 10, false}};
   for (const auto& c : cases) {
-    UnitData(u, 15) = static_cast<int16_t>(c.maxStrength);
-    UnitData(u, 3) = static_cast<int16_t>(c.strength);
+    UnitData(u, UnitField::MaxStrength) = static_cast<int16_t>(c.maxStrength);
+    UnitData(u, UnitField::Strength) = static_cast<int16_t>(c.strength);
     StrategicDisplay = static_cast<int16_t>(c.code);
     Show500();
     EXPECT_EQ(Marker(u, 9), c.marked) << c.code << " " << c.maxStrength << "/" << c.strength;
   }
   // Out of supply: no ammunition, whatever the supply state.
-  UnitData(u, 3) = 10, UnitData(u, 15) = 10, UnitData(u, 25) = 0, UnitData(u, 63) = 1;
+  UnitData(u, UnitField::Strength) = 10, UnitData(u, UnitField::MaxStrength) = 10, UnitData(u, UnitField::Ammo) = 0, UnitData(u, UnitField::SupplyState) = 1;
   StrategicDisplay = 504;
   Show500();
   EXPECT_TRUE(Marker(u, 9));
@@ -213,14 +213,14 @@ TEST_F(StrategicPicture, StateDisplaysMarkTheSideToMovesUnits) {
 TEST_F(StrategicPicture, NavalTransportsShowOnlyWithCargo) {
   const int u = UnitOf(1);
   ASSERT_GT(u, 0);
-  UnitData(u, 1) = 6, UnitData(u, 2) = 6;
+  UnitData(u, UnitField::Col) = 6, UnitData(u, UnitField::Row) = 6;
   OnlyOnMap({u});
-  UnitData(u, 31) = kClassNavalTransport;
-  UnitData(u, 30) = 0;
+  UnitData(u, UnitField::Class) = kClassNavalTransport;
+  UnitData(u, UnitField::OrganicTransport) = 0;
   int16_t cls = kClassNavalTransport;
   ShowClass(cls);
   EXPECT_FALSE(Marker(u, 9));
-  UnitData(u, 30) = static_cast<int16_t>(UnitOf(1, 1));
+  UnitData(u, UnitField::OrganicTransport) = static_cast<int16_t>(UnitOf(1, 1));
   ShowClass(cls);
   EXPECT_TRUE(Marker(u, 9));
 }
