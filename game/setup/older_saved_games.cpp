@@ -19,6 +19,7 @@
 #include "game/world/purchase_lists.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
 #include "platform/basic/strings.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
@@ -72,6 +73,9 @@ void ReadHeadAndMap(SavedGameArchive& ar) {
   ScenarioFile = SafeOrEmpty(ScenarioFile);
   ar.ShortString(MapFileName);
   MapFileName = SafeOrEmpty(MapFileName);
+  // The older layout has no place for the world's owners, objectives and window.
+  if (ScenarioFile == kWorldScenarioFile)
+    throw SavedGameError("it is a world-of-sectors game in the older layout, which holds no world tables");
   std::string error;
   if (!load_map(error)) throw SavedGameError(error);
   int airfields = 0;

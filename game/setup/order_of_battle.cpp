@@ -21,6 +21,7 @@
 #include "game/world/options_state.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/strings.h"
 #include "platform/files/dir.h"
@@ -140,7 +141,7 @@ void ReadUnits(files::TextInput& in, int64_t file_length) {
     d(u, 30) = in.ReadInt();
     const int16_t trans2 = in.ReadInt();
     if (trans2 > 0) d(u, 55) = trans2;
-    Check(OnMap(d(u, 1), d(u, 2)), where + "hex " + std::to_string(d(u, 1)) + "," + std::to_string(d(u, 2)) +
+    Check(ScenarioType == 2 ? InWorld(d(u, 1), d(u, 2)) : OnMap(d(u, 1), d(u, 2)), where + "hex " + std::to_string(d(u, 1)) + "," + std::to_string(d(u, 2)) +
                                        " lies off the map");
     Check(d(u, 4) >= 1 && d(u, 4) <= SideCount, where + "side " + std::to_string(d(u, 4)) + " outside 1 to " +
                                                     std::to_string(SideCount));

@@ -23,6 +23,8 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
+#include "game/world/world_sectors.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/paths.h"
 
@@ -50,9 +52,13 @@ void WorkFileCopy(SavedGameArchive& ar, int number, std::string_view path, bool 
 }
 
 void LoadMapForGame() {
-  if (ScenarioFile == "world.scn")
-    throw SavedGameError("it is a world-of-sectors game, which this version of the game cannot load");
   std::string error;
+  if (ScenarioFile == kWorldScenarioFile) {
+    // A world game is played on windows of the world: the tables take the window's size.
+    DiscardWorldTables();
+    if (!LoadWorldDimensionsChecked(error)) throw SavedGameError(error);
+    return;
+  }
   if (!load_map(error)) throw SavedGameError(error);
 }
 
@@ -90,7 +96,11 @@ bool ReservesPerSide(SavedGameArchive& ar) {
     const int64_t at85 = at83 + 2 + (ar.Version() >= 604 ? 4 : 0);
     if (ar.Version() >= 786) {
       const int64_t replacement = per_side ? 0 : 8 * n1;
-      const int64_t at93 = at85 + 7 * hexes + replacement + 2 + 2 * n1 + 2;
+      int64_t at93 = at85 + 7 * hexes + replacement + 2 + 2 * n1 + 2;
+      // A world game holds its world objective records in front of the marker.
+      int16_t world_objectives = 0;
+      if (type == 2 && i16_at(at93, world_objectives) && world_objectives >= 0)
+        at93 += 2 + 11 * (static_cast<int64_t>(world_objectives) + 1);
       int16_t marker = 0;
       return i16_at(at93, marker) && marker == 13 ? 2 : -1;
     }
@@ -264,8 +274,9 @@ void PoliticsAndEconomyItems(SavedGameArchive& ar) {
     ar.I16(Partisans);
   }
   if (ar.Version() >= 590) ar.I16(ScenarioType);
-  if (r && ScenarioType == 2)
-    throw SavedGameError("it is a world-of-sectors game, which this version of the game cannot load");
+  if (r && (ScenarioType == 2) != (ScenarioFile == kWorldScenarioFile))
+    throw SavedGameError("its scenario type " + std::to_string(ScenarioType) + " does not fit its scenario " +
+                         ScenarioFile);
   if (ar.Version() >= 604) {
     ar.I32(AiExperienceBonus);
   } else if (AiSetting > 1.0f) {
@@ -297,11 +308,25 @@ void LaterItems(SavedGameArchive& ar) {
   const bool r = ar.Reading();
   const int v = ar.Version();
   const Dim n(0, NationCount), c(0, MapMaxCol), rw(0, MapMaxRow);
+  if (r) {
+    WorldObjectiveCount = 0;
+    WorldObjectives.Erase();
+    WorldObjectivePos.Erase();
+  }
+  if (v >= 786 && ScenarioType == 2) {
+    ar.I16(WorldObjectiveCount);
+    const int64_t world_hexes = (static_cast<int64_t>(WorldMaxCol) + 1) * (WorldMaxRow + 1);
+    ar.Check(WorldObjectiveCount >= 0 && WorldObjectiveCount <= world_hexes,
+             "it holds " + std::to_string(WorldObjectiveCount) + " world objectives");
+    ar.Table(WorldObjectives, Dim(0, 6), Dim(0, WorldObjectiveCount));
+    ar.Table(WorldObjectivePos, Dim(0, 1), Dim(0, WorldObjectiveCount));
+  }
   if (v >= 786) ar.Marker("Error Point 1");
   if (v >= 630) {
     ar.I16(SectorCol);
     ar.I16(SectorRow);
   }
+  if (v >= 632 && ScenarioType == 2) ar.Table(WorldOwner, Dim(0, WorldMaxCol), Dim(0, WorldMaxRow));
   if (v >= 786) ar.Marker("Error Point 2");
   if (v >= 639) {
     ar.ShortString(HistoryLogPath);

@@ -15,6 +15,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/setup/transport_types.h"
 #include "game/view/view_settings.h"
+#include "game/view/world_view.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
@@ -32,6 +33,8 @@
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
+#include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
 #include "platform/files/errors.h"
@@ -49,6 +52,12 @@ namespace {
 std::string CannotLoad(const std::string& path, std::string reason) {
   if (!reason.empty() && reason.back() == '.') reason.pop_back();
   return "The saved game " + path + " cannot be loaded: " + reason + ".";
+}
+
+// A copy of the world's owners, rewritten with every save of a world game.
+void WriteWorldControlFile() {
+  files::BinaryFile f;
+  if (f.Open(std::string(kWorldFolder) + "control.dat") && WorldOwner.IsAllocated()) f.PutArray(1, WorldOwner);
 }
 
 void WriteSupplyMapFile() {
@@ -82,6 +91,22 @@ void MatchTransportCounts() {
   }
 }
 
+// A world game: the index of the world objectives from the restored records, and the
+// window it was saved in, with its units.
+void FinishWorldGame(int version) {
+  if (version < 637) {
+    SectorColSaved = SectorCol;
+    SectorRowSaved = SectorRow;
+  }
+  RebuildObjectiveIndex();
+  SectorColSaved = SectorCol;
+  SectorRowSaved = SectorRow;
+  std::string error;
+  if (!LoadMapSectorChecked(error)) throw SavedGameError(error);
+  // The ends of the map view's scroll bars page the world window.
+  ScrollState = -1;
+}
+
 // The steps after reading a headed file.
 void FinishHeadedFile(int version) {
   if (version >= 791) WriteSupplyMapFile();
@@ -90,6 +115,7 @@ void FinishHeadedFile(int version) {
   BuildHexPixelTable();
   BuildAirfieldTable();
   BuildAlliedCarrierList();
+  if (ScenarioType == 2) FinishWorldGame(version);
   if (UnitListMode == -1 && CurSide != 1) {
     // The deployment list reopens on the hexes of the side's units still to deploy.
     MoveCostMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
@@ -161,11 +187,8 @@ void FinishLoadedGame(int version) {
 }
 
 bool Save_Game(std::string_view path) {
-  if (ScenarioType == 2) {
-    ShowMessageBox("A world-of-sectors game cannot be saved by this version of the game.");
-    return false;
-  }
   ValidateUnits();
+  if (ScenarioType == 2) WriteWorldControlFile();
   files::Kill(path);
   files::BinaryFile f;
   if (!f.Open(path)) {

@@ -20,6 +20,7 @@
 #include "game/world/platform_services.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
 #include "platform/files/errors.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_input.h"
@@ -55,6 +56,22 @@ void ForceTypeOptions() {
   }
 }
 
+// The world of sectors: the order of battle, the world's tables and window (0, 0).
+bool StartWorld(std::string& error) {
+  // The world always produces by objectives; the reserves of the order of battle are
+  // then kept per nation, as its tables are.
+  PrestigeProduction = 1;
+  DiscardWorldTables();
+  if (!load_ob(error) || !LoadWorldDimensionsChecked(error)) return false;
+  SectorCol = 0;
+  SectorRow = 0;
+  SectorColSaved = 0;
+  SectorRowSaved = 0;
+  if (!LoadMapSectorChecked(error)) return false;
+  SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  return true;
+}
+
 bool Fail(const std::string& message) {
   AbandonLoad(message);
   return false;
@@ -73,11 +90,12 @@ bool Start_Scenario(std::string_view file) {
   }
   std::string error;
   if (!ReadScenarioSettings(path, error)) return Fail(error);
+  WorldSize world;
   if (ScenarioType == 2) {
-    // The world of sectors is played from its own window files, which this version
-    // of the game does not build.
-    return Fail("The scenario " + std::string(file) +
-                " is a world-of-sectors scenario (scenario type 2), which this version of the game cannot start.");
+    // The world's sizes are known before the order of battle, whose units stand in
+    // world coordinates.
+    if (!ReadWorldDescription(world, error)) return Fail(error);
+    ApplyWorldSize(world);
   }
   ShowLoadingMessage("Loading Map Data");
   SectorCount = 1;
@@ -90,7 +108,11 @@ bool Start_Scenario(std::string_view file) {
   if (NationCount == 0) return Fail("The equipment set " + DataSetFolder + " has no nations.");
   ScenarioBytes.Redim(basic::Dim(0, NationCount));
   ForceTypeOptions();
-  if (!load_map(error) || !load_ob(error)) return Fail(error);
+  if (ScenarioType == 2) {
+    if (!StartWorld(error)) return Fail(error);
+  } else if (!load_map(error) || !load_ob(error)) {
+    return Fail(error);
+  }
   if (ScenarioType == 0) WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   ShowLoadingMessage("Loading Unit Data");
   ShowLoadingMessage("Building Map Tables");

@@ -9,6 +9,8 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/map_state.h"
+#include "game/world/game_state.h"
+#include "game/world/world_sectors.h"
 #include "platform/basic/clock.h"
 #include "platform/gdi/blit.h"
 
@@ -71,6 +73,52 @@ void FollowBar(int16_t& scroll, int value, void (*back)(), void (*forward)()) {
   BlitPic1();
 }
 
+// Sets a bar's value after the world window was paged; when the value stays, the
+// view is redrawn from the new window all the same.
+void PlaceAfterPaging(platform::ui::ScrollBar& bar, int value) {
+  if (bar.Value() != value) bar.SetValue(value);
+  else RedrawBuffers();
+}
+
+// Pages the world window two sectors across when the horizontal bar reached an end.
+void PageColumns(Form1& f) {
+  ScrollState = 0;
+  const int v = f.HScroll1.Value();
+  const int columns = SectorsAcross + 1;
+  if (v == f.HScroll1.Max()) {
+    SectorCol = static_cast<int16_t>(SectorCol + 2);
+    if (SectorCol > SectorsAcross) SectorCol = static_cast<int16_t>(SectorCol - columns);
+    LoadMapSector();
+    PlaceAfterPaging(f.HScroll1, SectorWidth - ViewCols);
+  } else if (v == f.HScroll1.Min()) {
+    SectorCol = static_cast<int16_t>(SectorCol - 2);
+    if (SectorCol < 0) SectorCol = static_cast<int16_t>(SectorCol + columns);
+    LoadMapSector();
+    PlaceAfterPaging(f.HScroll1, f.HScroll1.Max() - SectorWidth + ViewCols);
+  }
+  ScrollState = -1;
+}
+
+// Pages the world window two sectors up or down; the world does not wrap north-south.
+void PageRows(Form1& f) {
+  ScrollState = 0;
+  const int v = f.VScroll1.Value();
+  if (v == f.VScroll1.Max()) {
+    if (SectorRow < SectorsDown - 2) {
+      SectorRow = static_cast<int16_t>(std::min(SectorRow + 2, SectorsDown - 2));
+      LoadMapSector();
+      PlaceAfterPaging(f.VScroll1, SectorHeight - ViewRows);
+    }
+  } else if (v == f.VScroll1.Min()) {
+    if (SectorRow > 0) {
+      SectorRow = static_cast<int16_t>(std::max(SectorRow - 2, 0));
+      LoadMapSector();
+      PlaceAfterPaging(f.VScroll1, f.VScroll1.Max() - SectorHeight + ViewRows);
+    }
+  }
+  ScrollState = -1;
+}
+
 }  // namespace
 
 void ScrollLeft() {
@@ -104,12 +152,14 @@ void ScrollDown() {
 void Form1::HScroll1_Change() {
   const uint32_t deadline = platform::basic::GetTickCount() + 20;
   FollowBar(ScrollCol, HScroll1.Value(), &ScrollLeft, &ScrollRight);
+  if (ScrollState == -1) PageColumns(*this);
   WaitUntil(deadline);
 }
 
 void Form1::VScroll1_Change() {
   const uint32_t deadline = platform::basic::GetTickCount() + 20;
   FollowBar(ScrollRow, VScroll1.Value(), &ScrollUp, &ScrollDown);
+  if (ScrollState == -1) PageRows(*this);
   WaitUntil(deadline);
 }
 

@@ -15,6 +15,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/unit_state.h"
+#include "game/world/world_sectors.h"
 #include "platform/files/paths.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/draw.h"
@@ -85,8 +86,13 @@ void LandAndSeaPicture(ui::PictureBox& p) {
 void LoadStrategicMap() {
   ui::PictureBox& p = MainWindow().Picture2;
   p.SetScaleMode(ui::vbPixels);
-  const std::string file = ScenarioFolder + files::SafeName(StrategicMapFile);
-  gdi::Surface base = StrategicMapFile.empty() ? gdi::Surface() : ui::LoadPictureFile(file);
+  gdi::Surface base;
+  if (ScenarioType == 2) {
+    // The loaded sector window's picture.
+    if (StrategicMapDC) base = *StrategicMapDC;
+  } else if (!StrategicMapFile.empty()) {
+    base = ui::LoadPictureFile(ScenarioFolder + files::SafeName(StrategicMapFile));
+  }
   if (base.Empty()) {
     p.SetPicture(gdi::Surface());
     p.Cls();

@@ -11,6 +11,7 @@
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
 #include "game/world/engine.h"
+#include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nations.h"
 #include "game/world/nation_state.h"
@@ -18,6 +19,7 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/draw.h"
 
@@ -167,13 +169,30 @@ void Form18::FillStrategicCountryList() {
 void Form18::HScroll1_Change() { Blit18(); }
 void Form18::VScroll1_Change() { Blit18(); }
 
-void Form18::Form_MouseDown(int, int, float X, float Y) {
+void Form18::Form_MouseDown(int Button, int, float X, float Y) {
   if (List1.Visible()) List1.SetVisible(false);
   Form1& f = MainWindow();
   int x = static_cast<int>(X) - ViewCols / 2 + HScroll1.Value();
   int y = static_cast<int>(Y) - ViewRows / 2 + VScroll1.Value();
-  x = std::clamp(x, f.HScroll1.Min(), std::max(f.HScroll1.Min(), f.HScroll1.Max()));
-  y = std::clamp(y, f.VScroll1.Min(), std::max(f.VScroll1.Min(), f.VScroll1.Max()));
+  auto clampToBars = [&f](int& cx, int& cy) {
+    cx = std::clamp(cx, f.HScroll1.Min(), std::max(f.HScroll1.Min(), f.HScroll1.Max()));
+    cy = std::clamp(cy, f.VScroll1.Min(), std::max(f.VScroll1.Min(), f.VScroll1.Max()));
+  };
+  clampToBars(x, y);
+  if (Button == ui::vbRightButton && ScenarioType == 2 && SectorWidth > 0 && SectorHeight > 0) {
+    // The window that holds the world hex under the view's middle is loaded; the view
+    // then starts so that this hex lies in its middle again, within the bars.
+    int wc = SectorCol * SectorWidth + x + ViewCols / 2;
+    if (wc > WorldMaxCol) wc -= WorldMaxCol;
+    const int wr = SectorRow * SectorHeight + y + ViewRows / 2;
+    LoadSectorForHex(wc, wr);
+    ZoomMap();
+    int col = wc - SectorCol * SectorWidth;
+    if (col < 0) col += WorldMaxCol;
+    x = col - ViewCols / 2;
+    y = wr - SectorRow * SectorHeight - ViewRows / 2;
+    clampToBars(x, y);
+  }
   SettingScrollBars = -1;
   ScrollCol = static_cast<int16_t>(x);
   ScrollRow = static_cast<int16_t>(y);

@@ -226,14 +226,15 @@ TEST_F(ScenarioStart, PurgeTakesNationsWithoutObjectivesOrUnitsOutOfPlay) {
   EXPECT_EQ(NationSide(3), 2);
 }
 
-TEST_F(ScenarioStart, MissingSettingsFileAndWorldScenarioAreRefused) {
+TEST_F(ScenarioStart, MissingSettingsFileAndWorldDescriptionAreRefused) {
   s.Write();
   EXPECT_FALSE(Start_Scenario("nothing.scn"));
   EXPECT_TRUE(LastMessageContains("File Not found"));
   WriteBytes(s.root / "scenario" / "world.scn",
              "w.map\r\nw.bmp\r\nw.oob\r\nweather,clear\r\nground,dry\r\nzone,moderate\r\nPolitics,true\r\nType,2\r\n");
+  // A world scenario whose world description is missing.
   EXPECT_FALSE(Start_Scenario("world.scn"));
-  EXPECT_TRUE(LastMessageContains("world-of-sectors"));
+  EXPECT_TRUE(LastMessageContains("\\world\\world.dat not found."));
   EXPECT_FALSE(GameLoaded());
 }
 

@@ -30,7 +30,8 @@ namespace game::testing {
 namespace fs = std::filesystem;
 
 // A folder below the test's temporary folder that holds the sample installation:
-// every folder and file of it linked, except the folders and work files a game writes.
+// every folder and file of it linked, except the folders and work files a game writes
+// (those are made empty, or copied for the world's window files).
 inline fs::path SampleFolder(const std::string& name) {
   const fs::path folder = fs::path(TRZ_TEST_TMP) / name;
   fs::remove_all(folder);
@@ -40,6 +41,9 @@ inline fs::path SampleFolder(const std::string& name) {
     const std::string n = entry.path().filename().string();
     if (n == "sav" || n == "ai" || n == "history" || n == "temp") {
       fs::create_directories(folder / n);
+    } else if (n == "world") {
+      // A world game writes its window files here once.
+      fs::copy(entry.path(), folder / n, fs::copy_options::recursive);
     } else if (entry.is_directory()) {
       fs::create_directory_symlink(entry.path(), folder / n);
     } else if (entry.path().extension() == ".txt" || entry.path().extension() == ".xy") {
