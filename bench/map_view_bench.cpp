@@ -48,6 +48,7 @@ bool OpenMainWindow() {
   game::LoadGameBitmaps();
   if (!game::Start_Scenario("northern.scn")) return false;
   using game::UnitData;
+  using game::UnitField;
   for (int u = 1; u <= game::UnitCount; ++u)
     if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= 0 && UnitData(u, UnitField::MapPresence) >= 0)
       game::PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);

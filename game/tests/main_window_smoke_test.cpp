@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <set>
 
+#include "game/view/display_options.h"
 #include "game/view/main_window.h"
 #include "game/view/strategic_picture.h"
 #include "game/view/strategic_view.h"
@@ -63,6 +64,14 @@ TEST(MainWindowSmoke, ShowsTheNorthernFrontMap) {
   strategic.save(QStringLiteral(TRZ_TEST_TMP "/game_strategic_view.png"));
   EXPECT_GE(platform::qt::DistinctColours(strategic), 5);
   StrategicView().Unload();
+
+  // The display options window with its option labels.
+  DisplayOptions().Show();
+  session.ProcessEvents(100);
+  QImage options = session.Grab(DisplayOptions());
+  options.save(QStringLiteral(TRZ_TEST_TMP "/game_display_options.png"));
+  EXPECT_GE(platform::qt::DistinctColours(options), 3);
+  DisplayOptions().Unload();
   f.Unload();
 }
 

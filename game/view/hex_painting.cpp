@@ -17,12 +17,51 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "platform/files/binary_file.h"
+#include "platform/files/file_numbers.h"
 #include "platform/gdi/blit.h"
 
 namespace game {
 
 namespace gdi = platform::gdi;
 using namespace view;
+
+namespace view {
+
+namespace {
+std::vector<uint8_t> damageCopy;
+int snapshots = 0;
+}  // namespace
+
+BombDamageSnapshot::BombDamageSnapshot() {
+  if (snapshots++ > 0) return;
+  ReadBombDamage(0, 0);  // opens bomb.dat when it is not open
+  damageCopy.clear();
+  if (!platform::files::IsOpen(kBombFile)) return;
+  auto& f = platform::files::Binary(kBombFile);
+  damageCopy.resize(static_cast<size_t>(std::max<int64_t>(f.Lof(), 0)));
+  f.ReadBytes(1, std::as_writable_bytes(std::span(damageCopy)));
+}
+
+BombDamageSnapshot::~BombDamageSnapshot() {
+  if (--snapshots == 0) damageCopy.clear();
+}
+
+int HexBombDamage(int col, int row) {
+  if (snapshots == 0) {
+    ReadBombDamage(col, row);
+    return BombDamage;
+  }
+  const int64_t pos = BombFilePosition(col, row);
+  BombDamage = pos >= 1 && pos <= static_cast<int64_t>(damageCopy.size()) ? damageCopy[static_cast<size_t>(pos - 1)] : 0;
+  return BombDamage;
+}
+
+}  // namespace view
 
 namespace {
 
@@ -53,8 +92,13 @@ void Counter(gdi::Surface& dst, int u, int px, int py) {
   int sx = 0, sy = 0;
   if (!IconCell(u, sx, sy) || !UnitIconsDC || !UnitIconsMaskDC) return;
   const bool mirrored = Unit(u, UnitField::Facing) == 1;
-  const int from = mirrored ? sx + UnitIconWidth : sx;
-  const int width = mirrored ? -UnitIconWidth : UnitIconWidth;
+  if (!mirrored) {
+    // A same-size copy: block transfers give the stretching copy's pixels.
+    DrawMasked(dst, px, py, UnitIconWidth, UnitIconHeight, UnitIconsDC, UnitIconsMaskDC, sx, sy);
+    return;
+  }
+  const int from = sx + UnitIconWidth;
+  const int width = -UnitIconWidth;
   gdi::StretchBlt(dst, px, py, UnitIconWidth, UnitIconHeight, *UnitIconsMaskDC, from, sy, width,
                   UnitIconHeight, gdi::SRCAND);
   gdi::StretchBlt(dst, px, py, UnitIconWidth, UnitIconHeight, *UnitIconsDC, from, sy, width,
@@ -188,12 +232,28 @@ const DC& OverlaySheet(int col, int row, int c, bool wholeMoveRate) {
   return LitTileSheets[c];
 }
 
+// The terrain tile: the hex mask ANDed, then the tile ORed, in one pass over the
+// pixels (the same result as the two block transfers, each clipped to its surfaces).
 void Tile(gdi::Surface& dst, int x, int y, const DC& sheet, int col, int row) {
   const int n = HexTile(col, row);
-  gdi::BitBlt(dst, x, y, TileWidth, TileHeight, *HexMaskDC, 0, 0, gdi::SRCAND);
-  if (sheet)
-    gdi::BitBlt(dst, x, y, TileWidth, TileHeight, *sheet, (n % 16) * TileWidth, (n / 16) * TileHeight,
-                gdi::SRCPAINT);
+  const gdi::Surface& mask = *HexMaskDC;
+  const int sx = (n % 16) * TileWidth, sy = (n / 16) * TileHeight;
+  const int w = std::min<int>(TileWidth, mask.Width()), h = std::min<int>(TileHeight, mask.Height());
+  const int i0 = std::max(0, -x), i1 = std::min(w, dst.Width() - x);
+  const int j0 = std::max(0, -y), j1 = std::min(h, dst.Height() - y);
+  if (i0 >= i1 || j0 >= j1) return;
+  // The part of the cell that lies inside the sheet.
+  const gdi::Surface* s = sheet.get();
+  const int ti0 = s ? std::max(i0, -sx) : 0, ti1 = s ? std::min(i1, s->Width() - sx) : 0;
+  constexpr uint32_t kColour = 0x00FFFFFFu;
+  for (int j = j0; j < j1; ++j) {
+    uint32_t* __restrict d = dst.Row(y + j) + x;
+    const uint32_t* __restrict m = mask.Row(j);
+    for (int i = i0; i < i1; ++i) d[i] = (d[i] & m[i]) & kColour;
+    if (!s || sy + j < 0 || sy + j >= s->Height() || ti0 >= ti1) continue;
+    const uint32_t* __restrict t = s->Row(sy + j) + sx;
+    for (int i = ti0; i < ti1; ++i) d[i] = (d[i] | t[i]) & kColour;
+  }
 }
 
 bool Ready() { return HexMaskDC && DrawTargetDC && HexTile.InBounds(0, 0); }
@@ -216,8 +276,7 @@ void Print_hex(int col, int row, int mode) {
   gdi::Surface& dst = *DrawTargetDC;
   const int owner = HexOwner(col, row, 0);
   if (owner != 0) {
-    ReadBombDamage(col, row);
-    if (BombDamage >= 200) {
+    if (HexBombDamage(col, row) >= 200) {
       Marker(dst, x, y, kMarkerBombDamage);
     } else {
       switch (HexOwner(col, row, 1)) {
@@ -254,8 +313,7 @@ void Print_Hex2(int col, int row) {
   gdi::Surface& dst = *OverlayBufferDC;
   Tile(dst, x, y, OverlaySheet(col, row, c, true), col, row);
 
-  ReadBombDamage(col, row);
-  const int damage = BombDamage;
+  const int damage = HexBombDamage(col, row);
   if (Unit(CurUnit, UnitField::StackLayer) == kLayerAir && damage >= 200) Marker(dst, x, y, kMarkerBombDamage);
   const int owner = HexOwner(col, row, 0);
   if (owner != 0) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/commands/main_window_services.h"
 #include "game/setup/scenario_state.h"
@@ -140,7 +141,9 @@ void Form1::Form_Load() {
   if (!OverlayBufferDC) {
     LoadMapGraphics();
   } else {
-    // A later game of the same run: the buffers live on, cleared and redrawn.
+    // A later game of the same run: the buffers live on, cleared and redrawn. The
+    // strategic picture takes the size of the new map first.
+    Picture2.Move(0, 0, MapMaxCol + 1, MapMaxRow + 1);
     LoadStrategicMap();
     BufferWidth = BufferWidthFor(ViewCols);
     BufferHeight = BufferHeightFor(ViewRows);
@@ -214,14 +217,22 @@ void Form1::Form_Load() {
   layoutReady = true;
 }
 
+std::vector<std::string> ReadTooltipItems(platform::files::TextInput& in) {
+  // A file of fewer than 32 items leaves the remaining buttons without a tooltip;
+  // items past the 32nd are not read.
+  std::vector<std::string> items;
+  while (items.size() < 32 && !in.Eof()) items.push_back(in.ReadItem());
+  return items;
+}
+
 void Form1::ReadTooltips() {
   const std::string path = "\\trzlabel.txt";
   FileMustExist(path);
   platform::files::TextInput in;
   if (!in.Open(path)) return;
-  // A file of fewer than 32 items leaves the remaining buttons without a tooltip.
-  for (int k = 1; k <= 32 && !in.Eof(); ++k) Label5(k).SetToolTipText(in.ReadItem());
+  const std::vector<std::string> items = ReadTooltipItems(in);
   in.Close();
+  for (size_t k = 0; k < items.size(); ++k) Label5(static_cast<int>(k) + 1).SetToolTipText(items[k]);
 }
 
 void Form1::DrawHelpButton(bool pressed) {

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/basic/array.h"
+#include "platform/files/text_input.h"
 #include "platform/ui/ui.h"
 
 namespace game {
@@ -89,6 +91,10 @@ class Form1 : public platform::ui::Form {
   // Reads the command-bar tooltips from trzlabel.txt.
   void ReadTooltips();
 };
+
+// The command-bar tooltips of trzlabel.txt: its first 32 items, tooltip k - 1 being
+// that of button k.
+std::vector<std::string> ReadTooltipItems(platform::files::TextInput& in);
 
 // The one main window of the program.
 Form1& MainWindow();

@@ -81,6 +81,7 @@ void LoadMapGraphics() {
   ScrollRow = 1;
   ScrollCol = 1;
   DrawTargetDC = MapBufferDC;
+  const view::BombDamageSnapshot damage;
   PaintWindow(ScrollCol - 1, std::min<int>(ScrollCol + ViewCols + 1, MapMaxCol), ScrollRow - 1,
               std::min<int>(ScrollRow + ViewRows + 1, MapMaxRow), 0);
 
@@ -108,6 +109,7 @@ void RedrawBuffers() {
   const int c1 = std::min<int>(ScrollCol + ViewCols + 1, MapMaxCol);
   const int r0 = std::max(ScrollRow - 2, 0);
   const int r1 = std::min<int>(ScrollRow + ViewRows + 1, MapMaxRow);
+  const view::BombDamageSnapshot damage;
   if (ViewMode == -1 && OverlayBufferDC) {
     gdi::BitBlt(*OverlayBufferDC, 0, 0, BufferWidth, BufferHeight, *OverlayBufferDC, 0, 0,
                 gdi::BLACKNESS);

@@ -8,6 +8,7 @@
 #include "game/opponent/opponent.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/view_internal.h"
 #include "game/world/map_state.h"
 #include "game/world/game_state.h"
 #include "game/world/world_sectors.h"
@@ -38,6 +39,7 @@ gdi::Surface* ActiveBuffer() {
 }
 
 void PaintStrip(int c0, int c1, int r0, int r1) {
+  const view::BombDamageSnapshot damage;
   for (int col = c0; col <= c1; ++col)
     for (int row = r0; row <= r1; ++row) {
       if (ViewMode == 0) Print_hex(col, row, 0);

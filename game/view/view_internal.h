@@ -30,4 +30,16 @@ inline int Spot(int layer, int col, int row) {
   return SpotMap.InBounds(layer, col, row) ? SpotMap(layer, col, row) : 0;
 }
 
+// While one lives, the hex painters read bomb damage from one copy of bomb.dat taken
+// when it was made, instead of one file read per hex (a full redraw or a strip).
+class BombDamageSnapshot {
+ public:
+  BombDamageSnapshot();
+  ~BombDamageSnapshot();
+  BombDamageSnapshot(const BombDamageSnapshot&) = delete;
+  BombDamageSnapshot& operator=(const BombDamageSnapshot&) = delete;
+};
+// The hex's bomb damage (also left in BombDamage).
+int HexBombDamage(int col, int row);
+
 }  // namespace game::view

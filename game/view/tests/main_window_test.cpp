@@ -68,6 +68,19 @@ TEST_F(MainWindowTest, CommandBarStartsWithItsFirstStateAndTheTooltipsOfTheFile)
   EXPECT_EQ(UnitDone.UBound(), UnitCount);
 }
 
+TEST(CommandBarTooltips, TakesTheFirst32ItemsOfTheFile) {
+  std::string text;
+  for (int k = 1; k <= 33; ++k) text += "\"Tip " + std::to_string(k) + ", with a comma\"\r\n";
+  platform::files::TextInput in;
+  in.OpenText(text);
+  const auto items = ReadTooltipItems(in);
+  ASSERT_EQ(items.size(), 32u);
+  EXPECT_EQ(items[0], "Tip 1, with a comma");
+  EXPECT_EQ(items[31], "Tip 32, with a comma");
+  in.OpenText("Undo,Mount\r\n");
+  EXPECT_EQ(ReadTooltipItems(in), (std::vector<std::string>{"Undo", "Mount"}));
+}
+
 TEST_F(MainWindowTest, ResizedWindowShowsTheMapInTheNewSize) {
   testing::OpenSampleScenario("northern.scn");
   Form1& f = MainWindow();
