@@ -170,18 +170,20 @@ void UnitItems(SavedGameArchive& ar) {
   if (r) LoadNationList(stored_nations);
   const Dim u(0, UnitCount);
   if (ar.Version() >= 733) {
-    ar.Table(UnitData, u, Dim(0, 67));
+    ar.Table(UnitData, u, Dim(0, FieldNumber(UnitField::Last)));
   } else {
     basic::Array<int16_t> older;
-    ar.Table(older, u, Dim(0, 66));
+    // Older files end at the division leader: they lack the own-nation field.
+    constexpr int kOlderLast = FieldNumber(UnitField::DivisionLeader);
+    ar.Table(older, u, Dim(0, kOlderLast));
     UnitData.Redim(u, Dim(0, UnitFieldMax));
-    for (int k = 0; k <= 66; ++k)
+    for (int k = 0; k <= kOlderLast; ++k)
       for (int row = 1; row <= UnitCount; ++row) UnitData(row, k) = older(row, k);
   }
-  ar.Table(UnitTransport, u, Dim(0, 30));
+  ar.Table(UnitTransport, u, Dim(0, FieldNumber(TransportField::Last)));
   ar.I16(ObjectiveCount);
   ar.Check(ObjectiveCount >= 0, "it holds a negative objective count");
-  ar.Table(Objectives, Dim(0, ObjectiveCount), Dim(0, 5));
+  ar.Table(Objectives, Dim(0, ObjectiveCount), Dim(0, FieldNumber(ObjectiveField::Last)));
 }
 
 void NationAndSideItems(SavedGameArchive& ar) {
@@ -201,8 +203,8 @@ void NationAndSideItems(SavedGameArchive& ar) {
       for (int k = 0; k <= SideCount; ++k) (*t)(k) = bytes(k);
     }
   }
-  ar.Table(SideAirTransport, s, Dim(0, 30));
-  ar.Table(SideNavalTransport, s, Dim(0, 30));
+  ar.Table(SideAirTransport, s, Dim(0, FieldNumber(TransportField::Last)));
+  ar.Table(SideNavalTransport, s, Dim(0, FieldNumber(TransportField::Last)));
   ar.Table(LossTable, n, classes);
   ar.Table(DestroyedUnitsTable, n, classes);
 }
@@ -374,10 +376,10 @@ void LaterItems(SavedGameArchive& ar) {
     ar.Table(TacticalAI, n);
   }
   if (v >= 696) {
-    int16_t slots = HangarTable.InBounds(0, 0) ? HangarTable(0, 0) : 0;
+    int16_t slots = HangarTable.InBounds(HangarField::SlotCount, 0) ? HangarTable(HangarField::SlotCount, 0) : 0;
     ar.I16(slots);
     ar.Check(slots >= 0 && slots <= UnitCount, "it holds " + std::to_string(slots) + " hangar slots");
-    ar.Table(HangarTable, Dim(0, 2), Dim(0, slots));
+    ar.Table(HangarTable, Dim(0, FieldNumber(HangarField::Last)), Dim(0, slots));
   } else if (r) {
     BuildHangarTable();
   }
@@ -395,7 +397,7 @@ void LaterItems(SavedGameArchive& ar) {
     ar.Table(UnitOrd, Dim(0, UnitCount));
   } else if (r) {
     UnitOrd.Redim(Dim(0, UnitCount));
-    for (int u = 1; u <= UnitCount; ++u) UnitOrd(u) = static_cast<uint8_t>(UnitData(u, 40) & 0xFF);
+    for (int u = 1; u <= UnitCount; ++u) UnitOrd(u) = static_cast<uint8_t>(UnitData(u, UnitField::BombLoad) & 0xFF);
   }
   if (v >= 786) ar.Marker("Error at UnitOrd() array");
   if (v >= 791) {
