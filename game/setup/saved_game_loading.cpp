@@ -90,13 +90,7 @@ void FinishHeadedFile(int version) {
   BuildHexPixelTable();
   BuildAirfieldTable();
   BuildAlliedCarrierList();
-  if (UnitListMode == -1 && CurSide != 1) {
-    // The deployment list reopens on the hexes of the side's units still to deploy.
-    MoveCostMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
-    for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, 4) == CurSide && UnitData(u, 11) == -1 && OnMap(UnitData(u, 1), UnitData(u, 2)))
-        MoveCostMap(UnitData(u, 1), UnitData(u, 2)) = 1;
-  }
+  RebuildDeploymentHexes();
   MatchTransportCounts();
   AttackState = 0;
 }
@@ -136,6 +130,15 @@ void RepairEmptyAirTransports() {
 }
 
 }  // namespace
+
+void RebuildDeploymentHexes() {
+  if (UnitListMode != -1 || CurSide == 1) return;
+  // The deployment list reopens on the hexes of the side's units still to deploy.
+  MoveCostMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, 4) == CurSide && UnitData(u, 11) == -1 && OnMap(UnitData(u, 1), UnitData(u, 2)))
+      MoveCostMap(UnitData(u, 1), UnitData(u, 2)) = 1;
+}
 
 void FinishLoadedGame(int version) {
   ValidateUnits();
@@ -187,8 +190,10 @@ bool LoadSavedGame(std::string_view path) {
     return false;
   }
   ScenarioType = 1;
-  std::string set = "default";
-  LoadNations(set);
+  // Files that do not name their equipment set (older ones) were played with the
+  // default set; the set of the game played before this load must not decide them.
+  DataSetFolder = "default";
+  LoadNations(DataSetFolder);
   // The work files are made afresh from the copies in the saved game; bytes left from
   // an earlier game would otherwise come back in the next save.
   CloseWorkFiles();
@@ -204,8 +209,8 @@ bool LoadSavedGame(std::string_view path) {
       version = stored;
       ar.Check(version > 0, "it holds no valid layout version");
       SavedGameArchive items(f, true, version);
+      // Bytes after the last item (a later version's items, or padding) are ignored.
       TransferSavedGame(items);
-      if (version >= 799 && items.Remaining() != 0) throw SavedGameError("it holds more than a saved game");
       f.Close();
       FinishHeadedFile(version);
     }
