@@ -148,5 +148,30 @@ TEST_F(RuleTables, ShortClassListsGetNoEntriesBeyondTheirTable) {
   EXPECT_EQ(FireTypeTable(4, 9), -1);
 }
 
+// Counts that promise more records than the file holds size nothing from them: the
+// tables stay as a program without the file has them, and the file is reported.
+TEST_F(RuleTables, CountsBeyondTheRecordsSizeNoTables) {
+  Write(dir_ / "data" / "terrain.txt", "\"* terrain\",30000,\"* n\"\r\n\"Sea\",0,0,9,0,0,0,0\r\n");
+  Write(dir_ / "data" / "movecost.txt", "\"* costs\",300\r\n\"* foot\"\r\n\"Sea\",1,1,1\r\n");
+  TerrainNames.Erase();
+  MoveCostTable.Erase();
+  ClearMessageBoxHistory();
+  EXPECT_FALSE(BasicArrays());
+  EXPECT_EQ(TerrainNames.UBound(), -1);
+  EXPECT_FALSE(MoveCostTable.IsAllocated());
+  std::string all;
+  for (const auto& m : MessageBoxHistory()) all += m + "\n";
+  EXPECT_NE(all.find("terrain.txt"), std::string::npos) << all;
+  EXPECT_NE(all.find("movecost.txt"), std::string::npos) << all;
+}
+
+// A mode count beyond what a unit type can name is refused before any table is sized.
+TEST_F(RuleTables, MoveModeCountBeyondAByteIsRefused) {
+  Write(dir_ / "data" / "movecost.txt", "\"* costs\",30000\r\n");
+  MoveCostTable.Erase();
+  EXPECT_FALSE(BasicArrays());
+  EXPECT_FALSE(MoveCostTable.IsAllocated());
+}
+
 }  // namespace
 }  // namespace game
