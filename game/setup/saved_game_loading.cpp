@@ -9,6 +9,7 @@
 #include "game/screens/force_tables.h"
 #include "game/screens/screens.h"
 #include "game/setup/game_discard.h"
+#include "game/setup/new_game.h"
 #include "game/setup/older_saved_games.h"
 #include "game/setup/saved_game_archive.h"
 #include "game/setup/saved_game_format.h"
@@ -189,6 +190,7 @@ bool LoadSavedGame(std::string_view path) {
     AbandonLoad(name + " not found.");
     return false;
   }
+  ResetForNewGame();
   ScenarioType = 1;
   // Files that do not name their equipment set (older ones) were played with the
   // default set; the set of the game played before this load must not decide them.

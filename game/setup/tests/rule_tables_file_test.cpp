@@ -121,8 +121,13 @@ TEST_F(RuleTables, ModeHeaderWithoutAsteriskIsReportedAndTheTableStillFilled) {
 
 TEST_F(RuleTables, ShortMissingAndMalformedFilesAreReported) {
   Write(dir_ / "data" / "terrain.txt", "\"* terrain\",3,\"* name\"\r\n\"Sea\",0,0,9,0,0,0,0\r\n");
+  ClearMessageBoxHistory();
+  TerrainNames.Erase();
   EXPECT_FALSE(BasicArrays());
-  EXPECT_EQ(MessageBoxHistory().back().find("\\data\\terrain.txt"), 0u);
+  // The terrain file is reported first; the tables sized by it then stay empty.
+  ASSERT_FALSE(MessageBoxHistory().empty());
+  EXPECT_EQ(MessageBoxHistory().front().find("\\data\\terrain.txt"), 0u);
+  EXPECT_EQ(TerrainNames.UBound(), -1);
   fs::remove(dir_ / "data" / "rd.csv");
   EXPECT_FALSE(BasicArrays());
   EXPECT_EQ(MessageBoxHistory().back(), "\\data\\rd.csv not found.");

@@ -252,7 +252,8 @@ TEST_F(SavedGame, AiSettingOfOlderFilesGivesTheBonusOrARefusal) {
     bool loads;
     int bonus;
   };
-  for (const Case c : {Case{1.5f, true, 50}, Case{0.5f, true, 7}, Case{1e30f, false, 0},
+  // A setting of 1 or less leaves the bonus of a new game: 0.
+  for (const Case c : {Case{1.5f, true, 50}, Case{0.5f, true, 0}, Case{1e30f, false, 0},
                        Case{std::numeric_limits<float>::infinity(), false, 0}}) {
     StartGame();
     AiSetting = c.setting;
@@ -276,6 +277,26 @@ TEST_F(SavedGame, TurnLengthOutOfRangeIsRefused) {
     EXPECT_FALSE(LoadSavedGame(SavePath("t.sav"))) << days;
     EXPECT_TRUE(LastMessageContains("days per turn")) << MessageBoxHistory().back();
   }
+}
+
+// A loaded game plays with the options it stored; the next game starts from the
+// player's options (here: no options file, so those of a program just started).
+TEST_F(SavedGame, NextGameDoesNotInheritTheLoadedGamesOptions) {
+  StartGame();
+  RailMovementRule = 1;
+  NavalTransport = 1;
+  AiExperienceBonus = 40;
+  UnitListMode = -1;
+  ASSERT_TRUE(Save_Game(SavePath("o.sav")));
+  ASSERT_TRUE(LoadSavedGame(SavePath("o.sav"))) << MessageBoxHistory().back();
+  EXPECT_EQ(RailMovementRule, 1);
+  EXPECT_EQ(NavalTransport, 1);
+  EXPECT_EQ(AiExperienceBonus, 40);
+  ASSERT_TRUE(Start_Scenario("test.scn"));
+  EXPECT_EQ(RailMovementRule, 0);
+  EXPECT_EQ(NavalTransport, 0);
+  EXPECT_EQ(AiExperienceBonus, 0);
+  EXPECT_EQ(UnitListMode, 0);
 }
 
 TEST_F(SavedGame, LoadingClearsOwnersBeyondTheNationList) {

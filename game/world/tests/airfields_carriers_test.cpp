@@ -17,6 +17,9 @@ class AirBases : public ::testing::Test {
     testing::MakeMap(20, 20);
     testing::MakeNations({1, 2});
     RedimUnitTables(0);
+    // No carriers: the hangars and the carrier list of an earlier game are gone.
+    BuildHangarTable();
+    BuildAlliedCarrierList();
   }
   std::filesystem::path dir_;
 };
