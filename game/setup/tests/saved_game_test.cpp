@@ -132,7 +132,7 @@ class SavedGame : public ::testing::Test {
     ASSERT_TRUE(Start_Scenario("test.scn"));
     PlaceDueUnits();
     for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, 4) == 1 && UnitData(u, 11) <= 0) PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
+      if (UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::EntryTurn) <= 0) PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
     for (int n = 1; n <= NationCount; ++n)
       if (NationAI(n) == 1) PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
   }
@@ -194,11 +194,11 @@ TEST_F(SavedGame, BytesAfterTheLastItemAreIgnored) {
 TEST_F(SavedGame, HangarTableWithMoreSlotsThanUnitsLoadsBack) {
   StartGame();
   for (int k = 0; k < UnitCount + 3; ++k) AllocHangarSlot(1);
-  const int slots = HangarTable(0, 0);
+  const int slots = HangarTable(HangarField::SlotCount, 0);
   ASSERT_GT(slots, UnitCount);
   ASSERT_TRUE(Save_Game(SavePath("h.sav")));
   ASSERT_TRUE(LoadSavedGame(SavePath("h.sav"))) << MessageBoxHistory().back();
-  EXPECT_EQ(HangarTable(0, 0), slots);
+  EXPECT_EQ(HangarTable(HangarField::SlotCount, 0), slots);
   EXPECT_EQ(HangarTable.UBound(2), slots);
 }
 
@@ -208,11 +208,11 @@ std::string SetI16(std::string b, std::size_t at, int v);
 // the size read holds, so that later slots are given inside the table.
 TEST_F(SavedGame, HangarCountInsideTheTableFollowsTheStoredSlotCount) {
   StartGame();
-  HangarTable.Redim(basic::Dim(0, 2), basic::Dim(0, 2));
-  HangarTable(0, 0) = 2;
-  HangarTable(0, 1) = 1;
-  HangarTable(2, 1) = 4242;
-  HangarTable(0, 2) = 2;
+  HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 2));
+  HangarTable(HangarField::SlotCount, 0) = 2;
+  HangarTable(HangarField::Carrier, 1) = 1;
+  HangarTable(HangarField::Capacity, 1) = 4242;
+  HangarTable(HangarField::Carrier, 2) = 2;
   ASSERT_TRUE(Save_Game(SavePath("h.sav")));
   std::string bytes = ReadBytes(SavePath("h.sav"));
   const std::string table = Bytes().I16(2).I16(2).I16(0).I16(0).I16(1).I16(0).I16(4242).b;
@@ -220,10 +220,10 @@ TEST_F(SavedGame, HangarCountInsideTheTableFollowsTheStoredSlotCount) {
   ASSERT_NE(at, std::string::npos);
   WriteBytes(s.root / "sav" / "bad.sav", SetI16(bytes, at + 2, 900));
   ASSERT_TRUE(LoadSavedGame(SavePath("bad.sav"))) << MessageBoxHistory().back();
-  EXPECT_EQ(HangarTable(0, 0), 2);
+  EXPECT_EQ(HangarTable(HangarField::SlotCount, 0), 2);
   EXPECT_NO_THROW(AllocHangarSlot(3));
-  EXPECT_EQ(HangarTable(0, 0), 3);
-  EXPECT_EQ(HangarTable(0, 3), 3);
+  EXPECT_EQ(HangarTable(HangarField::SlotCount, 0), 3);
+  EXPECT_EQ(HangarTable(HangarField::Carrier, 3), 3);
 }
 
 // Files before the equipment set was stored were played with the default set, even
@@ -303,12 +303,12 @@ TEST_F(SavedGame, LoadingClearsOwnersBeyondTheNationList) {
   StartGame();
   HexOwner(0, 0, 0) = 9;
   HexOwner(0, 0, 1) = 2;
-  Objectives(2, 2) = 12;
+  Objectives(2, ObjectiveField::OwnerNation) = 12;
   ASSERT_TRUE(Save_Game(SavePath("a.sav")));
   ASSERT_TRUE(LoadSavedGame(SavePath("a.sav")));
   EXPECT_EQ(HexOwner(0, 0, 0), 0);
   EXPECT_EQ(HexOwner(0, 0, 1), 0);
-  EXPECT_EQ(Objectives(2, 2), 0);
+  EXPECT_EQ(Objectives(2, ObjectiveField::OwnerNation), 0);
 }
 
 // A game of type 1 with fewer sides than nations keeps its reserves per nation; one
@@ -414,29 +414,29 @@ std::string OlderSave(const OlderPlan& plan = {}) {
     b.I16(side == 2 ? 1 : 0).I32(0).I32(0).U8(1).I32(100 * side).U8(side).I16(5).I16(side).I16(0).I16(0)
         .Fixed(side == 0 ? "" : (side == 1 ? "Axis" : "Allies"), 20);
   b.I16(1).Fixed("Old Guard", 20);
-  for (int f = 0; f <= 67; ++f) {
+  for (int f = 0; f <= FieldNumber(UnitField::Last); ++f) {
     int v = 0;
-    if (f == 1 || f == 2) v = 1;
-    if (f == 3) v = 10;
-    if (f == 4) v = plan.unit_side;
-    if (f == 7) v = plan.unit_nation;
-    if (f == 11) v = plan.entry_turn;
-    if (f == 9) v = kRifles;
-    if (f == 10) v = 350;
-    if (f == 13) v = 1;
+    if (f == FieldNumber(UnitField::Col) || f == FieldNumber(UnitField::Row)) v = 1;
+    if (f == FieldNumber(UnitField::Strength)) v = 10;
+    if (f == FieldNumber(UnitField::Side)) v = plan.unit_side;
+    if (f == FieldNumber(UnitField::Nation)) v = plan.unit_nation;
+    if (f == FieldNumber(UnitField::EntryTurn)) v = plan.entry_turn;
+    if (f == FieldNumber(UnitField::Equipment)) v = kRifles;
+    if (f == FieldNumber(UnitField::Experience)) v = 350;
+    if (f == FieldNumber(UnitField::Mounted)) v = 1;
     b.I16(v);
   }
-  for (int k = 0; k <= 30; ++k) b.I16(0);
+  for (int k = 0; k <= FieldNumber(TransportField::Last); ++k) b.I16(0);
   b.I16(1);
   for (int k = 0; k <= 1; ++k)
-    for (int f = 0; f <= 5; ++f) b.I16(k == 0 ? 0 : std::vector<int>{1, 1, 1, 1, 1, 3}[f]);
+    for (int f = 0; f <= FieldNumber(ObjectiveField::Last); ++f) b.I16(k == 0 ? 0 : std::vector<int>{1, 1, 1, 1, 1, 3}[f]);
   for (int side = 0; side <= 2; ++side)
     for (int e = 0; e <= 6; ++e) b.U8(0);
   const int sides[] = {0, 1, 2, 2, 0};
   for (int n = 0; n <= 4; ++n) b.U8(sides[n]).I16(n - 1).I16(0).I16(0);
   for (int side = 0; side <= 2; ++side) b.U8(2).U8(5).U8(1).U8(0);
   for (int side = 0; side <= 2; ++side)
-    for (int e = 0; e <= 30; ++e) b.I16(0).I16(0);
+    for (int e = 0; e <= FieldNumber(TransportField::Last); ++e) b.I16(0).I16(0);
   for (int side = 0; side <= 2; ++side)
     for (int c = 0; c <= 17; ++c) b.I32(side).I32(0);
   for (int n = 0; n <= 4; ++n) {
@@ -463,8 +463,8 @@ TEST_F(SavedGame, OlderSaveLoadsAndGivesNationsSidesOfTheirOwn) {
   EXPECT_EQ(UnitCount, 1);
   EXPECT_EQ(TrimRecordString(ReadUnitName(1)), "Old Guard");
   // Experience 350 gives strength 13; a unit of a class below 15 is not mounted.
-  EXPECT_EQ(UnitData(1, 15), 13);
-  EXPECT_EQ(UnitData(1, 13), 0);
+  EXPECT_EQ(UnitData(1, UnitField::MaxStrength), 13);
+  EXPECT_EQ(UnitData(1, UnitField::Mounted), 0);
   EXPECT_EQ(HexGroundUnit(1, 1), 1);
   // Two sides and four nations become six sides; Greyland gets side 6 of its own.
   EXPECT_EQ(SideCount, 6);
