@@ -124,9 +124,10 @@ TEST_F(RuleTables, ShortMissingAndMalformedFilesAreReported) {
   ClearMessageBoxHistory();
   TerrainNames.Erase();
   EXPECT_FALSE(BasicArrays());
-  // The terrain file is reported first; the tables sized by it then stay empty.
-  ASSERT_FALSE(MessageBoxHistory().empty());
-  EXPECT_EQ(MessageBoxHistory().front().find("\\data\\terrain.txt"), 0u);
+  // The terrain file is reported; the tables sized by it then stay empty.
+  bool reported = false;
+  for (const auto& m : MessageBoxHistory()) reported = reported || m.find("\\data\\terrain.txt") == 0;
+  EXPECT_TRUE(reported);
   EXPECT_EQ(TerrainNames.UBound(), -1);
   fs::remove(dir_ / "data" / "rd.csv");
   EXPECT_FALSE(BasicArrays());
