@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,8 +116,12 @@ TEST_F(RuleTables, ModeHeaderWithoutAsteriskIsReportedAndTheTableStillFilled) {
         "\"naval\"\r\n\"Sea\",1,1,1\r\n\"Clear\",255,255,255\r\n\"City\",3,3,3\r\n");
   const size_t before = MessageBoxHistory().size();
   EXPECT_TRUE(BasicArrays());
-  ASSERT_EQ(MessageBoxHistory().size(), before + 1);
-  EXPECT_EQ(MessageBoxHistory().back(), "Error with Movecost.txt file.");
+  // The fixture has no pictures, so the flag loading reports those too; the table's
+  // error is reported once.
+  const auto& boxes = MessageBoxHistory();
+  EXPECT_EQ(std::count(boxes.begin() + static_cast<std::ptrdiff_t>(before), boxes.end(),
+                       std::string("Error with Movecost.txt file.")),
+            1);
   EXPECT_EQ(MoveCostTable(2, 1, 2), 3);
 }
 
