@@ -512,9 +512,12 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   switch (type) {
     case QEvent::KeyPress:
       return backend_.HandleKey(form, watched, static_cast<QKeyEvent*>(event), true);
-    case QEvent::KeyRelease:
-      backend_.HandleKeyRelease(form, static_cast<QKeyEvent*>(event));
-      return false;
+    case QEvent::KeyRelease: {
+      if (backend_.ResendingKey()) return false;
+      auto* key = static_cast<QKeyEvent*>(event);
+      backend_.HandleKeyRelease(form, key);
+      return backend_.PassKeyToWidget(watched, *key);
+    }
     case QEvent::FocusIn: {
       if (backend_.Syncing()) return false;
       backend_.Deliver([&] { ui::input::FocusControl(*control); });
