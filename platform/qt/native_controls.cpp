@@ -191,6 +191,10 @@ void SyncList(ListView* w, const ui::ListControl& list, ControlProperty what, bo
   }
   w->SelectRow(list.ListIndexValue());
   w->SetTopRow(list.TopIndexValue());
+  // Qt's rows may be taller than the toolkit's: a selection made by code still shows.
+  int selected = list.ListIndexValue();
+  if (what != ControlProperty::TopIndex && selected >= 0 && selected < w->Model().rowCount())
+    w->scrollTo(w->Model().index(selected), QAbstractItemView::EnsureVisible);
 }
 
 QWidget* CreateListBox(QtBackend& backend, QWidget* parent) {

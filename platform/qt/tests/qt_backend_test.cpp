@@ -306,6 +306,26 @@ TEST_F(QtBackendTest, ValuesSetByCodeShowInWidgets) {
   EXPECT_EQ(static_cast<QScrollBar*>(WidgetOf(form.VScroll1))->value(), 6);
 }
 
+TEST_F(QtBackendTest, SelectionSetByCodeScrollsIntoView) {
+  for (int i = 0; i < 40; ++i) form.List1.AddItem("Entry " + std::to_string(i));
+  auto* list = static_cast<ListView*>(WidgetOf(form.List1));
+  auto shown = [&](int row) {
+    return list->viewport()->rect().contains(list->visualRect(list->Model().index(row)));
+  };
+  for (int row : {30, 42, 5, 38, 0}) {
+    form.List1.SetListIndex(row);
+    session.ProcessEvents();
+    EXPECT_EQ(list->SelectedRow(), row);
+    EXPECT_TRUE(shown(row)) << "row " << row;
+  }
+  // A list shorter than its entries (the editor's move modes) shows a selection made
+  // past its visible rows as selected and in sight.
+  form.List1.SetHeight(40);
+  form.List1.SetListIndex(20);
+  session.ProcessEvents();
+  EXPECT_TRUE(shown(20));
+}
+
 TEST_F(QtBackendTest, KeysGoToTheWindowWithVirtualKeyCodes) {
   form.SetKeyPreview(true);
   QWidget* canvas = session.Backend().CanvasOf(form);
