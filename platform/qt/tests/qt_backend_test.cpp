@@ -454,6 +454,31 @@ TEST_F(QtBackendTest, WindowGeometryFollowsTheFormBothWays) {
   EXPECT_EQ(session.Backend().CanvasOf(form)->size(), QSize(460, 300));
 }
 
+TEST_F(QtBackendTest, SecondWindowLeavesTheOwnersTitleAndMenuInReach) {
+  form.Move(300 * kTwipsPerPixel, 200 * kTwipsPerPixel);
+  session.ProcessEvents(20);
+  QWidget* owner = session.Backend().WindowOf(form);
+  // Left and Top are the outer frame's corner.
+  EXPECT_EQ(owner->frameGeometry().topLeft(), QPoint(300, 200));
+  EXPECT_EQ(form.Left(), 300 * kTwipsPerPixel);
+  // A window the program does not place opens below the owner's menu bar.
+  Dialog dialog;
+  dialog.Show();
+  session.ProcessEvents(20);
+  QWidget* second = session.Backend().WindowOf(dialog);
+  QMenuBar* menuBar = session.Backend().ViewOf(form)->menuBar;
+  QRect menuOnScreen(menuBar->mapToGlobal(QPoint(0, 0)), menuBar->size());
+  EXPECT_GE(second->frameGeometry().top(), menuOnScreen.bottom() + 1);
+  EXPECT_FALSE(second->frameGeometry().intersects(menuOnScreen));
+  EXPECT_EQ(second->frameGeometry().topLeft(),
+            QPoint(dialog.Left() / kTwipsPerPixel, dialog.Top() / kTwipsPerPixel));
+  // One the program places goes exactly there.
+  dialog.Move(20 * kTwipsPerPixel, 30 * kTwipsPerPixel);
+  session.ProcessEvents(20);
+  EXPECT_EQ(second->frameGeometry().topLeft(), QPoint(20, 30));
+  dialog.Unload();
+}
+
 TEST_F(QtBackendTest, UnloadRemovesTheWindowAndReloadShowsDesignValues) {
   form.Command1.SetCaption("Changed");
   form.Unload();
