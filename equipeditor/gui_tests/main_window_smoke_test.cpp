@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "equipeditor/editor_commands.h"
+#include "equipeditor/class_filter_window.h"
 #include "equipeditor/equipment_state.h"
 #include "equipeditor/file_open_window.h"
 #include "equipeditor/icon_sheet_window.h"
@@ -17,6 +21,7 @@
 #include "platform/gdi/blit.h"
 #include "platform/gdi/picture_io.h"
 #include "platform/qt/offscreen_session.h"
+#include "platform/ui/program.h"
 
 namespace equipeditor {
 namespace {
@@ -119,6 +124,52 @@ TEST(MainWindowOnScreen, StartsOnTheSampleSet) {
   units.save(QString::fromStdString((root / "unit_list.png").string()));
   EXPECT_GT(platform::qt::DistinctColours(units), 2);
   w.Unload();
+}
+
+// Closing the main window after some work ends the program at once, whatever windows
+// the session left open.
+TEST(MainWindowOnScreen, ClosingTheMainWindowEndsTheProgramAtOnce) {
+  const fs::path root = fs::path(TRZ_TEST_TMP) / "gui_close";
+  fs::remove_all(root);
+  const fs::path set = root / "default";
+  Write(root / "data" / "classnames.txt", "Infantry\r\nTanks\r\n");
+  Write(root / "data" / "movemode.txt", "modes,2\r\n0,Foot,0\r\n1,Tracked,1\r\n");
+  Write(root / "trzarmory.txt", "name\r\n");
+  Write(set / "nations" / "nations.txt", "2\r\nGermany,1\r\nItaly,2\r\n");
+  Write(set / "equipment" / "trzeqp.eqp",
+        Record({{1, 1}, {2, 7}, {16, 0}, {44, 1}, {45, 1}}) + Record({{1, 0}, {16, 0}}));
+  Write(set / "equipment" / "trzeqp.txt", "Panzer III          Rifles              ");
+  platform::gdi::SaveBmp(platform::gdi::Surface(960, 50), set / "equipment" / "icons.bmp");
+  platform::files::SetInstallFolder(root);
+
+  platform::qt::OffscreenSession session;
+  QElapsedTimer sinceClose;
+  bool closed = false;
+  const int code = platform::ui::RunProgram([&] {
+    StartEditor();
+    Form1& w = MainWindow();
+    QTimer::singleShot(50, [&] {
+      w.mListUnits_Click();
+      w.OpenFile_Click();
+      QWidget* main = session.Backend().WindowOf(w);
+      QTest::keyClick(session.Backend().CanvasOf(w), Qt::Key_F2);
+      QTest::keyClick(session.Backend().CanvasOf(w), Qt::Key_F1);
+      // The class filter, modal, closed by its close box.
+      QTimer::singleShot(100, [&] {
+        if (QWidget* filter = session.Backend().WindowOf(ClassFilterWindow())) filter->close();
+      });
+      session.Backend().Deliver([&] { w.Command6_Click(); });
+      // A pick on the icon sheet.
+      w.Command8_Click();
+      sinceClose.start();
+      closed = true;
+      main->close();
+    });
+    QTimer::singleShot(8000, [&] { session.Backend().Deliver([] { platform::ui::End(9); }); });
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(code, 0);
+  EXPECT_LT(sinceClose.elapsed(), 1000);
 }
 
 }  // namespace
