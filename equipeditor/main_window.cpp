@@ -274,6 +274,13 @@ void Form1::Command13_Click() {
   if (RequireOpenFile()) ExportIcon();
 }
 
+void Form1::Text1_GotFocus(int Index) {
+  if (Index != 0) return;
+  std::string name = Text1(0).Text();
+  TrimUnitName(name);
+  if (name != Text1(0).Text()) Text1(0).SetText(name);
+}
+
 void Form1::Label5_Click() { Text1(15).SetText(NumText(0)); }
 void Form1::Label6_Click() { Text1(15).SetText(NumText(1)); }
 void Form1::Label5_MouseMove(int, int, float, float) { Label5.SetFontBold(true); }

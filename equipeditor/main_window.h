@@ -69,6 +69,10 @@ class Form1 : public ui::Form {
   void mListUnits_Click();
   void mVnum_Click();
 
+  // The name box takes focus: its trailing blanks go, so typing after the name stays
+  // within the 20 characters that are stored.
+  void Text1_GotFocus(int Index);
+
   // Fills the move-mode list and EqpUsesFuel from the move-mode file.
   void LoadList2();
 

@@ -3,6 +3,8 @@
 
 #include "equipeditor/main_window.h"
 
+#include "equipeditor/equipment_state.h"
+
 namespace equipeditor {
 
 namespace {
@@ -104,6 +106,7 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mAverageFactors, Click, mAverageFactors_Click);
   UI_HANDLE(mListUnits, Click, mListUnits_Click);
   UI_HANDLE(mVnum, Click, mVnum_Click);
+  Text1.Connect(&ui::TextBox::GotFocus, "Text1_GotFocus", [this](int Index) { Text1_GotFocus(Index); });
 }
 
 void Form1::InitializeComponent() {
@@ -136,6 +139,8 @@ void Form1::InitializeComponent() {
   Label1(0).SetCaption(FieldCaption(0));
   Place(Label1(0), 10, 11, 40, 18);
   Place(Text1(0), 55, 8, 260, 22);
+  // A name is stored in 20 characters: the box takes no more.
+  Text1(0).SetMaxLength(kNameBytes);
   Label1(1).SetCaption(FieldCaption(1));
   Place(Label1(1), 10, 40, 70, 18);
   Place(List3, 10, 58, 130, 370);

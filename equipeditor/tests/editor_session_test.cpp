@@ -78,6 +78,22 @@ TEST_F(EditorSession, StepsByClassEditsAFieldAndOnlyThatFieldChanges) {
   EXPECT_EQ(ReadBytes(Names()), namesBefore);
 }
 
+TEST_F(EditorSession, TheNameBoxHoldsWhatIsStoredAndNoMore) {
+  StartEditor();
+  OpenEquipment(equipment);
+  Form1& w = MainWindow();
+  w.Text33.SetText("5");
+  s->Click(w.Command5);
+  ASSERT_EQ(w.Text1(0).Text(), "Jaeger              ");
+  // Typing after the name: the padding goes when the box takes the focus, and the box
+  // takes characters up to the 20 that are stored.
+  s->Type(w.Text1(0), " Battalion Reserve X");
+  EXPECT_EQ(w.Text1(0).Text(), "Jaeger Battalion Res");
+  s->PressKey(w, ui::vbKeyF5);
+  EXPECT_EQ(ReadPair(Eqp())[5].name, "Jaeger Battalion Res");
+  EXPECT_EQ(w.Text1(0).MaxLength(), 20);
+}
+
 TEST_F(EditorSession, AFilterThatNoRecordMatchesStopsAfterOneRound) {
   StartEditor();
   OpenEquipment(equipment);
