@@ -33,25 +33,21 @@ void SelectEntry(ui::ListBox& list, int index) {
     list.SetListIndexSilently(-1);
 }
 
-// Fills the unit list (when given) with every name, repairing records on the way: an
-// origin of 0 with a user nation takes the user nation, and a name ending in NULs gets
-// blanks instead.
+// A name as the editor shows and saves it: one ending in NULs gets blanks instead (a
+// name of NULs only stays as it is).
+std::string RepairedName(const std::string& stored) {
+  if (stored.empty() || stored.back() != '\0') return stored;
+  return PadName(TrimmedUnitName(stored));
+}
+
+// Fills the unit list (when given) with every name. The names appear repaired, but
+// nothing is written: opening a file leaves it as it is on disk. The repairs reach the
+// file with the record the user writes.
 void RepairAndList(ui::ListBox* list) {
   const int16_t kept = RecNum;
   if (list) list->Clear();
-  KeepRecordBuffer keep;
   for (int n = 0; n <= LastRec; ++n) {
-    const auto r = static_cast<int16_t>(n);
-    Just_Read(r);
-    if (EqpRec(45) == 0 && EqpRec(44) > 0) {
-      EqpRec(45) = EqpRec(44);
-      write_record(r);
-    }
-    if (!EqpName.empty() && EqpName.back() == '\0') {
-      EqpName = PadName(TrimmedUnitName(EqpName));
-      WriteStoredName(r, EqpName);
-    }
-    if (list) list->AddItem(EqpName);
+    if (list) list->AddItem(RepairedName(ReadStoredName(n)));
   }
   RecNum = kept;
 }
@@ -74,6 +70,9 @@ void read_unit(int16_t n) {
   EqpName = ReadStoredName(n);
   w.Text1(0).SetText(EqpName);
   ReadStoredFields(n, EqpRec);
+  // A record with a user nation and no origin shows the user nation as its origin; the
+  // file changes when the record is written.
+  if (EqpRec(45) == 0 && EqpRec(44) > 0) EqpRec(45) = EqpRec(44);
   for (int k = 1; k <= 43; ++k) w.Text1(k).SetText(NumText(EqpRec(k)));
   UpdateNationsBoxes();
   if (!QuietDisplay && EqpRec(15) == 1 && EqpRec(16) != 5)
