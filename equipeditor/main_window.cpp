@@ -375,7 +375,8 @@ int AskQuestion(std::string_view text, int buttons) { return ui::MsgBox(text, bu
 
 void ShowProgress(std::string_view text) {
   Form1& w = MainWindow();
-  w.Label21.SetVisible(true);
+  // A blank text ends the progress: the label goes rather than stand empty.
+  w.Label21.SetVisible(text.find_first_not_of(' ') != std::string_view::npos);
   w.Label21.SetCaption(text);
   w.Label21.Refresh();
 }
