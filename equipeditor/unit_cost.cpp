@@ -26,8 +26,19 @@ float Ratio(int f, int a) {
   return static_cast<float>(static_cast<double>(f) / a * f);
 }
 
-int32_t RoundSum(int32_t l, float term) {
-  return static_cast<int32_t>(basic::RoundHalfEven(static_cast<double>(l) + term));
+// The running value is kept in 64 bits: records with extreme factors (from a file, a
+// CSV or a list import) take it far beyond 32 bits, and the cost is capped at the end
+// anyway. A double beyond the 64-bit range (never reached by 16-bit fields) is held at
+// its end.
+int64_t ToRunning(double v) {
+  constexpr double kLimit = 9.0e18;
+  if (!(v > -kLimit)) return -static_cast<int64_t>(kLimit);
+  if (v > kLimit) return static_cast<int64_t>(kLimit);
+  return static_cast<int64_t>(v);
+}
+
+int64_t RoundSum(int64_t l, float term) {
+  return ToRunning(basic::RoundHalfEven(static_cast<double>(l) + static_cast<double>(term)));
 }
 
 }  // namespace
@@ -57,42 +68,44 @@ UnitCostAverages ComputeAverages(const std::vector<Array<int16_t>>& records) {
 
 int16_t UnitCost(const Array<int16_t>& f, const UnitCostAverages& avg, bool usesFuel) {
   const auto& a = avg.a;
-  int32_t l = RoundSum(0, Ratio(f(2), a[2]));
+  // Products of two fields are taken in 64 bits, as every sum is.
+  auto F = [&](int k) { return static_cast<int64_t>(f(k)); };
+  int64_t l = RoundSum(0, Ratio(f(2), a[2]));
   l = RoundSum(l, 3.0f * Ratio(f(3), a[3]));
   l = RoundSum(l, Ratio(f(4), a[4]));
   l = RoundSum(l, Ratio(f(5), a[5]));
   if (f(9) == 1)
     l = RoundSum(l, 3.0f * Ratio(f(6), avg.c));
   else
-    l += f(6);
-  l += f(7) + f(8) + 10 * f(10) + 10 * f(11) + 3 * f(12) + 10 * f(13) + 3 * f(14);
+    l += F(6);
+  l += F(7) + F(8) + 10 * F(10) + 10 * F(11) + 3 * F(12) + 10 * F(13) + 3 * F(14);
   if (usesFuel) {
     float b = f(1) == 10 ? static_cast<float>(f(10))
                          : static_cast<float>(f(3)) / 2.0f + static_cast<float>(f(2));
     if (f(13) > 0) b = b * static_cast<float>(f(13));
     const float reach = static_cast<float>(f(17)) * (static_cast<float>(f(6)) + b);
-    l += static_cast<int32_t>(std::floor(reach));
+    l += ToRunning(std::floor(static_cast<double>(reach)));
   }
   switch (f(9)) {
-    case 0: l += f(17); break;
-    case 1: l += f(17) * f(6); break;
-    case 2: l += f(17) * f(7) + f(17) * f(6); break;
-    case 3: l += f(17) * f(6); break;
+    case 0: l += F(17); break;
+    case 1: l += F(17) * F(6); break;
+    case 2: l += F(17) * F(7) + F(17) * F(6); break;
+    case 3: l += F(17) * F(6); break;
     default: break;
   }
-  l += f(18) + f(19) + f(20);
+  l += F(18) + F(19) + F(20);
   if (f(1) == 14) {
     const float share = static_cast<float>(f(41)) / 10.0f;
-    l = static_cast<int32_t>(basic::RoundHalfEven(static_cast<double>(share) * l));
+    l = ToRunning(basic::RoundHalfEven(static_cast<double>(share) * static_cast<double>(l)));
   }
-  int32_t q = l / 12;
+  int64_t q = l / 12;
   if (l - 12 * q >= 6) ++q;
-  int32_t p = 12 * q;
+  int64_t p = 12 * q;
   if (f(30) == 3) p += 24;
   if (f(35) > 0) p += 24;
   if (f(36) > 0) p += 48;
   if (p > 32000) p = 32000;
-  int32_t cost = p / 24;
+  int64_t cost = p / 24;
   if (cost < 1) cost = 1;
   return static_cast<int16_t>(cost);
 }
