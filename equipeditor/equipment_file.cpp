@@ -11,6 +11,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 
@@ -151,10 +153,10 @@ void WriteStoredFields(int n, const Array<int16_t>& rec) {
 void Just_Read(int16_t n) {
   EqpName = ReadStoredName(n);
   ReadStoredFields(n, EqpRec);
-  if (EqpRec(44) > EqpNationCount) EqpRec(44) = 0;
-  if (EqpRec(45) > EqpNationCount) EqpRec(45) = 0;
-  NationUsedBy = EqpRec(44);
-  NationOfOrigin = EqpRec(45);
+  if (EqpRec(Field::UsedBy) > EqpNationCount) EqpRec(Field::UsedBy) = 0;
+  if (EqpRec(Field::Origin) > EqpNationCount) EqpRec(Field::Origin) = 0;
+  NationUsedBy = EqpRec(Field::UsedBy);
+  NationOfOrigin = EqpRec(Field::Origin);
 }
 
 void write_record(int16_t n) {

@@ -17,6 +17,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 
@@ -139,8 +141,8 @@ int ListPositionOf(int nation) {
 }  // namespace
 
 void UpdateNationsBoxes() {
-  NationUsedBy = EqpRec(44);
-  NationOfOrigin = EqpRec(45);
+  NationUsedBy = EqpRec(Field::UsedBy);
+  NationOfOrigin = EqpRec(Field::Origin);
   if (NationUsedBy > EqpNationCount || NationUsedBy < 0) NationUsedBy = 0;
   if (NationOfOrigin > EqpNationCount || NationOfOrigin < 0) NationOfOrigin = 0;
   Form1& w = MainWindow();
@@ -160,12 +162,13 @@ void Form1::List1_Click() {
   const int p = List1.ListIndex();
   if (p < 0 || !EqpNationOrder.InBounds(p)) return;
   NationUsedBy = EqpNationOrder(p);
-  EqpRec(44) = NationUsedBy;
+  EqpRec(Field::UsedBy) = NationUsedBy;
   if (NationOfOrigin == 0 && p < List4.ListCount()) List4.SetListIndex(p);
   // The user choosing "Any" clears the origin and saves the record at once. Showing a
   // record never writes it.
-  if (!ShowingRecordNations && EqpRec(44) == 0 && EqpRec(45) != 0 && EquipmentFilesOpen()) {
-    EqpRec(45) = 0;
+  if (!ShowingRecordNations && EqpRec(Field::UsedBy) == 0 && EqpRec(Field::Origin) != 0 &&
+      EquipmentFilesOpen()) {
+    EqpRec(Field::Origin) = 0;
     write_record(ShownRecord);
     read_unit(ShownRecord);
   }
@@ -175,7 +178,7 @@ void Form1::List4_Click() {
   const int p = List4.ListIndex();
   if (p < 0 || !EqpNationOrder.InBounds(p)) return;
   NationOfOrigin = EqpNationOrder(p);
-  EqpRec(45) = NationOfOrigin;
+  EqpRec(Field::Origin) = NationOfOrigin;
 }
 
 std::string NationNameForExport(int k) {

@@ -11,6 +11,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 
 namespace {
@@ -52,8 +54,8 @@ UnitCostAverages ComputeAverages(const std::vector<Array<int16_t>>& records) {
       sum[k] += rec(k);
       if (rec(k) > 0) ++count[k];
     }
-    if (rec(9) == 1) {
-      defenceSum += rec(6);
+    if (rec(Field::TargetType) == kTargetHard) {
+      defenceSum += rec(Field::GroundDefence);
       ++defenceCount;
     }
   }
@@ -69,41 +71,55 @@ UnitCostAverages ComputeAverages(const std::vector<Array<int16_t>>& records) {
 int16_t UnitCost(const Array<int16_t>& f, const UnitCostAverages& avg, bool usesFuel) {
   const auto& a = avg.a;
   // Products of two fields are taken in 64 bits, as every sum is.
-  auto F = [&](int k) { return static_cast<int64_t>(f(k)); };
-  int64_t l = RoundSum(0, Ratio(f(2), a[2]));
-  l = RoundSum(l, 3.0f * Ratio(f(3), a[3]));
-  l = RoundSum(l, Ratio(f(4), a[4]));
-  l = RoundSum(l, Ratio(f(5), a[5]));
-  if (f(9) == 1)
-    l = RoundSum(l, 3.0f * Ratio(f(6), avg.c));
+  auto Wide = [&](EquipmentField k) { return static_cast<int64_t>(f(k)); };
+  int64_t l = RoundSum(0, Ratio(f(Field::SoftAttack), a[FieldNumber(Field::SoftAttack)]));
+  l = RoundSum(l, 3.0f * Ratio(f(Field::HardAttack), a[FieldNumber(Field::HardAttack)]));
+  l = RoundSum(l, Ratio(f(Field::AirAttack), a[FieldNumber(Field::AirAttack)]));
+  l = RoundSum(l, Ratio(f(Field::NavalAttack), a[FieldNumber(Field::NavalAttack)]));
+  if (f(Field::TargetType) == kTargetHard)
+    l = RoundSum(l, 3.0f * Ratio(f(Field::GroundDefence), avg.c));
   else
-    l += F(6);
-  l += F(7) + F(8) + 10 * F(10) + 10 * F(11) + 3 * F(12) + 10 * F(13) + 3 * F(14);
+    l += Wide(Field::GroundDefence);
+  l += Wide(Field::AirDefence) + Wide(Field::CloseDefence) + 10 * Wide(Field::BombLoad) +
+       10 * Wide(Field::LongTermSuppression) + 3 * Wide(Field::Initiative) +
+       10 * Wide(Field::WeaponRange) + 3 * Wide(Field::Spotting);
   if (usesFuel) {
-    float b = f(1) == 10 ? static_cast<float>(f(10))
-                         : static_cast<float>(f(3)) / 2.0f + static_cast<float>(f(2));
-    if (f(13) > 0) b = b * static_cast<float>(f(13));
-    const float reach = static_cast<float>(f(17)) * (static_cast<float>(f(6)) + b);
+    float b = f(Field::Class) == kNavalBomberClass
+                  ? static_cast<float>(f(Field::BombLoad))
+                  : static_cast<float>(f(Field::HardAttack)) / 2.0f +
+                        static_cast<float>(f(Field::SoftAttack));
+    if (f(Field::WeaponRange) > 0) b = b * static_cast<float>(f(Field::WeaponRange));
+    const float reach =
+        static_cast<float>(f(Field::MoveRate)) * (static_cast<float>(f(Field::GroundDefence)) + b);
     l += ToRunning(std::floor(static_cast<double>(reach)));
   }
-  switch (f(9)) {
-    case 0: l += F(17); break;
-    case 1: l += F(17) * F(6); break;
-    case 2: l += F(17) * F(7) + F(17) * F(6); break;
-    case 3: l += F(17) * F(6); break;
+  switch (f(Field::TargetType)) {
+    case kTargetSoft:
+      l += Wide(Field::MoveRate);
+      break;
+    case kTargetHard:
+      l += Wide(Field::MoveRate) * Wide(Field::GroundDefence);
+      break;
+    case kTargetAir:
+      l += Wide(Field::MoveRate) * Wide(Field::AirDefence) +
+           Wide(Field::MoveRate) * Wide(Field::GroundDefence);
+      break;
+    case kTargetNaval:
+      l += Wide(Field::MoveRate) * Wide(Field::GroundDefence);
+      break;
     default: break;
   }
-  l += F(18) + F(19) + F(20);
-  if (f(1) == 14) {
-    const float share = static_cast<float>(f(41)) / 10.0f;
+  l += Wide(Field::MaxFuel) + Wide(Field::MaxAmmo) + Wide(Field::AntiSubAttack);
+  if (f(Field::Class) == kCarrierClass) {
+    const float share = static_cast<float>(f(Field::CarrierCapacity)) / 10.0f;
     l = ToRunning(basic::RoundHalfEven(static_cast<double>(share) * static_cast<double>(l)));
   }
   int64_t q = l / 12;
   if (l - 12 * q >= 6) ++q;
   int64_t p = 12 * q;
-  if (f(30) == 3) p += 24;
-  if (f(35) > 0) p += 24;
-  if (f(36) > 0) p += 48;
+  if (f(Field::PassengerType) == 3) p += 24;
+  if (f(Field::Bridging) > 0) p += 24;
+  if (f(Field::Engineer) > 0) p += 48;
   if (p > 32000) p = 32000;
   int64_t cost = p / 24;
   if (cost < 1) cost = 1;
@@ -130,7 +146,7 @@ void FigureUnitCost() {
     // Only the cost changes: the stored record keeps its other fields as they are.
     Array<int16_t> stored;
     ReadStoredFields(r, stored);
-    stored(22) = UnitCost(f, avg, UsesFuel(f(16)));
+    stored(Field::Cost) = UnitCost(f, avg, UsesFuel(f(Field::MoveMode)));
     WriteStoredFields(r, stored);
   }
   ReshowRecord();
