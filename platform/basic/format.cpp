@@ -60,7 +60,9 @@ std::string PlainSingle(float value) {
 }
 
 std::string Blank(std::string s) {
-  if (s.empty() || s[0] != '-') s.insert(0, " ");
+  // A new string rather than an insert at the front, which GCC 12's optimiser wrongly
+  // reports as an overlapping copy.
+  if (s.empty() || s[0] != '-') return " " + s;
   return s;
 }
 
