@@ -136,7 +136,10 @@ void FigureUnitCost() {
 
   read_unit(0);
   for (int k = 1; k <= kLastField; ++k) {
-    if ((k >= 15 && k <= 16) || (k >= 20 && k <= 30)) continue;
+    // Surface or air, the move mode and fields 20 to 30 keep record 0's own values.
+    if ((k >= FieldNumber(Field::SurfaceOrAir) && k <= FieldNumber(Field::MoveMode)) ||
+        (k >= FieldNumber(Field::AntiSubAttack) && k <= FieldNumber(Field::PassengerType)))
+      continue;
     EqpRec(k) = static_cast<int16_t>(avg.a[k]);
   }
   write_record(0);

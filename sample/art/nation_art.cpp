@@ -85,12 +85,13 @@ void DrawFlag(Surface& s, int ox, int oy, int w, int h, const NationArt& n, bool
         ThickLine(s, {x0, y0}, {x1, y1}, red, c2, clip);
         ThickLine(s, {x0, y1}, {x1, y0}, red, c2, clip);
       }
-      const int arm = std::max(3, (h * 3 + 5) / 10 | 1);  // odd, so it centres exactly
-      const int core = std::max(1, arm - 2);
-      FillRect(s, ox + (w - arm) / 2, oy, arm, h, c3);
-      FillRect(s, ox, oy + (h - arm) / 2, w, arm, c3);
-      FillRect(s, ox + (w - core) / 2, oy, core, h, c2);
-      FillRect(s, ox, oy + (h - core) / 2, w, core, c2);
+      // Each bar takes the parity of the side it crosses, so it centres exactly.
+      const int base = std::max(3, (h * 3 + 5) / 10);
+      const int armV = base + (w - base) % 2, armH = base + (h - base) % 2;
+      FillRect(s, ox + (w - armV) / 2, oy, armV, h, c3);
+      FillRect(s, ox, oy + (h - armH) / 2, w, armH, c3);
+      FillRect(s, ox + (w - armV + 2) / 2, oy, std::max(1, armV - 2), h, c2);
+      FillRect(s, ox, oy + (h - armH + 2) / 2, w, std::max(1, armH - 2), c2);
       break;
     }
     case FlagPattern::StarsAndStripes: {
