@@ -20,7 +20,6 @@ namespace files = platform::files;
 
 namespace {
 
-constexpr int kOldRecordBytes = 50;
 constexpr int kExtraValues = ExtensionIndex(Field::ExtensionLast) + 1;
 
 // The older layout counts years from 1900 and splits icon numbers into field 23 +
