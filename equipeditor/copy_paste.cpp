@@ -9,6 +9,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace files = platform::files;
 
 void CopyUnitValues() {
@@ -36,7 +38,8 @@ void PasteCopiedValues() {
   if (!CopiedRec.InBounds(kLastField)) CopiedRec.Redim(kLastField);
   Form1& w = MainWindow();
   w.Text1(0).SetText(CopiedName);
-  for (int k = 1; k <= 43; ++k) w.Text1(k).SetText(NumText(CopiedRec(k)));
+  for (int k = FieldNumber(Field::BoxFirst); k <= FieldNumber(Field::BoxLast); ++k)
+    w.Text1(k).SetText(NumText(CopiedRec(k)));
   UpdateNationsBoxes();
 }
 

@@ -13,6 +13,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 
@@ -115,10 +117,11 @@ void MakeCSV() {
     if (trimmed.find('"') != std::string::npos)
       ShowMessage("Warning !\rDouble Quote (\") character in unit name.\rRecord # " +
                   basic::CStr(n) + ": '" + trimmed + "'.");
-    if (ClassFilter != -1 && EqpRec(1) != ClassFilter) continue;
+    if (ClassFilter != -1 && EqpRec(Field::Class) != ClassFilter) continue;
     std::string line = NumText(n) + "," + NameItem(trimmed) + ",";
     for (int k = 1; k <= kLastField; ++k) line += NumText(EqpRec(k)) + ",";
-    line += NationNameForExport(EqpRec(44)) + "," + NationNameForExport(EqpRec(45));
+    line += NationNameForExport(EqpRec(Field::UsedBy)) + "," +
+            NationNameForExport(EqpRec(Field::Origin));
     out.PrintLine(line, files::LineEnd::CRLF);
   }
   if (!out.Close()) {

@@ -43,6 +43,8 @@ int AskQuestion(std::string_view text, int buttons);
 void ShowProgress(std::string_view text);
 
 // --- Nation set --------------------------------------------------------------------
+// The most nations a nations file may hold, as the game reads it.
+inline constexpr int kMostNations = 255;
 // Loads a nations file (the default set's when none exists at path, path then names
 // it), sorts it and fills both nation lists. False, with a message, when the file is
 // malformed or no nations file exists; the loaded set then stays as it was.

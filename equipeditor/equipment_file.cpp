@@ -11,6 +11,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 
@@ -96,16 +98,6 @@ std::string CheckEquipmentPair(std::string_view eqpPath) {
   if (records > 32767)
     return DisplayPath(eqpPath) + "\rholds more records than the editor can number (" +
            basic::CStr(static_cast<long long>(records)) + ").\rThe file was not opened.";
-  const std::string names = NamesFileOf(eqpPath);
-  const int64_t namesLength = files::FileLen(names);
-  if (namesLength < 0 && records > 0)
-    return "The names file " + DisplayPath(names) + "\rof the equipment file was not found.\r" +
-           "The file was not opened.";
-  if (namesLength >= 0 && namesLength < records * kNameBytes)
-    return "The names file " + DisplayPath(names) + "\rholds names for only " +
-           basic::CStr(static_cast<long long>(namesLength / kNameBytes)) + " of the " +
-           basic::CStr(static_cast<long long>(records)) +
-           " records of the equipment file.\rThe file was not opened.";
   return "";
 }
 
@@ -130,7 +122,14 @@ bool EquipmentFilesOpen() { return RecordsFile.IsOpen() && NamesFile.IsOpen(); }
 
 std::string ReadStoredName(int n) {
   if (n < 0 || !NamesFile.IsOpen()) return std::string(kNameBytes, ' ');
-  return NamesFile.GetFixedString(static_cast<int64_t>(n) * kNameBytes + 1, kNameBytes);
+  const int64_t start = static_cast<int64_t>(n) * kNameBytes;
+  const int64_t stored = NamesFile.Lof() - start;
+  if (stored <= 0) return std::string(kNameBytes, ' ');
+  std::string name = NamesFile.GetFixedString(start + 1, kNameBytes);
+  // A names file shorter than its records file: the missing characters are blanks.
+  if (stored < kNameBytes) name.replace(static_cast<std::size_t>(stored), std::string::npos,
+                                        static_cast<std::size_t>(kNameBytes - stored), ' ');
+  return name;
 }
 
 void WriteStoredName(int n, std::string_view name) {
@@ -154,10 +153,10 @@ void WriteStoredFields(int n, const Array<int16_t>& rec) {
 void Just_Read(int16_t n) {
   EqpName = ReadStoredName(n);
   ReadStoredFields(n, EqpRec);
-  if (EqpRec(44) > EqpNationCount) EqpRec(44) = 0;
-  if (EqpRec(45) > EqpNationCount) EqpRec(45) = 0;
-  NationUsedBy = EqpRec(44);
-  NationOfOrigin = EqpRec(45);
+  if (EqpRec(Field::UsedBy) > EqpNationCount) EqpRec(Field::UsedBy) = 0;
+  if (EqpRec(Field::Origin) > EqpNationCount) EqpRec(Field::Origin) = 0;
+  NationUsedBy = EqpRec(Field::UsedBy);
+  NationOfOrigin = EqpRec(Field::Origin);
 }
 
 void write_record(int16_t n) {

@@ -41,10 +41,9 @@ struct NamedRecord {
 // the files could not be written.
 bool WriteNewEquipmentPair(const std::vector<NamedRecord>& records);
 
-// Checks an equipment pair before it is opened: the records file must be a whole
-// number of records and the names file must hold a name for every record (a missing
-// names file is accepted only for an empty records file). Returns "" when the pair
-// can be opened, else the message to show. Nothing is created or changed.
+// Checks an equipment records file before it is opened: it must be a whole number of
+// records. Returns "" when it can be opened, else the message to show. The names file
+// is not checked: a missing one is created empty, and names it lacks read as blanks.
 std::string CheckEquipmentPair(std::string_view eqpPath);
 
 // Opens EqpFile with EqpNamesFile (set by the caller) for reading and writing and sets

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "equipeditor/equipment_fields.h"
 #include "platform/basic/array.h"
 
 namespace equipeditor {
@@ -13,7 +14,7 @@ namespace equipeditor {
 using platform::basic::Array;
 
 // Fields of one equipment record and its stored size.
-inline constexpr int kLastField = 45;
+inline constexpr int kLastField = FieldNumber(EquipmentField::Last);
 inline constexpr int kRecordBytes = 92;
 inline constexpr int kNameBytes = 20;
 

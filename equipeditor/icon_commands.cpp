@@ -18,13 +18,15 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 namespace gdi = platform::gdi;
 
 void displayicon() {
   Form1& w = MainWindow();
-  ShownIcon = EqpRec(23);
+  ShownIcon = EqpRec(Field::Icon);
   const int n = ShownIcon;
   w.Picture1.Cls();
   if (IconsPerRow > 0 && n >= 0) {
@@ -75,7 +77,7 @@ void CreateIconList() {
     KeepRecordBuffer keep;
     for (int r = 1; r <= LastRec; ++r) {
       Just_Read(static_cast<int16_t>(r));
-      records.emplace_back(EqpRec(23), EqpName);
+      records.emplace_back(EqpRec(Field::Icon), EqpName);
     }
   }
   for (int k = 0; k <= last; ++k) {

@@ -15,6 +15,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 
@@ -123,7 +125,7 @@ void Form3::Picture2_MouseDown(int, int, float X, float Y) {
   const int y = static_cast<int>(basic::RoundHalfEven(Y));
   const int n = IconAt(x, y, Picture2.Picture().Width());
   Form1& main = MainWindow();
-  main.Text1(23).SetText(basic::CStr(n));
+  main.FieldBox(Field::Icon).SetText(basic::CStr(n));
   write_unit(RecNum);
   displayicon();
   main.ZOrder(ui::vbBringToFront);

@@ -20,6 +20,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 
@@ -40,24 +42,26 @@ KwfUnit ConvertKwfGroup(const std::vector<std::string>& items) {
   KwfUnit unit;
   unit.name = PadName(items[1]);
   Array<int16_t>& f = unit.fields;
-  for (int k = 1; k <= 8; ++k) f(k) = static_cast<int16_t>(Value(items[k + 1]));
-  f(16) = static_cast<int16_t>(Value(items[10]));
-  f(12) = static_cast<int16_t>(Value(items[11]));
-  f(13) = static_cast<int16_t>(Value(items[12]));
-  f(14) = static_cast<int16_t>(Value(items[13]));
-  f(9) = static_cast<int16_t>(Value(items[14]));
-  f(17) = static_cast<int16_t>(Value(items[15]));
-  f(18) = static_cast<int16_t>(std::min(Value(items[16]), 255));
-  f(19) = static_cast<int16_t>(Value(items[17]));
-  f(22) = static_cast<int16_t>(Value(items[18]) / 12);
-  f(23) = static_cast<int16_t>(Value(items[19]));
-  f(24) = 0;
-  f(25) = static_cast<int16_t>(std::min(Value(items[20]), 255));
-  f(27) = static_cast<int16_t>(Value(items[21]));
-  f(28) = FullYear(Value(items[22]));
-  f(29) = FullYear(Value(items[23]));
-  f(10) = static_cast<int16_t>(Value(items[24]));
-  f(30) = 0;
+  // Class to close defence, in field order.
+  for (int k = FieldNumber(Field::Class); k <= FieldNumber(Field::CloseDefence); ++k)
+    f(k) = static_cast<int16_t>(Value(items[k + 1]));
+  f(Field::MoveMode) = static_cast<int16_t>(Value(items[10]));
+  f(Field::Initiative) = static_cast<int16_t>(Value(items[11]));
+  f(Field::WeaponRange) = static_cast<int16_t>(Value(items[12]));
+  f(Field::Spotting) = static_cast<int16_t>(Value(items[13]));
+  f(Field::TargetType) = static_cast<int16_t>(Value(items[14]));
+  f(Field::MoveRate) = static_cast<int16_t>(Value(items[15]));
+  f(Field::MaxFuel) = static_cast<int16_t>(std::min(Value(items[16]), 255));
+  f(Field::MaxAmmo) = static_cast<int16_t>(Value(items[17]));
+  f(Field::Cost) = static_cast<int16_t>(Value(items[18]) / 12);
+  f(Field::Icon) = static_cast<int16_t>(Value(items[19]));
+  f(Field::IconHighByte) = 0;
+  f(Field::Animation) = static_cast<int16_t>(std::min(Value(items[20]), 255));
+  f(Field::ReleaseMonth) = static_cast<int16_t>(Value(items[21]));
+  f(Field::ReleaseYear) = FullYear(Value(items[22]));
+  f(Field::LastYear) = FullYear(Value(items[23]));
+  f(Field::BombLoad) = static_cast<int16_t>(Value(items[24]));
+  f(Field::PassengerType) = 0;
   return unit;
 }
 

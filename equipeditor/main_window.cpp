@@ -21,6 +21,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 
@@ -197,7 +199,7 @@ void Form1::StepRecord(int direction) {
     if (next < 0) next = LastRec;
     RecNum = static_cast<int16_t>(next);
     read_unit(RecNum);
-    if (ClassFilter == -1 || EqpRec(1) == ClassFilter) return;
+    if (ClassFilter == -1 || EqpRec(Field::Class) == ClassFilter) return;
   }
   ShowProgress("No record of the filtered class.");
 }
@@ -217,7 +219,7 @@ void Form1::Command3_Click() {
 }
 
 void Form1::Command4_Click() {
-  for (int k = 0; k <= 30; ++k) Text1(k).SetText("");
+  for (int k = 0; k <= FieldNumber(Field::DesignLast); ++k) Text1(k).SetText("");
 }
 
 void Form1::Command5_Click() {
@@ -274,22 +276,33 @@ void Form1::Command13_Click() {
   if (RequireOpenFile()) ExportIcon();
 }
 
-void Form1::Label5_Click() { Text1(15).SetText(NumText(0)); }
-void Form1::Label6_Click() { Text1(15).SetText(NumText(1)); }
+void Form1::Text1_GotFocus(int Index) {
+  if (Index != 0) return;
+  std::string name = Text1(0).Text();
+  TrimUnitName(name);
+  if (name != Text1(0).Text()) Text1(0).SetText(name);
+}
+
+void Form1::Label5_Click() {
+  FieldBox(Field::SurfaceOrAir).SetText(NumText(0));
+}
+void Form1::Label6_Click() {
+  FieldBox(Field::SurfaceOrAir).SetText(NumText(1));
+}
 void Form1::Label5_MouseMove(int, int, float, float) { Label5.SetFontBold(true); }
 void Form1::Label6_MouseMove(int, int, float, float) { Label6.SetFontBold(true); }
 
 void Form1::List2_Click() {
   const int mode = List2.ListIndex();
   if (mode < 0) return;
-  Text1(16).SetText(NumText(mode));
+  FieldBox(Field::MoveMode).SetText(NumText(mode));
   const bool fuel = EqpUsesFuel.InBounds(mode) && EqpUsesFuel(mode) != 0;
   Label9.SetCaption(fuel ? "Uses Fuel" : "Does not use Fuel.");
 }
 
 void Form1::List3_Click() {
   const int unitClass = List3.ListIndex();
-  if (unitClass >= 0) Text1(1).SetText(NumText(unitClass));
+  if (unitClass >= 0) FieldBox(Field::Class).SetText(NumText(unitClass));
 }
 
 void Form1::OpenFile_Click() {
@@ -368,7 +381,8 @@ int AskQuestion(std::string_view text, int buttons) { return ui::MsgBox(text, bu
 
 void ShowProgress(std::string_view text) {
   Form1& w = MainWindow();
-  w.Label21.SetVisible(true);
+  // A blank text ends the progress: the label goes rather than stand empty.
+  w.Label21.SetVisible(text.find_first_not_of(' ') != std::string_view::npos);
   w.Label21.SetCaption(text);
   w.Label21.Refresh();
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "equipeditor/equipment_fields.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -69,11 +70,16 @@ class Form1 : public ui::Form {
   void mListUnits_Click();
   void mVnum_Click();
 
+  // The name box takes focus: its trailing blanks go, so typing after the name stays
+  // within the 20 characters that are stored.
+  void Text1_GotFocus(int Index);
+
   // Fills the move-mode list and EqpUsesFuel from the move-mode file.
   void LoadList2();
 
   // Field boxes: Text1(0) the name, Text1(1) to Text1(43) fields 1 to 43.
   ui::ControlArray<ui::TextBox> Text1{this, 0, 43};
+  ui::TextBox& FieldBox(EquipmentField field) { return Text1(FieldNumber(field)); }
   ui::ControlArray<ui::Label> Label1{this, 0, 30};  // captions of the name and fields 1-30
   ui::ControlArray<ui::Label> Label3{this, 31, 43}; // captions of fields 31-43
   ui::TextBox Text33{this};                          // the record number
@@ -140,5 +146,8 @@ const char* FieldCaption(int field);
 
 // The box of field k shows a value (box form, with the leading blank).
 void SetFieldBox(int field, int value);
+inline void SetFieldBox(EquipmentField field, int value) {
+  SetFieldBox(FieldNumber(field), value);
+}
 
 }  // namespace equipeditor

@@ -3,7 +3,11 @@
 
 #include "equipeditor/main_window.h"
 
+#include "equipeditor/equipment_state.h"
+
 namespace equipeditor {
+
+using Field = EquipmentField;
 
 namespace {
 
@@ -62,7 +66,7 @@ constexpr const char* kFieldCaptions[44] = {
 }  // namespace
 
 const char* FieldCaption(int field) {
-  return field >= 0 && field <= 43 ? kFieldCaptions[field] : "";
+  return field >= 0 && field <= FieldNumber(Field::BoxLast) ? kFieldCaptions[field] : "";
 }
 
 Form1::Form1() : ui::Form("Form1") {
@@ -104,6 +108,7 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mAverageFactors, Click, mAverageFactors_Click);
   UI_HANDLE(mListUnits, Click, mListUnits_Click);
   UI_HANDLE(mVnum, Click, mVnum_Click);
+  Text1.Connect(&ui::TextBox::GotFocus, "Text1_GotFocus", [this](int Index) { Text1_GotFocus(Index); });
 }
 
 void Form1::InitializeComponent() {
@@ -136,11 +141,14 @@ void Form1::InitializeComponent() {
   Label1(0).SetCaption(FieldCaption(0));
   Place(Label1(0), 10, 11, 40, 18);
   Place(Text1(0), 55, 8, 260, 22);
-  Label1(1).SetCaption(FieldCaption(1));
-  Place(Label1(1), 10, 40, 70, 18);
+  // A name is stored in 20 characters: the box takes no more.
+  Text1(0).SetMaxLength(kNameBytes);
+  Label1(FieldNumber(Field::Class)).SetCaption(FieldCaption(FieldNumber(Field::Class)));
+  Place(Label1(FieldNumber(Field::Class)), 10, 40, 70, 18);
   Place(List3, 10, 58, 130, 370);
 
   // Fields 1 to 30 in three columns of caption and box.
+  auto N = [](EquipmentField field) { return FieldNumber(field); };
   auto placeField = [this](int k, int column, int y) {
     const int x = 150 + 180 * column;
     ui::Label& caption = Label1(k);
@@ -150,49 +158,57 @@ void Form1::InitializeComponent() {
     Place(Text1(k), x + 114, y, 52, 22);
   };
   // Field 1 has its box beside the class caption; the list sets it.
-  Place(Text1(1), 88, 37, 52, 20);
-  for (int k = 2; k <= 9; ++k) placeField(k, 0, 40 + 30 * (k - 2));
-  placeField(10, 0, 280);
+  Place(FieldBox(Field::Class), 88, 37, 52, 20);
+  for (int k = N(Field::SoftAttack); k <= N(Field::TargetType); ++k)
+    placeField(k, 0, 40 + 30 * (k - N(Field::SoftAttack)));
+  placeField(N(Field::BombLoad), 0, 280);
   Label10.SetCaption("Torpedo Attack");
   Place(Label10, 150, 296, 110, 16);
-  placeField(11, 0, 322);
+  placeField(N(Field::LongTermSuppression), 0, 322);
   Label23.SetCaption("(0=No 1=Yes)");
   Place(Label23, 150, 352, 110, 16);
 
-  for (int k = 12; k <= 15; ++k) placeField(k, 1, 40 + 30 * (k - 12));
+  for (int k = N(Field::Initiative); k <= N(Field::SurfaceOrAir); ++k)
+    placeField(k, 1, 40 + 30 * (k - N(Field::Initiative)));
   Label5.SetCaption("Surface");
   Place(Label5, 340, 164, 60, 18);
   Label6.SetCaption("Air");
   Place(Label6, 420, 164, 40, 18);
   Line1.SetX1(T(334)); Line1.SetY1(T(158)); Line1.SetX2(T(496)); Line1.SetY2(T(158));
   Line2.SetX1(T(334)); Line2.SetY1(T(186)); Line2.SetX2(T(496)); Line2.SetY2(T(186));
-  placeField(16, 1, 194);
+  placeField(N(Field::MoveMode), 1, 194);
   Place(List2, 334, 222, 162, 92);
   Label9.SetCaption("uses fuel");
   Place(Label9, 334, 318, 162, 18);
   Line3.SetX1(T(330)); Line3.SetY1(T(190)); Line3.SetX2(T(500)); Line3.SetY2(T(190));
   Line4.SetX1(T(330)); Line4.SetY1(T(340)); Line4.SetX2(T(500)); Line4.SetY2(T(340));
-  for (int k = 17; k <= 19; ++k) placeField(k, 1, 350 + 30 * (k - 17));
+  for (int k = N(Field::MoveRate); k <= N(Field::MaxAmmo); ++k)
+    placeField(k, 1, 350 + 30 * (k - N(Field::MoveRate)));
 
-  for (int k = 20; k <= 30; ++k) placeField(k, 2, 40 + 30 * (k - 20));
+  for (int k = N(Field::AntiSubAttack); k <= N(Field::DesignLast); ++k)
+    placeField(k, 2, 40 + 30 * (k - N(Field::AntiSubAttack)));
 
   // Fields 31 to 43: the group "Extra Stuff" along the bottom.
   Frame1.SetCaption("Extra Stuff");
-  for (int k = 31; k <= 43; ++k) {
+  for (int k = N(Field::ExtraFirst); k <= N(Field::ExtraLast); ++k) {
     Text1(k).SetContainer(&Frame1);
     Label3(k).SetContainer(&Frame1);
   }
   Place(Frame1, 10, 440, 680, 170);
-  for (int k = 31; k <= 43; ++k) {
-    const int column = k <= 35 ? 0 : (k <= 40 ? 1 : 2);
-    const int row = k <= 35 ? k - 31 : (k <= 40 ? k - 36 : k - 41);
+  // Three columns: the sounds and bridging, engineer to big icon, the carrier fields.
+  for (int k = N(Field::ExtraFirst); k <= N(Field::ExtraLast); ++k) {
+    const int column = k <= N(Field::Bridging) ? 0 : (k <= N(Field::BigIcon) ? 1 : 2);
+    const int row = k <= N(Field::Bridging)  ? k - N(Field::ExtraFirst)
+                    : k <= N(Field::BigIcon) ? k - N(Field::Engineer)
+                                             : k - N(Field::CarrierCapacity);
     const int x = 10 + 225 * column;
     const int y = 20 + 29 * row;
     Label3(k).SetCaption(FieldCaption(k));
     Place(Label3(k), x, y + 3, 150, 18);
     Place(Text1(k), x + 152, y, 52, 22);
   }
-  Label3(39).SetToolTipText("Which row of Factors.bmp to use for strength tile. (0=Nation Normal.)");
+  Label3(N(Field::StrengthTileRow))
+      .SetToolTipText("Which row of Factors.bmp to use for strength tile. (0=Nation Normal.)");
   Label21.SetCaption("messages progress");
   Place(Label21, 10, 616, 680, 18);
 

@@ -1,6 +1,10 @@
 // The nation set of the open equipment set: the nations file, its alphabetical order
 // and the two nation lists of the main window with which fields 44 and 45 are chosen.
 
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "equipeditor/editor_commands.h"
@@ -12,6 +16,8 @@
 #include "platform/files/text_input.h"
 
 namespace equipeditor {
+
+using Field = EquipmentField;
 
 namespace basic = platform::basic;
 namespace files = platform::files;
@@ -34,7 +40,9 @@ bool ReadNationsFile(std::string& path) {
   std::vector<std::string> names;
   try {
     const int count = in.ReadInt();
-    if (count < 0) throw files::FileFormatError(in.Name() + ": a negative number of nations");
+    if (count < 0 || count > kMostNations)
+      throw files::FileFormatError(in.Name() + ": the number of nations (" + basic::CStr(count) +
+                                   ") is not from 0 to " + basic::CStr(kMostNations));
     for (int k = 1; k <= count; ++k) {
       names.push_back(in.ReadItem());
       in.Skip();
@@ -58,20 +66,66 @@ bool ReadNationsFile(std::string& path) {
 }
 
 void SortNationList() {
-  EqpNationOrder.Redim(EqpNationCount);
-  std::vector<bool> placed(EqpNationCount + 1, false);
-  for (int p = 1; p <= EqpNationCount; ++p) {
-    int chosen = 0;
-    std::string chosenName;
-    for (int k = 1; k <= EqpNationCount; ++k) {
-      if (placed[k]) continue;
-      if (chosenName.empty() || EqpNationNames(k) < chosenName) {
-        chosen = k;
-        chosenName = EqpNationNames(k);
-      }
+  // The list takes, position by position, the smallest name of the nations not placed
+  // yet (by character code, the lower number of equal names first). An empty name sorts
+  // before every other but gives way to whichever unplaced nation follows it in the
+  // scan: so the pick is the smallest name after the last unplaced unnamed nation, or
+  // that unnamed nation itself when no unplaced nation follows it. A tree of minimums
+  // over the nation numbers finds each pick in logarithmic time.
+  const int n = EqpNationCount;
+  EqpNationOrder.Redim(n);
+  if (n <= 0) return;
+  std::vector<int> rank(n + 1, 0);  // order of the names, equal names equal
+  {
+    std::vector<int> byName;
+    for (int k = 1; k <= n; ++k) byName.push_back(k);
+    std::stable_sort(byName.begin(), byName.end(),
+                     [](int a, int b) { return EqpNationNames(a) < EqpNationNames(b); });
+    for (std::size_t i = 1; i < byName.size(); ++i)
+      rank[byName[i]] = rank[byName[i - 1]] +
+                        (EqpNationNames(byName[i - 1]) < EqpNationNames(byName[i]) ? 1 : 0);
+  }
+  constexpr int kNone = std::numeric_limits<int>::max();
+  int size = 1;
+  while (size < n + 1) size *= 2;
+  // Leaf k holds (rank, k) of a named unplaced nation k; inner nodes the smaller child.
+  std::vector<std::pair<int, int>> tree(2 * static_cast<std::size_t>(size), {kNone, kNone});
+  std::set<int> unplaced;
+  std::set<int> unnamed;
+  auto update = [&](int k, std::pair<int, int> v) {
+    std::size_t i = static_cast<std::size_t>(size + k);
+    tree[i] = v;
+    for (i /= 2; i >= 1; i /= 2) tree[i] = std::min(tree[2 * i], tree[2 * i + 1]);
+  };
+  auto smallestFrom = [&](int first) {
+    std::pair<int, int> best{kNone, kNone};
+    for (std::size_t lo = static_cast<std::size_t>(size + first),
+                     hi = static_cast<std::size_t>(2 * size - 1) + 1;
+         lo < hi; lo /= 2, hi /= 2) {
+      if (lo & 1) best = std::min(best, tree[lo++]);
+      if (hi & 1) best = std::min(best, tree[--hi]);
     }
+    return best.second;
+  };
+  for (int k = 1; k <= n; ++k) {
+    unplaced.insert(k);
+    if (EqpNationNames(k).empty())
+      unnamed.insert(k);
+    else
+      update(k, {rank[k], k});
+  }
+  for (int p = 1; p <= n; ++p) {
+    int chosen;
+    const int lastUnnamed = unnamed.empty() ? 0 : *unnamed.rbegin();
+    if (lastUnnamed != 0 && lastUnnamed == *unplaced.rbegin()) {
+      chosen = lastUnnamed;
+      unnamed.erase(chosen);
+    } else {
+      chosen = smallestFrom(lastUnnamed + 1);
+      update(chosen, {kNone, kNone});
+    }
+    unplaced.erase(chosen);
     EqpNationOrder(p) = static_cast<int16_t>(chosen);
-    placed[chosen] = true;
   }
 }
 
@@ -87,8 +141,8 @@ int ListPositionOf(int nation) {
 }  // namespace
 
 void UpdateNationsBoxes() {
-  NationUsedBy = EqpRec(44);
-  NationOfOrigin = EqpRec(45);
+  NationUsedBy = EqpRec(Field::UsedBy);
+  NationOfOrigin = EqpRec(Field::Origin);
   if (NationUsedBy > EqpNationCount || NationUsedBy < 0) NationUsedBy = 0;
   if (NationOfOrigin > EqpNationCount || NationOfOrigin < 0) NationOfOrigin = 0;
   Form1& w = MainWindow();
@@ -108,12 +162,13 @@ void Form1::List1_Click() {
   const int p = List1.ListIndex();
   if (p < 0 || !EqpNationOrder.InBounds(p)) return;
   NationUsedBy = EqpNationOrder(p);
-  EqpRec(44) = NationUsedBy;
+  EqpRec(Field::UsedBy) = NationUsedBy;
   if (NationOfOrigin == 0 && p < List4.ListCount()) List4.SetListIndex(p);
   // The user choosing "Any" clears the origin and saves the record at once. Showing a
   // record never writes it.
-  if (!ShowingRecordNations && EqpRec(44) == 0 && EqpRec(45) != 0 && EquipmentFilesOpen()) {
-    EqpRec(45) = 0;
+  if (!ShowingRecordNations && EqpRec(Field::UsedBy) == 0 && EqpRec(Field::Origin) != 0 &&
+      EquipmentFilesOpen()) {
+    EqpRec(Field::Origin) = 0;
     write_record(ShownRecord);
     read_unit(ShownRecord);
   }
@@ -123,7 +178,7 @@ void Form1::List4_Click() {
   const int p = List4.ListIndex();
   if (p < 0 || !EqpNationOrder.InBounds(p)) return;
   NationOfOrigin = EqpNationOrder(p);
-  EqpRec(45) = NationOfOrigin;
+  EqpRec(Field::Origin) = NationOfOrigin;
 }
 
 std::string NationNameForExport(int k) {

@@ -14,20 +14,22 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace files = platform::files;
 
 namespace {
 
-constexpr int kOldRecordBytes = 50;
-constexpr int kExtraValues = 15;
+constexpr int kExtraValues = ExtensionIndex(Field::ExtensionLast) + 1;
 
 // The older layout counts years from 1900 and splits icon numbers into field 23 +
 // 255 x field 24; the record holds full years and the whole icon number in field 23.
 uint8_t OlderLayoutByte(const Array<int16_t>& rec, int field) {
   int value = rec(field);
-  if (field == 23) value = rec(23) % 255;
-  if (field == 24) value = rec(23) / 255;
-  if ((field == 28 || field == 29) && value >= 1900) value -= 1900;
+  const auto named = static_cast<EquipmentField>(field);
+  if (named == Field::Icon) value = rec(Field::Icon) % 255;
+  if (named == Field::IconHighByte) value = rec(Field::Icon) / 255;
+  if ((named == Field::ReleaseYear || named == Field::LastYear) && value >= 1900) value -= 1900;
   return static_cast<uint8_t>(value & 0xFF);
 }
 
@@ -43,10 +45,12 @@ bool AppendToExportFile() {
   }
   const int64_t p = eqp.Lof() + 1;
   eqp.PutFixedString(p, EqpName, kNameBytes);
-  for (int k = 1; k <= 30; ++k) eqp.PutByte(p + 19 + k, OlderLayoutByte(EqpRec, k));
+  for (int k = 1; k <= FieldNumber(Field::OlderLayoutLast); ++k)
+    eqp.PutByte(p + 19 + k, OlderLayoutByte(EqpRec, k));
   eqp.Close();
 
-  for (int k = 0; k < kExtraValues; ++k) ExtraRec(k) = EqpRec(31 + k);
+  for (int k = 0; k < kExtraValues; ++k)
+    ExtraRec(k) = EqpRec(FieldNumber(Field::ExtensionFirst) + k);
   files::BinaryFile ext;
   const std::string extPath =
       ExportFile.substr(0, ExportFile.size() >= 3 ? ExportFile.size() - 3 : 0) + "ext";
@@ -119,21 +123,23 @@ void AttackSoundsFor(int unitClass, int& ground, int& air, int& naval) {
 }
 
 void xDefaults() {
-  if (EqpRec(31) == 0)
-    EqpRec(31) = static_cast<int16_t>(MoveSoundFor(EqpRec(16), EqpRec(1), EqpRec(17)));
-  if (EqpRec(32) == 0) {
+  if (EqpRec(Field::MoveSound) == 0)
+    EqpRec(Field::MoveSound) = static_cast<int16_t>(
+        MoveSoundFor(EqpRec(Field::MoveMode), EqpRec(Field::Class), EqpRec(Field::MoveRate)));
+  if (EqpRec(Field::GroundAttackSound) == 0) {
     int g = 0, a = 0, n = 0;
-    AttackSoundsFor(EqpRec(1), g, a, n);
-    EqpRec(32) = static_cast<int16_t>(g);
-    EqpRec(33) = static_cast<int16_t>(a);
-    EqpRec(34) = static_cast<int16_t>(n);
+    AttackSoundsFor(EqpRec(Field::Class), g, a, n);
+    EqpRec(Field::GroundAttackSound) = static_cast<int16_t>(g);
+    EqpRec(Field::AirAttackSound) = static_cast<int16_t>(a);
+    EqpRec(Field::NavalAttackSound) = static_cast<int16_t>(n);
   }
-  for (int k = 31; k <= 34; ++k) SetFieldBox(k, EqpRec(k));
+  for (int k = FieldNumber(Field::SoundFirst); k <= FieldNumber(Field::SoundLast); ++k)
+    SetFieldBox(k, EqpRec(k));
 }
 
 void ReadSpecialAttributes(int16_t record) {
-  ExtraRec(4) = 0;
-  ExtraRec(5) = 0;
+  ExtraRec(ExtensionIndex(Field::Bridging)) = 0;
+  ExtraRec(ExtensionIndex(Field::Engineer)) = 0;
   files::TextInput in;
   if (!in.Open("\\data\\specattr.txt")) return;
   try {
@@ -144,8 +150,8 @@ void ReadSpecialAttributes(int16_t record) {
       const int16_t bridging = in.ReadInt();
       const int16_t engineer = in.ReadInt();
       if (r == record) {
-        ExtraRec(4) = bridging;
-        ExtraRec(5) = engineer;
+        ExtraRec(ExtensionIndex(Field::Bridging)) = bridging;
+        ExtraRec(ExtensionIndex(Field::Engineer)) = engineer;
         break;
       }
     }
@@ -162,21 +168,25 @@ void CreateExtra(const std::string& path) {
   int16_t moveSound = 0;
   for (int r = 0; r <= LastRec; ++r) {
     ReadRawRecord(static_cast<int16_t>(r));
-    const int sound = MoveSoundFor(EqpRec(16), EqpRec(1), EqpRec(17));
+    const int sound =
+        MoveSoundFor(EqpRec(Field::MoveMode), EqpRec(Field::Class), EqpRec(Field::MoveRate));
     if (sound != 0) moveSound = static_cast<int16_t>(sound);
-    ExtraRec(0) = moveSound;
+    ExtraRec(ExtensionIndex(Field::MoveSound)) = moveSound;
     int g = 0, a = 0, n = 0;
-    AttackSoundsFor(EqpRec(1), g, a, n);
-    ExtraRec(1) = static_cast<int16_t>(g);
-    ExtraRec(2) = static_cast<int16_t>(a);
-    ExtraRec(3) = static_cast<int16_t>(n);
+    AttackSoundsFor(EqpRec(Field::Class), g, a, n);
+    ExtraRec(ExtensionIndex(Field::GroundAttackSound)) = static_cast<int16_t>(g);
+    ExtraRec(ExtensionIndex(Field::AirAttackSound)) = static_cast<int16_t>(a);
+    ExtraRec(ExtensionIndex(Field::NavalAttackSound)) = static_cast<int16_t>(n);
     ReadSpecialAttributes(static_cast<int16_t>(r));
-    const int unitClass = EqpRec(1);
-    ExtraRec(6) = (unitClass == 10 || unitClass == 11) ? 1 : 0;
-    ExtraRec(7) = unitClass == 5 || unitClass == 13 ? static_cast<int16_t>(EqpRec(7) / 2)
-                  : unitClass == 6                 ? EqpRec(7)
-                                                   : int16_t{0};
-    for (int k = 8; k <= 12; ++k) ExtraRec(k) = 0;
+    const int unitClass = EqpRec(Field::Class);
+    ExtraRec(ExtensionIndex(Field::SeaMines)) = (unitClass == 10 || unitClass == 11) ? 1 : 0;
+    ExtraRec(ExtensionIndex(Field::AdValue)) =
+        unitClass == 5 || unitClass == 13 ? static_cast<int16_t>(EqpRec(Field::AirDefence) / 2)
+        : unitClass == 6                  ? EqpRec(Field::AirDefence)
+                                          : int16_t{0};
+    for (int k = ExtensionIndex(Field::StrengthTileRow); k <= ExtensionIndex(Field::SizeRating);
+         ++k)
+      ExtraRec(k) = 0;
     ext.PutArray(static_cast<int64_t>(r) * 30 + 1, ExtraRec);
   }
 }

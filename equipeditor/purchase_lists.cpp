@@ -18,6 +18,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 namespace ui = platform::ui;
@@ -37,7 +39,8 @@ std::vector<ListedRecord> ReadListedRecords() {
   KeepRecordBuffer keep;
   for (int r = 1; r <= LastRec; ++r) {
     Just_Read(static_cast<int16_t>(r));
-    out.push_back({static_cast<int16_t>(r), EqpRec(1), EqpRec(22), EqpRec(44)});
+    out.push_back({static_cast<int16_t>(r), EqpRec(Field::Class), EqpRec(Field::Cost),
+                   EqpRec(Field::UsedBy)});
   }
   return out;
 }
@@ -112,19 +115,19 @@ void UpdateNationsFromEQS() {
         if (value <= 0 || value > LastRec) continue;
         const auto r = static_cast<int16_t>(value);
         Just_Read(r);
-        if (EqpRec(44) == 0) {
-          EqpRec(44) = static_cast<int16_t>(k);
-          EqpRec(45) = static_cast<int16_t>(k);
+        if (EqpRec(Field::UsedBy) == 0) {
+          EqpRec(Field::UsedBy) = static_cast<int16_t>(k);
+          EqpRec(Field::Origin) = static_cast<int16_t>(k);
           write_record(r);
           changed = true;
-        } else if (EqpRec(44) == k) {
-          if (EqpRec(45) != EqpRec(44)) {
-            EqpRec(45) = EqpRec(44);
+        } else if (EqpRec(Field::UsedBy) == k) {
+          if (EqpRec(Field::Origin) != EqpRec(Field::UsedBy)) {
+            EqpRec(Field::Origin) = EqpRec(Field::UsedBy);
             write_record(r);
             changed = true;
           }
         } else {
-          const int m = EqpRec(44);
+          const int m = EqpRec(Field::UsedBy);
           read_unit(r);
           Just_Read(r);
           const int answer = AskQuestion(
@@ -132,13 +135,13 @@ void UpdateNationsFromEQS() {
                   "\rchange to " + EqpNationNames(k) + "\rCancel = Change to any nation (0)",
               ui::vbYesNoCancel + ui::vbDefaultButton3);
           if (answer == ui::vbYes) {
-            EqpRec(44) = EqpRec(45) = static_cast<int16_t>(k);
+            EqpRec(Field::UsedBy) = EqpRec(Field::Origin) = static_cast<int16_t>(k);
             write_record(r);
           } else if (answer == ui::vbCancel) {
-            EqpRec(44) = EqpRec(45) = 0;
+            EqpRec(Field::UsedBy) = EqpRec(Field::Origin) = 0;
             write_record(r);
-          } else if (EqpRec(45) != EqpRec(44)) {
-            EqpRec(45) = EqpRec(44);
+          } else if (EqpRec(Field::Origin) != EqpRec(Field::UsedBy)) {
+            EqpRec(Field::Origin) = EqpRec(Field::UsedBy);
             write_record(r);
           }
           changed = true;

@@ -10,6 +10,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 
@@ -25,24 +27,24 @@ void CheckFuelSettings() {
   for (int r = 0; r <= LastRec; ++r) {
     RecNum = static_cast<int16_t>(r);
     read_unit(RecNum);
-    const bool fuel = UsesFuel(EqpRec(16));
-    if (fuel && EqpRec(18) < 1) {
+    const bool fuel = UsesFuel(EqpRec(Field::MoveMode));
+    if (fuel && EqpRec(Field::MaxFuel) < 1) {
       ShowMessage("Unit " + NumText(r) + " uses fuel but has no max fuel setting.");
       return;
     }
-    if (!fuel && EqpRec(18) > 0) {
+    if (!fuel && EqpRec(Field::MaxFuel) > 0) {
       ShowMessage("Unit " + NumText(r) + " does not use fuel but has max fuel set ?");
       return;
     }
-    if (EqpRec(15) == 1 && EqpRec(30) == 0) {
+    if (EqpRec(Field::SurfaceOrAir) == kAirUnit && EqpRec(Field::PassengerType) == 0) {
       // Only the passenger type changes: the stored record keeps every other field
       // (its nations included) as it is on disk.
       Array<int16_t> stored;
       ReadStoredFields(RecNum, stored);
-      stored(30) = 1;
+      stored(Field::PassengerType) = 1;
       WriteStoredFields(RecNum, stored);
-      EqpRec(30) = 1;
-      SetFieldBox(30, 1);
+      EqpRec(Field::PassengerType) = 1;
+      SetFieldBox(Field::PassengerType, 1);
     }
   }
 }

@@ -12,6 +12,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 
 namespace {
@@ -33,25 +35,21 @@ void SelectEntry(ui::ListBox& list, int index) {
     list.SetListIndexSilently(-1);
 }
 
-// Fills the unit list (when given) with every name, repairing records on the way: an
-// origin of 0 with a user nation takes the user nation, and a name ending in NULs gets
-// blanks instead.
+// A name as the editor shows and saves it: one ending in NULs gets blanks instead (a
+// name of NULs only stays as it is).
+std::string RepairedName(const std::string& stored) {
+  if (stored.empty() || stored.back() != '\0') return stored;
+  return PadName(TrimmedUnitName(stored));
+}
+
+// Fills the unit list (when given) with every name. The names appear repaired, but
+// nothing is written: opening a file leaves it as it is on disk. The repairs reach the
+// file with the record the user writes.
 void RepairAndList(ui::ListBox* list) {
   const int16_t kept = RecNum;
   if (list) list->Clear();
-  KeepRecordBuffer keep;
   for (int n = 0; n <= LastRec; ++n) {
-    const auto r = static_cast<int16_t>(n);
-    Just_Read(r);
-    if (EqpRec(45) == 0 && EqpRec(44) > 0) {
-      EqpRec(45) = EqpRec(44);
-      write_record(r);
-    }
-    if (!EqpName.empty() && EqpName.back() == '\0') {
-      EqpName = PadName(TrimmedUnitName(EqpName));
-      WriteStoredName(r, EqpName);
-    }
-    if (list) list->AddItem(EqpName);
+    if (list) list->AddItem(RepairedName(ReadStoredName(n)));
   }
   RecNum = kept;
 }
@@ -74,15 +72,21 @@ void read_unit(int16_t n) {
   EqpName = ReadStoredName(n);
   w.Text1(0).SetText(EqpName);
   ReadStoredFields(n, EqpRec);
-  for (int k = 1; k <= 43; ++k) w.Text1(k).SetText(NumText(EqpRec(k)));
+  // A record with a user nation and no origin shows the user nation as its origin; the
+  // file changes when the record is written.
+  if (EqpRec(Field::Origin) == 0 && EqpRec(Field::UsedBy) > 0)
+    EqpRec(Field::Origin) = EqpRec(Field::UsedBy);
+  for (int k = FieldNumber(Field::BoxFirst); k <= FieldNumber(Field::BoxLast); ++k)
+    w.Text1(k).SetText(NumText(EqpRec(k)));
   UpdateNationsBoxes();
-  if (!QuietDisplay && EqpRec(15) == 1 && EqpRec(16) != 5)
+  if (!QuietDisplay && EqpRec(Field::SurfaceOrAir) == kAirUnit &&
+      EqpRec(Field::MoveMode) != kAirMoveMode)
     ShowMessage("Record number " + NumText(n) + "\rAir Unit with non-Air movemode ?");
-  SelectEntry(w.List2, EqpRec(16));
-  w.Label9.SetCaption(UsesFuel(EqpRec(16)) ? "Uses Fuel" : "Does not use Fuel.");
-  if (!QuietDisplay && EqpRec(1) == 14 && EqpRec(41) == 0)
+  SelectEntry(w.List2, EqpRec(Field::MoveMode));
+  w.Label9.SetCaption(UsesFuel(EqpRec(Field::MoveMode)) ? "Uses Fuel" : "Does not use Fuel.");
+  if (!QuietDisplay && EqpRec(Field::Class) == kCarrierClass && EqpRec(Field::CarrierCapacity) == 0)
     ShowMessage("CV with Zero aircraft capacity ?");
-  SelectEntry(w.List3, EqpRec(1));
+  SelectEntry(w.List3, EqpRec(Field::Class));
   Form4& units = UnitListWindow();
   if (units.IsLoaded() && units.WindowState() == ui::vbNormal && units.List1.ListIndex() >= 0 &&
       n < units.List1.ListCount()) {
@@ -133,13 +137,16 @@ void write_unit(int16_t n) {
   for (int k = 1; k <= 43; ++k) EqpRec(k) = values(k);
   // A list without a selection (no nation set loaded) keeps the record's nation.
   const int usedBy = w.List1.ListIndex();
-  if (usedBy >= 0 && EqpNationOrder.InBounds(usedBy)) EqpRec(44) = EqpNationOrder(usedBy);
+  if (usedBy >= 0 && EqpNationOrder.InBounds(usedBy))
+    EqpRec(Field::UsedBy) = EqpNationOrder(usedBy);
   const int origin = w.List4.ListIndex();
-  if (origin >= 0 && EqpNationOrder.InBounds(origin)) EqpRec(45) = EqpNationOrder(origin);
-  if (EqpRec(18) == 0 && UsesFuel(EqpRec(16)) && EqpUsesFuel(EqpRec(16)) == 1) {
-    const int fuel = std::clamp(EqpRec(17) * 3, -32768, 32767);
-    EqpRec(18) = static_cast<int16_t>(fuel);
-    w.Text1(18).SetText(NumText(EqpRec(18)));
+  if (origin >= 0 && EqpNationOrder.InBounds(origin))
+    EqpRec(Field::Origin) = EqpNationOrder(origin);
+  if (EqpRec(Field::MaxFuel) == 0 && UsesFuel(EqpRec(Field::MoveMode)) &&
+      EqpUsesFuel(EqpRec(Field::MoveMode)) == 1) {
+    const int fuel = std::clamp(EqpRec(Field::MoveRate) * 3, -32768, 32767);
+    EqpRec(Field::MaxFuel) = static_cast<int16_t>(fuel);
+    w.FieldBox(Field::MaxFuel).SetText(NumText(EqpRec(Field::MaxFuel)));
   }
   WriteStoredFields(n, EqpRec);
   w.Label21.SetCaption("Record Saved");

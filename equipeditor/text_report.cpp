@@ -9,6 +9,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 namespace files = platform::files;
 
@@ -25,7 +27,7 @@ std::string Item(int value, int width) { return basic::RightAlign(NumText(value)
 std::string ReportLine(int record, const std::string& name, const Array<int16_t>& rec) {
   std::string line = Item(record, 5) + name + ":";
   for (int k = 1; k <= 22; ++k) line += Item(rec(k), 3);
-  line += Item(rec(23) + 255 * rec(24), 5);
+  line += Item(rec(Field::Icon) + 255 * rec(Field::IconHighByte), 5);
   for (int k = 25; k <= 30; ++k) line += Item(rec(k), 3);
   return line;
 }
@@ -37,7 +39,7 @@ void SaveTextReport() {
   out.PrintLine(std::string("\"") + kReportHeader + "\"");
   for (int r = 1; r <= LastRec; ++r) {
     read_unit(static_cast<int16_t>(r));
-    if (ClassFilter != -1 && EqpRec(1) != ClassFilter) continue;
+    if (ClassFilter != -1 && EqpRec(Field::Class) != ClassFilter) continue;
     out.PrintLine("\"" + ReportLine(r, EqpName, EqpRec) + "\"");
   }
   if (!out.Close()) {

@@ -11,6 +11,8 @@
 
 namespace equipeditor {
 
+using Field = EquipmentField;
+
 namespace basic = platform::basic;
 
 namespace {
@@ -26,8 +28,19 @@ float Ratio(int f, int a) {
   return static_cast<float>(static_cast<double>(f) / a * f);
 }
 
-int32_t RoundSum(int32_t l, float term) {
-  return static_cast<int32_t>(basic::RoundHalfEven(static_cast<double>(l) + term));
+// The running value is kept in 64 bits: records with extreme factors (from a file, a
+// CSV or a list import) take it far beyond 32 bits, and the cost is capped at the end
+// anyway. A double beyond the 64-bit range (never reached by 16-bit fields) is held at
+// its end.
+int64_t ToRunning(double v) {
+  constexpr double kLimit = 9.0e18;
+  if (!(v > -kLimit)) return -static_cast<int64_t>(kLimit);
+  if (v > kLimit) return static_cast<int64_t>(kLimit);
+  return static_cast<int64_t>(v);
+}
+
+int64_t RoundSum(int64_t l, float term) {
+  return ToRunning(basic::RoundHalfEven(static_cast<double>(l) + static_cast<double>(term)));
 }
 
 }  // namespace
@@ -41,8 +54,8 @@ UnitCostAverages ComputeAverages(const std::vector<Array<int16_t>>& records) {
       sum[k] += rec(k);
       if (rec(k) > 0) ++count[k];
     }
-    if (rec(9) == 1) {
-      defenceSum += rec(6);
+    if (rec(Field::TargetType) == kTargetHard) {
+      defenceSum += rec(Field::GroundDefence);
       ++defenceCount;
     }
   }
@@ -57,42 +70,58 @@ UnitCostAverages ComputeAverages(const std::vector<Array<int16_t>>& records) {
 
 int16_t UnitCost(const Array<int16_t>& f, const UnitCostAverages& avg, bool usesFuel) {
   const auto& a = avg.a;
-  int32_t l = RoundSum(0, Ratio(f(2), a[2]));
-  l = RoundSum(l, 3.0f * Ratio(f(3), a[3]));
-  l = RoundSum(l, Ratio(f(4), a[4]));
-  l = RoundSum(l, Ratio(f(5), a[5]));
-  if (f(9) == 1)
-    l = RoundSum(l, 3.0f * Ratio(f(6), avg.c));
+  // Products of two fields are taken in 64 bits, as every sum is.
+  auto Wide = [&](EquipmentField k) { return static_cast<int64_t>(f(k)); };
+  int64_t l = RoundSum(0, Ratio(f(Field::SoftAttack), a[FieldNumber(Field::SoftAttack)]));
+  l = RoundSum(l, 3.0f * Ratio(f(Field::HardAttack), a[FieldNumber(Field::HardAttack)]));
+  l = RoundSum(l, Ratio(f(Field::AirAttack), a[FieldNumber(Field::AirAttack)]));
+  l = RoundSum(l, Ratio(f(Field::NavalAttack), a[FieldNumber(Field::NavalAttack)]));
+  if (f(Field::TargetType) == kTargetHard)
+    l = RoundSum(l, 3.0f * Ratio(f(Field::GroundDefence), avg.c));
   else
-    l += f(6);
-  l += f(7) + f(8) + 10 * f(10) + 10 * f(11) + 3 * f(12) + 10 * f(13) + 3 * f(14);
+    l += Wide(Field::GroundDefence);
+  l += Wide(Field::AirDefence) + Wide(Field::CloseDefence) + 10 * Wide(Field::BombLoad) +
+       10 * Wide(Field::LongTermSuppression) + 3 * Wide(Field::Initiative) +
+       10 * Wide(Field::WeaponRange) + 3 * Wide(Field::Spotting);
   if (usesFuel) {
-    float b = f(1) == 10 ? static_cast<float>(f(10))
-                         : static_cast<float>(f(3)) / 2.0f + static_cast<float>(f(2));
-    if (f(13) > 0) b = b * static_cast<float>(f(13));
-    const float reach = static_cast<float>(f(17)) * (static_cast<float>(f(6)) + b);
-    l += static_cast<int32_t>(std::floor(reach));
+    float b = f(Field::Class) == kNavalBomberClass
+                  ? static_cast<float>(f(Field::BombLoad))
+                  : static_cast<float>(f(Field::HardAttack)) / 2.0f +
+                        static_cast<float>(f(Field::SoftAttack));
+    if (f(Field::WeaponRange) > 0) b = b * static_cast<float>(f(Field::WeaponRange));
+    const float reach =
+        static_cast<float>(f(Field::MoveRate)) * (static_cast<float>(f(Field::GroundDefence)) + b);
+    l += ToRunning(std::floor(static_cast<double>(reach)));
   }
-  switch (f(9)) {
-    case 0: l += f(17); break;
-    case 1: l += f(17) * f(6); break;
-    case 2: l += f(17) * f(7) + f(17) * f(6); break;
-    case 3: l += f(17) * f(6); break;
+  switch (f(Field::TargetType)) {
+    case kTargetSoft:
+      l += Wide(Field::MoveRate);
+      break;
+    case kTargetHard:
+      l += Wide(Field::MoveRate) * Wide(Field::GroundDefence);
+      break;
+    case kTargetAir:
+      l += Wide(Field::MoveRate) * Wide(Field::AirDefence) +
+           Wide(Field::MoveRate) * Wide(Field::GroundDefence);
+      break;
+    case kTargetNaval:
+      l += Wide(Field::MoveRate) * Wide(Field::GroundDefence);
+      break;
     default: break;
   }
-  l += f(18) + f(19) + f(20);
-  if (f(1) == 14) {
-    const float share = static_cast<float>(f(41)) / 10.0f;
-    l = static_cast<int32_t>(basic::RoundHalfEven(static_cast<double>(share) * l));
+  l += Wide(Field::MaxFuel) + Wide(Field::MaxAmmo) + Wide(Field::AntiSubAttack);
+  if (f(Field::Class) == kCarrierClass) {
+    const float share = static_cast<float>(f(Field::CarrierCapacity)) / 10.0f;
+    l = ToRunning(basic::RoundHalfEven(static_cast<double>(share) * static_cast<double>(l)));
   }
-  int32_t q = l / 12;
+  int64_t q = l / 12;
   if (l - 12 * q >= 6) ++q;
-  int32_t p = 12 * q;
-  if (f(30) == 3) p += 24;
-  if (f(35) > 0) p += 24;
-  if (f(36) > 0) p += 48;
+  int64_t p = 12 * q;
+  if (f(Field::PassengerType) == 3) p += 24;
+  if (f(Field::Bridging) > 0) p += 24;
+  if (f(Field::Engineer) > 0) p += 48;
   if (p > 32000) p = 32000;
-  int32_t cost = p / 24;
+  int64_t cost = p / 24;
   if (cost < 1) cost = 1;
   return static_cast<int16_t>(cost);
 }
@@ -107,7 +136,10 @@ void FigureUnitCost() {
 
   read_unit(0);
   for (int k = 1; k <= kLastField; ++k) {
-    if ((k >= 15 && k <= 16) || (k >= 20 && k <= 30)) continue;
+    // Surface or air, the move mode and fields 20 to 30 keep record 0's own values.
+    if ((k >= FieldNumber(Field::SurfaceOrAir) && k <= FieldNumber(Field::MoveMode)) ||
+        (k >= FieldNumber(Field::AntiSubAttack) && k <= FieldNumber(Field::PassengerType)))
+      continue;
     EqpRec(k) = static_cast<int16_t>(avg.a[k]);
   }
   write_record(0);
@@ -117,7 +149,7 @@ void FigureUnitCost() {
     // Only the cost changes: the stored record keeps its other fields as they are.
     Array<int16_t> stored;
     ReadStoredFields(r, stored);
-    stored(22) = UnitCost(f, avg, UsesFuel(f(16)));
+    stored(Field::Cost) = UnitCost(f, avg, UsesFuel(f(Field::MoveMode)));
     WriteStoredFields(r, stored);
   }
   ReshowRecord();

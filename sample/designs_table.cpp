@@ -55,8 +55,8 @@ const std::vector<Design> kDesigns = {
 {"bridge",      "Pontoon Bridge",    kFortification,    kCounterEngineers,         0,  0,  0,  0,  4,  2,  2,  1,  0,  0,  1,  0,  0, kTowed,       0,   0,  0,  0,   0,  1, 1939, 1945, 0, DIG,     0,  0,  0,  0,  0,  1, G},
 {"bunker",      "Field Bunker",      kFortification,    kCounterFortification,     4,  4,  0,  0, 12,  6,  8,  1,  0,  0,  3,  1,  1, kTowed,       0,   0,  6,  0,   0,  1, 1939, 1945, 0, DIG,     0,  0,  0,  0,  0,  1, G},
 {"landmines",   "Land Mines",        kFortification,    kCounterMinefield,         6,  6,  0,  0,  6,  0,  6,  1,  0,  0,  9,  0,  0, kTowed,       0,   0,  1,  0,   0,  1, 1939, 1945, 0, DIG,     0,  0,  0,  0,  0,  1, G},
-{"seamines",    "Sea Mines",         kSubmarine,        kCounterMinefield,         0,  0,  0,  8,  6,  0,  0,  3,  0,  0,  9,  0,  0, kNavalMode,   0,   0,  1,  0,   0,  1, 1939, 1945, 0, SUB,     0,  0,  0,  0,  0,  1, G},
-{"blockship",   "Harbour Blockship", kNavalTransport,   kCounterNavalTransport,    0,  0,  0,  0,  6,  1,  0,  3,  0,  0,  1,  0,  0, kNavalMode,   0,   0,  0,  0,   0,  1, 1939, 1945, 0, SEAQUIET,0,  0,  0,  0,  0,  3, G},
+{"seamines",    "Sea Mines",         kSubmarine,        kCounterMinefield,         0,  0,  0,  8,  6,  0,  0,  3,  0,  0,  9,  0,  0, kNavalMode,   0,   1,  1,  0,   0,  1, 1939, 1945, 0, SUB,     0,  0,  0,  0,  0,  1, G},
+{"blockship",   "Harbour Blockship", kNavalTransport,   kCounterNavalTransport,    0,  0,  0,  0,  6,  1,  0,  3,  0,  0,  1,  0,  0, kNavalMode,   0,   1,  0,  0,   0,  1, 1939, 1945, 0, SEAQUIET,0,  0,  0,  0,  0,  3, G},
 {"partisans",   "Partisans",         kInfantry,         kCounterInfantry,          5,  1,  0,  0,  5,  4,  7,  0,  0,  0,  6,  1,  2, kLeg,         3,   0,  6,  0,   0,  1, 1939, 1945, 0, FOOT,    0,  0,  0,  0,  0,  1, G},
 // Infantry
 {"rifles",      "Rifle Infantry",    kInfantry,         kCounterInfantry,          6,  2,  0,  0,  6,  5,  7,  0,  0,  0,  4,  1,  2, kLeg,         3,   0,  8,  0,  12,  1, 1939, 1945, 2, FOOT,    0,  0,  0,  0,  0,  1, N},

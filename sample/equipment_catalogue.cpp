@@ -88,7 +88,9 @@ UnitType MakeType(const Design& d, int nation) {
   put(27, d.month);
   put(28, d.year);
   put(29, d.lastYear);
-  put(30, d.passenger);
+  // Air units carry passenger type 1 at least: the equipment editor's check gives
+  // it to every air unit without one.
+  put(30, d.moveMode == kAirMode && d.passenger == 0 ? 1 : d.passenger);
   put(31, d.moveSound);
   put(32, d.groundSound);
   put(33, d.airSound);
@@ -108,6 +110,8 @@ std::vector<UnitType> BuildSet() {
   std::vector<UnitType> set;
   UnitType blank;
   blank.name = "None";
+  // A mode without fuel, so that the empty fuel field agrees with it.
+  blank.fields[16] = kLeg;
   set.push_back(blank);
   for (const Design& d : Designs())
     if (d.scope == DesignScope::Generic) set.push_back(MakeType(d, 0));

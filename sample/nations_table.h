@@ -20,6 +20,8 @@ enum class FlagLayout : std::uint8_t {
   Cross,              // field colour 1, a centred cross in colour 2 edged with colour 3
   Disc,               // field colour 1, a disc in colour 2 with a rim in colour 3
   Canton,             // field colour 1, upper-left quarter colour 2, a star in colour 3
+  Union,              // field colour 1, a white-edged saltire and a cross in colour 2
+  StarsAndStripes,    // stripes of colours 1 and 3, a canton of colour 2 with dots of 3
 };
 
 struct NationEntry {
@@ -47,11 +49,12 @@ inline constexpr std::array<NationEntry, 10> kNations = {{
      2},
     {"France", 0x4060B0, 0xFFFFFF, FlagLayout::VerticalStripes, 0x1030A0, 0xF4F4F4, 0xD02020, 13,
      3},
-    {"Britain", 0xB08A50, 0x101010, FlagLayout::Cross, 0x102870, 0xD02020, 0xF4F4F4, 15, 4},
+    {"Britain", 0xB08A50, 0x101010, FlagLayout::Union, 0x102870, 0xD02020, 0xF4F4F4, 15, 4},
     {"Poland", 0xC05050, 0xFFFFFF, FlagLayout::HorizontalStripes, 0xF4F4F4, 0xF4F4F4, 0xD02030, 17,
      5},
     {"USSR", 0xA03020, 0xF0D040, FlagLayout::Canton, 0xC01818, 0xC01818, 0xF0D040, 19, 6},
-    {"USA", 0x6A7A40, 0xFFFFFF, FlagLayout::Canton, 0xB02030, 0x203070, 0xF4F4F4, 21, 7},
+    {"USA", 0x6A7A40, 0xFFFFFF, FlagLayout::StarsAndStripes, 0xB02030, 0x203070, 0xF4F4F4, 21,
+     7},
     {"Sweden", 0x2A8A8A, 0xF0D040, FlagLayout::Cross, 0x2060B0, 0xF0D040, 0xF0D040, 23, 8},
     {"Spain", 0xC09030, 0x101010, FlagLayout::HorizontalStripes, 0xC01818, 0xF0C020, 0xC01818, 25,
      9},

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "equipeditor/editor_commands.h"
+#include "equipeditor/class_filter_window.h"
 #include "equipeditor/equipment_state.h"
 #include "equipeditor/file_open_window.h"
 #include "equipeditor/icon_sheet_window.h"
@@ -17,6 +22,7 @@
 #include "platform/gdi/blit.h"
 #include "platform/gdi/picture_io.h"
 #include "platform/qt/offscreen_session.h"
+#include "platform/ui/program.h"
 
 namespace equipeditor {
 namespace {
@@ -118,6 +124,122 @@ TEST(MainWindowOnScreen, StartsOnTheSampleSet) {
   const QImage units = session.Grab(UnitListWindow());
   units.save(QString::fromStdString((root / "unit_list.png").string()));
   EXPECT_GT(platform::qt::DistinctColours(units), 2);
+  w.Unload();
+}
+
+// Closing the main window after some work ends the program at once, whatever windows
+// the session left open.
+TEST(MainWindowOnScreen, ClosingTheMainWindowEndsTheProgramAtOnce) {
+  const fs::path root = fs::path(TRZ_TEST_TMP) / "gui_close";
+  fs::remove_all(root);
+  const fs::path set = root / "default";
+  Write(root / "data" / "classnames.txt", "Infantry\r\nTanks\r\n");
+  Write(root / "data" / "movemode.txt", "modes,2\r\n0,Foot,0\r\n1,Tracked,1\r\n");
+  Write(root / "trzarmory.txt", "name\r\n");
+  Write(set / "nations" / "nations.txt", "2\r\nGermany,1\r\nItaly,2\r\n");
+  Write(set / "equipment" / "trzeqp.eqp",
+        Record({{1, 1}, {2, 7}, {16, 0}, {44, 1}, {45, 1}}) + Record({{1, 0}, {16, 0}}));
+  Write(set / "equipment" / "trzeqp.txt", "Panzer III          Rifles              ");
+  platform::gdi::SaveBmp(platform::gdi::Surface(960, 50), set / "equipment" / "icons.bmp");
+  platform::files::SetInstallFolder(root);
+
+  platform::qt::OffscreenSession session;
+  QElapsedTimer sinceClose;
+  bool closed = false;
+  const int code = platform::ui::RunProgram([&] {
+    StartEditor();
+    Form1& w = MainWindow();
+    QTimer::singleShot(50, [&] {
+      w.mListUnits_Click();
+      w.OpenFile_Click();
+      QWidget* main = session.Backend().WindowOf(w);
+      QTest::keyClick(session.Backend().CanvasOf(w), Qt::Key_F2);
+      QTest::keyClick(session.Backend().CanvasOf(w), Qt::Key_F1);
+      // The class filter, modal, closed by its close box.
+      QTimer::singleShot(100, [&] {
+        if (QWidget* filter = session.Backend().WindowOf(ClassFilterWindow())) filter->close();
+      });
+      session.Backend().Deliver([&] { w.Command6_Click(); });
+      // A pick on the icon sheet.
+      w.Command8_Click();
+      sinceClose.start();
+      closed = true;
+      main->close();
+    });
+    QTimer::singleShot(8000, [&] { session.Backend().Deliver([] { platform::ui::End(9); }); });
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(code, 0);
+  EXPECT_LT(sinceClose.elapsed(), 1000);
+}
+
+// Keys typed by a person reach the editor's handlers once: F2 and F1 step one record,
+// Enter in the unit list's Find box lands on the first match, and a record chosen by
+// number shows in the unit list even below its visible rows.
+TEST(MainWindowOnScreen, KeysStepOneRecordAndFindLandsOnTheFirstMatch) {
+  const fs::path root = fs::path(TRZ_TEST_TMP) / "gui_keys";
+  fs::remove_all(root);
+  const fs::path set = root / "default";
+  Write(root / "data" / "classnames.txt", "Infantry\r\nTanks\r\n");
+  Write(root / "data" / "movemode.txt", "modes,2\r\n0,Foot,0\r\n1,Tracked,1\r\n");
+  Write(root / "trzarmory.txt", "name\r\n");
+  Write(set / "nations" / "nations.txt", "2\r\nGermany,1\r\nItaly,2\r\n");
+  std::string records, names;
+  const char* kNames[] = {"Averages", "Rifles", "Supply Column", "Tanks", "Supply Ship"};
+  for (int r = 0; r < 60; ++r) {
+    records += Record({{1, 0}, {2, r}});
+    std::string name = r < 5 ? kNames[r] : "Unit " + std::to_string(r);
+    name.resize(20, ' ');
+    names += name;
+  }
+  Write(set / "equipment" / "trzeqp.eqp", records);
+  Write(set / "equipment" / "trzeqp.txt", names);
+  platform::gdi::SaveBmp(platform::gdi::Surface(960, 50), set / "equipment" / "icons.bmp");
+  platform::files::SetInstallFolder(root);
+
+  platform::qt::OffscreenSession session;
+  Form1& w = MainWindow();
+  w.Show();
+  ASSERT_TRUE(OpenEquipmentSet((set / "equipment").string(), "trzeqp.eqp"));
+  session.ProcessEvents(50);
+  QWidget* canvas = session.Backend().CanvasOf(w);
+  QTest::keyClick(canvas, Qt::Key_F2);
+  EXPECT_EQ(RecNum, 1);
+  QTest::keyClick(canvas, Qt::Key_F2);
+  EXPECT_EQ(RecNum, 2);
+  QTest::keyClick(canvas, Qt::Key_F1);
+  EXPECT_EQ(RecNum, 1);
+  // The focus in a record box: the window still steps once.
+  QWidget* box = session.Backend().WidgetOf(w.FieldBox(EquipmentField::SoftAttack));
+  box->setFocus();
+  w.FieldBox(EquipmentField::SoftAttack).SetFocus();
+  session.ProcessEvents(20);
+  QTest::keyClick(box, Qt::Key_F2);
+  EXPECT_EQ(RecNum, 2);
+
+  w.mListUnits_Click();
+  session.ProcessEvents(50);
+  Form4& units = UnitListWindow();
+  ASSERT_EQ(units.List1.ListIndex(), 2);
+  units.List1.SetListIndex(0);
+  QWidget* find = session.Backend().WidgetOf(units.Text1);
+  find->setFocus();
+  units.Text1.SetFocus();
+  session.ProcessEvents(20);
+  QTest::keyClicks(find, "Supply");
+  QTest::keyClick(find, Qt::Key_Return);
+  EXPECT_EQ(units.List1.ListIndex(), 2);
+  EXPECT_EQ(RecNum, 2);
+
+  // Record 55 read by number: the unit list shows it selected, in sight.
+  w.Text33.SetText("55");
+  w.Command5_Click();
+  session.ProcessEvents(20);
+  auto* list = static_cast<QListView*>(session.Backend().WidgetOf(units.List1));
+  const QModelIndex row = list->model()->index(55, 0);
+  EXPECT_TRUE(list->selectionModel()->isSelected(row));
+  EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(row)));
+  session.Grab(units).save(QString::fromStdString((root / "unit_list_55.png").string()));
   w.Unload();
 }
 

@@ -78,6 +78,22 @@ TEST_F(EditorSession, StepsByClassEditsAFieldAndOnlyThatFieldChanges) {
   EXPECT_EQ(ReadBytes(Names()), namesBefore);
 }
 
+TEST_F(EditorSession, TheNameBoxHoldsWhatIsStoredAndNoMore) {
+  StartEditor();
+  OpenEquipment(equipment);
+  Form1& w = MainWindow();
+  w.Text33.SetText("5");
+  s->Click(w.Command5);
+  ASSERT_EQ(w.Text1(0).Text(), "Jaeger              ");
+  // Typing after the name: the padding goes when the box takes the focus, and the box
+  // takes characters up to the 20 that are stored.
+  s->Type(w.Text1(0), " Battalion Reserve X");
+  EXPECT_EQ(w.Text1(0).Text(), "Jaeger Battalion Res");
+  s->PressKey(w, ui::vbKeyF5);
+  EXPECT_EQ(ReadPair(Eqp())[5].name, "Jaeger Battalion Res");
+  EXPECT_EQ(w.Text1(0).MaxLength(), 20);
+}
+
 TEST_F(EditorSession, AFilterThatNoRecordMatchesStopsAfterOneRound) {
   StartEditor();
   OpenEquipment(equipment);
@@ -202,18 +218,68 @@ TEST_F(EditorSession, WarnsOfAirUnitsWithoutAirModeAndCarriersWithoutCapacity) {
   EXPECT_EQ(s->MessageTexts().back(), "CV with Zero aircraft capacity ?");
 }
 
-TEST_F(EditorSession, OpeningRepairsOriginsAndNulNames) {
+TEST_F(EditorSession, OpeningChangesNothingAndRepairsReachTheFileWithTheWrittenRecord) {
   auto recs = SampleRecords();
   recs[2].f[45] = 0;
   recs[3].name = std::string("Tiger") + std::string(15, '\0');
   recs[4].name = std::string(20, '\0');
   WritePair(recs);
+  const std::string records = ReadBytes(Eqp());
+  const std::string names = ReadBytes(Names());
   StartEditor();
   OpenEquipment(equipment);
+  Form1& w = MainWindow();
+  s->ClickMenu(w.mListUnits);
+  EXPECT_EQ(ReadBytes(Eqp()), records);
+  EXPECT_EQ(ReadBytes(Names()), names);
+  // The unit list and the window show the repaired record.
+  EXPECT_EQ(UnitListWindow().List1.List(3), "Tiger               ");
+  EXPECT_EQ(UnitListWindow().List1.List(4), std::string(20, '\0'));
+  w.Text33.SetText("2");
+  s->Click(w.Command5);
+  EXPECT_EQ(w.List4.ListIndex(), w.List1.ListIndex());
+  EXPECT_EQ(ReadBytes(Eqp()), records);
+  // Writing a record takes its repairs to the file.
+  s->PressKey(w, ui::vbKeyF5);
+  w.Text33.SetText("3");
+  s->Click(w.Command5);
+  s->PressKey(w, ui::vbKeyF5);
   const auto stored = ReadPair(Eqp());
   EXPECT_EQ(stored[2].f[45], 2);
   EXPECT_EQ(stored[3].name, "Tiger               ");
   EXPECT_EQ(stored[4].name, std::string(20, '\0'));
+}
+
+TEST_F(EditorSession, AMissingOrShortNamesFileIsCreatedOrReadWithBlanks) {
+  const auto recs = SampleRecords();
+  struct Case {
+    const char* what;
+    bool namesFile;
+    std::string names;
+  };
+  for (const Case& c : {Case{"missing", false, ""}, Case{"short", true, NamesBytes(recs).substr(0, 70)}}) {
+    const auto folder = root / "names" / c.what / "equipment";
+    WriteBytes(folder / "trzeqp.eqp", RecordsBytes(recs));
+    if (c.namesFile) WriteBytes(folder / "trzeqp.txt", c.names);
+    StartEditor();
+    s->ClearRecords();
+    OpenEquipment(folder);
+    for (const std::string& m : s->MessageTexts())
+      EXPECT_EQ(m.find("not opened"), std::string::npos) << c.what << ": " << m;
+    EXPECT_EQ(EqpFile, (folder / "trzeqp.eqp").string()) << c.what;
+    EXPECT_EQ(LastRec, 5) << c.what;
+    ASSERT_TRUE(std::filesystem::exists(folder / "trzeqp.txt")) << c.what;
+    EXPECT_EQ(ReadBytes(folder / "trzeqp.txt"), c.names) << c.what;
+    // Record 3 has 10 of its 20 characters in the short file, the rest read as blanks.
+    Form1& w = MainWindow();
+    w.Text33.SetText("3");
+    s->Click(w.Command5);
+    const std::string expected = c.namesFile ? "Alpini              " : std::string(20, ' ');
+    EXPECT_EQ(w.Text1(0).Text(), expected) << c.what;
+    w.Text33.SetText("5");
+    s->Click(w.Command5);
+    EXPECT_EQ(w.Text1(0).Text(), std::string(20, ' ')) << c.what;
+  }
 }
 
 TEST_F(EditorSession, RefusesBrokenPairsWithAMessageAndChangesNothing) {
@@ -230,7 +296,6 @@ TEST_F(EditorSession, RefusesBrokenPairsWithAMessageAndChangesNothing) {
   const auto recs = SampleRecords();
   const std::vector<Case> cases = {
       {"short records file", RecordsBytes(recs) + "abc", NamesBytes(recs), "not a whole number"},
-      {"short names file", RecordsBytes(recs), NamesBytes(recs).substr(0, 70), "only 3 of the 6"},
   };
   for (const Case& c : cases) {
     const auto folder = root / "broken" / c.what / "equipment";

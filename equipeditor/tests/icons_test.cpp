@@ -88,6 +88,8 @@ TEST_F(Icons, IconListNamesTheRecordsOfEachIcon) {
             "Units using icon # 1\r\n");
   EXPECT_NE(list.find("Units using icon # 31\r\n"), std::string::npos);
   EXPECT_EQ(list.find("Units using icon # 32"), std::string::npos);
+  // The progress is over: no empty message label stays in the window.
+  EXPECT_FALSE(MainWindow().Label21.Visible());
 }
 
 }  // namespace

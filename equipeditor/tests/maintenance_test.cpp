@@ -100,6 +100,35 @@ TEST(UnitCost, FollowsTheFormula) {
   EXPECT_EQ(UnitCost(Fields({{2, 60}}), UnitCostAverages{}, false), 1);
 }
 
+TEST(UnitCost, ExtremeFieldsGiveACappedCostWithoutOverflow) {
+  // Factors at the ends of the 16-bit range against tiny averages: every term is far
+  // beyond 32 bits, the cost stays within 1 to 1333.
+  UnitCostAverages avg;
+  for (int k = 1; k <= kLastField; ++k) avg.a[k] = 1;
+  avg.c = 1;
+  for (int value : {32767, -32768}) {
+    for (int targetType : {0, 1, 2, 3}) {
+      for (int unitClass : {10, 14}) {
+        Array<int16_t> f{platform::basic::Dim(kLastField)};
+        for (int k = 1; k <= kLastField; ++k) f(k) = static_cast<int16_t>(value);
+        f(1) = static_cast<int16_t>(unitClass);
+        f(9) = static_cast<int16_t>(targetType);
+        for (bool fuel : {false, true}) {
+          const int cost = UnitCost(f, avg, fuel);
+          EXPECT_GE(cost, 1);
+          EXPECT_LE(cost, 1333);
+        }
+      }
+    }
+  }
+  // The averages of a file of extreme records stay 16-bit values.
+  std::vector<Array<int16_t>> records(3, Fields({{2, 32767}, {3, -32768}, {6, 32767}, {9, 1}}));
+  const UnitCostAverages big = ComputeAverages(records);
+  EXPECT_EQ(big.a[2], 32767);
+  EXPECT_EQ(big.a[3], -32768);
+  EXPECT_EQ(big.c, 32767);
+}
+
 TEST_F(Maintenance, FigureUnitCostWritesAveragesAndCostsOnly) {
   auto recs = SampleRecords();
   recs[3].f[44] = 12;  // kept: only field 22 of a record changes

@@ -30,6 +30,75 @@ std::string ClassSections(const std::vector<std::pair<int, std::vector<int>>>& l
   return out;
 }
 
+// The order of a repeated pick of the smallest name, kept here as the reference.
+std::vector<int> PickedOrder(const std::vector<std::string>& names) {
+  const int n = static_cast<int>(names.size());
+  std::vector<bool> placed(n + 1, false);
+  std::vector<int> order;
+  for (int p = 1; p <= n; ++p) {
+    int chosen = 0;
+    std::string chosenName;
+    for (int k = 1; k <= n; ++k) {
+      if (placed[k]) continue;
+      if (chosenName.empty() || names[k - 1] < chosenName) {
+        chosen = k;
+        chosenName = names[k - 1];
+      }
+    }
+    order.push_back(chosen);
+    placed[chosen] = true;
+  }
+  return order;
+}
+
+TEST_F(PurchaseLists, NationsSortByCharacterCodeAsARepeatedPickOfTheSmallestName) {
+  std::vector<std::vector<std::string>> cases = {
+      {"Italy", "Germany", "Finland"},
+      {"alpha", "Zeta", "Alpha", "Alp"},
+      {"Rome", "", "Rome", "", "Athens", "", "\xE9" "cosse", "Bern"},
+      {"", ""},
+      {},
+  };
+  // A full set of 255 with many equal names and blanks.
+  for (int gap : {7, 50, 1000}) {
+    std::vector<std::string> many;
+    for (int k = 0; k < 255; ++k)
+      many.push_back(k % gap == 3 ? "" : std::string(1 + k % 3, static_cast<char>('A' + (k * 37) % 11)));
+    cases.push_back(many);
+  }
+  for (const auto& names : cases) {
+    EqpNationCount = static_cast<int16_t>(names.size());
+    EqpNationNames.Redim(EqpNationCount);
+    for (int k = 1; k <= EqpNationCount; ++k) EqpNationNames(k) = names[k - 1];
+    SortNationList();
+    std::vector<int> order;
+    for (int p = 1; p <= EqpNationCount; ++p) order.push_back(EqpNationOrder(p));
+    EXPECT_EQ(order, PickedOrder(names)) << names.size() << " nations";
+    EXPECT_EQ(EqpNationOrder(0), 0);
+  }
+}
+
+TEST_F(PurchaseLists, ANationsFileOfMoreThan255NationsIsRefused) {
+  StartEditor();
+  OpenEquipment(equipment);
+  ASSERT_EQ(EqpNationCount, 3);
+  std::string file = "256\r\n";
+  for (int k = 1; k <= 256; ++k) file += "N" + std::to_string(k) + "," + std::to_string(k) + "\r\n";
+  const auto path = root / "big" / "nations.txt";
+  WriteBytes(path, file);
+  s->ClearRecords();
+  std::string name = path.string();
+  EXPECT_FALSE(ReadNationsFile(name));
+  ASSERT_FALSE(s->MessageTexts().empty());
+  EXPECT_NE(s->MessageTexts().back().find("from 0 to 255"), std::string::npos);
+  EXPECT_EQ(EqpNationCount, 3);
+  EXPECT_EQ(MainWindow().List1.ListCount(), 4);
+  // 255 nations are read.
+  WriteBytes(path, "255" + file.substr(3, file.rfind("N256") - 3));
+  EXPECT_TRUE(ReadNationsFile(name));
+  EXPECT_EQ(EqpNationCount, 255);
+}
+
 TEST_F(PurchaseLists, OneListPerNationWithUnitsAndTheListForAll) {
   auto recs = SampleRecords();
   recs[2].f[22] = 0;  // Germany's only unit costs nothing: Germany gets no list

@@ -29,7 +29,7 @@ std::string Digits(double value, int precision) {
     const char sign = exp[0];
     std::string num = exp.substr(1);
     while (num.size() > 2 && num[0] == '0') num.erase(0, 1);
-    if (num.size() < 2) num.insert(0, "0");
+    if (num.size() < 2) num = "0" + num;
     if (mant.find('.') != std::string::npos) {
       while (!mant.empty() && mant.back() == '0') mant.pop_back();
       if (!mant.empty() && mant.back() == '.') mant.pop_back();
@@ -60,7 +60,9 @@ std::string PlainSingle(float value) {
 }
 
 std::string Blank(std::string s) {
-  if (s.empty() || s[0] != '-') s.insert(0, " ");
+  // A new string rather than an insert at the front, which GCC 12's optimiser wrongly
+  // reports as an overlapping copy.
+  if (s.empty() || s[0] != '-') return " " + s;
   return s;
 }
 

@@ -34,6 +34,12 @@ constexpr long long kMaxGifPixels = 1LL << 24;
 
 }  // namespace
 
+// The reader inlined here trips GCC's may-be-uninitialized analysis on fields of its
+// own context that it sets before use.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 bool DecodeWithStb(const std::vector<uint8_t>& file, Surface& out) {
   if (file.empty() || file.size() > static_cast<size_t>(INT_MAX)) return false;
   int w = 0, h = 0, channels = 0;
@@ -57,5 +63,8 @@ bool DecodeWithStb(const std::vector<uint8_t>& file, Surface& out) {
   out = std::move(s);
   return true;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace platform::gdi

@@ -299,9 +299,10 @@ ui::PixelRect QtBackend::OuterFromWidget(const FormView& view) const {
   ui::PixelRect inner = form.InnerPixels();
   int menu = form.HasMenuBar() ? metrics_.menuHeight : 0;
   QRect client = view.window->geometry();
+  QPoint frame = view.window->pos();  // the outer frame's corner
   ui::PixelRect r;
-  r.left = client.x() - inner.left;
-  r.top = client.y() + menu - inner.top;
+  r.left = frame.x();
+  r.top = frame.y();
   r.width = client.width() + (outer.width - inner.width);
   r.height = client.height() - menu + (outer.height - inner.height);
   return r;
@@ -342,8 +343,9 @@ void QtBackend::ApplyGeometry(FormView& view) {
   ui::PixelRect inner = form.InnerPixels();
   int menu = form.HasMenuBar() ? metrics_.menuHeight : 0;
   if (view.menuBar) view.menuBar->setVisible(menu > 0);
-  QRect client(outer.left + inner.left, outer.top + inner.top - menu, std::max(1, inner.width),
-               std::max(1, inner.height + menu));
+  // Left and Top place the outer frame, as the toolkit's do: Qt's move() takes the
+  // frame's corner, whatever the size of the window manager's title bar.
+  QRect client(outer.left, outer.top, std::max(1, inner.width), std::max(1, inner.height + menu));
   int style = form.BorderStyleValue();
   bool fixed = style == ui::vbFixedSingle || style == ui::vbFixedDialog ||
                style == ui::vbFixedToolWindow || style == ui::vbBSNone;
@@ -359,12 +361,14 @@ void QtBackend::ApplyGeometry(FormView& view) {
       w->setMinimumSize(0, 0);
       w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    if (w->geometry() != client) w->setGeometry(client);
+    if (w->size() != client.size()) w->resize(client.size());
+    if (w->pos() != client.topLeft()) w->move(client.topLeft());
   } else if (state == ui::vbMaximized) {
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!(w->windowState() & Qt::WindowMaximized)) {
-      w->setGeometry(client);
+      w->resize(client.size());
+      w->move(client.topLeft());
       if (visible) w->showMaximized();
     }
   } else if (visible && !(w->windowState() & Qt::WindowMinimized)) {

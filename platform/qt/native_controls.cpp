@@ -191,6 +191,10 @@ void SyncList(ListView* w, const ui::ListControl& list, ControlProperty what, bo
   }
   w->SelectRow(list.ListIndexValue());
   w->SetTopRow(list.TopIndexValue());
+  // Qt's rows may be taller than the toolkit's: a selection made by code still shows.
+  int selected = list.ListIndexValue();
+  if (what != ControlProperty::TopIndex && selected >= 0 && selected < w->Model().rowCount())
+    w->scrollTo(w->Model().index(selected), QAbstractItemView::EnsureVisible);
 }
 
 QWidget* CreateListBox(QtBackend& backend, QWidget* parent) {
@@ -512,9 +516,12 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   switch (type) {
     case QEvent::KeyPress:
       return backend_.HandleKey(form, watched, static_cast<QKeyEvent*>(event), true);
-    case QEvent::KeyRelease:
-      backend_.HandleKeyRelease(form, static_cast<QKeyEvent*>(event));
-      return false;
+    case QEvent::KeyRelease: {
+      if (backend_.ResendingKey()) return false;
+      auto* key = static_cast<QKeyEvent*>(event);
+      backend_.HandleKeyRelease(form, key);
+      return backend_.PassKeyToWidget(watched, *key);
+    }
     case QEvent::FocusIn: {
       if (backend_.Syncing()) return false;
       backend_.Deliver([&] { ui::input::FocusControl(*control); });

@@ -220,7 +220,8 @@ bool QtBackend::HandleKey(ui::Form& form, QObject* target, QKeyEvent* event, boo
   if (vk && code == 0) return true;
   int ch = KeyCharacter(*event);
   bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-  if (ch == 0 || tab) return !native;
+  if (tab) return !native;
+  if (ch == 0) return native ? PassKeyToWidget(target, *event) : true;
   int ascii = ch;
   Deliver([&] { ascii = ui::input::KeyPress(form, ch); });
   if (ascii == 0 || !native) return true;
@@ -235,16 +236,26 @@ bool QtBackend::HandleKey(ui::Form& form, QObject* target, QKeyEvent* event, boo
     // A handler changed the character: the widget gets the new one.
     QKeyEvent changed(QEvent::KeyPress, event->key(), event->modifiers(),
                       QString(QChar(static_cast<char16_t>(ascii & 0xFF))));
-    resendingKey_ = true;
-    QCoreApplication::sendEvent(target, &changed);
-    resendingKey_ = false;
-    return true;
+    return PassKeyToWidget(target, changed);
   }
-  return false;
+  return PassKeyToWidget(target, *event);
+}
+
+bool QtBackend::PassKeyToWidget(QObject* target, const QKeyEvent& event) {
+  // The handlers have seen the key: only the native widget may still act on it. A key
+  // the widget leaves would travel on to the window's own widgets and reach the
+  // handlers a second time, so the widget gets a copy, and the original is taken.
+  // A control that went away with the key (its window unloaded) takes nothing more.
+  if (!ControlOfWidget(target)) return true;
+  std::unique_ptr<QKeyEvent> copy(event.clone());
+  resendingKey_ = true;
+  QCoreApplication::sendEvent(target, copy.get());
+  resendingKey_ = false;
+  return true;
 }
 
 bool QtBackend::HandleKeyRelease(ui::Form& form, QKeyEvent* event) {
-  if (event->isAutoRepeat()) return false;
+  if (resendingKey_ || event->isAutoRepeat()) return false;
   int vk = VirtualKey(*event);
   if (!vk) return false;
   int shift = ShiftMask(event->modifiers());

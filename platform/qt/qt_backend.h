@@ -97,6 +97,10 @@ class QtBackend : public ui::Backend {
   // key is always taken.
   bool HandleKey(ui::Form& form, QObject* target, QKeyEvent* event, bool native);
   bool HandleKeyRelease(ui::Form& form, QKeyEvent* event);
+  // Lets the native widget `target` act on a key the handlers have had; the key then
+  // goes no further (returns true: the original event is taken).
+  bool PassKeyToWidget(QObject* target, const QKeyEvent& event);
+  bool ResendingKey() const { return resendingKey_; }
   // The form's view, or null when it is not mirrored.
   FormView* ViewOf(const ui::Form& form) const;
   // The control a native widget (or its viewport) stands for, or null.

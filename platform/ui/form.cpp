@@ -75,6 +75,7 @@ void Form::Changed(FormProperty p) {
 void Form::ResetToDefaults() {
   caption_.clear();
   outer_ = normalOuter_ = kDefaultOuter;
+  positioned_ = false;
   scaleMode_ = vbTwips;
   windowState_ = vbNormal;
   visible_ = false;
@@ -156,11 +157,38 @@ void FormAccess::RaiseResize(Form& form) {
   Dispatch(&form, "Form_Resize", [&] { form.Form_Resize(); });
 }
 
+void Form::PlaceByDefault() {
+  // The window the person works in: the active one, else the last one activated that
+  // is still shown.
+  Form* owner = detail::ActiveForm();
+  if (!owner || owner == this || !owner->loaded_ || !owner->visible_) {
+    owner = nullptr;
+    auto& history = detail::ActivationHistory();
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+      if (*it != this && (*it)->loaded_ && (*it)->visible_) {
+        owner = *it;
+        break;
+      }
+    }
+  }
+  if (!owner) return;
+  // The new window's frame starts where the owner's inner area does, so the owner's
+  // title and menu bar stay in sight and within reach; it stays on the screen.
+  const ScreenMetrics m = detail::Metrics();
+  const PixelRect inner = owner->InnerPixels();
+  PixelRect r = outer_;
+  r.left = std::max(0, std::min(owner->outer_.left + inner.left, m.screenWidth - r.width));
+  r.top = std::max(0, std::min(owner->outer_.top + inner.top, m.screenHeight - r.height));
+  if (r.left == outer_.left && r.top == outer_.top) return;
+  ChangeOuter(r, false);
+}
+
 void Form::Show(int modal) {
   EnsureLoaded();
   if (!loaded_) return;
   bool isModal = modal != vbModeless;
   if (!visible_) {
+    if (!shownSinceLoad_ && !positioned_) PlaceByDefault();
     visible_ = true;
     GetBackend().FormShown(*this, isModal);
   } else {

@@ -242,6 +242,9 @@ class Form : public Canvas {
   void FitSurface();
   void PaintBackground();
   void ChangeOuter(const PixelRect& r, bool raiseResize);
+  // The toolkit's own placement of a window the program never placed, at its first
+  // display: below the title and menu bar of the window the person works in.
+  void PlaceByDefault();
   void Changed(FormProperty p);
 
   mutable std::string name_;
@@ -251,6 +254,7 @@ class Form : public Canvas {
   bool unloading_ = false;
   bool mirrored_ = false;        // the back end knows the window
   bool shownSinceLoad_ = false;
+  bool positioned_ = false;      // Left/Top set by the program or the person since load
   int modalDepth_ = 0;
   Control* focus_ = nullptr;
 

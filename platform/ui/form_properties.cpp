@@ -97,6 +97,7 @@ void FormAccess::SetOuterFromBackend(Form& form, const PixelRect& outer, int sta
   bool stateChanged = state != form.windowState_;
   if (form.windowState_ == vbNormal && state != vbNormal) form.normalOuter_ = form.outer_;
   form.windowState_ = state;
+  if (outer.left != form.outer_.left || outer.top != form.outer_.top) form.positioned_ = true;
   form.outer_ = outer;
   if (state == vbNormal) form.normalOuter_ = outer;
   form.FitSurface();
@@ -134,12 +135,14 @@ void Form::SetLeft(int twips) {
   EnsureLoaded();
   PixelRect r = windowState_ == vbNormal ? outer_ : normalOuter_;
   r.left = TwipsToPixels(twips);
+  positioned_ = true;
   ChangeOuter(r, true);
 }
 void Form::SetTop(int twips) {
   EnsureLoaded();
   PixelRect r = windowState_ == vbNormal ? outer_ : normalOuter_;
   r.top = TwipsToPixels(twips);
+  positioned_ = true;
   ChangeOuter(r, true);
 }
 void Form::SetWidth(int twips) {
@@ -161,6 +164,7 @@ void Form::Move(int left, int top, int width, int height) {
   if (top >= 0) r.top = TwipsToPixels(top);
   if (width >= 0) r.width = TwipsToPixels(width);
   if (height >= 0) r.height = TwipsToPixels(height);
+  positioned_ = true;
   ChangeOuter(r, true);
 }
 

@@ -2,6 +2,11 @@
 
 #include "platform/ui/list_box.h"
 
+#include <algorithm>
+
+#include "platform/gdi/text.h"
+#include "platform/ui/internal.h"
+
 namespace platform::ui {
 
 ListControl::ListControl(Form* owner, ControlKind kind, Control* container) : Control(owner, kind, container) {
@@ -94,10 +99,18 @@ void ListControl::SetListIndexSilently(int index) {
   if (index < -1 || index >= static_cast<int>(items_.size())) throw InvalidArgument("Invalid property value");
   if (listIndex_ == index) return;
   listIndex_ = index;
-  // Keep the selected entry in sight.
+  // Keep the selected entry in sight, scrolling as little as needed.
   if (index >= 0 && index < topIndex_) topIndex_ = index;
+  const int rows = VisibleRows();
+  if (index >= 0 && index >= topIndex_ + rows) topIndex_ = index - rows + 1;
   Changed(ControlProperty::ListIndex);
   SelectionChanged();
+}
+
+int ListControl::VisibleRows() const {
+  const int lineHeight = std::max(1, gdi::LineHeight(detail::GdiFont(Font())));
+  // The sunken border takes two pixels on each side.
+  return std::max(1, (Pixels().height - 4) / lineHeight);
 }
 
 int ListControl::TopIndex() {

@@ -39,6 +39,8 @@ class ListControl : public Control {
   const std::vector<std::string>& Items() const { return items_; }
   int ListIndexValue() const { return listIndex_; }
   int TopIndexValue() const { return topIndex_; }
+  // Whole entries the list shows at once at its height (at least 1).
+  int VisibleRows() const;
 
  protected:
   ListControl(Form* owner, ControlKind kind, Control* container);

@@ -21,6 +21,8 @@ enum class FlagPattern : uint8_t {
   Cross,              // field colour 1, a cross in colour 2 edged with colour 3
   Disc,               // field colour 1, a disc in colour 2 with a rim in colour 3
   Canton,             // field colour 1, upper-left quarter colour 2, a star in colour 3
+  Union,              // field colour 1, a white-edged saltire and a cross in colour 2
+  StarsAndStripes,    // stripes of colours 1 and 3, a canton of colour 2 with dots of 3
 };
 
 // How one nation looks. Colours are plain RGB values 0xRRGGBB.

@@ -71,6 +71,40 @@ void DrawFlag(Surface& s, int ox, int oy, int w, int h, const NationArt& n, bool
       Star5(s, ox + cw / 2.0, oy + ch / 2.0 + 0.3, std::max(1.6, ch * 0.42), c3);
       break;
     }
+    case FlagPattern::Union: {
+      // Blue field; a white saltire with a thin red one on it; a white-edged red cross
+      // in the middle, drawn over the saltire.
+      FillRect(s, ox, oy, w, h, c1);
+      const Clip clip{ox, oy, ox + w, oy + h};
+      const double x0 = ox, y0 = oy, x1 = ox + w, y1 = oy + h;
+      // The smallest flag has no room for the saltire: the field shows round the cross.
+      if (h >= 12) {
+        const double white = h * 0.2, red = std::max(1.0, h * 0.07);
+        ThickLine(s, {x0, y0}, {x1, y1}, white, c3, clip);
+        ThickLine(s, {x0, y1}, {x1, y0}, white, c3, clip);
+        ThickLine(s, {x0, y0}, {x1, y1}, red, c2, clip);
+        ThickLine(s, {x0, y1}, {x1, y0}, red, c2, clip);
+      }
+      // Each bar takes the parity of the side it crosses, so it centres exactly.
+      const int base = std::max(3, (h * 3 + 5) / 10);
+      const int armV = base + (w - base) % 2, armH = base + (h - base) % 2;
+      FillRect(s, ox + (w - armV) / 2, oy, armV, h, c3);
+      FillRect(s, ox, oy + (h - armH) / 2, w, armH, c3);
+      FillRect(s, ox + (w - armV + 2) / 2, oy, std::max(1, armV - 2), h, c2);
+      FillRect(s, ox, oy + (h - armH + 2) / 2, w, std::max(1, armH - 2), c2);
+      break;
+    }
+    case FlagPattern::StarsAndStripes: {
+      // As many alternate stripes as the height allows (13 at most), colour 1 at top and
+      // bottom; a canton over the upper stripes with a grid of dots for the stars.
+      const int stripes = std::min(13, h % 2 ? h : h - 1);
+      for (int y = 0; y < h; ++y) FillRect(s, ox, oy + y, w, 1, (y * stripes / h) % 2 ? c3 : c1);
+      const int cw = std::max(3, (w * 2 + 2) / 5), ch = std::max(3, (h * 7 + 6) / 13);
+      FillRect(s, ox, oy, cw, ch, c2);
+      for (int y = 1; y < ch - 1; y += 2)
+        for (int x = 1 + (y / 2) % 2; x < cw - 1; x += 2) Put(s, ox + x, oy + y, c3);
+      break;
+    }
   }
   if (border) FrameRect(s, ox, oy, w, h, MakeRgb(32, 32, 32));
 }

@@ -234,7 +234,9 @@ std::vector<uint8_t> WavBytes(const Signal& s) {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
   };
-  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  auto tag = [&](const char* t) {
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(t[k]));
+  };
   const uint32_t dataSize = static_cast<uint32_t>(s.size());
   tag("RIFF");
   u32(36 + dataSize + (dataSize & 1));

@@ -81,6 +81,30 @@ TEST(EquipmentSet, TypesCoverEveryClassWithConsistentValues) {
   }
 }
 
+// The equipment editor's checks ("Check Stuff" and what showing a record warns about)
+// find nothing in any record, record 0 included: fuel agrees with the move mode, air
+// units fly in the air mode with a passenger type, carriers have a capacity.
+TEST(EquipmentSet, PassesTheEquipmentEditorsChecks) {
+  const auto& set = EquipmentSet();
+  for (std::size_t r = 0; r < set.size(); ++r) {
+    const auto& f = set[r].fields;
+    const std::string what = std::to_string(r) + " " + set[r].name;
+    ASSERT_TRUE(f[16] >= 0 && f[16] < kMoveModeCount) << what;
+    if (MoveModes()[f[16]].usesFuel) {
+      EXPECT_GE(f[18], 1) << what;
+    } else {
+      EXPECT_LE(f[18], 0) << what;
+    }
+    if (f[15] == 1) {
+      EXPECT_EQ(f[16], kAirMode) << what;
+      EXPECT_NE(f[30], 0) << what;
+    }
+    if (f[1] == kAircraftCarrier) {
+      EXPECT_NE(f[41], 0) << what;
+    }
+  }
+}
+
 TEST(EquipmentSet, NationsAndMedalsListEveryNation) {
   const fs::path folder = GeneratedInstallation() / "default" / "nations";
   auto nations = OpenItems(folder / "nations.txt");

@@ -62,6 +62,7 @@ class MainForm : public Form {
     UI_HANDLE(mPopupA, Click, mPopupA_Click);
     UI_HANDLE(Label1, Click, Label1_Click);
     UI_HANDLE(Picture1, MouseDown, Picture1_MouseDown);
+    UI_HANDLE(Text1, KeyDown, Text1_KeyDown);
   }
   int clicks = 0, listClicks = 0, textChanges = 0, checkClicks = 0, scrollChanges = 0,
       menuClicks = 0;
@@ -104,11 +105,18 @@ class MainForm : public Form {
   void Check1_Click() { ++checkClicks; }
   void VScroll1_Change() { ++scrollChanges; }
   void mExit_Click() { ++menuClicks; }
+  int keyDowns = 0, keyUps = 0, keyPresses = 0, textKeyDowns = 0;
   void Form_KeyDown(int& KeyCode, int Shift) override {
+    ++keyDowns;
     lastKeyDown = KeyCode;
     lastShift = Shift;
   }
-  void Form_KeyPress(int& KeyAscii) override { lastKeyPress = KeyAscii; }
+  void Form_KeyUp(int&, int) override { ++keyUps; }
+  void Form_KeyPress(int& KeyAscii) override {
+    ++keyPresses;
+    lastKeyPress = KeyAscii;
+  }
+  void Text1_KeyDown(int&, int) { ++textKeyDowns; }
   int resizes = 0;
   void Form_Resize() override { ++resizes; }
 
@@ -301,6 +309,26 @@ TEST_F(QtBackendTest, ValuesSetByCodeShowInWidgets) {
   EXPECT_EQ(static_cast<QScrollBar*>(WidgetOf(form.VScroll1))->value(), 6);
 }
 
+TEST_F(QtBackendTest, SelectionSetByCodeScrollsIntoView) {
+  for (int i = 0; i < 40; ++i) form.List1.AddItem("Entry " + std::to_string(i));
+  auto* list = static_cast<ListView*>(WidgetOf(form.List1));
+  auto shown = [&](int row) {
+    return list->viewport()->rect().contains(list->visualRect(list->Model().index(row)));
+  };
+  for (int row : {30, 42, 5, 38, 0}) {
+    form.List1.SetListIndex(row);
+    session.ProcessEvents();
+    EXPECT_EQ(list->SelectedRow(), row);
+    EXPECT_TRUE(shown(row)) << "row " << row;
+  }
+  // A list shorter than its entries (the editor's move modes) shows a selection made
+  // past its visible rows as selected and in sight.
+  form.List1.SetHeight(40);
+  form.List1.SetListIndex(20);
+  session.ProcessEvents();
+  EXPECT_TRUE(shown(20));
+}
+
 TEST_F(QtBackendTest, KeysGoToTheWindowWithVirtualKeyCodes) {
   form.SetKeyPreview(true);
   QWidget* canvas = session.Backend().CanvasOf(form);
@@ -311,6 +339,43 @@ TEST_F(QtBackendTest, KeysGoToTheWindowWithVirtualKeyCodes) {
   EXPECT_EQ(form.lastKeyDown, vbKeyF5);
   QTest::keyClick(canvas, Qt::Key_Escape);
   EXPECT_EQ(form.lastKeyPress, 27);
+}
+
+TEST_F(QtBackendTest, KeyLeftByAControlReachesTheHandlersOnce) {
+  // Function keys and Enter are left by a text box and a list: the window's preview
+  // and the control's own handler each see them once, never again from the window.
+  form.SetKeyPreview(true);
+  auto* text = static_cast<QLineEdit*>(WidgetOf(form.Text1));
+  text->setFocus();
+  form.Text1.SetFocus();
+  session.ProcessEvents();
+  ASSERT_EQ(form.ActiveControl(), &form.Text1);
+  QTest::keyClick(text, Qt::Key_F1);
+  EXPECT_EQ(form.keyDowns, 1);
+  EXPECT_EQ(form.keyUps, 1);
+  EXPECT_EQ(form.textKeyDowns, 1);
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_EQ(form.keyDowns, 2);
+  EXPECT_EQ(form.textKeyDowns, 2);
+  EXPECT_EQ(form.keyPresses, 1);
+  // Typed characters still reach the box, once each.
+  QTest::keyClicks(text, "xy");
+  EXPECT_EQ(form.Text1.TextValue(), "xy");
+  EXPECT_EQ(form.keyDowns, 4);
+  EXPECT_EQ(form.keyPresses, 3);
+  // Arrow keys still move the cursor in the box.
+  QTest::keyClick(text, Qt::Key_Left);
+  EXPECT_EQ(text->cursorPosition(), 1);
+  EXPECT_EQ(form.keyDowns, 5);
+
+  QWidget* list = WidgetOf(form.List1);
+  list->setFocus();
+  form.List1.SetFocus();
+  session.ProcessEvents();
+  QTest::keyClick(list, Qt::Key_F2);
+  EXPECT_EQ(form.keyDowns, 6);
+  EXPECT_EQ(form.keyUps, 6);
+  EXPECT_EQ(form.lastKeyDown, vbKeyF2);
 }
 
 TEST_F(QtBackendTest, MenuEntryRunsItsClick) {
@@ -390,6 +455,31 @@ TEST_F(QtBackendTest, WindowGeometryFollowsTheFormBothWays) {
   EXPECT_EQ(form.ScaleHeight(), 300);
   EXPECT_GT(form.resizes, before);
   EXPECT_EQ(session.Backend().CanvasOf(form)->size(), QSize(460, 300));
+}
+
+TEST_F(QtBackendTest, SecondWindowLeavesTheOwnersTitleAndMenuInReach) {
+  form.Move(300 * kTwipsPerPixel, 200 * kTwipsPerPixel);
+  session.ProcessEvents(20);
+  QWidget* owner = session.Backend().WindowOf(form);
+  // Left and Top are the outer frame's corner.
+  EXPECT_EQ(owner->frameGeometry().topLeft(), QPoint(300, 200));
+  EXPECT_EQ(form.Left(), 300 * kTwipsPerPixel);
+  // A window the program does not place opens below the owner's menu bar.
+  Dialog dialog;
+  dialog.Show();
+  session.ProcessEvents(20);
+  QWidget* second = session.Backend().WindowOf(dialog);
+  QMenuBar* menuBar = session.Backend().ViewOf(form)->menuBar;
+  QRect menuOnScreen(menuBar->mapToGlobal(QPoint(0, 0)), menuBar->size());
+  EXPECT_GE(second->frameGeometry().top(), menuOnScreen.bottom() + 1);
+  EXPECT_FALSE(second->frameGeometry().intersects(menuOnScreen));
+  EXPECT_EQ(second->frameGeometry().topLeft(),
+            QPoint(dialog.Left() / kTwipsPerPixel, dialog.Top() / kTwipsPerPixel));
+  // One the program places goes exactly there.
+  dialog.Move(20 * kTwipsPerPixel, 30 * kTwipsPerPixel);
+  session.ProcessEvents(20);
+  EXPECT_EQ(second->frameGeometry().topLeft(), QPoint(20, 30));
+  dialog.Unload();
 }
 
 TEST_F(QtBackendTest, UnloadRemovesTheWindowAndReloadShowsDesignValues) {

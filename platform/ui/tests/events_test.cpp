@@ -145,6 +145,19 @@ TEST_F(EventsTest, ListEditsKeepTheSelectionOnItsEntry) {
   EXPECT_TRUE(form.log.empty());
 }
 
+TEST_F(EventsTest, SelectionSetByCodeScrollsTheListJustEnough) {
+  for (int i = 0; i < 40; ++i) form.List1.AddItem("entry " + std::to_string(i));
+  const int rows = form.List1.VisibleRows();
+  ASSERT_GT(rows, 1);
+  ASSERT_LT(rows, 40);
+  form.List1.SetListIndex(30);  // below the shown entries: it becomes the last one shown
+  EXPECT_EQ(form.List1.TopIndex(), 30 - rows + 1);
+  form.List1.SetListIndex(30 - rows + 2);  // in sight already: no scrolling
+  EXPECT_EQ(form.List1.TopIndex(), 30 - rows + 1);
+  form.List1.SetListIndexSilently(2);  // above: it becomes the first one shown
+  EXPECT_EQ(form.List1.TopIndex(), 2);
+}
+
 TEST_F(EventsTest, ArrayHandlersConnectFromLambdasAndNameTheProcedure) {
   std::vector<int> clicked;
   form.Label5.Connect(&Label::Click, "Label5_Click", [&](int Index) {
