@@ -58,7 +58,9 @@ TEST_F(ScenarioStart, LoadsSidesNationsDatesAndRelations) {
   EXPECT_EQ(NationSide(1), 1);
   EXPECT_EQ(NationSide(3), 2);
   EXPECT_EQ(NationSide(4), 0);
-  EXPECT_EQ(NationTileRow(3), 2);
+  // Nation 3 of side 2 has no strength file of its own: the upper row of its side's
+  // generic file.
+  EXPECT_EQ(NationTileRow(3), 4);
   EXPECT_EQ(NationAI(1), 0);
   EXPECT_EQ(NationAI(2), 1);
   EXPECT_EQ(NationAI(4), 1);
