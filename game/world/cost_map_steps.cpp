@@ -69,14 +69,6 @@ Mover AIStepMover(int unit) {
   return m;
 }
 
-// Step costs into H that depend only on H: along a link (the city row) and across its
-// own, possibly bridged, terrain; 254 becomes the move rate.
-struct EnteredCosts {
-  int linked = 0;
-  int plain = 0;
-  int ground = 0;
-};
-
 EnteredCosts CostsOfEntering(const Grid& g, const Mover& m, int hi) {
   EnteredCosts e;
   e.ground = g.GroundAt(hi);

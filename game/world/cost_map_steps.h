@@ -52,6 +52,15 @@ Mover AIStepMover(int unit);
 // returns the updated cost argument. zone is a per-hex table of enemy adjacency marks,
 // or nullptr to ask EnemyAdjacent.
 // stamps, when given, hear of every path counter the step changes.
+// Step costs into H that depend only on H: along a link (the city row) and across its
+// own, possibly bridged, terrain; 254 becomes the move rate. ground: H's ground condition.
+struct EnteredCosts {
+  int linked = 0;
+  int plain = 0;
+  int ground = 0;
+};
+EnteredCosts CostsOfEntering(const Grid& g, const Mover& m, int hexIndex);
+
 int RangeRelax(Grid& g, const Mover& m, int col, int row, int& direction, RelaxationStamps* stamps = nullptr);
 int RouteRelax(Grid& g, const Mover& m, int col, int row, int cost);
 int PathRelax(Grid& g, const Mover& m, int col, int row, int& direction);

@@ -1,6 +1,8 @@
 #include "game/world/naval_route.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "game/view/solver_labels.h"
 #include "game/world/game_state.h"
@@ -35,42 +37,123 @@ class EventYield {
   int count_ = 0;
 };
 
-// One hex of a sweep: a hex still 0 takes the first positive neighbour (direction order
-// 1 to 6) plus one.
-bool SweepHex(Grid& g, int col, int row, EventYield& yield) {
+// Water hexes still unreached (0), column by column with rows ascending, kept between
+// calls so a search allocates nothing once they have grown to the map. A sweep visits
+// only these hexes, in the order the full sweep of the box would meet them: every other
+// hex is land (-2) or already valued, and the sweep rule leaves both alone. A hex leaves
+// its column's list once it is valued, a column leaves the live columns once its list
+// is empty.
+struct UnreachedWater {
+  std::vector<int16_t> rows;   // column c's rows at c * h .. c * h + count[c] - 1
+  std::vector<int> count;
+  std::vector<int> live;       // columns with a non-empty list, ascending
+};
+UnreachedWater unreached;
+
+// Sets every hex to 0 (water) or -2 (land) and lists the water hexes.
+void LayOut(Grid& g) {
+  const int plane = static_cast<int>(g.plane);
+  if (g.layers != nullptr) {
+    for (int i = 0; i < plane; ++i) {
+      const uint8_t t = g.layers[i];
+      g.cost[i] = t == kTerrainSea || t == kTerrainPort ? 0 : kBlocked;
+    }
+  } else {
+    std::fill(g.cost, g.cost + plane, int16_t{0});
+  }
+  unreached.rows.resize(g.plane);
+  unreached.count.assign(static_cast<std::size_t>(g.w), 0);
+  unreached.live.clear();
+  for (int c = 0; c < g.w; ++c) {
+    int16_t* rows = unreached.rows.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(g.h);
+    const int16_t* cost = g.cost + c;
+    int n = 0;
+    for (int r = 0; r < g.h; ++r) {
+      rows[n] = static_cast<int16_t>(r);
+      n += cost[r * g.w] == 0 ? 1 : 0;
+    }
+    unreached.count[static_cast<std::size_t>(c)] = n;
+    if (n > 0) unreached.live.push_back(c);
+  }
+}
+
+// Index offsets of the six neighbours (directions 1 to 6) of a hex in an even and an
+// odd column; valid for hexes not on the map's edge.
+struct NeighbourOffsets {
+  int even[6], odd[6];
+  explicit NeighbourOffsets(int w)
+      : even{1 + w, w, -1 + w, -1, -w, 1}, odd{1, w, -1, -1 - w, -w, 1 - w} {}
+};
+
+// A hex still 0 takes the first positive neighbour (direction order 1 to 6) plus one.
+inline bool SetFromNeighbours(Grid& g, const NeighbourOffsets& o, int col, int row, EventYield& yield) {
   const int i = g.Index(col, row);
-  if (g.cost[i] != 0) return false;
-  for (int dir = 1; dir <= 6; ++dir) {
-    int nc = col, nr = row;
-    StepHex(nc, nr, dir);
-    if (!g.On(nc, nr)) continue;
-    const int v = g.cost[g.Index(nc, nr)];
-    if (v > 0) {
-      g.cost[i] = static_cast<int16_t>(std::min(v + 1, 32767));
-      yield.HexSet();
-      return true;
+  int v = 0;
+  if (col > 0 && col < g.w - 1 && row > 0 && row < g.h - 1) {
+    const int* off = (col & 1) == 0 ? o.even : o.odd;
+    const int16_t* cost = g.cost + i;
+    for (int k = 0; k < 6 && v <= 0; ++k) v = cost[off[k]];
+  } else {
+    for (int dir = 1; dir <= 6 && v <= 0; ++dir) {
+      int nc = col, nr = row;
+      StepHex(nc, nr, dir);
+      v = g.On(nc, nr) ? g.cost[g.Index(nc, nr)] : 0;
     }
   }
-  return false;
+  if (v <= 0) return false;
+  g.cost[i] = static_cast<int16_t>(std::min(v + 1, 32767));
+  yield.HexSet();
+  return true;
+}
+
+// One column of a sweep over the rows r0..r1; true when it set a hex.
+bool SweepColumn(Grid& g, const NeighbourOffsets& o, int col, int r0, int r1, EventYield& yield) {
+  int16_t* rows = unreached.rows.data() + static_cast<std::size_t>(col) * static_cast<std::size_t>(g.h);
+  int& count = unreached.count[static_cast<std::size_t>(col)];
+  bool set = false;
+  int kept = 0;
+  for (int k = 0; k < count; ++k) {
+    const int r = rows[k];
+    if (g.cost[g.Index(col, r)] != 0) continue;  // the target, valued before the search
+    if (r >= r0 && r <= r1 && SetFromNeighbours(g, o, col, r, yield)) {
+      set = true;
+      continue;
+    }
+    rows[kept++] = static_cast<int16_t>(r);
+  }
+  count = kept;
+  return set;
 }
 
 Box Widen(const Box& b) { return ClampedBox(b.c0 - 1, b.c1 + 1, b.r0 - 1, b.r1 + 1); }
 
 int FullSearch(Grid& g, int col, int row, int tc, int tr, int d) {
-  for (int i = 0; i < static_cast<int>(g.plane); ++i) g.cost[i] = Water(g.Terrain(i)) ? 0 : kBlocked;
+  LayOut(g);
   g.cost[g.Index(tc, tr)] = 1;
   const int own = g.Index(col, row);
+  const NeighbourOffsets offsets(g.w);
   Box box = ClampedBox(tc - 1, tc + 1, tr - 1, tr + 1);
   EventYield yield;
   int passes = 0, idle = 0;
   while (g.cost[own] == 0) {
     ++passes;
-    for (int c = box.c0; c <= box.c1; ++c)
-      for (int r = box.r0; r <= box.r1; ++r) SweepHex(g, c, r, yield);
+    std::vector<int>& live = unreached.live;
+    bool emptied = false;
+    for (auto it = std::lower_bound(live.begin(), live.end(), box.c0); it != live.end() && *it <= box.c1; ++it) {
+      SweepColumn(g, offsets, *it, box.r0, box.r1, yield);
+      emptied = emptied || unreached.count[static_cast<std::size_t>(*it)] == 0;
+    }
     box = Widen(box);
     bool changed = false;
-    for (int c = box.c1; c >= box.c0; --c)
-      for (int r = box.r0; r <= box.r1; ++r) changed = SweepHex(g, c, r, yield) || changed;
+    for (auto it = std::upper_bound(live.begin(), live.end(), box.c1); it != live.begin() && *(it - 1) >= box.c0;) {
+      --it;
+      changed = SweepColumn(g, offsets, *it, box.r0, box.r1, yield) || changed;
+      emptied = emptied || unreached.count[static_cast<std::size_t>(*it)] == 0;
+    }
+    if (emptied)
+      live.erase(std::remove_if(live.begin(), live.end(),
+                                [](int c) { return unreached.count[static_cast<std::size_t>(c)] == 0; }),
+                 live.end());
     box = Widen(box);
     idle = changed ? 0 : idle + 1;
     if (idle > 10 || passes > d + 10) break;
@@ -151,7 +234,9 @@ void Solve_Naval(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
     result = -1;
     return;
   }
-  ClearCostMap();
+  // The full search lays out every hex, so the map only needs clearing for the corridor
+  // (BindGrid re-creates a map of another shape).
+  if (d > 200) ClearCostMap();
   Grid g = BindGrid();
   if (d > 200) {
     int corridor = 0;

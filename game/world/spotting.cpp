@@ -1,10 +1,13 @@
 #include "game/world/spotting.h"
 
+#include <cstddef>
+
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
@@ -34,6 +37,65 @@ void SpotStack(int first, int col, int row, int16_t value, bool roll_for_submari
   });
 }
 
+// SpotMap as laid out for the map (0..1, columns, rows): hex i's cell of a layer is at
+// layer + 2 * i. nullptr when the array has another shape; the callers then use the
+// checked accessors.
+uint8_t* SpotCells() {
+  const basic::Array<uint8_t>& a = SpotMap;
+  if (a.Dims() != 3 || a.LBound(1) != 0 || a.UBound(1) != 1 || a.LBound(2) != 0 || a.UBound(2) != MapMaxCol ||
+      a.LBound(3) != 0 || a.UBound(3) != MapMaxRow)
+    return nullptr;
+  return SpotMap.data();
+}
+
+// Layer 0 of HexOwner for the map (hex i at i), or nullptr for another shape.
+const uint8_t* OwnerCells() {
+  const basic::Array<uint8_t>& a = HexOwner;
+  if (a.Dims() != 3 || a.LBound(1) != 0 || a.UBound(1) != MapMaxCol || a.LBound(2) != 0 || a.UBound(2) != MapMaxRow ||
+      a.LBound(3) != 0)
+    return nullptr;
+  return a.data();
+}
+
+// A per-hex table of the map (columns, rows), or nullptr for another shape.
+const int16_t* HeadCells(const basic::Array<int16_t>& a) {
+  if (a.Dims() != 2 || a.LBound(1) != 0 || a.UBound(1) != MapMaxCol || a.LBound(2) != 0 || a.UBound(2) != MapMaxRow)
+    return nullptr;
+  return a.data();
+}
+
+void ResetLayer(int layer, uint8_t value) {
+  uint8_t* cells = SpotCells();
+  if (cells != nullptr && (layer == 0 || layer == 1)) {
+    const std::size_t plane = static_cast<std::size_t>(MapMaxCol + 1) * static_cast<std::size_t>(MapMaxRow + 1);
+    for (std::size_t i = 0; i < plane; ++i) cells[static_cast<std::size_t>(layer) + 2 * i] = value;
+    return;
+  }
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) SpotMap(layer, c, r) = value;
+}
+
+// A human side's own territory that no unit sees: 0 becomes 2.
+void MarkOwnTerritory(int layer) {
+  uint8_t* cells = SpotCells();
+  const uint8_t* owner = OwnerCells();
+  if (cells != nullptr && owner != nullptr && (layer == 0 || layer == 1)) {
+    uint8_t ownSide[256];
+    for (int n = 0; n < 256; ++n) ownSide[n] = n != 0 && SideOfNation(n) == CurSide ? 2 : 0;
+    const std::size_t plane = static_cast<std::size_t>(MapMaxCol + 1) * static_cast<std::size_t>(MapMaxRow + 1);
+    uint8_t* cell = cells + layer;
+    for (std::size_t i = 0; i < plane; ++i, cell += 2) {
+      const uint8_t v = *cell;
+      *cell = static_cast<uint8_t>(v == 0 ? ownSide[owner[i]] : v);
+    }
+    return;
+  }
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (SpotMap(layer, c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) == CurSide && HexOwner(c, r, 0) != 0)
+        SpotMap(layer, c, r) = 2;
+}
+
 }  // namespace
 
 void UpdateSpotting(int layer) {
@@ -41,16 +103,12 @@ void UpdateSpotting(int layer) {
   const uint8_t reset = ShowUnspotted != 0 ? 1 : 0;
   if (ScenarioType == 2) {
     SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-    for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r) {
-        SpotMap(0, c, r) = reset;
-        SpotMap(layer, c, r) = reset;
-      }
+    ResetLayer(0, reset);
+    if (layer != 0) ResetLayer(layer, reset);
   } else {
     if (!SpotMap.InBounds(layer, MapMaxCol, MapMaxRow))
       SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-    for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r) SpotMap(layer, c, r) = reset;
+    ResetLayer(layer, reset);
   }
   auto mark_unit_hex = [](int u) {
     const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
@@ -81,10 +139,7 @@ void UpdateSpotting(int layer) {
     }
     return;
   }
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r)
-      if (SpotMap(layer, c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) == CurSide && HexOwner(c, r, 0) != 0)
-        SpotMap(layer, c, r) = 2;
+  MarkOwnTerritory(layer);
 }
 
 void SpotFromUnit(int layer, int unit) {
@@ -96,18 +151,33 @@ void SpotFromUnit(int layer, int unit) {
   SpotStack(HexAirUnit(c0, r0), c0, r0, 1, false);
   SpotStack(HexGroundUnit(c0, r0), c0, r0, 1, true);
   const bool human = !SideIsComputer(CurSide);
+  uint8_t* cells = layer == 0 || layer == 1 ? SpotCells() : nullptr;
+  const int w = MapMaxCol + 1;
+  const int16_t* air = HeadCells(HexAirUnit);
+  const int16_t* ground = HeadCells(HexGroundUnit);
   for (int d = 1; d <= range; ++d) {
-    WalkRing(c0, r0, d, [&](int c, int r) {
-      if (!OnMap(c, r) || SpotMap(layer, c, r) == 1) return;
-      SpottedCount = -1;
-      uint8_t cell = 1;
-      if (range >= 7 && d >= 3) cell = 2;
-      SpotMap(layer, c, r) = cell;
-      const int16_t value = SpotStamp != 0 ? SpotStamp : cell;
-      SpotStack(HexAirUnit(c, r), c, r, value, false);
-      SpotStack(HexGroundUnit(c, r), c, r, value, d >= 2);
-      if (human && unit > 0) Print_hex(c, r, 0);
-    });
+    // The ring walk of WalkRing (start d rows north, d steps in each direction 1 to 6,
+    // each hex visited after the step that reaches it) with the step inlined.
+    int c = c0, r = r0 - d;
+    for (int dir = 1; dir <= 6; ++dir) {
+      for (int k = 0; k < d; ++k) {
+        movement::StepHex(c, r, dir);
+        if (!OnMap(c, r)) continue;
+        uint8_t& seen = cells != nullptr ? cells[layer + 2 * (c + w * r)] : SpotMap(layer, c, r);
+        if (seen == 1) continue;
+        SpottedCount = -1;
+        uint8_t cell = 1;
+        if (range >= 7 && d >= 3) cell = 2;
+        seen = cell;
+        const int16_t value = SpotStamp != 0 ? SpotStamp : cell;
+        const int i = c + w * r;
+        const int airHead = air != nullptr ? air[i] : HexAirUnit(c, r);
+        const int groundHead = ground != nullptr ? ground[i] : HexGroundUnit(c, r);
+        if (airHead > 0) SpotStack(airHead, c, r, value, false);
+        if (groundHead > 0) SpotStack(groundHead, c, r, value, d >= 2);
+        if (human && unit > 0) Print_hex(c, r, 0);
+      }
+    }
   }
 }
 

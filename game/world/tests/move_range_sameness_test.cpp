@@ -1,0 +1,248 @@
+// The move range evaluates a hex only against the neighbours that changed since its
+// last evaluation and keeps the step costs into each hex for the whole call. The
+// relaxation that evaluates every neighbour (with the change stamps of the step rules)
+// is kept here as the reference: on random maps, units, weathers and filter modes both
+// must leave the same costs, the same path counters and the same globals.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/world/cost_map_steps.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/move_cost_rules.h"
+#include "game/world/move_range.h"
+#include "game/world/relaxation_stamps.h"
+#include "movement_fixture.h"
+#include "platform/basic/random.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+using namespace movement;
+namespace basic = platform::basic;
+
+namespace reference {
+
+class RateRestore {
+ public:
+  explicit RateRestore(int unit) : unit_(unit), rate_(UnitData(unit, UnitField::MoveRate)) {}
+  ~RateRestore() { UnitData(unit_, UnitField::MoveRate) = rate_; }
+  RateRestore(const RateRestore&) = delete;
+  RateRestore& operator=(const RateRestore&) = delete;
+  int16_t rate() const { return rate_; }
+
+ private:
+  int unit_;
+  int16_t rate_;
+};
+
+int Clamp(int v, int hi) { return std::clamp(v, 0, std::max(hi, 0)); }
+
+RelaxationStamps range_stamps;
+
+void RelaxRange(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
+  int d = HexDistance(farCol, farRow, m.col, m.row);
+  RelaxationStamps& stamps = range_stamps;
+  stamps.Begin(g);
+  const int farIndex = g.Index(farCol, farRow);
+  for (;;) {
+    bool passChanged = false;
+    int k = 1;
+    while (k <= d) {
+      bool ringChanged = false;
+      RingVisitBefore(m.col, m.row, k, [&](int c, int r) {
+        if (!box.Holds(c, r)) return;
+        const int i = g.Index(c, r);
+        const int current = g.cost[i];
+        if (current <= kBlocked || !stamps.NeedsEvaluation(g, c, r, i)) return;
+        stamps.Evaluated(i);
+        int dir = 0;
+        const int v = RangeRelax(g, m, c, r, dir, &stamps);
+        if (v >= 0 && (current == kUnreached || v < current)) {
+          g.cost[i] = static_cast<int16_t>(std::min(v, 32767));
+          stamps.Changed(i);
+          ringChanged = true;
+        }
+      });
+      if (ringChanged) {
+        passChanged = true;
+        k = std::max(k - 2, 0) + 1;
+      } else {
+        ++k;
+      }
+    }
+    const int far = g.cost[farIndex];
+    if (!passChanged || (far != kUnreached && far <= d)) return;
+    ++d;
+  }
+}
+
+void DropFullStacks(Grid& g, const Mover& m, const Box& box, int mode) {
+  if (mode != 0 && mode != 1) return;
+  const bool air = m.layer != kLayerSurface;
+  for (int r = box.r0; r <= box.r1; ++r) {
+    for (int c = box.c0; c <= box.c1; ++c) {
+      if (c == m.col && r == m.row) continue;
+      const int i = g.Index(c, r);
+      if (g.cost[i] <= kUnreached) continue;
+      const int head = air ? g.AirHead(i) : g.GroundHead(i);
+      if (head <= 0 || !IsAllied(UnitData(head, UnitField::Nation), m.nation)) continue;
+      bool drop = false;
+      if (mode == 1 && air) {
+        drop = UnitData(head, UnitField::Moved) == kMovedThisTurn;
+      } else {
+        int stack = 0;
+        HexStackStrength(c, r, stack);
+        drop = m.strength + stack > StackLimit;
+        if (mode == 1) drop = drop && UnitData(head, UnitField::Moved) == kMovedThisTurn;
+      }
+      if (drop) g.cost[i] = kUnreached;
+    }
+  }
+}
+
+void BuildMoveRange(int16_t mode) {
+  const int unit = CurUnit;
+  RateRestore restore(unit);
+  AirLayerOn = UnitData(unit, UnitField::StackLayer) != kLayerSurface ? -1 : 0;
+  const int moveMode = UnitData(unit, UnitField::MoveMode);
+  if (moveMode == 5 && NavalAirRules == 1) {
+    MoveRangeVariant();
+    return;
+  }
+  const int strength = UnitData(unit, UnitField::Strength);
+  if (moveMode == kMoveModeNaval && strength < 10 && strength < UnitData(unit, UnitField::MaxStrength))
+    UnitData(unit, UnitField::MoveRate) = static_cast<int16_t>(std::max(1, strength + restore.rate() - 10));
+
+  Mover m = RangeStepMover(unit);
+  int allowance = m.rate - m.used;
+  if (ModeUsesFuel(m.mode) && m.fuel < allowance) allowance = m.fuel;
+  OverlayKind = static_cast<int16_t>(allowance);
+
+  ClearCostMap();
+  ClearMoveData();
+  if (!OnMap(m.col, m.row)) return;
+  Grid g = BindGrid();
+  const int span = std::max(allowance, 0);
+  const int farCol = Clamp(m.col < MapMaxCol / 2 ? m.col + span : m.col - span, MapMaxCol);
+  const int farRow = Clamp(m.row < MapMaxRow / 2 ? m.row + span : m.row - span, MapMaxRow);
+  const Box box = ClampedBox(m.col - span, m.col + span, m.row - span, m.row + span);
+  FillBox(g, ClampedBox(box.c0 - 1, box.c1 + 1, box.r0 - 1, box.r1 + 1), kBlocked);
+  const int own = g.Index(m.col, m.row);
+  if (m.mode == kMoveModeRail && !g.AnyLink(own)) return;
+  MarkRangeBlocked(g, m, box);
+
+  g.cost[own] = 0;
+  g.Moves(own, 0) = 1;
+  RelaxRange(g, m, box, farCol, farRow);
+  DropFullStacks(g, m, box, mode);
+}
+
+}  // namespace reference
+
+// Mixed terrain, links of both values, zones of control on both layers, units of every
+// nation (some bridging engineers, some moved), a partly spotted map, and now and then
+// per-hex weather.
+void RandomWorld(int seed) {
+  basic::Randomize(seed);
+  const int maxCol = 7 + basic::Roll(24), maxRow = 7 + basic::Roll(20);
+  std::vector<std::string> rows(static_cast<std::size_t>(maxRow + 1), std::string(static_cast<std::size_t>(maxCol + 1), '.'));
+  const char kinds[] = {'.', '.', '.', 'f', 'm', 'r', 'h', 'c', '~', 'w', 'a', 'p', 'z'};
+  const int sea = basic::Roll(3);  // more or less water
+  for (auto& row : rows)
+    for (char& ch : row) {
+      ch = kinds[basic::Roll(13) - 1];
+      if (ch == '~' && basic::Roll(3) > sea) ch = '.';
+    }
+  MakeDrawnMap(rows);
+  for (int c = 0; c <= maxCol; ++c)
+    for (int r = 0; r <= maxRow; ++r) HexOwner(c, r, 0) = static_cast<uint8_t>(basic::Roll(5) - 1);
+  const int links = basic::Roll(4) * (maxCol + maxRow);
+  for (int k = 0; k < links; ++k) {
+    const int c = basic::Roll(maxCol + 1) - 1, r = basic::Roll(maxRow + 1) - 1;
+    const int dir = basic::Roll(6), value = basic::Roll(2);
+    int nc = c, nr = r;
+    HexStep(nc, nr, dir);
+    if (OnMap(nc, nr)) Link(c, r, dir, value, basic::Roll(8) > 1);
+  }
+  const int zones = basic::Roll(3) * 8;
+  for (int k = 0; k < zones; ++k)
+    ZOCMap(basic::Roll(2) - 1, basic::Roll(maxCol + 1) - 1, basic::Roll(maxRow + 1) - 1) = 1;
+  for (int c = 0; c <= maxCol; ++c)
+    for (int r = 0; r <= maxRow; ++r) SpotMap(1, c, r) = static_cast<uint8_t>(basic::Roll(3) == 1 ? 0 : 1);
+  const int units = basic::Roll(30);
+  for (int k = 0; k < units; ++k) {
+    const int u = AddUnit(basic::Roll(4), 0, basic::Roll(maxCol + 1) - 1, basic::Roll(maxRow + 1) - 1,
+                          basic::Roll(10), basic::Roll(4) == 1 ? kLayerAir : kLayerSurface);
+    UnitData(u, UnitField::EngineerValue) = static_cast<int16_t>(basic::Roll(3) == 1 ? basic::Roll(7) : 0);
+    UnitData(u, UnitField::Moved) = static_cast<int16_t>(basic::Roll(2) - 1);
+    UnitData(u, UnitField::Spotted) = static_cast<int16_t>(basic::Roll(3) - 1);
+  }
+  WeatherRules = static_cast<uint8_t>(basic::Roll(4) == 1 ? 1 : 0);
+  for (int c = 0; c <= maxCol; ++c)
+    for (int r = 0; r <= maxRow; ++r) WeatherMap(c, r) = static_cast<uint8_t>(basic::Roll(6) - 1);
+  GroundCondition = static_cast<uint8_t>(basic::Roll(3) - 1);
+  CurWeather = 0;
+  AITurnRunning = static_cast<int16_t>(basic::Roll(4) == 1 ? -1 : 0);
+  NavalAirRules = static_cast<int16_t>(basic::Roll(4) == 1 ? 1 : 0);
+  StackLimit = static_cast<int16_t>(10 + basic::Roll(10));
+  CurNation = 1;
+  CurSide = 1;
+
+  const int modes[] = {kLeg, kTracked, kFuelled, kAir, kNaval, kMoveModeRail, kMoveModeGarrison, 3};
+  const int mode = modes[basic::Roll(8) - 1];
+  const bool air = mode == kAir;
+  const int col = basic::Roll(maxCol + 1) - 1, row = basic::Roll(maxRow + 1) - 1;
+  const int mover = AddMover(1, col, row, mode, basic::Roll(20), air ? kTargetAir : mode == kNaval ? kTargetNaval : 0,
+                             air ? kLayerAir : kLayerSurface, basic::Roll(10));
+  UnitData(mover, UnitField::MovesUsed) = static_cast<int16_t>(basic::Roll(4) - 1);
+  UnitData(mover, UnitField::Fuel) = static_cast<int16_t>(basic::Roll(30) - 1);
+  CurUnit = static_cast<int16_t>(mover);
+}
+
+struct Outcome {
+  std::string costs;
+  std::vector<uint8_t> counters;
+  int overlay = 0, airLayer = 0, rate = 0, ground = 0, weather = 0;
+};
+
+Outcome Range(int seed, bool fast, int16_t mode) {
+  RandomWorld(seed);
+  if (fast)
+    BuildMoveRange(mode);
+  else
+    reference::BuildMoveRange(mode);
+  Outcome out;
+  out.costs = CostMapText();
+  out.counters.assign(HexMoveData.begin(), HexMoveData.end());
+  out.overlay = OverlayKind;
+  out.airLayer = AirLayerOn;
+  out.rate = UnitData(CurUnit, UnitField::MoveRate);
+  out.ground = GroundCondition;
+  out.weather = CurWeather;
+  return out;
+}
+
+TEST(MoveRangeSameness, RandomWorldsGiveTheReferenceRanges) {
+  for (int seed = 1; seed <= 300; ++seed) {
+    const int16_t mode = static_cast<int16_t>(seed % 3);
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << " mode " << mode);
+    const Outcome fast = Range(seed, true, mode);
+    const Outcome slow = Range(seed, false, mode);
+    EXPECT_EQ(fast.costs, slow.costs);
+    EXPECT_EQ(fast.counters, slow.counters);
+    EXPECT_EQ(fast.overlay, slow.overlay);
+    EXPECT_EQ(fast.airLayer, slow.airLayer);
+    EXPECT_EQ(fast.rate, slow.rate);
+    EXPECT_EQ(fast.ground, slow.ground);
+    EXPECT_EQ(fast.weather, slow.weather);
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace game
