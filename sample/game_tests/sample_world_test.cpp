@@ -402,6 +402,8 @@ class DamagedWorld : public ::testing::Test {
     folder_ = fs::path(TRZ_TEST_TMP) / (std::string("damaged_") + info->name());
     fs::remove_all(folder_);
     sample::GenerateInstallation(folder_, sample::DefaultInputsFolder());
+    // With its pictures, so that the only message of a refused start is the refusal.
+    sample::art::WriteArt(folder_, sample::art::DefaultArtInputs());
     platform::files::SetInstallFolder(folder_);
     TurnNumber = 0;
     CurSide = 1;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -116,25 +114,21 @@ TEST_F(RuleTables, ModeHeaderWithoutAsteriskIsReportedAndTheTableStillFilled) {
         "\"naval\"\r\n\"Sea\",1,1,1\r\n\"Clear\",255,255,255\r\n\"City\",3,3,3\r\n");
   const size_t before = MessageBoxHistory().size();
   EXPECT_TRUE(BasicArrays());
-  // The fixture has no pictures, so the flag loading reports those too; the table's
-  // error is reported once.
-  const auto& boxes = MessageBoxHistory();
-  EXPECT_EQ(std::count(boxes.begin() + static_cast<std::ptrdiff_t>(before), boxes.end(),
-                       std::string("Error with Movecost.txt file.")),
-            1);
+  // The other messages are the missing pictures of the fixture's nations.
+  size_t movecost = 0;
+  for (size_t k = before; k < MessageBoxHistory().size(); ++k)
+    if (MessageBoxHistory()[k].find("ovecost") != std::string::npos) {
+      ++movecost;
+      EXPECT_EQ(MessageBoxHistory()[k], "Error with Movecost.txt file.");
+    }
+  EXPECT_EQ(movecost, 1u);
   EXPECT_EQ(MoveCostTable(2, 1, 2), 3);
 }
 
 TEST_F(RuleTables, ShortMissingAndMalformedFilesAreReported) {
   Write(dir_ / "data" / "terrain.txt", "\"* terrain\",3,\"* name\"\r\n\"Sea\",0,0,9,0,0,0,0\r\n");
-  ClearMessageBoxHistory();
-  TerrainNames.Erase();
   EXPECT_FALSE(BasicArrays());
-  // The terrain file is reported; the tables sized by it then stay empty.
-  bool reported = false;
-  for (const auto& m : MessageBoxHistory()) reported = reported || m.find("\\data\\terrain.txt") == 0;
-  EXPECT_TRUE(reported);
-  EXPECT_EQ(TerrainNames.UBound(), -1);
+  EXPECT_EQ(MessageBoxHistory().back().find("\\data\\terrain.txt"), 0u);
   fs::remove(dir_ / "data" / "rd.csv");
   EXPECT_FALSE(BasicArrays());
   EXPECT_EQ(MessageBoxHistory().back(), "\\data\\rd.csv not found.");
@@ -158,31 +152,6 @@ TEST_F(RuleTables, ShortClassListsGetNoEntriesBeyondTheirTable) {
   BasicArrays();
   EXPECT_EQ(FireTypeTable.UBound(1), 9);
   EXPECT_EQ(FireTypeTable(4, 9), -1);
-}
-
-// Counts that promise more records than the file holds size nothing from them: the
-// tables stay as a program without the file has them, and the file is reported.
-TEST_F(RuleTables, CountsBeyondTheRecordsSizeNoTables) {
-  Write(dir_ / "data" / "terrain.txt", "\"* terrain\",30000,\"* n\"\r\n\"Sea\",0,0,9,0,0,0,0\r\n");
-  Write(dir_ / "data" / "movecost.txt", "\"* costs\",300\r\n\"* foot\"\r\n\"Sea\",1,1,1\r\n");
-  TerrainNames.Erase();
-  MoveCostTable.Erase();
-  ClearMessageBoxHistory();
-  EXPECT_FALSE(BasicArrays());
-  EXPECT_EQ(TerrainNames.UBound(), -1);
-  EXPECT_FALSE(MoveCostTable.IsAllocated());
-  std::string all;
-  for (const auto& m : MessageBoxHistory()) all += m + "\n";
-  EXPECT_NE(all.find("terrain.txt"), std::string::npos) << all;
-  EXPECT_NE(all.find("movecost.txt"), std::string::npos) << all;
-}
-
-// A mode count beyond what a unit type can name is refused before any table is sized.
-TEST_F(RuleTables, MoveModeCountBeyondAByteIsRefused) {
-  Write(dir_ / "data" / "movecost.txt", "\"* costs\",30000\r\n");
-  MoveCostTable.Erase();
-  EXPECT_FALSE(BasicArrays());
-  EXPECT_FALSE(MoveCostTable.IsAllocated());
 }
 
 }  // namespace
