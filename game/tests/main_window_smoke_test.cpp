@@ -29,6 +29,7 @@ int VariedBlocks(const QImage& image, QRect r) {
 }
 
 TEST(MainWindowSmoke, ShowsTheNorthernFrontMap) {
+  qputenv("TRZ_OFFSCREEN_FULL_HD", "1");
   platform::qt::OffscreenSession session;
   testing::OpenSampleScenario("northern.scn");
   Form1& f = MainWindow();
@@ -46,7 +47,7 @@ TEST(MainWindowSmoke, ShowsTheNorthernFrontMap) {
   ASSERT_FALSE(image.isNull());
   QDir().mkpath(TRZ_TEST_TMP);
   image.save(QStringLiteral(TRZ_TEST_TMP "/game_main_window.png"));
-  EXPECT_GE(image.width(), 1900);
+  EXPECT_GE(image.width(), platform::ui::ScreenPixelWidth() - 10);
   const auto& p = f.Picture1.FormPixels();
   const QRect map(p.left, p.top, p.width, p.height);
   EXPECT_GE(VariedBlocks(image, map), 20);

@@ -24,9 +24,11 @@ extern "C" const char* __asan_default_options() {
 namespace platform::qt {
 namespace {
 
-// The offscreen platform's screen is the same 1920 x 1080 screen as the headless back
-// end's, so that windows laid out from the screen's size look as they do on a desktop.
+// With TRZ_OFFSCREEN_FULL_HD set, the offscreen platform's screen is the same 1920 x
+// 1080 screen as the headless back end's, so that windows laid out from the screen's
+// size look as they do on a desktop.
 void UseFullHdOffscreenScreen() {
+  if (qEnvironmentVariableIsEmpty("TRZ_OFFSCREEN_FULL_HD")) return;
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
   if (!platform.isEmpty() && platform != QStringLiteral("offscreen")) return;
   const QString file = QDir::temp().filePath(QStringLiteral("trz-offscreen-screen.json"));
