@@ -1,0 +1,95 @@
+// Objective control at scenario start and the bonus prestige of a side's turn.
+
+#include "game/commands/objectives.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/commands/unit_field_names.h"
+#include "game/rules/strategic_rules.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/map_view.h"
+#include "game/world/airfields.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/unit_state.h"
+#include "game/world/world_objectives.h"
+#include "platform/basic/numbers.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_input.h"
+
+namespace game {
+
+namespace {
+
+void ObjectivePass() {
+  for (int i = 1; i <= ObjectiveCount; ++i) {
+    const int col = Objectives(i, 0), row = Objectives(i, 1);
+    if (!OnMap(col, row)) continue;
+    const int u = HexGroundUnit(col, row);
+    if (u <= 0 || u > UnitCount) continue;
+    const int nation = UnitData(u, UF::Nation), side = UnitData(u, UF::Side);
+    if (IsAllied(nation, Objectives(i, 2))) continue;
+    const int home = Objectives(i, 4);
+    if (SideOfNation(home) == side && home > 0) {
+      Objectives(i, 2) = static_cast<int16_t>(home);
+      HexOwner(col, row, 0) = static_cast<uint8_t>(home);
+      Objectives(i, 3) = static_cast<int16_t>(side);
+    }
+    if (!IsAllied(nation, Objectives(i, 2))) {
+      if (!IsAtWar(nation, Objectives(i, 2))) DeclareWar(nation, Objectives(i, 2));
+      Objectives(i, 2) = static_cast<int16_t>(nation);
+      Objectives(i, 3) = static_cast<int16_t>(side);
+      HexOwner(col, row, 0) = static_cast<uint8_t>(nation);
+      UpdateCaptureTurn(i);
+    }
+    if (HexLayers(col, row, 0) == kTerrainAirfield) SetAirfieldOwner(col, row, Objectives(i, 3));
+    CurUnit = static_cast<int16_t>(u);
+  }
+}
+
+}  // namespace
+
+void CheckObjectives() {
+  SetPhaseCaption("Checking Objectives");
+  ObjectivePass();
+}
+
+std::string BonusPrestigePath() {
+  std::string name = platform::files::SafeName(ScenarioFile);
+  name = name.substr(0, name.size() >= 3 ? name.size() - 3 : 0) + "ppt";
+  return "\\scenario\\" + name;
+}
+
+std::optional<BonusPrestigeEntry> ReadBonusPrestigeEntry(platform::files::TextInput& in) {
+  BonusPrestigeEntry e;
+  double* items[3] = {&e.turn, &e.nation, &e.amount};
+  for (double* item : items) {
+    if (in.Eof()) return std::nullopt;
+    *item = platform::basic::Val(in.ReadItem());
+  }
+  return e;
+}
+
+void Check_Bonus_Prestige() {
+  const std::string path = BonusPrestigePath();
+  if (!platform::files::Exists(path)) return;
+  platform::files::TextInput in;
+  if (!in.Open(path)) return;
+  if (in.Eof()) return;
+  in.Skip();
+  while (auto e = ReadBonusPrestigeEntry(in)) {
+    if (e->turn != TurnNumber || !std::isfinite(e->nation) || std::fabs(e->nation) > 1e6) continue;
+    const int nation = static_cast<int>(platform::basic::RoundHalfEven(e->nation));
+    // A nation number outside the scenario's nations names nobody.
+    if (nation < 1 || nation > NationCount || !Prestige.InBounds(nation)) continue;
+    if (SideOfNation(nation) != CurSide) continue;
+    const double sum = platform::basic::RoundHalfEven(static_cast<double>(Prestige(nation)) + e->amount);
+    Prestige(nation) = static_cast<int32_t>(std::clamp(sum, -2147483648.0, 2147483647.0));
+    break;
+  }
+}
+
+}  // namespace game

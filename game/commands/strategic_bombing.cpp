@@ -1,0 +1,152 @@
+// A bomber's raid on the hex it stands on, through the enemy's air defence and fighter
+// cover, and its estimate for the hover readout and the computer opponent.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/combat/attack.h"
+#include "game/commands/order_display.h"
+#include "game/commands/orders.h"
+#include "game/commands/unit_field_names.h"
+#include "game/rules/strategic_rules.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/unit_records.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/random.h"
+
+namespace game {
+
+namespace {
+
+int Nearest(double v) { return static_cast<int>(platform::basic::RoundHalfEven(v)); }
+
+// A number as the readouts write it: a blank before 0 and positive values.
+std::string Spaced(int v) { return v >= 0 ? " " + std::to_string(v) : std::to_string(v); }
+
+}  // namespace
+
+void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
+  const int u = CurUnit;
+  if (u < 1 || u > UnitCount) return;
+  const int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row);
+  if (WeatherRules == 1 && WeatherMap.InBounds(col, row)) CurWeather = WeatherMap(col, row);
+  const int sky = CurWeather % 8;
+  int weather = sky == 2 || sky == 3 ? -3 : (sky >= 4 ? -5 : 0);
+  switch (UnitData(u, UF::Mission)) {
+    case 1: weather += 2; break;
+    case 3: weather -= 2; break;
+    case 4: weather -= 4; break;
+    default: break;
+  }
+  unit = static_cast<int16_t>(u);
+  const bool real = mode == 0;
+  int kind = mode;
+  float p = static_cast<float>(UnitData(u, UF::Strength));
+  float h1 = 0, s1 = 0, h2 = 0, s2 = 0;
+  int target = u, covered = 0;
+  AirDefenceSupportFire(target, covered, h1, s1, kind);
+  p -= h1;
+  if (real) UnitData(u, UF::Strength) = static_cast<int16_t>(Nearest(UnitData(u, UF::Strength) - h1));
+  float s = s1;
+  bool stoppedEarly = true;
+  int estimateValue = 0;
+  if (UnitData(u, UF::Strength) >= 1 && p - s1 > 0) {
+    stoppedEarly = false;
+    UnitData(0, UF::Col) = static_cast<int16_t>(col);
+    UnitData(0, UF::Row) = static_cast<int16_t>(row);
+    UnitData(0, UF::Strength) = 10;
+    UnitData(0, UF::Nation) = HexOwner(col, row, 0);
+    target = u;
+    covered = 0;
+    FighterCoverFire(target, covered, h2, s2, kind);
+    s = s1 + s2;
+    p -= h2;
+    if (real) UnitData(u, UF::Strength) = static_cast<int16_t>(Nearest(UnitData(u, UF::Strength) - h2));
+    if (UnitData(u, UF::Strength) >= 1 && p - s > 0) {
+      const int16_t modifier = static_cast<int16_t>(UnitData(u, UF::Experience) / 100 + weather);
+      if (real) {
+        if (UnitData(u, UF::Moved) == 1) SetMapViewMode(0);
+        DropBombs(s, modifier);
+        PlayCombatSound(u, 1);
+        UnitData(u, UF::Fired) = 1;
+        RedrawBuffers();
+      } else {
+        const int t = Nearest(UnitData(u, UF::BombLoad) * (p - s));
+        const double a = std::max(0.0, (modifier + 2) * t / 20.0);
+        const double b = std::max(0.0, (modifier + 8) * t / 20.0);
+        estimateValue = Nearest(2 * a + b) / 10;
+      }
+    }
+  }
+  if (real) {
+    UnitData(u, UF::Fired) = 1;
+    UnitData(u, UF::Ammo) = static_cast<int16_t>(UnitData(u, UF::Ammo) - 1);
+    if (UnitData(u, UF::Strength) < 1) EliminateUnit(u);
+    ShowExplosionAt(col, row);
+    DrawIntoMapBuffer();
+    Print_hex(col, row, 0);
+    BlitPic1();
+    return;
+  }
+  float losses = stoppedEarly ? h1 : h1 + h2;
+  losses = std::min(losses, static_cast<float>(UnitData(u, UF::Strength)));
+  unit = static_cast<int16_t>(Nearest(losses));
+  estimate = static_cast<int16_t>(estimateValue);
+  std::string text = "Expected Losses:\rAttk:" + Spaced(unit);
+  if (HexOwner(col, row, 1) == 0) {
+    text += " Interdiction:" + Spaced(estimate);
+  } else {
+    text += " Dfnd:" + Spaced(estimate) + " pr";
+  }
+  SetExpectedLossesCaption(text);
+}
+
+void DropBombs(float& suppressions, int16_t modifier) {
+  const int u = CurUnit;
+  if (u < 1 || u > UnitCount) return;
+  const int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row);
+  if (!OnMap(col, row) || HexLayers(col, row, 0) == kTerrainSea) return;
+  // The strength that gets through: the suppressed part of the bomber drops nothing.
+  const int through = std::max(0, Nearest(UnitData(u, UF::Strength) - suppressions));
+  const int bombs = Nearest(UnitData(u, UF::BombLoad) * static_cast<double>(through));
+  int hits = 0, nearMisses = 0;
+  for (int i = 0; i < bombs; ++i) {
+    const int roll = platform::basic::Roll(20) + modifier;
+    if (roll > 18) {
+      ++hits;
+    } else if (roll > 10) {
+      ++nearMisses;
+    }
+  }
+  const int damage = nearMisses + 2 * hits;
+  UnitData(u, UF::Experience) = static_cast<int16_t>(UnitData(u, UF::Experience) + ScaleByExperience(hits / 4, u));
+  ReadBombDamage(col, row);
+  const int increase = std::min({damage, 255, 255 - static_cast<int>(BombDamage)});
+  BombDamage = static_cast<uint8_t>(BombDamage + std::max(increase, 0));
+  WriteBombDamage(col, row, BombDamage);
+  if (BombDamage > 200)
+    for (int k = 1; k <= 6; ++k) HexLayers(col, row, k) = 0;
+  const int owner = HexOwner(col, row, 0);
+  const int side = SideOfNation(owner);
+  if (PrestigeProduction == 0 && SidePrestige.InBounds(side)) SidePrestige(side) -= damage / 10;
+  if (side > 0) {
+    for (int i = 0; i < damage; ++i) {
+      const int roll = platform::basic::Roll(4);
+      if (roll == 1 && FuelReserve.InBounds(side) && FuelReserve(side) > 0) --FuelReserve(side);
+      if (roll == 2 && AmmoReserve.InBounds(side) && AmmoReserve(side) > 0) --AmmoReserve(side);
+    }
+  } else if (owner > 0) {
+    DeclareWar(UnitData(u, UF::Nation), owner);
+  }
+  if (UnitData(u, UF::MovesUsed) > 0 && NavalAirRules > 0) UnitData(u, UF::Moved) = 1;
+}
+
+}  // namespace game
