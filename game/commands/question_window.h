@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/commands/question_codes.h"
+
 namespace game {
 
 extern int16_t DialogMode;
