@@ -8,7 +8,6 @@
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
-#include "game/commands/unit_field_names.h"
 #include "game/opponent/opponent.h"
 #include "game/world/airfields.h"
 #include "game/world/buying.h"
@@ -48,11 +47,11 @@ bool UsableAirfield(int col, int row) {
 }
 
 bool EmbarkAllowed(int u, int x, int y) {
-  if (UnitData(u, UF::Moved) != 0 || UnitData(u, UF::MovesUsed) != 0 || x < 0) return false;
-  const int cls = UnitData(u, UF::Class), nation = UnitData(u, UF::Nation), side = CurSide;
-  const int passenger = UnitData(u, UF::Passenger);
+  if (UnitData(u, UnitField::Moved) != 0 || UnitData(u, UnitField::MovesUsed) != 0 || x < 0) return false;
+  const int cls = UnitData(u, UnitField::Class), nation = UnitData(u, UnitField::Nation), side = CurSide;
+  const int passenger = UnitData(u, UnitField::Passenger);
   if (cls == kClassAirTransport) {
-    if (passenger > 0 && passenger <= UnitCount && UnitData(passenger, UF::PassengerType) == 3)
+    if (passenger > 0 && passenger <= UnitCount && UnitData(passenger, UnitField::PassengerType) == 3)
       return LandAround(x, y, true);
     if (!UsableAirfield(x, y)) return false;
     const int owner = HexOwner(x, y, 0);
@@ -61,7 +60,7 @@ bool EmbarkAllowed(int u, int x, int y) {
   }
   if (cls == kClassNavalTransport) return (NavalTransport == 0 || passenger > 0) && LandAround(x, y, false);
   bool allowed = false;
-  const int ptype = UnitData(u, UF::PassengerType);
+  const int ptype = UnitData(u, UnitField::PassengerType);
   if (ptype > 0) {
     int c = x, r = y, result = 0;
     if (NavalTransport == 0) {
@@ -81,26 +80,26 @@ bool EmbarkAllowed(int u, int x, int y) {
 }
 
 void DecideForUnit(int u) {
-  const int x = UnitData(u, UF::Col), y = UnitData(u, UF::Row);
-  const int nation = UnitData(u, UF::Nation), cls = UnitData(u, UF::Class);
-  const int moved = UnitData(u, UF::Moved), fired = UnitData(u, UF::Fired), used = UnitData(u, UF::MovesUsed);
+  const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row);
+  const int nation = UnitData(u, UnitField::Nation), cls = UnitData(u, UnitField::Class);
+  const int moved = UnitData(u, UnitField::Moved), fired = UnitData(u, UnitField::Fired), used = UnitData(u, UnitField::MovesUsed);
   const bool onMap = OnMap(x, y);
 
   ButtonEnabled[1] = OnIf((moved == 1 || used > 0) && UndoBlocked == 0);
   ButtonEnabled[2] = OnIf(cls != kClassAirTransport && cls != kClassNavalTransport &&
-                          UnitData(u, UF::OrganicTransport) > 0 && moved == 0);
+                          UnitData(u, UnitField::OrganicTransport) > 0 && moved == 0);
   ButtonEnabled[3] = OnIf(onMap && EmbarkAllowed(u, x, y));
 
   ButtonEnabled[4] = kOff;
   int distance = 0;
   if (onMap && fired == 0 && moved == 0) {
-    const int mode = UnitData(u, UF::MoveMode);
+    const int mode = UnitData(u, UnitField::MoveMode);
     if (mode == 5) {
       int airfield = 0;
       distance = NearestOwnAirfield(x, y, airfield);
-      const int base = UnitData(u, UF::DivisionLeader);
-      if (base > 0 && base <= UnitCount && UnitData(base, UF::Class) == kClassCarrier &&
-          HexLayers(x, y, 0) == kTerrainPort && UnitData(base, UF::Col) == x && UnitData(base, UF::Row) == y)
+      const int base = UnitData(u, UnitField::DivisionLeader);
+      if (base > 0 && base <= UnitCount && UnitData(base, UnitField::Class) == kClassCarrier &&
+          HexLayers(x, y, 0) == kTerrainPort && UnitData(base, UnitField::Col) == x && UnitData(base, UnitField::Row) == y)
         distance = 0;
       if (distance < 2) {
         if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
@@ -113,8 +112,8 @@ void DecideForUnit(int u) {
       ButtonEnabled[4] = OnIf(HexLayers(x, y, 0) == kTerrainPort);
     } else {
       const int t = HexLayers(x, y, 0);
-      ButtonEnabled[4] = OnIf(ZOCMap(UnitData(u, UF::StackLayer), x, y) == 0 && (t == kTerrainPort || t == kTerrainCity) &&
-                              UnitData(u, UF::SupplyState) >= 0);
+      ButtonEnabled[4] = OnIf(ZOCMap(UnitData(u, UnitField::StackLayer), x, y) == 0 && (t == kTerrainPort || t == kTerrainCity) &&
+                              UnitData(u, UnitField::SupplyState) >= 0);
     }
   }
 
@@ -124,39 +123,39 @@ void DecideForUnit(int u) {
 
   const bool eligible = ReplacementRule != 1
                             ? moved == 0 && fired == 0 && used == 0
-                            : (used < 10 && (fired == 0 || fired == 2) && UnitData(u, UF::MoveMode) != 6) ||
+                            : (used < 10 && (fired == 0 || fired == 2) && UnitData(u, UnitField::MoveMode) != 6) ||
                                   (used <= 0 && fired != 1);
   if (!eligible || !onMap) return;
 
   bool source = false;
-  const bool airUnit = UnitData(u, UF::StackLayer) == 1;
+  const bool airUnit = UnitData(u, UnitField::StackLayer) == 1;
   switch (SupplyRule) {
     case 0:
-      UnitData(u, UF::SupplyState) = 1;
+      UnitData(u, UnitField::SupplyState) = 1;
       source = true;
       break;
     case 1: {
       int c = x, r = y, enemies = 0;
       SearchHexRings(c, r, 1, 1, 0, enemies);
-      if (enemies < 3) UnitData(u, UF::SupplyState) = 1;
-      source = UnitData(u, UF::SupplyState) > 0;
+      if (enemies < 3) UnitData(u, UnitField::SupplyState) = 1;
+      source = UnitData(u, UnitField::SupplyState) > 0;
       break;
     }
     case 2:
     case 3:
-      source = UnitData(u, UF::SupplyState) >= 0 && (!airUnit || distance < 2);
+      source = UnitData(u, UnitField::SupplyState) >= 0 && (!airUnit || distance < 2);
       break;
     case 4:
       source = PrestigeProduction == 2 ? Prestige.InBounds(nation) && Prestige(nation) > 0
-                                       : UnitData(u, UF::SupplyState) >= 0;
+                                       : UnitData(u, UnitField::SupplyState) >= 0;
       break;
     default:
       break;
   }
 
-  const int maxFuel = std::max<int>(UnitData(u, UF::MaxFuel), UnitTransport(u, kTransportMaxFuel));
-  const int maxAmmo = std::max<int>(UnitData(u, UF::MaxAmmo), UnitTransport(u, kTransportMaxAmmo));
-  if ((UnitData(u, UF::Fuel) < maxFuel || UnitData(u, UF::Ammo) < maxAmmo) && UnitData(u, UF::SupplyState) >= 0) {
+  const int maxFuel = std::max<int>(UnitData(u, UnitField::MaxFuel), UnitTransport(u, TransportField::MaxFuel));
+  const int maxAmmo = std::max<int>(UnitData(u, UnitField::MaxAmmo), UnitTransport(u, TransportField::MaxAmmo));
+  if ((UnitData(u, UnitField::Fuel) < maxFuel || UnitData(u, UnitField::Ammo) < maxAmmo) && UnitData(u, UnitField::SupplyState) >= 0) {
     if (!airUnit) {
       ButtonEnabled[10] = kOn;
     } else if (distance < 2) {
@@ -168,12 +167,12 @@ void DecideForUnit(int u) {
     }
   }
 
-  if (UnitData(u, UF::Strength) < UnitData(u, UF::MaxStrength)) {
+  if (UnitData(u, UnitField::Strength) < UnitData(u, UnitField::MaxStrength)) {
     // In factor production the funds are the stock of the factory that supplies the
     // unit; without such a factory the nation keeps its funds.
     if (PrestigeProduction == 2 && TurnNumber > 1 && PurchasedUnit > 0 && PurchasedUnit <= UnitCount &&
         Prestige.InBounds(nation))
-      Prestige(nation) = UnitData(PurchasedUnit, UF::Cost);
+      Prestige(nation) = UnitData(PurchasedUnit, UnitField::Cost);
     if (source && Prestige.InBounds(nation)) {
       int points = 0, cost = 0;
       MaxReplacementsAllowed(points, 2, cost);
@@ -185,7 +184,7 @@ void DecideForUnit(int u) {
 
   if (TurnNumber < 2) {
     ButtonEnabled[20] = kOn;
-  } else if (cls == kClassFactory && UnitData(u, UF::Cost) > 0 &&
+  } else if (cls == kClassFactory && UnitData(u, UnitField::Cost) > 0 &&
              (HexLayers(x, y, 0) == kTerrainPort || HexLayers(x, y, 0) == kTerrainCity)) {
     ButtonEnabled[20] = NewUnitPlacement == 1 ? ButtonEnabled[4] : kOn;
   }
@@ -195,7 +194,7 @@ void DecideForUnit(int u) {
     const int owner = HexOwner(x, y, 0);
     bool linked = false;
     for (int k = 1; k <= 6; ++k) linked = linked || HexLayers(x, y, k) != 0;
-    const int mode = UnitData(u, UF::MoveMode);
+    const int mode = UnitData(u, UnitField::MoveMode);
     ButtonEnabled[31] = OnIf(ZOCMap(0, x, y) == 0 && RailPoints.InBounds(owner) && RailPointsUsed(owner) < RailPoints(owner) &&
                              IsAllied(owner, nation) && mode != 5 && mode != 6 && cls != kClassFortification &&
                              PendingUnitAction == 0 && linked && moved == 0);
@@ -211,7 +210,7 @@ void DecideForUnit(int u) {
 void ButtonStatus() {
   try {
     ButtonEnabled[20] = OnIf(PrestigeProduction != 2 || TurnNumber == 1);
-    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UF::MapPresence) < -1) CurUnit = 0;
+    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::MapPresence) < -1) CurUnit = 0;
     if (CurUnit >= 1 && CurUnit <= UnitCount) {
       DecideForUnit(CurUnit);
     } else {

@@ -4,7 +4,6 @@
 #include "game/commands/command_services.h"
 
 #include "game/commands/question_window.h"
-#include "game/commands/unit_field_names.h"
 #include "game/opponent/opponent.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
@@ -16,15 +15,15 @@ namespace game {
 
 void OfferCarrierLanding(int unit) {
   if (unit < 1 || unit > UnitCount) return;
-  const int col = UnitData(unit, UF::Col), row = UnitData(unit, UF::Row);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   if (!OnMap(col, row)) return;
   WalkStack(HexGroundUnit(col, row), [&](int carrier) -> bool {
-    if (UnitData(unit, UF::MapPresence) < 0) return false;
-    if (UnitData(carrier, UF::Class) != kClassCarrier || UnitData(carrier, UF::Side) != UnitData(unit, UF::Side))
+    if (UnitData(unit, UnitField::MapPresence) < 0) return false;
+    if (UnitData(carrier, UnitField::Class) != kClassCarrier || UnitData(carrier, UnitField::Side) != UnitData(unit, UnitField::Side))
       return true;
     int capacity = 0, aboard = 0, room = 0;
     CarrierCapacity(carrier, capacity, aboard, room);
-    if (room < UnitData(unit, UF::Strength)) return true;
+    if (room < UnitData(unit, UnitField::Strength)) return true;
     LastAnswer = 0;
     if (AITurnRunning == 0) {
       DialogMode = 21;
@@ -33,7 +32,7 @@ void OfferCarrierLanding(int unit) {
       LastAnswer = 1;
     }
     if (LastAnswer == 1) {
-      UnitData(unit, UF::Moved) = 1;
+      UnitData(unit, UnitField::Moved) = 1;
       LandAircraftOnCarrier(unit, carrier);
     }
     return true;
@@ -41,14 +40,14 @@ void OfferCarrierLanding(int unit) {
 }
 
 void UnloadTransport(int transport) {
-  const int p = UnitData(transport, UF::Passenger);
+  const int p = UnitData(transport, UnitField::Passenger);
   if (p < 1 || p > UnitCount) return;
-  PutUnitInHex(UnitData(transport, UF::Col), UnitData(transport, UF::Row), p);
-  UnitData(p, UF::MapPresence) = 0;
-  UnitData(p, UF::CarriedBy) = 0;
-  UnitData(p, UF::Moved) = 1;
-  UnitData(transport, UF::Passenger) = 0;
-  UnitData(transport, UF::Moved) = 1;
+  PutUnitInHex(UnitData(transport, UnitField::Col), UnitData(transport, UnitField::Row), p);
+  UnitData(p, UnitField::MapPresence) = 0;
+  UnitData(p, UnitField::CarriedBy) = 0;
+  UnitData(p, UnitField::Moved) = 1;
+  UnitData(transport, UnitField::Passenger) = 0;
+  UnitData(transport, UnitField::Moved) = 1;
 }
 
 void StandingOrdersMove() {}

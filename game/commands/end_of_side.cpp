@@ -7,7 +7,6 @@
 #include "game/commands/order_state.h"
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
-#include "game/commands/unit_field_names.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/screens.h"
@@ -36,9 +35,9 @@ void FinalPhase() {
     BuildOwnAirfieldList();
     for (int u = 1; u <= UnitCount; ++u) {
       CurUnit = static_cast<int16_t>(u);
-      if (UnitData(u, UF::Side) == CurSide && UnitData(u, UF::MapPresence) >= 0 && UnitData(u, UF::Strength) > 0)
+      if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::MapPresence) >= 0 && UnitData(u, UnitField::Strength) > 0)
         EndTurnUnitUpkeep();
-      UnitData(u, UF::Fired) = 0;
+      UnitData(u, UnitField::Fired) = 0;
     }
   }
   if (PrestigeProduction == 0) {
@@ -68,10 +67,10 @@ void FinishDeployment() {
     // A world: the units on the loaded window join their hexes once; a unit already in
     // play is never pushed on its stack a second time.
     for (int u = 1; u <= UnitCount; ++u) {
-      const int x = UnitData(u, UF::Col), y = UnitData(u, UF::Row);
-      if (x < 1 || x > MapMaxCol || y < 1 || y > MapMaxRow || UnitData(u, UF::MapPresence) == 0) continue;
+      const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row);
+      if (x < 1 || x > MapMaxCol || y < 1 || y > MapMaxRow || UnitData(u, UnitField::MapPresence) == 0) continue;
       PutUnitInHex(x, y, u);
-      UnitData(u, UF::MapPresence) = 0;
+      UnitData(u, UnitField::MapPresence) = 0;
     }
     return;
   }
@@ -81,7 +80,7 @@ void FinishDeployment() {
     MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
     bool waiting = false;
     for (int u = 1; u <= UnitCount && !waiting; ++u)
-      waiting = UnitData(u, UF::Side) == side && UnitData(u, UF::EntryTurn) == -1;
+      waiting = UnitData(u, UnitField::Side) == side && UnitData(u, UnitField::EntryTurn) == -1;
     if (waiting) {
       listOpened = true;
       deploy(side, -1);

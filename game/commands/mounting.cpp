@@ -8,7 +8,6 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
-#include "game/commands/unit_field_names.h"
 #include "game/opponent/opponent.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
@@ -25,19 +24,19 @@ namespace game {
 void MountDismount(int16_t& unit) {
   const int u = unit;
   if (u < 0 || u > UnitCount) return;
-  const int cls = UnitData(u, UF::Class);
+  const int cls = UnitData(u, UnitField::Class);
   if (cls == kClassAirTransport || cls == kClassNavalTransport) return;
-  if (cls == kClassGroundTransport && UnitData(u, UF::MoveMode) == 9 && UnitData(u, UF::Mounted) == 0) {
-    if (UnitData(u, UF::Passenger) > 0) UnloadTransport(u);
+  if (cls == kClassGroundTransport && UnitData(u, UnitField::MoveMode) == 9 && UnitData(u, UnitField::Mounted) == 0) {
+    if (UnitData(u, UnitField::Passenger) > 0) UnloadTransport(u);
     SetMapViewMode(0);
     RedrawBuffers();
     return;
   }
-  UnitData(u, UF::Mounted) = UnitData(u, UF::Mounted) == 0 ? 1 : 0;
-  if (UnitData(u, UF::OrganicTransport) > 0) {
+  UnitData(u, UnitField::Mounted) = UnitData(u, UnitField::Mounted) == 0 ? 1 : 0;
+  if (UnitData(u, UnitField::OrganicTransport) > 0) {
     for (int k = 1; k <= 30; ++k) {
-      const int16_t own = UnitData(u, UF::EquipmentCopyFirst - 1 + k);
-      UnitData(u, UF::EquipmentCopyFirst - 1 + k) = UnitTransport(u, k);
+      const int16_t own = UnitData(u, FieldNumber(UnitField::EquipmentCopyFirst) - 1 + k);
+      UnitData(u, FieldNumber(UnitField::EquipmentCopyFirst) - 1 + k) = UnitTransport(u, k);
       UnitTransport(u, k) = own;
     }
     UnitRecon(1, u);
@@ -61,28 +60,28 @@ void PaintOverlayWindow() {
       Print_hex(c, r, 1);
 }
 
-bool OnAirfield(int u) { return HexLayers(UnitData(u, UF::Col), UnitData(u, UF::Row), 0) == kTerrainAirfield; }
+bool OnAirfield(int u) { return HexLayers(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 0) == kTerrainAirfield; }
 
 bool AirTransportToSpare(int u) {
-  const int side = UnitData(u, UF::Side);
+  const int side = UnitData(u, UnitField::Side);
   return AirTransportInUse.InBounds(side) && AirTransportInUse(side) < AirTransportAvailable(side);
 }
 
 // Asks for air or naval transport when both are possible (LastAnswer 1 air, 2 naval).
 void OfferTransportChoice(int u) {
   LastAnswer = 2;
-  if (AITurnRunning == 0 && OnAirfield(u) && AirTransportToSpare(u) && UnitData(u, UF::PassengerType) > 1) {
+  if (AITurnRunning == 0 && OnAirfield(u) && AirTransportToSpare(u) && UnitData(u, UnitField::PassengerType) > 1) {
     DialogMode = 1;
     ShowUnitActionMenu(true);
   }
 }
 
 void AirTransportUnloading(int u) {
-  const int p = UnitData(u, UF::Passenger);
+  const int p = UnitData(u, UnitField::Passenger);
   if (p < 1 || p > UnitCount) return;
-  const int kind = UnitData(p, UF::PassengerType);
-  if (UnitData(u, UF::Fuel) < 1) UnitData(u, UF::Fuel) = 1;
-  const int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row);
+  const int kind = UnitData(p, UnitField::PassengerType);
+  if (UnitData(u, UnitField::Fuel) < 1) UnitData(u, UnitField::Fuel) = 1;
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   if (kind == 3) {
     DisembarkPending = -1;
     SetMapViewMode(0);
@@ -102,7 +101,7 @@ void AirTransportUnloading(int u) {
     ClearMoveCostMap(0);
     if (HexLayers(col, row, 0) == kTerrainAirfield) MoveCostMap(col, row) = 1;
     WalkStack(HexGroundUnit(col, row), [&](int w) {
-      if (!IsAllied(UnitData(w, UF::Nation), UnitData(u, UF::Nation))) MoveCostMap(col, row) = 0;
+      if (!IsAllied(UnitData(w, UnitField::Nation), UnitData(u, UnitField::Nation))) MoveCostMap(col, row) = 0;
     });
     SetMapViewMode(-1);
     RedrawBuffers();
@@ -112,9 +111,9 @@ void AirTransportUnloading(int u) {
 void NavalTransportUnloading(int u) {
   DisembarkPending = -1;
   ClearMoveCostMap(-1);
-  int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row), found = 0;
+  int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row), found = 0;
   SearchHexRings(col, row, 1, 55, 0, found);
-  MoveCostMap(UnitData(u, UF::Col), UnitData(u, UF::Row)) = 1;
+  MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
   PaintOverlayWindow();
   BlitPic1();
 }
@@ -122,17 +121,17 @@ void NavalTransportUnloading(int u) {
 // Standard naval transport rule: the unit boards a transport made for the voyage at a
 // neighbouring port or sea hex, or an air transport on its airfield.
 void LoadWithVoyageTransports(int u) {
-  int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row), found = 0;
+  int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row), found = 0;
   SearchHexRings(col, row, 1, 40, 0, found);
   if (found > 0) OfferTransportChoice(u);
   if (LastAnswer == 2) {
     EmbarkPending = -1;
     SetMapViewMode(-1);
     ClearMoveCostMap(0);
-    int c = UnitData(u, UF::Col), r = UnitData(u, UF::Row), marked = 0;
+    int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row), marked = 0;
     SearchHexRings(c, r, 1, 45, 0, marked);
-    if (HexLayers(UnitData(u, UF::Col), UnitData(u, UF::Row), 0) == kTerrainPort)
-      MoveCostMap(UnitData(u, UF::Col), UnitData(u, UF::Row)) = 1;
+    if (HexLayers(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 0) == kTerrainPort)
+      MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
     OverlayKind = 1;
     RedrawBuffers();
   } else if ((LastAnswer == 0 || LastAnswer == 1) && OnAirfield(u)) {
@@ -147,15 +146,15 @@ int FindEmptyTransport(int u, int unitClass, bool air) {
   auto look = [&](int c, int r) {
     if (found > 0 || !OnMap(c, r)) return;
     WalkStack(air ? HexAirUnit(c, r) : HexGroundUnit(c, r), [&](int w) -> bool {
-      if (UnitData(w, UF::Class) == unitClass && UnitData(w, UF::Passenger) == 0 && UnitData(w, UF::Side) == CurSide &&
-          UnitData(w, UF::MapPresence) >= 0 && UnitData(w, UF::Moved) == 0) {
+      if (UnitData(w, UnitField::Class) == unitClass && UnitData(w, UnitField::Passenger) == 0 && UnitData(w, UnitField::Side) == CurSide &&
+          UnitData(w, UnitField::MapPresence) >= 0 && UnitData(w, UnitField::Moved) == 0) {
         found = w;
         return false;
       }
       return true;
     });
   };
-  const int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   look(col, row);
   for (int d = 1; d <= 6; ++d) {
     int c = col, r = row;
@@ -171,7 +170,7 @@ void LoadWithStandingTransports(int u) {
   int plane = FindEmptyTransport(u, kClassAirTransport, true);
   if (ship > 0 && plane > 0) {
     LastAnswer = 2;
-    if (OnAirfield(u) && AirTransportToSpare(u) && UnitData(u, UF::PassengerType) > 1) {
+    if (OnAirfield(u) && AirTransportToSpare(u) && UnitData(u, UnitField::PassengerType) > 1) {
       DialogMode = 1;
       ShowUnitActionMenu(true);
     }
@@ -180,13 +179,13 @@ void LoadWithStandingTransports(int u) {
   }
   if (ship > 0) {
     SetMapViewMode(-1);
-    MoveCostMap(UnitData(ship, UF::Col), UnitData(ship, UF::Row)) = 1;
+    MoveCostMap(UnitData(ship, UnitField::Col), UnitData(ship, UnitField::Row)) = 1;
     RedrawBuffers();
     EmbarkPending = -1;
   }
   if (plane > 0 && OnAirfield(u) && LastAnswer == 1) {
     SetMapViewMode(-1);
-    MoveCostMap(UnitData(plane, UF::Col), UnitData(plane, UF::Row)) = 1;
+    MoveCostMap(UnitData(plane, UnitField::Col), UnitData(plane, UnitField::Row)) = 1;
     RedrawBuffers();
     EmbarkPending = -1;
     AirLayerOn = -1;
@@ -201,8 +200,8 @@ void EmbarkDisembark() {
   if (u < 1 || u > UnitCount) return;
   LastAnswer = 0;
   UnloadUnitActionMenu();
-  UnitData(u, UF::Orders) = 0;
-  const int cls = UnitData(u, UF::Class);
+  UnitData(u, UnitField::Orders) = 0;
+  const int cls = UnitData(u, UnitField::Class);
   if (cls == kClassAirTransport) {
     AirTransportUnloading(u);
   } else if (cls == kClassNavalTransport) {

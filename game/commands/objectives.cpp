@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/commands/unit_field_names.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
@@ -30,7 +29,7 @@ void ObjectivePass() {
     if (!OnMap(col, row)) continue;
     const int u = HexGroundUnit(col, row);
     if (u <= 0 || u > UnitCount) continue;
-    const int nation = UnitData(u, UF::Nation), side = UnitData(u, UF::Side);
+    const int nation = UnitData(u, UnitField::Nation), side = UnitData(u, UnitField::Side);
     if (IsAllied(nation, Objectives(i, 2))) continue;
     const int home = Objectives(i, 4);
     if (SideOfNation(home) == side && home > 0) {

@@ -8,7 +8,6 @@
 #include "game/combat/attack.h"
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
-#include "game/commands/unit_field_names.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
@@ -36,11 +35,11 @@ std::string Spaced(int v) { return v >= 0 ? " " + std::to_string(v) : std::to_st
 void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   const int u = CurUnit;
   if (u < 1 || u > UnitCount) return;
-  const int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   if (WeatherRules == 1 && WeatherMap.InBounds(col, row)) CurWeather = WeatherMap(col, row);
   const int sky = CurWeather % 8;
   int weather = sky == 2 || sky == 3 ? -3 : (sky >= 4 ? -5 : 0);
-  switch (UnitData(u, UF::Mission)) {
+  switch (UnitData(u, UnitField::Mission)) {
     case 1: weather += 2; break;
     case 3: weather -= 2; break;
     case 4: weather -= 4; break;
@@ -49,37 +48,37 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   unit = static_cast<int16_t>(u);
   const bool real = mode == 0;
   int kind = mode;
-  float p = static_cast<float>(UnitData(u, UF::Strength));
+  float p = static_cast<float>(UnitData(u, UnitField::Strength));
   float h1 = 0, s1 = 0, h2 = 0, s2 = 0;
   int target = u, covered = 0;
   AirDefenceSupportFire(target, covered, h1, s1, kind);
   p -= h1;
-  if (real) UnitData(u, UF::Strength) = static_cast<int16_t>(Nearest(UnitData(u, UF::Strength) - h1));
+  if (real) UnitData(u, UnitField::Strength) = static_cast<int16_t>(Nearest(UnitData(u, UnitField::Strength) - h1));
   float s = s1;
   bool stoppedEarly = true;
   int estimateValue = 0;
-  if (UnitData(u, UF::Strength) >= 1 && p - s1 > 0) {
+  if (UnitData(u, UnitField::Strength) >= 1 && p - s1 > 0) {
     stoppedEarly = false;
-    UnitData(0, UF::Col) = static_cast<int16_t>(col);
-    UnitData(0, UF::Row) = static_cast<int16_t>(row);
-    UnitData(0, UF::Strength) = 10;
-    UnitData(0, UF::Nation) = HexOwner(col, row, 0);
+    UnitData(0, UnitField::Col) = static_cast<int16_t>(col);
+    UnitData(0, UnitField::Row) = static_cast<int16_t>(row);
+    UnitData(0, UnitField::Strength) = 10;
+    UnitData(0, UnitField::Nation) = HexOwner(col, row, 0);
     target = u;
     covered = 0;
     FighterCoverFire(target, covered, h2, s2, kind);
     s = s1 + s2;
     p -= h2;
-    if (real) UnitData(u, UF::Strength) = static_cast<int16_t>(Nearest(UnitData(u, UF::Strength) - h2));
-    if (UnitData(u, UF::Strength) >= 1 && p - s > 0) {
-      const int16_t modifier = static_cast<int16_t>(UnitData(u, UF::Experience) / 100 + weather);
+    if (real) UnitData(u, UnitField::Strength) = static_cast<int16_t>(Nearest(UnitData(u, UnitField::Strength) - h2));
+    if (UnitData(u, UnitField::Strength) >= 1 && p - s > 0) {
+      const int16_t modifier = static_cast<int16_t>(UnitData(u, UnitField::Experience) / 100 + weather);
       if (real) {
-        if (UnitData(u, UF::Moved) == 1) SetMapViewMode(0);
+        if (UnitData(u, UnitField::Moved) == 1) SetMapViewMode(0);
         DropBombs(s, modifier);
         PlayCombatSound(u, 1);
-        UnitData(u, UF::Fired) = 1;
+        UnitData(u, UnitField::Fired) = 1;
         RedrawBuffers();
       } else {
-        const int t = Nearest(UnitData(u, UF::BombLoad) * (p - s));
+        const int t = Nearest(UnitData(u, UnitField::BombLoad) * (p - s));
         const double a = std::max(0.0, (modifier + 2) * t / 20.0);
         const double b = std::max(0.0, (modifier + 8) * t / 20.0);
         estimateValue = Nearest(2 * a + b) / 10;
@@ -87,9 +86,9 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
     }
   }
   if (real) {
-    UnitData(u, UF::Fired) = 1;
-    UnitData(u, UF::Ammo) = static_cast<int16_t>(UnitData(u, UF::Ammo) - 1);
-    if (UnitData(u, UF::Strength) < 1) EliminateUnit(u);
+    UnitData(u, UnitField::Fired) = 1;
+    UnitData(u, UnitField::Ammo) = static_cast<int16_t>(UnitData(u, UnitField::Ammo) - 1);
+    if (UnitData(u, UnitField::Strength) < 1) EliminateUnit(u);
     ShowExplosionAt(col, row);
     DrawIntoMapBuffer();
     Print_hex(col, row, 0);
@@ -97,7 +96,7 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
     return;
   }
   float losses = stoppedEarly ? h1 : h1 + h2;
-  losses = std::min(losses, static_cast<float>(UnitData(u, UF::Strength)));
+  losses = std::min(losses, static_cast<float>(UnitData(u, UnitField::Strength)));
   unit = static_cast<int16_t>(Nearest(losses));
   estimate = static_cast<int16_t>(estimateValue);
   std::string text = "Expected Losses:\rAttk:" + Spaced(unit);
@@ -112,11 +111,11 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
 void DropBombs(float& suppressions, int16_t modifier) {
   const int u = CurUnit;
   if (u < 1 || u > UnitCount) return;
-  const int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   if (!OnMap(col, row) || HexLayers(col, row, 0) == kTerrainSea) return;
   // The strength that gets through: the suppressed part of the bomber drops nothing.
-  const int through = std::max(0, Nearest(UnitData(u, UF::Strength) - suppressions));
-  const int bombs = Nearest(UnitData(u, UF::BombLoad) * static_cast<double>(through));
+  const int through = std::max(0, Nearest(UnitData(u, UnitField::Strength) - suppressions));
+  const int bombs = Nearest(UnitData(u, UnitField::BombLoad) * static_cast<double>(through));
   int hits = 0, nearMisses = 0;
   for (int i = 0; i < bombs; ++i) {
     const int roll = platform::basic::Roll(20) + modifier;
@@ -127,7 +126,7 @@ void DropBombs(float& suppressions, int16_t modifier) {
     }
   }
   const int damage = nearMisses + 2 * hits;
-  UnitData(u, UF::Experience) = static_cast<int16_t>(UnitData(u, UF::Experience) + ScaleByExperience(hits / 4, u));
+  UnitData(u, UnitField::Experience) = static_cast<int16_t>(UnitData(u, UnitField::Experience) + ScaleByExperience(hits / 4, u));
   ReadBombDamage(col, row);
   const int increase = std::min({damage, 255, 255 - static_cast<int>(BombDamage)});
   BombDamage = static_cast<uint8_t>(BombDamage + std::max(increase, 0));
@@ -144,9 +143,9 @@ void DropBombs(float& suppressions, int16_t modifier) {
       if (roll == 2 && AmmoReserve.InBounds(side) && AmmoReserve(side) > 0) --AmmoReserve(side);
     }
   } else if (owner > 0) {
-    DeclareWar(UnitData(u, UF::Nation), owner);
+    DeclareWar(UnitData(u, UnitField::Nation), owner);
   }
-  if (UnitData(u, UF::MovesUsed) > 0 && NavalAirRules > 0) UnitData(u, UF::Moved) = 1;
+  if (UnitData(u, UnitField::MovesUsed) > 0 && NavalAirRules > 0) UnitData(u, UnitField::Moved) = 1;
 }
 
 }  // namespace game

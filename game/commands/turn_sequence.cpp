@@ -17,7 +17,6 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
-#include "game/commands/unit_field_names.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/screens.h"
@@ -168,24 +167,24 @@ void ReinforceSide() {
 // A human side's units with standing orders stop when an enemy comes into view.
 void StandingOrderAlarm() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UF::Side) != CurSide || UnitData(u, UF::Strength) <= 0) continue;
-    if (UnitData(u, UF::Spotted) < 0) UnitData(u, UF::Spotted) = 0;
-    if (UnitData(u, UF::Orders) <= 10) continue;
-    const int x = UnitData(u, UF::Col), y = UnitData(u, UF::Row), recon = UnitData(u, UF::SpottingRange);
-    const int nation = UnitData(u, UF::Nation);
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0) continue;
+    if (UnitData(u, UnitField::Spotted) < 0) UnitData(u, UnitField::Spotted) = 0;
+    if (UnitData(u, UnitField::Orders) <= 10) continue;
+    const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row), recon = UnitData(u, UnitField::SpottingRange);
+    const int nation = UnitData(u, UnitField::Nation);
     bool stopped = false;
     for (int c = std::max(0, x - recon); c <= std::min<int>(MapMaxCol, x + recon) && !stopped; ++c)
       for (int r = std::max(0, y - recon); r <= std::min<int>(MapMaxRow, y + recon) && !stopped; ++r) {
         if (!SpotMap.InBounds(1, c, r) || SpotMap(1, c, r) == 0) continue;
         const int g = HexGroundUnit(c, r), a = HexAirUnit(c, r);
-        if (g > 0 && IsAtWar(UnitData(g, UF::Nation), nation)) {
+        if (g > 0 && IsAtWar(UnitData(g, UnitField::Nation), nation)) {
           ShowActionHex(x, y);
           ShowActionHex(c, r);
-          UnitData(u, UF::Orders) = 0;
+          UnitData(u, UnitField::Orders) = 0;
           stopped = true;
-        } else if (a > 0 && IsAtWar(UnitData(a, UF::Nation), nation)) {
+        } else if (a > 0 && IsAtWar(UnitData(a, UnitField::Nation), nation)) {
           ShowActionHex(x, y);
-          UnitData(u, UF::Orders) = 0;
+          UnitData(u, UnitField::Orders) = 0;
           stopped = true;
         }
       }
@@ -195,10 +194,10 @@ void StandingOrderAlarm() {
 bool SuddenVictory() {
   int enemies = 0;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UF::Side) != CurSide && UnitData(u, UF::Strength) > 0 && UnitData(u, UF::TargetType) != 2) {
+    if (UnitData(u, UnitField::Side) != CurSide && UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::TargetType) != 2) {
       ++enemies;
-      UnitData(u, UF::Moved) = 0;
-      UnitData(u, UF::Fired) = 0;
+      UnitData(u, UnitField::Moved) = 0;
+      UnitData(u, UnitField::Fired) = 0;
     }
   }
   if (enemies > 0) return false;
@@ -289,7 +288,7 @@ PassEnd EndTurnPass() {
       if (human || wars > 0) UpdateSpotting(1);
       ReleaseCarrierAircraft();
       for (int u = 1; u <= UnitCount; ++u)
-        if (UnitData(u, UF::Side) == CurSide) UnitData(u, UF::MovesUsed) = 0;
+        if (UnitData(u, UnitField::Side) == CurSide) UnitData(u, UnitField::MovesUsed) = 0;
       if (human) StandingOrderAlarm();
       ValidateUnits();
       if (human || wars > 0) {

@@ -9,7 +9,6 @@
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
-#include "game/commands/unit_field_names.h"
 #include "game/view/map_view.h"
 #include "game/world/cost_map_steps.h"
 #include "game/world/engine.h"
@@ -41,7 +40,7 @@ struct MoveRecord {
 };
 MoveRecord lastMove;
 
-int16_t& Field(int unit, int field) { return UnitData(unit, field); }
+int16_t& Field(int unit, UnitField field) { return UnitData(unit, field); }
 
 int TopUnit(bool air, int col, int row) { return air ? HexAirUnit(col, row) : HexGroundUnit(col, row); }
 
@@ -49,7 +48,7 @@ bool IsRiver(int terrain) { return terrain == 2 || terrain == 11 || terrain == 1
 
 // The cost of the step from (col, row) in direction d into (nc, nr).
 int StepCost(int u, int col, int row, int d, int nc, int nr) {
-  const int mode = Field(u, UF::MoveMode);
+  const int mode = Field(u, UnitField::MoveMode);
   if (mode == 5 || mode == kMoveModeNaval) return 1;
   int back = d + 3;
   if (back > 6) back -= 6;
@@ -59,47 +58,47 @@ int StepCost(int u, int col, int row, int d, int nc, int nr) {
   int terrain = road ? kTerrainCity : HexLayers(nc, nr, 0);
   if (IsRiver(terrain)) {
     WalkStack(HexGroundUnit(nc, nr), [&](int w) -> bool {
-      if (IsBridgingEng(w) == 1 && Field(w, UF::Side) == CurSide) {
+      if (IsBridgingEng(w) == 1 && Field(w, UnitField::Side) == CurSide) {
         terrain = 1;
         return false;
       }
-      return Field(w, UF::Side) == CurSide;
+      return Field(w, UnitField::Side) == CurSide;
     });
   }
   if (WeatherRules == 1) GroundCondition = static_cast<uint8_t>(WeatherMap(nc, nr) / 8);
   if (!MoveCostTable.InBounds(terrain, mode, GroundCondition)) return 255;
   const int cost = MoveCostTable(terrain, mode, GroundCondition);
-  return cost == 254 ? Field(u, UF::MoveRate) : cost;
+  return cost == 254 ? Field(u, UnitField::MoveRate) : cost;
 }
 
 // The after-move rules by class, for a unit that left its start hex.
 void CloseMove(int u, int startCol, int startRow) {
-  Field(u, UF::Spotted) = 0;
-  if (Field(u, UF::MovesUsed) > 1 && Field(u, UF::MoveMode) == 4) Field(u, UF::Fired) = 1;
-  Field(u, UF::Entrenchment) = 0;
-  switch (Field(u, UF::Class)) {
+  Field(u, UnitField::Spotted) = 0;
+  if (Field(u, UnitField::MovesUsed) > 1 && Field(u, UnitField::MoveMode) == 4) Field(u, UnitField::Fired) = 1;
+  Field(u, UnitField::Entrenchment) = 0;
+  switch (Field(u, UnitField::Class)) {
     case kClassRecon:
-      if (Field(u, UF::MovesUsed) == Field(u, UF::MoveRate)) Field(u, UF::Moved) = 1;
+      if (Field(u, UnitField::MovesUsed) == Field(u, UnitField::MoveRate)) Field(u, UnitField::Moved) = 1;
       break;
     case kClassArtillery:
     case kClassAirDefense:
-      Field(u, UF::Moved) = 1;
-      Field(u, UF::Fired) = 1;
+      Field(u, UnitField::Moved) = 1;
+      Field(u, UnitField::Fired) = 1;
       break;
     case kClassCarrier: {
       int next = HexAirUnit(startCol, startRow);
       while (next > 0 && next <= UnitCount) {
         const int a = next;
-        next = Field(a, UF::NextInStack);
-        if (!IsAllied(Field(a, UF::Nation), Field(u, UF::Nation))) continue;
+        next = Field(a, UnitField::NextInStack);
+        if (!IsAllied(Field(a, UnitField::Nation), Field(u, UnitField::Nation))) continue;
         RemoveUnitFromHex(a);
-        PutUnitInHex(Field(u, UF::Col), Field(u, UF::Row), a);
+        PutUnitInHex(Field(u, UnitField::Col), Field(u, UnitField::Row), a);
       }
-      Field(u, UF::Moved) = 1;
+      Field(u, UnitField::Moved) = 1;
       break;
     }
     default:
-      if (Field(u, UF::StackLayer) == 0 || NavalAirRules == 0) Field(u, UF::Moved) = 1;
+      if (Field(u, UnitField::StackLayer) == 0 || NavalAirRules == 0) Field(u, UnitField::Moved) = 1;
       break;
   }
 }
@@ -109,29 +108,29 @@ void CloseMove(int u, int startCol, int startRow) {
 // enemy held the hex, so that the unit does not step this time.
 int Engage(int u, int nc, int nr, int used, int allowance, bool& stayed) {
   stayed = false;
-  const bool air = Field(u, UF::StackLayer) == 1;
-  const int e = TopUnit(Field(u, UF::MoveMode) == 5, nc, nr);
+  const bool air = Field(u, UnitField::StackLayer) == 1;
+  const int e = TopUnit(Field(u, UnitField::MoveMode) == 5, nc, nr);
   if (e > 0) {
-    int kind = Field(e, UF::Spotted) == SpotStamp ? 2 : 0;
-    if (Field(e, UF::Side) != CurSide) {
+    int kind = Field(e, UnitField::Spotted) == SpotStamp ? 2 : 0;
+    if (Field(e, UnitField::Side) != CurSide) {
       stayed = true;
       int attacker = u, defender = e;
-      if (Field(e, UF::StackLayer) == 0) {
+      if (Field(e, UnitField::StackLayer) == 0) {
         DoAttack(attacker, defender, kind);
       } else if (NavalAirRules == 0) {
-        if (Field(e, UF::Ammo) > 0 && Field(e, UF::Class) == kClassFighter) DoAttack(attacker, defender, kind);
-      } else if (Field(e, UF::Ammo) > 0 && Field(e, UF::Class) == kClassFighter && kind == 2) {
+        if (Field(e, UnitField::Ammo) > 0 && Field(e, UnitField::Class) == kClassFighter) DoAttack(attacker, defender, kind);
+      } else if (Field(e, UnitField::Ammo) > 0 && Field(e, UnitField::Class) == kClassFighter && kind == 2) {
         DoAttack(attacker, defender, kind);
-        Field(u, UF::Moved) = 0;
-        ActionHexCol = Field(u, UF::Col);
-        ActionHexRow = Field(u, UF::Row);
+        Field(u, UnitField::Moved) = 0;
+        ActionHexCol = Field(u, UnitField::Col);
+        ActionHexRow = Field(u, UnitField::Row);
         used = allowance;
       }
-      if (Field(u, UF::Strength) < 1) used = allowance;
+      if (Field(u, UnitField::Strength) < 1) used = allowance;
     }
   }
   if (!air || NavalAirRules == 0) used = allowance;
-  if (Field(u, UF::Strength) < 1) used = allowance + 1;
+  if (Field(u, UnitField::Strength) < 1) used = allowance + 1;
   return used;
 }
 
@@ -141,30 +140,30 @@ void Putting_Unit_Down() {
   const int u = CurUnit;
   if (u < 1 || u > UnitCount) return;
   UndoBlocked = 0;
-  UndoFuel = Field(u, UF::Fuel);
+  UndoFuel = Field(u, UnitField::Fuel);
   DrawIntoOverlayBuffer();
   SpotStamp = static_cast<int16_t>(u + 10 > 30000 ? 1 : u + 10);
   if (UndoState > UnitCount) UndoState = CurUnit;
-  if (UndoState != CurUnit && UndoState > 0 && Field(UndoState, UF::Side) == Field(u, UF::Side) &&
-      Field(UndoState, UF::MovesUsed) > 0)
-    Field(UndoState, UF::Moved) = 1;
+  if (UndoState != CurUnit && UndoState > 0 && Field(UndoState, UnitField::Side) == Field(u, UnitField::Side) &&
+      Field(UndoState, UnitField::MovesUsed) > 0)
+    Field(UndoState, UnitField::Moved) = 1;
 
-  UndoFired = Field(u, UF::Fired);
+  UndoFired = Field(u, UnitField::Fired);
   if (UndoSnapshotUnit != u) {
     // The unit was made current without a pick (the computer's rail move): its
     // snapshot is taken now.
-    UndoEntrench = Field(u, UF::Entrenchment);
-    UndoMovesUsed = Field(u, UF::MovesUsed);
+    UndoEntrench = Field(u, UnitField::Entrenchment);
+    UndoMovesUsed = Field(u, UnitField::MovesUsed);
     UndoRailPoints = RailPointsUsed.InBounds(CurNation) ? RailPointsUsed(CurNation) : 0;
     UndoSnapshotUnit = static_cast<int16_t>(u);
   }
-  const int startCol = Field(u, UF::Col), startRow = Field(u, UF::Row);
-  const int f0 = Field(u, UF::Fuel);
+  const int startCol = Field(u, UnitField::Col), startRow = Field(u, UnitField::Row);
+  const int f0 = Field(u, UnitField::Fuel);
   const MoveRecord before{u, startCol, startRow, UndoFired, UndoEntrench, UndoMovesUsed, UndoFuel, UndoRailPoints};
 
-  const int mode = Field(u, UF::MoveMode);
-  const bool air = Field(u, UF::StackLayer) == 1;
-  int allowance = Field(u, UF::MoveRate) - Field(u, UF::MovesUsed);
+  const int mode = Field(u, UnitField::MoveMode);
+  const bool air = Field(u, UnitField::StackLayer) == 1;
+  int allowance = Field(u, UnitField::MoveRate) - Field(u, UnitField::MovesUsed);
   if (mode == 5 && NavalAirRules == 1) allowance = f0;
   if (MoveModeUsesFuel.InBounds(mode) && MoveModeUsesFuel(mode) == 1 && f0 < allowance) allowance = f0;
 
@@ -178,8 +177,8 @@ void Putting_Unit_Down() {
   if (DisembarkPending == -1) {
     if (c == 1) {
       DisembarkPassenger(u, tc, tr);
-      Field(u, UF::Moved) = 1;
-      Print_hex(Field(u, UF::Col), Field(u, UF::Row), 1);
+      Field(u, UnitField::Moved) = 1;
+      Print_hex(Field(u, UnitField::Col), Field(u, UnitField::Row), 1);
       DisembarkPending = 0;
     }
     close = true;
@@ -203,7 +202,7 @@ void Putting_Unit_Down() {
     int used = 0;
     bool zone = false;
     while (used < allowance) {
-      const int col = Field(u, UF::Col), row = Field(u, UF::Row);
+      const int col = Field(u, UnitField::Col), row = Field(u, UnitField::Row);
       int dir = 0;
       if (NavalAirRules == 0 || !air) {
         if (d < 2) {
@@ -218,8 +217,8 @@ void Putting_Unit_Down() {
       }
       // No route on from here: the move ends where the unit stands.
       if (dir == 0) break;
-      if (dir == 6 || dir == 1) Field(u, UF::Facing) = 1;
-      if (dir == 3 || dir == 4) Field(u, UF::Facing) = 0;
+      if (dir == 6 || dir == 1) Field(u, UnitField::Facing) = 1;
+      if (dir == 3 || dir == 4) Field(u, UnitField::Facing) = 0;
       int nc = col, nr = row;
       HexStep(nc, nr, dir);
       if (!OnMap(nc, nr)) break;
@@ -233,23 +232,23 @@ void Putting_Unit_Down() {
       used += cost;
 
       const int e = TopUnit(mode == 5, nc, nr);
-      if (e > 0 && !IsAllied(Field(e, UF::Nation), Field(u, UF::Nation))) {
+      if (e > 0 && !IsAllied(Field(e, UnitField::Nation), Field(u, UnitField::Nation))) {
         // Aircraft under the naval and air rules fly over non-allied units, but never
         // end their move in a hex of another nation's aircraft.
         const bool lastStep = (nc == tc && nr == tr) || used >= allowance;
         if (!(air && NavalAirRules == 1)) {
-          used = Field(u, UF::MoveRate) + 1;
+          used = Field(u, UnitField::MoveRate) + 1;
         } else if (lastStep) {
           used = allowance + 1;
         }
-        Field(e, UF::Spotted) = 1;
+        Field(e, UnitField::Spotted) = 1;
         Print_hex(nc, nr, 1);
       }
-      if (Field(u, UF::Strength) < 1) used = allowance + 1;
+      if (Field(u, UnitField::Strength) < 1) used = allowance + 1;
 
       if (used <= allowance) {
-        Field(u, UF::Fuel) = static_cast<int16_t>(Field(u, UF::Fuel) - cost);
-        Field(u, UF::MovesUsed) = static_cast<int16_t>(Field(u, UF::MovesUsed) + cost);
+        Field(u, UnitField::Fuel) = static_cast<int16_t>(Field(u, UnitField::Fuel) - cost);
+        Field(u, UnitField::MovesUsed) = static_cast<int16_t>(Field(u, UnitField::MovesUsed) + cost);
         RemoveUnitFromHex(u);
         Print_hex(col, row, 1);
         PutUnitInHex(nc, nr, u);
@@ -257,44 +256,44 @@ void Putting_Unit_Down() {
         BlitPic1();
         if (!air) Pause(100);
       }
-      if (Field(u, UF::Col) == tc && Field(u, UF::Row) == tr) used = allowance;
+      if (Field(u, UnitField::Col) == tc && Field(u, UnitField::Row) == tr) used = allowance;
       UnitRecon(1, u);
       DrawIntoOverlayBuffer();
-      const int layer = Field(u, UF::StackLayer);
-      if (ZOCMap.InBounds(layer, Field(u, UF::Col), Field(u, UF::Row)) &&
-          ZOCMap(layer, Field(u, UF::Col), Field(u, UF::Row)) == 1)
+      const int layer = Field(u, UnitField::StackLayer);
+      if (ZOCMap.InBounds(layer, Field(u, UnitField::Col), Field(u, UnitField::Row)) &&
+          ZOCMap(layer, Field(u, UnitField::Col), Field(u, UnitField::Row)) == 1)
         zone = true;
     }
     if (mode == 5) {
-      const int half = Field(u, UF::MoveRate) / 2;
-      if (f0 - Field(u, UF::Fuel) < half) Field(u, UF::Fuel) = static_cast<int16_t>(f0 - half);
+      const int half = Field(u, UnitField::MoveRate) / 2;
+      if (f0 - Field(u, UnitField::Fuel) < half) Field(u, UnitField::Fuel) = static_cast<int16_t>(f0 - half);
     }
   }
 
   if (close) {
     // A further move of the same unit keeps the record of where it started.
     if (lastMove.unit != u) lastMove = before;
-    if (Field(u, UF::Col) != startCol || Field(u, UF::Row) != startRow) CloseMove(u, startCol, startRow);
-    const int cls = Field(u, UF::Class);
+    if (Field(u, UnitField::Col) != startCol || Field(u, UnitField::Row) != startRow) CloseMove(u, startCol, startRow);
+    const int cls = Field(u, UnitField::Class);
     if (cls == kClassFighter || cls == kClassTacticalBomber) OfferCarrierLanding(u);
     UndoState = CurUnit;
-    if (AttackState > 0 && AttackState <= UnitCount && Field(AttackState, UF::MovesUsed) > 0 && AttackState != CurUnit)
-      Field(AttackState, UF::Moved) = 1;
-    if (Field(u, UF::MovesUsed) > 0) AttackState = CurUnit;
+    if (AttackState > 0 && AttackState <= UnitCount && Field(AttackState, UnitField::MovesUsed) > 0 && AttackState != CurUnit)
+      Field(AttackState, UnitField::Moved) = 1;
+    if (Field(u, UnitField::MovesUsed) > 0) AttackState = CurUnit;
     SetMapViewMode(0);
     RedrawBuffers();
   }
 
-  if (NavalTransport == 1 && Field(u, UF::Class) == kClassNavalTransport && Field(u, UF::Passenger) > 0 &&
-      Field(u, UF::Passenger) <= UnitCount) {
-    Field(Field(u, UF::Passenger), UF::Col) = Field(u, UF::Col);
-    Field(Field(u, UF::Passenger), UF::Row) = Field(u, UF::Row);
+  if (NavalTransport == 1 && Field(u, UnitField::Class) == kClassNavalTransport && Field(u, UnitField::Passenger) > 0 &&
+      Field(u, UnitField::Passenger) <= UnitCount) {
+    Field(Field(u, UnitField::Passenger), UnitField::Col) = Field(u, UnitField::Col);
+    Field(Field(u, UnitField::Passenger), UnitField::Row) = Field(u, UnitField::Row);
   }
-  if (Field(u, UF::Moved) == 0) ShowMoveRangeAgain();
-  if (Field(u, UF::Moved) == 1) Field(u, UF::Spotted) = 0;
-  if (Field(u, UF::Fuel) < 0) Field(u, UF::Fuel) = 0;
-  if (Field(u, UF::Orders) > 10) Field(u, UF::Orders) = 0;
-  Show_Stack(Field(u, UF::Col), Field(u, UF::Row));
+  if (Field(u, UnitField::Moved) == 0) ShowMoveRangeAgain();
+  if (Field(u, UnitField::Moved) == 1) Field(u, UnitField::Spotted) = 0;
+  if (Field(u, UnitField::Fuel) < 0) Field(u, UnitField::Fuel) = 0;
+  if (Field(u, UnitField::Orders) > 10) Field(u, UnitField::Orders) = 0;
+  Show_Stack(Field(u, UnitField::Col), Field(u, UnitField::Row));
   UnloadUnitActionMenu();
 }
 
@@ -307,18 +306,18 @@ void UndoMove() {
     CurUnit = 0;
     return;
   }
-  const int leftCol = Field(u, UF::Col), leftRow = Field(u, UF::Row);
+  const int leftCol = Field(u, UnitField::Col), leftRow = Field(u, UnitField::Row);
   RemoveUnitFromHex(u);
   PutUnitInHex(lastMove.col, lastMove.row, u);
-  Field(u, UF::Moved) = 0;
-  Field(u, UF::Fired) = lastMove.fired;
-  Field(u, UF::Entrenchment) = lastMove.entrench;
-  Field(u, UF::MovesUsed) = lastMove.movesUsed;
-  Field(u, UF::Fuel) = lastMove.fuel;
+  Field(u, UnitField::Moved) = 0;
+  Field(u, UnitField::Fired) = lastMove.fired;
+  Field(u, UnitField::Entrenchment) = lastMove.entrench;
+  Field(u, UnitField::MovesUsed) = lastMove.movesUsed;
+  Field(u, UnitField::Fuel) = lastMove.fuel;
   if (RailPointsUsed.InBounds(CurNation)) RailPointsUsed(CurNation) = lastMove.railPoints;
   lastMove = {};
-  ActionHexCol = Field(u, UF::Col);
-  ActionHexRow = Field(u, UF::Row);
+  ActionHexCol = Field(u, UnitField::Col);
+  ActionHexRow = Field(u, UnitField::Row);
   UndoState = CurUnit;
   DrawIntoMapBuffer();
   Print_hex(leftCol, leftRow, 0);

@@ -10,7 +10,6 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
-#include "game/commands/unit_field_names.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/rules/strategic_rules.h"
@@ -46,14 +45,14 @@ void KeepLength(basic::Array<T>& table) {
 
 // Experience lost by a unit trained in a hurry (the training penalty), by class.
 void ApplyTrainingPenalty(int u) {
-  int16_t& exp = UnitData(u, UF::Experience);
-  switch (UnitData(u, UF::Class)) {
+  int16_t& exp = UnitData(u, UnitField::Experience);
+  switch (UnitData(u, UnitField::Class)) {
     case kClassInfantry:
       exp = static_cast<int16_t>(exp - 200);
-      if (UnitData(u, UF::EngineerValue) > 0) exp = static_cast<int16_t>(exp - 100);
-      if (UnitData(u, UF::Initiative) > 0) exp = static_cast<int16_t>(exp - 50 * UnitData(u, UF::Initiative));
-      if (UnitData(u, UF::MoveRate) > 3) exp = static_cast<int16_t>(exp - 100);
-      if (UnitData(u, UF::PassengerType) == 3) exp = static_cast<int16_t>(exp - 100);
+      if (UnitData(u, UnitField::EngineerValue) > 0) exp = static_cast<int16_t>(exp - 100);
+      if (UnitData(u, UnitField::Initiative) > 0) exp = static_cast<int16_t>(exp - 50 * UnitData(u, UnitField::Initiative));
+      if (UnitData(u, UnitField::MoveRate) > 3) exp = static_cast<int16_t>(exp - 100);
+      if (UnitData(u, UnitField::PassengerType) == 3) exp = static_cast<int16_t>(exp - 100);
       break;
     case kClassTank:
     case kClassRecon:
@@ -90,7 +89,7 @@ void LogNewUnit(int u, int col, int row) {
   HistoryLogPath = "newunits";
   std::string name = ReadUnitName(u);
   name.resize(20, ' ');
-  const int nation = UnitData(u, UF::Nation);
+  const int nation = UnitData(u, UnitField::Nation);
   AppendHistoryLog(" " + std::to_string(u) + " " + name + "( " + std::to_string(col) + ", " + std::to_string(row) +
                    ")" + (NationName.InBounds(nation) ? NationName(nation) : std::string()));
   HistoryLogPath = saved;
@@ -101,7 +100,7 @@ void LogNewUnit(int u, int col, int row) {
 void PutNewUnitDown(int col, int row) {
   int u = 0;
   for (int k = 1; k <= UnitCount; ++k)
-    if (UnitData(k, UF::Strength) < 1) {
+    if (UnitData(k, UnitField::Strength) < 1) {
       u = k;
       break;
     }
@@ -118,32 +117,32 @@ void PutNewUnitDown(int col, int row) {
 
   if (FreeSetupMode == -1) {
     WalkStack(FirstUnitInStack(0, col, row), [&](int w) -> bool {
-      if (UnitData(w, UF::Class) == kClassArtillery || UnitData(w, UF::Class) == 20) {
-        UnitData(u, UF::DivisionLeader) = static_cast<int16_t>(w);
+      if (UnitData(w, UnitField::Class) == kClassArtillery || UnitData(w, UnitField::Class) == 20) {
+        UnitData(u, UnitField::DivisionLeader) = static_cast<int16_t>(w);
         return false;
       }
       return true;
     });
   }
-  UnitData(u, UF::NextInStack) = 0;
-  if (UnitData(u, UF::StackLayer) != 0) {
-    UnitData(u, UF::NextInStack) = HexAirUnit(col, row);
+  UnitData(u, UnitField::NextInStack) = 0;
+  if (UnitData(u, UnitField::StackLayer) != 0) {
+    UnitData(u, UnitField::NextInStack) = HexAirUnit(col, row);
     HexAirUnit(col, row) = static_cast<int16_t>(u);
-    UnitData(u, UF::Col) = static_cast<int16_t>(col);
-    UnitData(u, UF::Row) = static_cast<int16_t>(row);
+    UnitData(u, UnitField::Col) = static_cast<int16_t>(col);
+    UnitData(u, UnitField::Row) = static_cast<int16_t>(row);
   } else {
     PutUnitInHex(col, row, u);
   }
-  if (ScenarioType == 1) UnitData(u, UF::Core) = AITurnRunning == -1 ? 0 : 1;
+  if (ScenarioType == 1) UnitData(u, UnitField::Core) = AITurnRunning == -1 ? 0 : 1;
   if (FreeSetupMode == 0) {
-    UnitData(u, UF::Moved) = 1;
-    UnitData(u, UF::MovesUsed) = UnitData(u, UF::MoveRate);
-    UnitData(u, UF::Fired) = 1;
+    UnitData(u, UnitField::Moved) = 1;
+    UnitData(u, UnitField::MovesUsed) = UnitData(u, UnitField::MoveRate);
+    UnitData(u, UnitField::Fired) = 1;
   }
-  const int cls = UnitData(u, UF::Class);
-  if ((cls == kClassArtillery && UnitData(u, UF::DivisionLeader) == 0) || cls == kClassCarrier)
-    UnitData(u, UF::DivisionLeader) = static_cast<int16_t>(u);
-  if (cls == kClassInfantry && UnitData(u, UF::PassengerType) == 3) UnitData(u, UF::DivisionLeader) = 0;
+  const int cls = UnitData(u, UnitField::Class);
+  if ((cls == kClassArtillery && UnitData(u, UnitField::DivisionLeader) == 0) || cls == kClassCarrier)
+    UnitData(u, UnitField::DivisionLeader) = static_cast<int16_t>(u);
+  if (cls == kClassInfantry && UnitData(u, UnitField::PassengerType) == 3) UnitData(u, UnitField::DivisionLeader) = 0;
 
   KeepLength(UnitCombatTally);
   KeepLength(UnitOrd);
@@ -152,40 +151,40 @@ void PutNewUnitDown(int col, int row) {
   InitUnitFromEquipment(u);
   UnitRecon(1, u);
 
-  const int nation = UnitData(u, UF::Nation);
+  const int nation = UnitData(u, UnitField::Nation);
   if (ScenarioType == 1) {
     if (ReplacementPool.InBounds(nation) && ReplacementPool(nation) > 0) {
       // The whole pool counts, however large it has grown.
       const int32_t k = std::min<int32_t>(ReplacementPool(nation), 10);
       ReplacementPool(nation) -= k;
-      UnitData(u, UF::Experience) =
+      UnitData(u, UnitField::Experience) =
           static_cast<int16_t>(platform::basic::RoundHalfEven(static_cast<double>(ReplacementExp(nation)) * k / 10.0));
       if (ReplacementPool(nation) == 0) ReplacementExp(nation) = 0;
     }
-    if (TrainingPenalty == 1 && TurnNumber >= 2 && UnitData(u, UF::MaxStrength) >= 2 &&
-        UnitData(u, UF::Equipment) != UprisingEqp)
+    if (TrainingPenalty == 1 && TurnNumber >= 2 && UnitData(u, UnitField::MaxStrength) >= 2 &&
+        UnitData(u, UnitField::Equipment) != UprisingEqp)
       ApplyTrainingPenalty(u);
   }
   if (cls == kClassCarrier) {
-    ReadEquipmentRecord(UnitData(u, UF::Equipment));
+    ReadEquipmentRecord(UnitData(u, UnitField::Equipment));
     AllocHangarSlot(u);
   }
   if (NationAI.InBounds(nation) && NationAI(nation) > 0)
-    UnitData(u, UF::Experience) = static_cast<int16_t>(UnitData(u, UF::Experience) + AiExperienceBonus);
+    UnitData(u, UnitField::Experience) = static_cast<int16_t>(UnitData(u, UnitField::Experience) + AiExperienceBonus);
   CurUnit = static_cast<int16_t>(u);
   NewUnitPending = 0;
 
   if (ScenarioType != 0 && !SideIsComputer(CurSide) && NationAI.InBounds(CurNation) && NationAI(CurNation) > 0 &&
-      AITurnRunning == 0 && UnitData(u, UF::MaxStrength) > 1)
+      AITurnRunning == 0 && UnitData(u, UnitField::MaxStrength) > 1)
     ShowMessageWindow("Human Cntrolled.\rCore Unit.", true);
   if (ScenarioType == 0 && cls < 15) {
-    const int side = UnitData(u, UF::Side);
+    const int side = UnitData(u, UnitField::Side);
     if (CoreUsed.InBounds(side) && MaxCoreUnits.InBounds(side)) {
       if (CoreUsed(side) >= MaxCoreUnits(side)) {
-        UnitData(u, UF::Core) = 0;
+        UnitData(u, UnitField::Core) = 0;
         ++AuxUsed(side);
       } else {
-        UnitData(u, UF::Core) = 1;
+        UnitData(u, UnitField::Core) = 1;
         ++CoreUsed(side);
       }
     }
@@ -215,7 +214,7 @@ void MarkOwnTerritory(int mode) {
         ok = t == kTerrainPort;
       } else {
         const int g = HexGroundUnit(c, r);
-        ok = t != kTerrainSea && (g == 0 || UnitData(g, UF::Class) == kClassSupply);
+        ok = t != kTerrainSea && (g == 0 || UnitData(g, UnitField::Class) == kClassSupply);
       }
       if (ok) MoveCostMap(c, r) = 1;
     }
@@ -240,9 +239,9 @@ void MarkObjectives(int nation, int layer, int mode, int cls) {
   }
   if (cls == kClassFortification)
     for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, UF::Nation) == nation && UnitData(u, UF::EngineerValue) > 0 && UnitData(u, UF::MapPresence) >= 0 &&
-          UnitData(u, UF::Moved) == 0 && OnMap(UnitData(u, UF::Col), UnitData(u, UF::Row)))
-        MoveCostMap(UnitData(u, UF::Col), UnitData(u, UF::Row)) = 1;
+      if (UnitData(u, UnitField::Nation) == nation && UnitData(u, UnitField::EngineerValue) > 0 && UnitData(u, UnitField::MapPresence) >= 0 &&
+          UnitData(u, UnitField::Moved) == 0 && OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
+        MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r) {
       if (MoveCostMap(c, r) == 0) MoveCostMap(c, r) = -1;
@@ -255,11 +254,11 @@ void MarkObjectives(int nation, int layer, int mode, int cls) {
       if (layer == 0) {
         if (cls == kClassFortification) {
           bool fort = false;
-          WalkStack(HexGroundUnit(c, r), [&](int w) { fort = fort || UnitData(w, UF::Class) == kClassFortification; });
+          WalkStack(HexGroundUnit(c, r), [&](int w) { fort = fort || UnitData(w, UnitField::Class) == kClassFortification; });
           if (fort) MoveCostMap(c, r) = -1;
         } else if (cls != kClassSupply) {
           const int g = HexGroundUnit(c, r);
-          if (g > 0 && UnitData(g, UF::Class) != kClassSupply) MoveCostMap(c, r) = -1;
+          if (g > 0 && UnitData(g, UnitField::Class) != kClassSupply) MoveCostMap(c, r) = -1;
         }
       } else if (HexAirUnit(c, r) != 0) {
         MoveCostMap(c, r) = -1;
@@ -271,8 +270,8 @@ void MarkObjectives(int nation, int layer, int mode, int cls) {
 
 void NewUnitPlacementHexes() {
   MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-  const int nation = NewUnit(UF::Nation), layer = NewUnit(UF::StackLayer), mode = NewUnit(UF::MoveMode);
-  const int cls = NewUnit(UF::Class);
+  const int nation = NewUnit(UnitField::Nation), layer = NewUnit(UnitField::StackLayer), mode = NewUnit(UnitField::MoveMode);
+  const int cls = NewUnit(UnitField::Class);
   if (FreeSetupMode == -1) {
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
@@ -287,7 +286,7 @@ void NewUnitPlacementHexes() {
       }
   } else if (FreeSetupMode == 0) {
     if (PrestigeProduction == 2 && PurchasedUnit > 0 && PurchasedUnit <= UnitCount) {
-      const int pc = UnitData(PurchasedUnit, UF::Col), pr = UnitData(PurchasedUnit, UF::Row);
+      const int pc = UnitData(PurchasedUnit, UnitField::Col), pr = UnitData(PurchasedUnit, UnitField::Row);
       if (OnMap(pc, pr)) {
         MoveCostMap(pc, pr) = 1;
         for (int d = 1; d <= 6; ++d) {
@@ -304,9 +303,9 @@ void NewUnitPlacementHexes() {
   }
   if (SideIsComputer(CurSide)) return;
   CurUnit = 0;
-  UnitData(0, UF::MoveRate) = 1;
-  UnitData(0, UF::Fuel) = NewUnit(UF::Fuel);
-  UnitData(0, UF::StackLayer) = NewUnit(UF::StackLayer);
+  UnitData(0, UnitField::MoveRate) = 1;
+  UnitData(0, UnitField::Fuel) = NewUnit(UnitField::Fuel);
+  UnitData(0, UnitField::StackLayer) = NewUnit(UnitField::StackLayer);
   OverlayKind = 1;
   SetMapViewMode(-1);
   DrawIntoOverlayBuffer();

@@ -5,7 +5,6 @@
 
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
-#include "game/commands/unit_field_names.h"
 #include "game/opponent/opponent.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
@@ -23,18 +22,18 @@ namespace game {
 
 namespace {
 
-bool AtWarWithTop(int first) { return first > 0 && IsAtWar(CurNation, UnitData(first, UF::Nation)); }
+bool AtWarWithTop(int first) { return first > 0 && IsAtWar(CurNation, UnitData(first, UnitField::Nation)); }
 
 // The air stack of a hex: the zone of control of its top unit, and the stamp on every
 // unit not spotted yet (which counts as a revelation).
 void SpotAirStack(int col, int row, int16_t stamp, bool& revealed) {
   const int first = HexAirUnit(col, row);
   if (!AtWarWithTop(first)) return;
-  MarkUnitZOC(UnitData(first, UF::StackLayer), col, row, first);
+  MarkUnitZOC(UnitData(first, UnitField::StackLayer), col, row, first);
   WalkStack(first, [&](int w) {
-    if (UnitData(w, UF::Spotted) == 0) {
+    if (UnitData(w, UnitField::Spotted) == 0) {
       revealed = true;
-      UnitData(w, UF::Spotted) = stamp;
+      UnitData(w, UnitField::Spotted) = stamp;
     }
   });
 }
@@ -46,7 +45,7 @@ void UnitRecon(int layer, int unit) {
   DrawIntoMapBuffer();
   SpottedCount = 0;
   bool revealed = false;
-  const int x = UnitData(unit, UF::Col), y = UnitData(unit, UF::Row);
+  const int x = UnitData(unit, UnitField::Col), y = UnitData(unit, UnitField::Row);
   if (!OnMap(x, y) || !SpotMap.InBounds(1, x, y)) return;
 
   if (SpotMap(1, x, y) != 1) {
@@ -56,19 +55,19 @@ void UnitRecon(int layer, int unit) {
     const int first = HexGroundUnit(x, y);
     if (AtWarWithTop(first)) {
       WalkStack(first, [&](int w) {
-        if (UnitData(w, UF::Spotted) >= 1) return;
-        if (UnitData(w, UF::Spotted) == 0) revealed = true;
-        UnitData(w, UF::Spotted) = stamp;
-        if (DebugLevel == 13 && UnitData(w, UF::Spotted) < 1) {
+        if (UnitData(w, UnitField::Spotted) >= 1) return;
+        if (UnitData(w, UnitField::Spotted) == 0) revealed = true;
+        UnitData(w, UnitField::Spotted) = stamp;
+        if (DebugLevel == 13 && UnitData(w, UnitField::Spotted) < 1) {
           ShowMessageBox("Check Unit Recon");
           ShowMessageBox("check unit recon");
         }
-        if (UnitData(w, UF::Spotted) > 0) MarkUnitZOC(UnitData(w, UF::StackLayer), x, y, w);
+        if (UnitData(w, UnitField::Spotted) > 0) MarkUnitZOC(UnitData(w, UnitField::StackLayer), x, y, w);
       });
     }
   }
 
-  const int range = UnitData(unit, UF::SpottingRange);
+  const int range = UnitData(unit, UnitField::SpottingRange);
   const bool human = !SideIsComputer(CurSide);
   for (int r = 1; r <= range; ++r) {
     WalkRing(x, y, r, [&](int c, int rw) {
@@ -86,16 +85,16 @@ void UnitRecon(int layer, int unit) {
       const int first = HexGroundUnit(c, rw);
       if (AtWarWithTop(first)) {
         WalkStack(first, [&](int w) {
-          if (UnitData(w, UF::Spotted) >= 1) return;
+          if (UnitData(w, UnitField::Spotted) >= 1) return;
           int roll = 6;
-          if (r >= 2) roll = UnitData(w, UF::Class) == kClassSubmarine ? platform::basic::Roll(6) : 6;
+          if (r >= 2) roll = UnitData(w, UnitField::Class) == kClassSubmarine ? platform::basic::Roll(6) : 6;
           if (roll < 4) {
-            UnitData(w, UF::Spotted) = -1;
+            UnitData(w, UnitField::Spotted) = -1;
           } else {
-            if (UnitData(w, UF::Spotted) == 0) revealed = true;
-            UnitData(w, UF::Spotted) = stamp;
+            if (UnitData(w, UnitField::Spotted) == 0) revealed = true;
+            UnitData(w, UnitField::Spotted) = stamp;
           }
-          if (UnitData(w, UF::Spotted) > 0) MarkUnitZOC(UnitData(w, UF::StackLayer), c, rw, w);
+          if (UnitData(w, UnitField::Spotted) > 0) MarkUnitZOC(UnitData(w, UnitField::StackLayer), c, rw, w);
         });
       }
       if (revealed) {

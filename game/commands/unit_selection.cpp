@@ -9,7 +9,6 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/stopwatch.h"
-#include "game/commands/unit_field_names.h"
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
@@ -39,41 +38,41 @@ namespace {
 // Under supply rule 4: the unit's supply source, its supply state and the reserves of
 // its nation as the source holds them.
 void SettleRuleFourSupply(int u) {
-  const int nation = UnitData(u, UF::Nation);
+  const int nation = UnitData(u, UnitField::Nation);
   int source = 0;
   FindSupplySource(u, source);
-  if (source > 0 && source <= UnitCount) ShowActionHex(UnitData(source, UF::Col), UnitData(source, UF::Row));
-  if (UnitData(u, UF::Fired) == 0) {
-    const bool needs = UnitData(u, UF::Fuel) < UnitData(u, UF::MaxFuel) ||
-                       UnitData(u, UF::Fuel) < UnitTransport(u, kTransportMaxFuel) ||
-                       UnitData(u, UF::Ammo) < UnitData(u, UF::MaxAmmo) ||
-                       UnitData(u, UF::Ammo) < UnitTransport(u, kTransportMaxAmmo) ||
-                       UnitData(u, UF::Strength) < UnitData(u, UF::MaxStrength) ||
-                       UnitData(u, UF::SupplyState) < 1;
+  if (source > 0 && source <= UnitCount) ShowActionHex(UnitData(source, UnitField::Col), UnitData(source, UnitField::Row));
+  if (UnitData(u, UnitField::Fired) == 0) {
+    const bool needs = UnitData(u, UnitField::Fuel) < UnitData(u, UnitField::MaxFuel) ||
+                       UnitData(u, UnitField::Fuel) < UnitTransport(u, TransportField::MaxFuel) ||
+                       UnitData(u, UnitField::Ammo) < UnitData(u, UnitField::MaxAmmo) ||
+                       UnitData(u, UnitField::Ammo) < UnitTransport(u, TransportField::MaxAmmo) ||
+                       UnitData(u, UnitField::Strength) < UnitData(u, UnitField::MaxStrength) ||
+                       UnitData(u, UnitField::SupplyState) < 1;
     if (needs) {
       int16_t result = 0;
       CheckUnitSupply(result);
     } else {
-      UnitData(u, UF::SupplyState) = 1;
+      UnitData(u, UnitField::SupplyState) = 1;
     }
     if (SupplySourceUnit > 0 && SupplySourceUnit <= UnitCount && FuelReserve.InBounds(nation)) {
-      FuelReserve(nation) = UnitData(SupplySourceUnit, UF::Fuel);
-      AmmoReserve(nation) = UnitData(SupplySourceUnit, UF::Ammo);
+      FuelReserve(nation) = UnitData(SupplySourceUnit, UnitField::Fuel);
+      AmmoReserve(nation) = UnitData(SupplySourceUnit, UnitField::Ammo);
     }
   } else {
-    UnitData(u, UF::SupplyState) = -1;
+    UnitData(u, UnitField::SupplyState) = -1;
   }
-  if (PrestigeProduction == 2 && TurnNumber > 1 && UnitData(u, UF::Class) == kClassFactory && Prestige.InBounds(nation))
-    Prestige(nation) = UnitData(u, UF::Cost);
+  if (PrestigeProduction == 2 && TurnNumber > 1 && UnitData(u, UnitField::Class) == kClassFactory && Prestige.InBounds(nation))
+    Prestige(nation) = UnitData(u, UnitField::Cost);
 }
 
 // The move range of the unit drawn over the visible part of the map.
 void ShowMoveRange(int u) {
-  AirLayerOn = UnitData(u, UF::StackLayer) == 1 ? -1 : 0;
+  AirLayerOn = UnitData(u, UnitField::StackLayer) == 1 ? -1 : 0;
   if (SupplyRule == 4) SettleRuleFourSupply(u);
   SetMapViewMode(-1);
   BuildMoveRange(0);
-  MoveCostMap(UnitData(u, UF::Col), UnitData(u, UF::Row)) = 1;
+  MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
   DrawIntoOverlayBuffer();
   for (int c = std::max(0, ScrollCol - 1); c <= std::min<int>(MapMaxCol, ScrollCol + ViewCols + 1); ++c)
     for (int r = std::max(0, ScrollRow - 1); r <= std::min<int>(MapMaxRow, ScrollRow + ViewRows + 1); ++r)
@@ -85,11 +84,11 @@ void ShowMoveRange(int u) {
 // The unit action menu of an unmoved, unfired unit, by class.
 void OfferUnitMenu(int u) {
   DialogMode = 0;
-  switch (UnitData(u, UF::Class)) {
+  switch (UnitData(u, UnitField::Class)) {
     case kClassInfantry: {
-      const bool transportFree = UnitData(u, UF::OrganicTransport) == 0 ||
-                                 (UnitData(u, UF::Mounted) == 0 && UnitData(u, UF::OrganicTransport) > 0);
-      if (transportFree && UnitData(u, UF::EngineerValue) > 0 && UnitData(u, UF::MaxStrength) > 1)
+      const bool transportFree = UnitData(u, UnitField::OrganicTransport) == 0 ||
+                                 (UnitData(u, UnitField::Mounted) == 0 && UnitData(u, UnitField::OrganicTransport) > 0);
+      if (transportFree && UnitData(u, UnitField::EngineerValue) > 0 && UnitData(u, UnitField::MaxStrength) > 1)
         ShowUnitActionMenu(false);
       break;
     }
@@ -98,9 +97,9 @@ void OfferUnitMenu(int u) {
       ShowUnitActionMenu(false);
       break;
     case kClassSubmarine:
-      if (UnitData(u, UF::Ammo) != UnitData(u, UF::MaxAmmo)) break;
-      if (UnitData(u, UF::MoveRate) == 0) UnitData(u, UF::MaxStrength) = 1;
-      if (UnitData(u, UF::MaxStrength) > 1) {
+      if (UnitData(u, UnitField::Ammo) != UnitData(u, UnitField::MaxAmmo)) break;
+      if (UnitData(u, UnitField::MoveRate) == 0) UnitData(u, UnitField::MaxStrength) = 1;
+      if (UnitData(u, UnitField::MaxStrength) > 1) {
         DialogMode = 11;
         ShowUnitActionMenu(false);
       }
@@ -113,11 +112,11 @@ void OfferUnitMenu(int u) {
 // Battalions (maximum strength 5) of the same class, nation and transport in the
 // stack may be combined with the C key; the last one in the stack is the partner.
 void OfferCombineHint(int u) {
-  if (UnitData(u, UF::MaxStrength) != 5) return;
-  const int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row);
+  if (UnitData(u, UnitField::MaxStrength) != 5) return;
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   WalkStack(FirstUnitInStack(0, col, row), [&](int v) {
-    if (v == u || UnitData(v, UF::Class) != UnitData(u, UF::Class) || UnitData(v, UF::Nation) != UnitData(u, UF::Nation) ||
-        UnitData(v, UF::OrganicTransport) != UnitData(u, UF::OrganicTransport) || UnitData(v, UF::MaxStrength) != 5)
+    if (v == u || UnitData(v, UnitField::Class) != UnitData(u, UnitField::Class) || UnitData(v, UnitField::Nation) != UnitData(u, UnitField::Nation) ||
+        UnitData(v, UnitField::OrganicTransport) != UnitData(u, UnitField::OrganicTransport) || UnitData(v, UnitField::MaxStrength) != 5)
       return;
     ShowActionHex(col, row);
     EquipAvailCount = static_cast<int16_t>(v);
@@ -129,15 +128,15 @@ void OfferCombineHint(int u) {
 // Aircraft with a naval attack above 9 may choose bombs or torpedoes near an airfield
 // or (fighters and tactical bombers) a carrier with room.
 void OfferWeaponChoice(int u) {
-  if (UnitData(u, UF::StackLayer) != 1 || UnitData(u, UF::NavalAttack) <= 9) return;
-  const int col = UnitData(u, UF::Col), row = UnitData(u, UF::Row);
+  if (UnitData(u, UnitField::StackLayer) != 1 || UnitData(u, UnitField::NavalAttack) <= 9) return;
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   bool offer = NextToAirfield(col, row) == 1;
-  const int cls = UnitData(u, UF::Class);
+  const int cls = UnitData(u, UnitField::Class);
   if (!offer && (cls == kClassFighter || cls == kClassTacticalBomber)) {
     int carrier = 0;
     offer = NearestCarrierWithRoom(CurSide, col, row, carrier) < 2;
   }
-  if (offer) ShowWeaponChoice(UnitData(u, UF::Mission) == 5);
+  if (offer) ShowWeaponChoice(UnitData(u, UnitField::Mission) == 5);
 }
 
 }  // namespace
@@ -150,7 +149,7 @@ void PickUpStuff() {
     SidePrestige(CurSide) = Prestige(CurNation);
   const int u = CurUnit;
   const bool unit = u > 0 && u <= UnitCount;
-  if (unit) CurNation = UnitData(u, UF::Nation);
+  if (unit) CurNation = UnitData(u, UnitField::Nation);
   if (ScenarioType == 0 && SidePrestige.InBounds(CurSide) && Prestige.InBounds(CurNation))
     Prestige(CurNation) = SidePrestige(CurSide);
   DisembarkPending = 0;
@@ -158,29 +157,29 @@ void PickUpStuff() {
     HaltTimer();
     return;
   }
-  if (UnitData(u, UF::Moved) == 0) ShowMoveRange(u);
+  if (UnitData(u, UnitField::Moved) == 0) ShowMoveRange(u);
 
-  UndoFired = UnitData(u, UF::Fired);
-  if (UnitData(u, UF::Moved) == 0 && UnitData(u, UF::Fired) == 0) UndoBlocked = 0;
-  UndoEntrench = UnitData(u, UF::Entrenchment);
-  UndoMovesUsed = UnitData(u, UF::MovesUsed);
-  UndoFuel = UnitData(u, UF::Fuel);
+  UndoFired = UnitData(u, UnitField::Fired);
+  if (UnitData(u, UnitField::Moved) == 0 && UnitData(u, UnitField::Fired) == 0) UndoBlocked = 0;
+  UndoEntrench = UnitData(u, UnitField::Entrenchment);
+  UndoMovesUsed = UnitData(u, UnitField::MovesUsed);
+  UndoFuel = UnitData(u, UnitField::Fuel);
   UndoRailPoints = RailPointsUsed.InBounds(CurNation) ? RailPointsUsed(CurNation) : 0;
   UndoSnapshotUnit = static_cast<int16_t>(u);
 
   uLabelBrief(u);
-  ActionHexCol = UnitData(u, UF::Col);
-  ActionHexRow = UnitData(u, UF::Row);
+  ActionHexCol = UnitData(u, UnitField::Col);
+  ActionHexRow = UnitData(u, UnitField::Row);
   Show_Stack(ActionHexCol, ActionHexRow);
 
-  if (UnitData(u, UF::Moved) == 0 && UnitData(u, UF::Fired) == 0) {
+  if (UnitData(u, UnitField::Moved) == 0 && UnitData(u, UnitField::Fired) == 0) {
     OfferUnitMenu(u);
     OfferCombineHint(u);
     OfferWeaponChoice(u);
   }
-  const int nation = UnitData(u, UF::Nation);
+  const int nation = UnitData(u, UnitField::Nation);
   if (NationAI.InBounds(nation) && NationAI(nation) > 0 && SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0)
-    MarkCoreOrAux(UnitData(u, UF::Core) != 0);
+    MarkCoreOrAux(UnitData(u, UnitField::Core) != 0);
   HaltTimer();
 }
 
