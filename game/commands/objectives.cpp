@@ -16,6 +16,7 @@
 #include "game/world/unit_state.h"
 #include "game/world/world_objectives.h"
 #include "platform/basic/numbers.h"
+#include "platform/files/errors.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_input.h"
 
@@ -72,23 +73,31 @@ std::optional<BonusPrestigeEntry> ReadBonusPrestigeEntry(platform::files::TextIn
   return e;
 }
 
+void ApplyBonusPrestige(platform::files::TextInput& in) {
+  try {
+    if (in.Eof()) return;
+    in.Skip();
+    while (auto e = ReadBonusPrestigeEntry(in)) {
+      if (e->turn != TurnNumber || !std::isfinite(e->nation) || std::fabs(e->nation) > 1e6) continue;
+      const int nation = static_cast<int>(platform::basic::RoundHalfEven(e->nation));
+      // A nation number outside the scenario's nations names nobody.
+      if (nation < 1 || nation > NationCount || !Prestige.InBounds(nation)) continue;
+      if (SideOfNation(nation) != CurSide) continue;
+      const double sum = static_cast<double>(Prestige(nation)) + (std::isfinite(e->amount) ? e->amount : 0.0);
+      Prestige(nation) = static_cast<int32_t>(platform::basic::RoundHalfEven(std::clamp(sum, -2147483648.0, 2147483647.0)));
+      return;
+    }
+  } catch (const platform::files::FileFormatError&) {
+    // A damaged file grants nothing further.
+  }
+}
+
 void Check_Bonus_Prestige() {
   const std::string path = BonusPrestigePath();
   if (!platform::files::Exists(path)) return;
   platform::files::TextInput in;
   if (!in.Open(path)) return;
-  if (in.Eof()) return;
-  in.Skip();
-  while (auto e = ReadBonusPrestigeEntry(in)) {
-    if (e->turn != TurnNumber || !std::isfinite(e->nation) || std::fabs(e->nation) > 1e6) continue;
-    const int nation = static_cast<int>(platform::basic::RoundHalfEven(e->nation));
-    // A nation number outside the scenario's nations names nobody.
-    if (nation < 1 || nation > NationCount || !Prestige.InBounds(nation)) continue;
-    if (SideOfNation(nation) != CurSide) continue;
-    const double sum = platform::basic::RoundHalfEven(static_cast<double>(Prestige(nation)) + e->amount);
-    Prestige(nation) = static_cast<int32_t>(std::clamp(sum, -2147483648.0, 2147483647.0));
-    break;
-  }
+  ApplyBonusPrestige(in);
 }
 
 }  // namespace game

@@ -26,6 +26,10 @@ void CheckObjectives();
 // to CurSide.
 void Check_Bonus_Prestige();
 
+// Reads a bonus-prestige file from its header on and credits its first entry for
+// TurnNumber whose nation belongs to CurSide.
+void ApplyBonusPrestige(platform::files::TextInput& in);
+
 // The program path of the scenario's bonus-prestige file.
 std::string BonusPrestigePath();
 

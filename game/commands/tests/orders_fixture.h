@@ -30,6 +30,14 @@ inline void ResetOrders() {
   NavalTransport = 0;
   RailMovementRule = 0;
   SupplyRule = 0;
+  PrestigeProduction = 0;
+  ReplacementRule = 0;
+  TrainingPenalty = 0;
+  NewUnitPlacement = 0;
+  WeatherRules = 0;
+  AutoSave = 0;
+  AiExperienceBonus = 0;
+  CurWeather = 0;
   ScenarioType = 1;
   TurnNumber = 1;
   LastAnswer = 0;
