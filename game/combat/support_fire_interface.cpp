@@ -17,8 +17,8 @@ void AirDefenceSupportFire(int&, int&, float& hits, float& suppressions, int&) {
 
 void EliminateUnit(int unit) {
   if (unit < 1 || unit > UnitCount) return;
-  if (UnitData(unit, 27) >= 0) RemoveUnitFromHex(unit);
-  UnitData(unit, 3) = 0;
+  if (UnitData(unit, UnitField::MapPresence) >= 0) RemoveUnitFromHex(unit);
+  UnitData(unit, UnitField::Strength) = 0;
 }
 
 }  // namespace game

@@ -51,7 +51,7 @@ bool EmbarkAllowed(int u, int x, int y) {
   const int cls = UnitData(u, UnitField::Class), nation = UnitData(u, UnitField::Nation), side = CurSide;
   const int passenger = UnitData(u, UnitField::Passenger);
   if (cls == kClassAirTransport) {
-    if (passenger > 0 && passenger <= UnitCount && UnitData(passenger, UnitField::PassengerType) == 3)
+    if (passenger > 0 && passenger <= UnitCount && UnitData(passenger, UnitField::PassengerType) == kPassengerParachute)
       return LandAround(x, y, true);
     if (!UsableAirfield(x, y)) return false;
     const int owner = HexOwner(x, y, 0);
@@ -94,7 +94,7 @@ void DecideForUnit(int u) {
   int distance = 0;
   if (onMap && fired == 0 && moved == 0) {
     const int mode = UnitData(u, UnitField::MoveMode);
-    if (mode == 5) {
+    if (mode == kMoveModeAir) {
       int airfield = 0;
       distance = NearestOwnAirfield(x, y, airfield);
       const int base = UnitData(u, UnitField::DivisionLeader);
@@ -123,12 +123,12 @@ void DecideForUnit(int u) {
 
   const bool eligible = ReplacementRule != 1
                             ? moved == 0 && fired == 0 && used == 0
-                            : (used < 10 && (fired == 0 || fired == 2) && UnitData(u, UnitField::MoveMode) != 6) ||
+                            : (used < 10 && (fired == 0 || fired == 2) && UnitData(u, UnitField::MoveMode) != kMoveModeNaval) ||
                                   (used <= 0 && fired != 1);
   if (!eligible || !onMap) return;
 
   bool source = false;
-  const bool airUnit = UnitData(u, UnitField::StackLayer) == 1;
+  const bool airUnit = UnitData(u, UnitField::StackLayer) == kLayerAir;
   switch (SupplyRule) {
     case 0:
       UnitData(u, UnitField::SupplyState) = 1;
@@ -196,7 +196,7 @@ void DecideForUnit(int u) {
     for (int k = 1; k <= 6; ++k) linked = linked || HexLayers(x, y, k) != 0;
     const int mode = UnitData(u, UnitField::MoveMode);
     ButtonEnabled[31] = OnIf(ZOCMap(0, x, y) == 0 && RailPoints.InBounds(owner) && RailPointsUsed(owner) < RailPoints(owner) &&
-                             IsAllied(owner, nation) && mode != 5 && mode != 6 && cls != kClassFortification &&
+                             IsAllied(owner, nation) && mode != kMoveModeAir && mode != kMoveModeNaval && cls != kClassFortification &&
                              PendingUnitAction == 0 && linked && moved == 0);
   } else if (RailMovementRule == 1) {
     int c = x, r = y, found = 0;

@@ -1,6 +1,7 @@
 // The carrier landing offer and the unloading of a ground transport. The standing
 // orders move nothing until the command interface is built.
 
+#include "game/commands/question_codes.h"
 #include "game/commands/command_services.h"
 
 #include "game/commands/question_window.h"
@@ -26,7 +27,7 @@ void OfferCarrierLanding(int unit) {
     if (room < UnitData(unit, UnitField::Strength)) return true;
     LastAnswer = 0;
     if (AITurnRunning == 0) {
-      DialogMode = 21;
+      DialogMode = kQuestionCarrierLanding;
       ShowQuestionWindow();
     } else {
       LastAnswer = 1;

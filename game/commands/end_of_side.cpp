@@ -109,7 +109,7 @@ void AIoptions() {
 }
 
 void ExitButton() {
-  DialogMode = 1;
+  DialogMode = kSaveWindowExit;
   ShowSaveWindow();
 }
 

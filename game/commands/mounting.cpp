@@ -26,7 +26,7 @@ void MountDismount(int16_t& unit) {
   if (u < 0 || u > UnitCount) return;
   const int cls = UnitData(u, UnitField::Class);
   if (cls == kClassAirTransport || cls == kClassNavalTransport) return;
-  if (cls == kClassGroundTransport && UnitData(u, UnitField::MoveMode) == 9 && UnitData(u, UnitField::Mounted) == 0) {
+  if (cls == kClassGroundTransport && UnitData(u, UnitField::MoveMode) == kMoveModeRail && UnitData(u, UnitField::Mounted) == 0) {
     if (UnitData(u, UnitField::Passenger) > 0) UnloadTransport(u);
     SetMapViewMode(0);
     RedrawBuffers();
@@ -71,7 +71,7 @@ bool AirTransportToSpare(int u) {
 void OfferTransportChoice(int u) {
   LastAnswer = 2;
   if (AITurnRunning == 0 && OnAirfield(u) && AirTransportToSpare(u) && UnitData(u, UnitField::PassengerType) > 1) {
-    DialogMode = 1;
+    DialogMode = kMenuEmbarkChoice;
     ShowUnitActionMenu(true);
   }
 }
@@ -82,7 +82,7 @@ void AirTransportUnloading(int u) {
   const int kind = UnitData(p, UnitField::PassengerType);
   if (UnitData(u, UnitField::Fuel) < 1) UnitData(u, UnitField::Fuel) = 1;
   const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-  if (kind == 3) {
+  if (kind == kPassengerParachute) {
     DisembarkPending = -1;
     SetMapViewMode(0);
     RedrawBuffers();
@@ -95,7 +95,7 @@ void AirTransportUnloading(int u) {
     PaintOverlayWindow();
     if (AITurnRunning == 0) SetMapViewMode(-1);
     BlitPic1();
-  } else if (kind == 2) {
+  } else if (kind == kPassengerAirLanding) {
     DisembarkPending = -1;
     SetMapViewMode(0);
     ClearMoveCostMap(0);
@@ -171,7 +171,7 @@ void LoadWithStandingTransports(int u) {
   if (ship > 0 && plane > 0) {
     LastAnswer = 2;
     if (OnAirfield(u) && AirTransportToSpare(u) && UnitData(u, UnitField::PassengerType) > 1) {
-      DialogMode = 1;
+      DialogMode = kMenuEmbarkChoice;
       ShowUnitActionMenu(true);
     }
     if (LastAnswer == 1) ship = 0;

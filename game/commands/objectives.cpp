@@ -26,26 +26,26 @@ namespace {
 
 void ObjectivePass() {
   for (int i = 1; i <= ObjectiveCount; ++i) {
-    const int col = Objectives(i, 0), row = Objectives(i, 1);
+    const int col = Objectives(i, ObjectiveField::Col), row = Objectives(i, ObjectiveField::Row);
     if (!OnMap(col, row)) continue;
     const int u = HexGroundUnit(col, row);
     if (u <= 0 || u > UnitCount) continue;
     const int nation = UnitData(u, UnitField::Nation), side = UnitData(u, UnitField::Side);
-    if (IsAllied(nation, Objectives(i, 2))) continue;
-    const int home = Objectives(i, 4);
+    if (IsAllied(nation, Objectives(i, ObjectiveField::OwnerNation))) continue;
+    const int home = Objectives(i, ObjectiveField::HomeNation);
     if (SideOfNation(home) == side && home > 0) {
-      Objectives(i, 2) = static_cast<int16_t>(home);
+      Objectives(i, ObjectiveField::OwnerNation) = static_cast<int16_t>(home);
       HexOwner(col, row, 0) = static_cast<uint8_t>(home);
-      Objectives(i, 3) = static_cast<int16_t>(side);
+      Objectives(i, ObjectiveField::OwnerSide) = static_cast<int16_t>(side);
     }
-    if (!IsAllied(nation, Objectives(i, 2))) {
-      if (!IsAtWar(nation, Objectives(i, 2))) DeclareWar(nation, Objectives(i, 2));
-      Objectives(i, 2) = static_cast<int16_t>(nation);
-      Objectives(i, 3) = static_cast<int16_t>(side);
+    if (!IsAllied(nation, Objectives(i, ObjectiveField::OwnerNation))) {
+      if (!IsAtWar(nation, Objectives(i, ObjectiveField::OwnerNation))) DeclareWar(nation, Objectives(i, ObjectiveField::OwnerNation));
+      Objectives(i, ObjectiveField::OwnerNation) = static_cast<int16_t>(nation);
+      Objectives(i, ObjectiveField::OwnerSide) = static_cast<int16_t>(side);
       HexOwner(col, row, 0) = static_cast<uint8_t>(nation);
       UpdateCaptureTurn(i);
     }
-    if (HexLayers(col, row, 0) == kTerrainAirfield) SetAirfieldOwner(col, row, Objectives(i, 3));
+    if (HexLayers(col, row, 0) == kTerrainAirfield) SetAirfieldOwner(col, row, Objectives(i, ObjectiveField::OwnerSide));
     CurUnit = static_cast<int16_t>(u);
   }
 }

@@ -44,6 +44,12 @@ std::string OrdersLineCaption();
 void SetExpectedLossesCaption(std::string_view text);
 std::string ExpectedLossesCaption();
 
+// Menus of the unit action window (DialogMode).
+constexpr int kMenuEngineer = 0;
+constexpr int kMenuEmbarkChoice = 1;  // LastAnswer 1 air, 2 naval transport
+constexpr int kMenuAltitude = 10;
+constexpr int kMenuMines = 11;
+
 // The unit action menu (engineer actions, mission altitude, mine laying, the embark
 // choice), built for DialogMode; modal or modeless.
 void ShowUnitActionMenu(bool modal);

@@ -6,6 +6,15 @@
 
 namespace game {
 
+// Passenger types (unit field PassengerType): troops that may fly.
+constexpr int kPassengerAirLanding = 2;
+constexpr int kPassengerParachute = 3;
+// Missions of aircraft (unit field Mission): altitudes of level bombers and torpedoes.
+constexpr int kMissionLow = 1;
+constexpr int kMissionHigh = 3;
+constexpr int kMissionHighest = 4;
+constexpr int kMissionTorpedoes = 5;
+
 // The hex of the last map action (the clicked hex; after a pick, the unit's hex).
 extern int16_t ActionHexCol;
 extern int16_t ActionHexRow;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/combat/attack.h"
+#include "game/commands/order_state.h"
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
 #include "game/rules/strategic_rules.h"
@@ -40,9 +41,9 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   const int sky = CurWeather % 8;
   int weather = sky == 2 || sky == 3 ? -3 : (sky >= 4 ? -5 : 0);
   switch (UnitData(u, UnitField::Mission)) {
-    case 1: weather += 2; break;
-    case 3: weather -= 2; break;
-    case 4: weather -= 4; break;
+    case kMissionLow: weather += 2; break;
+    case kMissionHigh: weather -= 2; break;
+    case kMissionHighest: weather -= 4; break;
     default: break;
   }
   unit = static_cast<int16_t>(u);

@@ -5,6 +5,7 @@
 // between computer sides so never deepens the call stack, and nothing runs on after the
 // game has ended.
 
+#include "game/commands/question_codes.h"
 #include "game/commands/turn_sequence.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ void NewTurn() {
     if (ScenarioBytes.InBounds(n) && ScenarioBytes(n) > 0) --ScenarioBytes(n);
   }
   if (ScenarioType != 2)
-    for (int i = 1; i <= ObjectiveCount; ++i) ++Objectives(i, 5);
+    for (int i = 1; i <= ObjectiveCount; ++i) ++Objectives(i, ObjectiveField::TurnsHeld);
   ++TurnNumber;
   CurSide = 1;
   AdvanceCalendar();
@@ -169,7 +170,7 @@ void StandingOrderAlarm() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0) continue;
     if (UnitData(u, UnitField::Spotted) < 0) UnitData(u, UnitField::Spotted) = 0;
-    if (UnitData(u, UnitField::Orders) <= 10) continue;
+    if (UnitData(u, UnitField::Orders) < kOrdersHold) continue;
     const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row), recon = UnitData(u, UnitField::SpottingRange);
     const int nation = UnitData(u, UnitField::Nation);
     bool stopped = false;
@@ -194,7 +195,7 @@ void StandingOrderAlarm() {
 bool SuddenVictory() {
   int enemies = 0;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != CurSide && UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::TargetType) != 2) {
+    if (UnitData(u, UnitField::Side) != CurSide && UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::TargetType) != kTargetAir) {
       ++enemies;
       UnitData(u, UnitField::Moved) = 0;
       UnitData(u, UnitField::Fired) = 0;
@@ -202,7 +203,7 @@ bool SuddenVictory() {
   }
   if (enemies > 0) return false;
   for (int i = 1; i <= ObjectiveCount; ++i)
-    if (Objectives(i, 3) != CurSide) return false;
+    if (Objectives(i, ObjectiveField::OwnerSide) != CurSide) return false;
   return true;
 }
 
@@ -343,12 +344,12 @@ int EndTurnDepthPeak() { return depthPeak; }
 
 void EndButton() {
   if (HexChoosingMode == -1 && HexesToChoose > 0) {
-    DialogMode = 12;
+    DialogMode = kQuestionHomeObjective;
     ShowQuestionWindow();
     return;
   }
   LastAnswer = 0;
-  DialogMode = 2;
+  DialogMode = kQuestionEndTurn;
   ShowQuestionWindow();
   if (LastAnswer == 1) {
     UnitInfoOn = 0;

@@ -44,12 +44,12 @@ int16_t& Field(int unit, UnitField field) { return UnitData(unit, field); }
 
 int TopUnit(bool air, int col, int row) { return air ? HexAirUnit(col, row) : HexGroundUnit(col, row); }
 
-bool IsRiver(int terrain) { return terrain == 2 || terrain == 11 || terrain == 12; }
+bool IsRiver(int terrain) { return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal; }
 
 // The cost of the step from (col, row) in direction d into (nc, nr).
 int StepCost(int u, int col, int row, int d, int nc, int nr) {
   const int mode = Field(u, UnitField::MoveMode);
-  if (mode == 5 || mode == kMoveModeNaval) return 1;
+  if (mode == kMoveModeAir || mode == kMoveModeNaval) return 1;
   int back = d + 3;
   if (back > 6) back -= 6;
   const int here = HexLayers(col, row, 0);
@@ -59,7 +59,7 @@ int StepCost(int u, int col, int row, int d, int nc, int nr) {
   if (IsRiver(terrain)) {
     WalkStack(HexGroundUnit(nc, nr), [&](int w) -> bool {
       if (IsBridgingEng(w) == 1 && Field(w, UnitField::Side) == CurSide) {
-        terrain = 1;
+        terrain = kTerrainClear;
         return false;
       }
       return Field(w, UnitField::Side) == CurSide;
@@ -74,7 +74,7 @@ int StepCost(int u, int col, int row, int d, int nc, int nr) {
 // The after-move rules by class, for a unit that left its start hex.
 void CloseMove(int u, int startCol, int startRow) {
   Field(u, UnitField::Spotted) = 0;
-  if (Field(u, UnitField::MovesUsed) > 1 && Field(u, UnitField::MoveMode) == 4) Field(u, UnitField::Fired) = 1;
+  if (Field(u, UnitField::MovesUsed) > 1 && Field(u, UnitField::MoveMode) == kMoveModeTowed) Field(u, UnitField::Fired) = 1;
   Field(u, UnitField::Entrenchment) = 0;
   switch (Field(u, UnitField::Class)) {
     case kClassRecon:
@@ -108,8 +108,8 @@ void CloseMove(int u, int startCol, int startRow) {
 // enemy held the hex, so that the unit does not step this time.
 int Engage(int u, int nc, int nr, int used, int allowance, bool& stayed) {
   stayed = false;
-  const bool air = Field(u, UnitField::StackLayer) == 1;
-  const int e = TopUnit(Field(u, UnitField::MoveMode) == 5, nc, nr);
+  const bool air = Field(u, UnitField::StackLayer) == kLayerAir;
+  const int e = TopUnit(Field(u, UnitField::MoveMode) == kMoveModeAir, nc, nr);
   if (e > 0) {
     int kind = Field(e, UnitField::Spotted) == SpotStamp ? 2 : 0;
     if (Field(e, UnitField::Side) != CurSide) {
@@ -162,9 +162,9 @@ void Putting_Unit_Down() {
   const MoveRecord before{u, startCol, startRow, UndoFired, UndoEntrench, UndoMovesUsed, UndoFuel, UndoRailPoints};
 
   const int mode = Field(u, UnitField::MoveMode);
-  const bool air = Field(u, UnitField::StackLayer) == 1;
+  const bool air = Field(u, UnitField::StackLayer) == kLayerAir;
   int allowance = Field(u, UnitField::MoveRate) - Field(u, UnitField::MovesUsed);
-  if (mode == 5 && NavalAirRules == 1) allowance = f0;
+  if (mode == kMoveModeAir && NavalAirRules == 1) allowance = f0;
   if (MoveModeUsesFuel.InBounds(mode) && MoveModeUsesFuel(mode) == 1 && f0 < allowance) allowance = f0;
 
   const int tc = ActionHexCol, tr = ActionHexRow;
@@ -231,7 +231,7 @@ void Putting_Unit_Down() {
       const int cost = StepCost(u, col, row, dir, nc, nr);
       used += cost;
 
-      const int e = TopUnit(mode == 5, nc, nr);
+      const int e = TopUnit(mode == kMoveModeAir, nc, nr);
       if (e > 0 && !IsAllied(Field(e, UnitField::Nation), Field(u, UnitField::Nation))) {
         // Aircraft under the naval and air rules fly over non-allied units, but never
         // end their move in a hex of another nation's aircraft.
@@ -264,7 +264,7 @@ void Putting_Unit_Down() {
           ZOCMap(layer, Field(u, UnitField::Col), Field(u, UnitField::Row)) == 1)
         zone = true;
     }
-    if (mode == 5) {
+    if (mode == kMoveModeAir) {
       const int half = Field(u, UnitField::MoveRate) / 2;
       if (f0 - Field(u, UnitField::Fuel) < half) Field(u, UnitField::Fuel) = static_cast<int16_t>(f0 - half);
     }
@@ -292,7 +292,7 @@ void Putting_Unit_Down() {
   if (Field(u, UnitField::Moved) == 0) ShowMoveRangeAgain();
   if (Field(u, UnitField::Moved) == 1) Field(u, UnitField::Spotted) = 0;
   if (Field(u, UnitField::Fuel) < 0) Field(u, UnitField::Fuel) = 0;
-  if (Field(u, UnitField::Orders) > 10) Field(u, UnitField::Orders) = 0;
+  if (Field(u, UnitField::Orders) >= kOrdersHold) Field(u, UnitField::Orders) = 0;
   Show_Stack(Field(u, UnitField::Col), Field(u, UnitField::Row));
   UnloadUnitActionMenu();
 }

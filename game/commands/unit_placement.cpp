@@ -52,7 +52,7 @@ void ApplyTrainingPenalty(int u) {
       if (UnitData(u, UnitField::EngineerValue) > 0) exp = static_cast<int16_t>(exp - 100);
       if (UnitData(u, UnitField::Initiative) > 0) exp = static_cast<int16_t>(exp - 50 * UnitData(u, UnitField::Initiative));
       if (UnitData(u, UnitField::MoveRate) > 3) exp = static_cast<int16_t>(exp - 100);
-      if (UnitData(u, UnitField::PassengerType) == 3) exp = static_cast<int16_t>(exp - 100);
+      if (UnitData(u, UnitField::PassengerType) == kPassengerParachute) exp = static_cast<int16_t>(exp - 100);
       break;
     case kClassTank:
     case kClassRecon:
@@ -142,7 +142,7 @@ void PutNewUnitDown(int col, int row) {
   const int cls = UnitData(u, UnitField::Class);
   if ((cls == kClassArtillery && UnitData(u, UnitField::DivisionLeader) == 0) || cls == kClassCarrier)
     UnitData(u, UnitField::DivisionLeader) = static_cast<int16_t>(u);
-  if (cls == kClassInfantry && UnitData(u, UnitField::PassengerType) == 3) UnitData(u, UnitField::DivisionLeader) = 0;
+  if (cls == kClassInfantry && UnitData(u, UnitField::PassengerType) == kPassengerParachute) UnitData(u, UnitField::DivisionLeader) = 0;
 
   KeepLength(UnitCombatTally);
   KeepLength(UnitOrd);
@@ -208,7 +208,7 @@ void MarkOwnTerritory(int mode) {
       if (HexOwner(c, r, 0) != CurNation) continue;
       const int t = HexLayers(c, r, 0);
       bool ok = false;
-      if (mode == 5) {
+      if (mode == kMoveModeAir) {
         ok = HexAirUnit(c, r) == 0;
       } else if (mode == kMoveModeNaval) {
         ok = t == kTerrainPort;
@@ -222,13 +222,13 @@ void MarkOwnTerritory(int mode) {
 
 void MarkObjectives(int nation, int layer, int mode, int cls) {
   for (int i = 1; i <= ObjectiveCount; ++i) {
-    if (Objectives(i, 2) != nation || Objectives(i, 5) < 3) continue;
-    const int col = Objectives(i, 0), row = Objectives(i, 1);
+    if (Objectives(i, ObjectiveField::OwnerNation) != nation || Objectives(i, ObjectiveField::TurnsHeld) < 3) continue;
+    const int col = Objectives(i, ObjectiveField::Col), row = Objectives(i, ObjectiveField::Row);
     if (!OnMap(col, row)) continue;
     const int t = HexLayers(col, row, 0);
     bool usable = layer != 0 ? t == kTerrainAirfield
                              : (mode == kMoveModeNaval ? t == kTerrainPort : (t == kTerrainCity || t == kTerrainPort));
-    if (NewUnitPlacement == 1 && NationHome.InBounds(nation) && Objectives(i, 4) != NationHome(nation)) usable = false;
+    if (NewUnitPlacement == 1 && NationHome.InBounds(nation) && Objectives(i, ObjectiveField::HomeNation) != NationHome(nation)) usable = false;
     if (!usable) continue;
     ReadBombDamage(col, row);
     if (BombDamage > 200) continue;
@@ -276,7 +276,7 @@ void NewUnitPlacementHexes() {
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
         const int t = HexLayers(c, r, 0);
-        if (mode == 5) {
+        if (mode == kMoveModeAir) {
           MoveCostMap(c, r) = 1;
         } else if (mode == kMoveModeNaval) {
           MoveCostMap(c, r) = t == kTerrainSea || t == kTerrainPort ? 1 : -1;

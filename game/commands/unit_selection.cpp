@@ -68,7 +68,7 @@ void SettleRuleFourSupply(int u) {
 
 // The move range of the unit drawn over the visible part of the map.
 void ShowMoveRange(int u) {
-  AirLayerOn = UnitData(u, UnitField::StackLayer) == 1 ? -1 : 0;
+  AirLayerOn = UnitData(u, UnitField::StackLayer) == kLayerAir ? -1 : 0;
   if (SupplyRule == 4) SettleRuleFourSupply(u);
   SetMapViewMode(-1);
   BuildMoveRange(0);
@@ -83,7 +83,7 @@ void ShowMoveRange(int u) {
 
 // The unit action menu of an unmoved, unfired unit, by class.
 void OfferUnitMenu(int u) {
-  DialogMode = 0;
+  DialogMode = kMenuEngineer;
   switch (UnitData(u, UnitField::Class)) {
     case kClassInfantry: {
       const bool transportFree = UnitData(u, UnitField::OrganicTransport) == 0 ||
@@ -93,14 +93,14 @@ void OfferUnitMenu(int u) {
       break;
     }
     case kClassLevelBomber:
-      DialogMode = 10;
+      DialogMode = kMenuAltitude;
       ShowUnitActionMenu(false);
       break;
     case kClassSubmarine:
       if (UnitData(u, UnitField::Ammo) != UnitData(u, UnitField::MaxAmmo)) break;
       if (UnitData(u, UnitField::MoveRate) == 0) UnitData(u, UnitField::MaxStrength) = 1;
       if (UnitData(u, UnitField::MaxStrength) > 1) {
-        DialogMode = 11;
+        DialogMode = kMenuMines;
         ShowUnitActionMenu(false);
       }
       break;
@@ -128,7 +128,7 @@ void OfferCombineHint(int u) {
 // Aircraft with a naval attack above 9 may choose bombs or torpedoes near an airfield
 // or (fighters and tactical bombers) a carrier with room.
 void OfferWeaponChoice(int u) {
-  if (UnitData(u, UnitField::StackLayer) != 1 || UnitData(u, UnitField::NavalAttack) <= 9) return;
+  if (UnitData(u, UnitField::StackLayer) != kLayerAir || UnitData(u, UnitField::NavalAttack) <= 9) return;
   const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   bool offer = NextToAirfield(col, row) == 1;
   const int cls = UnitData(u, UnitField::Class);
@@ -136,7 +136,7 @@ void OfferWeaponChoice(int u) {
     int carrier = 0;
     offer = NearestCarrierWithRoom(CurSide, col, row, carrier) < 2;
   }
-  if (offer) ShowWeaponChoice(UnitData(u, UnitField::Mission) == 5);
+  if (offer) ShowWeaponChoice(UnitData(u, UnitField::Mission) == kMissionTorpedoes);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 int StackStrength(int first) {
   int total = 0;
-  WalkStack(first, [&](int u) { total += UnitData(u, 3); });
+  WalkStack(first, [&](int u) { total += UnitData(u, UnitField::Strength); });
   return total;
 }
 
@@ -41,7 +41,7 @@ void Around(int col, int row, int radius, Visit&& visit) {
 }
 
 bool EmptyTransport(int u, int unitClass) {
-  return UnitData(u, 31) == unitClass && UnitData(u, 30) == 0 && UnitData(u, 13) == 0 && UnitData(u, 5) == 0;
+  return UnitData(u, UnitField::Class) == unitClass && UnitData(u, UnitField::Passenger) == 0 && UnitData(u, UnitField::Mounted) == 0 && UnitData(u, UnitField::Moved) == 0;
 }
 
 }  // namespace
@@ -52,18 +52,18 @@ void SearchHexRings(int& col, int& row, int radius, int kind, int, int& result) 
     case 1: {
       Around(col, row, 1, [&](int c, int r) {
         const int g = HexGroundUnit(c, r), a = HexAirUnit(c, r);
-        if ((g > 0 && IsAtWar(UnitData(g, 7), CurNation)) || (a > 0 && IsAtWar(UnitData(a, 7), CurNation))) ++result;
+        if ((g > 0 && IsAtWar(UnitData(g, UnitField::Nation), CurNation)) || (a > 0 && IsAtWar(UnitData(a, UnitField::Nation), CurNation))) ++result;
       });
-      if (CurUnit > 0 && CurUnit <= UnitCount && UnitData(CurUnit, 45) == 1 && OnMap(col, row))
+      if (CurUnit > 0 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::StackLayer) == kLayerAir && OnMap(col, row))
         WalkStack(HexAirUnit(col, row), [&](int u) {
-          if (IsAtWar(UnitData(u, 7), CurNation)) ++result;
+          if (IsAtWar(UnitData(u, UnitField::Nation), CurNation)) ++result;
         });
       break;
     }
     case 6:
       OnAndAround(col, row, radius, [&](int c, int r) {
         WalkStack(HexGroundUnit(c, r), [&](int u) {
-          if (EmptyTransport(u, kClassNavalTransport) && IsAllied(UnitData(u, 7), CurNation)) ++result;
+          if (EmptyTransport(u, kClassNavalTransport) && IsAllied(UnitData(u, UnitField::Nation), CurNation)) ++result;
         });
       });
       break;
@@ -79,7 +79,7 @@ void SearchHexRings(int& col, int& row, int radius, int kind, int, int& result) 
           bestCol = c, bestRow = r, empty = true;
           return;
         }
-        if (!IsAllied(UnitData(first, 7), CurNation)) return;
+        if (!IsAllied(UnitData(first, UnitField::Nation), CurNation)) return;
         const int s = StackStrength(first);
         if (s >= StackLimit) return;
         if (bestCol < 0 || s < bestStrength) bestCol = c, bestRow = r, bestStrength = s;
@@ -103,23 +103,23 @@ void SearchHexRings(int& col, int& row, int radius, int kind, int, int& result) 
     case 47:
       OnAndAround(col, row, radius, [&](int c, int r) {
         WalkStack(HexGroundUnit(c, r), [&](int u) {
-          if (UnitData(u, 31) == kClassGroundTransport && UnitData(u, 46) == 9 && UnitData(u, 30) == 0 &&
-              UnitData(u, 4) == CurSide)
+          if (UnitData(u, UnitField::Class) == kClassGroundTransport && UnitData(u, UnitField::MoveMode) == kMoveModeRail && UnitData(u, UnitField::Passenger) == 0 &&
+              UnitData(u, UnitField::Side) == CurSide)
             ++result;
         });
       });
       break;
     case 55: {
       if (AITurnRunning != 0 || CurUnit < 1 || CurUnit > UnitCount) break;
-      const int passenger = UnitData(CurUnit, 30);
+      const int passenger = UnitData(CurUnit, UnitField::Passenger);
       if (passenger < 1 || passenger > UnitCount) break;
-      const int mode = UnitData(passenger, 46);
+      const int mode = UnitData(passenger, UnitField::MoveMode);
       Around(col, row, radius, [&](int c, int r) {
         const int t = HexLayers(c, r, 0);
         if (!MoveCostTable.InBounds(t, mode, 0) || MoveCostTable(t, mode, 0) == 255) return;
         const int first = HexGroundUnit(c, r);
-        if (first > 0 && !IsAllied(UnitData(first, 7), CurNation)) return;
-        if (StackStrength(first) + UnitData(passenger, 3) > StackLimit) return;
+        if (first > 0 && !IsAllied(UnitData(first, UnitField::Nation), CurNation)) return;
+        if (StackStrength(first) + UnitData(passenger, UnitField::Strength) > StackLimit) return;
         MoveCostMap(c, r) = 1;
         ++result;
       });

@@ -59,7 +59,7 @@ namespace {
 
 bool EnemyHolds(int col, int row) {
   const int first = FirstUnitInStack(0, col, row);
-  return first > 0 && IsAtWar(UnitData(first, 7), CurNation);
+  return first > 0 && IsAtWar(UnitData(first, UnitField::Nation), CurNation);
 }
 
 }  // namespace
@@ -67,13 +67,13 @@ bool EnemyHolds(int col, int row) {
 void ArriveReinforcements() {
   bool any = false;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 7) != CurNation || UnitData(u, 11) <= 0 || UnitData(u, 11) != TurnNumber) continue;
-    if (UnitData(u, 3) < 1 || UnitData(u, 27) == 0) continue;
-    int col = UnitData(u, 1), row = UnitData(u, 2);
+    if (UnitData(u, UnitField::Nation) != CurNation || UnitData(u, UnitField::EntryTurn) <= 0 || UnitData(u, UnitField::EntryTurn) != TurnNumber) continue;
+    if (UnitData(u, UnitField::Strength) < 1 || UnitData(u, UnitField::MapPresence) == 0) continue;
+    int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
     if (!OnMap(col, row)) continue;
     if (EnemyHolds(col, row)) {
       bool found = false;
-      WalkRing(UnitData(u, 1), UnitData(u, 2), 1, [&](int c, int r) {
+      WalkRing(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 1, [&](int c, int r) {
         if (found || !OnMap(c, r) || EnemyHolds(c, r) || HexLayers(c, r, 0) == kTerrainSea) return;
         col = c;
         row = r;
@@ -81,7 +81,7 @@ void ArriveReinforcements() {
       });
       if (!found) continue;
     }
-    UnitData(u, 27) = 0;
+    UnitData(u, UnitField::MapPresence) = 0;
     PutUnitInHex(col, row, u);
     RedrawBuffers();
     ShowActionHex(col, row);

@@ -14,6 +14,12 @@ extern int16_t EmailGame;
 void VictoryStep();
 // The AI options window Form2, modal: human or computer control per side and nation.
 void ShowAIOptionsWindow();
+// Variants of the save window (DialogMode).
+constexpr int kSaveWindowSave = 0;
+constexpr int kSaveWindowExit = 1;
+constexpr int kSaveWindowEmail = 2;
+constexpr int kSaveWindowHistory = 3;
+
 // The save window Form8, modal, in the variant DialogMode chooses (0 save, 1 exit,
 // 2 e-mail save, 3 history file name).
 void ShowSaveWindow();

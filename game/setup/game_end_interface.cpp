@@ -20,13 +20,13 @@ void VictoryStep() {
     int counted = 0, held = 0;
     bool lostKey = false;
     for (int i = 1; i <= ObjectiveCount; ++i) {
-      const int owner = Objectives(i, 3);
+      const int owner = Objectives(i, ObjectiveField::OwnerSide);
       if (owner <= 0) continue;
       ++counted;
       if (owner == s) {
         ++held;
-      } else if (HexOwner.InBounds(Objectives(i, 0), Objectives(i, 1), 1) &&
-                 HexOwner(Objectives(i, 0), Objectives(i, 1), 1) >= 2) {
+      } else if (HexOwner.InBounds(Objectives(i, ObjectiveField::Col), Objectives(i, ObjectiveField::Row), 1) &&
+                 HexOwner(Objectives(i, ObjectiveField::Col), Objectives(i, ObjectiveField::Row), 1) >= 2) {
         lostKey = true;
       }
     }

@@ -162,14 +162,14 @@ TEST_F(Placement, ObjectivesHeldThreeTurnsOfferTheirHexAndNeighbours) {
   ASSERT_TRUE(OpenFreshBombFile());
   ObjectiveCount = 1;
   Objectives.Redim(basic::Dim(0, 1), basic::Dim(0, 5));
-  Objectives(1, 0) = 1;
-  Objectives(1, 1) = 1;
-  Objectives(1, 2) = 1;
-  Objectives(1, 5) = 2;
+  Objectives(1, ObjectiveField::Col) = 1;
+  Objectives(1, ObjectiveField::Row) = 1;
+  Objectives(1, ObjectiveField::OwnerNation) = 1;
+  Objectives(1, ObjectiveField::TurnsHeld) = 2;
   TurnNumber = 3;
   NewUnitPlacementHexes();
   EXPECT_EQ(MoveCostMap(1, 1), -1);  // held for two turns only
-  Objectives(1, 5) = 3;
+  Objectives(1, ObjectiveField::TurnsHeld) = 3;
   NewUnitPlacementHexes();
   int marked = 0;
   for (int c = 0; c <= MapMaxCol; ++c)

@@ -90,14 +90,14 @@ TEST(Objectives, CaptureLiberationAndAirfieldsAtScenarioStart) {
   AtWar(1, 4) = AtWar(4, 1) = 0;
   CurSide = 0;
   CheckObjectives();
-  EXPECT_EQ(Objectives(1, 2), 1);
-  EXPECT_EQ(Objectives(1, 3), 1);
+  EXPECT_EQ(Objectives(1, ObjectiveField::OwnerNation), 1);
+  EXPECT_EQ(Objectives(1, ObjectiveField::OwnerSide), 1);
   EXPECT_EQ(AtWar(1, 4), 1);  // war declared before the capture
   EXPECT_EQ(HexOwner(2, 0, 0), 1);
   EXPECT_EQ(AirfieldTable(1, 0), 1);
-  EXPECT_EQ(Objectives(2, 2), 2);  // returned to its home nation, not the liberator's
-  EXPECT_EQ(Objectives(2, 3), 1);
-  EXPECT_EQ(Objectives(3, 2), 2);
+  EXPECT_EQ(Objectives(2, ObjectiveField::OwnerNation), 2);  // returned to its home nation, not the liberator's
+  EXPECT_EQ(Objectives(2, ObjectiveField::OwnerSide), 1);
+  EXPECT_EQ(Objectives(3, ObjectiveField::OwnerNation), 2);
 }
 
 }  // namespace

@@ -201,9 +201,9 @@ TEST(SuddenVictory, ASideHoldingEveryObjectiveWithNoEnemyLeftWinsAtOnce) {
   (void)plane;
   ObjectiveCount = 1;
   Objectives.Redim(basic::Dim(0, 1), basic::Dim(0, 5));
-  Objectives(1, 0) = 1;
-  Objectives(1, 1) = 1;
-  Objectives(1, 3) = 1;
+  Objectives(1, ObjectiveField::Col) = 1;
+  Objectives(1, ObjectiveField::Row) = 1;
+  Objectives(1, ObjectiveField::OwnerSide) = 1;
   CurSide = 1;
   const auto shown = MessageWindowHistory().size();
   EndTurn();
