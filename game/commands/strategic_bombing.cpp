@@ -51,6 +51,12 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   int kind = mode;
   float p = static_cast<float>(UnitData(u, UnitField::Strength));
   float h1 = 0, s1 = 0, h2 = 0, s2 = 0;
+  // The scratch row stands for the bombed hex in the defending fire; it is set up
+  // before the air defence fires, so that no fire measures from a stale position.
+  UnitData(0, UnitField::Col) = static_cast<int16_t>(col);
+  UnitData(0, UnitField::Row) = static_cast<int16_t>(row);
+  UnitData(0, UnitField::Strength) = 10;
+  UnitData(0, UnitField::Nation) = HexOwner(col, row, 0);
   int target = u, covered = 0;
   AirDefenceSupportFire(target, covered, h1, s1, kind);
   p -= h1;
@@ -60,10 +66,6 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   int estimateValue = 0;
   if (UnitData(u, UnitField::Strength) >= 1 && p - s1 > 0) {
     stoppedEarly = false;
-    UnitData(0, UnitField::Col) = static_cast<int16_t>(col);
-    UnitData(0, UnitField::Row) = static_cast<int16_t>(row);
-    UnitData(0, UnitField::Strength) = 10;
-    UnitData(0, UnitField::Nation) = HexOwner(col, row, 0);
     target = u;
     covered = 0;
     FighterCoverFire(target, covered, h2, s2, kind);
