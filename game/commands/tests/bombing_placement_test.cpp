@@ -158,6 +158,33 @@ TEST_F(Placement, ReplacementsAndTrainingPenalty) {
   EXPECT_EQ(UnitData(CurUnit, UnitField::Experience), -100);
 }
 
+TEST_F(Placement, CoreLimitOfConvertedScenariosAndTheDebugSwitch) {
+  ScenarioType = 0;
+  CoreUsed.Redim(basic::Dim(0, SideCount));
+  AuxUsed.Redim(basic::Dim(0, SideCount));
+  MaxCoreUnits.Redim(basic::Dim(0, SideCount));
+  CoreUsed(1) = MaxCoreUnits(1) = 3;
+  NewUnit(FieldNumber(UnitField::Class)) = kClassTank;
+  PutNewUnitDown(1, 1);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Core), 0);
+  EXPECT_EQ(AuxUsed(1), 1);
+  NewUnit(FieldNumber(UnitField::Class)) = kClassSupply;
+  PutNewUnitDown(1, 1);
+  EXPECT_EQ(AuxUsed(1), 1);
+  EXPECT_EQ(CoreUsed(1), 3);
+
+  // With the debug switch on a new unit can act at once and joins the artillery's division.
+  ScenarioType = 1;
+  const int artillery = AddUnit(1, kClassArtillery, 3, 1);
+  FreeSetupMode = -1;
+  NewUnit(FieldNumber(UnitField::Class)) = kClassInfantry;
+  PutNewUnitDown(3, 1);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::DivisionLeader), artillery);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Moved), 0);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Fired), 0);
+  FreeSetupMode = 0;
+}
+
 TEST_F(Placement, ObjectivesHeldThreeTurnsOfferTheirHexAndNeighbours) {
   ASSERT_TRUE(OpenFreshBombFile());
   ObjectiveCount = 1;

@@ -5,6 +5,7 @@
 #include "game/commands/tests/orders_fixture.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/transports.h"
+#include "platform/basic/random.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,26 @@ TEST(Recon, RingsNearAreSeenFarArePartlySeenAndEnemiesAreStamped) {
   UnitRecon(1, u);
   EXPECT_EQ(UnitData(far, UnitField::Spotted), 0);
   EXPECT_EQ(UndoBlocked, 0);
+}
+
+TEST(Recon, SubmarinesFromTheSecondRingOnEscapeOnALowRoll) {
+  bool escaped = false, found = false;
+  for (uint32_t seed = 1; seed <= 40 && !(escaped && found); ++seed) {
+    OrdersMap({"~~~~~", "~~~~~", "~~~~~", "~~~~~", "~~~~~"});
+    platform::basic::Randomize(seed);
+    const int ship = AddMover(1, 2, 0, kNaval, 3);
+    UnitData(ship, UnitField::SpottingRange) = 2;
+    const int sub = AddMover(3, 2, 2, kNaval, 3);
+    UnitData(sub, UnitField::Class) = kClassSubmarine;
+    SpotStamp = 9;
+    UnitRecon(1, ship);
+    const int spotted = UnitData(sub, UnitField::Spotted);
+    ASSERT_TRUE(spotted == -1 || spotted == 9) << spotted;
+    escaped = escaped || spotted == -1;
+    found = found || spotted == 9;
+  }
+  EXPECT_TRUE(escaped);
+  EXPECT_TRUE(found);
 }
 
 TEST(Recon, RangeZeroLooksAtTheOwnHexOnly) {
