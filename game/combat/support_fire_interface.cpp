@@ -2,15 +2,16 @@
 // them so far: no unit fires in support, and an eliminated unit leaves its hex with
 // strength 0. Replaced when combat is built.
 
-#include "game/combat/attack.h"
+#include "game/combat/losses.h"
+#include "game/combat/support_fire.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/unit_state.h"
 
 namespace game {
 
-void FighterCoverFire(int&, int&, float&, float&, int&) {}
+void FighterCoverFire(int, int, float&, float&, int) {}
 
-void AirDefenceSupportFire(int&, int&, float& hits, float& suppressions, int&) {
+void AirDefenceSupportFire(int, int, float& hits, float& suppressions, int) {
   hits = 0;
   suppressions = 0;
 }

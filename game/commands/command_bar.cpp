@@ -1,6 +1,6 @@
 // Which command-bar buttons act for the selected unit, and their pictures.
 
-#include "game/commands/command_bar.h"
+#include "game/commands/main_window_services.h"
 
 #include <algorithm>
 #include <exception>

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/commands/main_window_services.h"
+
 namespace game {
 
 // Passenger types (unit field PassengerType): troops that may fly.
@@ -37,16 +39,9 @@ extern int16_t UndoSnapshotUnit;
 // map click; MoveCostMap then holds 1 on the hexes that complete it.
 extern int16_t EmbarkPending;
 extern int16_t DisembarkPending;
-// Not 0 while a transport or move action waits for a map click (the rail move of the
-// computer's executor sets it, which also silences the move sound).
-extern int16_t PendingUnitAction;
 // The home-nation objective choice in progress (-1) and the hexes left to choose.
 extern int16_t HexChoosingMode;
 extern int16_t HexesToChoose;
-// -1 while the unit information is shown.
-extern int16_t UnitInfoOn;
-// Command-bar button states (0 to 32): -1 enabled, 0 disabled.
-extern int16_t ButtonEnabled[33];
 
 // Sets the command-bar buttons to the states the main window loads with: the help
 // button and buttons 5, 6, 13 to 17, 20, 25 to 30 and 32 enabled, all others disabled.

@@ -48,7 +48,7 @@ void UnitRecon(int layer, int unit);
 void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate);
 // The bombs of CurUnit on its hex, its strength less the suppressions, with the
 // bombing modifier.
-void DropBombs(float& suppressions, int16_t modifier);
+void DropBombs(float& suppressions, int modifier);
 
 // Places the unit described by NewUnit, NewTransport and NewUnitName on the hex: the
 // first unit row whose strength is below 1 is reused, else a row is appended. The new

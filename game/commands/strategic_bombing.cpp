@@ -5,7 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "game/combat/attack.h"
+#include "game/combat/losses.h"
+#include "game/combat/support_fire.h"
 #include "game/commands/order_state.h"
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
@@ -48,7 +49,7 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   }
   unit = static_cast<int16_t>(u);
   const bool real = mode == 0;
-  int kind = mode;
+  const int kind = mode;
   float p = static_cast<float>(UnitData(u, UnitField::Strength));
   float h1 = 0, s1 = 0, h2 = 0, s2 = 0;
   // The scratch row stands for the bombed hex in the defending fire; it is set up
@@ -57,8 +58,7 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   UnitData(0, UnitField::Row) = static_cast<int16_t>(row);
   UnitData(0, UnitField::Strength) = 10;
   UnitData(0, UnitField::Nation) = HexOwner(col, row, 0);
-  int target = u, covered = 0;
-  AirDefenceSupportFire(target, covered, h1, s1, kind);
+  AirDefenceSupportFire(u, 0, h1, s1, kind);
   p -= h1;
   if (real) UnitData(u, UnitField::Strength) = static_cast<int16_t>(Nearest(UnitData(u, UnitField::Strength) - h1));
   float s = s1;
@@ -66,14 +66,12 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   int estimateValue = 0;
   if (UnitData(u, UnitField::Strength) >= 1 && p - s1 > 0) {
     stoppedEarly = false;
-    target = u;
-    covered = 0;
-    FighterCoverFire(target, covered, h2, s2, kind);
+    FighterCoverFire(u, 0, h2, s2, kind);
     s = s1 + s2;
     p -= h2;
     if (real) UnitData(u, UnitField::Strength) = static_cast<int16_t>(Nearest(UnitData(u, UnitField::Strength) - h2));
     if (UnitData(u, UnitField::Strength) >= 1 && p - s > 0) {
-      const int16_t modifier = static_cast<int16_t>(UnitData(u, UnitField::Experience) / 100 + weather);
+      const int modifier = UnitData(u, UnitField::Experience) / 100 + weather;
       if (real) {
         if (UnitData(u, UnitField::Moved) == 1) SetMapViewMode(0);
         DropBombs(s, modifier);
@@ -111,7 +109,7 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   SetExpectedLossesCaption(text);
 }
 
-void DropBombs(float& suppressions, int16_t modifier) {
+void DropBombs(float& suppressions, int modifier) {
   const int u = CurUnit;
   if (u < 1 || u > UnitCount) return;
   const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);

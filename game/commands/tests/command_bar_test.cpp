@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/commands/command_bar.h"
+#include "game/commands/main_window_services.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/world/airfields.h"
 

@@ -88,8 +88,11 @@ TEST_P(SampleGame, HotSeatRunsToTheLastTurnByEndTurnAlone) {
     ASSERT_FALSE(SideIsComputer(side));
     EXPECT_EQ(CurUnit, 0);
     EXPECT_EQ(SideOfNation(CurNation), side);
-    for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, UnitField::Side) == side) ASSERT_EQ(UnitData(u, UnitField::MovesUsed), 0);
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (UnitData(u, UnitField::Side) == side) {
+        ASSERT_EQ(UnitData(u, UnitField::MovesUsed), 0);
+      }
+    }
     EndTurn();
     ++ends;
     if (TurnNumber > turns) break;
