@@ -39,7 +39,8 @@ void ObjectivePass() {
       Objectives(i, ObjectiveField::OwnerSide) = static_cast<int16_t>(side);
     }
     if (!IsAllied(nation, Objectives(i, ObjectiveField::OwnerNation))) {
-      if (!IsAtWar(nation, Objectives(i, ObjectiveField::OwnerNation))) DeclareWar(nation, Objectives(i, ObjectiveField::OwnerNation));
+      int attacker = nation, owner = Objectives(i, ObjectiveField::OwnerNation);
+      if (!IsAtWar(attacker, owner)) DeclareWar(attacker, owner);
       Objectives(i, ObjectiveField::OwnerNation) = static_cast<int16_t>(nation);
       Objectives(i, ObjectiveField::OwnerSide) = static_cast<int16_t>(side);
       HexOwner(col, row, 0) = static_cast<uint8_t>(nation);

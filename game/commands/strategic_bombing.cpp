@@ -144,7 +144,8 @@ void DropBombs(float& suppressions, int modifier) {
       if (roll == 2 && AmmoReserve.InBounds(side) && AmmoReserve(side) > 0) --AmmoReserve(side);
     }
   } else if (owner > 0) {
-    DeclareWar(UnitData(u, UnitField::Nation), owner);
+    int attacker = UnitData(u, UnitField::Nation), victim = owner;
+    DeclareWar(attacker, victim);
   }
   if (UnitData(u, UnitField::MovesUsed) > 0 && NavalAirRules > 0) UnitData(u, UnitField::Moved) = 1;
 }

@@ -17,7 +17,7 @@ void CheckUnitSupply(int16_t& result);
 void WeatherPhase();
 
 // Nation a declares war on nation b, with all its consequences.
-void DeclareWar(int a, int b);
+void DeclareWar(int& a, int& b);
 // The diplomacy phase of CurNation.
 void DiplomacyPhase();
 // The free-state event for CurNation.

@@ -42,7 +42,7 @@ void WeatherPhase() {
   WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
 }
 
-void DeclareWar(int a, int b) {
+void DeclareWar(int& a, int& b) {
   if (!AtWar.InBounds(a, b) || a == b) return;
   AtWar(a, b) = AtWar(b, a) = 1;
   Allied(a, b) = Allied(b, a) = 0;
