@@ -11,7 +11,7 @@ namespace game {
 void DoAttack(int&, int& defender, int&) { defender = 0; }
 
 int IsBridgingEng(int unit) {
-  const int v = UnitData(unit, 61);
+  const int v = UnitData(unit, UnitField::EngineerValue);
   return v >= 4 && v <= 7 ? 1 : 0;
 }
 

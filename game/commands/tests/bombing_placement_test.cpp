@@ -86,7 +86,12 @@ class Placement : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = FreshInstallFolder();
-    WriteEquipment(root_, {{"", {}}, {"Rifles", {{1, kClassInfantry}, {35, 1}, {38, 2}}}, {"Sub", {{1, kClassSubmarine}}}});
+    WriteEquipment(root_, {{"", {}},
+                           {"Rifles",
+                            {{EquipmentField::Class, kClassInfantry},
+                             {EquipmentField::EngineerValue, 1},
+                             {EquipmentField::StrengthTileRow, 2}}},
+                           {"Sub", {{EquipmentField::Class, kClassSubmarine}}}});
     DataSetFolder = "default";
     OrdersMap({".....", ".c...", "....."});
     ASSERT_TRUE(OpenUnitNameFile());
