@@ -1,7 +1,10 @@
 // The end of a side's turn (unit upkeep, fired flags, reserve news), the campaign
 // deployment of turn 0, the numbered autosave and the AI options and exit commands.
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
@@ -22,8 +25,55 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/unit_state.h"
+#include "game/world/world_sectors.h"
 
 namespace game {
+
+namespace {
+
+// The world sector that holds a living unit: from its window position when it stands
+// on the loaded window, else from its world position.
+std::pair<int, int> WorldSectorOf(int u) {
+  const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row);
+  if (UnitData(u, UnitField::MapPresence) >= 0) {
+    return {(x / SectorWidth + SectorCol) % (SectorsAcross + 1), y / SectorHeight + SectorRow};
+  }
+  return {x / SectorWidth, y / SectorHeight};
+}
+
+// World of sectors: the side's units are served sector by sector, each sector through a
+// window that holds it, and every unit exactly once, whichever sector row it is in.
+void WorldUnitUpkeep() {
+  if (SectorWidth <= 0 || SectorHeight <= 0 || SectorsAcross < 0 || SectorsDown < 2) return;
+  std::vector<bool> served(static_cast<size_t>(UnitCount) + 1, false);
+  for (int wc = 0; wc <= SectorsAcross; ++wc)
+    for (int wr = 0; wr <= SectorsDown; ++wr) {
+      auto inSector = [&](int u) {
+        return !served[static_cast<size_t>(u)] && UnitData(u, UnitField::Side) == CurSide &&
+               UnitData(u, UnitField::Strength) > 0 && WorldSectorOf(u) == std::pair<int, int>{wc, wr};
+      };
+      bool any = false;
+      for (int u = 1; u <= UnitCount && !any; ++u) any = inSector(u);
+      if (!any) continue;
+      const int across = SectorsAcross + 1;
+      const bool inWindow = ((wc - SectorCol) % across + across) % across <= 2 && wr - SectorRow >= 0 && wr - SectorRow <= 2;
+      const int col = wc - 1 < 0 ? SectorsAcross : wc - 1;
+      const int row = std::clamp(wr - 1, 0, SectorsDown - 2);
+      if (!inWindow) {
+        SectorCol = static_cast<int16_t>(col);
+        SectorRow = static_cast<int16_t>(row);
+        LoadMapSector();
+      }
+      for (int u = 1; u <= UnitCount; ++u) {
+        if (!inSector(u) || UnitData(u, UnitField::MapPresence) < 0) continue;
+        served[static_cast<size_t>(u)] = true;
+        CurUnit = static_cast<int16_t>(u);
+        EndTurnUnitUpkeep();
+      }
+    }
+}
+
+}  // namespace
 
 void FinalPhase() {
   AITurnRunning = -1;
@@ -31,7 +81,9 @@ void FinalPhase() {
   ReplacementRule = 0;
   SetPhaseCaption("Final Phase");
   ResetStrategicDisplay();
-  if (ScenarioType != 2) {
+  if (ScenarioType == 2) {
+    WorldUnitUpkeep();
+  } else {
     BuildOwnAirfieldList();
     for (int u = 1; u <= UnitCount; ++u) {
       CurUnit = static_cast<int16_t>(u);

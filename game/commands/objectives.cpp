@@ -15,6 +15,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_objectives.h"
+#include "game/world/world_sectors.h"
 #include "platform/basic/numbers.h"
 #include "platform/files/errors.h"
 #include "platform/files/paths.h"
@@ -48,6 +49,25 @@ void ObjectivePass() {
     }
     if (HexLayers(col, row, 0) == kTerrainAirfield) SetAirfieldOwner(col, row, Objectives(i, ObjectiveField::OwnerSide));
     CurUnit = static_cast<int16_t>(u);
+    if (ScenarioType == 2) UpdateWorldOwner(col, row);
+  }
+}
+
+// World of sectors: every world objective's sector is brought into a loaded window once
+// and the objectives of that window are settled.
+void WorldObjectivePasses() {
+  if (SectorsAcross < 0 || SectorsDown < 2 || !WorldObjectives.InBounds(kWorldObjSectorRow, WorldObjectiveCount)) return;
+  basic::Array<uint8_t> covered;
+  covered.Redim(basic::Dim(0, SectorsAcross), basic::Dim(0, SectorsDown));
+  for (int w = 1; w <= WorldObjectiveCount; ++w) {
+    const int c = WorldObjectives(kWorldObjSectorCol, w), r = WorldObjectives(kWorldObjSectorRow, w);
+    if (!covered.InBounds(c, r) || covered(c, r) != 0) continue;
+    for (int cc = c; cc <= std::min<int>(c + 2, SectorsAcross); ++cc)
+      for (int rr = r; rr <= std::min<int>(r + 2, SectorsDown); ++rr) covered(cc, rr) = 1;
+    SectorCol = static_cast<int16_t>(c);
+    SectorRow = static_cast<int16_t>(std::min(r, SectorsDown - 2));
+    LoadMapSector();
+    ObjectivePass();
   }
 }
 
@@ -55,7 +75,11 @@ void ObjectivePass() {
 
 void CheckObjectives() {
   SetPhaseCaption("Checking Objectives");
-  ObjectivePass();
+  if (ScenarioType == 2) {
+    WorldObjectivePasses();
+  } else {
+    ObjectivePass();
+  }
 }
 
 std::string BonusPrestigePath() {

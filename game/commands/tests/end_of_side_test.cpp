@@ -81,6 +81,29 @@ TEST(FinalPhase, UpkeepForTheSideFiredFlagsForAllAndNewsForEveryHumanSide) {
   EXPECT_TRUE(ShownSince(from2).empty());
 }
 
+TEST(FinalPhase, AWorldGameServesItsUnitsInTheLoadedWindowAndKeepsFiredFlags) {
+  TwoSides();
+  // A world of 3 x 3 sectors of 2 x 2 hexes: the window (0, 0) holds all of it.
+  ScenarioType = 2;
+  SectorsAcross = 2;
+  SectorsDown = 2;
+  SectorWidth = 2;
+  SectorHeight = 2;
+  SectorCol = SectorRow = 0;
+  MakeMap(5, 5);
+  const int a = AddMover(1, 0, 0, kLeg, 3);
+  const int b = AddMover(1, 5, 5, kLeg, 3);
+  UnitData(a, UnitField::Fired) = 1;
+  UnitData(b, UnitField::Fired) = 1;
+  CurSide = 1;
+  FinalPhase();
+  EXPECT_EQ(UnitData(a, UnitField::Fired), 1);
+  EXPECT_EQ(SectorCol, 0);
+  EXPECT_EQ(SectorRow, 0);
+  EXPECT_EQ(CurUnit, b);  // the last unit served, from the last sector row
+  ScenarioType = 1;
+}
+
 TEST(Reinforcements, EveryNationOfTheSideReceivesItsUnits) {
   TwoSides();
   AddMover(3, 4, 2, kLeg, 3);  // side 2 keeps a unit: no sudden victory
