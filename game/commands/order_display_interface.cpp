@@ -1,7 +1,12 @@
-// The orders' display steps with only the state that the orders read back; the main
-// window gives them their pictures when it is built.
+// The orders' display steps. The command bar's pictures are painted on the main
+// window; the other steps keep only the state that the orders read back until the main
+// window gives them their pictures.
 
 #include "game/commands/order_display.h"
+
+#include "game/view/bitmap_resources.h"
+#include "game/view/main_window.h"
+#include "platform/gdi/blit.h"
 
 namespace game {
 
@@ -42,7 +47,16 @@ void ShowStrategicViewWindow() {}
 void UnloadDivisionsWindow() {}
 void ResetStrategicDisplay() {}
 void FocusMapPicture() {}
-void PaintCommandButton(int, bool) {}
-void RefreshMainWindow() {}
+void PaintCommandButton(int button, bool enabled) {
+  if (!MainWindowLoaded() || !ButtonsDC || button < 1 || button > 32) return;
+  Form1& f = MainWindow();
+  const auto& r = f.Label5(button).Pixels();
+  platform::gdi::BitBlt(f.hDC(), r.left, r.top, 36, 24, *ButtonsDC, enabled ? 0 : 72, 24 * (button - 1),
+                        platform::gdi::SRCCOPY);
+}
+
+void RefreshMainWindow() {
+  if (MainWindowLoaded()) MainWindow().Refresh();
+}
 
 }  // namespace game
