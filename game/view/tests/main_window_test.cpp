@@ -49,7 +49,10 @@ TEST_F(MainWindowTest, CommandBarStartsWithItsFirstStateAndTheTooltipsOfTheFile)
   Form1& f = MainWindow();
   f.Show();
   for (int k = 0; k <= 32; ++k) {
-    const bool active = k == 0 || k == 5 || k == 6 || (k >= 13 && k <= 17) || k == 20 || (k >= 25 && k <= 30) || k == 32;
+    // The load's first state, then the resize's ButtonStatus without a selected unit,
+    // which also enables rename (8), save (12) and the casualty viewer (18).
+    const bool active = k == 0 || k == 5 || k == 6 || k == 8 || k == 12 || (k >= 13 && k <= 18) || k == 20 ||
+                        (k >= 25 && k <= 30) || k == 32;
     EXPECT_EQ(ButtonEnabled[k], active ? -1 : 0) << "button " << k;
     EXPECT_EQ(f.Label5(k).Width(), 36);
     EXPECT_EQ(f.Label5(k).Height(), 24);

@@ -1,0 +1,62 @@
+// The orders' display steps. The command bar's pictures are painted on the main
+// window; the other steps keep only the state that the orders read back until the main
+// window gives them their pictures.
+
+#include "game/commands/order_display.h"
+
+#include "game/view/bitmap_resources.h"
+#include "game/view/main_window.h"
+#include "platform/gdi/blit.h"
+
+namespace game {
+
+namespace {
+int view_mode = 0;
+int weapon_choice = 0;
+std::string orders_line;
+std::string expected_losses;
+}  // namespace
+
+void SetMapViewMode(int mode) { view_mode = mode; }
+int MapViewMode() { return view_mode; }
+void DrawIntoOverlayBuffer() {}
+void DrawIntoMapBuffer() {}
+void PrintReachableHex(int, int) {}
+void ShowOverlayOnMapPicture() {}
+void ShowMoveRangeAgain() {}
+
+void PlayMoveSound(int) {}
+void PlayCombatSound(int, int) {}
+void ShowExplosionAt(int, int) {}
+
+void ShowWeaponChoice(bool torpedoesChosen) { weapon_choice = torpedoesChosen ? 2 : 1; }
+void HideWeaponChoice() { weapon_choice = 0; }
+int WeaponChoiceShown() { return weapon_choice; }
+void MarkCoreOrAux(bool) {}
+void SetOrdersLineCaption(std::string_view text) { orders_line = text; }
+std::string OrdersLineCaption() { return orders_line; }
+void SetExpectedLossesCaption(std::string_view text) { expected_losses = text; }
+std::string ExpectedLossesCaption() { return expected_losses; }
+
+void ShowUnitActionMenu(bool) {}
+void UnloadUnitActionMenu() {}
+
+void AnnounceSideTurn() {}
+void HideUnitInformation() {}
+void ShowStrategicViewWindow() {}
+void UnloadDivisionsWindow() {}
+void ResetStrategicDisplay() {}
+void FocusMapPicture() {}
+void PaintCommandButton(int button, bool enabled) {
+  if (!MainWindowLoaded() || !ButtonsDC || button < 1 || button > 32) return;
+  Form1& f = MainWindow();
+  const auto& r = f.Label5(button).Pixels();
+  platform::gdi::BitBlt(f.hDC(), r.left, r.top, 36, 24, *ButtonsDC, enabled ? 0 : 72, 24 * (button - 1),
+                        platform::gdi::SRCCOPY);
+}
+
+void RefreshMainWindow() {
+  if (MainWindowLoaded()) MainWindow().Refresh();
+}
+
+}  // namespace game
