@@ -13,6 +13,8 @@ extern int16_t UndoBlocked;
 extern int16_t UndoState;
 // The game's debug level: 0 off, 13 debug mode, 11.
 extern int16_t DebugLevel;
+// -1 while kamikaze mode is on (a key command toggles it), else 0.
+extern int16_t KamikazeMode;
 
 // Places the unit described by NewUnit, NewTransport and NewUnitName on the hex: the
 // first unit row whose strength is below 1 is reused, else a row is appended. The
@@ -27,6 +29,9 @@ void SupplyUnit(int mode);
 void MountDismount(int16_t& unit);
 // Spotting around the unit after it moved.
 void UnitRecon(int mode, int unit);
+// The bombs of CurUnit on its hex: suppressions is the bomber strength kept from
+// bombing by the defending fire, modifier the weather and experience modifier.
+void DropBombs(float& suppressions, int modifier);
 // Shows the units of the hex in the stack panel.
 void Show_Stack(int col, int row);
 

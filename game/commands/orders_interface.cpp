@@ -19,6 +19,7 @@ namespace game {
 int16_t UndoBlocked = 0;
 int16_t UndoState = 0;
 int16_t DebugLevel = 0;
+int16_t KamikazeMode = 0;
 
 void PutNewUnitDown(int col, int row) {
   int unit = 0;
@@ -62,6 +63,7 @@ void MountDismount(int16_t& unit) {
 }
 
 void UnitRecon(int, int) {}
+void DropBombs(float&, int) {}
 void Show_Stack(int, int) {}
 
 }  // namespace game

@@ -1,11 +1,18 @@
 // The computer opponent's procedures with only the behaviour that the world model
 // needs of them so far; replaced when the computer opponent is built. The nearest
-// target objective is the nearest of TargetObjList whatever the kind.
+// target objective is the nearest of TargetObjList whatever the kind. The ring search
+// knows kind 40 only (a free or allied sea or port hex); other kinds find nothing.
 
 #include "game/opponent/opponent.h"
 
+#include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
+#include "game/world/movement_globals.h"
+#include "game/world/nation_state.h"
+#include "game/world/unit_state.h"
 
 namespace game {
 
@@ -17,6 +24,81 @@ int16_t UpgradePricing = 0;
 platform::basic::Array<int32_t> AIClassTotals3;
 
 void AIAttackTarget() {}
+
+void FindEnemyNearHex(int& col, int& row, int& dist, int radius, int& unit) {
+  dist = -1;
+  const int head = FirstUnitInStack(0, col, row);
+  if (head > 0 && IsAtWar(UnitData(head, 7), CurNation) && UnitData(head, 46) != kMoveModeNaval) {
+    dist = 0;
+    unit = head;
+    return;
+  }
+  int owned_col = -1, owned_row = -1, owned_ring = -1;
+  for (int d = 1; d <= radius; ++d) {
+    bool found = false;
+    WalkRing(col, row, d, [&](int c, int r) {
+      if (!OnMap(c, r)) return true;
+      const int u = HexGroundUnit(c, r);
+      if (u > 0 && IsAtWar(UnitData(u, 7), CurNation) && UnitData(u, 45) == 0 && UnitData(u, 15) > 1 &&
+          (UnitData(u, 39) == 0 || UnitData(u, 39) == 1)) {
+        dist = d;
+        unit = u;
+        col = c;
+        row = r;
+        found = true;
+        return false;
+      }
+      if (owned_ring < 0 && IsAtWar(HexOwner(c, r, 0), CurNation) && HexRoadAccess(c, r) == 1) {
+        owned_col = c;
+        owned_row = r;
+        owned_ring = d;
+      }
+      return true;
+    });
+    if (found) return;
+  }
+  if (owned_ring >= 0) {
+    dist = owned_ring;
+    unit = -1;
+    col = owned_col;
+    row = owned_row;
+  }
+}
+
+void SearchHexRings(int& col, int& row, int radius, int kind, int, int& result) {
+  result = 0;
+  if (kind != 40) return;
+  int best_col = -1, best_row = -1, best_strength = 0;
+  for (int d = 1; d <= radius; ++d) {
+    bool empty_found = false;
+    WalkRing(col, row, d, [&](int c, int r) {
+      if (!OnMap(c, r)) return true;
+      const int terrain = HexLayers(c, r, 0);
+      if (terrain != kTerrainSea && terrain != kTerrainPort) return true;
+      const int head = HexGroundUnit(c, r);
+      if (head == 0) {
+        best_col = c;
+        best_row = r;
+        empty_found = true;
+        return false;
+      }
+      if (!IsAllied(UnitData(head, 7), CurNation)) return true;
+      int total = 0;
+      WalkStack(head, [&](int u) { total += UnitData(u, 3); });
+      if (total < StackLimit && (best_col < 0 || total < best_strength)) {
+        best_col = c;
+        best_row = r;
+        best_strength = total;
+      }
+      return true;
+    });
+    if (empty_found) break;
+  }
+  if (best_col < 0) return;
+  col = best_col;
+  row = best_row;
+  result = 1;
+}
 
 void FindNearestTargetObjective(int col, int row, int, int& obj) {
   obj = 0;

@@ -4,7 +4,11 @@
 // replaced when the map view is built.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+
+#include "platform/gdi/surface.h"
 
 namespace game {
 
@@ -17,6 +21,41 @@ extern int16_t ScrollCol;
 extern int16_t ScrollRow;
 extern int16_t ViewCols;
 extern int16_t ViewRows;
+
+// 0 normal view, -1 overlay view (the move range shown).
+extern int16_t ViewMode;
+// Picture geometry: one hex tile and one unit counter, in pixels (60 x 50 by default).
+extern int16_t TileWidth;
+extern int16_t TileHeight;
+extern int16_t UnitIconWidth;
+extern int16_t UnitIconHeight;
+// The marker sheet (fx2.bmp, also the muzzle flash) and the sinking-ship strip
+// (x104.bmp, seven frames 60 pixels apart) with their masks; empty until loaded.
+extern std::shared_ptr<platform::gdi::Surface> ExplosionDC;
+extern std::shared_ptr<platform::gdi::Surface> ExplosionMaskDC;
+extern std::shared_ptr<platform::gdi::Surface> X104DC;
+extern std::shared_ptr<platform::gdi::Surface> X104MaskDC;
+
+// The image of the main window's map picture (Picture1): effects that draw straight
+// onto the visible map (line of sight, muzzle flashes, explosions) draw here and call
+// RefreshMapPicture to show it.
+platform::gdi::Surface& MapPictureSurface();
+void RefreshMapPicture();
+// Animated firing cross-hair on a hex.
+void CrossHair(int col, int row);
+// The explosion animation with its sound on a hex.
+void Explosion(int col, int row);
+// Plays the unit's combat sound for a target type (0 counts as 1) when sounds are on.
+void PlayUnitCombatSound(int unit, int target_type);
+// Shows the current unit's move range again in the overlay view.
+void hilite_hexes(int mode);
+// The main window's message line (Label2): expected losses, short messages.
+void SetMessageLine(std::string_view text);
+std::string MessageLine();
+// The text colour of the phase caption line (Label3), &HBBGGRR, and its text.
+int32_t PhaseCaptionColour();
+void SetPhaseCaptionColour(int32_t colour);
+std::string PhaseCaption();
 
 // Draws one hex into the map buffer (mode 0) or the overlay buffer (mode 1).
 void Print_hex(int col, int row, int mode);

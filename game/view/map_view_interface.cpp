@@ -14,10 +14,34 @@ int16_t ScrollCol = 0;
 int16_t ScrollRow = 0;
 int16_t ViewCols = 0;
 int16_t ViewRows = 0;
+int16_t ViewMode = 0;
+int16_t TileWidth = 60;
+int16_t TileHeight = 50;
+int16_t UnitIconWidth = 60;
+int16_t UnitIconHeight = 50;
+std::shared_ptr<platform::gdi::Surface> ExplosionDC;
+std::shared_ptr<platform::gdi::Surface> ExplosionMaskDC;
+std::shared_ptr<platform::gdi::Surface> X104DC;
+std::shared_ptr<platform::gdi::Surface> X104MaskDC;
 
 namespace {
 std::string phase_caption;
-}
+std::string message_line;
+int32_t phase_caption_colour = 0;
+platform::gdi::Surface map_picture;
+}  // namespace
+
+platform::gdi::Surface& MapPictureSurface() { return map_picture; }
+void RefreshMapPicture() {}
+void CrossHair(int, int) {}
+void Explosion(int, int) {}
+void PlayUnitCombatSound(int, int) {}
+void hilite_hexes(int) {}
+void SetMessageLine(std::string_view text) { message_line = text; }
+std::string MessageLine() { return message_line; }
+int32_t PhaseCaptionColour() { return phase_caption_colour; }
+void SetPhaseCaptionColour(int32_t colour) { phase_caption_colour = colour; }
+std::string PhaseCaption() { return phase_caption; }
 
 void Print_hex(int, int, int) {}
 void BlitPic1() {}
