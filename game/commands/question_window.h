@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/commands/question_codes.h"
+
 namespace game {
 
 extern int16_t DialogMode;

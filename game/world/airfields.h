@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "game/world/airfield_fields.h"
 #include "platform/basic/array.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "game/world/hangar_fields.h"
 #include "platform/basic/array.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/world/equipment_fields.h"
 #include "platform/basic/array.h"
 
 namespace game {

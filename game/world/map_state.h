@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "game/world/objective_fields.h"
+#include "game/world/terrain_codes.h"
+#include "game/world/weather_codes.h"
 #include "platform/basic/array.h"
 
 namespace game {
@@ -56,12 +59,6 @@ extern basic::Array<int16_t> OwnObjList;
 extern int16_t OwnObjCount;
 extern basic::Array<int16_t> TargetObjList;
 extern int16_t TargetObjCount;
-
-// Terrain codes the world model tests.
-constexpr int kTerrainSea = 0;
-constexpr int kTerrainCity = 5;
-constexpr int kTerrainAirfield = 6;
-constexpr int kTerrainPort = 14;
 
 // True when (col, row) lies on the loaded map.
 inline bool OnMap(int col, int row) {

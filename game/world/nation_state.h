@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/world/transport_fields.h"
 #include "platform/basic/array.h"
 
 namespace game {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/world/transport_fields.h"
+#include "game/world/unit_fields.h"
 #include "platform/basic/array.h"
 
 namespace game {
@@ -36,9 +38,6 @@ constexpr int kClassSupply = 18;
 constexpr int kClassFactory = 19;
 // The highest class a unit can have (supply and factory units lie above the class table).
 constexpr int kHighestUnitClass = 19;
-
-// Move mode of ships (unit field 46).
-constexpr int kMoveModeNaval = 6;
 
 extern int16_t UnitFieldMax;  // 67
 extern int16_t UnitCount;
