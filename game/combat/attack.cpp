@@ -11,6 +11,7 @@
 #include "game/combat/stack_combat.h"
 #include "game/combat/support_fire.h"
 #include "game/commands/orders.h"
+#include "game/commands/question_codes.h"
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
@@ -35,8 +36,6 @@ using combat::U;
 using namespace combat;
 
 constexpr int kAnswerNo = 0;
-constexpr int kDialogAttackNeutral = 13;
-constexpr int kDialogKamikaze = 14;
 
 bool NationIsHuman(int nation) { return NationAI.InBounds(nation) && NationAI(nation) == 0; }
 bool NationIsComputer(int nation) { return NationAI.InBounds(nation) && NationAI(nation) > 0; }
@@ -54,8 +53,8 @@ void NoteStackedAirStrike(int a, int d) {
   if (AITurnRunning != 0 || SideIsComputer(CurSide) || StackedAirStrikeSeen != 0) return;
   if (!IsAir(a) || IsAir(d)) return;
   int count = 1;
-  WalkStack(FirstUnitInStack(kLayerAir, U(a, ufield::Col), U(a, ufield::Row)), [&](int u) {
-    if (u != CurUnit && U(u, ufield::Side) == CurSide && U(u, ufield::Fired) > 0) ++count;
+  WalkStack(FirstUnitInStack(kLayerAir, U(a, UnitField::Col), U(a, UnitField::Row)), [&](int u) {
+    if (u != CurUnit && U(u, UnitField::Side) == CurSide && U(u, UnitField::Fired) > 0) ++count;
   });
   if (count > 1) StackedAirStrikeSeen = 1;
 }
@@ -65,45 +64,45 @@ void PresentAttack(AttackWork& w, int kind) {
   if (AITurnRunning == 0) BlitPic1();
   w.keptCaptionColour = PhaseCaptionColour();
   UndoBlocked = 1;
-  if (NationOnHumanSide(U(d, ufield::Nation))) {
-    MarkSeen(U(a, ufield::Col), U(a, ufield::Row));
-    MarkSeen(U(d, ufield::Col), U(d, ufield::Row));
+  if (NationOnHumanSide(U(d, UnitField::Nation))) {
+    MarkSeen(U(a, UnitField::Col), U(a, UnitField::Row));
+    MarkSeen(U(d, UnitField::Col), U(d, UnitField::Row));
   }
-  U(a, ufield::Spotted) = 1;
-  if (U(d, ufield::Spotted) < 1) {
-    U(d, ufield::Spotted) = 1;
-    MarkUnitZOC(U(d, ufield::Layer), U(d, ufield::Col), U(d, ufield::Row), d);
+  U(a, UnitField::Spotted) = 1;
+  if (U(d, UnitField::Spotted) < 1) {
+    U(d, UnitField::Spotted) = 1;
+    MarkUnitZOC(U(d, UnitField::StackLayer), U(d, UnitField::Col), U(d, UnitField::Row), d);
   }
   if (kind == kAttackSurprised || NationIsComputer(CurNation)) {
-    Center_Hex(U(a, ufield::Col), U(a, ufield::Row));
+    Center_Hex(U(a, UnitField::Col), U(a, UnitField::Row));
     RedrawBuffers();
   }
-  if (NationIsHuman(U(d, ufield::Nation))) U(d, ufield::Orders) = 0;
+  if (NationIsHuman(U(d, UnitField::Nation))) U(d, UnitField::Orders) = 0;
 }
 
 void AskKamikaze(AttackWork& w) {
   const int a = w.attacker, d = w.defender;
-  const int nation = U(a, ufield::Nation);
+  const int nation = U(a, UnitField::Nation);
   if (!NationName.InBounds(nation) || platform::basic::UCase(NationName(nation)) != "JAPAN") return;
   if (TargetTypeOf(d) != kTargetNaval || TargetTypeOf(a) != kTargetAir || KamikazeMode != -1) return;
-  DialogMode = kDialogKamikaze;
+  DialogMode = kQuestionKamikaze;
   ShowQuestionWindow();
   w.kamikazeAnswer = LastAnswer;
   DialogMode = 0;
   if (w.kamikazeAnswer == 1) {
-    Set(a, ufield::NavalAttack, U(a, ufield::NavalAttack) * 2);
-    if (U(d, ufield::AirDefence) > U(a, ufield::NavalAttack)) U(a, ufield::NavalAttack) = U(d, ufield::AirDefence);
+    Set(a, UnitField::NavalAttack, U(a, UnitField::NavalAttack) * 2);
+    if (U(d, UnitField::AirDefence) > U(a, UnitField::NavalAttack)) U(a, UnitField::NavalAttack) = U(d, UnitField::AirDefence);
   }
 }
 
 // The political rules of attacking a nation not at war; false when the player
 // declined the attack.
 bool ApplyPoliticalRules(int a, int d, int kind) {
-  int an = U(a, ufield::Nation), dn = U(d, ufield::Nation);
-  if (!AtWar.InBounds(an, dn) || AtWar(an, dn) != 0 || U(d, ufield::Equipment) == BuildEqp4) return true;
+  int an = U(a, UnitField::Nation), dn = U(d, UnitField::Nation);
+  if (!AtWar.InBounds(an, dn) || AtWar(an, dn) != 0 || U(d, UnitField::Equipment) == BuildEqp4) return true;
   if (AITurnRunning == 0) {
     if (!PoliticalAI.InBounds(CurNation) || PoliticalAI(CurNation) == 0) {
-      DialogMode = kDialogAttackNeutral;
+      DialogMode = kQuestionAttackNeutral;
       ShowQuestionWindow();
       DialogMode = 0;
       if (LastAnswer == kAnswerNo) return false;
@@ -122,8 +121,8 @@ bool ApplyPoliticalRules(int a, int d, int kind) {
 
 // A submarine outside a port may slip away; returns true when it did.
 bool SubmarineEvades(int a, int d) {
-  if (ClassOf(d) != kClassSubmarine || U(d, ufield::Equipment) == BuildEqp4) return false;
-  if (TerrainAt(U(d, ufield::Col), U(d, ufield::Row)) == kTerrainPort) return false;
+  if (ClassOf(d) != kClassSubmarine || U(d, UnitField::Equipment) == BuildEqp4) return false;
+  if (TerrainAt(U(d, UnitField::Col), U(d, UnitField::Row)) == kTerrainPort) return false;
   int r = Roll(6);
   if (r == 6) return false;
   r += Stars(a) - Stars(d);
@@ -131,10 +130,10 @@ bool SubmarineEvades(int a, int d) {
   if (ClassOf(a) == kClassLtCapitalShip) r += 1;
   if (r > 3) return false;
   PlaySoundEffect("\\sounds\\1223.wav");
-  U(a, ufield::Fired) = 1;
-  Add(a, ufield::Ammo, -1);
+  U(a, UnitField::Fired) = 1;
+  Add(a, UnitField::Ammo, -1);
   SetMessageLine("Submarines Evade Contact");
-  RedrawHexInView(U(a, ufield::Col), U(a, ufield::Row));
+  RedrawHexInView(U(a, UnitField::Col), U(a, UnitField::Row));
   Pause(100);
   return true;
 }
@@ -170,9 +169,9 @@ void DoAttack(int& attacker, int& defender, int& kind) {
   w.defender = defender;
   const int a = attacker, d = defender;
   const bool estimate = kind >= 10;
-  w.keptAttStrength = U(a, ufield::Strength);
-  w.keptDefStrength = U(d, ufield::Strength);
-  w.keptDefClass = U(d, ufield::Class);
+  w.keptAttStrength = U(a, UnitField::Strength);
+  w.keptDefStrength = U(d, UnitField::Strength);
+  w.keptDefClass = U(d, UnitField::Class);
   w.attStrength = static_cast<float>(w.keptAttStrength);
   w.defStrength = static_cast<float>(w.keptDefStrength);
 
@@ -184,14 +183,14 @@ void DoAttack(int& attacker, int& defender, int& kind) {
       attacker = defender = 0;
       return;
     }
-    U(a, ufield::Fired) = 1;
+    U(a, UnitField::Fired) = 1;
     fights = false;
   }
   if (fights && !estimate) {
     if (kind == kAttackNormal &&
-        ((ClassOf(a) == kClassArtillery && U(a, ufield::Moved) == 1) || U(a, ufield::Fired) > 0))
+        ((ClassOf(a) == kClassArtillery && U(a, UnitField::Moved) == 1) || U(a, UnitField::Fired) > 0))
       fights = false;
-    if ((kind == kAttackNormal || kind == kAttackSurprised) && U(a, ufield::Side) == U(d, ufield::Side))
+    if ((kind == kAttackNormal || kind == kAttackSurprised) && U(a, UnitField::Side) == U(d, UnitField::Side))
       fights = false;
   }
   if (!fights) {
@@ -199,8 +198,8 @@ void DoAttack(int& attacker, int& defender, int& kind) {
     return;
   }
   AIDelay = 0;
-  if (!estimate && U(a, ufield::MoveMode) == kMoveModeRail) {
-    U(a, ufield::Fired) = 1;
+  if (!estimate && U(a, UnitField::MoveMode) == kMoveModeRail) {
+    U(a, UnitField::Fired) = 1;
     CloseAttack(w, kind);
     return;
   }
@@ -211,8 +210,8 @@ void DoAttack(int& attacker, int& defender, int& kind) {
     if (AITurnRunning == 0) AskKamikaze(w);
   }
 
-  if (WeatherRules == 1 && WeatherMap.InBounds(U(d, ufield::Col), U(d, ufield::Row))) {
-    CurWeather = WeatherMap(U(d, ufield::Col), U(d, ufield::Row));
+  if (WeatherRules == 1 && WeatherMap.InBounds(U(d, UnitField::Col), U(d, UnitField::Row))) {
+    CurWeather = WeatherMap(U(d, UnitField::Col), U(d, UnitField::Row));
     GroundCondition = static_cast<uint8_t>(CurWeather / 8);
   }
   w.weatherMod = WeatherRules == 1 && SkyBad(CurWeather) ? 3 : 0;
@@ -230,7 +229,7 @@ void DoAttack(int& attacker, int& defender, int& kind) {
   }
 
   w.distance = kind == kEstimateAdjacent ? 1 : UnitDistance(a, d);
-  w.returnRange = std::max<int>(U(d, ufield::WeaponRange), ClassRange(ClassOf(d), ClassOf(a)));
+  w.returnRange = std::max<int>(U(d, UnitField::WeaponRange), ClassRange(ClassOf(d), ClassOf(a)));
   if (w.returnRange == 255) w.returnRange = 1;
 
   bool fire_done = false;
@@ -262,7 +261,7 @@ void DoAttack(int& attacker, int& defender, int& kind) {
     FireExchange(w, kind);
   }
 
-  U(d, ufield::Class) = static_cast<int16_t>(w.keptDefClass);
+  U(d, UnitField::Class) = static_cast<int16_t>(w.keptDefClass);
   if (estimate) {
     WriteEstimate(w, attacker, defender);
     return;

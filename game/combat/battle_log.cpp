@@ -51,9 +51,9 @@ void LogUnitResults(const BattleList& list) {
   for (const BattleEntry& e : list) {
     if (!written.insert(e.unit).second) continue;
     const int u = e.unit;
-    const int strength = UnitData(u, ufield::Strength);
+    const int strength = UnitData(u, UnitField::Strength);
     std::string line = TrimRecordString(ReadUnitName(u)) + " # " + platform::basic::CStr(u) + " (" +
-                       NationNameOf(UnitData(u, ufield::Nation)) + ") ";
+                       NationNameOf(UnitData(u, UnitField::Nation)) + ") ";
     line += strength <= 0 ? " destroyed " : " strength: (" + platform::basic::CStr(strength) + ")";
     WriteBattleLogLine(line);
   }

@@ -15,18 +15,18 @@ void RedrawHexInView(int col, int row) {
 }
 
 int UnitDistance(int a, int b) {
-  return HexDistance(U(a, ufield::Col), U(a, ufield::Row), U(b, ufield::Col), U(b, ufield::Row));
+  return HexDistance(U(a, UnitField::Col), U(a, UnitField::Row), U(b, UnitField::Col), U(b, UnitField::Row));
 }
 
 int FaceEachOther(int firer, int target) {
-  const int fc = U(firer, ufield::Col), fr = U(firer, ufield::Row);
-  const int tc = U(target, ufield::Col), tr = U(target, ufield::Row);
+  const int fc = U(firer, UnitField::Col), fr = U(firer, UnitField::Row);
+  const int tc = U(target, UnitField::Col), tr = U(target, UnitField::Row);
   const int d = HexDirection(fc, fr, tc, tr);
-  if (d == 6 || d == 1) U(firer, ufield::Facing) = 1;
-  if (d == 3 || d == 4) U(firer, ufield::Facing) = 0;
+  if (d == 6 || d == 1) U(firer, UnitField::Facing) = 1;
+  if (d == 3 || d == 4) U(firer, UnitField::Facing) = 0;
   const int back = HexDirection(tc, tr, fc, fr);
-  if (back == 6 || back == 1) U(target, ufield::Facing) = 1;
-  if (back == 3 || back == 4) U(target, ufield::Facing) = 0;
+  if (back == 6 || back == 1) U(target, UnitField::Facing) = 1;
+  if (back == 3 || back == 4) U(target, UnitField::Facing) = 0;
   return back;
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/combat/unit_fields.h"
+#include "game/combat/combat_codes.h"
 #include "game/world/map_state.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/numbers.h"
@@ -13,29 +13,31 @@
 
 namespace game::combat {
 
+inline int16_t& U(int unit, UnitField field) { return UnitData(unit, field); }
+// A field of a walked range (the attack tally by direction).
 inline int16_t& U(int unit, int field) { return UnitData(unit, field); }
 // Stores an int into a 16-bit unit field, keeping its low 16 bits.
-inline void Set(int unit, int field, long long value) {
+inline void Set(int unit, UnitField field, long long value) {
   UnitData(unit, field) = platform::basic::Wrap16(static_cast<int>(value));
 }
-inline void Add(int unit, int field, long long delta) { Set(unit, field, U(unit, field) + delta); }
+inline void Add(int unit, UnitField field, long long delta) { Set(unit, field, U(unit, field) + delta); }
 // Nearest whole number, halves to even, as combat rounds.
 inline int Round(double v) { return static_cast<int>(platform::basic::RoundHalfEven(v)); }
 inline int Roll(int n) { return platform::basic::Roll(n); }
 
-inline bool IsAir(int unit) { return U(unit, ufield::Layer) == kLayerAir; }
-inline bool IsNaval(int unit) { return U(unit, ufield::MoveMode) == kMoveModeNaval; }
-inline int ClassOf(int unit) { return U(unit, ufield::Class); }
-inline int TargetTypeOf(int unit) { return U(unit, ufield::TargetType); }
+inline bool IsAir(int unit) { return U(unit, UnitField::StackLayer) == kLayerAir; }
+inline bool IsNaval(int unit) { return U(unit, UnitField::MoveMode) == kMoveModeNaval; }
+inline int ClassOf(int unit) { return U(unit, UnitField::Class); }
+inline int TargetTypeOf(int unit) { return U(unit, UnitField::TargetType); }
 
 // Terrain code of a hex, 0 off the map.
 inline int TerrainAt(int col, int row) { return OnMap(col, row) ? HexLayers(col, row, 0) : 0; }
 // The terrain a unit fights on: its hex's terrain, 0 for an air unit.
 inline int UnitTerrain(int unit) {
-  return IsAir(unit) ? 0 : TerrainAt(U(unit, ufield::Col), U(unit, ufield::Row));
+  return IsAir(unit) ? 0 : TerrainAt(U(unit, UnitField::Col), U(unit, UnitField::Row));
 }
 // Experience stars (field 10 \ 100), optionally capped at 5.
-inline int Stars(int unit) { return U(unit, ufield::Experience) / 100; }
+inline int Stars(int unit) { return U(unit, UnitField::Experience) / 100; }
 inline int CappedStars(int unit) { return std::min(Stars(unit), 5); }
 
 // Compression of a fire difference: above 4 each further point counts two fifths.

@@ -15,25 +15,25 @@ void RollRandomLosses(int& a, int& b) {
   b = 0;
   if (CriticalHitNumber < 1) return;
   int against_a = 0, against_b = 0;
-  const int strength_a = U(unit_a, ufield::Strength);
+  const int strength_a = U(unit_a, UnitField::Strength);
   for (int i = 1; i <= strength_a; ++i)
     if (combat::Roll(100) <= CriticalHitNumber) ++against_b;
-  const int strength_b = U(unit_b, ufield::Strength);
+  const int strength_b = U(unit_b, UnitField::Strength);
   for (int i = 1; i <= strength_b; ++i)
     if (combat::Roll(100) <= CriticalHitNumber) ++against_a;
   a = against_a;
   b = against_b;
 }
 
-int IsEngineer(int unit) { return U(unit, ufield::EngineerValue) > 1 ? 1 : 0; }
+int IsEngineer(int unit) { return U(unit, UnitField::EngineerValue) > 1 ? 1 : 0; }
 
 int IsBridgingEng(int unit) {
-  const int v = U(unit, ufield::EngineerValue);
+  const int v = U(unit, UnitField::EngineerValue);
   return v >= 4 && v <= 7 ? 1 : 0;
 }
 
 int IsCombatEng(int unit) {
-  const int v = U(unit, ufield::EngineerValue);
+  const int v = U(unit, UnitField::EngineerValue);
   return v == 2 || v == 3 || v == 6 || v == 7 ? 1 : 0;
 }
 

@@ -36,7 +36,7 @@ int SurpriseClassFactor(int unit_class) {
 
 int AttackValueAgainst(int unit, int target_type) {
   if (target_type < kTargetSoft || target_type > kTargetNaval) return 0;
-  return U(unit, ufield::SoftAttack + target_type);
+  return U(unit, AttackFieldFor(target_type));
 }
 
 // The altitude term of a level bomber's mission type.
@@ -53,7 +53,7 @@ int AltitudeTerm(int mission, int weather_mod) {
 // Weather counts for defence at range, or between layers at distance 0 or 1.
 bool WeatherCounts(const AttackWork& w) {
   if (w.distance < 0 || w.distance > 1) return true;
-  return U(w.attacker, ufield::Layer) != U(w.defender, ufield::Layer);
+  return U(w.attacker, UnitField::StackLayer) != U(w.defender, UnitField::StackLayer);
 }
 
 bool SurfaceUnitAtSea(int unit) { return !IsAir(unit) && !IsNaval(unit) && UnitTerrain(unit) == 0; }
@@ -81,9 +81,9 @@ void RealShots(int x, int y, float n, int diff, Counters on_y, bool keep_ammo) {
       on_y.supp += 1;
     }
   }
-  if (!keep_ammo) Add(x, ufield::Ammo, -1);
+  if (!keep_ammo) Add(x, UnitField::Ammo, -1);
   if (UnitCombatTally.InBounds(x)) UnitCombatTally(x) = platform::basic::ToInt16(UnitCombatTally(x) + on_y.hits);
-  const int xc = U(x, ufield::Col), xr = U(x, ufield::Row);
+  const int xc = U(x, UnitField::Col), xr = U(x, UnitField::Row);
   const bool seen = SpotMap.InBounds(0, xc, xr) && SpotMap(0, xc, xr) != 0;
   if (!SideIsComputer(CurSide) || seen) {
     CrossHair(xc, xr);
@@ -135,7 +135,7 @@ class Exchange {
   }
 
   void AttackerFires(bool order_a) {
-    const float n = w_.attStrength - U(a_, ufield::LtSuppressed) - w_.attSupp;
+    const float n = w_.attStrength - U(a_, UnitField::Suppressed) - w_.attSupp;
     const int diff = CompressDifference(w_.aa - w_.dd);
     if (real()) {
       const bool keep = order_a && ClassOf(a_) == kClassLtCapitalShip && TargetTypeOf(d_) != kTargetNaval;
@@ -166,7 +166,7 @@ class Exchange {
     AttackerFires(true);
     w_.defStrength -= w_.defHits;
     if (TargetTypeOf(d_) == kTargetNaval) w_.defSupp = 0;
-    const float left = w_.defStrength - U(d_, ufield::LtSuppressed) - w_.defSupp;
+    const float left = w_.defStrength - U(d_, UnitField::Suppressed) - w_.defSupp;
     if (left > 0 && w_.da > 0 && defender_in_range()) {
       DefenderFires(left, false);
       TakeAttackerHits();
@@ -174,20 +174,20 @@ class Exchange {
   }
 
   void OrderDefenderFirst() {
-    const float n = w_.defStrength - U(d_, ufield::LtSuppressed);
+    const float n = w_.defStrength - U(d_, UnitField::Suppressed);
     if (defender_in_range() && n > 0 && w_.da > 0) {
       DefenderFires(n, true);
       TakeAttackerHits();
     }
     if (TargetTypeOf(a_) == kTargetNaval) w_.attSupp = 0;
-    if (w_.attStrength - U(a_, ufield::LtSuppressed) - w_.attSupp > 0) {
+    if (w_.attStrength - U(a_, UnitField::Suppressed) - w_.attSupp > 0) {
       AttackerFires(false);
       w_.defStrength -= w_.defHits;
     }
   }
 
   void OrderTogether() {
-    const float n = w_.defStrength - U(d_, ufield::LtSuppressed);
+    const float n = w_.defStrength - U(d_, UnitField::Suppressed);
     AttackerFires(false);
     if (defender_in_range() && w_.da > 0 && n > 0) DefenderFires(n, false);
     if (w_.attHits < 0) w_.attHits = 0;
@@ -213,20 +213,20 @@ void FireExchange(AttackWork& w, int& kind) {
   const int att_terrain = UnitTerrain(a);
 
   // Surprise: the defender may turn a normal attack into an ambush.
-  if (kind == kAttackNormal && w.distance <= U(d, ufield::WeaponRange) &&
-      U(a, ufield::Layer) == U(d, ufield::Layer) && IsCombatEng(a) == 0) {
+  if (kind == kAttackNormal && w.distance <= U(d, UnitField::WeaponRange) &&
+      U(a, UnitField::StackLayer) == U(d, UnitField::StackLayer) && IsCombatEng(a) == 0) {
     const float f = w.attStars + 2 > 0 ? static_cast<float>(w.defStars + 2) / static_cast<float>(w.attStars + 2)
                                        : static_cast<float>(w.defStars + 2) / 2.0f;
     const int cd = SurpriseClassFactor(ClassOf(d)), ca = SurpriseClassFactor(ClassOf(a));
     const auto chance =
-        static_cast<float>((U(d, ufield::Entrench) / 10) * static_cast<double>(f) * (cd + 1) / (ca + 1) * 0.05);
+        static_cast<float>((U(d, UnitField::Entrenchment) / 10) * static_cast<double>(f) * (cd + 1) / (ca + 1) * 0.05);
     if (chance != 0 && platform::basic::Rnd() < chance) kind = kAttackSurprised;
   }
   if (kind == kAttackSurprised) {
     std::string message = IsAir(a) ? "Out of the Sun !" : "Rugged Defence !";
-    if (ClassOf(d) == kClassSubmarine && U(d, ufield::MaxStrength) == 1 && IsNaval(a)) {
+    if (ClassOf(d) == kClassSubmarine && U(d, UnitField::MaxStrength) == 1 && IsNaval(a)) {
       message = "MINES";
-    } else if (U(d, ufield::MaxStrength) == 1 && !IsNaval(a)) {
+    } else if (U(d, UnitField::MaxStrength) == 1 && !IsNaval(a)) {
       message = "Mine Fields !";
     }
     SetPhaseCaptionColour(kRed);
@@ -234,8 +234,8 @@ void FireExchange(AttackWork& w, int& kind) {
   }
 
   // Initiative.
-  w.attInit = U(a, ufield::Moved) == 1 && U(a, ufield::MoveMode) == kMoveModeTracked ? 0 : U(a, ufield::Initiative);
-  w.defInit = U(d, ufield::Initiative);
+  w.attInit = U(a, UnitField::Moved) == 1 && U(a, UnitField::MoveMode) == kMoveModeTowed ? 0 : U(a, UnitField::Initiative);
+  w.defInit = U(d, UnitField::Initiative);
   if (TerrainInitiativeCap.InBounds(def_terrain)) {
     w.attInit = std::min<int>(w.attInit, TerrainInitiativeCap(def_terrain));
     w.defInit = std::min<int>(w.defInit, TerrainInitiativeCap(def_terrain));
@@ -257,7 +257,7 @@ void FireExchange(AttackWork& w, int& kind) {
     w.defInit = 99;
   }
   if (kind == kAttackSurprised) w.attInit = 0;
-  if (U(a, ufield::MoveMode) == kMoveModeAir && dc == kClassAirDefense) w.attInit = w.defInit;
+  if (U(a, UnitField::MoveMode) == kMoveModeAir && dc == kClassAirDefense) w.attInit = w.defInit;
   if (kind == kAttackNormal) {
     w.attInit += Roll(3);
     w.defInit += Roll(3);
@@ -269,16 +269,16 @@ void FireExchange(AttackWork& w, int& kind) {
 
   // The attacker's attack value.
   w.aa = AttackValueAgainst(a, TargetTypeOf(d));
-  if (NavalAirRules == 1 && IsAir(a) && U(a, ufield::Mission) == 5 && TargetTypeOf(d) != kTargetNaval) w.aa = 0;
+  if (NavalAirRules == 1 && IsAir(a) && U(a, UnitField::Mission) == kMissionTorpedo && TargetTypeOf(d) != kTargetNaval) w.aa = 0;
   w.aa += w.attStars;
   if (def_on_water && dc != kClassFortification) w.aa += 4;
-  if (U(a, ufield::Fired) > 0) w.aa = Round(w.aa - w.aa * static_cast<double>(U(a, ufield::Fired)) / 6.0);
-  if (w.closeCombat && ac == kClassInfantry && TargetTypeOf(d) == kTargetHard && U(a, ufield::MovesUsed) == 0)
+  if (U(a, UnitField::Fired) > 0) w.aa = Round(w.aa - w.aa * static_cast<double>(U(a, UnitField::Fired)) / 6.0);
+  if (w.closeCombat && ac == kClassInfantry && TargetTypeOf(d) == kTargetHard && U(a, UnitField::MovesUsed) == 0)
     w.aa += 1;
-  if (real) Add(a, ufield::Fired, 1);
+  if (real) Add(a, UnitField::Fired, 1);
 
   // The attacker's defence value.
-  w.ad = IsAir(d) ? U(a, ufield::AirDefence) : U(a, ufield::GroundDefence);
+  w.ad = IsAir(d) ? U(a, UnitField::AirDefence) : U(a, UnitField::GroundDefence);
   w.ad += w.attStars;
   if (def_on_water && dc != kClassFortification) w.ad += 4;
   if (IsNaval(a) && !IsAir(d) && !IsNaval(d)) w.ad += 8;
@@ -289,7 +289,7 @@ void FireExchange(AttackWork& w, int& kind) {
   if (kind == kEstimateAdjacent) w.distance = 0;
 
   // The defender's return fire.
-  if (U(d, ufield::Ammo) <= 0 || w.distance > w.returnRange) {
+  if (U(d, UnitField::Ammo) <= 0 || w.distance > w.returnRange) {
     w.da = 0;
   } else {
     w.da = AttackValueAgainst(d, TargetTypeOf(a));
@@ -301,16 +301,16 @@ void FireExchange(AttackWork& w, int& kind) {
 
   // The defender's defence value.
   if (w.closeCombat) {
-    w.dd = U(d, ufield::CloseDefence);
+    w.dd = U(d, UnitField::CloseDefence);
   } else {
-    w.dd = IsAir(a) ? U(d, ufield::AirDefence) : U(d, ufield::GroundDefence);
+    w.dd = IsAir(a) ? U(d, UnitField::AirDefence) : U(d, UnitField::GroundDefence);
   }
-  if (U(d, ufield::Ammo) > 0) w.dd += w.defStars;
+  if (U(d, UnitField::Ammo) > 0) w.dd += w.defStars;
   if (att_on_water && ac != kClassFortification) w.dd += 4;
   if (kind == kAttackSurprised) {
     w.dd += 4;
-    const int eqp = U(d, ufield::Equipment);
-    if (U(d, ufield::MaxStrength) == 1 && (eqp == BuildEqp3 || eqp == BuildEqp4)) {
+    const int eqp = U(d, UnitField::Equipment);
+    if (U(d, UnitField::MaxStrength) == 1 && (eqp == BuildEqp3 || eqp == BuildEqp4)) {
       if (ac == kClassLtCapitalShip) {
         w.defStrength = 5.0f;
       } else if (w.da > 0) {
@@ -319,7 +319,7 @@ void FireExchange(AttackWork& w, int& kind) {
     }
   }
   if (IsCombatEng(a) == 0) {
-    const int entrench = U(d, ufield::Entrench) / 10;
+    const int entrench = U(d, UnitField::Entrenchment) / 10;
     w.dd += ac == kClassInfantry ? entrench / 2 : entrench;
   }
   if (IsNaval(d) && !IsAir(a) && !IsNaval(a)) w.dd += 8;
@@ -345,7 +345,7 @@ void FireExchange(AttackWork& w, int& kind) {
   }
   if (SurfaceUnitAtSea(a)) {
     const int b = IsBridgingEng(a) ? 2 : 4;
-    if (U(d, ufield::Ammo) > 0 && w.distance <= w.returnRange) w.da += b;
+    if (U(d, UnitField::Ammo) > 0 && w.distance <= w.returnRange) w.da += b;
     w.dd += b;
   }
 
@@ -354,7 +354,7 @@ void FireExchange(AttackWork& w, int& kind) {
     int mode = (ac == kClassArtillery || ac == kClassAirDefense || ac == kClassFortification) ? 0 : 1;
     if (TargetTypeOf(a) == kTargetNaval && TargetTypeOf(d) != kTargetNaval) mode = 2;
     if (mode == 1) {
-      TraceLineOfSight(U(a, ufield::Col), U(a, ufield::Row), U(d, ufield::Col), U(d, ufield::Row), w.alos, w.dlos);
+      TraceLineOfSight(U(a, UnitField::Col), U(a, UnitField::Row), U(d, UnitField::Col), U(d, UnitField::Row), w.alos, w.dlos);
       w.alos += w.distance;
       if (w.alos == 0) w.alos = 1;
       w.aa /= w.alos;
@@ -377,11 +377,11 @@ void FireExchange(AttackWork& w, int& kind) {
   if (ac == kClassLevelBomber) bomber = a;
   if (dc == kClassLevelBomber) bomber = d;
   if (bomber != 0) {
-    const int term = AltitudeTerm(U(bomber, ufield::Mission), w.weatherMod);
+    const int term = AltitudeTerm(U(bomber, UnitField::Mission), w.weatherMod);
     w.ad += term;
     w.dd += term;
   }
-  const int an = U(a, ufield::Nation), dn = U(d, ufield::Nation);
+  const int an = U(a, UnitField::Nation), dn = U(d, UnitField::Nation);
   if (NationalMod.InBounds(an, dn) && NationalMod(an, dn) == -200) w.aa = Round(w.aa * 1.5);
   if (NationalMod.InBounds(dn, an) && NationalMod(dn, an) == -200) w.da = Round(w.da * 1.5);
 
@@ -389,16 +389,16 @@ void FireExchange(AttackWork& w, int& kind) {
   // its own hex (an aircraft over its target) has no direction to count.
   if (real) {
     int flanked = 0;
-    for (int f = ufield::AttackedFromFirst; f <= ufield::AttackedFromLast; ++f)
-      if (U(d, f) >= U(d, ufield::Strength)) ++flanked;
+    for (int f = FieldNumber(UnitField::AttackTallyFirst); f <= FieldNumber(UnitField::AttackTallyLast); ++f)
+      if (U(d, f) >= U(d, UnitField::Strength)) ++flanked;
     w.defInit -= flanked;
     if (w.flankDirection >= 1 && w.flankDirection <= 6)
-      Add(d, ufield::AttackedFrom + w.flankDirection, U(a, ufield::Strength));
+      Add(d, AttackTallyField(w.flankDirection), U(a, UnitField::Strength));
   }
 
-  if (U(d, ufield::Fired) > 0) w.da = Round(w.da - w.da * static_cast<double>(U(d, ufield::Fired)) / 6.0);
+  if (U(d, UnitField::Fired) > 0) w.da = Round(w.da - w.da * static_cast<double>(U(d, UnitField::Fired)) / 6.0);
   // Artillery caught adjacent fights as anti-tank (its class comes back after the fire).
-  if (dc == kClassArtillery && w.distance == 1) U(d, ufield::Class) = kClassAntiTank;
+  if (dc == kClassArtillery && w.distance == 1) U(d, UnitField::Class) = kClassAntiTank;
 
   if (AITurnRunning == 0) {
     SetTraceLabelCaption("aa:" + Str(w.aa) + " ad:" + Str(w.ad) + " da:" + Str(w.da) + " dd:" + Str(w.dd) +

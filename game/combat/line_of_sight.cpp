@@ -41,7 +41,7 @@ void TraceLineOfSight(int col1, int row1, int col2, int row2, int& shooterTotal,
   if (steps <= 0) return;
   const double step_x = dx / steps, step_y = dy / steps;
   const int target_head = FirstUnitInStack(0, col2, row2);
-  const int target_nation = target_head > 0 ? UnitData(target_head, ufield::Nation) : 0;
+  const int target_nation = target_head > 0 ? UnitData(target_head, UnitField::Nation) : 0;
   const bool drawing = AITurnRunning == 0;
   platform::gdi::Surface& picture = MapPictureSurface();
 
@@ -58,7 +58,7 @@ void TraceLineOfSight(int col1, int row1, int col2, int row2, int& shooterTotal,
       targetTotal += block;
       const int head = FirstUnitInStack(0, cur_col, cur_row);
       if (head > 0) {
-        const int nation = UnitData(head, ufield::Nation);
+        const int nation = UnitData(head, UnitField::Nation);
         shooterTotal += IsAllied(nation, CurNation) ? 2 : 4;
         targetTotal += IsAllied(nation, target_nation) ? 1 : 2;
       }

@@ -33,10 +33,10 @@ void AppendCasualtyRecord(int unit, int side) {
   platform::files::BinaryFile file;
   if (!file.Open(CasualtyLogPath(side))) return;
   const int64_t at = file.Lof() + 1;
-  file.PutInt16(at, U(unit, ufield::Nation));
+  file.PutInt16(at, U(unit, UnitField::Nation));
   file.PutFixedString(ReadUnitName(unit), 20);
-  file.PutInt16(U(unit, ufield::Col));
-  file.PutInt16(U(unit, ufield::Row));
+  file.PutInt16(U(unit, UnitField::Col));
+  file.PutInt16(U(unit, UnitField::Row));
   file.Close();
 }
 
@@ -57,7 +57,7 @@ bool ValidUnit(int unit) { return unit > 0 && unit <= UnitCount; }
 std::string CasualtyLogPath(int side) { return "\\" + platform::basic::CStr(side) + " .log"; }
 
 void EliminateUnit(int unit) {
-  const int cls = ClassOf(unit), side = U(unit, ufield::Side);
+  const int cls = ClassOf(unit), side = U(unit, UnitField::Side);
   if (cls == kClassAirTransport) {
     Decrement(AirTransportAvailable, side);
     Decrement(AirTransportInUse, side);
@@ -66,31 +66,31 @@ void EliminateUnit(int unit) {
     Decrement(NavalTransportInUse, side);
   }
   if (side >= 1 && side != CurSide) AppendCasualtyRecord(unit, side);
-  U(unit, ufield::Strength) = 0;
+  U(unit, UnitField::Strength) = 0;
   RemoveUnitFromHex(unit);
   if (unit == CurUnit) {
     ViewMode = 0;
     RedrawBuffers();
   }
-  const int col = U(unit, ufield::Col), row = U(unit, ufield::Row);
-  const bool zones = CurSide == 0 ? IsAtWar(U(unit, ufield::Nation), CurNation) : side != CurSide;
+  const int col = U(unit, UnitField::Col), row = U(unit, UnitField::Row);
+  const bool zones = CurSide == 0 ? IsAtWar(U(unit, UnitField::Nation), CurNation) : side != CurSide;
   if (zones) {
-    RecomputeZOCAround(U(unit, ufield::Layer), col, row);
+    RecomputeZOCAround(U(unit, UnitField::StackLayer), col, row);
     BuildLocalZOC(col, row);
   }
   if (cls == kClassNavalTransport) {
-    const int passenger = U(unit, ufield::TransType);
-    if (ValidUnit(passenger)) U(passenger, ufield::Strength) = 0;
+    const int passenger = U(unit, UnitField::Passenger);
+    if (ValidUnit(passenger)) U(passenger, UnitField::Strength) = 0;
   }
   if (cls < kClassGroundTransport && ScenarioType == 0) {
-    if (U(unit, ufield::Core) == 1) {
+    if (U(unit, UnitField::Core) == 1) {
       if (CoreUsed.InBounds(side) && CoreUsed(side) > 1) --CoreUsed(side);
     } else if (AuxUsed.InBounds(side) && AuxUsed(side) > 0) {
       --AuxUsed(side);
     }
   }
   if (cls == kClassCarrier) ClearHangar(unit);
-  const int eqp = U(unit, ufield::Equipment);
+  const int eqp = U(unit, UnitField::Equipment);
   if (IsNaval(unit) && eqp != GenericEqp9 && eqp != BuildEqp4) {
     int c = col, r = row;
     ExplosionAtHex(c, r);
@@ -100,22 +100,23 @@ void EliminateUnit(int unit) {
 
 void RecordLosses(int unit, int lost) {
   if (!ValidUnit(unit)) return;
-  if (U(unit, ufield::Equipment) == BuildEqp4 || ClassOf(unit) > kHighestLossClass) return;
-  const int destroyed = U(unit, ufield::Strength) < 1 ? 1 : 0;
-  const int nation = U(unit, ufield::Nation), cls = ClassOf(unit);
+  if (U(unit, UnitField::Equipment) == BuildEqp4 || ClassOf(unit) > kHighestLossClass) return;
+  const int destroyed = U(unit, UnitField::Strength) < 1 ? 1 : 0;
+  const int nation = U(unit, UnitField::Nation), cls = ClassOf(unit);
   Charge(nation, cls, lost, destroyed);
-  const int carried = U(unit, ufield::TransType);
+  const int carried = U(unit, UnitField::Passenger);
+  const int organic = U(unit, UnitField::OrganicTransport);
   if (cls == kClassGroundTransport) {
     Charge(nation, OrganicTransportClass(unit), lost, destroyed);
   } else if (cls == kClassNavalTransport) {
     // Both transport rules charge the passenger's class and that of its own organic
     // transport, under the passenger's nation.
     if ((NavalTransport == 0 || NavalTransport == 1) && ValidUnit(carried)) {
-      const int pn = U(carried, ufield::Nation);
+      const int pn = U(carried, UnitField::Nation);
       Charge(pn, ClassOf(carried), lost, destroyed);
-      if (U(carried, ufield::TransType) > 0) Charge(pn, OrganicTransportClass(carried), lost, destroyed);
+      if (U(carried, UnitField::OrganicTransport) > 0) Charge(pn, OrganicTransportClass(carried), lost, destroyed);
     }
-  } else if (carried > 0) {
+  } else if (organic > 0) {
     Charge(nation, OrganicTransportClass(unit), lost, destroyed);
   }
 }

@@ -32,7 +32,7 @@ constexpr int kBombDamageCeiling = 244;
 void ShowMuzzleFlash(int firer) {
   if (ExplosionDC == nullptr || ExplosionMaskDC == nullptr) return;
   int x = 0, y = 0;
-  HexToPixel(U(firer, ufield::Col), U(firer, ufield::Row), x, y);
+  HexToPixel(U(firer, UnitField::Col), U(firer, UnitField::Row), x, y);
   x -= ScrollCol * HexColStep;
   y -= ScrollRow * HexRowStep;
   platform::gdi::Surface& picture = MapPictureSurface();
@@ -46,12 +46,12 @@ void ShowMuzzleFlash(int firer) {
 void CalcAttackLosses(int firer, int target, float& hits, float& suppressions, int kind) {
   const bool real = kind < 10;
   if (CombatSystem == 2 && real) {
-    LogSupportFire(firer, target, U(target, ufield::Col), U(target, ufield::Row));
+    LogSupportFire(firer, target, U(target, UnitField::Col), U(target, UnitField::Row));
     return;
   }
   int w = SkyBad(CurWeather) ? 3 : 0;
   if (ClassOf(target) == kClassLevelBomber) {
-    switch (U(target, ufield::Mission)) {
+    switch (U(target, UnitField::Mission)) {
       case 1: w -= 2; break;
       case 3: w += 2; break;
       case 4: w += 4; break;
@@ -63,33 +63,33 @@ void CalcAttackLosses(int firer, int target, float& hits, float& suppressions, i
   const int t_a = UnitTerrain(firer), t_d = UnitTerrain(target);
 
   const int tt = TargetTypeOf(target);
-  int attack = tt >= kTargetSoft && tt <= kTargetNaval ? U(firer, ufield::SoftAttack + tt) : 0;
-  if (ClassOf(firer) == kClassArtillery && tt == kTargetHard && U(target, ufield::MoveRate) > 0)
+  int attack = tt >= kTargetSoft && tt <= kTargetNaval ? U(firer, AttackFieldFor(tt)) : 0;
+  if (ClassOf(firer) == kClassArtillery && tt == kTargetHard && U(target, UnitField::MoveRate) > 0)
     attack = Round(attack * 0.75);
   attack += e_a;
   if (IsWaterTerrain(t_d)) attack += 4;
-  if (attack > 0 && U(firer, ufield::MovesUsed) > 0) attack /= 4;
-  if (U(firer, ufield::Fired) > 0) attack = Round(attack - attack * static_cast<double>(U(firer, ufield::Fired)) / 6.0);
-  if (real) Add(firer, ufield::Fired, 1);
+  if (attack > 0 && U(firer, UnitField::MovesUsed) > 0) attack /= 4;
+  if (U(firer, UnitField::Fired) > 0) attack = Round(attack - attack * static_cast<double>(U(firer, UnitField::Fired)) / 6.0);
+  if (real) Add(firer, UnitField::Fired, 1);
 
   int defence = 0;
-  if (U(firer, ufield::Layer) == kLayerSurface) {
-    defence = U(target, ufield::GroundDefence);
-  } else if (U(firer, ufield::Layer) == kLayerAir) {
-    defence = U(target, ufield::AirDefence);
+  if (U(firer, UnitField::StackLayer) == kLayerSurface) {
+    defence = U(target, UnitField::GroundDefence);
+  } else if (U(firer, UnitField::StackLayer) == kLayerAir) {
+    defence = U(target, UnitField::AirDefence);
   }
   defence += e_d;
   if (IsWaterTerrain(t_a)) defence += 4;
-  const int target_mode = U(target, ufield::MoveMode);
+  const int target_mode = U(target, UnitField::MoveMode);
   if (IsNaval(firer) && target_mode != kMoveModeAir && target_mode != kMoveModeNaval) defence += 8;
   if (UnitDistance(firer, target) != 1 || IsAir(target)) defence += w;
 
-  const float strength = static_cast<float>(U(firer, ufield::Strength) - U(firer, ufield::LtSuppressed));
+  const float strength = static_cast<float>(U(firer, UnitField::Strength) - U(firer, UnitField::Suppressed));
   const int r = CompressDifference(attack - defence);
   const bool artillery = ClassOf(firer) == kClassArtillery;
 
   if (real) {
-    const int tc = U(target, ufield::Col), trow = U(target, ufield::Row);
+    const int tc = U(target, UnitField::Col), trow = U(target, UnitField::Row);
     const int terrain = TerrainAt(tc, trow);
     if ((artillery || ClassOf(firer) == kClassFortification) && (terrain == kTerrainCity || terrain == kTerrainPort)) {
       const int damage = Roll(6);
@@ -118,7 +118,7 @@ void CalcAttackLosses(int firer, int target, float& hits, float& suppressions, i
         suppressions += 1;
       }
     }
-    Add(firer, ufield::Ammo, -1);
+    Add(firer, UnitField::Ammo, -1);
     if (UnitCombatTally.InBounds(firer))
       UnitCombatTally(firer) = platform::basic::ToInt16(UnitCombatTally(firer) + hits);
     int x = ScaleByExperience(Round(hits), firer);
@@ -128,15 +128,15 @@ void CalcAttackLosses(int firer, int target, float& hits, float& suppressions, i
     } else if (fc == kClassFighter && IsAir(target)) {
       x *= 2;
     }
-    Add(firer, ufield::Experience, x);
-    const int col = U(firer, ufield::Col), row = U(firer, ufield::Row);
+    Add(firer, UnitField::Experience, x);
+    const int col = U(firer, UnitField::Col), row = U(firer, UnitField::Row);
     const bool seen = SpotMap.InBounds(0, col, row) && SpotMap(0, col, row) != 0;
     if (!SideIsComputer(CurSide) || seen) {
       CrossHair(col, row);
       PlayUnitCombatSound(firer, tt);
-      CrossHair(U(target, ufield::Col), U(target, ufield::Row));
+      CrossHair(U(target, UnitField::Col), U(target, UnitField::Row));
     }
-    U(firer, ufield::Spotted) = 1;
+    U(firer, UnitField::Spotted) = 1;
   } else {
     const float e = strength / 20.0f;
     if (artillery) {
@@ -149,7 +149,7 @@ void CalcAttackLosses(int firer, int target, float& hits, float& suppressions, i
   }
   if (hits < 0) hits = 0;
   if (suppressions < 0) suppressions = 0;
-  if (hits > U(target, ufield::Strength)) hits = static_cast<float>(U(target, ufield::Strength));
+  if (hits > U(target, UnitField::Strength)) hits = static_cast<float>(U(target, UnitField::Strength));
   if (AITurnRunning == 0 && firer != CurUnit) ShowMuzzleFlash(firer);
 }
 

@@ -29,7 +29,7 @@ constexpr int kCaptureScore = 19;
 bool CandidateIsSafe(int unit, int col, int row, int ref_col, int ref_row, int safety) {
   if (col == ref_col || row == ref_row) return false;
   const int16_t kept_nation = CurNation;
-  CurNation = U(unit, ufield::Nation);
+  CurNation = U(unit, UnitField::Nation);
   int c = col, r = row, dist = -1, found = 0;
   FindEnemyNearHex(c, r, dist, safety, found);
   CurNation = kept_nation;
@@ -37,18 +37,18 @@ bool CandidateIsSafe(int unit, int col, int row, int ref_col, int ref_row, int s
   if (TerrainAt(col, row) == kTerrainSea) return false;
   const int head = HexGroundUnit(col, row);
   if (head == 0) return true;
-  if (!IsAllied(U(head, ufield::Nation), U(unit, ufield::Nation))) return false;
+  if (!IsAllied(U(head, UnitField::Nation), U(unit, UnitField::Nation))) return false;
   int stack = 0;
   HexStackStrength(col, row, stack);
-  return U(unit, ufield::Strength) + stack <= StackLimit;
+  return U(unit, UnitField::Strength) + stack <= StackLimit;
 }
 
 // Two passes of six directions, away from the enemy first; the first safe hex found.
 bool FindRetreatHex(int unit, int enemy, int ref_col, int ref_row, int& to_col, int& to_row) {
-  const int col = U(unit, ufield::Col), row = U(unit, ufield::Row);
+  const int col = U(unit, UnitField::Col), row = U(unit, UnitField::Row);
   for (int safety = 2; safety >= 1; --safety) {
-    if (U(unit, ufield::MoveRate) <= 0) continue;
-    int d = HexDirection(col, row, U(enemy, ufield::Col), U(enemy, ufield::Row)) + 3;
+    if (U(unit, UnitField::MoveRate) <= 0) continue;
+    int d = HexDirection(col, row, U(enemy, UnitField::Col), U(enemy, UnitField::Row)) + 3;
     if (d > 6) d -= 6;
     for (int attempt = 0; attempt < 6; ++attempt) {
       int c = col, r = row;
@@ -68,7 +68,7 @@ bool FindRetreatHex(int unit, int enemy, int ref_col, int ref_row, int& to_col, 
 }
 
 void MoveUnit(int unit, int to_col, int to_row) {
-  const int col = U(unit, ufield::Col), row = U(unit, ufield::Row);
+  const int col = U(unit, UnitField::Col), row = U(unit, UnitField::Row);
   RemoveUnitFromHex(unit);
   RecomputeZOCAround(0, col, row);
   BuildLocalZOC(col, row);
@@ -81,12 +81,12 @@ void MoveUnit(int unit, int to_col, int to_row) {
 }  // namespace
 
 void UnitAfterCombat(int unit, int enemy) {
-  const std::string message = U(unit, ufield::Equipment) == BuildEqp3
+  const std::string message = U(unit, UnitField::Equipment) == BuildEqp3
                                   ? "Mines Cleared"
                                   : "Unit # " + platform::basic::Str(unit) + " Surrenders !";
-  const bool enemy_lives = U(enemy, ufield::Strength) > 0;
-  const int ref_col = enemy_lives ? U(enemy, ufield::Col) : U(unit, ufield::Col);
-  const int ref_row = enemy_lives ? U(enemy, ufield::Row) : U(unit, ufield::Row);
+  const bool enemy_lives = U(enemy, UnitField::Strength) > 0;
+  const int ref_col = enemy_lives ? U(enemy, UnitField::Col) : U(unit, UnitField::Col);
+  const int ref_row = enemy_lives ? U(enemy, UnitField::Row) : U(unit, UnitField::Row);
   int to_col = 0, to_row = 0;
   if (FindRetreatHex(unit, enemy, ref_col, ref_row, to_col, to_row)) {
     MoveUnit(unit, to_col, to_row);
@@ -95,18 +95,18 @@ void UnitAfterCombat(int unit, int enemy) {
   const int cls = ClassOf(unit);
   if (IsNaval(unit) || cls == kClassFortification || cls == kClassSupply) {
     int score = Roll(20);
-    if (U(enemy, ufield::PassengerType) == 3) score += 3;
+    if (U(enemy, UnitField::PassengerType) == 3) score += 3;
     if (cls == kClassSupply) score += 5;
     if (score >= kCaptureScore) {
       if (cls == kClassSupply) {
         const int r = Roll(10);
         if (r < 10) {
-          Set(unit, ufield::Fuel, (U(unit, ufield::Fuel) / 10) * r);
-          Set(unit, ufield::Ammo, (U(unit, ufield::Ammo) / 10) * r);
+          Set(unit, UnitField::Fuel, (U(unit, UnitField::Fuel) / 10) * r);
+          Set(unit, UnitField::Ammo, (U(unit, UnitField::Ammo) / 10) * r);
         }
       }
-      U(unit, ufield::Nation) = U(enemy, ufield::Nation);
-      U(unit, ufield::Side) = U(enemy, ufield::Side);
+      U(unit, UnitField::Nation) = U(enemy, UnitField::Nation);
+      U(unit, UnitField::Side) = U(enemy, UnitField::Side);
       if (UnitStrengthTile.InBounds(0, unit) && UnitStrengthTile.InBounds(0, enemy))
         UnitStrengthTile(0, unit) = UnitStrengthTile(0, enemy);
       return;

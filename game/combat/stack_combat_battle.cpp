@@ -28,8 +28,8 @@ using namespace combat;
 using platform::basic::CStr;
 
 int StackHead(int unit) {
-  return FirstUnitInStack(U(unit, ufield::Layer) == kLayerAir ? kLayerAir : kLayerSurface, U(unit, ufield::Col),
-                          U(unit, ufield::Row));
+  return FirstUnitInStack(U(unit, UnitField::StackLayer) == kLayerAir ? kLayerAir : kLayerSurface, U(unit, UnitField::Col),
+                          U(unit, UnitField::Row));
 }
 
 // The entry from position r (0-based) to the end that is not hit, else the first
@@ -55,13 +55,13 @@ int RolledVictim(const BattleList& list, bool wrap_to_start) {
 }
 
 int Initiative(int unit, int cap) {
-  int v = U(unit, ufield::Initiative) + std::min(3, Round(Stars(unit) / 2.0)) + Roll(3);
+  int v = U(unit, UnitField::Initiative) + std::min(3, Round(Stars(unit) / 2.0)) + Roll(3);
   return std::min(v, cap);
 }
 
 void MarkLongTermSuppression(int hex_unit, BattleList& list) {
-  WalkStack(FirstUnitInStack(kLayerSurface, U(hex_unit, ufield::Col), U(hex_unit, ufield::Row)), [&](int u) {
-    int left = U(u, ufield::LtSuppressed);
+  WalkStack(FirstUnitInStack(kLayerSurface, U(hex_unit, UnitField::Col), U(hex_unit, UnitField::Row)), [&](int u) {
+    int left = U(u, UnitField::Suppressed);
     for (BattleEntry& e : list) {
       if (left <= 0) break;
       if (e.unit != u) continue;
@@ -111,13 +111,13 @@ void ApplyLosses(const BattleList& list, int col, int row, bool mark_moved) {
         Explosion(col, row);
         shown = true;
       }
-      if (U(e.unit, ufield::Strength) > 0) {
-        Add(e.unit, ufield::Strength, -1);
+      if (U(e.unit, UnitField::Strength) > 0) {
+        Add(e.unit, UnitField::Strength, -1);
         RecordLosses(e.unit, 1);
-        if (U(e.unit, ufield::Strength) == 0) EliminateUnit(e.unit);
+        if (U(e.unit, UnitField::Strength) == 0) EliminateUnit(e.unit);
       }
     }
-    if (mark_moved && U(e.unit, ufield::MovesUsed) > 0) U(e.unit, ufield::Moved) = 1;
+    if (mark_moved && U(e.unit, UnitField::MovesUsed) > 0) U(e.unit, UnitField::Moved) = 1;
   }
 }
 
@@ -129,11 +129,11 @@ void RetreatSuppressed(const BattleList& defenders, int col, int row, int attack
     restart = false;
     int guard = UnitCount + 1;
     for (int u = FirstUnitInStack(kLayerSurface, col, row); u > 0 && u <= UnitCount && guard-- > 0;
-         u = U(u, ufield::Next)) {
+         u = U(u, UnitField::NextInStack)) {
       if (handed.count(u) != 0) continue;
       const auto count = std::count_if(defenders.begin(), defenders.end(),
                                        [&](const BattleEntry& e) { return e.unit == u && e.status == kEntrySuppressed; });
-      if (count >= U(u, ufield::Strength)) {
+      if (count >= U(u, UnitField::Strength)) {
         handed.insert(u);
         UnitAfterCombat(u, attacker);
         restart = true;
@@ -151,10 +151,10 @@ void CollectHexUnits(int unit, BattleList& list, int mode) {
   list.clear();
   int qualified = 0;
   WalkStack(StackHead(unit), [&](int u) {
-    if (U(u, ufield::Side) != U(unit, ufield::Side)) return;
-    if (mode == 1 && U(u, ufield::Fired) != 0) return;
+    if (U(u, UnitField::Side) != U(unit, UnitField::Side)) return;
+    if (mode == 1 && U(u, UnitField::Fired) != 0) return;
     ++qualified;
-    for (int s = 0; s < U(u, ufield::Strength); ++s) list.push_back({0, u, kEntryReady});
+    for (int s = 0; s < U(u, UnitField::Strength); ++s) list.push_back({0, u, kEntryReady});
   });
   if (qualified <= 1) return;
   const int n = static_cast<int>(list.size());
@@ -184,25 +184,25 @@ void ApplyShotsFired(const BattleList& list) {
   for (const BattleEntry& e : list) present.insert(e.unit);
   WalkStack(StackHead(list.front().unit), [&](int u) {
     if (present.count(u) == 0) return;
-    Add(u, ufield::Fired, 1);
-    Add(u, ufield::Ammo, -1);
+    Add(u, UnitField::Fired, 1);
+    Add(u, UnitField::Ammo, -1);
   });
 }
 
 void LogSupportFire(int shooter, int target, int col, int row) {
   OpenBattleLog();
   WriteHeader();
-  const int nation = U(shooter, ufield::Nation);
+  const int nation = U(shooter, UnitField::Nation);
   if (SideOfNation(nation) != CurSide) WriteBattleLogLine("* Support *");
   const std::string nation_name = NationName.InBounds(nation) ? NationName(nation) : std::string();
   WriteBattleLogLine(TrimRecordString(ReadUnitName(shooter)) + " # " + CStr(shooter) + "( " + nation_name + ") " +
                      " attacks Hex (" + CStr(col) + "," + CStr(row) + ")");
-  CrossHair(U(shooter, ufield::Col), U(shooter, ufield::Row));
-  const int shots = U(shooter, ufield::Strength);
+  CrossHair(U(shooter, UnitField::Col), U(shooter, UnitField::Row));
+  const int shots = U(shooter, UnitField::Strength);
   BattleList list;
-  Add(shooter, ufield::Fired, 1);
+  Add(shooter, UnitField::Fired, 1);
   CollectHexUnits(target, list, 0);
-  Add(shooter, ufield::Fired, 1);
+  Add(shooter, UnitField::Fired, 1);
   bool first = true;
   for (int i = 0; i < shots && !list.empty(); ++i) {
     const int v = RolledVictim(list, false);
@@ -214,7 +214,7 @@ void LogSupportFire(int shooter, int target, int col, int row) {
     }
     Fire(shooter, list[v]);
   }
-  Add(shooter, ufield::Ammo, -1);
+  Add(shooter, UnitField::Ammo, -1);
   bool shown = false;
   for (const BattleEntry& e : list) {
     if (e.status == kEntryHit) {
@@ -222,13 +222,13 @@ void LogSupportFire(int shooter, int target, int col, int row) {
         Explosion(col, row);
         shown = true;
       }
-      if (U(e.unit, ufield::Strength) > 0) {
-        Add(e.unit, ufield::Strength, -1);
+      if (U(e.unit, UnitField::Strength) > 0) {
+        Add(e.unit, UnitField::Strength, -1);
         RecordLosses(e.unit, 1);
-        if (U(e.unit, ufield::Strength) == 0) EliminateUnit(e.unit);
+        if (U(e.unit, UnitField::Strength) == 0) EliminateUnit(e.unit);
       }
     } else if (e.status == kEntrySuppressed) {
-      Add(e.unit, ufield::LtSuppressed, 1);
+      Add(e.unit, UnitField::Suppressed, 1);
     }
   }
   ViewMode = 0;
@@ -243,7 +243,7 @@ void FightBattle(int attacker, int defender, int) {
   const int a = attacker, d = defender;
   platform::basic::Randomize();
   const int remembered = CurUnit;
-  const int dcol = U(d, ufield::Col), drow = U(d, ufield::Row);
+  const int dcol = U(d, UnitField::Col), drow = U(d, UnitField::Row);
   if (WeatherMap.InBounds(dcol, drow)) CurWeather = WeatherMap(dcol, drow);
 
   if ((TargetTypeOf(a) < kTargetAir && TargetTypeOf(d) == kTargetAir) ||
@@ -257,12 +257,12 @@ void FightBattle(int attacker, int defender, int) {
   WriteBattleLogLine("Battle at Map Hex(" + CStr(dcol) + "," + CStr(drow) + ")");
   const int terrain = IsAir(d) ? 0 : TerrainAt(dcol, drow);
   const int cap = TerrainInitiativeCap.InBounds(terrain) ? TerrainInitiativeCap(terrain) : 0;
-  CrossHair(U(a, ufield::Col), U(a, ufield::Row));
+  CrossHair(U(a, UnitField::Col), U(a, UnitField::Row));
   CrossHair(dcol, drow);
 
   BattleList att, def;
   if (IsAir(a) && !IsAir(d)) {
-    for (int s = 0; s < U(a, ufield::Strength); ++s) att.push_back({0, a, kEntryReady});
+    for (int s = 0; s < U(a, UnitField::Strength); ++s) att.push_back({0, a, kEntryReady});
   } else {
     CollectHexUnits(a, att, 1);
   }
@@ -271,7 +271,7 @@ void FightBattle(int attacker, int defender, int) {
     return;
   }
   for (BattleEntry& e : att)
-    if (U(e.unit, ufield::Ammo) < 1) e.status = kEntryDone;
+    if (U(e.unit, UnitField::Ammo) < 1) e.status = kEntryDone;
   ApplyShotsFired(att);
   int start = 0;
   for (BattleEntry& e : att) {
@@ -282,8 +282,8 @@ void FightBattle(int attacker, int defender, int) {
   CollectHexUnits(d, def, 0);
   for (BattleEntry& e : def) {
     const int c = ClassOf(e.unit);
-    if (U(e.unit, ufield::Ammo) < 1 || c == kClassLevelBomber ||
-        (c == kClassTacticalBomber && U(e.unit, ufield::BombValue) == 0))
+    if (U(e.unit, UnitField::Ammo) < 1 || c == kClassLevelBomber ||
+        (c == kClassTacticalBomber && U(e.unit, UnitField::BombLoad) == 0))
       e.status = kEntryDone;
   }
   ApplyShotsFired(def);
@@ -343,8 +343,8 @@ void FightBattle(int attacker, int defender, int) {
     }
   }
 
-  ApplyLosses(att, U(a, ufield::Col), U(a, ufield::Row), true);
-  ApplyLosses(def, U(d, ufield::Col), U(d, ufield::Row), false);
+  ApplyLosses(att, U(a, UnitField::Col), U(a, UnitField::Row), true);
+  ApplyLosses(def, U(d, UnitField::Col), U(d, UnitField::Row), false);
   if (TargetTypeOf(a) < kTargetAir && TargetTypeOf(d) < kTargetAir) RetreatSuppressed(def, dcol, drow, a);
 
   ViewMode = 0;
@@ -353,9 +353,9 @@ void FightBattle(int attacker, int defender, int) {
   LogUnitResults(att);
   LogUnitResults(def);
   WriteBattleLogLine("------------- END ------------------");
-  if (AITurnRunning == 0 && remembered > 0 && remembered <= UnitCount && U(remembered, ufield::Strength) > 0) {
+  if (AITurnRunning == 0 && remembered > 0 && remembered <= UnitCount && U(remembered, UnitField::Strength) > 0) {
     CurUnit = static_cast<int16_t>(remembered);
-    if (U(remembered, ufield::Moved) == 0) PickUpStuff();
+    if (U(remembered, UnitField::Moved) == 0) PickUpStuff();
   }
   CloseBattleLog();
 }

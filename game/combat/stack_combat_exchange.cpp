@@ -41,14 +41,14 @@ int SurpriseClassFactor(int unit_class) {
 
 int AttackValueAgainst(int unit, int target_type) {
   if (target_type < kTargetSoft || target_type > kTargetNaval) return 0;
-  return U(unit, ufield::SoftAttack + target_type);
+  return U(unit, AttackFieldFor(target_type));
 }
 
 void LimitPassenger(int transport) {
   if (ClassOf(transport) != kClassNavalTransport) return;
-  const int p = U(transport, ufield::TransType);
-  if (p > 0 && p <= UnitCount && U(p, ufield::Strength) > U(transport, ufield::Strength))
-    U(p, ufield::Strength) = U(transport, ufield::Strength);
+  const int p = U(transport, UnitField::Passenger);
+  if (p > 0 && p <= UnitCount && U(p, UnitField::Strength) > U(transport, UnitField::Strength))
+    U(p, UnitField::Strength) = U(transport, UnitField::Strength);
 }
 
 // Adds the rolled shots of one side to a pair of counters.
@@ -84,7 +84,7 @@ void ResolveCombat(int shooter, int target, int& status) {
     if (SkyBad(CurWeather)) w = 3;
   }
   if (sc == kClassLevelBomber) {
-    switch (U(s, ufield::Mission)) {
+    switch (U(s, UnitField::Mission)) {
       case 1:
       case 5: w -= 2; break;
       case 3: w += 2; break;
@@ -96,7 +96,7 @@ void ResolveCombat(int shooter, int target, int& status) {
   const int distance = UnitDistance(s, t);
   // A class that cannot attack the shooter's class returns fire only when adjacent,
   // as in ordinary combat.
-  int range = std::max<int>(ClassRange(tc, sc), U(t, ufield::WeaponRange));
+  int range = std::max<int>(ClassRange(tc, sc), U(t, UnitField::WeaponRange));
   if (range == 255) range = 1;
 
   float t_hits = 0, t_supp = 0, s_hits = 0, s_supp = 0;
@@ -108,15 +108,15 @@ void ResolveCombat(int shooter, int target, int& status) {
 
   const int s_stars = CappedStars(s), t_stars = CappedStars(t);
   bool surprise = false;
-  if (U(s, ufield::Layer) == U(t, ufield::Layer) && IsCombatEng(s) == 0) {
-    const double chance = (U(t, ufield::Entrench) / 10) * static_cast<double>(t_stars + 2) / (s_stars + 2) *
+  if (U(s, UnitField::StackLayer) == U(t, UnitField::StackLayer) && IsCombatEng(s) == 0) {
+    const double chance = (U(t, UnitField::Entrenchment) / 10) * static_cast<double>(t_stars + 2) / (s_stars + 2) *
                           (SurpriseClassFactor(tc) + 1) / (SurpriseClassFactor(sc) + 1) * 0.05;
     if (static_cast<float>(chance) != 0 && platform::basic::Rnd() < static_cast<float>(chance)) {
       surprise = true;
       std::string message = IsAir(s) ? "Out of the Sun !" : "Rugged Defence !";
-      if (IsNaval(s) && tc == kClassSubmarine && U(t, ufield::MaxStrength) == 1) {
+      if (IsNaval(s) && tc == kClassSubmarine && U(t, UnitField::MaxStrength) == 1) {
         message = "MINES";
-      } else if (!IsNaval(s) && U(t, ufield::MaxStrength) == 1) {
+      } else if (!IsNaval(s) && U(t, UnitField::MaxStrength) == 1) {
         message = "Mine Fields !";
       }
       SetPhaseCaptionColour(kRed);
@@ -127,15 +127,15 @@ void ResolveCombat(int shooter, int target, int& status) {
   const int t_terrain = UnitTerrain(t), s_terrain = UnitTerrain(s);
   const bool close = sc == kClassInfantry && tc != kClassInfantry && IsCloseCombatTerrain(t_terrain);
   const bool water = IsWaterTerrain(t_terrain);
-  const bool layers_differ = U(s, ufield::Layer) != U(t, ufield::Layer);
+  const bool layers_differ = U(s, UnitField::StackLayer) != U(t, UnitField::StackLayer);
 
   int s_att = AttackValueAgainst(s, TargetTypeOf(t));
-  if (NavalAirRules == 1 && IsAir(s) && U(s, ufield::Mission) == 5 && TargetTypeOf(t) != kTargetNaval) s_att = 0;
+  if (NavalAirRules == 1 && IsAir(s) && U(s, UnitField::Mission) == kMissionTorpedo && TargetTypeOf(t) != kTargetNaval) s_att = 0;
   s_att += s_stars;
   if (water && tc != kClassFortification) s_att += 4;
-  if (U(s, ufield::Fired) > 1) s_att = Round(s_att - s_att / 6.0 * (U(s, ufield::Fired) - 1));
+  if (U(s, UnitField::Fired) > 1) s_att = Round(s_att - s_att / 6.0 * (U(s, UnitField::Fired) - 1));
 
-  int s_def = IsAir(t) ? U(s, ufield::AirDefence) : U(s, ufield::GroundDefence);
+  int s_def = IsAir(t) ? U(s, UnitField::AirDefence) : U(s, UnitField::GroundDefence);
   s_def += s_stars;
   if (water && tc != kClassFortification) s_def += 4;
   if (IsNaval(s) && !IsAir(t) && !IsNaval(t)) s_def += 8;
@@ -144,21 +144,21 @@ void ResolveCombat(int shooter, int target, int& status) {
   if (sc == kClassInfantry && tc == kClassAntiTank) s_def += 2;
 
   int t_att = 0;
-  if (U(t, ufield::Ammo) >= 1 && distance <= range) {
+  if (U(t, UnitField::Ammo) >= 1 && distance <= range) {
     t_att = AttackValueAgainst(t, TargetTypeOf(s));
     t_att += t_stars;
     if (water && t_att > 0 && sc != kClassFortification) t_att += 4;
     if (surprise && t_att > 0) t_att += 4;
     if (IsNaval(t) && sc == kClassSubmarine && ClassRange(tc, sc) == 255) t_att = 0;
   }
-  if (U(t, ufield::Fired) > 0) t_att = t_att / U(t, ufield::Fired) - U(t, ufield::Fired);
+  if (U(t, UnitField::Fired) > 0) t_att = t_att / U(t, UnitField::Fired) - U(t, UnitField::Fired);
 
-  int t_def = close ? U(t, ufield::CloseDefence) : IsAir(s) ? U(t, ufield::AirDefence) : U(t, ufield::GroundDefence);
-  if (U(t, ufield::Ammo) > 0) t_def += t_stars;
+  int t_def = close ? U(t, UnitField::CloseDefence) : IsAir(s) ? U(t, UnitField::AirDefence) : U(t, UnitField::GroundDefence);
+  if (U(t, UnitField::Ammo) > 0) t_def += t_stars;
   if (water && sc != kClassFortification) t_def += 4;
   if (surprise) {
     t_def += 4;
-    if (U(t, ufield::MaxStrength) == 1) {
+    if (U(t, UnitField::MaxStrength) == 1) {
       if (sc == kClassLtCapitalShip) {
         t_worth = 5.0f;
       } else if (t_att > 0) {
@@ -167,7 +167,7 @@ void ResolveCombat(int shooter, int target, int& status) {
     }
   }
   if (IsCombatEng(s) == 0) {
-    const int entrench = U(t, ufield::Entrench) / 10;
+    const int entrench = U(t, UnitField::Entrenchment) / 10;
     t_def += sc == kClassInfantry ? entrench / 2 : entrench;
   }
   if (IsNaval(t) && !IsAir(s) && !IsNaval(s)) t_def += 8;
@@ -191,14 +191,14 @@ void ResolveCombat(int shooter, int target, int& status) {
   }
   if (!IsAir(s) && !IsNaval(s) && s_terrain == 0) {
     const int b = IsBridgingEng(s) ? 2 : 4;
-    if (U(t, ufield::Ammo) > 0 && distance <= range) t_att += b;
+    if (U(t, UnitField::Ammo) > 0 && distance <= range) t_att += b;
     t_def += b;
   }
 
   int s_total = 0, t_total = 0;
   if (distance > 1) {
     if (sc != kClassAirDefense && sc != kClassArtillery && sc != kClassFortification) {
-      TraceLineOfSight(U(s, ufield::Col), U(s, ufield::Row), U(t, ufield::Col), U(t, ufield::Row), s_total, t_total);
+      TraceLineOfSight(U(s, UnitField::Col), U(s, UnitField::Row), U(t, UnitField::Col), U(t, UnitField::Row), s_total, t_total);
       const int divisor = s_total + distance;
       s_att /= divisor == 0 ? 1 : divisor;
     }
@@ -213,13 +213,13 @@ void ResolveCombat(int shooter, int target, int& status) {
                          " alos:" + Str(s_total) + " dlos:" + Str(t_total));
   }
 
-  const int sn = U(s, ufield::Nation), tn = U(t, ufield::Nation);
+  const int sn = U(s, UnitField::Nation), tn = U(t, UnitField::Nation);
   if (NationalMod.InBounds(sn, tn) && NationalMod(sn, tn) == -200) s_att = Round(s_att * 1.5);
   if (NationalMod.InBounds(tn, sn) && NationalMod(tn, sn) == -200) t_att = Round(t_att * 1.5);
 
   if (TargetTypeOf(s) < kTargetAir && TargetTypeOf(t) < kTargetAir && sc != kClassArtillery) {
-    const int d = HexDirection(U(t, ufield::Col), U(t, ufield::Row), U(s, ufield::Col), U(s, ufield::Row));
-    if (d > 0) Add(t, ufield::AttackedFrom + d, 1);
+    const int d = HexDirection(U(t, UnitField::Col), U(t, UnitField::Row), U(s, UnitField::Col), U(s, UnitField::Row));
+    if (d > 0) Add(t, AttackTallyField(d), 1);
   }
 
   // The shot, then the return fire, which only feeds the counts below.
@@ -227,43 +227,43 @@ void ResolveCombat(int shooter, int target, int& status) {
   t_worth -= t_hits;
   if (TargetTypeOf(t) == kTargetNaval) t_supp = 0;
   if (t_worth - t_supp > 0 && t_att > 0 && distance <= range) {
-    const int n = Round(t_worth - U(t, ufield::LtSuppressed) - t_supp);
+    const int n = Round(t_worth - U(t, UnitField::Suppressed) - t_supp);
     Shots(n, CompressDifference(t_att - s_def), FireTypeOf(tc, sc) == -1, s_hits, s_supp);
   }
 
   SetPhaseCaptionColour(0);
-  if (surprise && U(t, ufield::Strength) < t_worth) t_supp = 0;
+  if (surprise && U(t, UnitField::Strength) < t_worth) t_supp = 0;
   if (IsAir(s) && s_hits == 0) LastAirAttackerOf(tn) = static_cast<int16_t>(s);
-  U(t, ufield::Entrench) = static_cast<int16_t>(std::max(0, U(t, ufield::Entrench) - 1));
+  U(t, UnitField::Entrenchment) = static_cast<int16_t>(std::max(0, U(t, UnitField::Entrenchment) - 1));
   LimitPassenger(s);
   LimitPassenger(t);
-  if (sc != kClassLevelBomber && U(s, ufield::LtsEnable) == 1) Add(t, ufield::LtSuppressed, Round(t_supp));
+  if (sc != kClassLevelBomber && U(s, UnitField::SuppressesLongTerm) == 1) Add(t, UnitField::Suppressed, Round(t_supp));
   if (sc == kClassLevelBomber && !IsAir(t)) {
-    Add(t, ufield::LtSuppressed, Round(t_supp));
-    Add(t, ufield::Fuel, -Round(U(t, ufield::MaxFuel) / 10.0 * t_supp));
-    Add(t, ufield::Ammo, -Round(U(t, ufield::MaxAmmo) / 10.0 * t_supp));
-    if (U(t, ufield::Fuel) < 0) U(t, ufield::Fuel) = 0;
-    if (U(t, ufield::Ammo) < 0) U(t, ufield::Ammo) = 0;
+    Add(t, UnitField::Suppressed, Round(t_supp));
+    Add(t, UnitField::Fuel, -Round(U(t, UnitField::MaxFuel) / 10.0 * t_supp));
+    Add(t, UnitField::Ammo, -Round(U(t, UnitField::MaxAmmo) / 10.0 * t_supp));
+    if (U(t, UnitField::Fuel) < 0) U(t, UnitField::Fuel) = 0;
+    if (U(t, UnitField::Ammo) < 0) U(t, UnitField::Ammo) = 0;
     const int modifier = (SkyPoor(CurWeather) ? -3 : SkyBad(CurWeather) ? -5 : 0) + Stars(CurUnit);
     for (int i = 1; i <= ObjectiveCount && Objectives.InBounds(i, 1); ++i) {
-      if (Objectives(i, 0) == U(s, ufield::Col) && Objectives(i, 1) == U(s, ufield::Row)) DropBombs(s_supp, modifier);
+      if (Objectives(i, ObjectiveField::Col) == U(s, UnitField::Col) && Objectives(i, ObjectiveField::Row) == U(s, UnitField::Row)) DropBombs(s_supp, modifier);
     }
   }
 
   const bool s_halves = sc == kClassArtillery || sc == kClassFortification;
-  if (U(t, ufield::Strength) > 0) {
+  if (U(t, UnitField::Strength) > 0) {
     const int g = ScaleByExperience(Round(Round(s_supp) / 2 + s_hits), t);
-    Add(t, ufield::Experience, s_halves ? g / 2 : (sc == kClassFighter && IsAir(s)) ? 2 * g : g);
+    Add(t, UnitField::Experience, s_halves ? g / 2 : (sc == kClassFighter && IsAir(s)) ? 2 * g : g);
   }
-  if (U(s, ufield::Strength) > 0) {
+  if (U(s, UnitField::Strength) > 0) {
     const int g = ScaleByExperience(Round(Round(t_supp) / 2 + t_hits), s);
-    Add(s, ufield::Experience, s_halves ? g / 2 : (sc == kClassFighter && IsAir(t)) ? 2 * g : g);
-    if (U(s, ufield::Experience) < 1) Add(s, ufield::Experience, 5);
+    Add(s, UnitField::Experience, s_halves ? g / 2 : (sc == kClassFighter && IsAir(t)) ? 2 * g : g);
+    if (U(s, UnitField::Experience) < 1) Add(s, UnitField::Experience, 5);
   }
 
-  if (tc == kClassSubmarine && sc == kClassLtCapitalShip && U(s, ufield::Strength) > 0)
+  if (tc == kClassSubmarine && sc == kClassLtCapitalShip && U(s, UnitField::Strength) > 0)
     PlaySoundEffect("\\sounds\\1098.wav");
-  if (CombatOverruns != 1) U(s, ufield::Fired) = 1;
+  if (CombatOverruns != 1) U(s, UnitField::Fired) = 1;
 
   status = t_hits > 0 ? kEntryHit : t_supp > 0 ? kEntrySuppressed : 0;
   std::string result;

@@ -28,7 +28,7 @@ void AIAttackTarget() {}
 void FindEnemyNearHex(int& col, int& row, int& dist, int radius, int& unit) {
   dist = -1;
   const int head = FirstUnitInStack(0, col, row);
-  if (head > 0 && IsAtWar(UnitData(head, 7), CurNation) && UnitData(head, 46) != kMoveModeNaval) {
+  if (head > 0 && IsAtWar(UnitData(head, UnitField::Nation), CurNation) && UnitData(head, UnitField::MoveMode) != kMoveModeNaval) {
     dist = 0;
     unit = head;
     return;
@@ -39,8 +39,8 @@ void FindEnemyNearHex(int& col, int& row, int& dist, int radius, int& unit) {
     WalkRing(col, row, d, [&](int c, int r) {
       if (!OnMap(c, r)) return true;
       const int u = HexGroundUnit(c, r);
-      if (u > 0 && IsAtWar(UnitData(u, 7), CurNation) && UnitData(u, 45) == 0 && UnitData(u, 15) > 1 &&
-          (UnitData(u, 39) == 0 || UnitData(u, 39) == 1)) {
+      if (u > 0 && IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::StackLayer) == kLayerSurface && UnitData(u, UnitField::MaxStrength) > 1 &&
+          (UnitData(u, UnitField::TargetType) == kTargetSoft || UnitData(u, UnitField::TargetType) == kTargetHard)) {
         dist = d;
         unit = u;
         col = c;
@@ -82,9 +82,9 @@ void SearchHexRings(int& col, int& row, int radius, int kind, int, int& result) 
         empty_found = true;
         return false;
       }
-      if (!IsAllied(UnitData(head, 7), CurNation)) return true;
+      if (!IsAllied(UnitData(head, UnitField::Nation), CurNation)) return true;
       int total = 0;
-      WalkStack(head, [&](int u) { total += UnitData(u, 3); });
+      WalkStack(head, [&](int u) { total += UnitData(u, UnitField::Strength); });
       if (total < StackLimit && (best_col < 0 || total < best_strength)) {
         best_col = c;
         best_row = r;
