@@ -28,6 +28,9 @@ void FightBattle(int attacker, int defender, int kind);
 void CollectHexUnits(int unit, BattleList& list, int mode);
 // Marks each unit of a list once as having fired (field 6 + 1, ammunition - 1).
 void ApplyShotsFired(const BattleList& list);
+// Each unit of the hex's surface stack whose suppressed entries in the list reach its
+// strength retreats or surrenders (UnitAfterCombat), once.
+void RetreatSuppressedUnits(const BattleList& defenders, int col, int row, int attacker);
 // A volley of the shooter at the units of the target's side on the target's hex;
 // col and row name the hex in the log and where the explosion is shown.
 void LogSupportFire(int shooter, int target, int col, int row);

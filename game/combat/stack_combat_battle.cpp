@@ -121,9 +121,12 @@ void ApplyLosses(const BattleList& list, int col, int row, bool mark_moved) {
   }
 }
 
-// Defenders whose every remaining point is suppressed retreat or surrender; each unit
-// is handed over once, also when it stays on the hex (a captured unit).
-void RetreatSuppressed(const BattleList& defenders, int col, int row, int attacker) {
+void WriteHeader() { WriteBattleLogLine("Turn: " + CStr(TurnNumber)); }
+
+}  // namespace
+
+// Each unit is handed over once, also when it stays on the hex (a captured unit).
+void RetreatSuppressedUnits(const BattleList& defenders, int col, int row, int attacker) {
   std::set<int> handed;
   for (bool restart = true; restart;) {
     restart = false;
@@ -142,10 +145,6 @@ void RetreatSuppressed(const BattleList& defenders, int col, int row, int attack
     }
   }
 }
-
-void WriteHeader() { WriteBattleLogLine("Turn: " + CStr(TurnNumber)); }
-
-}  // namespace
 
 void CollectHexUnits(int unit, BattleList& list, int mode) {
   list.clear();
@@ -345,7 +344,7 @@ void FightBattle(int attacker, int defender, int) {
 
   ApplyLosses(att, U(a, UnitField::Col), U(a, UnitField::Row), true);
   ApplyLosses(def, U(d, UnitField::Col), U(d, UnitField::Row), false);
-  if (TargetTypeOf(a) < kTargetAir && TargetTypeOf(d) < kTargetAir) RetreatSuppressed(def, dcol, drow, a);
+  if (TargetTypeOf(a) < kTargetAir && TargetTypeOf(d) < kTargetAir) RetreatSuppressedUnits(def, dcol, drow, a);
 
   ViewMode = 0;
   RedrawBuffers();
