@@ -26,6 +26,12 @@ namespace game::combat {
 
 namespace {
 
+// Clears the zones of control of both layers around a hex, ahead of BuildLocalZOC.
+void ClearZonesAround(int col, int row) {
+  RecomputeZOCAround(kLayerSurface, col, row);
+  RecomputeZOCAround(kLayerAir, col, row);
+}
+
 bool NationIsComputer(int nation) { return NationAI.InBounds(nation) && NationAI(nation) > 0; }
 bool IsGroundUnit(int unit) { return TargetTypeOf(unit) < kTargetAir; }
 
@@ -67,7 +73,7 @@ void OverrunSupplyUnit(AttackWork& w) {
   if (dcl != kClassSupply && dcl != kClassFactory) return;
   if (U(a, UnitField::Strength) <= 0 || !IsGroundUnit(a) || !IsGroundUnit(d) || w.distance > 1) return;
   const int col = U(d, UnitField::Col), row = U(d, UnitField::Row);
-  RecomputeZOCAround(2, col, row);
+  ClearZonesAround(col, row);
   BuildLocalZOC(col, row);
   bool alone = true;
   WalkStack(FirstUnitInStack(kLayerSurface, col, row), [&](int u) {
@@ -135,7 +141,7 @@ void ShipInHarbour(int a, int d) {
     SearchHexRings(c, r, 1, 40, 0, found);
     CurNation = kept_nation;
     if (found != 0) {
-      RecomputeZOCAround(2, col, row);
+      ClearZonesAround(col, row);
       RemoveUnitFromHex(d);
       PutUnitInHex(c, r, d);
       BuildLocalZOC(c, r);

@@ -45,7 +45,7 @@ constexpr int16_t kBuiltEqp = 902;
 constexpr int16_t kGenericEqp9 = 903;
 
 class CombatTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
