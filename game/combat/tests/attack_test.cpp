@@ -274,6 +274,49 @@ TEST_F(AttackTest, AttackTallyCountsDirectionsOnly) {
   EXPECT_EQ(F(d_, UnitField::MaxStrength), 10);
 }
 
+TEST_F(AttackTest, TanksOverrunWhatTheyDestroyWithoutLoss) {
+  F(a_, UnitField::SoftAttack) = 40;
+  F(a_, UnitField::Moved) = 1;
+  F(a_, UnitField::MovesUsed) = 1;
+  F(d_, UnitField::Strength) = 2;
+  F(d_, UnitField::SoftAttack) = 0;
+  AttackState = static_cast<int16_t>(a_);
+  int a = a_, d = d_, kind = kAttackNormal;
+  DoAttack(a, d, kind);
+  EXPECT_EQ(F(d_, UnitField::Strength), 0);
+  EXPECT_EQ(F(a_, UnitField::Moved), 0);
+  EXPECT_EQ(AttackState, 0);
+  // Without the overrun option the attacker is done.
+  CombatOverruns = 0;
+  const int e = Unit(2, kClassInfantry, 2, 3, 2);
+  F(e, UnitField::SoftAttack) = 0;
+  F(a_, UnitField::Fired) = 0;
+  F(a_, UnitField::Moved) = 1;
+  a = a_, d = e, kind = kAttackNormal;
+  DoAttack(a, d, kind);
+  EXPECT_EQ(F(a_, UnitField::Moved), 1);
+  EXPECT_EQ(F(a_, UnitField::Fired), 1);
+}
+
+TEST_F(AttackTest, KamikazeAttackersDoNotComeBack) {
+  NationName(1) = "Japan";
+  KamikazeMode = -1;
+  LastAnswer = 1;
+  const int plane = Unit(1, kClassTacticalBomber, 4, 4, 3, kLayerAir);
+  const int ship = Unit(2, kClassLtCapitalShip, 4, 5);
+  HexLayers(4, 5, 0) = kTerrainSea;
+  F(ship, UnitField::MoveMode) = kMoveModeNaval;
+  F(ship, UnitField::TargetType) = kTargetNaval;
+  F(ship, UnitField::AirDefence) = 30;
+  F(ship, UnitField::AirAttack) = 0;
+  CurUnit = static_cast<int16_t>(plane);
+  int a = plane, d = ship, kind = kAttackNormal;
+  DoAttack(a, d, kind);
+  EXPECT_EQ(F(plane, UnitField::NavalAttack), 30);
+  EXPECT_EQ(F(plane, UnitField::Strength), 0);
+  EXPECT_EQ(CurUnit, 0);
+}
+
 TEST_F(AttackTest, CriticalHitsAndEngineerClasses) {
   CriticalHitNumber = 0;
   int a = a_, b = d_;

@@ -56,7 +56,7 @@ int RandomLivingUnit() {
 
 TEST_F(CombatPropertyTest, RandomAttacksKeepStacksSound) {
   static const int kTerrains[] = {0, 1, 1, 1, 2, 3, 5, 8, 14};
-  for (uint32_t map = 1; map <= 30; ++map) {
+  for (uint32_t map = 1; map <= 60; ++map) {
     TearDown();
     SetUp();
     platform::basic::Randomize(map * 7919u);
@@ -76,7 +76,7 @@ TEST_F(CombatPropertyTest, RandomAttacksKeepStacksSound) {
     const int units = 10 + Pick(30);
     for (int i = 0; i < units; ++i) RandomUnit();
     ASSERT_TRUE(StacksAreSound());
-    for (int attack = 0; attack < 120; ++attack) {
+    for (int attack = 0; attack < 200; ++attack) {
       const int a = RandomLivingUnit(), d = RandomLivingUnit();
       if (a == 0 || d == 0 || a == d) continue;
       static const int kKinds[] = {0, 0, 0, 2, 10, 11, 13};
