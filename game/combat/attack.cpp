@@ -98,7 +98,7 @@ void AskKamikaze(AttackWork& w) {
 // The political rules of attacking a nation not at war; false when the player
 // declined the attack.
 bool ApplyPoliticalRules(int a, int d, int kind) {
-  int an = U(a, UnitField::Nation), dn = U(d, UnitField::Nation);
+  const int an = U(a, UnitField::Nation), dn = U(d, UnitField::Nation);
   if (!AtWar.InBounds(an, dn) || AtWar(an, dn) != 0 || U(d, UnitField::Equipment) == BuildEqp4) return true;
   if (AITurnRunning == 0) {
     if (!PoliticalAI.InBounds(CurNation) || PoliticalAI(CurNation) == 0) {

@@ -10,6 +10,7 @@
 #include "game/combat/line_of_sight.h"
 #include "game/opponent/opponent.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/battle_effects.h"
 #include "game/view/map_view.h"
 #include "game/view/solver_labels.h"
 #include "game/world/game_state.h"

@@ -11,6 +11,7 @@
 #include "game/commands/orders.h"
 #include "game/opponent/opponent.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/battle_effects.h"
 #include "game/view/map_view.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"

@@ -1,7 +1,6 @@
 // The computer opponent's procedures with only the behaviour that the world model
 // needs of them so far; replaced when the computer opponent is built. The nearest
-// target objective is the nearest of TargetObjList whatever the kind. The ring search
-// knows kind 40 only (a free or allied sea or port hex); other kinds find nothing.
+// target objective is the nearest of TargetObjList whatever the kind.
 
 #include "game/opponent/opponent.h"
 
@@ -63,41 +62,6 @@ void FindEnemyNearHex(int& col, int& row, int& dist, int radius, int& unit) {
     col = owned_col;
     row = owned_row;
   }
-}
-
-void SearchHexRings(int& col, int& row, int radius, int kind, int, int& result) {
-  result = 0;
-  if (kind != 40) return;
-  int best_col = -1, best_row = -1, best_strength = 0;
-  for (int d = 1; d <= radius; ++d) {
-    bool empty_found = false;
-    WalkRing(col, row, d, [&](int c, int r) {
-      if (!OnMap(c, r)) return true;
-      const int terrain = HexLayers(c, r, 0);
-      if (terrain != kTerrainSea && terrain != kTerrainPort) return true;
-      const int head = HexGroundUnit(c, r);
-      if (head == 0) {
-        best_col = c;
-        best_row = r;
-        empty_found = true;
-        return false;
-      }
-      if (!IsAllied(UnitData(head, UnitField::Nation), CurNation)) return true;
-      int total = 0;
-      WalkStack(head, [&](int u) { total += UnitData(u, UnitField::Strength); });
-      if (total < StackLimit && (best_col < 0 || total < best_strength)) {
-        best_col = c;
-        best_row = r;
-        best_strength = total;
-      }
-      return true;
-    });
-    if (empty_found) break;
-  }
-  if (best_col < 0) return;
-  col = best_col;
-  row = best_row;
-  result = 1;
 }
 
 void FindNearestTargetObjective(int col, int row, int, int& obj) {

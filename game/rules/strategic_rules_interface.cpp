@@ -15,7 +15,7 @@ int FindSupplySource(int, int& source) {
   return 0;
 }
 
-void DeclareWar(int& a, int& b) {
+void DeclareWar(int a, int b) {
   if (!AtWar.InBounds(a, b) || !AtWar.InBounds(b, a)) return;
   AtWar(a, b) = 1;
   AtWar(b, a) = 1;

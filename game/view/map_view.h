@@ -25,10 +25,10 @@ extern int16_t ViewRows;
 // 0 normal view, -1 overlay view (the move range shown).
 extern int16_t ViewMode;
 // Picture geometry: one hex tile and one unit counter, in pixels (60 x 50 by default).
-extern int16_t TileWidth;
-extern int16_t TileHeight;
-extern int16_t UnitIconWidth;
-extern int16_t UnitIconHeight;
+extern int32_t TileWidth;
+extern int32_t TileHeight;
+extern int32_t UnitIconWidth;
+extern int32_t UnitIconHeight;
 // The marker sheet (fx2.bmp, also the muzzle flash) and the sinking-ship strip
 // (x104.bmp, seven frames 60 pixels apart) with their masks; empty until loaded.
 extern std::shared_ptr<platform::gdi::Surface> ExplosionDC;
@@ -41,14 +41,8 @@ extern std::shared_ptr<platform::gdi::Surface> X104MaskDC;
 // RefreshMapPicture to show it.
 platform::gdi::Surface& MapPictureSurface();
 void RefreshMapPicture();
-// Animated firing cross-hair on a hex.
-void CrossHair(int col, int row);
-// The explosion animation with its sound on a hex.
-void Explosion(int col, int row);
-// Plays the unit's combat sound for a target type (0 counts as 1) when sounds are on.
-void PlayUnitCombatSound(int unit, int target_type);
 // Shows the current unit's move range again in the overlay view.
-void hilite_hexes(int mode);
+void hilite_hexes(int unused = 0);
 // The main window's message line (Label2): expected losses, short messages.
 void SetMessageLine(std::string_view text);
 std::string MessageLine();

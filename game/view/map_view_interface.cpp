@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/view/battle_effects.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
 
@@ -15,10 +16,10 @@ int16_t ScrollRow = 0;
 int16_t ViewCols = 0;
 int16_t ViewRows = 0;
 int16_t ViewMode = 0;
-int16_t TileWidth = 60;
-int16_t TileHeight = 50;
-int16_t UnitIconWidth = 60;
-int16_t UnitIconHeight = 50;
+int32_t TileWidth = 60;
+int32_t TileHeight = 50;
+int32_t UnitIconWidth = 60;
+int32_t UnitIconHeight = 50;
 std::shared_ptr<platform::gdi::Surface> ExplosionDC;
 std::shared_ptr<platform::gdi::Surface> ExplosionMaskDC;
 std::shared_ptr<platform::gdi::Surface> X104DC;
@@ -36,6 +37,9 @@ void RefreshMapPicture() {}
 void CrossHair(int, int) {}
 void Explosion(int, int) {}
 void PlayUnitCombatSound(int, int) {}
+void PlayUnitMoveSound(int) {}
+std::string TurnBannerText() { return {}; }
+void ShowTurnBanner() {}
 void hilite_hexes(int) {}
 void SetMessageLine(std::string_view text) { message_line = text; }
 std::string MessageLine() { return message_line; }
