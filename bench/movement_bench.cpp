@@ -82,31 +82,31 @@ void BuildWorld() {
       const int u = AppendUnitRow();
       const int col = side == 1 ? 40 + basic::Roll(50) : 110 + basic::Roll(50);
       const int row = 20 + basic::Roll(kMaxRow - 20);
-      UnitData(u, 3) = 4;
-      UnitData(u, 4) = static_cast<int16_t>(side);
-      UnitData(u, 7) = static_cast<int16_t>(side);
-      UnitData(u, 45) = static_cast<int16_t>(k % 8 == 0 ? 1 : 0);
-      UnitData(u, 46) = static_cast<int16_t>(k % 8 == 0 ? 5 : 0);
+      UnitData(u, UnitField::Strength) = 4;
+      UnitData(u, UnitField::Side) = static_cast<int16_t>(side);
+      UnitData(u, UnitField::Nation) = static_cast<int16_t>(side);
+      UnitData(u, UnitField::StackLayer) = static_cast<int16_t>(k % 8 == 0 ? kLayerAir : kLayerSurface);
+      UnitData(u, UnitField::MoveMode) = static_cast<int16_t>(k % 8 == 0 ? kMoveModeAir : 0);
       PutUnitInHex(col, row, u);
     }
   }
   auto mover = [](int col, int row, int mode, int rate, int targetType, int layer) {
     const int u = AppendUnitRow();
-    UnitData(u, 3) = 5;
-    UnitData(u, 4) = 1;
-    UnitData(u, 7) = 1;
-    UnitData(u, 15) = 10;
-    UnitData(u, 24) = 60;
-    UnitData(u, 39) = static_cast<int16_t>(targetType);
-    UnitData(u, 45) = static_cast<int16_t>(layer);
-    UnitData(u, 46) = static_cast<int16_t>(mode);
-    UnitData(u, 47) = static_cast<int16_t>(rate);
+    UnitData(u, UnitField::Strength) = 5;
+    UnitData(u, UnitField::Side) = 1;
+    UnitData(u, UnitField::Nation) = 1;
+    UnitData(u, UnitField::MaxStrength) = 10;
+    UnitData(u, UnitField::Fuel) = 60;
+    UnitData(u, UnitField::TargetType) = static_cast<int16_t>(targetType);
+    UnitData(u, UnitField::StackLayer) = static_cast<int16_t>(layer);
+    UnitData(u, UnitField::MoveMode) = static_cast<int16_t>(mode);
+    UnitData(u, UnitField::MoveRate) = static_cast<int16_t>(rate);
     PutUnitInHex(col, row, u);
     return u;
   };
-  ground_unit = mover(70, 80, 0, 10, 0, 0);
-  air_unit = mover(70, 90, 5, 20, 2, 1);
-  ship = mover(12, 8, 6, 8, 3, 0);
+  ground_unit = mover(70, 80, 0, 10, kTargetSoft, kLayerSurface);
+  air_unit = mover(70, 90, kMoveModeAir, 20, kTargetAir, kLayerAir);
+  ship = mover(12, 8, kMoveModeNaval, 8, kTargetNaval, kLayerSurface);
   ScenarioType = 1;
   TurnNumber = 2;
   CurNation = 1;

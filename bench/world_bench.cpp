@@ -53,12 +53,12 @@ void BuildWorld() {
       const int u = AppendUnitRow();
       const int col = side == 1 ? 40 + basic::Roll(70) : 90 + basic::Roll(70);
       const int row = basic::Roll(kMaxRow + 1) - 1;
-      UnitData(u, 3) = 10;
-      UnitData(u, 4) = static_cast<int16_t>(side);
-      UnitData(u, 7) = static_cast<int16_t>(side);
-      UnitData(u, 31) = static_cast<int16_t>(basic::Roll(8) - 1);
-      UnitData(u, 44) = static_cast<int16_t>(k % 10 == 0 ? 8 : 1 + basic::Roll(3));
-      UnitData(u, 45) = static_cast<int16_t>(k % 8 == 0 ? 1 : 0);
+      UnitData(u, UnitField::Strength) = 10;
+      UnitData(u, UnitField::Side) = static_cast<int16_t>(side);
+      UnitData(u, UnitField::Nation) = static_cast<int16_t>(side);
+      UnitData(u, UnitField::Class) = static_cast<int16_t>(basic::Roll(8) - 1);
+      UnitData(u, UnitField::SpottingRange) = static_cast<int16_t>(k % 10 == 0 ? 8 : 1 + basic::Roll(3));
+      UnitData(u, UnitField::StackLayer) = static_cast<int16_t>(k % 8 == 0 ? kLayerAir : kLayerSurface);
       PutUnitInHex(col, row, u);
     }
   }

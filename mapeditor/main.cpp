@@ -1,4 +1,4 @@
-// trzatlas, the map editor: starts at its main window.
+// trzatlas, the map editor: its main window runs the start-up when it loads.
 
 #include "mapeditor/document/main_window.h"
 #include "platform/qt/run_program.h"

@@ -6,6 +6,7 @@
 #include "sample/rule_tables.h"
 #include "sample/scenario_files.h"
 #include "sample/set_files.h"
+#include "sample/world_scenario.h"
 
 namespace sample {
 
@@ -50,6 +51,7 @@ void GenerateInstallation(const std::filesystem::path& install, const std::files
   if (options.scenarios) {
     WriteDuelScenario(install, inputs);
     WriteNorthernScenario(install, inputs);
+    WriteWorldScenario(install, inputs);
   }
 }
 

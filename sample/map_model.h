@@ -39,6 +39,10 @@ class SampleMap {
   int Terrain(Hex h) const { return terrain_[Index(h)]; }
   void SetTerrain(Hex h, int code) { terrain_[Index(h)] = static_cast<std::uint8_t>(code); }
   int LinkValue(Hex h, int direction) const { return links_[Index(h)][direction - 1]; }
+  // Sets one hex side alone (copying a part of a map; Connect links both sides).
+  void SetLinkValue(Hex h, int direction, int value) {
+    links_[Index(h)][direction - 1] = static_cast<std::uint8_t>(value);
+  }
   int Owner(Hex h) const { return owner_[Index(h)]; }
   void SetOwner(Hex h, int nation) { owner_[Index(h)] = static_cast<std::uint8_t>(nation); }
   int HexFeature(Hex h) const { return feature_[Index(h)]; }

@@ -98,6 +98,8 @@ Scenario ReadScenarioScriptText(const std::string& text, const std::string& name
       s.description.push_back(Word(in));
     else if (cmd == "map")
       s.mapBase = Word(in);
+    else if (cmd == "type")
+      s.type = Number(in, name, number);
     else if (cmd == "turns")
       s.turns = Number(in, name, number);
     else if (cmd == "date") {
@@ -234,7 +236,7 @@ void WriteScenario(const fs::path& folder, const Scenario& s) {
     scn.Line("ground conditions," + s.ground);
     scn.Line("weather zone," + s.zone);
     scn.Line("Politics," + s.politics);
-    scn.Line("Scenario Type,1");
+    scn.Line("Scenario Type," + std::to_string(s.type));
     scn.Line("default");
     scn.Save();
   }

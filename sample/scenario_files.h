@@ -12,6 +12,7 @@
 // Scenario script (one command per line, '#' comments):
 //   title "Name"                     description "line"  (up to six lines)
 //   map <base>                       the map files <base>.map, .ndx, .str, .bmp
+//   type <n>                         scenario type (1 a map, 2 the world of sectors)
 //   turns <n>   date <day> <month> <year>   days <days per turn>
 //   weather clear|overcast|rain|snow   ground dry|muddy|frozen
 //   zone desert|moderate|arctic|tropical|variable   politics true|false
@@ -60,6 +61,7 @@ struct Scenario {
   std::string title;
   std::vector<std::string> description;
   std::string mapBase;
+  int type = 1;  // 1 a map scenario, 2 the world of sectors
   std::string weather = "clear", ground = "dry", zone = "moderate", politics = "false";
   int turns = 10, day = 1, month = 1, year = 1940;
   double daysPerTurn = 7, multiplier = 1;

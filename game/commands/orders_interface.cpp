@@ -24,26 +24,27 @@ int16_t KamikazeMode = 0;
 void PutNewUnitDown(int col, int row) {
   int unit = 0;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 3) < 1) {
+    if (UnitData(u, UnitField::Strength) < 1) {
       unit = u;
       break;
     }
   }
   if (unit == 0) unit = AppendUnitRow();
   for (int f = 0; f <= UnitFieldMax; ++f) UnitData(unit, f) = NewUnit(f);
-  for (int k = 0; k <= 30; ++k) UnitTransport(unit, k) = NewTransport.InBounds(30 + k) ? NewTransport(30 + k) : 0;
-  UnitData(unit, 0) = 0;
+  for (int k = 0; k <= FieldNumber(TransportField::Last); ++k)
+    UnitTransport(unit, k) = NewTransport.InBounds(k + kEquipmentCopyOffset) ? NewTransport(k + kEquipmentCopyOffset) : 0;
+  UnitData(unit, UnitField::NextInStack) = 0;
   WriteUnitName(unit, NewUnitName);
   PutUnitInHex(col, row, unit);
-  if (ScenarioType == 1) UnitData(unit, 26) = AITurnRunning == 0 ? 1 : 0;
+  if (ScenarioType == 1) UnitData(unit, UnitField::Core) = AITurnRunning == 0 ? 1 : 0;
   if (FreeSetupMode != -1) {
-    UnitData(unit, 5) = 1;
-    UnitData(unit, 6) = 1;
-    UnitData(unit, 14) = UnitData(unit, 47);
+    UnitData(unit, UnitField::Moved) = kMovedThisTurn;
+    UnitData(unit, UnitField::Fired) = kFiredThisTurn;
+    UnitData(unit, UnitField::MovesUsed) = UnitData(unit, UnitField::MoveRate);
   }
   InitUnitFromEquipment(unit);
-  if (UnitData(unit, 31) == kClassCarrier) {
-    ReadEquipmentRecord(UnitData(unit, 9));
+  if (UnitData(unit, UnitField::Class) == kClassCarrier) {
+    ReadEquipmentRecord(UnitData(unit, UnitField::Equipment));
     AllocHangarSlot(unit);
   }
   NewUnitPending = 0;
@@ -54,12 +55,12 @@ void PickUpStuff() {}
 void SupplyUnit(int) {}
 
 void MountDismount(int16_t& unit) {
-  for (int k = 1; k <= 30; ++k) {
-    const int16_t own = UnitData(unit, 30 + k);
-    UnitData(unit, 30 + k) = UnitTransport(unit, k);
+  for (int k = FieldNumber(TransportField::CopyFirst); k <= FieldNumber(TransportField::CopyLast); ++k) {
+    const int16_t own = UnitData(unit, k + kEquipmentCopyOffset);
+    UnitData(unit, k + kEquipmentCopyOffset) = UnitTransport(unit, k);
     UnitTransport(unit, k) = own;
   }
-  UnitData(unit, 13) = UnitData(unit, 13) == 0 ? 1 : 0;
+  UnitData(unit, UnitField::Mounted) = UnitData(unit, UnitField::Mounted) == 0 ? 1 : 0;
 }
 
 void UnitRecon(int, int) {}

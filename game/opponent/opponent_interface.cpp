@@ -69,8 +69,8 @@ void FindNearestTargetObjective(int col, int row, int, int& obj) {
   int best = 0;
   for (int k = 1; k <= TargetObjCount && TargetObjList.InBounds(k); ++k) {
     const int o = TargetObjList(k);
-    if (!Objectives.InBounds(o, 1)) continue;
-    const int d = HexDistance(col, row, Objectives(o, 0), Objectives(o, 1));
+    if (!Objectives.InBounds(o, ObjectiveField::Row)) continue;
+    const int d = HexDistance(col, row, Objectives(o, ObjectiveField::Col), Objectives(o, ObjectiveField::Row));
     if (obj == 0 || d < best) {
       best = d;
       obj = o;

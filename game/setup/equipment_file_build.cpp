@@ -32,17 +32,17 @@ void Create_New_Efile() {
     ShowMessageBox("The equipment file " + eqp + " cannot be written.");
     return;
   }
-  basic::Array<int16_t> record(basic::Dim(0, 45));
+  basic::Array<int16_t> record(basic::Dim(0, FieldNumber(EquipmentField::Last)));
   for (int64_t n = 0; n < count; ++n) {
     record.Fill(0);
     ReadTankgearRecord(static_cast<int>(n));
     std::string name = EquipmentName;
     if (!name.empty() && name.back() == '\0') name = basic::FixName(TrimRecordString(std::string_view(name)), 20);
     names.PutFixedString(n * 20 + 1, name, 20);
-    EqpRec(24) = 0;
-    for (int k = 1; k <= 30; ++k) record(k) = EqpRec(k);
+    EqpRec(EquipmentField::Spare) = 0;
+    for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) record(k) = EqpRec(k);
     ReadTankgearExt(static_cast<int>(n));
-    for (int k = 0; k <= 14; ++k) record(31 + k) = TankgearExt(k);
+    for (int k = 0; k <= kTankgearExtLast; ++k) record(FieldNumber(EquipmentField::ExtensionFirst) + k) = TankgearExt(k);
     records.PutArray(n * 92 + 1, record);
   }
 }

@@ -11,6 +11,7 @@
 #include "game/world/platform_services.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
 #include "platform/files/file_numbers.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void AbandonLoad(std::string_view message) {
   SideCount = 0;
   SideName.Erase();
   SideIsAI.Erase();
+  DiscardWorldTables();
   OobLoadedFlag = 0;
   MapMaxCol = -1;
   MapMaxRow = -1;

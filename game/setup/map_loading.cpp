@@ -87,7 +87,7 @@ bool load_map(std::string& error) {
   if (version > 544) {
     f.GetInt16();
     ObjectiveCount = static_cast<int16_t>(objectives);
-    Objectives.Redim(basic::Dim(0, objectives), basic::Dim(0, 5));
+    Objectives.Redim(basic::Dim(0, objectives), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
     f.GetArray(Objectives);
   }
   AirfieldCount = 0;

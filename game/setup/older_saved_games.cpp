@@ -19,6 +19,7 @@
 #include "game/world/purchase_lists.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
 #include "platform/basic/strings.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
@@ -72,6 +73,9 @@ void ReadHeadAndMap(SavedGameArchive& ar) {
   ScenarioFile = SafeOrEmpty(ScenarioFile);
   ar.ShortString(MapFileName);
   MapFileName = SafeOrEmpty(MapFileName);
+  // The older layout has no place for the world's owners, objectives and window.
+  if (ScenarioFile == kWorldScenarioFile)
+    throw SavedGameError("it is a world-of-sectors game in the older layout, which holds no world tables");
   std::string error;
   if (!load_map(error)) throw SavedGameError(error);
   int airfields = 0;
@@ -128,11 +132,11 @@ void ReadUnits(SavedGameArchive& ar) {
   for (int u = 1; u <= UnitCount; ++u) {
     WriteUnitName(u, GetName20(ar));
     for (int f = 0; f <= UnitFieldMax; ++f) ar.I16(UnitData(u, f));
-    if (UnitData(u, 31) < 15 && UnitData(u, 13) == 1) UnitData(u, 13) = 0;
+    if (UnitData(u, UnitField::Class) < kClassGroundTransport && UnitData(u, UnitField::Mounted) == 1) UnitData(u, UnitField::Mounted) = 0;
   }
-  UnitTransport.Redim(Dim(0, UnitCount), Dim(0, 30));
+  UnitTransport.Redim(Dim(0, UnitCount), Dim(0, FieldNumber(TransportField::Last)));
   for (int u = 1; u <= UnitCount; ++u)
-    for (int k = 0; k <= 30; ++k) ar.I16(UnitTransport(u, k));
+    for (int k = 0; k <= FieldNumber(TransportField::Last); ++k) ar.I16(UnitTransport(u, k));
 }
 
 void ReadObjectivesAndNations(SavedGameArchive& ar) {
@@ -140,9 +144,9 @@ void ReadObjectivesAndNations(SavedGameArchive& ar) {
   ar.I16(ObjectiveCount);
   ar.Check(ObjectiveCount >= 0, "it holds a negative objective count");
   ar.Require((static_cast<int64_t>(ObjectiveCount) + 1) * 12);
-  Objectives.Redim(Dim(0, ObjectiveCount), Dim(0, 5));
+  Objectives.Redim(Dim(0, ObjectiveCount), Dim(0, FieldNumber(ObjectiveField::Last)));
   for (int k = 0; k <= ObjectiveCount; ++k)
-    for (int f = 0; f <= 5; ++f) ar.I16(Objectives(k, f));
+    for (int f = 0; f <= FieldNumber(ObjectiveField::Last); ++f) ar.I16(Objectives(k, f));
   SideNationsAvailable.Redim(Dim(0, k_sides), Dim(0, 6));
   for (int k = 0; k <= k_sides; ++k)
     for (int e = 0; e <= 6; ++e) ar.U8(SideNationsAvailable(k, e));
@@ -167,10 +171,10 @@ void ReadObjectivesAndNations(SavedGameArchive& ar) {
     AirTransportInUse(k) = std::min(AirTransportInUse(k), AirTransportAvailable(k));
     NavalTransportInUse(k) = std::min(NavalTransportInUse(k), NavalTransportAvailable(k));
   }
-  SideAirTransport.Redim(sd, Dim(0, 30));
-  SideNavalTransport.Redim(sd, Dim(0, 30));
+  SideAirTransport.Redim(sd, Dim(0, FieldNumber(TransportField::Last)));
+  SideNavalTransport.Redim(sd, Dim(0, FieldNumber(TransportField::Last)));
   for (int k = 0; k <= s; ++k)
-    for (int e = 0; e <= 30; ++e) {
+    for (int e = 0; e <= FieldNumber(TransportField::Last); ++e) {
       ar.I16(SideAirTransport(k, e));
       ar.I16(SideNavalTransport(k, e));
     }
@@ -294,7 +298,7 @@ void ReadOptionalBlocks(SavedGameArchive& ar) {
     for (int k = 0; k <= n; ++k) ar.I32(NationProduction(k));
   } else {
     for (int k = 1; k <= ObjectiveCount; ++k) {
-      const int col = Objectives(k, 0), row = Objectives(k, 1);
+      const int col = Objectives(k, ObjectiveField::Col), row = Objectives(k, ObjectiveField::Row);
       if (!OnMap(col, row)) continue;
       const int owner = HexOwner(col, row, 0), feature = HexOwner(col, row, 1);
       if (owner > n) continue;
@@ -366,7 +370,7 @@ void ConvertSideModel() {
 
 void SetMaximumStrengths() {
   for (int u = 1; u <= UnitCount; ++u) {
-    UnitData(u, 15) = static_cast<int16_t>(IsSpecialEquipment(UnitData(u, 9)) ? 1 : std::min(UnitData(u, 10) / 100 + 10, 15));
+    UnitData(u, UnitField::MaxStrength) = static_cast<int16_t>(IsSpecialEquipment(UnitData(u, UnitField::Equipment)) ? 1 : std::min(UnitData(u, UnitField::Experience) / 100 + 10, 15));
   }
 }
 
@@ -381,14 +385,14 @@ void GiveSidesToNationsWithout() {
     moved = true;
   }
   if (!moved) return;
-  for (int u = 1; u <= UnitCount; ++u) UnitData(u, 4) = static_cast<int16_t>(SideOfNation(UnitData(u, 7)));
-  for (int k = 0; k <= ObjectiveCount; ++k) Objectives(k, 3) = static_cast<int16_t>(SideOfNation(Objectives(k, 2)));
+  for (int u = 1; u <= UnitCount; ++u) UnitData(u, UnitField::Side) = static_cast<int16_t>(SideOfNation(UnitData(u, UnitField::Nation)));
+  for (int k = 0; k <= ObjectiveCount; ++k) Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(SideOfNation(Objectives(k, ObjectiveField::OwnerNation)));
 }
 
 }  // namespace
 
 void GrowSideTables(int count) {
-  const Dim sides(0, count), fields(0, 30);
+  const Dim sides(0, count), fields(0, FieldNumber(TransportField::Last));
   for (auto* t : {&SideIsAI, &RailPoints, &RailPointsUsed, &AirTransportAvailable, &AirTransportInUse,
                   &NavalTransportAvailable, &NavalTransportInUse, &PrestigePool, &SideObjectiveCount})
     t->RedimPreserve(sides);

@@ -21,6 +21,7 @@
 #include "game/world/options_state.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/strings.h"
 #include "platform/files/dir.h"
@@ -128,29 +129,30 @@ void ReadUnits(files::TextInput& in, int64_t file_length) {
     const std::string where = "unit " + std::to_string(u) + ": ";
     std::string name = in.ReadItem();
     auto& d = UnitData;
-    d(u, 1) = in.ReadInt();
-    d(u, 2) = in.ReadInt();
-    d(u, 3) = in.ReadInt();
-    d(u, 12) = in.ReadInt();
-    d(u, 4) = in.ReadInt();
-    d(u, 7) = in.ReadInt();
-    d(u, 9) = in.ReadInt();
-    d(u, 10) = in.ReadInt();
-    d(u, 11) = in.ReadInt();
-    d(u, 30) = in.ReadInt();
+    d(u, UnitField::Col) = in.ReadInt();
+    d(u, UnitField::Row) = in.ReadInt();
+    d(u, UnitField::Strength) = in.ReadInt();
+    d(u, UnitField::Entrenchment) = in.ReadInt();
+    d(u, UnitField::Side) = in.ReadInt();
+    d(u, UnitField::Nation) = in.ReadInt();
+    d(u, UnitField::Equipment) = in.ReadInt();
+    d(u, UnitField::Experience) = in.ReadInt();
+    d(u, UnitField::EntryTurn) = in.ReadInt();
+    d(u, UnitField::OrganicTransport) = in.ReadInt();
     const int16_t trans2 = in.ReadInt();
-    if (trans2 > 0) d(u, 55) = trans2;
-    Check(OnMap(d(u, 1), d(u, 2)), where + "hex " + std::to_string(d(u, 1)) + "," + std::to_string(d(u, 2)) +
+    if (trans2 > 0) d(u, UnitField::CarriedByType) = trans2;
+    Check(ScenarioType == 2 ? InWorld(d(u, UnitField::Col), d(u, UnitField::Row)) : OnMap(d(u, UnitField::Col), d(u, UnitField::Row)),
+          where + "hex " + std::to_string(d(u, UnitField::Col)) + "," + std::to_string(d(u, UnitField::Row)) +
                                        " lies off the map");
-    Check(d(u, 4) >= 1 && d(u, 4) <= SideCount, where + "side " + std::to_string(d(u, 4)) + " outside 1 to " +
+    Check(d(u, UnitField::Side) >= 1 && d(u, UnitField::Side) <= SideCount, where + "side " + std::to_string(d(u, UnitField::Side)) + " outside 1 to " +
                                                     std::to_string(SideCount));
-    Check(d(u, 7) >= 1 && d(u, 7) <= NationCount, where + "nation " + std::to_string(d(u, 7)) +
+    Check(d(u, UnitField::Nation) >= 1 && d(u, UnitField::Nation) <= NationCount, where + "nation " + std::to_string(d(u, UnitField::Nation)) +
                                                       " outside 1 to " + std::to_string(NationCount));
-    Check(d(u, 9) >= 0 && (types == 0 || d(u, 9) < types),
-          where + "equipment type " + std::to_string(d(u, 9)) + " is not in the equipment set");
-    Check(d(u, 30) >= 0 && (types == 0 || d(u, 30) < types),
-          where + "transport type " + std::to_string(d(u, 30)) + " is not in the equipment set");
-    ReadEquipmentRecord(d(u, 9));
+    Check(d(u, UnitField::Equipment) >= 0 && (types == 0 || d(u, UnitField::Equipment) < types),
+          where + "equipment type " + std::to_string(d(u, UnitField::Equipment)) + " is not in the equipment set");
+    Check(d(u, UnitField::OrganicTransport) >= 0 && (types == 0 || d(u, UnitField::OrganicTransport) < types),
+          where + "transport type " + std::to_string(d(u, UnitField::OrganicTransport)) + " is not in the equipment set");
+    ReadEquipmentRecord(d(u, UnitField::Equipment));
     if (basic::Trim(name).empty()) name = TrimRecordString(std::string_view(EquipmentName));
     WriteUnitName(u, name);
     CompleteUnitFromEquipment(u);
@@ -240,11 +242,11 @@ void DeriveOpeningState() {
     }
   if (PrestigeProduction == 0 || PrestigeProduction == 1) {
     for (int u = 1; u <= UnitCount; ++u) {
-      const int index = PrestigeProduction == 0 ? UnitData(u, 4) : UnitData(u, 7);
+      const int index = PrestigeProduction == 0 ? UnitData(u, UnitField::Side) : UnitData(u, UnitField::Nation);
       if (!FuelReserve.InBounds(index)) continue;
-      const int max_fuel = UnitData(u, 48);
+      const int max_fuel = UnitData(u, UnitField::MaxFuel);
       FuelReserve(index) += max_fuel > 0 ? max_fuel / 2 : 0;
-      AmmoReserve(index) += UnitData(u, 49);
+      AmmoReserve(index) += UnitData(u, UnitField::MaxAmmo);
     }
   }
   CurUnit = 0;

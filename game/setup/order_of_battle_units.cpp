@@ -15,41 +15,43 @@ namespace game {
 
 void CompleteUnitFromEquipment(int u) {
   auto& d = UnitData;
-  for (int f : {5, 6, 8, 13, 14, 22, 26, 29, 51, 54}) d(u, f) = 0;
-  const int experience = d(u, 10);
-  d(u, 15) = static_cast<int16_t>(IsSpecialEquipment(d(u, 9)) ? 1 : std::min(10 + experience / 100, 15));
-  d(u, 24) = movement::ModeUsesFuel(EqpRec(16)) ? EqpRec(18) : 0;
-  d(u, 25) = EqpRec(19);
-  d(u, 27) = static_cast<int16_t>(d(u, 11) == 0 ? 0 : -2);
-  d(u, 28) = static_cast<int16_t>(d(u, 4) == 1 ? 1 : 0);
-  for (int k = 1; k <= 9; ++k) d(u, 30 + k) = EqpRec(k);
-  if (d(u, 39) == 2) {
-    d(u, 40) = EqpRec(10);
-  } else if (d(u, 31) == 14) {
-    d(u, 40) = EqpRec(41);
+  for (UnitField f : {UnitField::Moved, UnitField::Fired, UnitField::Spotted, UnitField::Mounted, UnitField::MovesUsed,
+                      UnitField::Suppressed, UnitField::Core, UnitField::Orders, UnitField::OpponentMark, UnitField::Mission})
+    d(u, f) = 0;
+  const int experience = d(u, UnitField::Experience);
+  d(u, UnitField::MaxStrength) = static_cast<int16_t>(IsSpecialEquipment(d(u, UnitField::Equipment)) ? 1 : std::min(10 + experience / 100, 15));
+  d(u, UnitField::Fuel) = movement::ModeUsesFuel(EqpRec(EquipmentField::MoveMode)) ? EqpRec(EquipmentField::MaxFuel) : 0;
+  d(u, UnitField::Ammo) = EqpRec(EquipmentField::MaxAmmo);
+  d(u, UnitField::MapPresence) = static_cast<int16_t>(d(u, UnitField::EntryTurn) == 0 ? kOnMap : kOffMapAboard);
+  d(u, UnitField::Facing) = static_cast<int16_t>(d(u, UnitField::Side) == 1 ? 1 : 0);
+  for (int k = FieldNumber(EquipmentField::Class); k <= FieldNumber(EquipmentField::TargetType); ++k) d(u, k + kEquipmentCopyOffset) = EqpRec(k);
+  if (d(u, UnitField::TargetType) == kTargetAir) {
+    d(u, UnitField::BombLoad) = EqpRec(EquipmentField::BombLoad);
+  } else if (d(u, UnitField::Class) == kClassCarrier) {
+    d(u, UnitField::BombLoad) = EqpRec(EquipmentField::CarrierCapacity);
   } else {
-    d(u, 40) = 0;
+    d(u, UnitField::BombLoad) = 0;
   }
-  for (int k = 11; k <= 20; ++k) d(u, 30 + k) = EqpRec(k);
-  d(u, 52) = EqpRec(22);
-  d(u, 53) = EqpRec(23);
-  for (int k = 27; k <= 30; ++k) d(u, 30 + k) = EqpRec(k);
-  d(u, 61) = EqpRec(35);
-  d(u, 62) = EqpRec(36);
-  d(u, 63) = 1;
+  for (int k = FieldNumber(EquipmentField::SuppressesLongTerm); k <= FieldNumber(EquipmentField::AntiSubAttack); ++k) d(u, k + kEquipmentCopyOffset) = EqpRec(k);
+  d(u, UnitField::Cost) = EqpRec(EquipmentField::Cost);
+  d(u, UnitField::Icon) = EqpRec(EquipmentField::Icon);
+  for (int k = FieldNumber(EquipmentField::FirstMonth); k <= FieldNumber(EquipmentField::PassengerType); ++k) d(u, k + kEquipmentCopyOffset) = EqpRec(k);
+  d(u, UnitField::EngineerValue) = EqpRec(EquipmentField::EngineerValue);
+  d(u, UnitField::EngineerAbility) = EqpRec(EquipmentField::EngineerAbility);
+  d(u, UnitField::SupplyState) = kSupplied;
   // The strength figure drawn on the counter: the nation's row and the type's column.
-  const int nation = d(u, 7);
+  const int nation = d(u, UnitField::Nation);
   UnitStrengthTile(0, u) = static_cast<uint8_t>(NationTileRow.InBounds(nation) ? NationTileRow(nation) & 0xFF : 0);
-  UnitStrengthTile(1, u) = static_cast<uint8_t>(EqpRec(38) & 0xFF);
+  UnitStrengthTile(1, u) = static_cast<uint8_t>(EqpRec(EquipmentField::StrengthTileRow) & 0xFF);
 
   // Aircraft carry no organic transport.
-  if (d(u, 45) == 1) d(u, 30) = 0;
-  if (d(u, 30) > 0) {
-    ReadEquipmentRecord(d(u, 30));
-    for (int k = 1; k <= 30; ++k) UnitTransport(u, k) = EqpRec(k);
-    if (d(u, 58) < 100) d(u, 58) = static_cast<int16_t>(d(u, 58) + 1900);
-    if (d(u, 59) < 100) d(u, 59) = static_cast<int16_t>(d(u, 59) + 1900);
-    if (movement::ModeUsesFuel(EqpRec(16))) d(u, 24) = UnitTransport(u, 18);
+  if (d(u, UnitField::StackLayer) == kLayerAir) d(u, UnitField::OrganicTransport) = 0;
+  if (d(u, UnitField::OrganicTransport) > 0) {
+    ReadEquipmentRecord(d(u, UnitField::OrganicTransport));
+    for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) UnitTransport(u, k) = EqpRec(k);
+    if (d(u, UnitField::FirstYear) < 100) d(u, UnitField::FirstYear) = static_cast<int16_t>(d(u, UnitField::FirstYear) + 1900);
+    if (d(u, UnitField::LastYear) < 100) d(u, UnitField::LastYear) = static_cast<int16_t>(d(u, UnitField::LastYear) + 1900);
+    if (movement::ModeUsesFuel(EqpRec(EquipmentField::MoveMode))) d(u, UnitField::Fuel) = UnitTransport(u, TransportField::MaxFuel);
   }
 }
 

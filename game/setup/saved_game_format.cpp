@@ -23,6 +23,8 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
+#include "game/world/world_sectors.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/paths.h"
 
@@ -50,9 +52,13 @@ void WorkFileCopy(SavedGameArchive& ar, int number, std::string_view path, bool 
 }
 
 void LoadMapForGame() {
-  if (ScenarioFile == "world.scn")
-    throw SavedGameError("it is a world-of-sectors game, which this version of the game cannot load");
   std::string error;
+  if (ScenarioFile == kWorldScenarioFile) {
+    // A world game is played on windows of the world: the tables take the window's size.
+    DiscardWorldTables();
+    if (!LoadWorldDimensionsChecked(error)) throw SavedGameError(error);
+    return;
+  }
   if (!load_map(error)) throw SavedGameError(error);
 }
 
@@ -90,7 +96,11 @@ bool ReservesPerSide(SavedGameArchive& ar) {
     const int64_t at85 = at83 + 2 + (ar.Version() >= 604 ? 4 : 0);
     if (ar.Version() >= 786) {
       const int64_t replacement = per_side ? 0 : 8 * n1;
-      const int64_t at93 = at85 + 7 * hexes + replacement + 2 + 2 * n1 + 2;
+      int64_t at93 = at85 + 7 * hexes + replacement + 2 + 2 * n1 + 2;
+      // A world game holds its world objective records in front of the marker.
+      int16_t world_objectives = 0;
+      if (type == 2 && i16_at(at93, world_objectives) && world_objectives >= 0)
+        at93 += 2 + 11 * (static_cast<int64_t>(world_objectives) + 1);
       int16_t marker = 0;
       return i16_at(at93, marker) && marker == 13 ? 2 : -1;
     }
@@ -160,18 +170,20 @@ void UnitItems(SavedGameArchive& ar) {
   if (r) LoadNationList(stored_nations);
   const Dim u(0, UnitCount);
   if (ar.Version() >= 733) {
-    ar.Table(UnitData, u, Dim(0, 67));
+    ar.Table(UnitData, u, Dim(0, FieldNumber(UnitField::Last)));
   } else {
     basic::Array<int16_t> older;
-    ar.Table(older, u, Dim(0, 66));
+    // Older files end at the division leader: they lack the own-nation field.
+    constexpr int kOlderLast = FieldNumber(UnitField::DivisionLeader);
+    ar.Table(older, u, Dim(0, kOlderLast));
     UnitData.Redim(u, Dim(0, UnitFieldMax));
-    for (int k = 0; k <= 66; ++k)
+    for (int k = 0; k <= kOlderLast; ++k)
       for (int row = 1; row <= UnitCount; ++row) UnitData(row, k) = older(row, k);
   }
-  ar.Table(UnitTransport, u, Dim(0, 30));
+  ar.Table(UnitTransport, u, Dim(0, FieldNumber(TransportField::Last)));
   ar.I16(ObjectiveCount);
   ar.Check(ObjectiveCount >= 0, "it holds a negative objective count");
-  ar.Table(Objectives, Dim(0, ObjectiveCount), Dim(0, 5));
+  ar.Table(Objectives, Dim(0, ObjectiveCount), Dim(0, FieldNumber(ObjectiveField::Last)));
 }
 
 void NationAndSideItems(SavedGameArchive& ar) {
@@ -191,8 +203,8 @@ void NationAndSideItems(SavedGameArchive& ar) {
       for (int k = 0; k <= SideCount; ++k) (*t)(k) = bytes(k);
     }
   }
-  ar.Table(SideAirTransport, s, Dim(0, 30));
-  ar.Table(SideNavalTransport, s, Dim(0, 30));
+  ar.Table(SideAirTransport, s, Dim(0, FieldNumber(TransportField::Last)));
+  ar.Table(SideNavalTransport, s, Dim(0, FieldNumber(TransportField::Last)));
   ar.Table(LossTable, n, classes);
   ar.Table(DestroyedUnitsTable, n, classes);
 }
@@ -264,8 +276,9 @@ void PoliticsAndEconomyItems(SavedGameArchive& ar) {
     ar.I16(Partisans);
   }
   if (ar.Version() >= 590) ar.I16(ScenarioType);
-  if (r && ScenarioType == 2)
-    throw SavedGameError("it is a world-of-sectors game, which this version of the game cannot load");
+  if (r && (ScenarioType == 2) != (ScenarioFile == kWorldScenarioFile))
+    throw SavedGameError("its scenario type " + std::to_string(ScenarioType) + " does not fit its scenario " +
+                         ScenarioFile);
   if (ar.Version() >= 604) {
     ar.I32(AiExperienceBonus);
   } else if (AiSetting > 1.0f) {
@@ -297,11 +310,25 @@ void LaterItems(SavedGameArchive& ar) {
   const bool r = ar.Reading();
   const int v = ar.Version();
   const Dim n(0, NationCount), c(0, MapMaxCol), rw(0, MapMaxRow);
+  if (r) {
+    WorldObjectiveCount = 0;
+    WorldObjectives.Erase();
+    WorldObjectivePos.Erase();
+  }
+  if (v >= 786 && ScenarioType == 2) {
+    ar.I16(WorldObjectiveCount);
+    const int64_t world_hexes = (static_cast<int64_t>(WorldMaxCol) + 1) * (WorldMaxRow + 1);
+    ar.Check(WorldObjectiveCount >= 0 && WorldObjectiveCount <= world_hexes,
+             "it holds " + std::to_string(WorldObjectiveCount) + " world objectives");
+    ar.Table(WorldObjectives, Dim(0, 6), Dim(0, WorldObjectiveCount));
+    ar.Table(WorldObjectivePos, Dim(0, 1), Dim(0, WorldObjectiveCount));
+  }
   if (v >= 786) ar.Marker("Error Point 1");
   if (v >= 630) {
     ar.I16(SectorCol);
     ar.I16(SectorRow);
   }
+  if (v >= 632 && ScenarioType == 2) ar.Table(WorldOwner, Dim(0, WorldMaxCol), Dim(0, WorldMaxRow));
   if (v >= 786) ar.Marker("Error Point 2");
   if (v >= 639) {
     ar.ShortString(HistoryLogPath);
@@ -349,10 +376,10 @@ void LaterItems(SavedGameArchive& ar) {
     ar.Table(TacticalAI, n);
   }
   if (v >= 696) {
-    int16_t slots = HangarTable.InBounds(0, 0) ? HangarTable(0, 0) : 0;
+    int16_t slots = HangarTable.InBounds(HangarField::SlotCount, 0) ? HangarTable(HangarField::SlotCount, 0) : 0;
     ar.I16(slots);
     ar.Check(slots >= 0 && slots <= UnitCount, "it holds " + std::to_string(slots) + " hangar slots");
-    ar.Table(HangarTable, Dim(0, 2), Dim(0, slots));
+    ar.Table(HangarTable, Dim(0, FieldNumber(HangarField::Last)), Dim(0, slots));
   } else if (r) {
     BuildHangarTable();
   }
@@ -370,7 +397,7 @@ void LaterItems(SavedGameArchive& ar) {
     ar.Table(UnitOrd, Dim(0, UnitCount));
   } else if (r) {
     UnitOrd.Redim(Dim(0, UnitCount));
-    for (int u = 1; u <= UnitCount; ++u) UnitOrd(u) = static_cast<uint8_t>(UnitData(u, 40) & 0xFF);
+    for (int u = 1; u <= UnitCount; ++u) UnitOrd(u) = static_cast<uint8_t>(UnitData(u, UnitField::BombLoad) & 0xFF);
   }
   if (v >= 786) ar.Marker("Error at UnitOrd() array");
   if (v >= 791) {

@@ -15,6 +15,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/setup/transport_types.h"
 #include "game/view/view_settings.h"
+#include "game/view/world_view.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
@@ -32,6 +33,8 @@
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
+#include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
 #include "platform/files/errors.h"
@@ -51,6 +54,12 @@ std::string CannotLoad(const std::string& path, std::string reason) {
   return "The saved game " + path + " cannot be loaded: " + reason + ".";
 }
 
+// A copy of the world's owners, rewritten with every save of a world game.
+void WriteWorldControlFile() {
+  files::BinaryFile f;
+  if (f.Open(std::string(kWorldFolder) + "control.dat") && WorldOwner.IsAllocated()) f.PutArray(1, WorldOwner);
+}
+
 void WriteSupplyMapFile() {
   const std::string path = "\\ai\\supply.map";
   files::MkDir("\\ai");
@@ -68,8 +77,8 @@ void ClearUnknownOwners() {
         HexOwner(c, r, 1) = 0;
       }
   for (int k = 1; k <= ObjectiveCount; ++k) {
-    if (Objectives(k, 2) > NationCount) Objectives(k, 2) = 0;
-    if (Objectives(k, 4) > NationCount) Objectives(k, 4) = 0;
+    if (Objectives(k, ObjectiveField::OwnerNation) > NationCount) Objectives(k, ObjectiveField::OwnerNation) = 0;
+    if (Objectives(k, ObjectiveField::HomeNation) > NationCount) Objectives(k, ObjectiveField::HomeNation) = 0;
   }
 }
 
@@ -77,9 +86,25 @@ void MatchTransportCounts() {
   for (int k = 1; k <= SideCount; ++k) {
     if (NavalTransportAvailable(k) < NavalTransportInUse(k)) NavalTransportAvailable(k) = NavalTransportInUse(k);
     if (AirTransportAvailable(k) < AirTransportInUse(k)) AirTransportAvailable(k) = AirTransportInUse(k);
-    if (SideNavalTransport(k, 0) == 0 && SideNavalTransport(k, 1) > 0) BuildAirNavTranArrays();
-    if (SideAirTransport(k, 0) == 0 && SideAirTransport(k, 1) > 0) BuildAirNavTranArrays();
+    if (SideNavalTransport(k, TransportField::Equipment) == 0 && SideNavalTransport(k, TransportField::Class) > 0) BuildAirNavTranArrays();
+    if (SideAirTransport(k, TransportField::Equipment) == 0 && SideAirTransport(k, TransportField::Class) > 0) BuildAirNavTranArrays();
   }
+}
+
+// A world game: the index of the world objectives from the restored records, and the
+// window it was saved in, with its units.
+void FinishWorldGame(int version) {
+  if (version < 637) {
+    SectorColSaved = SectorCol;
+    SectorRowSaved = SectorRow;
+  }
+  RebuildObjectiveIndex();
+  SectorColSaved = SectorCol;
+  SectorRowSaved = SectorRow;
+  std::string error;
+  if (!LoadMapSectorChecked(error)) throw SavedGameError(error);
+  // The ends of the map view's scroll bars page the world window.
+  ScrollState = -1;
 }
 
 // The steps after reading a headed file.
@@ -90,12 +115,13 @@ void FinishHeadedFile(int version) {
   BuildHexPixelTable();
   BuildAirfieldTable();
   BuildAlliedCarrierList();
+  if (ScenarioType == 2) FinishWorldGame(version);
   if (UnitListMode == -1 && CurSide != 1) {
     // The deployment list reopens on the hexes of the side's units still to deploy.
     MoveCostMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
     for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, 4) == CurSide && UnitData(u, 11) == -1 && OnMap(UnitData(u, 1), UnitData(u, 2)))
-        MoveCostMap(UnitData(u, 1), UnitData(u, 2)) = 1;
+      if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::EntryTurn) == -1 && OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
+        MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
   }
   MatchTransportCounts();
   AttackState = 0;
@@ -106,8 +132,8 @@ void SetStrengthTiles() {
   const std::string path = EquipmentFolderPath() + "trzeqp.eqp";
   if (!f.OpenReadOnly(path)) FileMustExist(path);
   for (int u = 1; u <= UnitCount; ++u) {
-    const int nation = UnitData(u, 7);
-    const int number = UnitData(u, 9);
+    const int nation = UnitData(u, UnitField::Nation);
+    const int number = UnitData(u, UnitField::Equipment);
     const int16_t row = f.IsOpen() && number >= 0 ? f.GetInt16(static_cast<int64_t>(number) * 92 + 38 * 2 + 1) : 0;
     UnitStrengthTile(0, u) = static_cast<uint8_t>(NationTileRow.InBounds(nation) ? NationTileRow(nation) & 0xFF : 0);
     UnitStrengthTile(1, u) = static_cast<uint8_t>(row & 0xFF);
@@ -120,17 +146,17 @@ void RepairEmptyAirTransports() {
   const int16_t saved_ai = AITurnRunning;
   AITurnRunning = -1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 31) != kClassAirTransport || UnitData(u, 30) != 0 || UnitData(u, 27) <= -1) continue;
-    const int col = UnitData(u, 1), row = UnitData(u, 2);
+    if (UnitData(u, UnitField::Class) != kClassAirTransport || UnitData(u, UnitField::Passenger) != 0 || UnitData(u, UnitField::MapPresence) <= kCarried) continue;
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
     RemoveUnitFromHex(u);
-    ApplyEquipmentToUnit(u, UnitData(u, 9));
+    ApplyEquipmentToUnit(u, UnitData(u, UnitField::Equipment));
     if (OnMap(col, row)) PutUnitInHex(col, row, u);
     const int16_t saved_nation = CurNation;
-    const int16_t moved = UnitData(u, 5);
-    CurNation = UnitData(u, 7);
+    const int16_t moved = UnitData(u, UnitField::Moved);
+    CurNation = UnitData(u, UnitField::Nation);
     MountAirTransport(u, 0);
     CurNation = saved_nation;
-    if (CurUnit >= 0 && CurUnit <= UnitCount) UnitData(CurUnit, 5) = moved;
+    if (CurUnit >= 0 && CurUnit <= UnitCount) UnitData(CurUnit, UnitField::Moved) = moved;
   }
   AITurnRunning = saved_ai;
 }
@@ -144,11 +170,11 @@ void FinishLoadedGame(int version) {
   if (NavalTransport == 0) {
     if (version < 598) ReequipMismatchedUnits();
     for (int i = 1; i <= UnitCount; ++i) {
-      if (UnitData(i, 31) != kClassNavalTransport || UnitData(i, 3) <= 0) continue;
-      const int p = UnitData(i, 30);
-      if (p < 0 || p > UnitCount || UnitData(p, 56) != i) {
-        UnitData(i, 3) = 0;
-        if (p >= 0 && p <= UnitCount) UnitData(p, 3) = 0;
+      if (UnitData(i, UnitField::Class) != kClassNavalTransport || UnitData(i, UnitField::Strength) <= 0) continue;
+      const int p = UnitData(i, UnitField::Passenger);
+      if (p < 0 || p > UnitCount || UnitData(p, UnitField::CarriedBy) != i) {
+        UnitData(i, UnitField::Strength) = 0;
+        if (p >= 0 && p <= UnitCount) UnitData(p, UnitField::Strength) = 0;
       }
     }
   }
@@ -161,11 +187,8 @@ void FinishLoadedGame(int version) {
 }
 
 bool Save_Game(std::string_view path) {
-  if (ScenarioType == 2) {
-    ShowMessageBox("A world-of-sectors game cannot be saved by this version of the game.");
-    return false;
-  }
   ValidateUnits();
+  if (ScenarioType == 2) WriteWorldControlFile();
   files::Kill(path);
   files::BinaryFile f;
   if (!f.Open(path)) {

@@ -7,8 +7,8 @@
 namespace game {
 
 // Writes the saved game to path (a program path with its extension), replacing an
-// existing file. False, with a message, when the file cannot be written or the game
-// is a world-of-sectors game.
+// existing file; a world-of-sectors game also rewrites world\control.dat with the
+// world's owners. False, with a message, when the file cannot be written.
 bool Save_Game(std::string_view path);
 
 // Reads the saved game at path (newer layout, or the older one without a header) and

@@ -20,6 +20,7 @@
 #include "game/world/platform_services.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
 #include "platform/files/errors.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_input.h"
@@ -55,6 +56,22 @@ void ForceTypeOptions() {
   }
 }
 
+// The world of sectors: the order of battle, the world's tables and window (0, 0).
+bool StartWorld(std::string& error) {
+  // The world always produces by objectives; the reserves of the order of battle are
+  // then kept per nation, as its tables are.
+  PrestigeProduction = 1;
+  DiscardWorldTables();
+  if (!load_ob(error) || !LoadWorldDimensionsChecked(error)) return false;
+  SectorCol = 0;
+  SectorRow = 0;
+  SectorColSaved = 0;
+  SectorRowSaved = 0;
+  if (!LoadMapSectorChecked(error)) return false;
+  SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  return true;
+}
+
 bool Fail(const std::string& message) {
   AbandonLoad(message);
   return false;
@@ -73,11 +90,12 @@ bool Start_Scenario(std::string_view file) {
   }
   std::string error;
   if (!ReadScenarioSettings(path, error)) return Fail(error);
+  WorldSize world;
   if (ScenarioType == 2) {
-    // The world of sectors is played from its own window files, which this version
-    // of the game does not build.
-    return Fail("The scenario " + std::string(file) +
-                " is a world-of-sectors scenario (scenario type 2), which this version of the game cannot start.");
+    // The world's sizes are known before the order of battle, whose units stand in
+    // world coordinates.
+    if (!ReadWorldDescription(world, error)) return Fail(error);
+    ApplyWorldSize(world);
   }
   ShowLoadingMessage("Loading Map Data");
   SectorCount = 1;
@@ -90,7 +108,11 @@ bool Start_Scenario(std::string_view file) {
   if (NationCount == 0) return Fail("The equipment set " + DataSetFolder + " has no nations.");
   ScenarioBytes.Redim(basic::Dim(0, NationCount));
   ForceTypeOptions();
-  if (!load_map(error) || !load_ob(error)) return Fail(error);
+  if (ScenarioType == 2) {
+    if (!StartWorld(error)) return Fail(error);
+  } else if (!load_map(error) || !load_ob(error)) {
+    return Fail(error);
+  }
   if (ScenarioType == 0) WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   ShowLoadingMessage("Loading Unit Data");
   ShowLoadingMessage("Building Map Tables");
@@ -124,11 +146,11 @@ void ObjectiveTable() {
   };
   if (MapVersion >= 545) {
     for (int k = 1; k <= ObjectiveCount; ++k) {
-      const int side = SideOfNation(Objectives(k, 2));
+      const int side = SideOfNation(Objectives(k, ObjectiveField::OwnerNation));
       if (SideObjectiveCount.InBounds(side)) ++SideObjectiveCount(side);
-      Objectives(k, 3) = static_cast<int16_t>(side);
-      const int home_of = Objectives(k, 4);
-      const int col = Objectives(k, 0), row = Objectives(k, 1);
+      Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(side);
+      const int home_of = Objectives(k, ObjectiveField::HomeNation);
+      const int col = Objectives(k, ObjectiveField::Col), row = Objectives(k, ObjectiveField::Row);
       if (OnMap(col, row) && NationHome.InBounds(home_of)) add_city(NationHome(home_of), col, row);
     }
     BuildAirfieldTable();
@@ -140,7 +162,7 @@ void ObjectiveTable() {
         if (HexLayers(c, r, 0) == kTerrainAirfield) ++airfields;
       }
     ObjectiveCount = static_cast<int16_t>(objectives);
-    Objectives.Redim(basic::Dim(0, objectives), basic::Dim(0, 5));
+    Objectives.Redim(basic::Dim(0, objectives), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
     SideObjectiveCount.Redim(basic::Dim(0, SideCount));
     int k = 0;
     for (int c = 0; c <= MapMaxCol; ++c)
@@ -149,12 +171,12 @@ void ObjectiveTable() {
         ++k;
         const int owner = HexOwner(c, r, 0);
         const int side = SideOfNation(owner);
-        Objectives(k, 0) = static_cast<int16_t>(c);
-        Objectives(k, 1) = static_cast<int16_t>(r);
-        Objectives(k, 2) = static_cast<int16_t>(owner);
-        Objectives(k, 3) = static_cast<int16_t>(side);
-        Objectives(k, 4) = static_cast<int16_t>(owner);
-        Objectives(k, 5) = 3;
+        Objectives(k, ObjectiveField::Col) = static_cast<int16_t>(c);
+        Objectives(k, ObjectiveField::Row) = static_cast<int16_t>(r);
+        Objectives(k, ObjectiveField::OwnerNation) = static_cast<int16_t>(owner);
+        Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(side);
+        Objectives(k, ObjectiveField::HomeNation) = static_cast<int16_t>(owner);
+        Objectives(k, ObjectiveField::TurnsHeld) = 3;
         if (SideObjectiveCount.InBounds(side)) ++SideObjectiveCount(side);
         add_city(owner, c, r);
       }
@@ -174,11 +196,11 @@ void ObjectiveTable() {
 void PlaceDueUnits() {
   SideIsAI(0) = 1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 27) < 0 || UnitData(u, 11) > TurnNumber) continue;
-    const int side = UnitData(u, 4);
+    if (UnitData(u, UnitField::MapPresence) < kOnMap || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
+    const int side = UnitData(u, UnitField::Side);
     if (!SideIsComputer(side)) continue;
-    if (UnitData(u, 11) == -1) UnitData(u, 11) = 0;
-    PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
+    if (UnitData(u, UnitField::EntryTurn) == -1) UnitData(u, UnitField::EntryTurn) = 0;
+    PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
   }
 }
 
@@ -188,8 +210,8 @@ void PurgeNations() {
       const int home = NationHome.InBounds(n) ? NationHome(n) : n;
       bool in_play = false;
       for (int k = 0; k <= ObjectiveCount && !in_play; ++k)
-        in_play = Objectives(k, 2) == home || Objectives(k, 4) == home;
-      for (int u = 1; u <= UnitCount && !in_play; ++u) in_play = UnitData(u, 7) == n;
+        in_play = Objectives(k, ObjectiveField::OwnerNation) == home || Objectives(k, ObjectiveField::HomeNation) == home;
+      for (int u = 1; u <= UnitCount && !in_play; ++u) in_play = UnitData(u, UnitField::Nation) == n;
       if (!in_play) NationSide(n) = 0;
     }
   }

@@ -9,9 +9,10 @@ namespace game {
 
 // Starts the scenario named by its settings file (a name without folder, found in
 // ScenarioFolder or "\scenario\kwlq\"). A missing settings file shows "File Not
-// found"; a malformed or missing scenario file shows a message naming it, and a world
-// scenario (scenario type 2) is refused with a message. In every failure the game's
-// tables are left empty and the result is false.
+// found"; a malformed or missing scenario file shows a message naming it (in a world
+// of sectors, scenario type 2, also world\world.dat and the sector or window files).
+// In every failure the game's tables are left empty and the result is false. A world
+// scenario ends with window (0, 0) loaded and every unit in world coordinates.
 bool Start_Scenario(std::string_view file);
 
 // Creates the bomb-damage work file bomb.dat afresh as file 15.

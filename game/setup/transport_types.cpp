@@ -37,14 +37,14 @@ std::vector<int> ReadSection(files::TextInput& in, std::string_view heading) {
 }
 
 void TakeRecord(basic::Array<int16_t>& table, int side, int number) {
-  table(side, 0) = static_cast<int16_t>(number);
-  for (int k = 1; k <= 30; ++k) table(side, k) = EqpRec(k);
+  table(side, TransportField::Equipment) = static_cast<int16_t>(number);
+  for (int k = FieldNumber(TransportField::CopyFirst); k <= FieldNumber(TransportField::CopyLast); ++k) table(side, k) = EqpRec(k);
 }
 
 }  // namespace
 
 void BuildAirNavTranArrays() {
-  const basic::Dim sides(0, SideCount), fields(0, 30);
+  const basic::Dim sides(0, SideCount), fields(0, FieldNumber(TransportField::Last));
   SideAirTransport.Redim(sides, fields);
   SideNavalTransport.Redim(sides, fields);
   for (int s = 1; s <= SideCount; ++s) {
@@ -63,7 +63,7 @@ void BuildAirNavTranArrays() {
     if (!in.Open(path)) continue;
     for (int number : ReadSection(in, "Air Transport")) {
       ReadEquipmentRecord(number);
-      const int first_month = EqpRec(27), first_year = EqpRec(28), last_year = EqpRec(29);
+      const int first_month = EqpRec(EquipmentField::FirstMonth), first_year = EqpRec(EquipmentField::FirstYear), last_year = EqpRec(EquipmentField::LastYear);
       if ((GameYear == first_year && GameMonth >= first_month) || (first_year < GameYear && GameYear <= last_year)) {
         TakeRecord(SideAirTransport, s, number);
         break;
@@ -71,9 +71,9 @@ void BuildAirNavTranArrays() {
     }
     for (int number : ReadSection(in, "Naval Transport")) {
       ReadEquipmentRecord(number);
-      if (EqpRec(28) < 100) EqpRec(28) = static_cast<int16_t>(EqpRec(28) + 1900);
-      if (EqpRec(29) < 100) EqpRec(29) = static_cast<int16_t>(EqpRec(29) + 1900);
-      if (EqpRec(28) <= GameYear && GameYear <= EqpRec(29)) {
+      if (EqpRec(EquipmentField::FirstYear) < 100) EqpRec(EquipmentField::FirstYear) = static_cast<int16_t>(EqpRec(EquipmentField::FirstYear) + 1900);
+      if (EqpRec(EquipmentField::LastYear) < 100) EqpRec(EquipmentField::LastYear) = static_cast<int16_t>(EqpRec(EquipmentField::LastYear) + 1900);
+      if (EqpRec(EquipmentField::FirstYear) <= GameYear && GameYear <= EqpRec(EquipmentField::LastYear)) {
         TakeRecord(SideNavalTransport, s, number);
         break;
       }

@@ -1,7 +1,14 @@
 #pragma once
-// What the rest of the game uses of the map view of the main window. The procedures
-// here have, for now, only the behaviour the world model needs of them; they are
-// replaced when the map view is built.
+// The map view of the main window: the view variables that place the map in the
+// window, the two off-screen map buffers, and the drawing operations every part of the
+// game calls to bring the map picture up to date.
+//
+// Every hex is painted into one of two off-screen buffers (the normal view and the
+// overlay view); the visible part of the active buffer is copied onto the map picture
+// Picture1 of Form1 in one block. Hex (col, row) lies in a buffer at
+//   HexPixel(col, row, 0) - (ScrollCol - 1) * HexColStep,
+//   HexPixel(col, row, 1) - (ScrollRow - 1) * HexRowStep,
+// and the picture shows the buffer from (HexColStep, HexRowStep) on.
 
 #include <cstdint>
 #include <memory>
@@ -12,66 +19,119 @@
 
 namespace game {
 
+// A memory drawing context: a surface kept alive by whoever holds the handle. An
+// empty handle is the original's handle 0.
+using DC = std::shared_ptr<platform::gdi::Surface>;
+
 // -1 while the map shows the air layer (the air stacks), 0 for the surface layer.
 extern int16_t AirLayerOn;
 // -1 while the Strategic View window is open.
 extern int16_t StrategicViewOn;
-// Top-left hex of the visible part of the map and the size of the view in hexes.
-extern int16_t ScrollCol;
-extern int16_t ScrollRow;
-extern int16_t ViewCols;
-extern int16_t ViewRows;
 
-// 0 normal view, -1 overlay view (the move range shown).
-extern int16_t ViewMode;
-// Picture geometry: one hex tile and one unit counter, in pixels (60 x 50 by default).
+// Hex geometry of the tile sheets and counters, in pixels (from data\hex_info.txt at
+// start-up; the defaults are those of the sample installation).
 extern int32_t TileWidth;
 extern int32_t TileHeight;
 extern int32_t UnitIconWidth;
 extern int32_t UnitIconHeight;
-// The marker sheet (fx2.bmp, also the muzzle flash) and the sinking-ship strip
-// (x104.bmp, seven frames 60 pixels apart) with their masks; empty until loaded.
-extern std::shared_ptr<platform::gdi::Surface> ExplosionDC;
-extern std::shared_ptr<platform::gdi::Surface> ExplosionMaskDC;
-extern std::shared_ptr<platform::gdi::Surface> X104DC;
-extern std::shared_ptr<platform::gdi::Surface> X104MaskDC;
 
-// The image of the main window's map picture (Picture1): effects that draw straight
-// onto the visible map (line of sight, muzzle flashes, explosions) draw here and call
-// RefreshMapPicture to show it.
-platform::gdi::Surface& MapPictureSurface();
-void RefreshMapPicture();
-// Shows the current unit's move range again in the overlay view.
-void hilite_hexes(int unused = 0);
-// The main window's message line (Label2): expected losses, short messages.
-void SetMessageLine(std::string_view text);
-std::string MessageLine();
-// The text colour of the phase caption line (Label3), &HBBGGRR, and its text.
-int32_t PhaseCaptionColour();
-void SetPhaseCaptionColour(int32_t colour);
-std::string PhaseCaption();
+// Inner size of the map picture in pixels, and the hexes it shows.
+extern int32_t PictureWidth;
+extern int32_t PictureHeight;
+extern int16_t ViewCols;  // PictureWidth \ HexColStep - 1
+extern int16_t ViewRows;  // PictureHeight \ HexRowStep - 1
+// First visible hex column and row; equal to the values of HScroll1 and VScroll1.
+extern int16_t ScrollCol;
+extern int16_t ScrollRow;
+// The active buffer: 0 the normal view, -1 the overlay view; any other value makes
+// RedrawBuffers paint nothing.
+extern int16_t ViewMode;
 
-// Draws one hex into the map buffer (mode 0) or the overlay buffer (mode 1).
-void Print_hex(int col, int row, int mode);
-// Copies the active off-screen map buffer onto the main window's map picture.
-void BlitPic1();
-// Centres the map view on the hex.
-void Center_Hex(int col, int row);
-// Redraws every visible hex into the active off-screen buffer.
+// The two buffers, both BufferWidth x BufferHeight, and the buffer that hex painting
+// and effects draw into.
+extern DC MapBufferDC;
+extern DC OverlayBufferDC;
+extern DC DrawTargetDC;
+extern int32_t BufferWidth;
+extern int32_t BufferHeight;
+
+// -1 while sector paging at the ends of the scroll bars is armed (world games).
+extern int16_t ScrollState;
+// -1 while a procedure sets both scroll bars itself; their change events then neither
+// scroll nor draw.
+extern int16_t SettingScrollBars;
+// -1 while an edge-scroll step of the main window is pending.
+extern int16_t EdgeScrolling;
+
+// Buffer width and height for a view of cols x rows hexes.
+int32_t BufferWidthFor(int cols);
+int32_t BufferHeightFor(int rows);
+// Top-left corner of a hex inside the buffers, and on the map picture.
+int HexBufferX(int col);
+int HexBufferY(int col, int row);
+int HexPictureX(int col);
+int HexPictureY(int col, int row);
+
+// Creates both buffers for the current view size, paints the first view, loads the
+// strategic picture, sets up the scroll bars and shows the map.
+void LoadMapGraphics();
+// Repaints every hex of the visible window into the active buffer and shows it.
 void RedrawBuffers();
-// Draws the highlight outline over the hex.
+// Copies the active buffer onto the map picture (and refreshes the Strategic View).
+void BlitPic1();
+
+// Paints one hex into the normal buffer (mode 0) or the overlay buffer (mode 1); the
+// layers above the terrain go into DrawTargetDC.
+void Print_hex(int col, int row, int mode);
+// Paints one hex of the range display into the overlay buffer.
+void Print_Hex2(int col, int row);
+
+// Shows the hexes the current unit can still reach (the range display).
+void hilite_hexes(int unused = 0);
+// Lights the current unit's neighbours across sides without a link.
+void H_Adj();
+// Marks a hex on the map picture with the selection marker until the next BlitPic1.
 void BlueHex(int col, int row);
+// Draws rain, snow and cloud over the visible hexes.
+void RainView();
+void PrintPrec(int col, int row);
+
+// One-step scrolls of the active buffer, after ScrollCol or ScrollRow has changed by
+// one: the buffer is shifted and the uncovered strip painted.
+void ScrollLeft();
+void ScrollRight();
+void ScrollUp();
+void ScrollDown();
+// Sets ScrollCol, ScrollRow and both scroll bars so that the hex lies near the middle
+// of the map picture. Redraws nothing: callers call RedrawBuffers.
+void Center_Hex(int col, int row);
+
 // Builds the nation flag sheets for nations 1 to NationCount.
 void LoadNationFlags();
 // Loads the unit icon sheet of the equipment set; an empty DataSetFolder becomes "default".
 void LoadEquipmentIcons();
 // The main window's phase caption line (Label3 of Form1).
 void SetPhaseCaption(std::string_view text);
+// The caption the phase line shows.
+std::string PhaseCaption();
 // Prints a text on the main window's map picture at (x, y) and refreshes it.
 void PrintOnMapPicture(int x, int y, std::string_view text);
+// The text colour of the phase caption line, &HBBGGRR.
+int32_t PhaseCaptionColour();
+void SetPhaseCaptionColour(int32_t colour);
+// The main window's message line (Label2): expected losses and short messages.
+void SetMessageLine(std::string_view text);
+std::string MessageLine();
+// The image of the map picture (Picture1) for effects drawn straight onto the visible
+// map, and its refresh that shows them.
+platform::gdi::Surface& MapPictureSurface();
+void RefreshMapPicture();
 // Sets the mouse pointer of the map picture (11 hourglass, 1 arrow).
 void SetMapPointer(int pointer);
 // Refreshes the Strategic View window and centres it on the main view.
 void RefreshStrategicView();
 
 }  // namespace game
+
+// The picture sheets that drawing code uses with the view.
+#include "game/view/bitmap_resources.h"

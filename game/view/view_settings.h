@@ -6,10 +6,16 @@
 
 namespace game {
 
-// -1 while the hex-grid outlines are drawn over the map.
+// -1 while the hex-grid outline is stamped into the tile sheets.
 extern int16_t HexOutlinesOn;
 
 // Loads the strength-figure pictures of the nations in play into the digit sheet.
 void LoadNationTiles();
+// Switches the hex outline grid on (stamped into every tile of the seven sheets) or off
+// (the sheets reloaded), then redraws.
+void ToggleHexOutlines();
+// Stamps the outline onto the visible hexes of both buffers while HexOutlinesOn is -1,
+// then shows the map.
+void ShowHexOutlines();
 
 }  // namespace game

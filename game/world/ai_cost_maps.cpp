@@ -24,7 +24,7 @@ bool NeutralTo(int owner, int nation) { return owner != 0 && !IsAllied(owner, na
 // Blocked layout of the cost-to-target map, by move mode, over the whole map.
 void LayOutTargetBlocks(Grid& g, const Mover& mover) {
   const int mode = mover.mode;
-  if (mode == 5) return;
+  if (mode == kMoveModeAir) return;
   const bool computerTurn = AITurnRunning == -1;
   for (int i = 0; i < static_cast<int>(g.plane); ++i) {
     const int t = g.Terrain(i);
@@ -39,7 +39,7 @@ void LayOutTargetBlocks(Grid& g, const Mover& mover) {
     }
     if (mode == kMoveModeNaval) {
       const int head = g.GroundHead(i);
-      if (head > 0 && UnitData(head, 46) != kMoveModeNaval && !IsAllied(UnitData(head, 7), CurNation))
+      if (head > 0 && UnitData(head, UnitField::MoveMode) != kMoveModeNaval && !IsAllied(UnitData(head, UnitField::Nation), CurNation))
         g.cost[i] = kBlocked;
     }
   }
@@ -56,13 +56,13 @@ bool TargetRingPass(Grid& g, const Box& window, int mode, int tc, int tr, int ra
     if (g.cost[h] != 0) return;
     const bool road = g.AnyLinkOne(h);
     int extra = 0;
-    if (mode == 5) {
+    if (mode == kMoveModeAir) {
       extra = g.Zoc(1, h) != 0 ? 3 : 0;
     } else {
       extra = g.Zoc(0, h) != 0 ? 3 : 0;
       if (mode != kMoveModeNaval && !road) {
         const int t = g.Terrain(h);
-        extra += t == 1 || t == kTerrainCity || t == kTerrainPort ? 1 : 8;
+        extra += t == kTerrainClear || t == kTerrainCity || t == kTerrainPort ? 1 : 8;
       }
     }
     const int n = SmallestPositiveNeighbour(g, c, r);
@@ -79,13 +79,13 @@ bool TargetRingPass(Grid& g, const Box& window, int mode, int tc, int tr, int ra
 
 void AITargetCostMap(int16_t& targetCol, int16_t& targetRow, int16_t margin) {
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   const int tc = targetCol, tr = targetRow;
   if (!OnMap(col, row) || !OnMap(tc, tr)) return;
-  const int mode = UnitData(unit, 46);
+  const int mode = UnitData(unit, UnitField::MoveMode);
   const int t = HexLayers(col, row, 0);
   if (mode == kMoveModeNaval && t != kTerrainSea && t != kTerrainPort) return;
-  if (UnitData(unit, 45) == 0 && mode != kMoveModeNaval && t == kTerrainSea) return;
+  if (UnitData(unit, UnitField::StackLayer) == kLayerSurface && mode != kMoveModeNaval && t == kTerrainSea) return;
 
   Grid g = BindGrid();
   const int own = g.Index(col, row);
@@ -146,7 +146,7 @@ const uint8_t* BuildZoneMarks(const Grid& g, const Box& region, int layer, int n
     for (int c = around.c0; c <= around.c1; ++c) {
       const int i = g.Index(c, r);
       const int head = g.Head(layer, i);
-      enemy_heads[i] = head > 0 && IsAtWar(UnitData(head, 7), nation) ? 1 : 0;
+      enemy_heads[i] = head > 0 && IsAtWar(UnitData(head, UnitField::Nation), nation) ? 1 : 0;
     }
   }
   for (int r = region.r0; r <= region.r1; ++r) {
@@ -165,13 +165,13 @@ const uint8_t* BuildZoneMarks(const Grid& g, const Box& region, int layer, int n
 
 bool ReachBlocked(const Grid& g, const Mover& m, int i) {
   const int nation = m.nation;
-  auto stranger = [&](int head) { return head > 0 && !IsAllied(UnitData(head, 7), nation); };
+  auto stranger = [&](int head) { return head > 0 && !IsAllied(UnitData(head, UnitField::Nation), nation); };
   switch (m.mode) {
-    case 5:
+    case kMoveModeAir:
       return stranger(g.AirHead(i));
     case kMoveModeNaval:
-      return g.TableCost(g.Terrain(i), 6, 0) == 255 || stranger(g.GroundHead(i));
-    case 9:
+      return g.TableCost(g.Terrain(i), kMoveModeNaval, 0) == 255 || stranger(g.GroundHead(i));
+    case kMoveModeRail:
       return SideOfNation(g.Owner(i)) != m.side;
     default:
       return g.TableCost(g.Terrain(i), m.mode, 0) == 255 || stranger(g.GroundHead(i)) ||
@@ -181,7 +181,7 @@ bool ReachBlocked(const Grid& g, const Mover& m, int i) {
 
 int StackSum(int first) {
   int total = 0;
-  WalkStack(first, [&](int u) { total += UnitData(u, 3); });
+  WalkStack(first, [&](int u) { total += UnitData(u, UnitField::Strength); });
   return total;
 }
 
@@ -192,7 +192,7 @@ void AIRouteCostMap(int unit, platform::basic::Array<int16_t>& map) {
   ClearMoveData();
   const Mover m = AIStepMover(unit);
   int allowance = m.rate - m.used;
-  if (m.mode != 3 && m.mode != 4 && m.fuel < allowance) allowance = m.fuel;
+  if (m.mode != kMoveModeLeg && m.mode != kMoveModeTowed && m.fuel < allowance) allowance = m.fuel;
   OverlayKind = static_cast<int16_t>(allowance);
   if (!OnMap(m.col, m.row)) return;
 
@@ -250,13 +250,13 @@ void AIRouteCostMap(int unit, platform::basic::Array<int16_t>& map) {
   }
 
   // Hexes the unit may pass through but not stop in.
-  if (m.layer != 0 && m.layer != 1) return;
+  if (m.layer != kLayerSurface && m.layer != kLayerAir) return;
   for (int r = window.r0; r <= window.r1; ++r) {
     for (int c = window.c0; c <= window.c1; ++c) {
       const int i = g.Index(c, r);
       if (i == own || cost[i] < 0) continue;
       const int head = g.Head(m.layer, i);
-      if (head <= 0 || !IsAllied(UnitData(head, 7), m.nation)) continue;
+      if (head <= 0 || !IsAllied(UnitData(head, UnitField::Nation), m.nation)) continue;
       if (m.strength + StackSum(head) > StackLimit) cost[i] = kUnreached;
     }
   }

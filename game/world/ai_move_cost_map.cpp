@@ -21,7 +21,7 @@ bool NeutralOwner(int owner) { return owner > 0 && !IsAllied(owner, CurNation) &
 
 bool OverStacked(const Grid& g, int i, int unit, int strength) {
   const int head = g.GroundHead(i);
-  return head > 0 && head != unit && UnitData(head, 3) + strength > kStackFigure;
+  return head > 0 && head != unit && UnitData(head, UnitField::Strength) + strength > kStackFigure;
 }
 
 void BlockNaval(Grid& g, const Box& box, int unit, int strength) {
@@ -45,11 +45,11 @@ void BlockGround(Grid& g, int unit, int strength) {
   }
   // Enemy artillery closes its hex and everything within its range.
   for (int a = 1; a <= UnitCount; ++a) {
-    if (UnitData(a, 31) != kClassArtillery || !IsAtWar(UnitData(a, 7), CurNation)) continue;
-    if (UnitData(a, 27) < 0 || UnitData(a, 3) <= 0) continue;
-    const int col = UnitData(a, 1), row = UnitData(a, 2);
+    if (UnitData(a, UnitField::Class) != kClassArtillery || !IsAtWar(UnitData(a, UnitField::Nation), CurNation)) continue;
+    if (UnitData(a, UnitField::MapPresence) < kOnMap || UnitData(a, UnitField::Strength) <= 0) continue;
+    const int col = UnitData(a, UnitField::Col), row = UnitData(a, UnitField::Row);
     if (g.On(col, row)) g.cost[g.Index(col, row)] = kBlocked;
-    const int range = UnitData(a, 43);
+    const int range = UnitData(a, UnitField::WeaponRange);
     for (int k = 1; k <= range; ++k) {
       RingVisitAfter(col, row, k, [&](int c, int r) {
         if (g.On(c, r)) g.cost[g.Index(c, r)] = kBlocked;
@@ -62,26 +62,26 @@ void BlockGround(Grid& g, int unit, int strength) {
 
 void AIMoveCostMap(int16_t targetCol, int16_t targetRow, int16_t& result) {
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   if (!OnMap(col, row) || !OnMap(targetCol, targetRow)) return;
   const int t = HexLayers(col, row, 0);
-  const int mode = UnitData(unit, 46);
+  const int mode = UnitData(unit, UnitField::MoveMode);
   if (mode == kMoveModeNaval && t != kTerrainSea && t != kTerrainPort) return;
-  if (UnitData(unit, 45) == 0 && mode != kMoveModeNaval && t == kTerrainSea) return;
+  if (UnitData(unit, UnitField::StackLayer) == kLayerSurface && mode != kMoveModeNaval && t == kTerrainSea) return;
 
   MoveCostMapMode = 4;
   const Box box = ClampedBox(std::min<int>(col, targetCol) - 25, std::max<int>(col, targetCol) + 25,
                              std::min<int>(row, targetRow) - 25, std::max<int>(row, targetRow) + 25);
   ClearCostMap();
   Grid g = BindGrid();
-  const int strength = UnitData(unit, 3);
+  const int strength = UnitData(unit, UnitField::Strength);
   // Aircraft are kept only out of the threat zones below.
   if (mode == kMoveModeNaval) {
     BlockNaval(g, box, unit, strength);
-  } else if (mode != 5) {
+  } else if (mode != kMoveModeAir) {
     BlockGround(g, unit, strength);
   }
-  ListEnemyUnitsForCostMap(static_cast<int16_t>(UnitData(unit, 45) == 1 ? 6 : 7));
+  ListEnemyUnitsForCostMap(static_cast<int16_t>(UnitData(unit, UnitField::StackLayer) == kLayerAir ? 6 : 7));
   g = BindGrid();
   const int target = g.Index(targetCol, targetRow);
   g.cost[target] = 1;

@@ -14,7 +14,7 @@ namespace game {
 
 namespace basic = platform::basic;
 
-basic::Array<int16_t> AirfieldTable(basic::Dim(0, 0), basic::Dim(0, 3));
+basic::Array<int16_t> AirfieldTable(basic::Dim(0, 0), basic::Dim(0, FieldNumber(AirfieldField::Last)));
 int16_t AirfieldCount = 0;
 basic::Array<int16_t> OwnAirfieldList(basic::Dim(0, 0));
 
@@ -28,33 +28,33 @@ void BuildAirfieldTable() {
     for (int r = 0; r <= MapMaxRow; ++r)
       if (HexLayers(c, r, 0) == kTerrainAirfield) ++count;
   AirfieldCount = static_cast<int16_t>(count);
-  AirfieldTable.Redim(basic::Dim(0, count), basic::Dim(0, 3));
+  AirfieldTable.Redim(basic::Dim(0, count), basic::Dim(0, FieldNumber(AirfieldField::Last)));
   int k = 0;
   for (int c = 0; c <= MapMaxCol; ++c) {
     for (int r = 0; r <= MapMaxRow; ++r) {
       if (HexLayers(c, r, 0) != kTerrainAirfield) continue;
       ++k;
-      AirfieldTable(k, 0) = SideOfHexOwner(c, r);
-      AirfieldTable(k, 1) = static_cast<int16_t>(c);
-      AirfieldTable(k, 2) = static_cast<int16_t>(r);
-      AirfieldTable(k, 3) = 3;
+      AirfieldTable(k, AirfieldField::Side) = SideOfHexOwner(c, r);
+      AirfieldTable(k, AirfieldField::Col) = static_cast<int16_t>(c);
+      AirfieldTable(k, AirfieldField::Row) = static_cast<int16_t>(r);
+      AirfieldTable(k, AirfieldField::Kind) = 3;
     }
   }
 }
 
 void UpdateAirfieldSides() {
   for (int k = 1; k <= AirfieldCount; ++k) {
-    const int c = AirfieldTable(k, 1), r = AirfieldTable(k, 2);
+    const int c = AirfieldTable(k, AirfieldField::Col), r = AirfieldTable(k, AirfieldField::Row);
     if (!OnMap(c, r)) continue;
     const int16_t side = SideOfHexOwner(c, r);
-    if (AirfieldTable(k, 0) != side) AirfieldTable(k, 0) = side;
+    if (AirfieldTable(k, AirfieldField::Side) != side) AirfieldTable(k, AirfieldField::Side) = side;
   }
 }
 
 void SetAirfieldOwner(int col, int row, int side) {
   for (int k = 1; k <= AirfieldCount; ++k) {
-    if (AirfieldTable(k, 1) == col && AirfieldTable(k, 2) == row) {
-      AirfieldTable(k, 0) = static_cast<int16_t>(side);
+    if (AirfieldTable(k, AirfieldField::Col) == col && AirfieldTable(k, AirfieldField::Row) == row) {
+      AirfieldTable(k, AirfieldField::Side) = static_cast<int16_t>(side);
       break;
     }
   }
@@ -65,9 +65,9 @@ void BuildOwnAirfieldList() {
   std::vector<int16_t> rows;
   for (int k = 1; k <= AirfieldCount; ++k) {
     if (CurSide != 0) {
-      if (AirfieldTable(k, 0) == CurSide) rows.push_back(static_cast<int16_t>(k));
+      if (AirfieldTable(k, AirfieldField::Side) == CurSide) rows.push_back(static_cast<int16_t>(k));
     } else {
-      const int c = AirfieldTable(k, 1), r = AirfieldTable(k, 2);
+      const int c = AirfieldTable(k, AirfieldField::Col), r = AirfieldTable(k, AirfieldField::Row);
       if (OnMap(c, r) && HexOwner(c, r, 0) == CurNation) rows.push_back(static_cast<int16_t>(k));
     }
   }
@@ -82,7 +82,7 @@ int NearestOwnAirfield(int col, int row, int& entry) {
   const int n = OwnAirfieldList.InBounds(0) ? OwnAirfieldList(0) : 0;
   for (int i = 1; i <= n; ++i) {
     const int k = OwnAirfieldList(i);
-    const int d = HexDistance(col, row, AirfieldTable(k, 1), AirfieldTable(k, 2));
+    const int d = HexDistance(col, row, AirfieldTable(k, AirfieldField::Col), AirfieldTable(k, AirfieldField::Row));
     if (d < best) {
       best = d;
       entry = k;
@@ -92,16 +92,16 @@ int NearestOwnAirfield(int col, int row, int& entry) {
 }
 
 int AirRangeCheck(int col, int row, int unit) {
-  const int fuel = UnitData(unit, 24);
-  const int d0 = HexDistance(UnitData(unit, 1), UnitData(unit, 2), col, row);
-  const int h = std::max(d0, UnitData(unit, 47) / 2);
+  const int fuel = UnitData(unit, UnitField::Fuel);
+  const int d0 = HexDistance(UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row), col, row);
+  const int h = std::max(d0, UnitData(unit, UnitField::MoveRate) / 2);
   if (d0 > fuel) return 0;
   int entry = 0;
   int a = NearestOwnAirfield(col, row, entry);
-  const int cls = UnitData(unit, 31);
+  const int cls = UnitData(unit, UnitField::Class);
   if ((cls == kClassFighter || cls == kClassTacticalBomber) && a > fuel - h + 1) {
     int carrier = 0;
-    const int dc = NearestCarrierWithRoom(UnitData(unit, 4), col, row, carrier);
+    const int dc = NearestCarrierWithRoom(UnitData(unit, UnitField::Side), col, row, carrier);
     if (carrier != 0 && dc < a) a = dc;
   }
   int result = 1;

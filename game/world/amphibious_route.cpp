@@ -18,7 +18,7 @@ void Solve_Amphib(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
   MoveCostMapMode = 5;
   ClearCostMap();
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   const int tc = targetCol, tr = targetRow;
   const int d = HexDistance(col, row, tc, tr);
   SetTraceLabelCaption(SolverTraceText("Solve_Amphib", unit, tc, tr, d));
@@ -33,7 +33,7 @@ void Solve_Amphib(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
       if (!g.On(c, rr)) return;
       const int i = g.Index(c, rr);
       const int t = g.Terrain(i);
-      if (t != 0 && t != 1 && g.Owner(i) == 0) return;
+      if (t != kTerrainSea && t != kTerrainClear && g.Owner(i) == 0) return;
       const int best = SmallestPositiveNeighbour(g, c, rr);
       if (best > 0) g.cost[i] = static_cast<int16_t>(best + 1);
     });

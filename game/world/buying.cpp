@@ -15,64 +15,66 @@ namespace game {
 
 namespace basic = platform::basic;
 
-basic::Array<int16_t> ChosenPurchase(basic::Dim(0, 31));
-basic::Array<int16_t> ChosenTransport(basic::Dim(0, 31));
+basic::Array<int16_t> ChosenPurchase(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+basic::Array<int16_t> ChosenTransport(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
 int16_t PurchasedUnit = 0;
 
 void SelectPurchaseType(int entry) {
-  ChosenPurchase.Redim(basic::Dim(0, 31));
+  ChosenPurchase.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
   NewUnitName = basic::FixName(TrimRecordString(std::string_view(EquipAvailName(entry))), 20);
-  for (int k = 1; k <= 31; ++k) ChosenPurchase(k) = EquipAvail(k, entry);
+  for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(PurchaseColumn::Last); ++k) ChosenPurchase(k) = EquipAvail(k, entry);
 }
 
 void SelectPurchaseTransport(int entry) {
-  ChosenTransport.Redim(basic::Dim(0, 31));
-  for (int k = 1; k <= 30; ++k) ChosenTransport(k) = EquipAvail(k, entry);
-  ChosenPurchase(0) = EquipAvail(31, entry);
+  ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+  for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) ChosenTransport(k) = EquipAvail(k, entry);
+  ChosenPurchase(PurchaseColumn::TransportEquipment) = EquipAvail(PurchaseColumn::Equipment, entry);
 }
 
 void BuildPurchasedUnitRecords() {
-  if (ChosenPurchase(31) <= 0) return;
-  NewUnit(3) = 10;
-  NewUnit(4) = CurSide;
-  NewUnit(7) = CurNation;
-  NewUnit(9) = ChosenPurchase(31);
-  NewUnit(15) = 10;
-  NewUnit(26) = 0;
-  NewUnit(30) = ChosenPurchase(0);
-  for (int k = 1; k <= 30; ++k) NewUnit(30 + k) = ChosenPurchase(k);
-  NewUnit(24) = NewUnit(48);
-  if (NewUnit(30) > 0) {
-    NewTransport(3) = 10;
-    NewTransport(4) = CurSide;
-    NewTransport(7) = CurNation;
-    NewTransport(9) = ChosenPurchase(0);
-    NewTransport(15) = 10;
-    for (int k = 1; k <= 30; ++k) NewTransport(30 + k) = ChosenTransport(k);
-    if (NewTransport(48) > NewUnit(24)) NewUnit(24) = NewTransport(48);
+  if (ChosenPurchase(PurchaseColumn::Equipment) <= 0) return;
+  NewUnit(UnitField::Strength) = 10;
+  NewUnit(UnitField::Side) = CurSide;
+  NewUnit(UnitField::Nation) = CurNation;
+  NewUnit(UnitField::Equipment) = ChosenPurchase(PurchaseColumn::Equipment);
+  NewUnit(UnitField::MaxStrength) = 10;
+  NewUnit(UnitField::Core) = kAuxiliaryUnit;
+  NewUnit(UnitField::OrganicTransport) = ChosenPurchase(PurchaseColumn::TransportEquipment);
+  for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k)
+    NewUnit(k + kEquipmentCopyOffset) = ChosenPurchase(k);
+  NewUnit(UnitField::Fuel) = NewUnit(UnitField::MaxFuel);
+  if (NewUnit(UnitField::OrganicTransport) > 0) {
+    NewTransport(UnitField::Strength) = 10;
+    NewTransport(UnitField::Side) = CurSide;
+    NewTransport(UnitField::Nation) = CurNation;
+    NewTransport(UnitField::Equipment) = ChosenPurchase(PurchaseColumn::TransportEquipment);
+    NewTransport(UnitField::MaxStrength) = 10;
+    for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k)
+      NewTransport(k + kEquipmentCopyOffset) = ChosenTransport(k);
+    if (NewTransport(UnitField::MaxFuel) > NewUnit(UnitField::Fuel)) NewUnit(UnitField::Fuel) = NewTransport(UnitField::MaxFuel);
   }
-  NewUnit(25) = NewUnit(49);
+  NewUnit(UnitField::Ammo) = NewUnit(UnitField::MaxAmmo);
 }
 
 void BuyChosenUnit() {
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
-  const int cls = ChosenPurchase(1);
+  const int cls = ChosenPurchase(EquipmentField::Class);
   const bool computer = AITurnRunning != 0;
   auto side_counter = [](basic::Array<int16_t>& t) -> int16_t* { return t.InBounds(CurSide) ? &t(CurSide) : nullptr; };
   if (cls == kClassAirTransport && NavalTransport == 0) {
     if (int16_t* c = side_counter(AirTransportAvailable)) *c += 1;
-    if (SideAirTransport.InBounds(CurSide, 30)) {
-      for (int k = 1; k <= 30; ++k) SideAirTransport(CurSide, k) = ChosenPurchase(k);
-      if (SideAirTransport(CurSide, 18) == 0) SideAirTransport(CurSide, 18) = 200;
-      SideAirTransport(CurSide, 0) = ChosenPurchase(31);
+    if (SideAirTransport.InBounds(CurSide, TransportField::Last)) {
+      for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) SideAirTransport(CurSide, k) = ChosenPurchase(k);
+      if (SideAirTransport(CurSide, TransportField::MaxFuel) == 0) SideAirTransport(CurSide, TransportField::MaxFuel) = 200;
+      SideAirTransport(CurSide, TransportField::Equipment) = ChosenPurchase(PurchaseColumn::Equipment);
     }
   } else if (cls == kClassNavalTransport && NavalTransport == 0) {
     if (int16_t* c = side_counter(NavalTransportAvailable)) *c += 1;
-    if (SideNavalTransport.InBounds(CurSide, 30)) {
-      for (int k = 1; k <= 30; ++k) SideNavalTransport(CurSide, k) = ChosenPurchase(k);
-      if (SideNavalTransport(CurSide, 18) == 0) SideNavalTransport(CurSide, 18) = 200;
-      SideNavalTransport(CurSide, 0) = ChosenPurchase(31);
+    if (SideNavalTransport.InBounds(CurSide, TransportField::Last)) {
+      for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) SideNavalTransport(CurSide, k) = ChosenPurchase(k);
+      if (SideNavalTransport(CurSide, TransportField::MaxFuel) == 0) SideNavalTransport(CurSide, TransportField::MaxFuel) = 200;
+      SideNavalTransport(CurSide, TransportField::Equipment) = ChosenPurchase(PurchaseColumn::Equipment);
     }
     BuildPurchasedUnitRecords();
   } else if (cls == kClassNavalTransport && NavalTransport != 1) {
@@ -82,48 +84,48 @@ void BuyChosenUnit() {
     if (!computer) NewUnitPending = -1;
   }
 
-  int price = ChosenTransport(22) + ChosenPurchase(22);
+  int price = ChosenTransport(EquipmentField::Cost) + ChosenPurchase(EquipmentField::Cost);
   if (UpgradePricing == 1) price /= 2;
   bool sized = false;  // a computer purchase whose size rule also settled the price
   if (!computer) {
     if (PurchaseSizeLabelBold(1)) {
-      NewUnit(3) = 5;
-      NewUnit(15) = 5;
+      NewUnit(UnitField::Strength) = 5;
+      NewUnit(UnitField::MaxStrength) = 5;
       price /= 2;
     } else if (PurchaseSizeLabelBold(2)) {
-      NewUnit(3) = 1;
-      if (cls == kClassSupply) NewUnit(15) = 1;
+      NewUnit(UnitField::Strength) = 1;
+      if (cls == kClassSupply) NewUnit(UnitField::MaxStrength) = 1;
       price /= 10;
     }
   } else {
     BuyEngineer = 0;
     if (cls == kClassInfantry) {
-      ReadEquipmentRecord(NewUnit(9));
-      BuyEngineer = (EqpRec(35) > 0 || EqpRec(36) > 0) ? -1 : 0;
+      ReadEquipmentRecord(NewUnit(UnitField::Equipment));
+      BuyEngineer = (EqpRec(EquipmentField::EngineerValue) > 0 || EqpRec(EquipmentField::EngineerAbility) > 0) ? -1 : 0;
     }
     if (NewsKind == 2) {
       NewsKind = 0;
       BuyEngineer = -1;
     }
-    if (TurnNumber > 1 && NavalAirRules == 1 && NewUnit(39) == 3 && cls != kClassNavalTransport) {
-      NewUnit(3) = 1;
+    if (TurnNumber > 1 && NavalAirRules == 1 && NewUnit(UnitField::TargetType) == kTargetNaval && cls != kClassNavalTransport) {
+      NewUnit(UnitField::Strength) = 1;
       price /= 10;
       sized = true;
     } else if (cls == kClassSupply) {
-      NewUnit(3) = 1;
-      NewUnit(15) = 1;
+      NewUnit(UnitField::Strength) = 1;
+      NewUnit(UnitField::MaxStrength) = 1;
       price /= 10;
       sized = true;
     } else if (HalfSizeUnits == 1) {
-      if (BuyEngineer != 0 || (PurchaseMode == 0 && NewUnit(39) < 2 && cls != kClassInfantry && cls != kClassArtillery)) {
-        NewUnit(3) = 5;
-        NewUnit(15) = 5;
+      if (BuyEngineer != 0 || (PurchaseMode == 0 && NewUnit(UnitField::TargetType) < kTargetAir && cls != kClassInfantry && cls != kClassArtillery)) {
+        NewUnit(UnitField::Strength) = 5;
+        NewUnit(UnitField::MaxStrength) = 5;
         price /= 2;
       }
     }
   }
   if (!sized && cls == kClassFortification && TurnNumber > 1) {
-    NewUnit(3) = 1;
+    NewUnit(UnitField::Strength) = 1;
     price /= 10;
   }
   if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= price;
@@ -131,7 +133,7 @@ void BuyChosenUnit() {
       Prestige.InBounds(CurNation)) {
     // The factory keeps its own production points; what is left of them goes back.
     const int32_t left = Prestige(CurNation);
-    UnitData(PurchasedUnit, 52) = static_cast<int16_t>(left > 32767 ? 32767 : (left < -32768 ? -32768 : left));
+    UnitData(PurchasedUnit, UnitField::Cost) = static_cast<int16_t>(left > 32767 ? 32767 : (left < -32768 ? -32768 : left));
   }
 }
 

@@ -12,18 +12,18 @@ namespace game {
 
 namespace basic = platform::basic;
 
-basic::Array<int16_t> HangarTable(basic::Dim(0, 2), basic::Dim(0, 0));
+basic::Array<int16_t> HangarTable(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 0));
 basic::Array<int16_t> AlliedCarrierList(basic::Dim(0, 0));
 
 namespace {
 
-int SlotCount() { return HangarTable.InBounds(0, 0) ? HangarTable(0, 0) : 0; }
+int SlotCount() { return HangarTable.InBounds(HangarField::SlotCount, 0) ? HangarTable(HangarField::SlotCount, 0) : 0; }
 
 // The first slot whose carrier is the given unit, 0 when none.
 int SlotOf(int carrier) {
   const int n = SlotCount();
-  for (int s = 1; s <= n && HangarTable.InBounds(0, s); ++s) {
-    if (HangarTable(0, s) == carrier) return s;
+  for (int s = 1; s <= n && HangarTable.InBounds(HangarField::Carrier, s); ++s) {
+    if (HangarTable(HangarField::Carrier, s) == carrier) return s;
   }
   return 0;
 }
@@ -33,54 +33,54 @@ bool ValidUnit(int u) { return u >= 1 && u <= UnitCount; }
 }  // namespace
 
 void BuildHangarTable() {
-  HangarTable.Redim(basic::Dim(0, 2), basic::Dim(0, 0));
+  HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 0));
   int n = 0;
   // Row 0 is the scratch record and never a carrier of its own.
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 31) != kClassCarrier || UnitData(u, 3) <= 0) continue;
-    ReadEquipmentRecord(UnitData(u, 9));
+    if (UnitData(u, UnitField::Class) != kClassCarrier || UnitData(u, UnitField::Strength) <= 0) continue;
+    ReadEquipmentRecord(UnitData(u, UnitField::Equipment));
     ++n;
-    HangarTable.RedimPreserve(basic::Dim(0, 2), basic::Dim(0, n));
-    HangarTable(0, n) = static_cast<int16_t>(u);
-    HangarTable(1, n) = 0;
-    HangarTable(2, n) = EqpRec(41);
+    HangarTable.RedimPreserve(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, n));
+    HangarTable(HangarField::Carrier, n) = static_cast<int16_t>(u);
+    HangarTable(HangarField::FirstAircraft, n) = 0;
+    HangarTable(HangarField::Capacity, n) = EqpRec(EquipmentField::CarrierCapacity);
   }
-  HangarTable(0, 0) = static_cast<int16_t>(n);
+  HangarTable(HangarField::SlotCount, 0) = static_cast<int16_t>(n);
 }
 
 void AllocHangarSlot(int carrier) {
-  if (!HangarTable.InBounds(0, 0)) HangarTable.Redim(basic::Dim(0, 2), basic::Dim(0, 0));
+  if (!HangarTable.InBounds(HangarField::SlotCount, 0)) HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 0));
   int n = SlotCount();
   int slot = 0;
   for (int s = 1; s <= n; ++s) {
-    if (HangarTable(0, s) == 0) {
+    if (HangarTable(HangarField::Carrier, s) == 0) {
       slot = s;
       break;
     }
   }
   if (slot == 0) {
     slot = ++n;
-    HangarTable.RedimPreserve(basic::Dim(0, 2), basic::Dim(0, n));
-    HangarTable(0, 0) = static_cast<int16_t>(n);
+    HangarTable.RedimPreserve(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, n));
+    HangarTable(HangarField::SlotCount, 0) = static_cast<int16_t>(n);
   }
-  HangarTable(0, slot) = static_cast<int16_t>(carrier);
-  HangarTable(1, slot) = 0;
-  HangarTable(2, slot) = EqpRec(41);
+  HangarTable(HangarField::Carrier, slot) = static_cast<int16_t>(carrier);
+  HangarTable(HangarField::FirstAircraft, slot) = 0;
+  HangarTable(HangarField::Capacity, slot) = EqpRec(EquipmentField::CarrierCapacity);
 }
 
 void ClearHangar(int carrier) {
   const int slot = SlotOf(carrier);
   if (slot == 0) return;
   int guard = UnitCount + 1;
-  for (int a = HangarTable(1, slot); ValidUnit(a) && guard-- > 0;) {
-    const int next = UnitData(a, 0) == a ? 0 : UnitData(a, 0);
-    UnitData(a, 30) = 0;
-    UnitData(a, 3) = 0;
+  for (int a = HangarTable(HangarField::FirstAircraft, slot); ValidUnit(a) && guard-- > 0;) {
+    const int next = UnitData(a, UnitField::NextInHangar) == a ? 0 : UnitData(a, UnitField::NextInHangar);
+    UnitData(a, UnitField::AboardCarrier) = 0;
+    UnitData(a, UnitField::Strength) = 0;
     a = next;
   }
-  HangarTable(0, slot) = 0;
-  HangarTable(1, slot) = 0;
-  HangarTable(2, slot) = 0;
+  HangarTable(HangarField::Carrier, slot) = 0;
+  HangarTable(HangarField::FirstAircraft, slot) = 0;
+  HangarTable(HangarField::Capacity, slot) = 0;
 }
 
 void CarrierCapacity(int carrier, int& capacity, int& used, int& free) {
@@ -91,11 +91,11 @@ void CarrierCapacity(int carrier, int& capacity, int& used, int& free) {
     capacity = 0;
     return;
   }
-  capacity = HangarTable(2, slot);
+  capacity = HangarTable(HangarField::Capacity, slot);
   int guard = UnitCount + 1;
-  for (int a = HangarTable(1, slot); ValidUnit(a) && guard-- > 0; a = UnitData(a, 0)) {
-    used += UnitData(a, 3);
-    if (UnitData(a, 0) == a) UnitData(a, 0) = 0;
+  for (int a = HangarTable(HangarField::FirstAircraft, slot); ValidUnit(a) && guard-- > 0; a = UnitData(a, UnitField::NextInHangar)) {
+    used += UnitData(a, UnitField::Strength);
+    if (UnitData(a, UnitField::NextInHangar) == a) UnitData(a, UnitField::NextInHangar) = 0;
   }
   free = capacity - used;
 }
@@ -104,18 +104,18 @@ void LandAircraftOnCarrier(int aircraft, int carrier) {
   int capacity = 0, used = 0, free = 0;
   CarrierCapacity(carrier, capacity, used, free);
   const int slot = SlotOf(carrier);
-  if (slot != 0 && free >= UnitData(aircraft, 3)) {
-    UnitData(aircraft, 24) = UnitData(aircraft, 48);
-    UnitData(aircraft, 25) = UnitData(aircraft, 49);
-    UnitData(aircraft, 5) = 1;
+  if (slot != 0 && free >= UnitData(aircraft, UnitField::Strength)) {
+    UnitData(aircraft, UnitField::Fuel) = UnitData(aircraft, UnitField::MaxFuel);
+    UnitData(aircraft, UnitField::Ammo) = UnitData(aircraft, UnitField::MaxAmmo);
+    UnitData(aircraft, UnitField::Moved) = kMovedThisTurn;
     RemoveUnitFromHex(aircraft);
-    UnitData(aircraft, 0) = HangarTable(1, slot);
-    HangarTable(1, slot) = static_cast<int16_t>(aircraft);
-    UnitData(aircraft, 30) = static_cast<int16_t>(carrier);
-    UnitData(aircraft, 56) = static_cast<int16_t>(carrier);
-    UnitData(aircraft, 27) = -1;
-  } else if (UnitData(aircraft, 24) < 1) {
-    UnitData(aircraft, 24) = 1;
+    UnitData(aircraft, UnitField::NextInHangar) = HangarTable(HangarField::FirstAircraft, slot);
+    HangarTable(HangarField::FirstAircraft, slot) = static_cast<int16_t>(aircraft);
+    UnitData(aircraft, UnitField::AboardCarrier) = static_cast<int16_t>(carrier);
+    UnitData(aircraft, UnitField::CarriedBy) = static_cast<int16_t>(carrier);
+    UnitData(aircraft, UnitField::MapPresence) = kCarried;
+  } else if (UnitData(aircraft, UnitField::Fuel) < 1) {
+    UnitData(aircraft, UnitField::Fuel) = 1;
   }
   UndoBlocked = 1;
 }
@@ -123,17 +123,17 @@ void LandAircraftOnCarrier(int aircraft, int carrier) {
 void ReleaseCarrierAircraft() {
   const int n = SlotCount();
   for (int s = 1; s <= n; ++s) {
-    const int carrier = HangarTable(0, s);
-    if (!ValidUnit(carrier) || UnitData(carrier, 4) != CurSide || UnitData(carrier, 27) < 0) continue;
+    const int carrier = HangarTable(HangarField::Carrier, s);
+    if (!ValidUnit(carrier) || UnitData(carrier, UnitField::Side) != CurSide || UnitData(carrier, UnitField::MapPresence) < kOnMap) continue;
     int guard = UnitCount + 1;
-    while (ValidUnit(HangarTable(1, s)) && guard-- > 0) {
-      const int a = HangarTable(1, s);
-      HangarTable(1, s) = UnitData(a, 0) == a ? 0 : UnitData(a, 0);
-      UnitData(a, 0) = 0;
-      PutUnitInHex(UnitData(carrier, 1), UnitData(carrier, 2), a);
-      UnitData(a, 30) = 0;
-      UnitData(a, 56) = 0;
-      UnitData(a, 27) = 0;
+    while (ValidUnit(HangarTable(HangarField::FirstAircraft, s)) && guard-- > 0) {
+      const int a = HangarTable(HangarField::FirstAircraft, s);
+      HangarTable(HangarField::FirstAircraft, s) = UnitData(a, UnitField::NextInHangar) == a ? 0 : UnitData(a, UnitField::NextInHangar);
+      UnitData(a, UnitField::NextInHangar) = 0;
+      PutUnitInHex(UnitData(carrier, UnitField::Col), UnitData(carrier, UnitField::Row), a);
+      UnitData(a, UnitField::AboardCarrier) = 0;
+      UnitData(a, UnitField::CarriedBy) = 0;
+      UnitData(a, UnitField::MapPresence) = kOnMap;
     }
   }
 }
@@ -141,13 +141,13 @@ void ReleaseCarrierAircraft() {
 void BuildAlliedCarrierList() {
   int count = 0;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 31) == kClassCarrier && UnitData(u, 3) > 0 && IsAllied(UnitData(u, 7), CurNation)) ++count;
+    if (UnitData(u, UnitField::Class) == kClassCarrier && UnitData(u, UnitField::Strength) > 0 && IsAllied(UnitData(u, UnitField::Nation), CurNation)) ++count;
   }
   AlliedCarrierList.Redim(basic::Dim(0, count));
   AlliedCarrierList(0) = static_cast<int16_t>(count);
   int k = 0;
   for (int u = 1; u <= UnitCount && k < count; ++u) {
-    if (UnitData(u, 31) == kClassCarrier && UnitData(u, 3) > 0 && IsAllied(UnitData(u, 7), CurNation)) {
+    if (UnitData(u, UnitField::Class) == kClassCarrier && UnitData(u, UnitField::Strength) > 0 && IsAllied(UnitData(u, UnitField::Nation), CurNation)) {
       AlliedCarrierList(++k) = static_cast<int16_t>(u);
     }
   }
@@ -163,8 +163,8 @@ int NearestCarrierWithRoom(int, int col, int row, int& carrier) {
     if (!ValidUnit(c)) continue;
     int capacity = 0, used = 0, free = 0;
     CarrierCapacity(c, capacity, used, free);
-    if (free < UnitData(CurUnit, 3)) continue;
-    const int d = HexDistance(col, row, UnitData(c, 1), UnitData(c, 2));
+    if (free < UnitData(CurUnit, UnitField::Strength)) continue;
+    const int d = HexDistance(col, row, UnitData(c, UnitField::Col), UnitData(c, UnitField::Row));
     if (d < best) {
       best = d;
       carrier = c;

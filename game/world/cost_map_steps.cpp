@@ -38,16 +38,16 @@ Mover RangeStepMover(int unit) {
   m.zoneRate = m.rate;
   if (ModeUsesFuel(m.mode) && m.fuel < m.zoneRate) m.zoneRate = m.fuel;
   m.zocLayer = AirLayerOn == -1 ? 1 : 0;
-  m.costOne = m.targetType == 2 || m.targetType == 3;
+  m.costOne = m.targetType == kTargetAir || m.targetType == kTargetNaval;
   return m;
 }
 
 Mover RouteStepMover(int unit) {
   Mover m = ReadMover(unit);
   m.zoneRate = m.rate;
-  m.zocLayer = m.layer != 0 ? 1 : 0;
+  m.zocLayer = m.layer != kLayerSurface ? kLayerAir : kLayerSurface;
   m.refNation = CurNation;
-  m.costOne = m.mode == 5 || m.mode == 6;
+  m.costOne = m.mode == kMoveModeAir || m.mode == kMoveModeNaval;
   return m;
 }
 
@@ -56,16 +56,16 @@ Mover PathStepMover(int unit) {
   m.zoneRate = m.rate;
   m.zocLayer = AirLayerOn == -1 ? 1 : 0;
   m.refNation = CurNation;
-  m.costOne = m.mode == 5 || m.mode == 6;
+  m.costOne = m.mode == kMoveModeAir || m.mode == kMoveModeNaval;
   return m;
 }
 
 Mover AIStepMover(int unit) {
   Mover m = ReadMover(unit);
   m.zoneRate = m.rate;
-  if (m.mode != 3 && m.mode != 4 && m.fuel < m.zoneRate) m.zoneRate = m.fuel;
-  m.zocLayer = m.layer != 0 ? 1 : 0;
-  m.costOne = m.targetType == 2 || m.targetType == 3;
+  if (m.mode != kMoveModeLeg && m.mode != kMoveModeTowed && m.fuel < m.zoneRate) m.zoneRate = m.fuel;
+  m.zocLayer = m.layer != kLayerSurface ? kLayerAir : kLayerSurface;
+  m.costOne = m.targetType == kTargetAir || m.targetType == kTargetNaval;
   return m;
 }
 
@@ -147,7 +147,7 @@ int RouteRelax(Grid& g, const Mover& m, int col, int row, int cost) {
     int step = 1;
     if (m.costOne) {
       step = 1;
-    } else if (m.mode == 9) {
+    } else if (m.mode == kMoveModeRail) {
       step = linked ? 1 : 255;
     } else {
       int terrainRow = linked ? kTerrainCity : g.Terrain(ni);
@@ -304,9 +304,9 @@ void LowestCostNeighbour(int16_t& col, int16_t& row, int16_t& best, int16_t& dir
   direction = 0;
   if (!HexOnMap(col, row)) return;
   const int unit = CurUnit;
-  const int strength = UnitData(unit, 3);
-  const int rate = UnitData(unit, 47);
-  const int left = rate - UnitData(unit, 14);
+  const int strength = UnitData(unit, UnitField::Strength);
+  const int rate = UnitData(unit, UnitField::MoveRate);
+  const int left = rate - UnitData(unit, UnitField::MovesUsed);
   const int own = HexLayers(col, row, 0);
   const bool onLand = own != kTerrainSea && own != kTerrainPort;
   for (int dir : kWalkDirections) {
@@ -330,7 +330,7 @@ void LowestCostNeighbour(int16_t& col, int16_t& row, int16_t& best, int16_t& dir
     } else if (rate > 1) {
       take = left == 1 ? head == 0 : true;
     } else {
-      take = head == 0 || (UnitData(head, 5) == 0 && UnitData(head, 7) == CurNation);
+      take = head == 0 || (UnitData(head, UnitField::Moved) == kNotMoved && UnitData(head, UnitField::Nation) == CurNation);
     }
     if (take) {
       best = static_cast<int16_t>(v);
@@ -355,34 +355,34 @@ void PickLowestDirection(int16_t& col, int16_t& row, int16_t&, int16_t& directio
 int CanEnterHex(int col, int row, int limit) {
   if (!OnMap(col, row)) return 0;
   const int unit = CurUnit;
-  if (UnitData(unit, 39) == 2) {
+  if (UnitData(unit, UnitField::TargetType) == kTargetAir) {
     int sum = 0;
     bool stranger = false;
     WalkStack(HexAirUnit(col, row), [&](int u) {
-      if (!IsAllied(UnitData(u, 7), CurNation)) {
+      if (!IsAllied(UnitData(u, UnitField::Nation), CurNation)) {
         stranger = true;
         return false;
       }
-      sum += UnitData(u, 3);
+      sum += UnitData(u, UnitField::Strength);
       return true;
     });
     if (stranger) return 0;
     return sum <= StackLimit ? 1 : 0;
   }
-  const int gc = WeatherMap.InBounds(col, row) ? WeatherMap(col, row) >> 3 : 0;
-  const int t = HexLayers(col, row, 0), mode = UnitData(unit, 46);
+  const int gc = WeatherMap.InBounds(col, row) ? GroundOfWeather(WeatherMap(col, row)) : kGroundDry;
+  const int t = HexLayers(col, row, 0), mode = UnitData(unit, UnitField::MoveMode);
   if (!MoveCostTable.InBounds(t, mode, gc) || MoveCostTable(t, mode, gc) == 255) return 0;
   if (TestUnitAtHex(col, row, unit, -1) > limit) return 0;
   int sum = 0;
   WalkStack(HexGroundUnit(col, row), [&](int u) {
-    if (UnitData(u, 4) != CurSide) {
+    if (UnitData(u, UnitField::Side) != CurSide) {
       sum = 255;
       return false;
     }
-    sum += UnitData(u, 3);
+    sum += UnitData(u, UnitField::Strength);
     return true;
   });
-  return UnitData(unit, 3) + sum <= StackLimit ? 1 : 0;
+  return UnitData(unit, UnitField::Strength) + sum <= StackLimit ? 1 : 0;
 }
 
 }  // namespace game

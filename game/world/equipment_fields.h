@@ -66,6 +66,27 @@ enum class EquipmentField : int {
   Last = 45,
 };
 
+// Target type (equipment field 9, unit field 39).
+constexpr int kTargetSoft = 0;
+constexpr int kTargetHard = 1;
+constexpr int kTargetAir = 2;
+constexpr int kTargetNaval = 3;
+
+// Stack layer (equipment field 15, unit field 45); also the layer of ZOCMap.
+constexpr int kLayerSurface = 0;
+constexpr int kLayerAir = 1;
+
+// Move modes (equipment field 16, unit field 46) with a fixed meaning in the rules; the
+// others are ground modes ruled by the move-cost table alone.
+constexpr int kMoveModeLeg = 3;
+constexpr int kMoveModeTowed = 4;
+constexpr int kMoveModeAir = 5;
+constexpr int kMoveModeNaval = 6;
+// A land mode that never enters sea hexes, neutral territory or an enemy zone.
+constexpr int kMoveModeGarrison = 8;
+// Movement along hex-side links only, inside the own side's territory.
+constexpr int kMoveModeRail = 9;
+
 // Size of one stored record in bytes.
 constexpr int kEquipmentRecordBytes = 2 * (FieldNumber(EquipmentField::Last) + 1);
 static_assert(kEquipmentRecordBytes == 92);

@@ -10,9 +10,9 @@ namespace game {
 namespace files = platform::files;
 namespace basic = platform::basic;
 
-basic::Array<int16_t> EqpRec(basic::Dim(0, 45));
+basic::Array<int16_t> EqpRec(basic::Dim(0, FieldNumber(EquipmentField::Last)));
 std::string EquipmentName(20, ' ');
-basic::Array<int16_t> TankgearExt(basic::Dim(0, 14));
+basic::Array<int16_t> TankgearExt(basic::Dim(0, kTankgearExtLast));
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string EquipmentFolderPath() {
 }
 
 void ReadEquipmentRecord(int n) {
-  EqpRec.Redim(basic::Dim(0, 45));
+  EqpRec.Redim(basic::Dim(0, FieldNumber(EquipmentField::Last)));
   if (n < 0) {
     // No record lies before the file's start: a blank type with no values.
     EquipmentName = std::string(20, ' ');
@@ -47,9 +47,9 @@ void ReadEquipmentRecord(int n) {
   if (f.OpenReadOnly(folder + "trzeqp.eqp")) {
     f.GetArray(static_cast<int64_t>(n) * 92 + 1, EqpRec);
   }
-  if (EqpRec(15) == 1) {
+  if (EqpRec(EquipmentField::StackLayer) == kLayerAir) {
     const int scale = HexScale != 0 ? HexScale : 1;
-    EqpRec(18) = static_cast<int16_t>(EqpRec(18) / scale);
+    EqpRec(EquipmentField::MaxFuel) = static_cast<int16_t>(EqpRec(EquipmentField::MaxFuel) / scale);
   }
 }
 
@@ -62,23 +62,23 @@ void ReadEquipmentName(int n, std::string& name) {
 }
 
 void ReadTankgearRecord(int n) {
-  if (!EqpRec.InBounds(45)) EqpRec.Redim(basic::Dim(0, 45));
+  if (!EqpRec.InBounds(EquipmentField::Last)) EqpRec.Redim(basic::Dim(0, FieldNumber(EquipmentField::Last)));
   const std::string path = EquipmentFolderPath() + "tankgear.eqp";
   files::BinaryFile f;
   const bool open = n >= 0 && f.OpenReadOnly(path);
   const int64_t base = static_cast<int64_t>(n) * 50;
   EquipmentName = open ? f.GetFixedString(base + 3, 20) : std::string(20, ' ');
-  for (int k = 1; k <= 30; ++k) EqpRec(k) = open ? f.GetByte(base + 22 + k) : 0;
+  for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) EqpRec(k) = open ? f.GetByte(base + 22 + k) : 0;
   // The older layout splits the icon number into two bytes joined with 255, as the
   // files of that layout were written.
-  EqpRec(23) = static_cast<int16_t>(EqpRec(23) + 255 * EqpRec(24));
-  EqpRec(25) = 0;
-  EqpRec(28) = static_cast<int16_t>(EqpRec(28) + 1900);
-  EqpRec(29) = static_cast<int16_t>(EqpRec(29) + 1900);
+  EqpRec(EquipmentField::Icon) = static_cast<int16_t>(EqpRec(EquipmentField::Icon) + 255 * EqpRec(EquipmentField::IconHighByte));
+  EqpRec(EquipmentField::Animation) = 0;
+  EqpRec(EquipmentField::FirstYear) = static_cast<int16_t>(EqpRec(EquipmentField::FirstYear) + 1900);
+  EqpRec(EquipmentField::LastYear) = static_cast<int16_t>(EqpRec(EquipmentField::LastYear) + 1900);
 }
 
 void ReadTankgearExt(int n) {
-  TankgearExt.Redim(basic::Dim(0, 14));
+  TankgearExt.Redim(basic::Dim(0, kTankgearExtLast));
   files::BinaryFile f;
   if (n >= 0 && f.OpenReadOnly(EquipmentFolderPath() + "tankgear.ext")) {
     f.GetArray(static_cast<int64_t>(n) * 30 + 1, TankgearExt);

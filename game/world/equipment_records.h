@@ -18,8 +18,11 @@ namespace game {
 extern platform::basic::Array<int16_t> EqpRec;
 // The name read last, 20 characters as stored (blank-padded, not trimmed).
 extern std::string EquipmentName;
-// The extension record of the older layout read last (0..14).
+// The extension record of the older layout read last (0..14): equipment fields
+// EquipmentField::ExtensionFirst to ExtensionLast in order.
 extern platform::basic::Array<int16_t> TankgearExt;
+constexpr int kTankgearExtLast =
+    FieldNumber(EquipmentField::ExtensionLast) - FieldNumber(EquipmentField::ExtensionFirst);
 
 // Program path of the equipment folder of the current set, ending in a backslash
 // ("\default\equipment\"). The set name goes through files::SafeName.

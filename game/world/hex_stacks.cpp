@@ -8,45 +8,45 @@ namespace game {
 
 namespace {
 basic::Array<int16_t>* StackOf(int layer) {
-  if (layer == 0) return &HexGroundUnit;
-  if (layer == 1) return &HexAirUnit;
+  if (layer == kLayerSurface) return &HexGroundUnit;
+  if (layer == kLayerAir) return &HexAirUnit;
   return nullptr;
 }
 }  // namespace
 
 void PutUnitInHex(int col, int row, int unit) {
-  if (basic::Array<int16_t>* stack = StackOf(UnitData(unit, 45))) {
-    UnitData(unit, 0) = (*stack)(col, row);
+  if (basic::Array<int16_t>* stack = StackOf(UnitData(unit, UnitField::StackLayer))) {
+    UnitData(unit, UnitField::NextInStack) = (*stack)(col, row);
     (*stack)(col, row) = static_cast<int16_t>(unit);
   }
-  UnitData(unit, 1) = static_cast<int16_t>(col);
-  UnitData(unit, 2) = static_cast<int16_t>(row);
+  UnitData(unit, UnitField::Col) = static_cast<int16_t>(col);
+  UnitData(unit, UnitField::Row) = static_cast<int16_t>(row);
 }
 
 void RemoveUnitFromHex(int unit) {
-  basic::Array<int16_t>* stack = StackOf(UnitData(unit, 45));
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
+  basic::Array<int16_t>* stack = StackOf(UnitData(unit, UnitField::StackLayer));
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   if (stack != nullptr && stack->InBounds(col, row)) {
     int first = (*stack)(col, row);
     if (first == unit) {
-      (*stack)(col, row) = UnitData(unit, 0);
+      (*stack)(col, row) = UnitData(unit, UnitField::NextInStack);
     } else {
       int guard = UnitCount + 1;
-      for (int u = first; u > 0 && u <= UnitCount && guard-- > 0; u = UnitData(u, 0)) {
-        if (UnitData(u, 0) == unit) {
-          UnitData(u, 0) = UnitData(unit, 0);
+      for (int u = first; u > 0 && u <= UnitCount && guard-- > 0; u = UnitData(u, UnitField::NextInStack)) {
+        if (UnitData(u, UnitField::NextInStack) == unit) {
+          UnitData(u, UnitField::NextInStack) = UnitData(unit, UnitField::NextInStack);
           break;
         }
       }
     }
   }
-  UnitData(unit, 0) = 0;
+  UnitData(unit, UnitField::NextInStack) = 0;
 }
 
 void HexStackStrength(int col, int row, int& total) {
   total = 0;
   WalkStack(FirstUnitInStack(AirLayerOn == -1 ? 1 : 0, col, row),
-            [&](int u) { total += UnitData(u, 3); });
+            [&](int u) { total += UnitData(u, UnitField::Strength); });
 }
 
 int FirstUnitInStack(int layer, int col, int row) {

@@ -35,7 +35,7 @@ namespace game {
 template <typename Visit>
 void WalkStack(int first, Visit&& visit) {
   int guard = UnitCount + 1;
-  for (int u = first; u > 0 && u <= UnitCount && guard-- > 0; u = UnitData(u, 0)) {
+  for (int u = first; u > 0 && u <= UnitCount && guard-- > 0; u = UnitData(u, UnitField::NextInStack)) {
     if constexpr (std::is_same_v<decltype(visit(u)), bool>) {
       if (!visit(u)) return;
     } else {

@@ -21,7 +21,9 @@ namespace files = platform::files;
 
 namespace {
 
-bool IsInlandWater(int terrain) { return terrain == 2 || terrain == 11 || terrain == 12; }
+bool IsInlandWater(int terrain) {
+  return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal;
+}
 
 // Calls visit(c, r) for every neighbour on the map, by the neighbour walk.
 template <typename Visit>
@@ -76,7 +78,7 @@ int HexesLinkedBySea(int col1, int row1, int col2, int row2) {
 
 int ObjectiveAtHex(int col, int row) {
   for (int k = 1; k <= ObjectiveCount; ++k) {
-    if (Objectives(k, 0) == col && Objectives(k, 1) == row) return k;
+    if (Objectives(k, ObjectiveField::Col) == col && Objectives(k, ObjectiveField::Row) == row) return k;
   }
   return 0;
 }
@@ -114,37 +116,37 @@ void BuildLandMassIds() {
 }
 
 void BuildObjectiveLists() {
-  for (int k = 1; k <= ObjectiveCount; ++k) Objectives(k, 3) = static_cast<int16_t>(SideOfNation(Objectives(k, 2)));
+  for (int k = 1; k <= ObjectiveCount; ++k) Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(SideOfNation(Objectives(k, ObjectiveField::OwnerNation)));
   if (CurNation > NationCount) return;
   auto mod = [](int a, int b) { return NationalMod.InBounds(a, b) ? NationalMod(a, b) : 0; };
   bool at_war = false;
   for (int n = 0; n <= NationCount; ++n) at_war = at_war || IsAtWar(CurNation, n);
   bool any_war_target = false;
   if (at_war) {
-    for (int k = 1; k <= ObjectiveCount; ++k) any_war_target = any_war_target || IsAtWar(Objectives(k, 2), CurNation);
+    for (int k = 1; k <= ObjectiveCount; ++k) any_war_target = any_war_target || IsAtWar(Objectives(k, ObjectiveField::OwnerNation), CurNation);
   }
   const bool world_rule = at_war && ScenarioType == 2 && !any_war_target;
   int threshold = 1;
   if (world_rule) {
     for (int k = 1; k <= ObjectiveCount; ++k) {
-      if (Objectives(k, 3) == CurSide) continue;
-      const int o = Objectives(k, 2);
+      if (Objectives(k, ObjectiveField::OwnerSide) == CurSide) continue;
+      const int o = Objectives(k, ObjectiveField::OwnerNation);
       threshold = std::min({threshold, mod(CurNation, o), mod(o, CurNation)});
     }
   }
   auto is_target = [&](int k) {
-    const int o = Objectives(k, 2);
+    const int o = Objectives(k, ObjectiveField::OwnerNation);
     if (world_rule) {
-      if (Objectives(k, 3) == CurSide) return false;
+      if (Objectives(k, ObjectiveField::OwnerSide) == CurSide) return false;
       return !((mod(CurNation, o) > threshold && mod(o, CurNation) > threshold) || IsAllied(o, CurNation));
     }
     if (at_war) return IsAtWar(o, CurNation);
-    if (Objectives(k, 3) == CurSide) return false;
+    if (Objectives(k, ObjectiveField::OwnerSide) == CurSide) return false;
     return !((mod(CurNation, o) >= 1 && mod(o, CurNation) >= 1) || IsAllied(o, CurNation));
   };
   std::vector<int16_t> own, target;
   for (int k = 1; k <= ObjectiveCount; ++k) {
-    if (Objectives(k, 3) == CurSide) own.push_back(static_cast<int16_t>(k));
+    if (Objectives(k, ObjectiveField::OwnerSide) == CurSide) own.push_back(static_cast<int16_t>(k));
     if (is_target(k)) target.push_back(static_cast<int16_t>(k));
   }
   OwnObjCount = static_cast<int16_t>(own.size());

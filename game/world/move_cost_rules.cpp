@@ -44,7 +44,7 @@ const uint8_t* MapViewTwoLayerFirst(const basic::Array<uint8_t>& a) {
   return a.data();
 }
 
-int Field(int unit, int field) { return UnitData(unit, field); }
+int Field(int unit, UnitField field) { return UnitData(unit, field); }
 
 }  // namespace
 
@@ -101,17 +101,17 @@ void ClearMoveData() {
 Mover ReadMover(int unit) {
   Mover m;
   m.unit = unit;
-  m.col = Field(unit, 1);
-  m.row = Field(unit, 2);
-  m.strength = Field(unit, 3);
-  m.side = Field(unit, 4);
-  m.nation = Field(unit, 7);
-  m.used = Field(unit, 14);
-  m.fuel = Field(unit, 24);
-  m.targetType = Field(unit, 39);
-  m.layer = Field(unit, 45);
-  m.mode = Field(unit, 46);
-  m.rate = Field(unit, 47);
+  m.col = Field(unit, UnitField::Col);
+  m.row = Field(unit, UnitField::Row);
+  m.strength = Field(unit, UnitField::Strength);
+  m.side = Field(unit, UnitField::Side);
+  m.nation = Field(unit, UnitField::Nation);
+  m.used = Field(unit, UnitField::MovesUsed);
+  m.fuel = Field(unit, UnitField::Fuel);
+  m.targetType = Field(unit, UnitField::TargetType);
+  m.layer = Field(unit, UnitField::StackLayer);
+  m.mode = Field(unit, UnitField::MoveMode);
+  m.rate = Field(unit, UnitField::MoveRate);
   m.refNation = m.nation;
   std::memset(m.costs, 255, sizeof m.costs);
   const basic::Array<uint8_t>& table = MoveCostTable;
@@ -133,7 +133,7 @@ bool ModeUsesFuel(int mode) { return MoveModeUsesFuel.InBounds(mode) && MoveMode
 int BridgedRowOfStack(const Grid& g, int hexIndex, int row, int refNation) {
   int result = row;
   WalkStack(g.GroundHead(hexIndex), [&](int u) {
-    if (!IsAllied(Field(u, 7), refNation)) return false;
+    if (!IsAllied(Field(u, UnitField::Nation), refNation)) return false;
     if (IsBridgingEng(u) != 0) {
       result = 1;
       return false;
@@ -147,13 +147,13 @@ namespace {
 
 bool Neutral(int owner, int nation) { return owner > 0 && !IsAllied(owner, nation) && !IsAtWar(owner, nation); }
 
-bool HostileHead(int head, int nation) { return head > 0 && !IsAllied(Field(head, 7), nation); }
+bool HostileHead(int head, int nation) { return head > 0 && !IsAllied(Field(head, UnitField::Nation), nation); }
 
 // A spotted (field 8 above 0) unit of the surface stack that is not allied.
 bool SpottedStranger(const Grid& g, int i, int nation) {
   bool found = false;
   WalkStack(g.GroundHead(i), [&](int u) {
-    if (Field(u, 8) > 0 && !IsAllied(Field(u, 7), nation)) found = true;
+    if (Field(u, UnitField::Spotted) > kNotSpotted && !IsAllied(Field(u, UnitField::Nation), nation)) found = true;
     return !found;
   });
   return found;
@@ -164,14 +164,14 @@ bool RangeBlocked(const Grid& g, const Mover& m, int i) {
   const int t = g.Terrain(i);
   const bool spotted = g.Spot(i) == 1;
   switch (m.mode) {
-    case 5:
+    case kMoveModeAir:
       return spotted && HostileHead(g.AirHead(i), n);
-    case 6:
-      return g.TableCost(t, 6, 0) == 255 || (spotted && SpottedStranger(g, i, n));
-    case 8:
+    case kMoveModeNaval:
+      return g.TableCost(t, kMoveModeNaval, 0) == 255 || (spotted && SpottedStranger(g, i, n));
+    case kMoveModeGarrison:
       return t == kTerrainSea || (spotted && HostileHead(g.GroundHead(i), n)) || Neutral(g.Owner(i), n) ||
              g.Zoc(0, i) == 1;
-    case 9: {
+    case kMoveModeRail: {
       if (g.Zoc(0, i) != 0) return true;
       if (SideOfNation(g.Owner(i)) != m.side) return true;
       int col = i % g.w, row = i / g.w;
@@ -185,7 +185,7 @@ bool RangeBlocked(const Grid& g, const Mover& m, int i) {
   if (spotted && HostileHead(g.GroundHead(i), n)) return true;
   if (AITurnRunning == -1) {
     const int head = g.GroundHead(i);
-    if (g.Spot(i) == 0 && head > 0 && IsAtWar(Field(head, 7), CurNation)) return true;
+    if (g.Spot(i) == 0 && head > 0 && IsAtWar(Field(head, UnitField::Nation), CurNation)) return true;
     if (Neutral(g.Owner(i), n)) return true;
   }
   return false;
@@ -194,20 +194,20 @@ bool RangeBlocked(const Grid& g, const Mover& m, int i) {
 bool RouteBlocked(const Grid& g, const Mover& m, int i, int curNation, bool airLayer) {
   const int n = m.nation;
   const int t = g.Terrain(i);
-  if (m.mode == 6) {
-    if (g.TableCost(t, 6, 0) == 255) return true;
-  } else if (m.mode == 9) {
+  if (m.mode == kMoveModeNaval) {
+    if (g.TableCost(t, kMoveModeNaval, 0) == 255) return true;
+  } else if (m.mode == kMoveModeRail) {
     if (!IsAllied(g.Owner(i), n) || g.Zoc(0, i) == 1) return true;
-  } else if (m.mode != 5) {
+  } else if (m.mode != kMoveModeAir) {
     if (g.TableCost(t, m.mode, g.GroundAt(i)) == 255) return true;
   }
   if (g.Spot(i) == 1) {
     int head = 0;
     if (airLayer) {
       head = g.AirHead(i);
-    } else if (m.mode == 6) {
+    } else if (m.mode == kMoveModeNaval) {
       WalkStack(g.GroundHead(i), [&](int u) {
-        if (Field(u, 8) == 1) head = u;
+        if (Field(u, UnitField::Spotted) == kSpotted) head = u;
         return head == 0;
       });
     } else {
@@ -215,7 +215,7 @@ bool RouteBlocked(const Grid& g, const Mover& m, int i, int curNation, bool airL
     }
     if (HostileHead(head, curNation)) return true;
   }
-  return m.layer == 0 && AITurnRunning == -1 && Neutral(g.Owner(i), n);
+  return m.layer == kLayerSurface && AITurnRunning == -1 && Neutral(g.Owner(i), n);
 }
 
 }  // namespace
@@ -244,7 +244,7 @@ void MarkRangeBlocked(Grid& g, const Mover& m, const Box& box) {
 }
 
 void MarkRouteBlocked(Grid& g, const Mover& m, const Box& box) {
-  const int curNation = UnitData.InBounds(CurUnit, 7) ? UnitData(CurUnit, 7) : 0;
+  const int curNation = UnitData.InBounds(CurUnit, UnitField::Nation) ? UnitData(CurUnit, UnitField::Nation) : 0;
   const bool airLayer = AirLayerOn == -1;
   for (int r = box.r0; r <= box.r1; ++r) {
     for (int c = box.c0; c <= box.c1; ++c) {

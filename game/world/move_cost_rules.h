@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/world/equipment_fields.h"
 #include "game/world/map_state.h"
 #include "game/world/movement_globals.h"
 
@@ -78,7 +79,9 @@ struct Box {
 // The rectangle col0..col1 x row0..row1 clamped to the map.
 Box ClampedBox(int col0, int col1, int row0, int row1);
 
-inline bool IsInlandWater(int terrain) { return terrain == 2 || terrain == 11 || terrain == 12; }
+inline bool IsInlandWater(int terrain) {
+  return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal;
+}
 
 // Raw, contiguous views of the map tables, taken at the start of a solver call (the
 // tables keep their shape while it runs). A table that is not sized to the map reads as
@@ -109,7 +112,7 @@ struct Grid {
   int Owner(int i) const { return owner ? owner[i] : 0; }
   int GroundHead(int i) const { return ground ? ground[i] : 0; }
   int AirHead(int i) const { return air ? air[i] : 0; }
-  int Head(int layer, int i) const { return layer == 0 ? GroundHead(i) : AirHead(i); }
+  int Head(int layer, int i) const { return layer == kLayerSurface ? GroundHead(i) : AirHead(i); }
   int Landmass(int i) const { return landmass ? landmass[i] : 0; }
   int Zoc(int layer, int i) const { return zoc ? zoc[layer + 2 * i] : 0; }
   int Spot(int i) const { return spot ? spot[1 + 2 * i] : 0; }
@@ -125,7 +128,7 @@ struct Grid {
     return false;
   }
   // Ground condition of a hex: its own under per-hex weather, else the global one.
-  int GroundAt(int i) const { return hexWeather && weather ? weather[i] >> 3 : GroundCondition; }
+  int GroundAt(int i) const { return hexWeather && weather ? GroundOfWeather(weather[i]) : GroundCondition; }
   // MoveCostTable; indexes outside the table read as impassable.
   int TableCost(int terrain, int mode, int groundCond) const {
     if (table == nullptr || terrain < 0 || terrain >= tableTerrains || mode < 0 || mode >= tableModes ||

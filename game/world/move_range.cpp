@@ -21,8 +21,8 @@ namespace {
 // Puts the unit's move rate back however the computation ends.
 class RateRestore {
  public:
-  explicit RateRestore(int unit) : unit_(unit), rate_(UnitData(unit, 47)) {}
-  ~RateRestore() { UnitData(unit_, 47) = rate_; }
+  explicit RateRestore(int unit) : unit_(unit), rate_(UnitData(unit, UnitField::MoveRate)) {}
+  ~RateRestore() { UnitData(unit_, UnitField::MoveRate) = rate_; }
   RateRestore(const RateRestore&) = delete;
   RateRestore& operator=(const RateRestore&) = delete;
   int16_t rate() const { return rate_; }
@@ -77,22 +77,22 @@ void RelaxRange(Grid& g, const Mover& m, const Box& box, int farCol, int farRow)
 // Drops reached hexes that the unit may pass through but not stop in.
 void DropFullStacks(Grid& g, const Mover& m, const Box& box, int mode) {
   if (mode != 0 && mode != 1) return;
-  const bool air = m.layer != 0;
+  const bool air = m.layer != kLayerSurface;
   for (int r = box.r0; r <= box.r1; ++r) {
     for (int c = box.c0; c <= box.c1; ++c) {
       if (c == m.col && r == m.row) continue;
       const int i = g.Index(c, r);
       if (g.cost[i] <= kUnreached) continue;
       const int head = air ? g.AirHead(i) : g.GroundHead(i);
-      if (head <= 0 || !IsAllied(UnitData(head, 7), m.nation)) continue;
+      if (head <= 0 || !IsAllied(UnitData(head, UnitField::Nation), m.nation)) continue;
       bool drop = false;
       if (mode == 1 && air) {
-        drop = UnitData(head, 5) == 1;
+        drop = UnitData(head, UnitField::Moved) == kMovedThisTurn;
       } else {
         int stack = 0;
         HexStackStrength(c, r, stack);
         drop = m.strength + stack > StackLimit;
-        if (mode == 1) drop = drop && UnitData(head, 5) == 1;
+        if (mode == 1) drop = drop && UnitData(head, UnitField::Moved) == kMovedThisTurn;
       }
       if (drop) g.cost[i] = kUnreached;
     }
@@ -104,15 +104,15 @@ void DropFullStacks(Grid& g, const Mover& m, const Box& box, int mode) {
 void BuildMoveRange(int16_t mode) {
   const int unit = CurUnit;
   RateRestore restore(unit);
-  AirLayerOn = UnitData(unit, 45) != 0 ? -1 : 0;
-  const int moveMode = UnitData(unit, 46);
+  AirLayerOn = UnitData(unit, UnitField::StackLayer) != kLayerSurface ? -1 : 0;
+  const int moveMode = UnitData(unit, UnitField::MoveMode);
   if (moveMode == 5 && NavalAirRules == 1) {
     MoveRangeVariant();
     return;
   }
-  const int strength = UnitData(unit, 3);
-  if (moveMode == kMoveModeNaval && strength < 10 && strength < UnitData(unit, 15))
-    UnitData(unit, 47) = static_cast<int16_t>(std::max(1, strength + restore.rate() - 10));
+  const int strength = UnitData(unit, UnitField::Strength);
+  if (moveMode == kMoveModeNaval && strength < 10 && strength < UnitData(unit, UnitField::MaxStrength))
+    UnitData(unit, UnitField::MoveRate) = static_cast<int16_t>(std::max(1, strength + restore.rate() - 10));
 
   Mover m = RangeStepMover(unit);
   int allowance = m.rate - m.used;
@@ -129,7 +129,7 @@ void BuildMoveRange(int16_t mode) {
   const Box box = ClampedBox(m.col - span, m.col + span, m.row - span, m.row + span);
   FillBox(g, ClampedBox(box.c0 - 1, box.c1 + 1, box.r0 - 1, box.r1 + 1), kBlocked);
   const int own = g.Index(m.col, m.row);
-  if (m.mode == 9 && !g.AnyLink(own)) return;
+  if (m.mode == kMoveModeRail && !g.AnyLink(own)) return;
   MarkRangeBlocked(g, m, box);
 
   g.cost[own] = 0;
@@ -140,8 +140,8 @@ void BuildMoveRange(int16_t mode) {
 
 void MoveRangeVariant() {
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
-  const int fuel = UnitData(unit, 24);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+  const int fuel = UnitData(unit, UnitField::Fuel);
   ClearCostMap();
   OverlayKind = static_cast<int16_t>(fuel);
   if (!OnMap(col, row)) return;
@@ -159,7 +159,14 @@ namespace {
 
 bool ZoneOpenCountry(int terrain) {
   switch (terrain) {
-    case 1: case 2: case 5: case 6: case 11: case 12: case 14: return true;
+    case kTerrainClear:
+    case kTerrainRiver:
+    case kTerrainCity:
+    case kTerrainAirfield:
+    case kTerrainLake:
+    case kTerrainCanal:
+    case kTerrainPort:
+      return true;
     default: return false;
   }
 }
@@ -171,12 +178,12 @@ void MarkZoneBlocked(Grid& g, const Box& box) {
       const int t = g.Terrain(i);
       const int head = g.GroundHead(i);
       int16_t v = 0;
-      if (t == 0 || t == 15 || t == 16) {
+      if (t == kTerrainSea || t == kTerrainRough || t == kTerrainJungle) {
         v = kBlocked;
-      } else if ((t == 2 || t == 3 || t == 4 || t == 11 || t == 12) && head == 0) {
+      } else if ((t == kTerrainRiver || t == kTerrainMountains || t == kTerrainHills || t == kTerrainLake || t == kTerrainCanal) && head == 0) {
         v = g.AnyLinkOne(i) ? 0 : kBlocked;
       }
-      if (v == 0 && g.Zoc(0, i) > 0) v = head > 0 && UnitData(head, 4) == CurSide ? 0 : kBlocked;
+      if (v == 0 && g.Zoc(0, i) > 0) v = head > 0 && UnitData(head, UnitField::Side) == CurSide ? 0 : kBlocked;
       if (v == 0) {
         const int owner = g.Owner(i);
         if (owner > 0 && !IsAllied(owner, CurNation) && !IsAtWar(owner, CurNation)) v = kBlocked;
@@ -190,8 +197,8 @@ void MarkZoneBlocked(Grid& g, const Box& box) {
 
 void ZoneMap() {
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
-  const int rate = UnitData(unit, 47);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+  const int rate = UnitData(unit, UnitField::MoveRate);
   ClearCostMap();
   if (!OnMap(col, row)) return;
   Grid g = BindGrid();

@@ -132,7 +132,7 @@ bool Corridor(Grid& g, int col, int row, int tc, int tr, int d, int rate, int& r
 void Solve_Naval(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
   MoveCostMapMode = 5;
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   const int tc = targetCol, tr = targetRow;
   const int d = HexDistance(col, row, tc, tr);
   SetTraceLabelCaption(SolverTraceText("Solve_Naval", unit, tc, tr, d));
@@ -155,7 +155,7 @@ void Solve_Naval(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
   Grid g = BindGrid();
   if (d > 200) {
     int corridor = 0;
-    if (Corridor(g, col, row, tc, tr, d, UnitData(unit, 47), corridor)) {
+    if (Corridor(g, col, row, tc, tr, d, UnitData(unit, UnitField::MoveRate), corridor)) {
       result = static_cast<int16_t>(corridor);
       return;
     }

@@ -27,7 +27,7 @@ namespace game {
 namespace basic = platform::basic;
 namespace files = platform::files;
 
-basic::Array<int16_t> EquipAvail(basic::Dim(0, 31), basic::Dim(0, 0));
+basic::Array<int16_t> EquipAvail(basic::Dim(0, FieldNumber(PurchaseColumn::Last)), basic::Dim(0, 0));
 basic::Array<std::string> EquipAvailName(basic::Dim(0, 0));
 int16_t EquipAvailCount = 0;
 basic::Array<int16_t> OwnClassEntries;
@@ -48,21 +48,21 @@ namespace {
 
 // Research column of each equipment field (0: no research bonus).
 int ResearchColumn(int field) {
-  switch (field) {
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 3;
-    case 5: return 4;
-    case 6: return 5;
-    case 7: return 6;
-    case 8: return 7;
-    case 10: return 8;
-    case 12: return 9;
-    case 13: return 10;
-    case 14: return 11;
-    case 17: return 12;
-    case 18: return 14;
-    case 22: return 13;
+  switch (static_cast<EquipmentField>(field)) {
+    case EquipmentField::SoftAttack: return 1;
+    case EquipmentField::HardAttack: return 2;
+    case EquipmentField::AirAttack: return 3;
+    case EquipmentField::NavalAttack: return 4;
+    case EquipmentField::GroundDefence: return 5;
+    case EquipmentField::AirDefence: return 6;
+    case EquipmentField::CloseDefence: return 7;
+    case EquipmentField::BombLoad: return 8;
+    case EquipmentField::Initiative: return 9;
+    case EquipmentField::WeaponRange: return 10;
+    case EquipmentField::SpottingRange: return 11;
+    case EquipmentField::MoveRate: return 12;
+    case EquipmentField::MaxFuel: return 14;
+    case EquipmentField::Cost: return 13;
     default: return 0;
   }
 }
@@ -81,14 +81,14 @@ int Round(double v) { return static_cast<int>(basic::RoundHalfEven(v)); }
 
 // Adds one offered type (in EqpRec and EquipmentName) to the list.
 void AddEntry(int n, const std::string& name) {
-  const int cls = EqpRec(1);
+  const int cls = EqpRec(EquipmentField::Class);
   EquipAvailCount = static_cast<int16_t>(EquipAvailCount + 1);
   const int e = EquipAvailCount;
-  EquipAvail.RedimPreserve(basic::Dim(0, 31), basic::Dim(0, e));
+  EquipAvail.RedimPreserve(basic::Dim(0, FieldNumber(PurchaseColumn::Last)), basic::Dim(0, e));
   EquipAvailName.RedimPreserve(basic::Dim(0, e));
   if (ClassPermission.InBounds(CurNation, cls)) ClassPermission(CurNation, cls) += 1;
   int level_sum = 0;
-  for (int k = 1; k <= 30; ++k) {
+  for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) {
     int value = EqpRec(k);
     const int level = ResearchLevel.InBounds(CurNation, cls, k) ? ResearchLevel(CurNation, cls, k) : 0;
     if (level > 0) {
@@ -110,15 +110,15 @@ void AddEntry(int n, const std::string& name) {
     }
     EquipAvail(k, e) = basic::Wrap16(value);
   }
-  if (cls == kClassCarrier) EquipAvail(10, e) = EqpRec(41);
+  if (cls == kClassCarrier) EquipAvail(EquipmentField::BombLoad, e) = EqpRec(EquipmentField::CarrierCapacity);
   EquipAvailName(e) = level_sum > 0 ? TrimRecordString(std::string_view(name)) + " Mk-" + std::to_string(level_sum) : name;
-  if (FreeSetupMode == -1) EquipAvail(22, e) = 0;
-  EquipAvail(31, e) = static_cast<int16_t>(n);
+  if (FreeSetupMode == -1) EquipAvail(EquipmentField::Cost, e) = 0;
+  EquipAvail(PurchaseColumn::Equipment, e) = static_cast<int16_t>(n);
 }
 
 bool AlreadyListed(int n) {
   for (int e = 1; e <= EquipAvailCount; ++e)
-    if (EquipAvail(31, e) == n) return true;
+    if (EquipAvail(PurchaseColumn::Equipment, e) == n) return true;
   return false;
 }
 
@@ -135,25 +135,25 @@ void AddListEntries(files::TextInput& list, int mode, int nation, int year_limit
         const std::string nation_name = NationName.InBounds(nation) ? NationName(nation) : std::string();
         name = TrimRecordString(std::string_view(EquipmentName)) + " (" + basic::Left(nation_name, 2) + ")";
       }
-      const int origin = EqpRec(45);
-      bool offered = EqpRec(44) == origin || IsAllied(origin, CurNation) ||
+      const int origin = EqpRec(EquipmentField::OriginOf);
+      bool offered = EqpRec(EquipmentField::UsedBy) == origin || IsAllied(origin, CurNation) ||
                      (OfferedLists.InBounds(origin) && OfferedLists(origin) == 1);
       if (offered) {
-        offered = GameYear <= EqpRec(29) &&
-                  (EqpRec(28) < year_limit || (EqpRec(28) == year_limit && EqpRec(27) <= GameMonth));
+        offered = GameYear <= EqpRec(EquipmentField::LastYear) &&
+                  (EqpRec(EquipmentField::FirstYear) < year_limit || (EqpRec(EquipmentField::FirstYear) == year_limit && EqpRec(EquipmentField::FirstMonth) <= GameMonth));
       }
       if (!offered) continue;
-      const int cls = EqpRec(1);
+      const int cls = EqpRec(EquipmentField::Class);
       if (PrestigeProduction > 0 && cls != 0) {
-        int price = EqpRec(22);
+        int price = EqpRec(EquipmentField::Cost);
         if (mode == 2) price = Round(price * 1.5);
-        const int years = GameYear - EqpRec(28);
-        const int months = (GameMonth - EqpRec(27)) + 12 * years;
+        const int years = GameYear - EqpRec(EquipmentField::FirstYear);
+        const int months = (GameMonth - EqpRec(EquipmentField::FirstMonth)) + 12 * years;
         if (years >= 0 && months >= 0) {
           const double factor = std::max(1.9 - months / 10.0, static_cast<double>(0.9f));
           price = Round(price * factor);
         }
-        EqpRec(22) = basic::Wrap16(price);
+        EqpRec(EquipmentField::Cost) = basic::Wrap16(price);
       }
       if (mode == 1 || mode == 2) {
         if (cls == kClassInfantry || cls == kClassFortification || cls == kClassCarrier || cls >= kClassNavalTransport)
@@ -174,7 +174,7 @@ void ClearPurchaseList() {
   EnsureClassTables();
   if (CurNation >= 0 && CurNation <= NationCount)
     for (int c = 0; c <= ClassTableMax(); ++c) ClassPermission(CurNation, c) = 0;
-  EquipAvail.Redim(basic::Dim(0, 31), basic::Dim(0, 0));
+  EquipAvail.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)), basic::Dim(0, 0));
   EquipAvailName.Redim(basic::Dim(0, 0));
 }
 
@@ -185,12 +185,12 @@ void MarkCapturedEquipmentNations() {
     if (n == CurNation || IsAllied(n, CurNation)) continue;
     int home = 0, held = 0, enemies = 0, friends = 0;
     for (int k = 1; k <= ObjectiveCount; ++k) {
-      if (Objectives(k, 4) != n) continue;
+      if (Objectives(k, ObjectiveField::HomeNation) != n) continue;
       ++home;
-      if (Objectives(k, 2) == CurNation) ++held;
-      WalkStack(FirstUnitInStack(0, Objectives(k, 0), Objectives(k, 1)), [&](int u) {
-        if (IsAtWar(UnitData(u, 7), CurNation)) ++enemies;
-        if (SideOfNation(UnitData(u, 7)) == my_side) ++friends;
+      if (Objectives(k, ObjectiveField::OwnerNation) == CurNation) ++held;
+      WalkStack(FirstUnitInStack(0, Objectives(k, ObjectiveField::Col), Objectives(k, ObjectiveField::Row)), [&](int u) {
+        if (IsAtWar(UnitData(u, UnitField::Nation), CurNation)) ++enemies;
+        if (SideOfNation(UnitData(u, UnitField::Nation)) == my_side) ++friends;
       });
     }
     if (home > 0 && (held >= home || (held > home / 2.0 && enemies <= friends))) OfferedLists(n) = 1;
@@ -247,7 +247,7 @@ void LoadNationEquipment(int mode, int nation) {
   if (PrestigeProduction == 2) {
     level = 0;
     for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, 7) == nation && UnitData(u, 31) == kClassFactory) ++level;
+      if (UnitData(u, UnitField::Nation) == nation && UnitData(u, UnitField::Class) == kClassFactory) ++level;
   }
   std::string path;
   if (level <= 4) {
@@ -305,7 +305,7 @@ void LoadEquipmentBasics() {
     ShowMessageBox("Error reading " + generic + ": " + e.what());
   }
   ReadEquipmentRecord(GenericEqp4);
-  GenericIcon = EqpRec(23);
+  GenericIcon = EqpRec(EquipmentField::Icon);
 }
 
 }  // namespace game

@@ -5,12 +5,22 @@
 #include <cstdint>
 #include <string>
 
+#include "game/world/equipment_fields.h"
 #include "platform/basic/array.h"
 
 namespace game {
 
+// Columns of a purchase entry (EquipAvail, ChosenPurchase, ChosenTransport) besides the
+// equipment fields 1 to 30.
+enum class PurchaseColumn : int {
+  TransportEquipment = 0,  // ChosenPurchase only: the chosen transport's equipment number
+  Equipment = 31,          // the entry's equipment number
+  Last = 31,
+};
+
 // (column 0..31, entry 0..EquipAvailCount): columns 1..30 the equipment fields as
-// offered (1 class, 22 price; for a carrier 10 its capacity), 31 the equipment number.
+// offered, under their EquipmentField numbers (for a carrier, BombLoad holds its
+// capacity), then PurchaseColumn::Equipment.
 extern platform::basic::Array<int16_t> EquipAvail;
 extern platform::basic::Array<std::string> EquipAvailName;
 extern int16_t EquipAvailCount;

@@ -37,11 +37,11 @@ void BlockForSurfaceUnit(Grid& g, int mode, int nation, int ownLand, int targetI
     for (int r = 0; r < g.h; ++r) {
       const int i = g.Index(c, r);
       bool blocked = false;
-      if (mode == 5) {
+      if (mode == kMoveModeAir) {
         blocked = false;
       } else if (mode == kMoveModeNaval) {
         blocked = g.Landmass(i) != ownLand;
-      } else if (mode == 9) {
+      } else if (mode == kMoveModeRail) {
         blocked = !IsAllied(g.Owner(i), nation);
       } else {
         const int o = g.Owner(i);
@@ -58,17 +58,17 @@ void BlockForSurfaceUnit(Grid& g, int mode, int nation, int ownLand, int targetI
 void SolveRange(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
   result = -1;
   const int unit = CurUnit;
-  const int col = UnitData(unit, 1), row = UnitData(unit, 2);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   const int tc = targetCol, tr = targetRow;
   if (!OnMap(col, row) || !OnMap(tc, tr)) return;
   const int t = HexLayers(col, row, 0);
-  const int mode = UnitData(unit, 46);
+  const int mode = UnitData(unit, UnitField::MoveMode);
   if (mode == kMoveModeNaval && t != kTerrainSea && t != kTerrainPort) return;
-  if (UnitData(unit, 45) == 0 && mode != kMoveModeNaval && t == kTerrainSea) return;
+  if (UnitData(unit, UnitField::StackLayer) == kLayerSurface && mode != kMoveModeNaval && t == kTerrainSea) return;
   const int d = HexDistance(col, row, tc, tr);
-  const int targetType = UnitData(unit, 39);
-  if (targetType == 3 && HexesLinkedBySea(tc, tr, col, row) == 0) return;
-  if (targetType < 2 && HexLandmass(col, row) != HexLandmass(tc, tr)) return;
+  const int targetType = UnitData(unit, UnitField::TargetType);
+  if (targetType == kTargetNaval && HexesLinkedBySea(tc, tr, col, row) == 0) return;
+  if (targetType < kTargetAir && HexLandmass(col, row) != HexLandmass(tc, tr)) return;
   if (DebugLevel == 13)
     SetPhaseCaption("solving for " + SignedText(tc) + ", " + SignedText(tr) + "\r" + "range " + SignedText(d));
 
@@ -76,8 +76,8 @@ void SolveRange(int16_t& targetCol, int16_t& targetRow, int16_t& result) {
   ClearCostMap();
   Grid g = BindGrid();
   const int target = g.Index(tc, tr), own = g.Index(col, row);
-  if (UnitData(unit, 45) == 0) {
-    BlockForSurfaceUnit(g, mode, UnitData(unit, 7), ownLand, target);
+  if (UnitData(unit, UnitField::StackLayer) == kLayerSurface) {
+    BlockForSurfaceUnit(g, mode, UnitData(unit, UnitField::Nation), ownLand, target);
     CostMapTargetCol = static_cast<int16_t>(tc);
     CostMapTargetRow = static_cast<int16_t>(tr);
   }

@@ -101,9 +101,9 @@ void Expand(int sc, int sr, int radius, bool sameLand) {
   CostMapTargetRow = static_cast<int16_t>(sr);
   g.cost[g.Index(sc, sr)] = 1;
 
-  const bool watchUnit = sameLand && CurUnit >= 1 && UnitData.InBounds(static_cast<int>(CurUnit), 2);
-  const int unitIndex = watchUnit && g.On(UnitData(CurUnit, 1), UnitData(CurUnit, 2))
-                            ? g.Index(UnitData(CurUnit, 1), UnitData(CurUnit, 2))
+  const bool watchUnit = sameLand && CurUnit >= 1 && UnitData.InBounds(static_cast<int>(CurUnit), UnitField::Row);
+  const int unitIndex = watchUnit && g.On(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row))
+                            ? g.Index(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row))
                             : -1;
   auto goOn = [&](int r) {
     if (r > radius) return false;
@@ -141,8 +141,8 @@ void BuildRoadNetDistances(int16_t startCol, int16_t startRow, int16_t radius) {
 }
 
 void BuildRoadNetDistancesSameLand(int16_t startCol, int16_t startRow, int16_t radius) {
-  if (CurUnit >= 1 && UnitData.InBounds(static_cast<int>(CurUnit), 2)) {
-    const int c = UnitData(CurUnit, 1), r = UnitData(CurUnit, 2);
+  if (CurUnit >= 1 && UnitData.InBounds(static_cast<int>(CurUnit), UnitField::Row)) {
+    const int c = UnitData(CurUnit, UnitField::Col), r = UnitData(CurUnit, UnitField::Row);
     if (OnMap(c, r) && OnMap(startCol, startRow) && HexLandmass(c, r) != HexLandmass(startCol, startRow)) return;
   }
   Expand(startCol, startRow, radius, true);

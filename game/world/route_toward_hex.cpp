@@ -19,13 +19,13 @@ using namespace movement;
 void MoveCost(int16_t& unitCol, int16_t& unitRow, int16_t& destCol, int16_t& destRow, int16_t& unit, int16_t& cost,
               int16_t& step) {
   const int u = unit;
-  AirLayerOn = UnitData(u, 45) == 1 || UnitData(u, 46) == 5 ? -1 : 0;
+  AirLayerOn = UnitData(u, UnitField::StackLayer) == kLayerAir || UnitData(u, UnitField::MoveMode) == kMoveModeAir ? -1 : 0;
   CostMapTargetCol = -1;
   CostMapTargetRow = -1;
   MoveCostMapMode = 2;
 
   const int cur = CurUnit;
-  const int curRate = UnitData(cur, 47);
+  const int curRate = UnitData(cur, UnitField::MoveRate);
   const int uc = unitCol, ur = unitRow, dc = destCol, dr = destRow;
   ClearCostMap();
   ClearMoveData();
@@ -40,8 +40,8 @@ void MoveCost(int16_t& unitCol, int16_t& unitRow, int16_t& destCol, int16_t& des
   // way the box reaches the unit's hex, so its cost comes from the search.
   const int half = curRate < 20 ? 20 : curRate + 1;
   const int d0 = HexDistance(uc, ur, dc, dr);
-  int m = curRate - UnitData(cur, 14);
-  if (ModeUsesFuel(UnitData(cur, 46)) && UnitData(cur, 24) < m) m = UnitData(cur, 24);
+  int m = curRate - UnitData(cur, UnitField::MovesUsed);
+  if (ModeUsesFuel(UnitData(cur, UnitField::MoveMode)) && UnitData(cur, UnitField::Fuel) < m) m = UnitData(cur, UnitField::Fuel);
   Box box;
   if (d0 > 3 * m) {
     box = ClampedBox(std::min(uc, dc) - m, std::max(uc, dc) + m, std::min(ur, dr) - m, std::max(ur, dr) + m);
@@ -55,12 +55,12 @@ void MoveCost(int16_t& unitCol, int16_t& unitRow, int16_t& destCol, int16_t& des
   Mover marker = ReadMover(u);
   MarkRouteBlocked(g, marker, frame);
   g.cost[g.Index(dc, dr)] = 0;
-  const int curCol = UnitData(cur, 1), curRow = UnitData(cur, 2);
+  const int curCol = UnitData(cur, UnitField::Col), curRow = UnitData(cur, UnitField::Row);
   if (g.On(curCol, curRow) && g.cost[g.Index(curCol, curRow)] < 0) g.cost[g.Index(curCol, curRow)] = kUnreached;
 
   const Mover m2 = RouteStepMover(cur);
   const int unitIndex = g.Index(uc, ur);
-  const bool computerRun = NationAI.InBounds(UnitData(cur, 7)) && NationAI(UnitData(cur, 7)) > 0;
+  const bool computerRun = NationAI.InBounds(UnitData(cur, UnitField::Nation)) && NationAI(UnitData(cur, UnitField::Nation)) > 0;
   static RelaxationStamps stamps;
   stamps.Begin(g);
   int d = d0;

@@ -18,18 +18,18 @@ int16_t SpottedCount = 0;
 
 namespace {
 
-bool InPlayOnMap(int u) { return UnitData(u, 3) > 0 && UnitData(u, 11) <= TurnNumber && UnitData(u, 27) >= 0; }
+bool InPlayOnMap(int u) { return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= kOnMap; }
 
 // Marks every unit of a stack with value when its first unit is not allied with
 // CurNation. A submarine on a sea hex escapes (field 8 = -1) unless the roll allows.
 void SpotStack(int first, int col, int row, int16_t value, bool roll_for_submarines) {
-  if (first <= 0 || IsAllied(UnitData(first, 7), CurNation)) return;
+  if (first <= 0 || IsAllied(UnitData(first, UnitField::Nation), CurNation)) return;
   const bool sea = HexLayers(col, row, 0) == kTerrainSea;
   WalkStack(first, [&](int u) {
-    if (roll_for_submarines && sea && UnitData(u, 31) == kClassSubmarine && platform::basic::Roll(6) <= 3) {
-      UnitData(u, 8) = -1;
+    if (roll_for_submarines && sea && UnitData(u, UnitField::Class) == kClassSubmarine && platform::basic::Roll(6) <= 3) {
+      UnitData(u, UnitField::Spotted) = kSubmarineUndetected;
     } else {
-      UnitData(u, 8) = value;
+      UnitData(u, UnitField::Spotted) = value;
     }
   });
 }
@@ -53,8 +53,8 @@ void UpdateSpotting(int layer) {
       for (int r = 0; r <= MapMaxRow; ++r) SpotMap(layer, c, r) = reset;
   }
   auto mark_unit_hex = [](int u) {
-    const int c = UnitData(u, 1), r = UnitData(u, 2);
-    UnitData(u, 8) = 1;
+    const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
+    UnitData(u, UnitField::Spotted) = kSpotted;
     if (OnMap(c, r)) SpotMap(1, c, r) = 1;
   };
   if (ShowUnspotted == 1) {
@@ -65,18 +65,18 @@ void UpdateSpotting(int layer) {
     for (int u = 1; u <= UnitCount; ++u) mark_unit_hex(u);
   }
   for (int u = 1; u <= UnitCount; ++u) {
-    if (InPlayOnMap(u) && IsAllied(UnitData(u, 7), CurNation)) SpotFromUnit(layer, u);
+    if (InPlayOnMap(u) && IsAllied(UnitData(u, UnitField::Nation), CurNation)) SpotFromUnit(layer, u);
   }
   const bool computer = SideIsComputer(CurSide);
   if (computer) {
     for (int u = 1; u <= UnitCount; ++u) {
-      const int c = UnitData(u, 1), r = UnitData(u, 2);
-      if (UnitData(u, 27) >= 0 && IsAtWar(UnitData(u, 7), CurNation) && UnitData(u, 8) == 1 && OnMap(c, r))
+      const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
+      if (UnitData(u, UnitField::MapPresence) >= kOnMap && IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::Spotted) == kSpotted && OnMap(c, r))
         SpotMap(layer, c, r) = 1;
     }
     if (ScenarioType == 2) {
       for (int u = 1; u <= UnitCount; ++u) {
-        if (InPlayOnMap(u) && !SideIsComputer(UnitData(u, 4))) SpotFromUnit(0, u);
+        if (InPlayOnMap(u) && !SideIsComputer(UnitData(u, UnitField::Side))) SpotFromUnit(0, u);
       }
     }
     return;
@@ -89,9 +89,9 @@ void UpdateSpotting(int layer) {
 
 void SpotFromUnit(int layer, int unit) {
   SpottedCount = 0;
-  const int c0 = UnitData(unit, 1), r0 = UnitData(unit, 2);
+  const int c0 = UnitData(unit, UnitField::Col), r0 = UnitData(unit, UnitField::Row);
   if (!OnMap(c0, r0)) return;
-  const int range = UnitData(unit, 44);
+  const int range = UnitData(unit, UnitField::SpottingRange);
   SpotMap(layer, c0, r0) = 1;
   SpotStack(HexAirUnit(c0, r0), c0, r0, 1, false);
   SpotStack(HexGroundUnit(c0, r0), c0, r0, 1, true);

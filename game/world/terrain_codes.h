@@ -8,6 +8,7 @@ constexpr int kTerrainSea = 0;  // the only terrain of the sea numbering
 constexpr int kTerrainClear = 1;
 constexpr int kTerrainRiver = 2;  // inland water, with lake and canal
 constexpr int kTerrainMountains = 3;
+constexpr int kTerrainHills = 4;
 constexpr int kTerrainCity = 5;
 constexpr int kTerrainAirfield = 6;
 constexpr int kTerrainSwamp = 7;
@@ -16,6 +17,8 @@ constexpr int kTerrainLake = 11;
 constexpr int kTerrainCanal = 12;
 constexpr int kTerrainDesert = 13;
 constexpr int kTerrainPort = 14;
+constexpr int kTerrainRough = 15;
+constexpr int kTerrainJungle = 16;
 constexpr int kTerrainColdGround = 18;
 
 }  // namespace game

@@ -23,7 +23,7 @@ namespace basic = platform::basic;
 
 namespace {
 
-int16_t F(int u, int f) { return UnitData(u, f); }
+int16_t F(int u, UnitField f) { return UnitData(u, f); }
 
 bool CanAttackClass(int attacker_class, int target_class) {
   if (!ClassAttackTable.InBounds(attacker_class, target_class)) return false;
@@ -40,12 +40,12 @@ int SumClasses(const basic::Array<int32_t>& table, std::initializer_list<int> cl
 }  // namespace
 
 int UnitAttackValue(int attacker, int target) {
-  if (!CanAttackClass(F(attacker, 31), F(target, 31))) return 0;
-  switch (F(target, 39)) {
-    case 0: return F(attacker, 32);
-    case 1: return F(attacker, 33);
-    case 2: return F(attacker, 34);
-    case 3: return F(attacker, 35);
+  if (!CanAttackClass(F(attacker, UnitField::Class), F(target, UnitField::Class))) return 0;
+  switch (F(target, UnitField::TargetType)) {
+    case kTargetSoft: return F(attacker, UnitField::SoftAttack);
+    case kTargetHard: return F(attacker, UnitField::HardAttack);
+    case kTargetAir: return F(attacker, UnitField::AirAttack);
+    case kTargetNaval: return F(attacker, UnitField::NavalAttack);
     default: return 0;
   }
 }
@@ -54,13 +54,13 @@ int StackValueAround(int col, int row) {
   int total = 0;
   auto add_hex = [&](int c, int r) {
     WalkStack(FirstUnitInStack(0, c, r), [&](int u) {
-      if (F(u, 4) != CurSide) return false;
-      total += F(u, 52) + UnitTransport(u, 22);
+      if (F(u, UnitField::Side) != CurSide) return false;
+      total += F(u, UnitField::Cost) + UnitTransport(u, TransportField::Cost);
       return true;
     });
     WalkStack(FirstUnitInStack(1, c, r), [&](int u) {
-      if (F(u, 4) != CurSide) return false;
-      if (F(u, 31) != kClassFighter && F(u, 5) == 1) total += 3 * F(u, 52);
+      if (F(u, UnitField::Side) != CurSide) return false;
+      if (F(u, UnitField::Class) != kClassFighter && F(u, UnitField::Moved) == kMovedThisTurn) total += 3 * F(u, UnitField::Cost);
       return true;
     });
   };
@@ -72,31 +72,31 @@ int StackValueAround(int col, int row) {
 }
 
 double UnitExchangeValue(int a, int lossA, int b, int lossB) {
-  const int sA = F(a, 3), sB = F(b, 3);
+  const int sA = F(a, UnitField::Strength), sB = F(b, UnitField::Strength);
   if (sA <= 0 || sB == 0) return 0.0;
-  double vA = F(a, 52);
-  if (F(a, 31) == kClassNavalTransport && F(a, 30) > 0) {
-    vA = 2.0 * F(a, 52);
-  } else if (F(a, 30) > 0) {
-    vA = F(a, 52) + UnitTransport(a, 22);
+  double vA = F(a, UnitField::Cost);
+  if (F(a, UnitField::Class) == kClassNavalTransport && F(a, UnitField::OrganicTransport) > 0) {
+    vA = 2.0 * F(a, UnitField::Cost);
+  } else if (F(a, UnitField::OrganicTransport) > 0) {
+    vA = F(a, UnitField::Cost) + UnitTransport(a, TransportField::Cost);
   }
-  double vB = F(b, 52);
-  if (F(b, 31) == kClassAirTransport) {
-    vB = 2.0 * F(b, 52);
-  } else if (F(b, 31) == kClassNavalTransport && F(b, 30) > 0) {
-    const int p = F(b, 30);
-    vB = F(b, 52) + (p <= UnitCount ? F(p, 52) : 0);
-  } else if (F(b, 30) > 0) {
-    vB = F(b, 52) + UnitTransport(b, 22);
+  double vB = F(b, UnitField::Cost);
+  if (F(b, UnitField::Class) == kClassAirTransport) {
+    vB = 2.0 * F(b, UnitField::Cost);
+  } else if (F(b, UnitField::Class) == kClassNavalTransport && F(b, UnitField::OrganicTransport) > 0) {
+    const int p = F(b, UnitField::OrganicTransport);
+    vB = F(b, UnitField::Cost) + (p <= UnitCount ? F(p, UnitField::Cost) : 0);
+  } else if (F(b, UnitField::OrganicTransport) > 0) {
+    vB = F(b, UnitField::Cost) + UnitTransport(b, TransportField::Cost);
   }
-  if (F(a, 39) < 2) {
-    vA = F(a, 32) + F(a, 33) + 3 * F(a, 43);
-    vB = F(b, 32) + F(b, 33) + 3 * F(b, 43);
+  if (F(a, UnitField::TargetType) < kTargetAir) {
+    vA = F(a, UnitField::SoftAttack) + F(a, UnitField::HardAttack) + 3 * F(a, UnitField::WeaponRange);
+    vB = F(b, UnitField::SoftAttack) + F(b, UnitField::HardAttack) + 3 * F(b, UnitField::WeaponRange);
     if (vA == 0) vA = 1;
     if (vB == 0) vB = 1;
   }
-  const double pA = vA * (F(a, 15) / 10.0) / sA;
-  const double pB = vB * (F(b, 15) / 10.0) / sB;
+  const double pA = vA * (F(a, UnitField::MaxStrength) / 10.0) / sA;
+  const double pB = vB * (F(b, UnitField::MaxStrength) / 10.0) / sB;
   double result = static_cast<float>(pA * lossA) - pB * lossB;
   if (lossA < lossB && result > 0) result = -0.01;
   if (lossA >= 1 && sA - lossA < 2) result = 1.0;
@@ -108,7 +108,7 @@ int EnemyAdjacent(int layer, int col, int row, int unit) {
   WalkRing(col, row, 1, [&](int c, int r) {
     if (!OnMap(c, r)) return true;
     const int first = FirstUnitInStack(layer, c, r);
-    if (first > 0 && IsAtWar(F(first, 7), F(unit, 7))) found = true;
+    if (first > 0 && IsAtWar(F(first, UnitField::Nation), F(unit, UnitField::Nation))) found = true;
     return !found;
   });
   return found ? 1 : 0;
@@ -126,28 +126,28 @@ void CountForcesNear(int& col, int& row, basic::Array<int32_t>& enemyByClass, ba
   for (int c = std::max(0, col - radius); c <= std::min<int>(MapMaxCol, col + radius); ++c) {
     for (int r = std::max(0, row - radius); r <= std::min<int>(MapMaxRow, row + radius); ++r) {
       WalkStack(HexGroundUnit(c, r), [&](int u) {
-        if (F(u, 15) <= 1) return;
-        const int cls = F(u, 13) == 1 ? UnitTransport(u, 1) : F(u, 31);
-        const int power = ((F(u, 32) + F(u, 33)) / 2) * F(u, 3);
-        if (IsAtWar(F(u, 7), CurNation)) {
+        if (F(u, UnitField::MaxStrength) <= 1) return;
+        const int cls = F(u, UnitField::Mounted) == 1 ? UnitTransport(u, TransportField::Class) : F(u, UnitField::Class);
+        const int power = ((F(u, UnitField::SoftAttack) + F(u, UnitField::HardAttack)) / 2) * F(u, UnitField::Strength);
+        if (IsAtWar(F(u, UnitField::Nation), CurNation)) {
           count(enemyByClass, cls);
           enemyStrength += power;
           sum_col += c;
           sum_row += r;
           ++centre_count;
         }
-        if (SideOfNation(F(u, 7)) == CurSide) {
+        if (SideOfNation(F(u, UnitField::Nation)) == CurSide) {
           count(ownByClass, cls);
           ownStrength += power;
         }
       });
       WalkStack(HexAirUnit(c, r), [&](int u) {
-        const int power = ((F(u, 32) + F(u, 33)) / 2) * F(u, 3);
-        if (IsAtWar(F(u, 7), CurNation)) {
-          count(enemyByClass, F(u, 31));
+        const int power = ((F(u, UnitField::SoftAttack) + F(u, UnitField::HardAttack)) / 2) * F(u, UnitField::Strength);
+        if (IsAtWar(F(u, UnitField::Nation), CurNation)) {
+          count(enemyByClass, F(u, UnitField::Class));
           enemyStrength += power;
-        } else if (IsAllied(F(u, 7), CurNation)) {
-          count(ownByClass, F(u, 31));
+        } else if (IsAllied(F(u, UnitField::Nation), CurNation)) {
+          count(ownByClass, F(u, UnitField::Class));
           ownStrength += power;
         }
       });
@@ -187,22 +187,22 @@ void EnemyThreatAtHex(int col, int row, int& soft, int& hard, int& air, int& nav
   const int16_t saved_unit = CurUnit;
   basic::Array<int16_t> reach_map;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (!IsAtWar(F(u, 7), CurNation) || F(u, 3) <= 0 || F(u, 27) < 0 || F(u, 45) == excludedStack ||
-        F(u, 25) <= 0 || F(u, 8) <= 0 || F(u, 31) >= kClassAirTransport)
+    if (!IsAtWar(F(u, UnitField::Nation), CurNation) || F(u, UnitField::Strength) <= 0 || F(u, UnitField::MapPresence) < kOnMap || F(u, UnitField::StackLayer) == excludedStack ||
+        F(u, UnitField::Ammo) <= 0 || F(u, UnitField::Spotted) <= kNotSpotted || F(u, UnitField::Class) >= kClassAirTransport)
       continue;
-    const int s = F(u, 3);
-    const int cls = F(u, 31);
-    const int d = HexDistance(F(u, 1), F(u, 2), col, row);
+    const int s = F(u, UnitField::Strength);
+    const int cls = F(u, UnitField::Class);
+    const int d = HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), col, row);
     if (cls == kClassArtillery || cls == kClassAirDefense || cls == kClassFortification) {
-      if (d <= F(u, 43)) {
-        soft += F(u, 32) * s;
-        hard += F(u, 33) * s;
-        air += F(u, 34) * s;
-        naval += F(u, 35) * s;
+      if (d <= F(u, UnitField::WeaponRange)) {
+        soft += F(u, UnitField::SoftAttack) * s;
+        hard += F(u, UnitField::HardAttack) * s;
+        air += F(u, UnitField::AirAttack) * s;
+        naval += F(u, UnitField::NavalAttack) * s;
       }
       continue;
     }
-    const int reach = std::min<int>(F(u, 24), F(u, 47)) + F(u, 43);
+    const int reach = std::min<int>(F(u, UnitField::Fuel), F(u, UnitField::MoveRate)) + F(u, UnitField::WeaponRange);
     if (d > reach + 1) continue;
     AIRouteCostMap(u, reach_map);
     bool found = false;
@@ -213,15 +213,15 @@ void EnemyThreatAtHex(int col, int row, int& soft, int& hard, int& air, int& nav
       return !found;
     });
     if (!found) continue;
-    soft += F(u, 32) * s;
-    hard += F(u, 33) * s;
-    if (cls == kClassFighter || cls == kClassAntiAircraft || (cls == kClassTacticalBomber && F(u, 40) == 0))
-      air += F(u, 34) * s;
-    naval += F(u, 35) * s;
+    soft += F(u, UnitField::SoftAttack) * s;
+    hard += F(u, UnitField::HardAttack) * s;
+    if (cls == kClassFighter || cls == kClassAntiAircraft || (cls == kClassTacticalBomber && F(u, UnitField::BombLoad) == 0))
+      air += F(u, UnitField::AirAttack) * s;
+    naval += F(u, UnitField::NavalAttack) * s;
   }
-  if (UnitData.InBounds(0, 7)) {
-    UnitData(0, 4) = 0;
-    UnitData(0, 7) = 0;
+  if (UnitData.InBounds(0, UnitField::Nation)) {
+    UnitData(0, UnitField::Side) = 0;
+    UnitData(0, UnitField::Nation) = 0;
   }
   CurUnit = saved_unit;
 }
@@ -231,10 +231,10 @@ namespace {
 int AirThreat(int col, int row) {
   int obj = 0;
   FindNearestTargetObjective(col, row, 12, obj);
-  const int d0 = (obj > 0 && Objectives.InBounds(obj, 1)) ? HexDistance(col, row, Objectives(obj, 0), Objectives(obj, 1)) : 0;
+  const int d0 = (obj > 0 && Objectives.InBounds(obj, ObjectiveField::Row)) ? HexDistance(col, row, Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) : 0;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, 3) > 0 && IsAtWar(F(u, 7), CurNation) && F(u, 39) == 2 &&
-        F(u, 24) - HexDistance(F(u, 1), F(u, 2), col, row) > d0)
+    if (F(u, UnitField::Strength) > 0 && IsAtWar(F(u, UnitField::Nation), CurNation) && F(u, UnitField::TargetType) == kTargetAir &&
+        F(u, UnitField::Fuel) - HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), col, row) > d0)
       return 1;
   }
   return 0;
@@ -243,38 +243,38 @@ int AirThreat(int col, int row) {
 // The estimated effect of every enemy of the selected kind that may engage the unit.
 int EngagementEstimate(int col, int row, int unit, int kind) {
   int total = 0;
-  const int unit_class = F(unit, 31);
+  const int unit_class = F(unit, UnitField::Class);
   for (int e = 1; e <= UnitCount; ++e) {
-    if (!IsAtWar(F(e, 7), F(unit, 7)) || F(e, 27) < -1 || F(e, 3) <= 0 || F(e, 25) <= 0) continue;
-    if (!CanAttackClass(F(e, 31), unit_class)) continue;
-    const int ecls = F(e, 31);
+    if (!IsAtWar(F(e, UnitField::Nation), F(unit, UnitField::Nation)) || F(e, UnitField::MapPresence) < kCarried || F(e, UnitField::Strength) <= 0 || F(e, UnitField::Ammo) <= 0) continue;
+    if (!CanAttackClass(F(e, UnitField::Class), unit_class)) continue;
+    const int ecls = F(e, UnitField::Class);
     bool selected = false;
     switch (kind) {
-      case -1: selected = !(F(e, 39) == 2 && F(unit, 39) < 2); break;
-      case 4: selected = ecls == kClassArtillery || (F(CurUnit, 39) == 0 && F(e, 43) > 1); break;
+      case -1: selected = !(F(e, UnitField::TargetType) == kTargetAir && F(unit, UnitField::TargetType) < kTargetAir); break;
+      case 4: selected = ecls == kClassArtillery || (F(CurUnit, UnitField::TargetType) == kTargetSoft && F(e, UnitField::WeaponRange) > 1); break;
       case 5:
       case 6: selected = ecls == kClassAntiAircraft || ecls == kClassAirDefense; break;
-      case 8: selected = ecls == kClassFighter || (ecls == kClassTacticalBomber && F(e, 40) == 0); break;
+      case 8: selected = ecls == kClassFighter || (ecls == kClassTacticalBomber && F(e, UnitField::BombLoad) == 0); break;
       default: selected = ecls == kind; break;
     }
     if (!selected) continue;
     int extra = 0;
-    if (F(e, 39) == 3) {
-      extra = unit_class == kClassAntiTank ? F(e, 47) : 0;
-    } else if (F(e, 39) == 2) {
-      extra = NavalAirRules == 1 ? F(e, 48) / 2 : F(e, 47);
+    if (F(e, UnitField::TargetType) == kTargetNaval) {
+      extra = unit_class == kClassAntiTank ? F(e, UnitField::MoveRate) : 0;
+    } else if (F(e, UnitField::TargetType) == kTargetAir) {
+      extra = NavalAirRules == 1 ? F(e, UnitField::MaxFuel) / 2 : F(e, UnitField::MoveRate);
     } else {
-      extra = (ecls == kClassArtillery || ecls == kClassAirDefense) ? 0 : F(e, 47) - 1;
+      extra = (ecls == kClassArtillery || ecls == kClassAirDefense) ? 0 : F(e, UnitField::MoveRate) - 1;
     }
-    if (HexDistance(F(e, 1), F(e, 2), col, row) > std::max<int>(1, F(e, 43)) + extra) continue;
+    if (HexDistance(F(e, UnitField::Col), F(e, UnitField::Row), col, row) > std::max<int>(1, F(e, UnitField::WeaponRange)) + extra) continue;
     int16_t mounted = static_cast<int16_t>(e);
-    const bool dismount = ecls == kClassGroundTransport && F(e, 13) == 1;
+    const bool dismount = ecls == kClassGroundTransport && F(e, UnitField::Mounted) == 1;
     if (dismount) MountDismount(mounted);
     int attacker = e, defender = unit, attack_kind = ecls == kClassArtillery ? 10 : 13;
     DoAttack(attacker, defender, attack_kind);
     int value = defender;
-    if (value == 0 && (ecls == kClassAirDefense || (ecls == kClassAntiAircraft && F(unit, 45) == 1)))
-      value = F(e, 3) / 2;
+    if (value == 0 && (ecls == kClassAirDefense || (ecls == kClassAntiAircraft && F(unit, UnitField::StackLayer) == kLayerAir)))
+      value = F(e, UnitField::Strength) / 2;
     if (dismount) MountDismount(mounted);
     if (value > 0) total += value;
   }
@@ -284,15 +284,15 @@ int EngagementEstimate(int col, int row, int unit, int kind) {
 }  // namespace
 
 int TestUnitAtHex(int col, int row, int unit, int kind) {
-  const int16_t old_col = F(unit, 1), old_row = F(unit, 2);
-  UnitData(unit, 1) = static_cast<int16_t>(col);
-  UnitData(unit, 2) = static_cast<int16_t>(row);
+  const int16_t old_col = F(unit, UnitField::Col), old_row = F(unit, UnitField::Row);
+  UnitData(unit, UnitField::Col) = static_cast<int16_t>(col);
+  UnitData(unit, UnitField::Row) = static_cast<int16_t>(row);
   // The estimates' support fire must not change who last supported the acting nation.
   const int16_t kept_support = LastSupportUnitOf(CurNation);
   const int result = kind == 2 ? EngagementEstimate(col, row, unit, kind) : AirThreat(col, row);
   LastSupportUnitOf(CurNation) = kept_support;
-  UnitData(unit, 1) = old_col;
-  UnitData(unit, 2) = old_row;
+  UnitData(unit, UnitField::Col) = old_col;
+  UnitData(unit, UnitField::Row) = old_row;
   return result;
 }
 

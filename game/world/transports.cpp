@@ -37,13 +37,13 @@ int CreateTransportAt(int e, int expected_class, int col, int row) {
   if (e < 1) return 0;
   CreateNewUnit(e, 0, col, row);
   const int t = CurUnit;
-  if (t >= 1 && t <= UnitCount && UnitData(t, 31) == expected_class && UnitData(t, 30) == 0 &&
-      UnitData(t, 1) == col && UnitData(t, 2) == row) {
+  if (t >= 1 && t <= UnitCount && UnitData(t, UnitField::Class) == expected_class && UnitData(t, UnitField::Passenger) == 0 &&
+      UnitData(t, UnitField::Col) == col && UnitData(t, UnitField::Row) == row) {
     return t;
   }
   if (t >= 1 && t <= UnitCount) {
     RemoveUnitFromHex(t);
-    UnitData(t, 3) = 0;
+    UnitData(t, UnitField::Strength) = 0;
   }
   return 0;
 }
@@ -51,7 +51,7 @@ int CreateTransportAt(int e, int expected_class, int col, int row) {
 // Selects the new transport when it can still move, else redraws the map.
 void OfferTransport(int transport) {
   if (TurnNumber == 0 || ComputerTurn()) return;
-  if (UnitData(transport, 5) == 0) {
+  if (UnitData(transport, UnitField::Moved) == kNotMoved) {
     CurUnit = static_cast<int16_t>(transport);
     PickUpStuff();
   } else {
@@ -60,7 +60,7 @@ void OfferTransport(int transport) {
 }
 
 void LeaveOrganicVehicle(int unit) {
-  if (UnitData(unit, 13) == 1 && UnitData(unit, 30) > 0) {
+  if (UnitData(unit, UnitField::Mounted) == 1 && UnitData(unit, UnitField::OrganicTransport) > 0) {
     int16_t u = static_cast<int16_t>(unit);
     MountDismount(u);
   }
@@ -69,35 +69,35 @@ void LeaveOrganicVehicle(int unit) {
 // Seats the unit aboard transport t (equipment type e) at the hex: it stands there,
 // has moved, is carried and remembers both the transport and its type.
 void SeatAboard(int unit, int col, int row, int e, int t) {
-  UnitData(unit, 1) = static_cast<int16_t>(col);
-  UnitData(unit, 2) = static_cast<int16_t>(row);
-  UnitData(unit, 5) = 1;
-  UnitData(unit, 13) = 1;
-  UnitData(unit, 27) = -1;
-  UnitData(unit, 55) = static_cast<int16_t>(e);
-  UnitData(unit, 56) = static_cast<int16_t>(t);
+  UnitData(unit, UnitField::Col) = static_cast<int16_t>(col);
+  UnitData(unit, UnitField::Row) = static_cast<int16_t>(row);
+  UnitData(unit, UnitField::Moved) = kMovedThisTurn;
+  UnitData(unit, UnitField::Mounted) = 1;
+  UnitData(unit, UnitField::MapPresence) = kCarried;
+  UnitData(unit, UnitField::CarriedByType) = static_cast<int16_t>(e);
+  UnitData(unit, UnitField::CarriedBy) = static_cast<int16_t>(t);
 }
 
 }  // namespace
 
 void ClearPassengerSlots(int unit) {
-  const int price = UnitTransport(unit, 22);
-  UnitData(unit, 30) = 0;
-  for (int k = 0; k <= 30; ++k) UnitTransport(unit, k) = 0;
-  if (UnitData(unit, 63) >= 0) {
-    const int nation = UnitData(unit, 7);
+  const int price = UnitTransport(unit, TransportField::Cost);
+  UnitData(unit, UnitField::OrganicTransport) = 0;
+  for (int k = 0; k <= FieldNumber(TransportField::Last); ++k) UnitTransport(unit, k) = 0;
+  if (UnitData(unit, UnitField::SupplyState) >= 0) {
+    const int nation = UnitData(unit, UnitField::Nation);
     if (Prestige.InBounds(nation)) Prestige(nation) += price;
-    if (FuelReserve.InBounds(nation)) FuelReserve(nation) += UnitData(unit, 24);
-    UnitData(unit, 24) = 0;
+    if (FuelReserve.InBounds(nation)) FuelReserve(nation) += UnitData(unit, UnitField::Fuel);
+    UnitData(unit, UnitField::Fuel) = 0;
   }
 }
 
 void MountAirTransport(int unit, int transport) {
-  if (UnitData(unit, 30) > 0) {
+  if (UnitData(unit, UnitField::OrganicTransport) > 0) {
     if (ComputerTurn()) {
       ClearPassengerSlots(unit);
     } else {
-      DialogMode = 0;
+      DialogMode = kQuestionPlain;
       DialogText = "This unit must abandon it's organic \rtransport to mount air transport !";
       LastAnswer = 0;
       ShowQuestionWindow();
@@ -107,57 +107,57 @@ void MountAirTransport(int unit, int transport) {
     }
   }
   if (NavalTransport == 0) {
-    const int col = UnitData(unit, 1), row = UnitData(unit, 2);
-    const int side = UnitData(unit, 4);
-    const int e = SideAirTransport.InBounds(side, 0) ? SideAirTransport(side, 0) : 0;
+    const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+    const int side = UnitData(unit, UnitField::Side);
+    const int e = SideAirTransport.InBounds(side, TransportField::Equipment) ? SideAirTransport(side, TransportField::Equipment) : 0;
     const int t = CreateTransportAt(e, kClassAirTransport, col, row);
     // Without a transport the unit stays on the map instead of being lost.
     if (t == 0) return;
-    UnitData(t, 3) = UnitData(unit, 3);
-    UnitData(t, 15) = UnitData(unit, 15);
-    UnitData(t, 30) = static_cast<int16_t>(unit);
-    UnitData(t, 5) = 0;
+    UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
+    UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
+    UnitData(t, UnitField::Passenger) = static_cast<int16_t>(unit);
+    UnitData(t, UnitField::Moved) = kNotMoved;
     if (!SideIsComputer(side)) ShowActionHex(col, row);
     RemoveUnitFromHex(unit);
     SeatAboard(unit, col, row, e, t);
     SideCounter(AirTransportInUse, side) += 1;
     OfferTransport(t);
   } else if (NavalTransport == 1) {
-    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, 46) == kMoveModeNaval) return;
+    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::MoveMode) == kMoveModeNaval) return;
     if (transport < 1 || transport > UnitCount) return;
     LeaveOrganicVehicle(unit);
     RemoveUnitFromHex(unit);
-    UnitData(unit, 1) = UnitData(transport, 1);
-    UnitData(unit, 2) = UnitData(transport, 2);
-    UnitData(unit, 27) = -1;
-    UnitData(unit, 5) = 1;
-    Print_hex(UnitData(transport, 1), UnitData(transport, 2), 0);
+    UnitData(unit, UnitField::Col) = UnitData(transport, UnitField::Col);
+    UnitData(unit, UnitField::Row) = UnitData(transport, UnitField::Row);
+    UnitData(unit, UnitField::MapPresence) = kCarried;
+    UnitData(unit, UnitField::Moved) = kMovedThisTurn;
+    Print_hex(UnitData(transport, UnitField::Col), UnitData(transport, UnitField::Row), 0);
     RedrawBuffers();
     BlitPic1();
-    UnitData(transport, 30) = static_cast<int16_t>(unit);
-    UnitData(unit, 56) = static_cast<int16_t>(transport);
+    UnitData(transport, UnitField::Passenger) = static_cast<int16_t>(unit);
+    UnitData(unit, UnitField::CarriedBy) = static_cast<int16_t>(transport);
   }
-  if (CurUnit >= 1 && CurUnit <= UnitCount) ShowActionHex(UnitData(CurUnit, 1), UnitData(CurUnit, 2));
+  if (CurUnit >= 1 && CurUnit <= UnitCount) ShowActionHex(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row));
 }
 
 void AirTransportUnit(int unit, int col, int row) {
   const int16_t entry_unit = CurUnit;
   int new_transport = 0;
   if (NavalTransport == 0) {
-    if (UnitData(unit, 13) == 1 && UnitData(unit, 30) > 0 && UnitData(unit, 31) == kClassGroundTransport)
+    if (UnitData(unit, UnitField::Mounted) == 1 && UnitData(unit, UnitField::OrganicTransport) > 0 && UnitData(unit, UnitField::Class) == kClassGroundTransport)
       LeaveOrganicVehicle(unit);
-    if (UnitData(unit, 46) != kMoveModeNaval) {
+    if (UnitData(unit, UnitField::MoveMode) != kMoveModeNaval) {
       LeaveOrganicVehicle(unit);
-      const int side = UnitData(unit, 4);
-      const int e = SideNavalTransport.InBounds(side, 0) ? SideNavalTransport(side, 0) : 0;
+      const int side = UnitData(unit, UnitField::Side);
+      const int e = SideNavalTransport.InBounds(side, TransportField::Equipment) ? SideNavalTransport(side, TransportField::Equipment) : 0;
       const int t = CreateTransportAt(e, kClassNavalTransport, col, row);
       if (t != 0) {
         new_transport = t;
-        UnitData(t, 3) = UnitData(unit, 3);
-        UnitData(t, 15) = UnitData(unit, 15);
+        UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
+        UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
         WriteUnitName(t, ReadUnitName(unit));
-        UnitData(t, 30) = static_cast<int16_t>(unit);
-        const int old_col = UnitData(unit, 1), old_row = UnitData(unit, 2);
+        UnitData(t, UnitField::Passenger) = static_cast<int16_t>(unit);
+        const int old_col = UnitData(unit, UnitField::Col), old_row = UnitData(unit, UnitField::Row);
         const bool from_port = IsPort(old_col, old_row);
         RemoveUnitFromHex(unit);
         if (!SideIsComputer(side) && OnMap(old_col, old_row)) Print_hex(old_col, old_row, 0);
@@ -169,49 +169,49 @@ void AirTransportUnit(int unit, int col, int row) {
           if (BombDamage < 200) fresh = true;
         }
         if (fresh) {
-          UnitData(t, 5) = 0;
-          UnitData(t, 14) = 0;
+          UnitData(t, UnitField::Moved) = kNotMoved;
+          UnitData(t, UnitField::MovesUsed) = 0;
         } else {
-          UnitData(t, 14) = static_cast<int16_t>(UnitData(t, 47) - 1);
+          UnitData(t, UnitField::MovesUsed) = static_cast<int16_t>(UnitData(t, UnitField::MoveRate) - 1);
         }
         OfferTransport(t);
       }
     }
   } else if (NavalTransport == 1) {
     const int passenger = CurUnit;
-    if (passenger >= 1 && passenger <= UnitCount && UnitData(passenger, 46) != kMoveModeNaval) {
+    if (passenger >= 1 && passenger <= UnitCount && UnitData(passenger, UnitField::MoveMode) != kMoveModeNaval) {
       LeaveOrganicVehicle(passenger);
-      if (!IsPort(UnitData(passenger, 1), UnitData(passenger, 2)) && !IsPort(UnitData(unit, 1), UnitData(unit, 2)))
-        UnitData(unit, 5) = 1;
+      if (!IsPort(UnitData(passenger, UnitField::Col), UnitData(passenger, UnitField::Row)) && !IsPort(UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)))
+        UnitData(unit, UnitField::Moved) = kMovedThisTurn;
       RemoveUnitFromHex(passenger);
-      UnitData(passenger, 1) = UnitData(unit, 1);
-      UnitData(passenger, 2) = UnitData(unit, 2);
-      UnitData(passenger, 27) = -1;
-      UnitData(passenger, 5) = 1;
+      UnitData(passenger, UnitField::Col) = UnitData(unit, UnitField::Col);
+      UnitData(passenger, UnitField::Row) = UnitData(unit, UnitField::Row);
+      UnitData(passenger, UnitField::MapPresence) = kCarried;
+      UnitData(passenger, UnitField::Moved) = kMovedThisTurn;
       if (OnMap(col, row)) Print_hex(col, row, 0);
       RedrawBuffers();
       BlitPic1();
-      UnitData(unit, 30) = static_cast<int16_t>(passenger);
-      UnitData(passenger, 56) = static_cast<int16_t>(unit);
+      UnitData(unit, UnitField::Passenger) = static_cast<int16_t>(passenger);
+      UnitData(passenger, UnitField::CarriedBy) = static_cast<int16_t>(unit);
     }
   }
   ValidateUnits();
   if (ComputerTurn()) UndoState = CurUnit;
-  const bool keep_transport = AIPhaseCode == 7 && new_transport != 0 && UnitData(new_transport, 5) == 0;
+  const bool keep_transport = AIPhaseCode == 7 && new_transport != 0 && UnitData(new_transport, UnitField::Moved) == kNotMoved;
   CurUnit = keep_transport ? static_cast<int16_t>(new_transport) : entry_unit;
 }
 
 void DisembarkPassenger(int transport, int col, int row) {
-  int p = UnitData(transport, 30);
+  int p = UnitData(transport, UnitField::Passenger);
   if (p < 0 || p > UnitCount) p = 0;
   if (NavalTransport == 0) {
     RemoveUnitFromHex(transport);
-    UnitData(transport, 3) = 0;
-    UnitData(transport, 5) = 1;
-    UnitData(transport, 6) = 1;
+    UnitData(transport, UnitField::Strength) = 0;
+    UnitData(transport, UnitField::Moved) = kMovedThisTurn;
+    UnitData(transport, UnitField::Fired) = kFiredThisTurn;
     if (p > 0) {
-      const int side = UnitData(transport, 4);
-      const int cls = UnitData(transport, 31);
+      const int side = UnitData(transport, UnitField::Side);
+      const int cls = UnitData(transport, UnitField::Class);
       if (cls == kClassAirTransport) {
         SideCounter(AirTransportInUse, side) -= 1;
       } else if (cls == kClassNavalTransport) {
@@ -219,29 +219,29 @@ void DisembarkPassenger(int transport, int col, int row) {
       } else {
         ShowMessageBox("Debug");
       }
-      if (UnitData(p, 31) != kClassGroundTransport) UnitData(p, 13) = 0;
+      if (UnitData(p, UnitField::Class) != kClassGroundTransport) UnitData(p, UnitField::Mounted) = 0;
       PutUnitInHex(col, row, p);
-      if (UnitData(p, 31) == kClassArtillery) UnitData(p, 6) = 1;
+      if (UnitData(p, UnitField::Class) == kClassArtillery) UnitData(p, UnitField::Fired) = kFiredThisTurn;
     }
   } else {
-    UnitData(transport, 30) = 0;
-    UnitData(transport, 13) = 0;
+    UnitData(transport, UnitField::Passenger) = 0;
+    UnitData(transport, UnitField::Mounted) = 0;
     if (p > 0) {
       PutUnitInHex(col, row, p);
-      if (UnitData(p, 31) == kClassArtillery || UnitData(p, 31) == kClassAirDefense) UnitData(p, 6) = 1;
+      if (UnitData(p, UnitField::Class) == kClassArtillery || UnitData(p, UnitField::Class) == kClassAirDefense) UnitData(p, UnitField::Fired) = kFiredThisTurn;
     }
-    UnitData(transport, 5) = 1;
+    UnitData(transport, UnitField::Moved) = kMovedThisTurn;
     std::string name;
-    ReadEquipmentName(UnitData(transport, 9), name);
+    ReadEquipmentName(UnitData(transport, UnitField::Equipment), name);
     WriteUnitName(transport, name);
   }
   if (p > 0) {
-    UnitData(p, 5) = 1;
-    for (int f : {23, 27, 29, 55, 56}) UnitData(p, f) = 0;
-    UnitData(p, 63) = 1;
+    UnitData(p, UnitField::Moved) = kMovedThisTurn;
+    for (UnitField f : {UnitField::TargetObjective, UnitField::MapPresence, UnitField::Orders, UnitField::CarriedByType, UnitField::CarriedBy}) UnitData(p, f) = 0;
+    UnitData(p, UnitField::SupplyState) = kSupplied;
     UnitRecon(1, p);
-    if (ComputerTurn() && UnitData(p, 6) == 0 && UnitData(p, 31) != kClassArtillery &&
-        UnitData(p, 31) != kClassAirDefense) {
+    if (ComputerTurn() && UnitData(p, UnitField::Fired) == kNotFired && UnitData(p, UnitField::Class) != kClassArtillery &&
+        UnitData(p, UnitField::Class) != kClassAirDefense) {
       const int16_t saved = CurUnit;
       CurUnit = static_cast<int16_t>(p);
       AIAttackTarget();
@@ -257,19 +257,19 @@ void ReloadPassengers() {
   const uint8_t saved_rule = NavalTransport;
   NavalTransport = 0;
   for (int u = 1; u <= UnitCount; ++u) {
-    CurSide = UnitData(u, 4);
-    const int air = SideAirTransport.InBounds(CurSide, 0) ? SideAirTransport(CurSide, 0) : 0;
-    const int naval = SideNavalTransport.InBounds(CurSide, 0) ? SideNavalTransport(CurSide, 0) : 0;
-    const int c = UnitData(u, 1), r = UnitData(u, 2);
-    if (UnitData(u, 56) == 0 && OnMap(c, r) && HexLayers(c, r, 0) == kTerrainSea && UnitData(u, 39) < 2)
-      UnitData(u, 55) = static_cast<int16_t>(UnitData(u, 60) == 3 ? air : naval);
-    if (naval > 0 && naval == UnitData(u, 55)) {
-      CurNation = UnitData(u, 7);
-      AirTransportUnit(u, UnitData(u, 1), UnitData(u, 2));
-      UnitData(u, 5) = 0;
-      UnitData(u, 14) = 0;
+    CurSide = UnitData(u, UnitField::Side);
+    const int air = SideAirTransport.InBounds(CurSide, TransportField::Equipment) ? SideAirTransport(CurSide, TransportField::Equipment) : 0;
+    const int naval = SideNavalTransport.InBounds(CurSide, TransportField::Equipment) ? SideNavalTransport(CurSide, TransportField::Equipment) : 0;
+    const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
+    if (UnitData(u, UnitField::CarriedBy) == 0 && OnMap(c, r) && HexLayers(c, r, 0) == kTerrainSea && UnitData(u, UnitField::TargetType) < kTargetAir)
+      UnitData(u, UnitField::CarriedByType) = static_cast<int16_t>(UnitData(u, UnitField::PassengerType) == 3 ? air : naval);
+    if (naval > 0 && naval == UnitData(u, UnitField::CarriedByType)) {
+      CurNation = UnitData(u, UnitField::Nation);
+      AirTransportUnit(u, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+      UnitData(u, UnitField::Moved) = kNotMoved;
+      UnitData(u, UnitField::MovesUsed) = 0;
     }
-    if (air > 0 && air == UnitData(u, 55)) {
+    if (air > 0 && air == UnitData(u, UnitField::CarriedByType)) {
       MountAirTransport(u, 0);
       int16_t& available = SideCounter(AirTransportAvailable, CurSide);
       const int16_t in_use = SideCounter(AirTransportInUse, CurSide);
@@ -284,13 +284,13 @@ void ReloadPassengers() {
 void RebuildTransportArrays() {
   BuildAirNavTranArrays();
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 46) != kMoveModeNaval) continue;
-    if (UnitData(u, 31) == kClassNavalTransport) {
-      const int side = UnitData(u, 4);
-      if (SideNavalTransport.InBounds(side, 17)) UnitData(u, 47) = SideNavalTransport(side, 17);
+    if (UnitData(u, UnitField::MoveMode) != kMoveModeNaval) continue;
+    if (UnitData(u, UnitField::Class) == kClassNavalTransport) {
+      const int side = UnitData(u, UnitField::Side);
+      if (SideNavalTransport.InBounds(side, TransportField::MoveRate)) UnitData(u, UnitField::MoveRate) = SideNavalTransport(side, TransportField::MoveRate);
     } else {
-      ReadEquipmentRecord(UnitData(u, 9));
-      UnitData(u, 47) = EqpRec(17);
+      ReadEquipmentRecord(UnitData(u, UnitField::Equipment));
+      UnitData(u, UnitField::MoveRate) = EqpRec(EquipmentField::MoveRate);
     }
   }
 }

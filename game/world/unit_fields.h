@@ -206,27 +206,6 @@ constexpr int kOrdersHold = 11;
 constexpr int kOrdersGoTo = 12;  // go to (DestCol, DestRow)
 constexpr int kOrdersDone = 13;  // done this turn
 
-// Target type (field 39, equipment field 9).
-constexpr int kTargetSoft = 0;
-constexpr int kTargetHard = 1;
-constexpr int kTargetAir = 2;
-constexpr int kTargetNaval = 3;
-
-// Stack layer (field 45, equipment field 15); also the layer of ZOCMap and SpotMap.
-constexpr int kLayerSurface = 0;
-constexpr int kLayerAir = 1;
-
-// Move modes (field 46, equipment field 16) with a fixed meaning in the rules; the
-// others are ground modes ruled by the move-cost table alone.
-constexpr int kMoveModeLeg = 3;
-constexpr int kMoveModeTowed = 4;
-constexpr int kMoveModeAir = 5;
-constexpr int kMoveModeNaval = 6;
-// A land mode that never enters sea hexes, neutral territory or an enemy zone.
-constexpr int kMoveModeGarrison = 8;
-// Movement along hex-side links only, inside the own side's territory.
-constexpr int kMoveModeRail = 9;
-
 // SupplyState (field 63); negative values: out of supply.
 constexpr int kSupplied = 1;
 

@@ -23,34 +23,36 @@ void CreateNewUnit(int equipment, int transportEquipment, int col, int row) {
   ReadEquipmentRecord(equipment);
   NewUnitName = TrimRecordString(std::string_view(EquipmentName));
   const int16_t side = static_cast<int16_t>(SideOfNation(CurNation));
-  NewUnit(3) = 10;
-  NewUnit(4) = side;
-  NewUnit(7) = CurNation;
-  NewUnit(9) = static_cast<int16_t>(equipment);
-  NewUnit(15) = 10;
-  NewUnit(26) = 0;
-  NewUnit(30) = static_cast<int16_t>(transportEquipment);
-  for (int k = 1; k <= 30; ++k) NewUnit(30 + k) = EqpRec(k);
+  NewUnit(UnitField::Strength) = 10;
+  NewUnit(UnitField::Side) = side;
+  NewUnit(UnitField::Nation) = CurNation;
+  NewUnit(UnitField::Equipment) = static_cast<int16_t>(equipment);
+  NewUnit(UnitField::MaxStrength) = 10;
+  NewUnit(UnitField::Core) = kAuxiliaryUnit;
+  NewUnit(UnitField::OrganicTransport) = static_cast<int16_t>(transportEquipment);
+  for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k)
+    NewUnit(k + kEquipmentCopyOffset) = EqpRec(k);
   if (transportEquipment >= 1) {
     ReadEquipmentRecord(transportEquipment);
-    NewTransport(3) = 10;
-    NewTransport(4) = side;
-    NewTransport(7) = CurNation;
-    NewTransport(9) = static_cast<int16_t>(transportEquipment);
-    NewTransport(15) = 10;
-    for (int k = 1; k <= 30; ++k) NewTransport(30 + k) = EqpRec(k);
-    NewUnit(24) = std::max(NewUnit(48), NewTransport(48));
+    NewTransport(UnitField::Strength) = 10;
+    NewTransport(UnitField::Side) = side;
+    NewTransport(UnitField::Nation) = CurNation;
+    NewTransport(UnitField::Equipment) = static_cast<int16_t>(transportEquipment);
+    NewTransport(UnitField::MaxStrength) = 10;
+    for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k)
+      NewTransport(k + kEquipmentCopyOffset) = EqpRec(k);
+    NewUnit(UnitField::Fuel) = std::max(NewUnit(UnitField::MaxFuel), NewTransport(UnitField::MaxFuel));
   } else {
-    NewUnit(24) = NewUnit(48);
+    NewUnit(UnitField::Fuel) = NewUnit(UnitField::MaxFuel);
   }
-  NewUnit(25) = NewUnit(49);
-  if (NewUnit(31) == kClassSupply) {
-    NewUnit(24) = 0;
-    NewUnit(25) = 0;
-    NewUnit(3) = 1;
-    NewUnit(15) = 1;
-  } else if (NewUnit(31) == kClassFortification) {
-    NewUnit(3) = 1;
+  NewUnit(UnitField::Ammo) = NewUnit(UnitField::MaxAmmo);
+  if (NewUnit(UnitField::Class) == kClassSupply) {
+    NewUnit(UnitField::Fuel) = 0;
+    NewUnit(UnitField::Ammo) = 0;
+    NewUnit(UnitField::Strength) = 1;
+    NewUnit(UnitField::MaxStrength) = 1;
+  } else if (NewUnit(UnitField::Class) == kClassFortification) {
+    NewUnit(UnitField::Strength) = 1;
   }
   PutNewUnitDown(col, row);
   NewUnitPending = 0;
@@ -59,52 +61,52 @@ void CreateNewUnit(int equipment, int transportEquipment, int col, int row) {
 void ApplyEquipmentToUnit(int unit, int equipment) {
   const int owner = ScenarioType == 0 ? CurSide : CurNation;
   ReadEquipmentRecord(equipment);
-  const int last = (EqpRec(1) == kClassAirTransport || EqpRec(1) == kClassNavalTransport) ? 29 : 30;
-  for (int k = 1; k <= last; ++k) UnitData(unit, 30 + k) = EqpRec(k);
+  const int last = (EqpRec(EquipmentField::Class) == kClassAirTransport || EqpRec(EquipmentField::Class) == kClassNavalTransport) ? FieldNumber(EquipmentField::CopyLast) - 1 : FieldNumber(EquipmentField::CopyLast);
+  for (int k = FieldNumber(EquipmentField::CopyFirst); k <= last; ++k) UnitData(unit, k + kEquipmentCopyOffset) = EqpRec(k);
 
   // The fuel a unit may carry: its own maximum, or its organic transport's when larger.
-  const int fuel_limit = UnitData(unit, 30) >= 1 ? std::max<int>(UnitData(unit, 48), UnitTransport(unit, 18))
-                                                 : UnitData(unit, 48);
+  const int fuel_limit = UnitData(unit, UnitField::OrganicTransport) >= 1 ? std::max<int>(UnitData(unit, UnitField::MaxFuel), UnitTransport(unit, TransportField::MaxFuel))
+                                                 : UnitData(unit, UnitField::MaxFuel);
   if ((SupplyRule == 2 || SupplyRule == 3) && FuelReserve.InBounds(owner) && AmmoReserve.InBounds(owner)) {
-    FuelReserve(owner) += UnitData(unit, 24);
-    AmmoReserve(owner) += UnitData(unit, 25);
-    UnitData(unit, 24) = 0;
-    UnitData(unit, 25) = 0;
+    FuelReserve(owner) += UnitData(unit, UnitField::Fuel);
+    AmmoReserve(owner) += UnitData(unit, UnitField::Ammo);
+    UnitData(unit, UnitField::Fuel) = 0;
+    UnitData(unit, UnitField::Ammo) = 0;
     const int32_t fuel = std::max<int32_t>(0, std::min<int32_t>(fuel_limit, FuelReserve(owner)));
-    UnitData(unit, 24) = static_cast<int16_t>(UnitData(unit, 24) + fuel);
+    UnitData(unit, UnitField::Fuel) = static_cast<int16_t>(UnitData(unit, UnitField::Fuel) + fuel);
     FuelReserve(owner) -= fuel;
-    const int32_t ammo = std::max<int32_t>(0, std::min<int32_t>(UnitData(unit, 49), AmmoReserve(owner)));
-    UnitData(unit, 25) = static_cast<int16_t>(ammo);
+    const int32_t ammo = std::max<int32_t>(0, std::min<int32_t>(UnitData(unit, UnitField::MaxAmmo), AmmoReserve(owner)));
+    UnitData(unit, UnitField::Ammo) = static_cast<int16_t>(ammo);
     AmmoReserve(owner) -= ammo;
   }
   if (SupplyRule == 4) {
     int source = 0;
     FindSupplySource(unit, source);
-    if (source >= 1 && source <= UnitCount && UnitData(source, 24) > 0) {
+    if (source >= 1 && source <= UnitCount && UnitData(source, UnitField::Fuel) > 0) {
       // The supply order acts on CurUnit: it is pointed at the refitted unit.
       const int16_t saved = CurUnit;
       CurUnit = static_cast<int16_t>(unit);
       SupplyUnit(1);
       CurUnit = saved;
     }
-    UnitData(unit, 5) = 0;
-    UnitData(unit, 6) = 0;
+    UnitData(unit, UnitField::Moved) = kNotMoved;
+    UnitData(unit, UnitField::Fired) = kNotFired;
   }
-  if (UnitData(unit, 24) > fuel_limit) {
-    const int excess = UnitData(unit, 24) - fuel_limit;
-    UnitData(unit, 24) = static_cast<int16_t>(fuel_limit);
+  if (UnitData(unit, UnitField::Fuel) > fuel_limit) {
+    const int excess = UnitData(unit, UnitField::Fuel) - fuel_limit;
+    UnitData(unit, UnitField::Fuel) = static_cast<int16_t>(fuel_limit);
     if ((SupplyRule == 2 || SupplyRule == 3) && FuelReserve.InBounds(owner)) FuelReserve(owner) += excess;
   }
 }
 
 void InitUnitFromEquipment(int unit) {
-  ReadEquipmentRecord(UnitData(unit, 9));
-  UnitData(unit, 61) = EqpRec(35);
-  UnitData(unit, 62) = EqpRec(36);
+  ReadEquipmentRecord(UnitData(unit, UnitField::Equipment));
+  UnitData(unit, UnitField::EngineerValue) = EqpRec(EquipmentField::EngineerValue);
+  UnitData(unit, UnitField::EngineerAbility) = EqpRec(EquipmentField::EngineerAbility);
   if (UnitStrengthTile.InBounds(1, unit)) {
-    const int nation = UnitData(unit, 7);
+    const int nation = UnitData(unit, UnitField::Nation);
     UnitStrengthTile(0, unit) = static_cast<uint8_t>(NationTileRow.InBounds(nation) ? NationTileRow(nation) : 0);
-    UnitStrengthTile(1, unit) = static_cast<uint8_t>(EqpRec(38));
+    UnitStrengthTile(1, unit) = static_cast<uint8_t>(EqpRec(EquipmentField::StrengthTileRow));
   }
 }
 
@@ -113,19 +115,19 @@ void ReequipMismatchedUnits() {
   AITurnRunning = -1;
   int previous_nation = -1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 3) < 1 || UnitData(u, 31) != kClassNavalTransport) continue;
-    ReadEquipmentRecord(UnitData(u, 9));
-    if (EqpRec(1) == kClassNavalTransport) continue;
-    ApplyEquipmentToUnit(u, UnitData(u, 9));
-    UnitData(u, 13) = 0;
-    CurNation = UnitData(u, 7);
-    CurSide = UnitData(u, 4);
+    if (UnitData(u, UnitField::Strength) < 1 || UnitData(u, UnitField::Class) != kClassNavalTransport) continue;
+    ReadEquipmentRecord(UnitData(u, UnitField::Equipment));
+    if (EqpRec(EquipmentField::Class) == kClassNavalTransport) continue;
+    ApplyEquipmentToUnit(u, UnitData(u, UnitField::Equipment));
+    UnitData(u, UnitField::Mounted) = 0;
+    CurNation = UnitData(u, UnitField::Nation);
+    CurSide = UnitData(u, UnitField::Side);
     if (CurNation != previous_nation) {
       ClearPurchaseList();
       LoadNationEquipment(0, CurNation);
       previous_nation = CurNation;
     }
-    AirTransportUnit(u, UnitData(u, 1), UnitData(u, 2));
+    AirTransportUnit(u, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
   }
   AITurnRunning = saved_ai;
   CurNation = saved_nation;
@@ -136,10 +138,10 @@ void CountCoreAuxUnits() {
   CoreUsed.Redim(basic::Dim(0, SideCount));
   AuxUsed.Redim(basic::Dim(0, SideCount));
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 3) <= 0 || UnitData(u, 31) >= kClassGroundTransport || UnitData(u, 15) <= 4) continue;
-    const int side = UnitData(u, 4);
+    if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::Class) >= kClassGroundTransport || UnitData(u, UnitField::MaxStrength) <= 4) continue;
+    const int side = UnitData(u, UnitField::Side);
     if (!CoreUsed.InBounds(side)) continue;
-    if (UnitData(u, 26) != 0) {
+    if (UnitData(u, UnitField::Core) != kAuxiliaryUnit) {
       CoreUsed(side) = static_cast<uint8_t>(CoreUsed(side) + 1);
     } else {
       AuxUsed(side) = static_cast<uint8_t>(AuxUsed(side) + 1);
@@ -150,18 +152,18 @@ void CountCoreAuxUnits() {
 void UnitsArriving() {
   const int world_width = (SectorsAcross + 1) * SectorWidth;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, 11) > TurnNumber || UnitData(u, 3) <= 0 || UnitData(u, 27) < 0) continue;
-    int col = UnitData(u, 1) + SectorColSaved * SectorWidth;
+    if (UnitData(u, UnitField::EntryTurn) > TurnNumber || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) < kOnMap) continue;
+    int col = UnitData(u, UnitField::Col) + SectorColSaved * SectorWidth;
     if (col > world_width) col -= world_width;
-    UnitData(u, 1) = static_cast<int16_t>(col);
-    UnitData(u, 2) = static_cast<int16_t>(UnitData(u, 2) + SectorRowSaved * SectorHeight);
-    UnitData(u, 27) = -2;
+    UnitData(u, UnitField::Col) = static_cast<int16_t>(col);
+    UnitData(u, UnitField::Row) = static_cast<int16_t>(UnitData(u, UnitField::Row) + SectorRowSaved * SectorHeight);
+    UnitData(u, UnitField::MapPresence) = kOffMapAboard;
   }
 }
 
 int ScaleByExperience(int value, int unit) {
   const int v = std::min(value, 10);
-  const int stars = std::max(1, UnitData(unit, 10) / 100);
+  const int stars = std::max(1, UnitData(unit, UnitField::Experience) / 100);
   const int result = static_cast<int>(platform::basic::RoundHalfEven(static_cast<double>(v) / stars));
   return std::max(1, result);
 }

@@ -21,14 +21,14 @@ basic::Array<int32_t> AmmoReserve;
 void RedimUnitTables(int count) {
   UnitCount = static_cast<int16_t>(count);
   UnitData.Redim(basic::Dim(0, count), basic::Dim(0, UnitFieldMax));
-  UnitTransport.Redim(basic::Dim(0, count), basic::Dim(0, 30));
+  UnitTransport.Redim(basic::Dim(0, count), basic::Dim(0, FieldNumber(TransportField::Last)));
   UnitStrengthTile.Redim(basic::Dim(0, 1), basic::Dim(0, count));
 }
 
 int AppendUnitRow() {
   const int n = UnitCount + 1;
   UnitData.RedimPreserve(basic::Dim(0, n), basic::Dim(0, UnitFieldMax));
-  UnitTransport.RedimPreserve(basic::Dim(0, n), basic::Dim(0, 30));
+  UnitTransport.RedimPreserve(basic::Dim(0, n), basic::Dim(0, FieldNumber(TransportField::Last)));
   UnitStrengthTile.RedimPreserve(basic::Dim(0, 1), basic::Dim(0, n));
   UnitCount = static_cast<int16_t>(n);
   return n;

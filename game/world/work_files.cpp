@@ -2,6 +2,7 @@
 
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
+#include "game/world/world_sectors.h"
 #include "platform/basic/strings.h"
 #include "platform/files/dir.h"
 #include "platform/files/file_numbers.h"
@@ -43,9 +44,12 @@ void WriteUnitName(int unit, std::string_view name) {
 int64_t BombFilePosition(int col, int row) {
   int64_t c = col, r = row, rows = MapMaxRow;
   if (ScenarioType == 2) {
+    // World hexes: every world hex has one byte, whichever window shows it. The column
+    // is folded at the world's east edge and the rows run to the world's last row.
     c += static_cast<int64_t>(SectorWidth) * SectorCol;
+    if (c > WorldMaxCol) c -= WorldMaxCol;
     r += static_cast<int64_t>(SectorHeight) * SectorRow;
-    rows = static_cast<int64_t>(SectorHeight) * SectorsDown;
+    rows = WorldMaxRow;
   }
   return (rows + 1) * c + r + 1;
 }

@@ -27,6 +27,8 @@ extern uint8_t BombDamage;
 std::string ReadUnitName(int unit);
 // Writes name, cut or blank-padded to 20 characters, as the unit's record.
 void WriteUnitName(int unit, std::string_view name);
+// 1-based position of the hex's damage byte in bomb.dat (world hexes in a world game).
+int64_t BombFilePosition(int col, int row);
 // Reads the hex's damage byte into BombDamage (0 past the end of the file).
 void ReadBombDamage(int col, int row);
 // Writes the low byte of value as the hex's damage.

@@ -26,7 +26,7 @@ void BuildEnemyZOC() {
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r) {
       const int u = HexGroundUnit(c, r);
-      if (u > 0 && IsAtWar(UnitData(u, 7), CurNation)) MarkUnitZOC(0, c, r, u);
+      if (u > 0 && IsAtWar(UnitData(u, UnitField::Nation), CurNation)) MarkUnitZOC(0, c, r, u);
     }
 }
 
@@ -37,7 +37,7 @@ void BuildSpottedZOC() {
       if (!SeenBySideToMove(c, r)) continue;
       for (int layer = 0; layer <= 1; ++layer) {
         WalkStack(FirstUnitInStack(layer, c, r), [&](int u) {
-          if (IsAtWar(UnitData(u, 7), CurNation) && UnitData(u, 8) > 0) {
+          if (IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::Spotted) > kNotSpotted) {
             MarkUnitZOC(layer, c, r, u);
             return false;
           }
@@ -54,7 +54,7 @@ void BuildLocalZOC(int col, int row) {
       if (!SeenBySideToMove(c, r)) continue;
       for (int layer = 0; layer <= 1; ++layer) {
         const int u = FirstUnitInStack(layer, c, r);
-        if (u > 0 && IsAtWar(UnitData(u, 7), CurNation)) MarkUnitZOC(layer, c, r, u);
+        if (u > 0 && IsAtWar(UnitData(u, UnitField::Nation), CurNation)) MarkUnitZOC(layer, c, r, u);
       }
     }
 }
@@ -68,7 +68,7 @@ void RecomputeZOCAround(int layer, int col, int row) {
 
 void MarkUnitZOC(int layer, int col, int row, int unit) {
   ZOCMap(layer, col, row) = 1;
-  const int mode = UnitData(unit, 46);
+  const int mode = UnitData(unit, UnitField::MoveMode);
   WalkRing(col, row, 1, [&](int c, int r) {
     if (!OnMap(c, r)) return;
     const int t = HexLayers(c, r, 0);
@@ -79,7 +79,7 @@ void MarkUnitZOC(int layer, int col, int row, int unit) {
 void BuildUnitDistanceMap(int radius) {
   constexpr int16_t kBlocked = -1;  // 65535
   MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-  const int c0 = UnitData(CurUnit, 1), r0 = UnitData(CurUnit, 2);
+  const int c0 = UnitData(CurUnit, UnitField::Col), r0 = UnitData(CurUnit, UnitField::Row);
   if (!OnMap(c0, r0)) return;
   MoveCostMap(c0, r0) = 1;
   const bool zoc = ZOCMap.InBounds(0, MapMaxCol, MapMaxRow);

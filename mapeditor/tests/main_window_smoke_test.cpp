@@ -1,27 +1,76 @@
-// The map editor's main window on the Qt back end (offscreen): it shows its caption and
-// a picture that is not blank.
+// The map editor on the Qt back end (offscreen): the main window with the large sample
+// map open, and the tile palette, each grabbed into a picture that is not blank.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QWidget>
 
+#include "mapeditor/document/control_window.h"
+#include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/main_window.h"
+#include "mapeditor/document/new_map.h"
+#include "mapeditor/document/tests/editor_fixture.h"
+#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/tiling/tile_info_windows.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {
 namespace {
 
-TEST(MainWindowSmoke, ShowsTheMainWindow) {
+void Save(const QImage& image, const char* name) {
+  QDir().mkpath(TRZ_TEST_TMP);
+  image.save(QString::fromLatin1(TRZ_TEST_TMP "/") + QString::fromLatin1(name));
+}
+
+TEST(MainWindowSmoke, ShowsTheLargeSampleMapAndThePalette) {
+  const auto root = testing::MakeEditorInstallation();
   platform::qt::OffscreenSession session;
   Form1& window = MainWindow();
   window.Show();
-  QImage image = session.Grab(window);
-  ASSERT_FALSE(image.isNull());
-  QDir().mkpath(TRZ_TEST_TMP);
-  image.save(QStringLiteral(TRZ_TEST_TMP "/trzatlas_main_window.png"));
-  EXPECT_EQ(session.Backend().WindowOf(window)->windowTitle(), QStringLiteral("Main"));
-  EXPECT_GE(platform::qt::DistinctColours(image), 3);
+  session.ProcessEvents();
+  ShowFileDialog(1, ".map");
+  LoadSave& dialog = FileDialog();
+  dialog.Dir1.SetPath((root / "scenario").string());
+  dialog.Text1.SetText("northern.map");
+  dialog.Command1_Click();
+  session.ProcessEvents(200);
+  EXPECT_EQ(MapMaxCol, 79);
+  EXPECT_EQ(session.Backend().WindowOf(window)->windowTitle(),
+            QStringLiteral("Main: editing northern.map"));
+  const QImage main = session.Grab(window);
+  ASSERT_FALSE(main.isNull());
+  Save(main, "trzatlas_main_window.png");
+  EXPECT_GE(platform::qt::DistinctColours(main), 50);
+
+  Form2& palette = TilePalette();
+  palette.Show();
+  session.ProcessEvents(200);
+  const QImage tiles = session.Grab(palette);
+  EXPECT_GE(platform::qt::DistinctColours(tiles), 50);
+
+  // The other windows of this part of the editor.
+  ShowFileDialog(3, ".map");
+  session.ProcessEvents(100);
+  const QImage files = session.Grab(FileDialog());
+  Save(files, "trzatlas_file_dialog.png");
+  EXPECT_GE(platform::qt::DistinctColours(files), 3);
+  FileDialog().Unload();
+  NewMapWindow().Show();
+  session.ProcessEvents(100);
+  const QImage newMap = session.Grab(NewMapWindow());
+  Save(newMap, "trzatlas_new_map.png");
+  EXPECT_GE(platform::qt::DistinctColours(newMap), 3);
+  NewMapWindow().Unload();
+  SelectedTile = 40;
+  TerrainTypeWindow().Show();
+  session.ProcessEvents(100);
+  Save(session.Grab(TerrainTypeWindow()), "trzatlas_tile_terrain.png");
+  ControlWindow().Show();
+  session.ProcessEvents(100);
+  Save(session.Grab(ControlWindow()), "trzatlas_control.png");
+  window.Unload();
 }
 
 }  // namespace

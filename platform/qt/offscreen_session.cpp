@@ -3,7 +3,9 @@
 #include "platform/qt/offscreen_session.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <QWidget>
 #include <set>
@@ -22,9 +24,24 @@ extern "C" const char* __asan_default_options() {
 namespace platform::qt {
 namespace {
 
+// The offscreen platform's screen is the same 1920 x 1080 screen as the headless back
+// end's, so that windows laid out from the screen's size look as they do on a desktop.
+void UseFullHdOffscreenScreen() {
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && platform != QStringLiteral("offscreen")) return;
+  const QString file = QDir::temp().filePath(QStringLiteral("trz-offscreen-screen.json"));
+  QFile config(file);
+  if (config.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                 R"( "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
+  }
+}
+
 QApplication* EnsureApplication() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseFullHdOffscreenScreen();
   static int argc = 1;
   static char name[] = "trz-gui-test";
   static char* argv[] = {name, nullptr};

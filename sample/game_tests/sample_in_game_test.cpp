@@ -97,11 +97,11 @@ TEST_P(SampleScenarioInGame, SavedGameLoadsBackWithItsSidesAndNations) {
   ASSERT_TRUE(game::BasicArrays()) << Messages();
   ASSERT_TRUE(game::Start_Scenario(e.file)) << Messages();
   const int units = game::UnitCount;
-  const int unit5Type = game::UnitData(5, 9);
+  const int unit5Type = game::UnitData(5, game::UnitField::Equipment);
   ASSERT_TRUE(game::Save_Game("\\sav\\sample.sav")) << Messages();
   ASSERT_TRUE(game::LoadSavedGame("\\sav\\sample.sav")) << Messages();
   EXPECT_EQ(game::UnitCount, units);
-  EXPECT_EQ(game::UnitData(5, 9), unit5Type);
+  EXPECT_EQ(game::UnitData(5, game::UnitField::Equipment), unit5Type);
   EXPECT_EQ(game::SideCount, 12);
   EXPECT_EQ(game::NationCount, 10);
   EXPECT_EQ(game::AtWar(1, 5), 1);

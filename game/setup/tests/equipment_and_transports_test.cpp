@@ -23,13 +23,13 @@ TEST(EquipmentFileBuild, ConvertsEveryRecordOfTheOlderLayout) {
   const std::string names[] = {std::string("Tiger") + std::string(15, '\0'), "Rifles  2", "Sherman Firefly Mk C"};
   for (int n = 0; n < 3; ++n) {
     older.Fixed(names[n], 20);
-    for (int f = 1; f <= 30; ++f) {
+    for (int f = FieldNumber(EquipmentField::CopyFirst); f <= FieldNumber(EquipmentField::CopyLast); ++f) {
       int v = n * 10 + f;
-      if (f == 23) v = 10;
-      if (f == 24) v = 2;
-      if (f == 25) v = 9;
-      if (f == 28) v = 39;
-      if (f == 29) v = 45;
+      if (f == FieldNumber(EquipmentField::Icon)) v = 10;
+      if (f == FieldNumber(EquipmentField::IconHighByte)) v = 2;
+      if (f == FieldNumber(EquipmentField::Animation)) v = 9;
+      if (f == FieldNumber(EquipmentField::FirstYear)) v = 39;
+      if (f == FieldNumber(EquipmentField::LastYear)) v = 45;
       older.U8(v);
     }
   }
@@ -48,17 +48,17 @@ TEST(EquipmentFileBuild, ConvertsEveryRecordOfTheOlderLayout) {
   EXPECT_EQ(txt.substr(20, 20), std::string("Rifles  2").append(11, ' ').substr(0, 20));
   EXPECT_EQ(txt.substr(40, 20), "Sherman Firefly Mk C");
   ReadEquipmentRecord(1);
-  EXPECT_EQ(EqpRec(0), 0);
-  EXPECT_EQ(EqpRec(1), 11);
-  EXPECT_EQ(EqpRec(23), 10 + 255 * 2);
-  EXPECT_EQ(EqpRec(24), 0);
-  EXPECT_EQ(EqpRec(25), 0);
-  EXPECT_EQ(EqpRec(28), 1939);
-  EXPECT_EQ(EqpRec(29), 1945);
-  EXPECT_EQ(EqpRec(31), 101);
-  EXPECT_EQ(EqpRec(45), 115);
+  EXPECT_EQ(EqpRec(EquipmentField::Unused0), 0);
+  EXPECT_EQ(EqpRec(EquipmentField::Class), 11);
+  EXPECT_EQ(EqpRec(EquipmentField::Icon), 10 + 255 * 2);
+  EXPECT_EQ(EqpRec(EquipmentField::Spare), 0);
+  EXPECT_EQ(EqpRec(EquipmentField::Animation), 0);
+  EXPECT_EQ(EqpRec(EquipmentField::FirstYear), 1939);
+  EXPECT_EQ(EqpRec(EquipmentField::LastYear), 1945);
+  EXPECT_EQ(EqpRec(EquipmentField::MoveSound), 101);
+  EXPECT_EQ(EqpRec(EquipmentField::OriginOf), 115);
   ReadEquipmentRecord(2);
-  EXPECT_EQ(EqpRec(31), 0);
+  EXPECT_EQ(EqpRec(EquipmentField::MoveSound), 0);
 }
 
 TEST(EquipmentFileBuild, MissingOlderFileCreatesNothing) {
@@ -84,13 +84,13 @@ TEST(TransportTypes, AirTypesCountTheMonthNavalTypesOnlyTheYear) {
   GameYear = 1941;
   GameMonth = 5;
   BuildAirNavTranArrays();
-  EXPECT_EQ(SideAirTransport(1, 0), 0);
-  EXPECT_EQ(SideNavalTransport(1, 0), kShipTransport);
-  EXPECT_EQ(SideNavalTransport(2, 29), 1945);
+  EXPECT_EQ(SideAirTransport(1, TransportField::Equipment), 0);
+  EXPECT_EQ(SideNavalTransport(1, TransportField::Equipment), kShipTransport);
+  EXPECT_EQ(SideNavalTransport(2, TransportField::LastYear), 1945);
   GameMonth = 6;
   BuildAirNavTranArrays();
-  EXPECT_EQ(SideAirTransport(2, 0), kAirTransport);
-  EXPECT_EQ(SideAirTransport(2, 17), 12);
+  EXPECT_EQ(SideAirTransport(2, TransportField::Equipment), kAirTransport);
+  EXPECT_EQ(SideAirTransport(2, TransportField::MoveRate), 12);
 }
 
 }  // namespace

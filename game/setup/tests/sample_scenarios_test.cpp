@@ -64,15 +64,15 @@ std::vector<OobUnitLine> ReadOobUnits(const fs::path& path, int& sides) {
   return out;
 }
 
-int16_t EquipmentField(int type, int field) {
+int16_t StoredEquipmentField(int type, EquipmentField field) {
   const std::string eqp = ReadBytes(kInstall / "default" / "equipment" / "trzeqp.eqp");
-  const std::size_t at = static_cast<std::size_t>(type) * 92 + static_cast<std::size_t>(field) * 2;
+  const std::size_t at = static_cast<std::size_t>(type) * 92 + static_cast<std::size_t>(FieldNumber(field)) * 2;
   return static_cast<int16_t>(static_cast<uint8_t>(eqp[at]) | (static_cast<uint8_t>(eqp[at + 1]) << 8));
 }
 
 bool InStack(int unit) {
   bool found = false;
-  WalkStack(FirstUnitInStack(UnitData(unit, 45), UnitData(unit, 1), UnitData(unit, 2)), [&](int u) {
+  WalkStack(FirstUnitInStack(UnitData(unit, UnitField::StackLayer), UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)), [&](int u) {
     found = found || u == unit;
   });
   return found;
@@ -83,8 +83,8 @@ bool InStack(int unit) {
 void PlaceOpeningUnits() {
   PlaceDueUnits();
   for (int u = 1; u <= UnitCount; ++u)
-    if (SideIsAI(UnitData(u, 4)) <= 0 && UnitData(u, 11) <= TurnNumber && UnitData(u, 27) >= 0)
-      PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
+    if (SideIsAI(UnitData(u, UnitField::Side)) <= 0 && UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= kOnMap)
+      PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
 }
 
 class SampleScenario : public ::testing::TestWithParam<const char*> {
@@ -116,25 +116,25 @@ TEST_P(SampleScenario, StartsWithEveryUnitOnItsHex) {
   for (int u = 1; u <= UnitCount; ++u) {
     const OobUnitLine& line = units[static_cast<std::size_t>(u - 1)];
     SCOPED_TRACE("unit " + std::to_string(u) + " " + line.name);
-    EXPECT_EQ(UnitData(u, 1), line.f[0]);
-    EXPECT_EQ(UnitData(u, 2), line.f[1]);
-    EXPECT_EQ(UnitData(u, 3), line.f[2]);
-    EXPECT_EQ(UnitData(u, 4), line.f[4]);
-    EXPECT_EQ(UnitData(u, 7), line.f[5]);
-    EXPECT_EQ(UnitData(u, 9), line.f[6]);
-    EXPECT_EQ(UnitData(u, 31), EquipmentField(line.f[6], 1));
-    EXPECT_EQ(UnitData(u, 47), EquipmentField(line.f[6], 17));
-    EXPECT_EQ(UnitData(u, 45), EquipmentField(line.f[6], 15));
-    EXPECT_EQ(UnitData(u, 53), EquipmentField(line.f[6], 23));
-    EXPECT_EQ(UnitStrengthTile(1, u), EquipmentField(line.f[6], 38) & 0xFF);
+    EXPECT_EQ(UnitData(u, UnitField::Col), line.f[0]);
+    EXPECT_EQ(UnitData(u, UnitField::Row), line.f[1]);
+    EXPECT_EQ(UnitData(u, UnitField::Strength), line.f[2]);
+    EXPECT_EQ(UnitData(u, UnitField::Side), line.f[4]);
+    EXPECT_EQ(UnitData(u, UnitField::Nation), line.f[5]);
+    EXPECT_EQ(UnitData(u, UnitField::Equipment), line.f[6]);
+    EXPECT_EQ(UnitData(u, UnitField::Class), StoredEquipmentField(line.f[6], EquipmentField::Class));
+    EXPECT_EQ(UnitData(u, UnitField::MoveRate), StoredEquipmentField(line.f[6], EquipmentField::MoveRate));
+    EXPECT_EQ(UnitData(u, UnitField::StackLayer), StoredEquipmentField(line.f[6], EquipmentField::StackLayer));
+    EXPECT_EQ(UnitData(u, UnitField::Icon), StoredEquipmentField(line.f[6], EquipmentField::Icon));
+    EXPECT_EQ(UnitStrengthTile(1, u), StoredEquipmentField(line.f[6], EquipmentField::StrengthTileRow) & 0xFF);
     if (!platform::basic::Trim(line.name).empty()) {
       EXPECT_EQ(TrimRecordString(ReadUnitName(u)), platform::basic::Left(line.name, 20));
     }
     if (line.f[8] == 0) {
-      EXPECT_EQ(UnitData(u, 27), 0);
-      EXPECT_TRUE(InStack(u)) << "on its hex's " << (UnitData(u, 45) == 1 ? "air" : "surface") << " stack";
+      EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOnMap);
+      EXPECT_TRUE(InStack(u)) << "on its hex's " << (UnitData(u, UnitField::StackLayer) == kLayerAir ? "air" : "surface") << " stack";
     } else {
-      EXPECT_EQ(UnitData(u, 27), -2);
+      EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOffMapAboard);
       EXPECT_FALSE(InStack(u));
     }
   }

@@ -123,7 +123,7 @@ class SavedGame : public ::testing::Test {
     ASSERT_TRUE(Start_Scenario("test.scn"));
     PlaceDueUnits();
     for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, 4) == 1 && UnitData(u, 11) <= 0) PutUnitInHex(UnitData(u, 1), UnitData(u, 2), u);
+      if (UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::EntryTurn) <= 0) PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
     for (int n = 1; n <= NationCount; ++n)
       if (NationAI(n) == 1) PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
   }
@@ -164,12 +164,12 @@ TEST_F(SavedGame, LoadingClearsOwnersBeyondTheNationList) {
   StartGame();
   HexOwner(0, 0, 0) = 9;
   HexOwner(0, 0, 1) = 2;
-  Objectives(2, 2) = 12;
+  Objectives(2, ObjectiveField::OwnerNation) = 12;
   ASSERT_TRUE(Save_Game(SavePath("a.sav")));
   ASSERT_TRUE(LoadSavedGame(SavePath("a.sav")));
   EXPECT_EQ(HexOwner(0, 0, 0), 0);
   EXPECT_EQ(HexOwner(0, 0, 1), 0);
-  EXPECT_EQ(Objectives(2, 2), 0);
+  EXPECT_EQ(Objectives(2, ObjectiveField::OwnerNation), 0);
 }
 
 // A game of type 1 with fewer sides than nations keeps its reserves per nation; one
@@ -270,27 +270,27 @@ std::string OlderSave() {
     b.I16(side == 2 ? 1 : 0).I32(0).I32(0).U8(1).I32(100 * side).U8(side).I16(5).I16(side).I16(0).I16(0)
         .Fixed(side == 0 ? "" : (side == 1 ? "Axis" : "Allies"), 20);
   b.I16(1).Fixed("Old Guard", 20);
-  for (int f = 0; f <= 67; ++f) {
+  for (int f = 0; f <= FieldNumber(UnitField::Last); ++f) {
     int v = 0;
-    if (f == 1 || f == 2) v = 1;
-    if (f == 3) v = 10;
-    if (f == 4 || f == 7) v = 1;
-    if (f == 9) v = kRifles;
-    if (f == 10) v = 350;
-    if (f == 13) v = 1;
+    if (f == FieldNumber(UnitField::Col) || f == FieldNumber(UnitField::Row)) v = 1;
+    if (f == FieldNumber(UnitField::Strength)) v = 10;
+    if (f == FieldNumber(UnitField::Side) || f == FieldNumber(UnitField::Nation)) v = 1;
+    if (f == FieldNumber(UnitField::Equipment)) v = kRifles;
+    if (f == FieldNumber(UnitField::Experience)) v = 350;
+    if (f == FieldNumber(UnitField::Mounted)) v = 1;
     b.I16(v);
   }
-  for (int k = 0; k <= 30; ++k) b.I16(0);
+  for (int k = 0; k <= FieldNumber(TransportField::Last); ++k) b.I16(0);
   b.I16(1);
   for (int k = 0; k <= 1; ++k)
-    for (int f = 0; f <= 5; ++f) b.I16(k == 0 ? 0 : std::vector<int>{1, 1, 1, 1, 1, 3}[f]);
+    for (int f = 0; f <= FieldNumber(ObjectiveField::Last); ++f) b.I16(k == 0 ? 0 : std::vector<int>{1, 1, 1, 1, 1, 3}[f]);
   for (int side = 0; side <= 2; ++side)
     for (int e = 0; e <= 6; ++e) b.U8(0);
   const int sides[] = {0, 1, 2, 2, 0};
   for (int n = 0; n <= 4; ++n) b.U8(sides[n]).I16(n - 1).I16(0).I16(0);
   for (int side = 0; side <= 2; ++side) b.U8(2).U8(5).U8(1).U8(0);
   for (int side = 0; side <= 2; ++side)
-    for (int e = 0; e <= 30; ++e) b.I16(0).I16(0);
+    for (int e = 0; e <= FieldNumber(TransportField::Last); ++e) b.I16(0).I16(0);
   for (int side = 0; side <= 2; ++side)
     for (int c = 0; c <= 17; ++c) b.I32(side).I32(0);
   for (int n = 0; n <= 4; ++n) {
@@ -317,8 +317,8 @@ TEST_F(SavedGame, OlderSaveLoadsAndGivesNationsSidesOfTheirOwn) {
   EXPECT_EQ(UnitCount, 1);
   EXPECT_EQ(TrimRecordString(ReadUnitName(1)), "Old Guard");
   // Experience 350 gives strength 13; a unit of a class below 15 is not mounted.
-  EXPECT_EQ(UnitData(1, 15), 13);
-  EXPECT_EQ(UnitData(1, 13), 0);
+  EXPECT_EQ(UnitData(1, UnitField::MaxStrength), 13);
+  EXPECT_EQ(UnitData(1, UnitField::Mounted), 0);
   EXPECT_EQ(HexGroundUnit(1, 1), 1);
   // Two sides and four nations become six sides; Greyland gets side 6 of its own.
   EXPECT_EQ(SideCount, 6);

@@ -97,17 +97,17 @@ TEST_F(ScenarioStart, LoadsSidesNationsDatesAndRelations) {
   EXPECT_EQ(NavalTransportAvailable(1), 1);
   EXPECT_EQ(NavalTransportAvailable(2), 2);
   EXPECT_EQ(AirTransportAvailable(1), 2);
-  EXPECT_EQ(SideAirTransport(1, 0), kAirTransport);
-  EXPECT_EQ(SideNavalTransport(2, 0), kShipTransport);
-  EXPECT_EQ(SideNavalTransport(2, 28), 1941);
+  EXPECT_EQ(SideAirTransport(1, TransportField::Equipment), kAirTransport);
+  EXPECT_EQ(SideNavalTransport(2, TransportField::Equipment), kShipTransport);
+  EXPECT_EQ(SideNavalTransport(2, TransportField::FirstYear), 1941);
 
   // Objectives of a 545 map keep the map's rows and get their sides.
   ASSERT_EQ(ObjectiveCount, 3);
-  EXPECT_EQ(Objectives(2, 3), 2);
+  EXPECT_EQ(Objectives(2, ObjectiveField::OwnerSide), 2);
   EXPECT_EQ(SideObjectiveCount(1), 1);
   EXPECT_EQ(SideObjectiveCount(2), 2);
   EXPECT_EQ(AirfieldCount, 1);
-  EXPECT_EQ(AirfieldTable(1, 1), 3);
+  EXPECT_EQ(AirfieldTable(1, AirfieldField::Col), 3);
   EXPECT_TRUE(ObjectiveSupplied.InBounds(3));
   EXPECT_TRUE(platform::files::IsOpen(kBombFile));
   EXPECT_TRUE(platform::files::IsOpen(kUnitNameFile));
@@ -122,30 +122,30 @@ TEST_F(ScenarioStart, UnitsGetTheirEquipmentFieldsNamesAndHexes) {
   ASSERT_EQ(UnitCount, 4);
   // Rifles with trucks: experience 250 gives strength 12; the trucks' fuel counts.
   EXPECT_EQ(TrimRecordString(ReadUnitName(1)), "1st Rifles");
-  EXPECT_EQ(UnitData(1, 15), 12);
-  EXPECT_EQ(UnitData(1, 12), 2);
-  EXPECT_EQ(UnitData(1, 24), 30);
-  EXPECT_EQ(UnitData(1, 25), 6);
-  EXPECT_EQ(UnitData(1, 28), 1);
-  EXPECT_EQ(UnitData(1, 30), kTrucks);
-  EXPECT_EQ(UnitTransport(1, 1), 15);
-  EXPECT_EQ(UnitData(1, 63), 1);
+  EXPECT_EQ(UnitData(1, UnitField::MaxStrength), 12);
+  EXPECT_EQ(UnitData(1, UnitField::Entrenchment), 2);
+  EXPECT_EQ(UnitData(1, UnitField::Fuel), 30);
+  EXPECT_EQ(UnitData(1, UnitField::Ammo), 6);
+  EXPECT_EQ(UnitData(1, UnitField::Facing), 1);
+  EXPECT_EQ(UnitData(1, UnitField::OrganicTransport), kTrucks);
+  EXPECT_EQ(UnitTransport(1, TransportField::Class), 15);
+  EXPECT_EQ(UnitData(1, UnitField::SupplyState), kSupplied);
   // A blank name takes the equipment's; experience 600 gives 15.
   EXPECT_EQ(TrimRecordString(ReadUnitName(2)), "Tanks");
-  EXPECT_EQ(UnitData(2, 15), 15);
-  EXPECT_EQ(UnitData(2, 24), 40);
-  EXPECT_EQ(UnitData(2, 31), 1);
-  EXPECT_EQ(UnitData(2, 52), 120);
-  EXPECT_EQ(UnitData(2, 53), 12);
+  EXPECT_EQ(UnitData(2, UnitField::MaxStrength), 15);
+  EXPECT_EQ(UnitData(2, UnitField::Fuel), 40);
+  EXPECT_EQ(UnitData(2, UnitField::Class), 1);
+  EXPECT_EQ(UnitData(2, UnitField::Cost), 120);
+  EXPECT_EQ(UnitData(2, UnitField::Icon), 12);
   EXPECT_EQ(UnitStrengthTile(1, 2), 3);
   // Aircraft carry no organic transport.
-  EXPECT_EQ(UnitData(3, 30), 0);
-  EXPECT_EQ(UnitTransport(3, 1), 0);
-  EXPECT_EQ(UnitData(3, 45), 1);
-  EXPECT_EQ(UnitData(3, 24), 60);
-  EXPECT_EQ(UnitData(3, 28), 0);
+  EXPECT_EQ(UnitData(3, UnitField::OrganicTransport), 0);
+  EXPECT_EQ(UnitTransport(3, TransportField::Class), 0);
+  EXPECT_EQ(UnitData(3, UnitField::StackLayer), kLayerAir);
+  EXPECT_EQ(UnitData(3, UnitField::Fuel), 60);
+  EXPECT_EQ(UnitData(3, UnitField::Facing), 0);
   // A later arrival is off the map; long names are cut to 20 characters.
-  EXPECT_EQ(UnitData(4, 27), -2);
+  EXPECT_EQ(UnitData(4, UnitField::MapPresence), kOffMapAboard);
   EXPECT_EQ(ReadUnitName(4), "Late Tanks of a very");
   // Reserves per nation: half the maximum fuel and the ammunition.
   EXPECT_EQ(FuelReserve(1), 20);
@@ -173,7 +173,7 @@ TEST_F(ScenarioStart, PoliticsOnTakesWarsAndAlliancesFromTheModifiers) {
   EXPECT_EQ(Allied(4, 1), 1);
   EXPECT_EQ(NationalMod(1, 2), -100);
   // Air fuel is divided by the hex scale.
-  EXPECT_EQ(UnitData(3, 24), 30);
+  EXPECT_EQ(UnitData(3, UnitField::Fuel), 30);
 }
 
 TEST_F(ScenarioStart, ConvertedScenarioForcesItsOptionsAndKeepsReservesPerSide) {
@@ -196,10 +196,10 @@ TEST_F(ScenarioStart, ConvertedScenarioForcesItsOptionsAndKeepsReservesPerSide) 
   EXPECT_FALSE(ReplacementPool.IsAllocated());
   // The objectives of an older map come from its features, column by column.
   ASSERT_EQ(ObjectiveCount, 3);
-  EXPECT_EQ(Objectives(2, 0), 5);
-  EXPECT_EQ(Objectives(2, 2), 3);
-  EXPECT_EQ(Objectives(2, 3), 2);
-  EXPECT_EQ(Objectives(3, 5), 3);
+  EXPECT_EQ(Objectives(2, ObjectiveField::Col), 5);
+  EXPECT_EQ(Objectives(2, ObjectiveField::OwnerNation), 3);
+  EXPECT_EQ(Objectives(2, ObjectiveField::OwnerSide), 2);
+  EXPECT_EQ(Objectives(3, ObjectiveField::TurnsHeld), 3);
   EXPECT_EQ(SideObjectiveCount(2), 2);
   // Without production the rates stay as the order of battle gave them.
   EXPECT_FLOAT_EQ(ProductionRate(1), 25.0f);
@@ -226,14 +226,15 @@ TEST_F(ScenarioStart, PurgeTakesNationsWithoutObjectivesOrUnitsOutOfPlay) {
   EXPECT_EQ(NationSide(3), 2);
 }
 
-TEST_F(ScenarioStart, MissingSettingsFileAndWorldScenarioAreRefused) {
+TEST_F(ScenarioStart, MissingSettingsFileAndWorldDescriptionAreRefused) {
   s.Write();
   EXPECT_FALSE(Start_Scenario("nothing.scn"));
   EXPECT_TRUE(LastMessageContains("File Not found"));
   WriteBytes(s.root / "scenario" / "world.scn",
              "w.map\r\nw.bmp\r\nw.oob\r\nweather,clear\r\nground,dry\r\nzone,moderate\r\nPolitics,true\r\nType,2\r\n");
+  // A world scenario whose world description is missing.
   EXPECT_FALSE(Start_Scenario("world.scn"));
-  EXPECT_TRUE(LastMessageContains("world-of-sectors"));
+  EXPECT_TRUE(LastMessageContains("\\world\\world.dat not found."));
   EXPECT_FALSE(GameLoaded());
 }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "game/world/equipment_fields.h"
+#include "game/world/objective_fields.h"
 #include "game/world/platform_services.h"
 #include "game/world/rule_tables.h"
 #include "platform/files/file_numbers.h"
@@ -120,23 +122,23 @@ inline void WriteEquipmentSet(const fs::path& root) {
   WriteBytes(set / "nations" / "medals.txt", "\"* medals\"\r\nRedland,1\r\nBlueland,2\r\nGreenland,3\r\nGreyland,4\r\n");
   struct Rec {
     const char* name;
-    std::map<int, int> f;
+    std::map<EquipmentField, int> f;
   };
   const std::vector<Rec> recs = {
       {"", {}},
-      {"Rifles", {{1, 0}, {16, 0}, {17, 3}, {19, 6}, {23, 11}, {27, 1}, {28, 1935}, {29, 1950}, {38, 1}}},
-      {"Tanks", {{1, 1}, {16, 1}, {17, 6}, {18, 40}, {19, 8}, {22, 120}, {23, 12}, {28, 1938}, {29, 1950}, {38, 3}}},
-      {"Fighters", {{1, 8}, {15, 1}, {16, 1}, {17, 10}, {18, 60}, {19, 5}, {28, 1938}, {29, 1950}, {38, 4}}},
-      {"Trucks", {{1, 15}, {16, 1}, {17, 8}, {18, 30}, {28, 1935}, {29, 1950}}},
-      {"Transport Plane", {{1, 16}, {15, 1}, {16, 1}, {17, 12}, {18, 80}, {27, 6}, {28, 1941}, {29, 1950}}},
-      {"Freighter", {{1, 17}, {16, 6}, {17, 5}, {27, 6}, {28, 41}, {29, 45}}},
-      {"Carrier", {{1, 14}, {16, 6}, {17, 5}, {28, 1935}, {29, 1950}, {41, 6}}},
+      {"Rifles", {{EquipmentField::Class, 0}, {EquipmentField::MoveMode, 0}, {EquipmentField::MoveRate, 3}, {EquipmentField::MaxAmmo, 6}, {EquipmentField::Icon, 11}, {EquipmentField::FirstMonth, 1}, {EquipmentField::FirstYear, 1935}, {EquipmentField::LastYear, 1950}, {EquipmentField::StrengthTileRow, 1}}},
+      {"Tanks", {{EquipmentField::Class, 1}, {EquipmentField::MoveMode, 1}, {EquipmentField::MoveRate, 6}, {EquipmentField::MaxFuel, 40}, {EquipmentField::MaxAmmo, 8}, {EquipmentField::Cost, 120}, {EquipmentField::Icon, 12}, {EquipmentField::FirstYear, 1938}, {EquipmentField::LastYear, 1950}, {EquipmentField::StrengthTileRow, 3}}},
+      {"Fighters", {{EquipmentField::Class, 8}, {EquipmentField::StackLayer, 1}, {EquipmentField::MoveMode, 1}, {EquipmentField::MoveRate, 10}, {EquipmentField::MaxFuel, 60}, {EquipmentField::MaxAmmo, 5}, {EquipmentField::FirstYear, 1938}, {EquipmentField::LastYear, 1950}, {EquipmentField::StrengthTileRow, 4}}},
+      {"Trucks", {{EquipmentField::Class, 15}, {EquipmentField::MoveMode, 1}, {EquipmentField::MoveRate, 8}, {EquipmentField::MaxFuel, 30}, {EquipmentField::FirstYear, 1935}, {EquipmentField::LastYear, 1950}}},
+      {"Transport Plane", {{EquipmentField::Class, 16}, {EquipmentField::StackLayer, 1}, {EquipmentField::MoveMode, 1}, {EquipmentField::MoveRate, 12}, {EquipmentField::MaxFuel, 80}, {EquipmentField::FirstMonth, 6}, {EquipmentField::FirstYear, 1941}, {EquipmentField::LastYear, 1950}}},
+      {"Freighter", {{EquipmentField::Class, 17}, {EquipmentField::MoveMode, 6}, {EquipmentField::MoveRate, 5}, {EquipmentField::FirstMonth, 6}, {EquipmentField::FirstYear, 41}, {EquipmentField::LastYear, 45}}},
+      {"Carrier", {{EquipmentField::Class, 14}, {EquipmentField::MoveMode, 6}, {EquipmentField::MoveRate, 5}, {EquipmentField::FirstYear, 1935}, {EquipmentField::LastYear, 1950}, {EquipmentField::CarrierCapacity, 6}}},
   };
   Bytes eqp;
   std::string txt;
   for (const Rec& r : recs) {
-    for (int k = 0; k <= 45; ++k) {
-      auto it = r.f.find(k);
+    for (int k = 0; k <= FieldNumber(EquipmentField::Last); ++k) {
+      auto it = r.f.find(static_cast<EquipmentField>(k));
       eqp.I16(it == r.f.end() ? 0 : it->second);
     }
     std::string n = r.name;
@@ -177,7 +179,7 @@ inline std::string MapBytes(const MapPlan& m) {
   if (m.version > 544) {
     const int n = static_cast<int>(m.objectives.size());
     b.I16(n);
-    for (int f = 0; f <= 5; ++f) {
+    for (int f = 0; f <= FieldNumber(ObjectiveField::Last); ++f) {
       b.I16(0);
       for (const auto& o : m.objectives) b.I16(o[f]);
     }

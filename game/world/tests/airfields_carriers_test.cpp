@@ -13,10 +13,11 @@ class AirBases : public ::testing::Test {
   void SetUp() override {
     dir_ = testing::FreshInstallFolder();
     DataSetFolder = "default";
-    testing::WriteEquipment(dir_, {{"", {}}, {"Carrier", {{1, kClassCarrier}, {41, 20}}}});
+    testing::WriteEquipment(dir_, {{"", {}}, {"Carrier", {{EquipmentField::Class, kClassCarrier}, {EquipmentField::CarrierCapacity, 20}}}});
     testing::MakeMap(20, 20);
     testing::MakeNations({1, 2});
     RedimUnitTables(0);
+    BuildAlliedCarrierList();
   }
   std::filesystem::path dir_;
 };
@@ -33,9 +34,9 @@ TEST_F(AirBases, AirfieldTableIsBuiltColumnByColumn) {
   HexOwner(3, 5, 0) = 1;
   BuildAirfieldTable();
   ASSERT_EQ(AirfieldCount, 2);
-  EXPECT_EQ(AirfieldTable(1, 1), 2);
-  EXPECT_EQ(AirfieldTable(2, 1), 3);
-  EXPECT_EQ(AirfieldTable(2, 0), 1);
+  EXPECT_EQ(AirfieldTable(1, AirfieldField::Col), 2);
+  EXPECT_EQ(AirfieldTable(2, AirfieldField::Col), 3);
+  EXPECT_EQ(AirfieldTable(2, AirfieldField::Side), 1);
   CurSide = 2;
   BuildOwnAirfieldList();
   EXPECT_EQ(OwnAirfieldList(0), 0);
@@ -56,8 +57,8 @@ TEST_F(AirBases, AirRangeOfAFighter) {
     BuildAirfieldTable();
     BuildOwnAirfieldList();
     const int f = testing::AddUnit(1, kClassFighter, 10, 5, 10, 1);
-    UnitData(f, 24) = 10;
-    UnitData(f, 47) = 8;
+    UnitData(f, UnitField::Fuel) = 10;
+    UnitData(f, UnitField::MoveRate) = 8;
     CurUnit = static_cast<int16_t>(f);
     // It flies 3 hexes to (10, 8); the airfield lies airfield_row - 8 hexes from there.
     EXPECT_EQ(AirRangeCheck(10, 8, f), k.result) << "airfield at row " << k.airfield_row;
@@ -66,10 +67,10 @@ TEST_F(AirBases, AirRangeOfAFighter) {
 
 TEST_F(AirBases, CarrierRoomLandingAndRelease) {
   const int carrier = testing::AddUnit(1, kClassCarrier, 5, 5);
-  UnitData(carrier, 9) = 1;
+  UnitData(carrier, UnitField::Equipment) = 1;
   BuildHangarTable();
-  ASSERT_EQ(HangarTable(0, 0), 1);
-  EXPECT_EQ(HangarTable(2, 1), 20);
+  ASSERT_EQ(HangarTable(HangarField::SlotCount, 0), 1);
+  EXPECT_EQ(HangarTable(HangarField::Capacity, 1), 20);
   const int a = testing::AddUnit(1, kClassFighter, 5, 5, 10, 1);
   const int b = testing::AddUnit(1, kClassFighter, 5, 5, 6, 1);
   UndoBlocked = 0;
@@ -81,13 +82,13 @@ TEST_F(AirBases, CarrierRoomLandingAndRelease) {
   EXPECT_EQ(used, 16);
   EXPECT_EQ(free, 4);
   EXPECT_EQ(HexAirUnit(5, 5), 0);
-  EXPECT_EQ(UnitData(a, 27), -1);
+  EXPECT_EQ(UnitData(a, UnitField::MapPresence), kCarried);
 
   const int big = testing::AddUnit(1, kClassFighter, 5, 5, 5, 1);
-  UnitData(big, 24) = 0;
+  UnitData(big, UnitField::Fuel) = 0;
   LandAircraftOnCarrier(big, carrier);
   EXPECT_EQ(HexAirUnit(5, 5), big);  // no room: it stays, with fuel for one hex
-  EXPECT_EQ(UnitData(big, 24), 1);
+  EXPECT_EQ(UnitData(big, UnitField::Fuel), 1);
 
   CurUnit = static_cast<int16_t>(big);
   BuildAlliedCarrierList();
@@ -97,9 +98,9 @@ TEST_F(AirBases, CarrierRoomLandingAndRelease) {
 
   CurSide = 1;
   ReleaseCarrierAircraft();
-  EXPECT_EQ(UnitData(a, 27), 0);
-  EXPECT_EQ(UnitData(b, 1), 5);
-  EXPECT_EQ(HangarTable(1, 1), 0);
+  EXPECT_EQ(UnitData(a, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(UnitData(b, UnitField::Col), 5);
+  EXPECT_EQ(HangarTable(HangarField::FirstAircraft, 1), 0);
   int in_air = 0;
   WalkStack(HexAirUnit(5, 5), [&](int) { ++in_air; });
   EXPECT_EQ(in_air, 3);
@@ -107,21 +108,21 @@ TEST_F(AirBases, CarrierRoomLandingAndRelease) {
 
 TEST_F(AirBases, SunkCarrierLosesItsAircraftAndFreesItsSlot) {
   const int carrier = testing::AddUnit(1, kClassCarrier, 5, 5);
-  UnitData(carrier, 9) = 1;
+  UnitData(carrier, UnitField::Equipment) = 1;
   BuildHangarTable();
   const int a = testing::AddUnit(1, kClassFighter, 5, 5, 4, 1);
   LandAircraftOnCarrier(a, carrier);
-  UnitData(a, 0) = static_cast<int16_t>(a);  // a hangar link pointing at itself
+  UnitData(a, UnitField::NextInHangar) = static_cast<int16_t>(a);  // a hangar link pointing at itself
   int capacity = 0, used = 0, free = 0;
   CarrierCapacity(carrier, capacity, used, free);
   EXPECT_EQ(used, 4);
   ClearHangar(carrier);
-  EXPECT_EQ(UnitData(a, 3), 0);
-  EXPECT_EQ(HangarTable(0, 1), 0);
+  EXPECT_EQ(UnitData(a, UnitField::Strength), 0);
+  EXPECT_EQ(HangarTable(HangarField::Carrier, 1), 0);
   const int second = testing::AddUnit(1, kClassCarrier, 6, 6);
   AllocHangarSlot(second);
-  EXPECT_EQ(HangarTable(0, 1), second);
-  EXPECT_EQ(HangarTable(0, 0), 1);
+  EXPECT_EQ(HangarTable(HangarField::Carrier, 1), second);
+  EXPECT_EQ(HangarTable(HangarField::SlotCount, 0), 1);
   // A carrier without a slot has no room.
   CarrierCapacity(999, capacity, used, free);
   EXPECT_EQ(free, 0);

@@ -13,9 +13,9 @@ class EquipmentRecords : public ::testing::Test {
     dir_ = testing::FreshInstallFolder();
     DataSetFolder = "default";
     testing::WriteEquipment(dir_, {{"", {}},
-                                   {"Fighter", {{1, 8}, {15, 1}, {18, 30}}},
-                                   {"Rifles", {{1, 0}, {15, 0}, {18, 30}, {45, 3}}},
-                                   {"Odd plane", {{1, 8}, {15, 1}, {18, -7}}}});
+                                   {"Fighter", {{EquipmentField::Class, 8}, {EquipmentField::StackLayer, 1}, {EquipmentField::MaxFuel, 30}}},
+                                   {"Rifles", {{EquipmentField::Class, 0}, {EquipmentField::StackLayer, 0}, {EquipmentField::MaxFuel, 30}, {EquipmentField::OriginOf, 3}}},
+                                   {"Odd plane", {{EquipmentField::Class, 8}, {EquipmentField::StackLayer, 1}, {EquipmentField::MaxFuel, -7}}}});
   }
   std::filesystem::path dir_;
 };
@@ -25,12 +25,12 @@ TEST_F(EquipmentRecords, AirFuelIsScaledOnEveryRead) {
   for (const Case& k : {Case{4, 1, 7}, Case{1, 1, 30}, Case{4, 2, 30}, Case{2, 3, -3}}) {
     HexScale = static_cast<int16_t>(k.scale);
     ReadEquipmentRecord(k.record);
-    EXPECT_EQ(EqpRec(18), k.fuel) << "scale " << k.scale << " record " << k.record;
+    EXPECT_EQ(EqpRec(EquipmentField::MaxFuel), k.fuel) << "scale " << k.scale << " record " << k.record;
   }
   HexScale = 4;
   ReadEquipmentRecord(1);
   ReadEquipmentRecord(1);
-  EXPECT_EQ(EqpRec(18), 7);
+  EXPECT_EQ(EqpRec(EquipmentField::MaxFuel), 7);
   EXPECT_EQ(EquipmentName, "Fighter             ");
 }
 
@@ -40,7 +40,7 @@ TEST_F(EquipmentRecords, NameReadLeavesTheRecordBuffer) {
   std::string name;
   ReadEquipmentName(1, name);
   EXPECT_EQ(name, "Fighter             ");
-  EXPECT_EQ(EqpRec(45), 3);
+  EXPECT_EQ(EqpRec(EquipmentField::OriginOf), 3);
 }
 
 TEST_F(EquipmentRecords, ShortAndMissingFilesReadAsZerosAndBlanks) {
@@ -50,16 +50,16 @@ TEST_F(EquipmentRecords, ShortAndMissingFilesReadAsZerosAndBlanks) {
   testing::WriteFile(dir_ / "default" / "equipment" / "trzeqp.eqp", eqp);
   testing::WriteFile(dir_ / "default" / "equipment" / "trzeqp.txt", "Short");
   ReadEquipmentRecord(1);
-  EXPECT_EQ(EqpRec(1), 5);
-  EXPECT_EQ(EqpRec(45), 0);
+  EXPECT_EQ(EqpRec(EquipmentField::Class), 5);
+  EXPECT_EQ(EqpRec(EquipmentField::OriginOf), 0);
   EXPECT_EQ(EquipmentName, std::string(20, ' '));
   ReadEquipmentRecord(40);
-  EXPECT_EQ(EqpRec(1), 0);
+  EXPECT_EQ(EqpRec(EquipmentField::Class), 0);
   ReadEquipmentRecord(-3);
   EXPECT_EQ(EquipmentName, std::string(20, ' '));
   DataSetFolder = "missing";
   ReadEquipmentRecord(1);
-  EXPECT_EQ(EqpRec(1), 0);
+  EXPECT_EQ(EqpRec(EquipmentField::Class), 0);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));  // reading creates nothing
 }
 
@@ -74,14 +74,14 @@ TEST_F(EquipmentRecords, OlderLayoutRecord) {
   bytes[28] = 45;  // field 29
   testing::WriteFile(dir_ / "default" / "equipment" / "tankgear.eqp", old + rec + bytes);
   EqpRec.Redim(basic::Dim(0, 45));
-  EqpRec(40) = 123;
+  EqpRec(EquipmentField::BigIcon) = 123;
   ReadTankgearRecord(0);
   EXPECT_EQ(EquipmentName, rec);
-  EXPECT_EQ(EqpRec(1), 1);
-  EXPECT_EQ(EqpRec(23), 520);
-  EXPECT_EQ(EqpRec(28), 1939);
-  EXPECT_EQ(EqpRec(29), 1945);
-  EXPECT_EQ(EqpRec(40), 123);  // fields 31 to 45 keep the record read before
+  EXPECT_EQ(EqpRec(EquipmentField::Class), 1);
+  EXPECT_EQ(EqpRec(EquipmentField::Icon), 520);
+  EXPECT_EQ(EqpRec(EquipmentField::FirstYear), 1939);
+  EXPECT_EQ(EqpRec(EquipmentField::LastYear), 1945);
+  EXPECT_EQ(EqpRec(EquipmentField::BigIcon), 123);  // fields 31 to 45 keep the record read before
 }
 
 TEST_F(EquipmentRecords, SetNameFromAFileCannotLeaveTheInstallation) {

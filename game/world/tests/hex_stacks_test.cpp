@@ -32,8 +32,8 @@ TEST_F(HexStacks, NewestFirstAndRemovalFromAnyPlace) {
   EXPECT_EQ(Chain(0, 2, 2), (std::vector<int>{c, b, a}));
   RemoveUnitFromHex(b);
   EXPECT_EQ(Chain(0, 2, 2), (std::vector<int>{c, a}));
-  EXPECT_EQ(UnitData(b, 0), 0);
-  EXPECT_EQ(UnitData(b, 1), 2);  // keeps its last hex
+  EXPECT_EQ(UnitData(b, UnitField::NextInStack), 0);
+  EXPECT_EQ(UnitData(b, UnitField::Col), 2);  // keeps its last hex
   RemoveUnitFromHex(c);
   EXPECT_EQ(Chain(0, 2, 2), (std::vector<int>{a}));
   RemoveUnitFromHex(a);
@@ -53,12 +53,12 @@ TEST_F(HexStacks, AirAndSurfaceStacksAreSeparate) {
 TEST_F(HexStacks, RemovingAUnitNotInItsHexChainLeavesTheChain) {
   const int a = testing::AddUnit(1, 0, 3, 3);
   const int stray = AppendUnitRow();
-  UnitData(stray, 1) = 3;
-  UnitData(stray, 2) = 3;
-  UnitData(stray, 0) = 77;
+  UnitData(stray, UnitField::Col) = 3;
+  UnitData(stray, UnitField::Row) = 3;
+  UnitData(stray, UnitField::NextInStack) = 77;
   RemoveUnitFromHex(stray);
   EXPECT_EQ(Chain(0, 3, 3), (std::vector<int>{a}));
-  EXPECT_EQ(UnitData(stray, 0), 0);
+  EXPECT_EQ(UnitData(stray, UnitField::NextInStack), 0);
 }
 
 TEST_F(HexStacks, StrengthOfTheStackTheMapShows) {

@@ -77,15 +77,15 @@ TEST(MapPredicates, ObjectivesAndTheListsOfTheCurrentNation) {
   testing::MakeNations({1, 2, 3});
   AtWar.Fill(0);
   ObjectiveCount = 3;
-  Objectives.Redim(basic::Dim(0, 3), basic::Dim(0, 5));
+  Objectives.Redim(basic::Dim(0, 3), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
   const int owners[] = {0, 1, 2, 3};
   for (int k = 1; k <= 3; ++k) {
-    Objectives(k, 0) = 2;
-    Objectives(k, 1) = static_cast<int16_t>(k == 3 ? 2 : 4);
-    Objectives(k, 2) = static_cast<int16_t>(owners[k]);
+    Objectives(k, ObjectiveField::Col) = 2;
+    Objectives(k, ObjectiveField::Row) = static_cast<int16_t>(k == 3 ? 2 : 4);
+    Objectives(k, ObjectiveField::OwnerNation) = static_cast<int16_t>(owners[k]);
   }
   EXPECT_EQ(ObjectiveAtHex(2, 2), 3);
-  Objectives(2, 1) = 2;
+  Objectives(2, ObjectiveField::Row) = 2;
   EXPECT_EQ(ObjectiveAtHex(2, 2), 2);
   EXPECT_EQ(ObjectiveAtHex(0, 0), 0);
 
@@ -93,7 +93,7 @@ TEST(MapPredicates, ObjectivesAndTheListsOfTheCurrentNation) {
   NationalMod(1, 2) = 1;
   NationalMod(2, 1) = 1;
   BuildObjectiveLists();
-  EXPECT_EQ(Objectives(2, 3), 2);
+  EXPECT_EQ(Objectives(2, ObjectiveField::OwnerSide), 2);
   ASSERT_EQ(OwnObjCount, 1);
   EXPECT_EQ(OwnObjList(1), 1);
   ASSERT_EQ(TargetObjCount, 1);
@@ -101,9 +101,9 @@ TEST(MapPredicates, ObjectivesAndTheListsOfTheCurrentNation) {
 
   // A nation number above NationCount refreshes the owner sides only.
   CurNation = 9;
-  Objectives(3, 2) = 1;
+  Objectives(3, ObjectiveField::OwnerNation) = 1;
   BuildObjectiveLists();
-  EXPECT_EQ(Objectives(3, 3), 1);
+  EXPECT_EQ(Objectives(3, ObjectiveField::OwnerSide), 1);
   EXPECT_EQ(TargetObjCount, 1);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/opponent/opponent.h"
 #include "game/view/map_view.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/movement_globals.h"
@@ -89,6 +90,7 @@ inline void MakeDrawnMap(const std::vector<std::string>& rows) {
   AirLayerOn = 0;
   MoveCostMapMode = 0;
   CostMapTargetCol = CostMapTargetRow = -1;
+  AITurnRunning = 0;
 }
 
 // Every hex owned by a nation.
@@ -101,11 +103,11 @@ inline void OwnAll(int nation) {
 inline int AddMover(int nation, int col, int row, int mode, int rate, int targetType = 0, int stack = 0,
                     int strength = 10) {
   const int u = AddUnit(nation, 0, col, row, strength, stack);
-  UnitData(u, 46) = static_cast<int16_t>(mode);
-  UnitData(u, 47) = static_cast<int16_t>(rate);
-  UnitData(u, 39) = static_cast<int16_t>(targetType);
-  UnitData(u, 24) = 99;
-  UnitData(u, 11) = 0;
+  UnitData(u, UnitField::MoveMode) = static_cast<int16_t>(mode);
+  UnitData(u, UnitField::MoveRate) = static_cast<int16_t>(rate);
+  UnitData(u, UnitField::TargetType) = static_cast<int16_t>(targetType);
+  UnitData(u, UnitField::Fuel) = 99;
+  UnitData(u, UnitField::EntryTurn) = 0;
   return u;
 }
 

@@ -70,9 +70,9 @@ TEST(MoveRange, RoadsNeedALinkOnBothSides) {
 TEST(MoveRange, BridgingEngineers) {
   MakeDrawnMap({"..r..", "..r..", "..r.."});
   int e = AddUnit(1, 0, 2, 0, 5);
-  UnitData(e, 61) = 4;
+  UnitData(e, UnitField::EngineerValue) = 4;
   e = AddUnit(1, 0, 2, 2, 5);
-  UnitData(e, 61) = 7;
+  UnitData(e, UnitField::EngineerValue) = 7;
   AddUnit(3, 0, 2, 2, 5);
   Mover(0, 1, kLeg, 4);
   BuildMoveRange(0);
@@ -105,7 +105,7 @@ TEST(MoveRange, ZonesOfControl) {
 TEST(MoveRange, FuelLimitsTheAllowance) {
   MakeDrawnMap({".....", ".....", "....."});
   const int u = Mover(0, 1, kFuelled, 6);
-  UnitData(u, 24) = 2;
+  UnitData(u, UnitField::Fuel) = 2;
   BuildMoveRange(0);
   EXPECT_EQ(OverlayKind, 2);
   ExpectMap({"   1   2   2   #   0",
@@ -116,7 +116,7 @@ TEST(MoveRange, FuelLimitsTheAllowance) {
 TEST(MoveRange, AUnitThatHasUsedItsMovesReachesNothing) {
   MakeDrawnMap({".....", ".....", "....."});
   const int u = Mover(2, 1, kLeg, 3);
-  UnitData(u, 14) = 3;
+  UnitData(u, UnitField::MovesUsed) = 3;
   BuildMoveRange(0);
   EXPECT_EQ(OverlayKind, 0);
   ExpectMap({"   0   #   #   #   0",
@@ -135,8 +135,8 @@ TEST(MoveRange, StackingFilterByMode) {
   for (int mode = 0; mode <= 2; ++mode) {
     SCOPED_TRACE(mode);
     MakeDrawnMap({".....", ".....", "....."});
-    UnitData(AddUnit(2, 0, 1, 1, 8), 5) = 0;
-    UnitData(AddUnit(2, 0, 1, 2, 8), 5) = 1;
+    UnitData(AddUnit(2, 0, 1, 1, 8), UnitField::Moved) = kNotMoved;
+    UnitData(AddUnit(2, 0, 1, 2, 8), UnitField::Moved) = kMovedThisTurn;
     AddUnit(1, 0, 2, 1, 3);
     Mover(0, 1, kLeg, 3);
     BuildMoveRange(static_cast<int16_t>(mode));
@@ -169,15 +169,15 @@ TEST(MoveRange, BlockedHexesInHumanAndComputerTurns) {
 TEST(MoveRange, DamagedShipsAreSlower) {
   MakeDrawnMap({"~~~~~~", "~~~~~~", "~..~~~"});
   const int u = Mover(0, 1, kNaval, 8, 3);
-  UnitData(u, 3) = 6;
-  UnitData(u, 15) = 10;
+  UnitData(u, UnitField::Strength) = 6;
+  UnitData(u, UnitField::MaxStrength) = 10;
   BuildMoveRange(0);
-  EXPECT_EQ(UnitData(u, 47), 8);
+  EXPECT_EQ(UnitData(u, UnitField::MoveRate), 8);
   EXPECT_EQ(OverlayKind, 4);
   ExpectMap({"   1   2   2   3   4   #",
              "   0   1   2   3   4   #",
              "   1   #   #   3   4   #"});
-  UnitData(u, 15) = 6;
+  UnitData(u, UnitField::MaxStrength) = 6;
   BuildMoveRange(0);
   EXPECT_EQ(OverlayKind, 8);
 }
@@ -186,7 +186,7 @@ TEST(MoveRange, AircraftUnderTheOptionalRulesReachEverythingWithinTheirFuel) {
   MakeDrawnMap({"~~~~~~", "~~~~~~", "~..~~~"});
   NavalAirRules = 1;
   const int u = Mover(1, 1, kAir, 8, 2, 1);
-  UnitData(u, 24) = 2;
+  UnitData(u, UnitField::Fuel) = 2;
   BuildMoveRange(0);
   EXPECT_EQ(OverlayKind, 2);
   EXPECT_EQ(AirLayerOn, -1);

@@ -17,7 +17,7 @@ struct Route {
 };
 
 Route RouteTo(int unit, int destCol, int destRow) {
-  int16_t uc = UnitData(unit, 1), ur = UnitData(unit, 2), dc = static_cast<int16_t>(destCol),
+  int16_t uc = UnitData(unit, UnitField::Col), ur = UnitData(unit, UnitField::Row), dc = static_cast<int16_t>(destCol),
           dr = static_cast<int16_t>(destRow), u = static_cast<int16_t>(unit);
   Route r;
   MoveCost(uc, ur, dc, dr, u, r.cost, r.step);
@@ -213,7 +213,7 @@ TEST(CostMapSteps, CanEnterHex) {
   AddUnit(3, 0, 1, 2, 1);  // an enemy makes the stack full
   EXPECT_EQ(CanEnterHex(1, 2, 99), 0);
   // An aircraft may join an allied air stack that alone is within the limit.
-  UnitData(u, 39) = 2;
+  UnitData(u, UnitField::TargetType) = kTargetAir;
   AddUnit(2, 8, 2, 2, 15, 1);
   EXPECT_EQ(CanEnterHex(2, 2, 99), 1);
   AddUnit(3, 8, 2, 1, 1, 1);

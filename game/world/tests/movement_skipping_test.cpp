@@ -35,7 +35,7 @@ void RandomWorld(int seed) {
   for (int k = 0; k < 8; ++k)
     UnitData(AddUnit(1 + platform::basic::Roll(3), 0, platform::basic::Roll(18) - 1, platform::basic::Roll(14) - 1,
                      4),
-             61) = static_cast<int16_t>(platform::basic::Roll(7));
+             UnitField::EngineerValue) = static_cast<int16_t>(platform::basic::Roll(7));
   CurNation = 1;
   CurSide = 1;
   CurUnit = static_cast<int16_t>(AddMover(1, 9, 7, platform::basic::Roll(2) - 1, 6 + platform::basic::Roll(8)));

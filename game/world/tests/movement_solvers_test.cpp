@@ -214,7 +214,7 @@ TEST(RoadNetDistances, SameLandGuardAndEarlyStop) {
   BuildRoadNetDistancesSameLand(0, 1, 6);
   EXPECT_EQ(MoveCostMapMode, 2);
   EXPECT_EQ(MoveCostMap(0, 1), 9);
-  UnitData(u, 1) = 2;
+  UnitData(u, UnitField::Col) = 2;
   BuildRoadNetDistancesSameLand(0, 1, 6);
   EXPECT_EQ(MoveCostMap(2, 1), 3);
 }
@@ -223,7 +223,7 @@ TEST(RoadNetDistances, SameLandGuardAndEarlyStop) {
 TEST(AIMoveCostMap, HopCountsAroundArtilleryAndStacks) {
   MakeDrawnMap({"......", "......", "......", "......"});
   Mover(0, 0, kLeg, 3);
-  UnitData(AddUnit(3, kClassArtillery, 3, 0, 5), 43) = 1;
+  UnitData(AddUnit(3, kClassArtillery, 3, 0, 5), UnitField::WeaponRange) = 1;
   AddUnit(2, 0, 0, 2, 8);
   int16_t result = 0;
   AIMoveCostMap(5, 3, result);
@@ -356,7 +356,7 @@ TEST(MapEdges, EverySolverValuesTheEdges) {
     SCOPED_TRACE(std::to_string(ec) + "," + std::to_string(er));
     MakeDrawnMap({".....", ".....", ".....", "....."});
     const int u = Mover(ec, er, kLeg, 3);
-    UnitData(u, 3) = 1;  // small enough to share a hex with the reach test's unit
+    UnitData(u, UnitField::Strength) = 1;  // small enough to share a hex with the reach test's unit
     int16_t tc = 2, tr = 2, result = 0;
     AIMoveCostMap(tc, tr, result);
     EXPECT_EQ(result, HexDistance(ec, er, 2, 2) + 1);

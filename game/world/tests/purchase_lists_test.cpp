@@ -17,11 +17,11 @@ class PurchaseLists : public ::testing::Test {
     ClassMax = 17;
     testing::WriteEquipment(dir_, {
         {"", {}},
-        {"Tank 41", {{1, kClassTank}, {22, 15}, {27, 6}, {28, 1941}, {29, 1943}, {44, 1}, {45, 1}}},
-        {"Allied Tank", {{1, kClassTank}, {22, 20}, {27, 1}, {28, 1940}, {29, 1945}, {44, 2}, {45, 2}}},
-        {"Allied Rifles", {{1, kClassInfantry}, {22, 5}, {27, 1}, {28, 1940}, {29, 1945}, {44, 2}, {45, 2}}},
-        {"Allied Gun", {{1, kClassArtillery}, {2, 4}, {22, 10}, {27, 1}, {28, 1940}, {29, 1945}, {44, 2}, {45, 2}}},
-        {"Supply column", {{1, kClassSupply}, {22, 8}, {27, 1}, {28, 1939}, {29, 1945}, {44, 1}, {45, 1}}},
+        {"Tank 41", {{EquipmentField::Class, kClassTank}, {EquipmentField::Cost, 15}, {EquipmentField::FirstMonth, 6}, {EquipmentField::FirstYear, 1941}, {EquipmentField::LastYear, 1943}, {EquipmentField::UsedBy, 1}, {EquipmentField::OriginOf, 1}}},
+        {"Allied Tank", {{EquipmentField::Class, kClassTank}, {EquipmentField::Cost, 20}, {EquipmentField::FirstMonth, 1}, {EquipmentField::FirstYear, 1940}, {EquipmentField::LastYear, 1945}, {EquipmentField::UsedBy, 2}, {EquipmentField::OriginOf, 2}}},
+        {"Allied Rifles", {{EquipmentField::Class, kClassInfantry}, {EquipmentField::Cost, 5}, {EquipmentField::FirstMonth, 1}, {EquipmentField::FirstYear, 1940}, {EquipmentField::LastYear, 1945}, {EquipmentField::UsedBy, 2}, {EquipmentField::OriginOf, 2}}},
+        {"Allied Gun", {{EquipmentField::Class, kClassArtillery}, {EquipmentField::SoftAttack, 4}, {EquipmentField::Cost, 10}, {EquipmentField::FirstMonth, 1}, {EquipmentField::FirstYear, 1940}, {EquipmentField::LastYear, 1945}, {EquipmentField::UsedBy, 2}, {EquipmentField::OriginOf, 2}}},
+        {"Supply column", {{EquipmentField::Class, kClassSupply}, {EquipmentField::Cost, 8}, {EquipmentField::FirstMonth, 1}, {EquipmentField::FirstYear, 1939}, {EquipmentField::LastYear, 1945}, {EquipmentField::UsedBy, 1}, {EquipmentField::OriginOf, 1}}},
     });
     testing::MakeMap(3, 3);
     testing::MakeNations({1, 1});
@@ -47,7 +47,7 @@ class PurchaseLists : public ::testing::Test {
   }
   int Find(int n) {
     for (int e = 1; e <= EquipAvailCount; ++e)
-      if (EquipAvail(31, e) == n) return e;
+      if (EquipAvail(PurchaseColumn::Equipment, e) == n) return e;
     return 0;
   }
   std::filesystem::path dir_;
@@ -58,10 +58,10 @@ TEST_F(PurchaseLists, DatesAndPriceAgeing) {
   EXPECT_EQ(Find(1), 0);
   Build(1941, 6);
   ASSERT_NE(Find(1), 0);
-  EXPECT_EQ(EquipAvail(22, Find(1)), 28);  // released this month: 1.9 x 15 = 28.5 -> 28
+  EXPECT_EQ(EquipAvail(EquipmentField::Cost, Find(1)), 28);  // released this month: 1.9 x 15 = 28.5 -> 28
   EXPECT_EQ(ClassPermission(1, kClassTank), 1);
   Build(1942, 6);
-  EXPECT_EQ(EquipAvail(22, Find(1)), 13);  // ten months on: 15 x 0.9 -> 13
+  EXPECT_EQ(EquipAvail(EquipmentField::Cost, Find(1)), 13);  // ten months on: 15 x 0.9 -> 13
   Build(1944, 1);
   EXPECT_EQ(Find(1), 0);  // after its last year
 }
@@ -88,8 +88,8 @@ TEST_F(PurchaseLists, ResearchBonusesAndTheirMark) {
   Build(1942, 6);
   const int e = Find(1);
   ASSERT_NE(e, 0);
-  EXPECT_EQ(EquipAvail(2, e), 1);
-  EXPECT_EQ(EquipAvail(22, e), 7);  // 13 less at most 6
+  EXPECT_EQ(EquipAvail(EquipmentField::SoftAttack, e), 1);
+  EXPECT_EQ(EquipAvail(EquipmentField::Cost, e), 7);  // 13 less at most 6
   EXPECT_EQ(EquipAvailName(e), "Tank 41 Mk-93");
 }
 
@@ -117,22 +117,22 @@ TEST_F(PurchaseLists, CapturedHomeObjectivesOfferTheirOwnersList) {
   Allied(1, 2) = Allied(2, 1) = 0;
   AtWar(1, 2) = AtWar(2, 1) = 1;
   ObjectiveCount = 2;
-  Objectives.Redim(basic::Dim(0, 2), basic::Dim(0, 5));
+  Objectives.Redim(basic::Dim(0, 2), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
   for (int k = 1; k <= 2; ++k) {
-    Objectives(k, 0) = static_cast<int16_t>(k);
-    Objectives(k, 4) = 2;
-    Objectives(k, 2) = 2;
+    Objectives(k, ObjectiveField::Col) = static_cast<int16_t>(k);
+    Objectives(k, ObjectiveField::HomeNation) = 2;
+    Objectives(k, ObjectiveField::OwnerNation) = 2;
   }
   MarkCapturedEquipmentNations();
   EXPECT_EQ(OfferedLists(2), 0);
-  Objectives(1, 2) = 1;
-  Objectives(2, 2) = 1;
+  Objectives(1, ObjectiveField::OwnerNation) = 1;
+  Objectives(2, ObjectiveField::OwnerNation) = 1;
   MarkCapturedEquipmentNations();
   EXPECT_EQ(OfferedLists(2), 1);
   AlliedEquipmentPurchase = 2;
   Build(1942, 6);
   ASSERT_NE(Find(4), 0);  // captured lists date two years back and cost half as much again
-  EXPECT_EQ(EquipAvail(22, Find(4)), 13);  // 10 x 1.5 = 15, aged 29 months: x 0.9 -> 13
+  EXPECT_EQ(EquipAvail(EquipmentField::Cost, Find(4)), 13);  // 10 x 1.5 = 15, aged 29 months: x 0.9 -> 13
 }
 
 TEST_F(PurchaseLists, SpecialNumbersFromGeneric) {

@@ -34,14 +34,14 @@ TEST_F(Spotting, ShowUnspottedRevealsEverything) {
   ShowUnspotted = 1;
   const int e = testing::AddUnit(2, kClassTank, 18, 18);
   UpdateSpotting(1);
-  EXPECT_EQ(UnitData(e, 8), 1);
+  EXPECT_EQ(UnitData(e, UnitField::Spotted), kSpotted);
   EXPECT_EQ(SpotMap(1, 18, 18), 1);
   EXPECT_EQ(SpotMap(1, 0, 0), 1);
 }
 
 TEST_F(Spotting, LongRangeSpottersSeeFarHexesFromAfar) {
   const int s = testing::AddUnit(1, kClassRecon, 10, 10);
-  UnitData(s, 44) = 8;
+  UnitData(s, UnitField::SpottingRange) = 8;
   const int far = testing::AddUnit(2, kClassTank, 10, 15);
   const int near = testing::AddUnit(2, kClassTank, 10, 12);
   SideIsAI(1) = 1;  // a computer side: its own territory is not shown
@@ -51,39 +51,39 @@ TEST_F(Spotting, LongRangeSpottersSeeFarHexesFromAfar) {
   EXPECT_EQ(SpotMap(1, 10, 13), 2);
   EXPECT_EQ(SpotMap(1, 10, 18), 2);
   EXPECT_EQ(SpotMap(1, 10, 19), 0);
-  EXPECT_EQ(UnitData(far, 8), 2);
-  EXPECT_EQ(UnitData(near, 8), 1);
+  EXPECT_EQ(UnitData(far, UnitField::Spotted), kSpottedFar);
+  EXPECT_EQ(UnitData(near, UnitField::Spotted), kSpotted);
   // A short-range spotter beside the far hexes makes them fully seen.
   const int s2 = testing::AddUnit(1, kClassInfantry, 10, 16);
-  UnitData(s2, 44) = 3;
+  UnitData(s2, UnitField::SpottingRange) = 3;
   UpdateSpotting(1);
   EXPECT_EQ(SpotMap(1, 10, 15), 1);
-  EXPECT_EQ(UnitData(far, 8), 1);
+  EXPECT_EQ(UnitData(far, UnitField::Spotted), kSpotted);
 }
 
 TEST_F(Spotting, OnlyTheFirstUnitOfAStackDecides) {
   const int s = testing::AddUnit(1, kClassRecon, 5, 5);
-  UnitData(s, 44) = 2;
+  UnitData(s, UnitField::SpottingRange) = 2;
   const int enemy = testing::AddUnit(2, kClassTank, 5, 6);
   testing::AddUnit(1, kClassTank, 5, 6);  // an own unit on top
   UpdateSpotting(1);
-  EXPECT_EQ(UnitData(enemy, 8), 0);
+  EXPECT_EQ(UnitData(enemy, UnitField::Spotted), kNotSpotted);
 }
 
 TEST_F(Spotting, SubmarinesAtSeaEscapeAboutHalfTheTime) {
   for (int c = 0; c <= 20; ++c)
     for (int r = 0; r <= 20; ++r) HexLayers(c, r, 0) = kTerrainSea;
   const int s = testing::AddUnit(1, kClassLtCapitalShip, 10, 10);
-  UnitData(s, 44) = 3;
+  UnitData(s, UnitField::SpottingRange) = 3;
   const int adjacent = testing::AddUnit(2, kClassSubmarine, 10, 11);
   const int two_away = testing::AddUnit(2, kClassSubmarine, 10, 12);
   platform::basic::Randomize(7);
   int spotted = 0, escaped = 0;
   for (int i = 0; i < 200; ++i) {
     UpdateSpotting(1);
-    EXPECT_EQ(UnitData(adjacent, 8), 1);
-    (UnitData(two_away, 8) == 1 ? spotted : escaped) += 1;
-    EXPECT_TRUE(UnitData(two_away, 8) == 1 || UnitData(two_away, 8) == -1);
+    EXPECT_EQ(UnitData(adjacent, UnitField::Spotted), kSpotted);
+    (UnitData(two_away, UnitField::Spotted) == kSpotted ? spotted : escaped) += 1;
+    EXPECT_TRUE(UnitData(two_away, UnitField::Spotted) == kSpotted || UnitData(two_away, UnitField::Spotted) == kSubmarineUndetected);
   }
   EXPECT_GT(spotted, 60);
   EXPECT_GT(escaped, 60);
@@ -113,7 +113,7 @@ TEST_F(Spotting, ZonesOfControlFollowTheMoveModeAndClearAtTheEdges) {
   HexLayers(11, 11, 0) = kTerrainPort;
   HexLayers(10, 11, 0) = 1;
   const int ship = testing::AddUnit(2, kClassLtCapitalShip, 10, 10);
-  UnitData(ship, 46) = kMoveModeNaval;
+  UnitData(ship, UnitField::MoveMode) = kMoveModeNaval;
   ZOCMap.Fill(0);
   MarkUnitZOC(0, 10, 10, ship);
   EXPECT_EQ(ZOCMap(0, 11, 11), 1);
@@ -134,7 +134,7 @@ TEST_F(Spotting, SpottedZonesAndLocalRebuild) {
   BuildSpottedZOC();
   EXPECT_EQ(ZOCMap(0, 8, 8), 0);  // not seen
   SpotMap(1, 8, 8) = 1;
-  UnitData(enemy, 8) = 1;
+  UnitData(enemy, UnitField::Spotted) = kSpotted;
   BuildSpottedZOC();
   EXPECT_EQ(ZOCMap(0, 8, 9), 1);
   RecomputeZOCAround(0, 8, 8);

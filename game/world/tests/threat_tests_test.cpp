@@ -24,10 +24,10 @@ class Threats : public ::testing::Test {
 
 TEST_F(Threats, AttackValueFollowsTheClassTableAndTargetType) {
   const int art = testing::AddUnit(1, kClassArtillery, 1, 1);
-  UnitData(art, 32) = 5;
-  UnitData(art, 34) = 9;
+  UnitData(art, UnitField::SoftAttack) = 5;
+  UnitData(art, UnitField::AirAttack) = 9;
   const int plane = testing::AddUnit(2, kClassFighter, 2, 2, 10, 1);
-  UnitData(plane, 39) = 2;
+  UnitData(plane, UnitField::TargetType) = kTargetAir;
   EXPECT_EQ(UnitAttackValue(art, plane), 9);
   ClassAttackTable(kClassArtillery, kClassFighter) = 255;
   EXPECT_EQ(UnitAttackValue(art, plane), 0);
@@ -38,28 +38,28 @@ TEST_F(Threats, AttackValueFollowsTheClassTableAndTargetType) {
 
 TEST_F(Threats, StackValueCountsOnlyStacksOfTheCurrentSide) {
   const int own = testing::AddUnit(1, kClassTank, 5, 5);
-  UnitData(own, 52) = 30;
-  UnitTransport(own, 22) = 5;
+  UnitData(own, UnitField::Cost) = 30;
+  UnitTransport(own, TransportField::Cost) = 5;
   const int below = testing::AddUnit(1, kClassTank, 5, 6);
-  UnitData(below, 52) = 100;
+  UnitData(below, UnitField::Cost) = 100;
   testing::AddUnit(2, kClassTank, 5, 6);  // an enemy on top hides it
   const int bomber = testing::AddUnit(1, kClassTacticalBomber, 5, 4, 10, 1);
-  UnitData(bomber, 52) = 10;
-  UnitData(bomber, 5) = 1;
+  UnitData(bomber, UnitField::Cost) = 10;
+  UnitData(bomber, UnitField::Moved) = kMovedThisTurn;
   EXPECT_EQ(StackValueAround(5, 5), 35 + 30);
 }
 
 TEST_F(Threats, ExchangeValue) {
   const int a = testing::AddUnit(1, kClassTank, 1, 1, 2);
   const int b = testing::AddUnit(2, kClassTank, 2, 1, 10);
-  UnitData(a, 32) = 4;
-  UnitData(b, 32) = 4;
+  UnitData(a, UnitField::SoftAttack) = 4;
+  UnitData(b, UnitField::SoftAttack) = 4;
   EXPECT_DOUBLE_EQ(UnitExchangeValue(a, 1, b, 0), 1.0);  // A all but destroyed
-  UnitData(a, 3) = 10;
+  UnitData(a, UnitField::Strength) = 10;
   EXPECT_DOUBLE_EQ(UnitExchangeValue(a, 0, b, 2), -0.8);
-  UnitData(a, 32) = 40;
-  UnitData(a, 39) = 1;
-  UnitData(a, 3) = 10;
+  UnitData(a, UnitField::SoftAttack) = 40;
+  UnitData(a, UnitField::TargetType) = kTargetHard;
+  UnitData(a, UnitField::Strength) = 10;
   EXPECT_DOUBLE_EQ(UnitExchangeValue(a, 1, b, 2), -0.01);  // fewer points but more value
 }
 
@@ -69,10 +69,10 @@ TEST_F(Threats, CountingForcesAndTheirCentre) {
   (void)e1;
   (void)e2;
   const int mounted = testing::AddUnit(1, kClassInfantry, 7, 7);
-  UnitData(mounted, 13) = 1;
-  UnitTransport(mounted, 1) = kClassGroundTransport;
+  UnitData(mounted, UnitField::Mounted) = 1;
+  UnitTransport(mounted, TransportField::Class) = kClassGroundTransport;
   const int supply = testing::AddUnit(1, kClassSupply, 7, 6);
-  UnitData(supply, 15) = 1;
+  UnitData(supply, UnitField::MaxStrength) = 1;
   testing::AddUnit(2, kClassFighter, 7, 8, 10, 1);
   basic::Array<int32_t> enemy, own;
   int col = 7, row = 7, ec = 0, es = 0, oc = 0, os = 0;
@@ -93,21 +93,22 @@ TEST_F(Threats, CountingForcesAndTheirCentre) {
 
 TEST_F(Threats, ThreatAtAHexIgnoresUnseenAndUnarmedUnits) {
   const int art = testing::AddUnit(2, kClassArtillery, 10, 8);
-  UnitData(art, 43) = 2;
-  UnitData(art, 25) = 5;
-  UnitData(art, 8) = 1;
-  for (int f : {32, 33, 34, 35}) UnitData(art, f) = static_cast<int16_t>(f - 31);
+  UnitData(art, UnitField::WeaponRange) = 2;
+  UnitData(art, UnitField::Ammo) = 5;
+  UnitData(art, UnitField::Spotted) = kSpotted;
+  for (UnitField f : {UnitField::SoftAttack, UnitField::HardAttack, UnitField::AirAttack, UnitField::NavalAttack})
+    UnitData(art, f) = static_cast<int16_t>(FieldNumber(f) - FieldNumber(UnitField::Class));
   int soft = 0, hard = 0, air = 0, naval = 0;
   EnemyThreatAtHex(10, 10, soft, hard, air, naval, 3);
   EXPECT_EQ(soft, 10);
   EXPECT_EQ(hard, 20);
   EXPECT_EQ(air, 30);
   EXPECT_EQ(naval, 40);
-  UnitData(art, 8) = 0;
+  UnitData(art, UnitField::Spotted) = kNotSpotted;
   EnemyThreatAtHex(10, 10, soft, hard, air, naval, 3);
   EXPECT_EQ(soft, 0);
-  UnitData(art, 8) = 1;
-  UnitData(art, 25) = 0;
+  UnitData(art, UnitField::Spotted) = kSpotted;
+  UnitData(art, UnitField::Ammo) = 0;
   EnemyThreatAtHex(10, 10, soft, hard, air, naval, 3);
   EXPECT_EQ(soft, 0);
 }
@@ -115,13 +116,13 @@ TEST_F(Threats, ThreatAtAHexIgnoresUnseenAndUnarmedUnits) {
 TEST_F(Threats, AirThreatTestLeavesTheUnitWhereItWas) {
   const int u = testing::AddUnit(1, kClassInfantry, 3, 3);
   const int plane = testing::AddUnit(2, kClassFighter, 10, 10, 10, 1);
-  UnitData(plane, 39) = 2;
-  UnitData(plane, 24) = 12;
+  UnitData(plane, UnitField::TargetType) = kTargetAir;
+  UnitData(plane, UnitField::Fuel) = 12;
   TargetObjCount = 0;
   EXPECT_EQ(TestUnitAtHex(5, 5, u, -1), 1);
-  EXPECT_EQ(UnitData(u, 1), 3);
-  EXPECT_EQ(UnitData(u, 2), 3);
-  UnitData(plane, 24) = 2;
+  EXPECT_EQ(UnitData(u, UnitField::Col), 3);
+  EXPECT_EQ(UnitData(u, UnitField::Row), 3);
+  UnitData(plane, UnitField::Fuel) = 2;
   EXPECT_EQ(TestUnitAtHex(5, 5, u, 4), 0);
 }
 

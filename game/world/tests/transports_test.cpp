@@ -20,9 +20,9 @@ class Transports : public ::testing::Test {
     HexScale = 1;
     testing::WriteEquipment(dir_, {
         {"", {}},
-        {"Rifles", {{1, kClassInfantry}, {18, 0}}},
-        {"Freighter", {{1, kClassNavalTransport}, {16, kMoveModeNaval}, {17, 6}, {18, 50}}},
-        {"Transport plane", {{1, kClassAirTransport}, {15, 1}, {17, 10}, {18, 20}}},
+        {"Rifles", {{EquipmentField::Class, kClassInfantry}, {EquipmentField::MaxFuel, 0}}},
+        {"Freighter", {{EquipmentField::Class, kClassNavalTransport}, {EquipmentField::MoveMode, kMoveModeNaval}, {EquipmentField::MoveRate, 6}, {EquipmentField::MaxFuel, 50}}},
+        {"Transport plane", {{EquipmentField::Class, kClassAirTransport}, {EquipmentField::StackLayer, 1}, {EquipmentField::MoveRate, 10}, {EquipmentField::MaxFuel, 20}}},
     });
     testing::MakeMap(6, 6);
     HexLayers(2, 2, 0) = kTerrainPort;
@@ -30,8 +30,8 @@ class Transports : public ::testing::Test {
     testing::MakeNations({1, 2});
     RedimUnitTables(0);
     NewUnit.Redim(basic::Dim(0, UnitFieldMax));
-    SideNavalTransport(1, 0) = 2;
-    SideAirTransport(1, 0) = 3;
+    SideNavalTransport(1, TransportField::Equipment) = 2;
+    SideAirTransport(1, TransportField::Equipment) = 3;
     NavalTransport = 0;
     TurnNumber = 3;
     AITurnRunning = 0;
@@ -44,102 +44,102 @@ class Transports : public ::testing::Test {
 
 TEST_F(Transports, NavalEmbarkationAtAPortAndLandingUnderTheStandardRule) {
   const int inf = testing::AddUnit(1, kClassInfantry, 2, 2, 7);
-  UnitData(inf, 9) = 1;
+  UnitData(inf, UnitField::Equipment) = 1;
   WriteUnitName(inf, "1st Rifles");
   CurUnit = static_cast<int16_t>(inf);
   AirTransportUnit(inf, 2, 2);
-  const int t = UnitData(inf, 56);
+  const int t = UnitData(inf, UnitField::CarriedBy);
   ASSERT_GT(t, 0);
-  EXPECT_EQ(UnitData(t, 31), kClassNavalTransport);
-  EXPECT_EQ(UnitData(t, 3), 7);
-  EXPECT_EQ(UnitData(t, 30), inf);
-  EXPECT_EQ(UnitData(t, 5), 0);  // at a port it can move at once
+  EXPECT_EQ(UnitData(t, UnitField::Class), kClassNavalTransport);
+  EXPECT_EQ(UnitData(t, UnitField::Strength), 7);
+  EXPECT_EQ(UnitData(t, UnitField::Passenger), inf);
+  EXPECT_EQ(UnitData(t, UnitField::Moved), kNotMoved);  // at a port it can move at once
   EXPECT_EQ(TrimRecordString(std::string_view(ReadUnitName(t))), "1st Rifles");
   EXPECT_EQ(NavalTransportInUse(1), 1);
-  EXPECT_EQ(UnitData(inf, 27), -1);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kCarried);
   EXPECT_EQ(HexGroundUnit(2, 2), t);
   EXPECT_EQ(CurUnit, inf);
 
   DisembarkPassenger(t, 3, 3);
-  EXPECT_EQ(UnitData(t, 3), 0);
+  EXPECT_EQ(UnitData(t, UnitField::Strength), 0);
   EXPECT_EQ(NavalTransportInUse(1), 0);
   EXPECT_EQ(HexGroundUnit(3, 3), inf);
   EXPECT_EQ(HexGroundUnit(2, 2), 0);
-  EXPECT_EQ(UnitData(inf, 5), 1);
-  EXPECT_EQ(UnitData(inf, 63), 1);
-  EXPECT_EQ(UnitData(inf, 27), 0);
+  EXPECT_EQ(UnitData(inf, UnitField::Moved), kMovedThisTurn);
+  EXPECT_EQ(UnitData(inf, UnitField::SupplyState), kSupplied);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kOnMap);
 }
 
 TEST_F(Transports, EmbarkingOnABeachLeavesOneMove) {
   const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
   HexLayers(1, 1, 0) = 1;
   AirTransportUnit(inf, 1, 1);
-  const int t = UnitData(inf, 56);
+  const int t = UnitData(inf, UnitField::CarriedBy);
   ASSERT_GT(t, 0);
-  EXPECT_EQ(UnitData(t, 14), UnitData(t, 47) - 1);
+  EXPECT_EQ(UnitData(t, UnitField::MovesUsed), UnitData(t, UnitField::MoveRate) - 1);
 }
 
 TEST_F(Transports, ShipsNeverEmbarkAndMissingTransportTypesKeepTheUnit) {
   const int ship = testing::AddUnit(1, kClassLtCapitalShip, 4, 4);
-  UnitData(ship, 46) = kMoveModeNaval;
+  UnitData(ship, UnitField::MoveMode) = kMoveModeNaval;
   AirTransportUnit(ship, 4, 4);
-  EXPECT_EQ(UnitData(ship, 27), 0);
+  EXPECT_EQ(UnitData(ship, UnitField::MapPresence), kOnMap);
   const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
-  SideAirTransport(1, 0) = 0;
+  SideAirTransport(1, TransportField::Equipment) = 0;
   const int count = UnitCount;
   MountAirTransport(inf, 0);
-  EXPECT_EQ(UnitData(inf, 27), 0);  // no transport type: the unit stays on the map
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kOnMap);  // no transport type: the unit stays on the map
   EXPECT_EQ(HexGroundUnit(1, 1), inf);
   EXPECT_EQ(UnitCount, count);
 }
 
 TEST_F(Transports, AirEmbarkationAsksBeforeGivingUpTheOrganicTransport) {
   const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
-  UnitData(inf, 30) = 9;
-  UnitTransport(inf, 22) = 12;
-  UnitData(inf, 24) = 5;
+  UnitData(inf, UnitField::OrganicTransport) = 9;
+  UnitTransport(inf, TransportField::Cost) = 12;
+  UnitData(inf, UnitField::Fuel) = 5;
   LastAnswer = 0;
   MountAirTransport(inf, 0);  // the question is not answered yes: nothing happens
-  EXPECT_EQ(UnitData(inf, 27), 0);
-  EXPECT_EQ(UnitData(inf, 30), 9);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(UnitData(inf, UnitField::OrganicTransport), 9);
   AITurnRunning = -1;  // the computer gives the vehicle up without asking
   MountAirTransport(inf, 0);
   AITurnRunning = 0;
-  EXPECT_EQ(UnitData(inf, 30), 0);
+  EXPECT_EQ(UnitData(inf, UnitField::OrganicTransport), 0);
   EXPECT_EQ(Prestige(1), 12);
   EXPECT_EQ(FuelReserve(1), 5);
-  EXPECT_EQ(UnitData(inf, 27), -1);
-  const int t = UnitData(inf, 56);
-  EXPECT_EQ(UnitData(t, 31), kClassAirTransport);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kCarried);
+  const int t = UnitData(inf, UnitField::CarriedBy);
+  EXPECT_EQ(UnitData(t, UnitField::Class), kClassAirTransport);
   EXPECT_EQ(AirTransportInUse(1), 1);
 }
 
 TEST_F(Transports, OutOfSupplyUnitGetsNoRefund) {
   const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
-  UnitData(inf, 30) = 9;
-  UnitTransport(inf, 22) = 12;
-  UnitData(inf, 24) = 5;
-  UnitData(inf, 63) = -1;
+  UnitData(inf, UnitField::OrganicTransport) = 9;
+  UnitTransport(inf, TransportField::Cost) = 12;
+  UnitData(inf, UnitField::Fuel) = 5;
+  UnitData(inf, UnitField::SupplyState) = -1;
   ClearPassengerSlots(inf);
   EXPECT_EQ(Prestige(1), 0);
-  EXPECT_EQ(UnitData(inf, 24), 5);
-  EXPECT_EQ(UnitTransport(inf, 22), 0);
+  EXPECT_EQ(UnitData(inf, UnitField::Fuel), 5);
+  EXPECT_EQ(UnitTransport(inf, TransportField::Cost), 0);
 }
 
 TEST_F(Transports, StayOnMapTransportsRemainAfterLanding) {
   NavalTransport = 1;
   const int ship = testing::AddUnit(1, kClassNavalTransport, 2, 2);
-  UnitData(ship, 9) = 2;
-  UnitData(ship, 46) = kMoveModeNaval;
+  UnitData(ship, UnitField::Equipment) = 2;
+  UnitData(ship, UnitField::MoveMode) = kMoveModeNaval;
   const int inf = testing::AddUnit(1, kClassInfantry, 2, 2);
   CurUnit = static_cast<int16_t>(inf);
   AirTransportUnit(ship, 2, 2);
-  EXPECT_EQ(UnitData(ship, 30), inf);
-  EXPECT_EQ(UnitData(inf, 27), -1);
+  EXPECT_EQ(UnitData(ship, UnitField::Passenger), inf);
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kCarried);
   DisembarkPassenger(ship, 3, 3);
-  EXPECT_EQ(UnitData(ship, 3), 10);
-  EXPECT_EQ(UnitData(ship, 5), 1);
-  EXPECT_EQ(UnitData(ship, 30), 0);
+  EXPECT_EQ(UnitData(ship, UnitField::Strength), 10);
+  EXPECT_EQ(UnitData(ship, UnitField::Moved), kMovedThisTurn);
+  EXPECT_EQ(UnitData(ship, UnitField::Passenger), 0);
   EXPECT_EQ(TrimRecordString(std::string_view(ReadUnitName(ship))), "Freighter");
   EXPECT_EQ(HexGroundUnit(3, 3), inf);
 }

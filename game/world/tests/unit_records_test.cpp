@@ -18,13 +18,13 @@ class UnitRecords : public ::testing::Test {
     HexScale = 1;
     testing::WriteEquipment(dir_, {
         {"", {}},
-        {"Rifles", {{1, kClassInfantry}, {18, 0}, {19, 8}, {35, 2}, {38, 4}}},
-        {"Lorry", {{1, kClassGroundTransport}, {18, 40}, {19, 0}, {22, 6}}},
-        {"Supply column", {{1, kClassSupply}, {18, 50}, {19, 50}}},
-        {"Bunker", {{1, kClassFortification}, {19, 20}}},
-        {"Transport plane", {{1, kClassAirTransport}, {15, 1}, {18, 20}, {30, 9}}},
-        {"Small tank", {{1, kClassTank}, {18, 12}, {19, 10}}},
-        {"Freighter", {{1, kClassNavalTransport}, {16, kMoveModeNaval}, {17, 6}, {18, 50}}},
+        {"Rifles", {{EquipmentField::Class, kClassInfantry}, {EquipmentField::MaxFuel, 0}, {EquipmentField::MaxAmmo, 8}, {EquipmentField::EngineerValue, 2}, {EquipmentField::StrengthTileRow, 4}}},
+        {"Lorry", {{EquipmentField::Class, kClassGroundTransport}, {EquipmentField::MaxFuel, 40}, {EquipmentField::MaxAmmo, 0}, {EquipmentField::Cost, 6}}},
+        {"Supply column", {{EquipmentField::Class, kClassSupply}, {EquipmentField::MaxFuel, 50}, {EquipmentField::MaxAmmo, 50}}},
+        {"Bunker", {{EquipmentField::Class, kClassFortification}, {EquipmentField::MaxAmmo, 20}}},
+        {"Transport plane", {{EquipmentField::Class, kClassAirTransport}, {EquipmentField::StackLayer, 1}, {EquipmentField::MaxFuel, 20}, {EquipmentField::PassengerType, 9}}},
+        {"Small tank", {{EquipmentField::Class, kClassTank}, {EquipmentField::MaxFuel, 12}, {EquipmentField::MaxAmmo, 10}}},
+        {"Freighter", {{EquipmentField::Class, kClassNavalTransport}, {EquipmentField::MoveMode, kMoveModeNaval}, {EquipmentField::MoveRate, 6}, {EquipmentField::MaxFuel, 50}}},
     });
     testing::MakeMap(5, 5);
     testing::MakeNations({1, 2});
@@ -33,6 +33,7 @@ class UnitRecords : public ::testing::Test {
     NewUnit.Redim(basic::Dim(0, UnitFieldMax));
     ScenarioType = 1;
     SupplyRule = 0;
+    NavalTransport = 0;
   }
   void TearDown() override { platform::files::CloseAll(); }
   std::filesystem::path dir_;
@@ -41,12 +42,12 @@ class UnitRecords : public ::testing::Test {
 TEST_F(UnitRecords, NewUnitsFromTheirRecords) {
   CreateNewUnit(1, 0, 2, 2);
   const int inf = CurUnit;
-  EXPECT_EQ(UnitData(inf, 3), 10);
-  EXPECT_EQ(UnitData(inf, 15), 10);
-  EXPECT_EQ(UnitData(inf, 25), 8);
-  EXPECT_EQ(UnitData(inf, 30), 0);
-  EXPECT_EQ(UnitData(inf, 7), 1);
-  EXPECT_EQ(UnitData(inf, 61), 2);
+  EXPECT_EQ(UnitData(inf, UnitField::Strength), 10);
+  EXPECT_EQ(UnitData(inf, UnitField::MaxStrength), 10);
+  EXPECT_EQ(UnitData(inf, UnitField::Ammo), 8);
+  EXPECT_EQ(UnitData(inf, UnitField::OrganicTransport), 0);
+  EXPECT_EQ(UnitData(inf, UnitField::Nation), 1);
+  EXPECT_EQ(UnitData(inf, UnitField::EngineerValue), 2);
   EXPECT_EQ(UnitStrengthTile(0, inf), 3);
   EXPECT_EQ(UnitStrengthTile(1, inf), 4);
   EXPECT_EQ(HexGroundUnit(2, 2), inf);
@@ -54,21 +55,21 @@ TEST_F(UnitRecords, NewUnitsFromTheirRecords) {
   EXPECT_EQ(NewUnitPending, 0);
 
   CreateNewUnit(1, 2, 2, 2);  // with a lorry: the lorry's fuel
-  EXPECT_EQ(UnitData(CurUnit, 24), 40);
-  EXPECT_EQ(UnitTransport(CurUnit, 22), 6);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Fuel), 40);
+  EXPECT_EQ(UnitTransport(CurUnit, TransportField::Cost), 6);
 
   CreateNewUnit(3, 0, 1, 1);
-  EXPECT_EQ(UnitData(CurUnit, 3), 1);
-  EXPECT_EQ(UnitData(CurUnit, 15), 1);
-  EXPECT_EQ(UnitData(CurUnit, 24), 0);
-  EXPECT_EQ(UnitData(CurUnit, 25), 0);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Strength), 1);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::MaxStrength), 1);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Fuel), 0);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Ammo), 0);
 
   CreateNewUnit(4, 0, 1, 1);
-  EXPECT_EQ(UnitData(CurUnit, 3), 1);
-  EXPECT_EQ(UnitData(CurUnit, 15), 10);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Strength), 1);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::MaxStrength), 10);
 
   // A destroyed row is reused before the table grows.
-  UnitData(inf, 3) = 0;
+  UnitData(inf, UnitField::Strength) = 0;
   RemoveUnitFromHex(inf);
   const int count = UnitCount;
   CreateNewUnit(6, 0, 3, 3);
@@ -78,56 +79,56 @@ TEST_F(UnitRecords, NewUnitsFromTheirRecords) {
 
 TEST_F(UnitRecords, RefitKeepsPassengerTypeOfTransportsAndCutsFuel) {
   const int u = testing::AddUnit(1, kClassInfantry, 2, 2);
-  UnitData(u, 60) = 77;
+  UnitData(u, UnitField::PassengerType) = 77;
   ApplyEquipmentToUnit(u, 5);
-  EXPECT_EQ(UnitData(u, 31), kClassAirTransport);
-  EXPECT_EQ(UnitData(u, 60), 77);
-  UnitData(u, 24) = 30;
+  EXPECT_EQ(UnitData(u, UnitField::Class), kClassAirTransport);
+  EXPECT_EQ(UnitData(u, UnitField::PassengerType), 77);
+  UnitData(u, UnitField::Fuel) = 30;
   ApplyEquipmentToUnit(u, 6);  // maximum fuel 12
-  EXPECT_EQ(UnitData(u, 24), 12);
+  EXPECT_EQ(UnitData(u, UnitField::Fuel), 12);
 }
 
 TEST_F(UnitRecords, RefitUnderSupplyRuleTwoDrawsFromTheReserves) {
   SupplyRule = 2;
   const int u = testing::AddUnit(1, kClassTank, 2, 2);
-  UnitData(u, 24) = 5;
-  UnitData(u, 25) = 4;
+  UnitData(u, UnitField::Fuel) = 5;
+  UnitData(u, UnitField::Ammo) = 4;
   FuelReserve(1) = 0;
   AmmoReserve(1) = 0;
   ApplyEquipmentToUnit(u, 6);
-  EXPECT_EQ(UnitData(u, 24), 5);  // it gets back at most what it carried
-  EXPECT_EQ(UnitData(u, 25), 4);
+  EXPECT_EQ(UnitData(u, UnitField::Fuel), 5);  // it gets back at most what it carried
+  EXPECT_EQ(UnitData(u, UnitField::Ammo), 4);
   EXPECT_EQ(FuelReserve(1), 0);
   FuelReserve(1) = 100;
   ApplyEquipmentToUnit(u, 6);
-  EXPECT_EQ(UnitData(u, 24), 12);
+  EXPECT_EQ(UnitData(u, UnitField::Fuel), 12);
   EXPECT_EQ(FuelReserve(1), 93);
 }
 
 TEST_F(UnitRecords, RefitWithOrganicTransportKeepsTheTransportsFuel) {
   SupplyRule = 2;
   const int u = testing::AddUnit(1, kClassInfantry, 2, 2);
-  UnitData(u, 30) = 2;
-  UnitTransport(u, 18) = 40;
+  UnitData(u, UnitField::OrganicTransport) = 2;
+  UnitTransport(u, TransportField::MaxFuel) = 40;
   FuelReserve(1) = 100;
   ApplyEquipmentToUnit(u, 1);
-  EXPECT_EQ(UnitData(u, 24), 40);
+  EXPECT_EQ(UnitData(u, UnitField::Fuel), 40);
   EXPECT_EQ(FuelReserve(1), 60);  // nothing drawn is lost
 }
 
 TEST_F(UnitRecords, OlderNavalEmbarkationsBecomeSeparateTransports) {
   HexLayers(2, 2, 0) = 0;
-  SideNavalTransport(1, 0) = 7;
+  SideNavalTransport(1, TransportField::Equipment) = 7;
   const int u = testing::AddUnit(1, kClassNavalTransport, 2, 2);
-  UnitData(u, 9) = 1;  // its own record is infantry
+  UnitData(u, UnitField::Equipment) = 1;  // its own record is infantry
   CurNation = 2;
   ReequipMismatchedUnits();
-  EXPECT_EQ(UnitData(u, 31), kClassInfantry);
-  EXPECT_EQ(UnitData(u, 27), -1);
-  const int t = UnitData(u, 56);
+  EXPECT_EQ(UnitData(u, UnitField::Class), kClassInfantry);
+  EXPECT_EQ(UnitData(u, UnitField::MapPresence), kCarried);
+  const int t = UnitData(u, UnitField::CarriedBy);
   ASSERT_GT(t, 0);
-  EXPECT_EQ(UnitData(t, 31), kClassNavalTransport);
-  EXPECT_EQ(UnitData(t, 30), u);
+  EXPECT_EQ(UnitData(t, UnitField::Class), kClassNavalTransport);
+  EXPECT_EQ(UnitData(t, UnitField::Passenger), u);
   EXPECT_EQ(HexGroundUnit(2, 2), t);
   EXPECT_EQ(CurNation, 2);  // restored
 }
@@ -136,20 +137,20 @@ TEST_F(UnitRecords, ScaleByExperience) {
   const int u = testing::AddUnit(1, kClassInfantry, 0, 0);
   struct Case { int experience, value, result; };
   for (const Case& k : {Case{250, 7, 4}, Case{0, 7, 7}, Case{0, 15, 10}, Case{900, 3, 1}, Case{150, 5, 5}}) {
-    UnitData(u, 10) = static_cast<int16_t>(k.experience);
+    UnitData(u, UnitField::Experience) = static_cast<int16_t>(k.experience);
     EXPECT_EQ(ScaleByExperience(k.value, u), k.result) << k.experience << " " << k.value;
   }
 }
 
 TEST_F(UnitRecords, CoreAndAuxiliaryCountsLeaveOutTransportsAndSmallUnits) {
   const int core = testing::AddUnit(1, kClassTank, 0, 0);
-  UnitData(core, 26) = 1;
+  UnitData(core, UnitField::Core) = kCoreUnit;
   testing::AddUnit(1, kClassInfantry, 0, 0);
   testing::AddUnit(2, kClassInfantry, 1, 0);
   testing::AddUnit(1, kClassGroundTransport, 0, 0);
   testing::AddUnit(1, kClassSupply, 0, 0);
   const int small = testing::AddUnit(1, kClassInfantry, 0, 0);
-  UnitData(small, 15) = 4;
+  UnitData(small, UnitField::MaxStrength) = 4;
   CountCoreAuxUnits();
   EXPECT_EQ(CoreUsed(1), 1);
   EXPECT_EQ(AuxUsed(1), 1);
@@ -164,11 +165,11 @@ TEST_F(UnitRecords, WorldWindowUnitsWrapEastToWest) {
   SectorRowSaved = 1;
   TurnNumber = 1;
   const int u = testing::AddUnit(1, kClassInfantry, 5, 3);
-  UnitData(u, 1) = 15;
+  UnitData(u, UnitField::Col) = 15;
   UnitsArriving();
-  EXPECT_EQ(UnitData(u, 1), 5);  // 15 + 20 = 35 lies past the world's 30 columns
-  EXPECT_EQ(UnitData(u, 2), 11);
-  EXPECT_EQ(UnitData(u, 27), -2);
+  EXPECT_EQ(UnitData(u, UnitField::Col), 5);  // 15 + 20 = 35 lies past the world's 30 columns
+  EXPECT_EQ(UnitData(u, UnitField::Row), 11);
+  EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOffMapAboard);
 }
 
 }  // namespace

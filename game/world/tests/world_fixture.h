@@ -49,7 +49,7 @@ inline void MakeMap(int max_col, int max_row, uint8_t terrain = 1) {
   for (int c = 0; c <= max_col; ++c)
     for (int r = 0; r <= max_row; ++r) HexLayers(c, r, 0) = terrain;
   ObjectiveCount = 0;
-  Objectives.Redim(basic::Dim(0, 0), basic::Dim(0, 5));
+  Objectives.Redim(basic::Dim(0, 0), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
 }
 
 // Nations 1..n with the given sides; nations on one side are allied, nations on
@@ -78,16 +78,16 @@ inline void MakeNations(const std::vector<int>& sides) {
   CurSide = static_cast<int16_t>(NationSide(1));
 }
 
-// Appends a unit of the nation with the given class and stack (45) at the hex, in play.
+// Appends a unit of the nation with the given class and stack layer at the hex, in play.
 inline int AddUnit(int nation, int unit_class, int col, int row, int strength = 10, int stack = 0) {
   if (!UnitData.IsAllocated()) RedimUnitTables(0);
   const int u = AppendUnitRow();
-  UnitData(u, 3) = static_cast<int16_t>(strength);
-  UnitData(u, 15) = 10;
-  UnitData(u, 4) = static_cast<int16_t>(NationSide.InBounds(nation) ? NationSide(nation) : 0);
-  UnitData(u, 7) = static_cast<int16_t>(nation);
-  UnitData(u, 31) = static_cast<int16_t>(unit_class);
-  UnitData(u, 45) = static_cast<int16_t>(stack);
+  UnitData(u, UnitField::Strength) = static_cast<int16_t>(strength);
+  UnitData(u, UnitField::MaxStrength) = 10;
+  UnitData(u, UnitField::Side) = static_cast<int16_t>(NationSide.InBounds(nation) ? NationSide(nation) : 0);
+  UnitData(u, UnitField::Nation) = static_cast<int16_t>(nation);
+  UnitData(u, UnitField::Class) = static_cast<int16_t>(unit_class);
+  UnitData(u, UnitField::StackLayer) = static_cast<int16_t>(stack);
   PutUnitInHex(col, row, u);
   return u;
 }
@@ -95,15 +95,15 @@ inline int AddUnit(int nation, int unit_class, int col, int row, int strength = 
 // One equipment record: fields 0..45 (unset fields 0) and a name.
 struct Record {
   std::string name;
-  std::map<int, int16_t> fields;
+  std::map<EquipmentField, int16_t> fields;
 };
 
 // Writes trzeqp.eqp and trzeqp.txt of the set "default" below the install folder.
 inline void WriteEquipment(const fs::path& install, const std::vector<Record>& records) {
   std::string eqp, txt;
   for (const Record& r : records) {
-    for (int f = 0; f <= 45; ++f) {
-      const auto it = r.fields.find(f);
+    for (int f = 0; f <= FieldNumber(EquipmentField::Last); ++f) {
+      const auto it = r.fields.find(static_cast<EquipmentField>(f));
       const uint16_t v = static_cast<uint16_t>(it == r.fields.end() ? 0 : it->second);
       eqp.push_back(static_cast<char>(v & 0xFF));
       eqp.push_back(static_cast<char>(v >> 8));

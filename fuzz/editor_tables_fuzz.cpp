@@ -1,0 +1,56 @@
+// The small tables the map editor reads at start-up: "\data\hex_info.txt",
+// "\flags.xy", "\data\terrain.txt", "\mapedit\tiletype.dat", "\mapedit\roadinfo.dat"
+// and a random tile table. The input is cut into the six files at bytes 0xFF; the
+// readers fall back to their defaults or load what is there, and the geometry they
+// leave never divides by zero.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/start_up.h"
+#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/tiling/auto_tiling.h"
+#include "mapeditor/tiling/tile_metadata.h"
+#include "platform/files/install_folder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  namespace fs = std::filesystem;
+  static const fs::path root = fs::temp_directory_path() / "trz_fuzz_editor_tables";
+  fs::create_directories(root / "data");
+  fs::create_directories(root / "mapedit");
+  platform::files::SetInstallFolder(root);
+  std::vector<std::string> parts(1);
+  for (size_t i = 0; i < size; ++i) {
+    if (data[i] == 0xFF && parts.size() < 6)
+      parts.emplace_back();
+    else
+      parts.back().push_back(static_cast<char>(data[i]));
+  }
+  parts.resize(6);
+  const char* files[] = {"data/hex_info.txt",    "flags.xy",
+                         "data/terrain.txt",     "mapedit/tiletype.dat",
+                         "mapedit/roadinfo.dat", "mapedit/001.rnd"};
+  for (int k = 0; k < 6; ++k) {
+    std::ofstream out(root / files[k], std::ios::binary | std::ios::trunc);
+    out << parts[k];
+  }
+  mapeditor::ReadHexGeometry();
+  mapeditor::ReadFlagPosition();
+  if (mapeditor::HexColPixels <= 0 || mapeditor::HexRowPixels <= 0 || mapeditor::TileWidth <= 0)
+    __builtin_trap();
+  mapeditor::TileCount = 40;
+  mapeditor::LoadTileTypes();
+  mapeditor::LoadRoadInfo();
+  for (int t = 0; t <= mapeditor::TileCount; ++t)
+    if (mapeditor::TerrainOfTile(t) > mapeditor::MaxTerrainCode) __builtin_trap();
+  mapeditor::SelectedTile = 1;
+  mapeditor::randomtile();
+  if (mapeditor::SelectedTile < 0 || mapeditor::SelectedTile > mapeditor::TileCount)
+    __builtin_trap();
+  return 0;
+}

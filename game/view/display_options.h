@@ -1,0 +1,57 @@
+#pragma once
+// ZoomOpt, the display options window ("Strategic Map Display Options"): it chooses
+// which units the strategic picture marks (a class, air, naval or ground units, the
+// side to move's units in a state, the selected unit's division, or every unit of
+// every side) and draws that display at once. Its drawing procedures work whether the
+// window is shown or not; ZoomMap and the keys call them directly.
+
+#include <cstdint>
+
+#include "platform/ui/ui.h"
+
+namespace game {
+
+class ZoomOpt : public platform::ui::Form {
+ public:
+  ZoomOpt();
+
+  platform::ui::Label Label1{this};  // "Reset Default"
+  platform::ui::Label Label2{this};  // heading "Class"
+  platform::ui::ControlArray<platform::ui::Label> Label3{this, 0, 17};  // classes
+  platform::ui::ControlArray<platform::ui::Label> Label4{this, 0, 2};   // air, naval, ground
+  platform::ui::ControlArray<platform::ui::Label> Label5{this, 0, 8};   // unit states
+  platform::ui::Label Label6{this};  // "Division"
+  platform::ui::Label Label7{this};  // "View ALL Units"
+  platform::ui::ControlArray<platform::ui::Label> Label8{this, 0, 1};   // headings
+
+  void Label1_Click();
+  void Label3_Click(int Index);
+  void Label4_Click(int Index);
+  void Label5_Click(int Index);
+  void Label6_Click();
+  void Label7_Click();
+  void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+
+ protected:
+  void InitializeComponent() override;
+
+ private:
+  void Highlight(platform::ui::Label* label);
+};
+
+// The one display options window of the program.
+ZoomOpt& DisplayOptions();
+
+// The drawing procedures: each starts again from the base picture (ShowDiv only when
+// it draws) and marks its units on Picture2 of the main window.
+void ShowClass(int16_t& cls);
+void ShowAirNav(int16_t& mode);
+void ShowGround();
+void Show500();
+void ShowDiv();
+void ShowAll();
+void ShowRoads();
+// The main view's rectangle on the strategic picture.
+void ViewBox();
+
+}  // namespace game

@@ -1,0 +1,191 @@
+// Scrolling and centring the map view. A one-step scroll shifts the active buffer by
+// one column or row and paints only the strip of hexes that comes into it; jumps
+// redraw the whole view.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/opponent/opponent.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/view/view_internal.h"
+#include "game/world/map_state.h"
+#include "game/world/game_state.h"
+#include "game/world/world_sectors.h"
+#include "platform/basic/clock.h"
+#include "platform/gdi/blit.h"
+
+namespace game {
+
+namespace gdi = platform::gdi;
+
+namespace {
+
+struct HexRange {
+  int c0, c1, r0, r1;
+};
+
+HexRange ViewRange() {
+  return {std::max(ScrollCol - 1, 0), std::min<int>(ScrollCol + ViewCols + 1, MapMaxCol),
+          std::max(ScrollRow - 1, 0), std::min<int>(ScrollRow + ViewRows + 1, MapMaxRow)};
+}
+
+// The buffer of the current view mode as the drawing target; null for another mode.
+gdi::Surface* ActiveBuffer() {
+  if (ViewMode == 0) DrawTargetDC = MapBufferDC;
+  else if (ViewMode == -1) DrawTargetDC = OverlayBufferDC;
+  else return nullptr;
+  return DrawTargetDC.get();
+}
+
+void PaintStrip(int c0, int c1, int r0, int r1) {
+  const view::BombDamageSnapshot damage;
+  for (int col = c0; col <= c1; ++col)
+    for (int row = r0; row <= r1; ++row) {
+      if (ViewMode == 0) Print_hex(col, row, 0);
+      else Print_Hex2(col, row);
+    }
+}
+
+void Shift(int dx, int dy) {
+  gdi::Surface* b = ActiveBuffer();
+  if (!b) return;
+  const int w = BufferWidth - std::abs(dx), h = BufferHeight - std::abs(dy);
+  gdi::BitBlt(*b, std::max(dx, 0), std::max(dy, 0), w, h, *b, std::max(-dx, 0), std::max(-dy, 0),
+              gdi::SRCCOPY);
+}
+
+// Waits until the tick count reaches the deadline, without handling window events.
+void WaitUntil(uint32_t deadline) {
+  for (;;) {
+    const int32_t left = static_cast<int32_t>(deadline - platform::basic::GetTickCount());
+    if (left <= 0) return;
+    platform::basic::WaitMilliseconds(left);
+  }
+}
+
+// The common part of the two change events: step, jump or show.
+void FollowBar(int16_t& scroll, int value, void (*back)(), void (*forward)()) {
+  if (SettingScrollBars != 0) return;
+  const int d = scroll - value;
+  scroll = static_cast<int16_t>(value);
+  if (d == -1) forward();
+  else if (d == 1) back();
+  else if (std::abs(d) > 1) RedrawBuffers();
+  BlitPic1();
+}
+
+// Sets a bar's value after the world window was paged; when the value stays, the
+// view is redrawn from the new window all the same.
+void PlaceAfterPaging(platform::ui::ScrollBar& bar, int value) {
+  if (bar.Value() != value) bar.SetValue(value);
+  else RedrawBuffers();
+}
+
+// Pages the world window two sectors across when the horizontal bar reached an end.
+void PageColumns(Form1& f) {
+  ScrollState = 0;
+  const int v = f.HScroll1.Value();
+  const int columns = SectorsAcross + 1;
+  if (v == f.HScroll1.Max()) {
+    SectorCol = static_cast<int16_t>(SectorCol + 2);
+    if (SectorCol > SectorsAcross) SectorCol = static_cast<int16_t>(SectorCol - columns);
+    LoadMapSector();
+    PlaceAfterPaging(f.HScroll1, SectorWidth - ViewCols);
+  } else if (v == f.HScroll1.Min()) {
+    SectorCol = static_cast<int16_t>(SectorCol - 2);
+    if (SectorCol < 0) SectorCol = static_cast<int16_t>(SectorCol + columns);
+    LoadMapSector();
+    PlaceAfterPaging(f.HScroll1, f.HScroll1.Max() - SectorWidth + ViewCols);
+  }
+  ScrollState = -1;
+}
+
+// Pages the world window two sectors up or down; the world does not wrap north-south.
+void PageRows(Form1& f) {
+  ScrollState = 0;
+  const int v = f.VScroll1.Value();
+  if (v == f.VScroll1.Max()) {
+    if (SectorRow < SectorsDown - 2) {
+      SectorRow = static_cast<int16_t>(std::min(SectorRow + 2, SectorsDown - 2));
+      LoadMapSector();
+      PlaceAfterPaging(f.VScroll1, SectorHeight - ViewRows);
+    }
+  } else if (v == f.VScroll1.Min()) {
+    if (SectorRow > 0) {
+      SectorRow = static_cast<int16_t>(std::max(SectorRow - 2, 0));
+      LoadMapSector();
+      PlaceAfterPaging(f.VScroll1, f.VScroll1.Max() - SectorHeight + ViewRows);
+    }
+  }
+  ScrollState = -1;
+}
+
+}  // namespace
+
+void ScrollLeft() {
+  if (!ActiveBuffer()) return;
+  const HexRange v = ViewRange();
+  Shift(HexColStep, 0);
+  PaintStrip(v.c0, v.c0, v.r0, v.r1);
+}
+
+void ScrollRight() {
+  if (!ActiveBuffer()) return;
+  const HexRange v = ViewRange();
+  Shift(-HexColStep, 0);
+  PaintStrip(v.c1, v.c1, v.r0, v.r1);
+}
+
+void ScrollUp() {
+  if (!ActiveBuffer()) return;
+  const HexRange v = ViewRange();
+  Shift(0, HexRowStep);
+  PaintStrip(v.c0, v.c1, v.r0, v.r0);
+}
+
+void ScrollDown() {
+  if (!ActiveBuffer()) return;
+  const HexRange v = ViewRange();
+  Shift(0, -HexRowStep);
+  PaintStrip(v.c0, v.c1, v.r1, v.r1);
+}
+
+void Form1::HScroll1_Change() {
+  const uint32_t deadline = platform::basic::GetTickCount() + 20;
+  FollowBar(ScrollCol, HScroll1.Value(), &ScrollLeft, &ScrollRight);
+  if (ScrollState == -1) PageColumns(*this);
+  WaitUntil(deadline);
+}
+
+void Form1::VScroll1_Change() {
+  const uint32_t deadline = platform::basic::GetTickCount() + 20;
+  FollowBar(ScrollRow, VScroll1.Value(), &ScrollUp, &ScrollDown);
+  if (ScrollState == -1) PageRows(*this);
+  WaitUntil(deadline);
+}
+
+void Center_Hex(int col, int row) {
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  const int16_t keptState = ScrollState;
+  if (AITurnRunning == -1 && ScrollState == -1) ScrollState = 0;
+  SettingScrollBars = -1;
+  const int middleRow = ScrollRow + ViewRows / 2;
+  const int half = ViewCols / 2;
+  // Each axis moves only when the hex lies more than a quarter of the view from the
+  // middle. The first column and row of the map can be shown: the bars' minimum is
+  // a valid place for the view to start.
+  auto place = [](platform::ui::ScrollBar& bar, int16_t& scroll, int wanted) {
+    scroll = static_cast<int16_t>(std::clamp(wanted, bar.Min(), std::max(bar.Min(), bar.Max())));
+    if (scroll != bar.Value()) bar.SetValue(scroll);
+  };
+  if (std::abs(col - ScrollCol - half) > ViewCols / 4) place(f.HScroll1, ScrollCol, col - half);
+  if (std::abs(row - middleRow) > ViewRows / 4) place(f.VScroll1, ScrollRow, row - ViewRows / 2);
+  ScrollCol = static_cast<int16_t>(f.HScroll1.Value());
+  ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
+  SettingScrollBars = 0;
+  ScrollState = keptState;
+}
+
+}  // namespace game

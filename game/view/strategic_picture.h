@@ -1,0 +1,30 @@
+#pragma once
+// The strategic picture: the whole loaded map at one pixel per hex (pixel x, y is hex
+// column x, row y) in the main window's hidden picture box Picture2, with unit
+// markers by display code and objective and control flags. The Strategic View window
+// shows it; the display options window chooses what it marks.
+
+#include <cstdint>
+
+namespace game {
+
+// What the strategic picture marks and which units the next-unit command steps
+// through: 0 all, 100 core units, 300 + class, 400 air, 401 naval, 402 ground units,
+// 500 to 508 the side to move's units in a state, 600 the selected unit's division,
+// 700 every unit of every side.
+extern int16_t StrategicDisplay;
+
+// Puts the base picture (the scenario's strategic map) into Picture2.
+void LoadStrategicMap();
+// Rebuilds the picture and marks units by the display code.
+void ZoomMap();
+// Rebuilds the picture and marks objectives: 0 objectives, -1 objectives by side on the
+// land-and-sea picture, -2 nothing, -3 oil, -4 captured home-nation objectives, -5
+// enemy objectives, n > 0 nation n's objectives and units.
+void ZoomFlags(int16_t mode);
+
+// Marks unit u on Picture2 with its nation's 9 x 9 marker at its hex, or scaled to
+// 6 x 6.
+void MarkUnit(int u, bool small = false);
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#pragma once
+// A sample scenario opened through the game's own start in a folder of its own: the
+// generated sample installation's data seen through links, with fresh folders for what
+// a game writes. The side to move is side 1, with its spotting built.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/scenario_start.h"
+#include "game/view/bitmap_resources.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/spotting.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/install_folder.h"
+#include "platform/headless/session.h"
+
+namespace game::testing {
+
+namespace fs = std::filesystem;
+
+// A folder below the test's temporary folder that holds the sample installation:
+// every folder and file of it linked, except the folders and work files a game writes
+// (those are made empty, or copied for the world's window files).
+inline fs::path SampleFolder(const std::string& name) {
+  const fs::path folder = fs::path(TRZ_TEST_TMP) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path install(TRZ_INSTALL_DIR);
+  for (const auto& entry : fs::directory_iterator(install)) {
+    const std::string n = entry.path().filename().string();
+    if (n == "sav" || n == "ai" || n == "history" || n == "temp") {
+      fs::create_directories(folder / n);
+    } else if (n == "world") {
+      // A world game writes its window files here once.
+      fs::copy(entry.path(), folder / n, fs::copy_options::recursive);
+    } else if (entry.is_directory()) {
+      fs::create_directory_symlink(entry.path(), folder / n);
+    } else if (entry.path().extension() == ".txt" || entry.path().extension() == ".xy") {
+      fs::copy_file(entry.path(), folder / n);
+    }
+  }
+  return folder;
+}
+
+// Opens a sample scenario with the game's own start: rule tables, bitmaps, scenario.
+// The units due at the start are put on their hexes; side 1 is to move, its first
+// nation acting, with the spotting of that side.
+inline void OpenSampleScenario(const std::string& scenario) {
+  platform::files::CloseAll();
+  platform::files::SetInstallFolder(SampleFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  TileWidth = 60;
+  TileHeight = 50;
+  UnitIconWidth = 60;
+  UnitIconHeight = 50;
+  ASSERT_TRUE(BasicArrays());
+  DataSetFolder.clear();
+  LoadGameBitmaps();
+  ASSERT_TRUE(Start_Scenario(scenario));
+  // The units due at the start stand on their hexes, as the deployment of the first
+  // turn leaves them.
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= 0 && UnitData(u, UnitField::MapPresence) >= 0 && OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
+      PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
+  CurSide = 1;
+  for (int n = 1; n <= NationCount; ++n)
+    if (NationSide(n) == 1) {
+      CurNation = static_cast<int16_t>(n);
+      break;
+    }
+  UpdateSpotting(1);
+  ViewMode = 0;
+  AirLayerOn = 0;
+  StrategicViewOn = 0;
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// A test with the headless back end and a sample scenario shown in the main window.
+class SampleView : public ::testing::Test {
+ protected:
+  void Open(const std::string& scenario) {
+    OpenSampleScenario(scenario);
+    MainWindow().Show();
+  }
+  void TearDown() override {
+    if (MainWindow().IsLoaded()) MainWindow().Unload();
+    platform::files::CloseAll();
+  }
+  // The first unit of a side standing on the map, 0 when none.
+  static int FirstUnitOfSide(int side) {
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, UnitField::Side) == side && UnitData(u, UnitField::Strength) > 0 && OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) &&
+          (HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) == u || HexAirUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) == u))
+        return u;
+    return 0;
+  }
+  platform::headless::Session session;
+};
+
+}  // namespace game::testing

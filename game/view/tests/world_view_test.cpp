@@ -1,0 +1,58 @@
+// The map view of the sample world of sectors: the strategic picture of the loaded
+// window, and the scroll bars paging the window at their ends.
+#include <gtest/gtest.h>
+
+#include "game/view/strategic_picture.h"
+#include "game/view/tests/sample_game.h"
+#include "game/world/world_sectors.h"
+
+namespace game {
+namespace {
+
+class WorldView : public testing::SampleView {
+ protected:
+  void SetUp() override {
+    Open("world.scn");
+    ASSERT_EQ(ScenarioType, 2);
+    // A small window, so that the 24 x 18 hexes of a sector window need scrolling.
+    Form1& f = MainWindow();
+    f.SetWindowState(platform::ui::vbNormal);
+    f.SetInnerPixelSize(600, 500);
+    ASSERT_GT(f.HScroll1.Max(), 1);
+  }
+};
+
+TEST_F(WorldView, PagingIsArmedAndTheStrategicPictureIsTheWindows) {
+  EXPECT_EQ(ScrollState, -1);
+  LoadStrategicMap();
+  const auto& p = MainWindow().Picture2.Image();
+  EXPECT_EQ(p.Row(3)[5] & 0xFFFFFF, StrategicMapDC->Row(3)[5] & 0xFFFFFF);
+}
+
+TEST_F(WorldView, RightEndOfTheBarPagesTwoSectorsEastAndWraps) {
+  Form1& f = MainWindow();
+  const int before = SectorCol;
+  f.HScroll1.SetValue(f.HScroll1.Max());
+  EXPECT_EQ(SectorCol, (before + 2) % (SectorsAcross + 1));
+  EXPECT_EQ(ScrollCol, f.HScroll1.Value());
+  EXPECT_EQ(f.HScroll1.Value(), std::max(SectorWidth - ViewCols, f.HScroll1.Min()));
+  EXPECT_EQ(ScrollState, -1);
+  // Twice more east: past the last sector column the window wraps to the first.
+  f.HScroll1.SetValue(f.HScroll1.Max());
+  f.HScroll1.SetValue(f.HScroll1.Max());
+  EXPECT_EQ(SectorCol, (before + 6) % (SectorsAcross + 1));
+}
+
+TEST_F(WorldView, BottomEndPagesDownOnlyWhileRowsAreLeft) {
+  Form1& f = MainWindow();
+  ASSERT_EQ(SectorRow, 0);
+  f.VScroll1.SetValue(f.VScroll1.Max());
+  EXPECT_EQ(SectorRow, std::min(2, SectorsDown - 2));
+  const int row = SectorRow;
+  f.VScroll1.SetValue(f.VScroll1.Max());
+  EXPECT_EQ(SectorRow, row);  // the last window rows: nothing more to load
+  EXPECT_EQ(ScrollRow, f.VScroll1.Value());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// Small helpers the map view's files share: safe reads of the tables whose index may
+// lie outside them.
+
+#include <cstdint>
+
+#include "game/world/equipment_fields.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/transport_fields.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+
+namespace game::view {
+
+// Field f of unit u, 0 when u is not a unit row.
+inline int Unit(int u, UnitField f) {
+  return UnitData.InBounds(u, FieldNumber(f)) ? UnitData(u, f) : 0;
+}
+// Field f of unit u's organic transport record, 0 outside the table.
+inline int Transport(int u, TransportField f) {
+  return UnitTransport.InBounds(u, FieldNumber(f)) ? UnitTransport(u, f) : 0;
+}
+// SideIsAI of a side, 0 for a side outside the table.
+inline int SideAI(int side) {
+  return SideIsAI.InBounds(side) ? SideIsAI(side) : 0;
+}
+// SpotMap(layer, col, row), 0 outside the map.
+inline int Spot(int layer, int col, int row) {
+  return SpotMap.InBounds(layer, col, row) ? SpotMap(layer, col, row) : 0;
+}
+
+// While one lives, the hex painters read bomb damage from one copy of bomb.dat taken
+// when it was made, instead of one file read per hex (a full redraw or a strip).
+class BombDamageSnapshot {
+ public:
+  BombDamageSnapshot();
+  ~BombDamageSnapshot();
+  BombDamageSnapshot(const BombDamageSnapshot&) = delete;
+  BombDamageSnapshot& operator=(const BombDamageSnapshot&) = delete;
+};
+// The hex's bomb damage (also left in BombDamage).
+int HexBombDamage(int col, int row);
+
+}  // namespace game::view

@@ -1,0 +1,114 @@
+#pragma once
+// The world of sectors (scenario type 2): a world map cut into a grid of equal sector
+// maps. The per-hex tables never hold the whole world, only a window of 3 x 3
+// sectors named by its top-left sector (SectorCol, SectorRow). Window hex (c, r) is
+// world hex (SectorCol x SectorWidth + c, SectorRow x SectorHeight + r); world columns
+// wrap east to west, rows do not. Units outside the window keep world coordinates
+// with map state (unit field 27) -2.
+//
+// Files, below the installation folder:
+//   world\world.dat          four label-value pairs: highest sector column, highest
+//                            sector row, hexes per sector across, hexes per sector down
+//   worldsectors\CCRR.*      one sector map of the map editor (.map, .ndx, .str, .bmp)
+//   world\sCCRR.*            the window whose top-left sector is (CC, RR), built once
+//                            from the sector maps (.map, .ndx, .str, .bmp)
+//   world\world.ndx, .str, control.dat   made by the build (see BuildWorldFromSectors)
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/basic/array.h"
+#include "platform/gdi/surface.h"
+
+namespace platform::files {
+class TextInput;
+}
+
+namespace game {
+
+// The settings file that names the world scenario.
+inline constexpr std::string_view kWorldScenarioFile = "world.scn";
+// Folders of the world's files.
+inline constexpr std::string_view kWorldFolder = "\\world\\";
+inline constexpr std::string_view kWorldSectorsFolder = "\\worldsectors\\";
+// Sector and window numbers are written with two digits in the file names.
+constexpr int kMaxSectorIndex = 99;
+
+// The world's width in hexes, (SectorsAcross + 1) x SectorWidth, which is also its
+// highest column index; and its highest row index, (SectorsDown + 1) x SectorHeight.
+extern int16_t WorldMaxCol;
+extern int16_t WorldMaxRow;
+// (world column 0..WorldMaxCol, world row 0..WorldMaxRow): owning nation of every
+// world hex, 0 none.
+extern platform::basic::Array<uint8_t> WorldOwner;
+// The loaded window's strategic picture, one pixel per hex.
+extern std::shared_ptr<platform::gdi::Surface> StrategicMapDC;
+
+// The four sizes of world.dat.
+struct WorldSize {
+  int across = 0;  // highest sector column index
+  int down = 0;    // highest sector row index
+  int width = 0;   // hexes per sector across
+  int height = 0;  // hexes per sector down
+};
+
+// Reads the four label-value pairs of a world description and checks them: at least
+// three sector columns and three sector rows (a window is 3 x 3 sectors), at most 100
+// of each (the file names hold two digits), an even sector width (so that the hex
+// rows line up across the east-west wrap) and a window the game can hold. False, with
+// error, otherwise.
+bool ParseWorldDescription(platform::files::TextInput& in, WorldSize& size, std::string& error);
+// Reads world\world.dat the same way; a missing file gives its full path followed by
+// " not found.".
+bool ReadWorldDescription(WorldSize& size, std::string& error);
+// Sets SectorsAcross, SectorsDown, SectorWidth, SectorHeight, WorldMaxCol and
+// WorldMaxRow from the sizes.
+void ApplyWorldSize(const WorldSize& size);
+
+// "CCRR": the sector column and row, two digits each.
+std::string SectorCode(int sectorCol, int sectorRow);
+// Program path of a window's files without extension: "\world\sCCRR".
+std::string WindowBasePath(int sectorCol, int sectorRow);
+// A world column beyond the east edge stands for the column WorldMaxCol less.
+int FoldWorldColumn(int worldCol);
+// True when (worldCol, worldRow) is a hex of the world.
+inline bool InWorld(int worldCol, int worldRow) {
+  return worldCol >= 0 && worldRow >= 0 && worldCol <= WorldMaxCol && worldRow <= WorldMaxRow;
+}
+// World column (folded) and row of a hex of the loaded window.
+int WindowToWorldColumn(int col);
+int WindowToWorldRow(int row);
+
+// Reads world.dat, sizes every per-hex table to the window and WorldOwner to the world,
+// and builds the window files when they are missing. A missing or malformed world.dat
+// or sector file is reported; the result is then false and nothing is sized.
+bool LoadWorldDimensions();
+// The same, returning false with error instead of showing a message.
+bool LoadWorldDimensionsChecked(std::string& error);
+
+// Brings SectorCol and SectorRow into range and loads that window: its map, place
+// names and picture, the owners kept for the world from turn 2 on, the airfield list
+// of the side to move, and the units that lie inside it (from turn 1 on). A missing or
+// malformed window file is reported and the window loaded before stays.
+void LoadMapSector();
+// The same, returning false with error instead of showing a message.
+bool LoadMapSectorChecked(std::string& error);
+// Loads the window that has the world hex's sector in its middle, unless it is the
+// loaded one.
+void LoadSectorForHex(int worldCol, int worldRow);
+
+// Makes every window file of the world from the sector maps of worldsectors (once per
+// installation) and leaves window (0, 0) loaded. False, with error, when a sector file
+// is missing or malformed; no window file is then left behind.
+bool BuildWorldFromSectors(std::string& error);
+// Fills HexMoveData with the terrain and hex-side layers of the loaded map's own map
+// file (the window file in a world scenario) and sets MapVersion, MapMaxCol and
+// MapMaxRow from it. A missing or malformed file is reported and changes nothing.
+void LoadWorldDirData();
+
+// Empties the world tables (abandoned loads, the next game).
+void DiscardWorldTables();
+
+}  // namespace game

@@ -1,0 +1,248 @@
+// The loaded window of a world of sectors: sizing the tables for it, loading a window
+// and moving it to the sector of a world hex.
+
+#include <algorithm>
+#include <string>
+
+#include "game/commands/orders.h"
+#include "game/opponent/opponent.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/map_view.h"
+#include "game/view/world_view.h"
+#include "game/world/airfield_fields.h"
+#include "game/world/airfields.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_predicates.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/spotting.h"
+#include "game/world/unit_records.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "game/world/world_map_files.h"
+#include "game/world/world_objectives.h"
+#include "game/world/world_sectors.h"
+#include "game/world/zones_of_control.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/paths.h"
+
+namespace game {
+
+namespace files = platform::files;
+namespace basic = platform::basic;
+
+int16_t WorldMaxCol = 0;
+int16_t WorldMaxRow = 0;
+basic::Array<uint8_t> WorldOwner;
+std::shared_ptr<platform::gdi::Surface> StrategicMapDC;
+
+namespace {
+
+// Brings a window corner into range: rows are clamped to 0..SectorsDown - 2, columns
+// wrap around the SectorsAcross + 1 sector columns.
+void BringWindowIntoRange() {
+  if (SectorRow > SectorsDown - 2) SectorRow = static_cast<int16_t>(SectorsDown - 2);
+  const int columns = SectorsAcross + 1;
+  if (columns > 0) SectorCol = static_cast<int16_t>(((SectorCol % columns) + columns) % columns);
+  if (SectorRow < 0) SectorRow = 0;
+}
+
+std::string TwoDigits(int n) { return SectorCode(n, 0).substr(0, 2); }
+
+// From turn 2 on the world tables, not the window file, tell who owns what.
+void TakeOwnersFromWorld() {
+  for (int k = 1; k <= ObjectiveCount; ++k) {
+    const int n = WorldObjectiveAt(WindowToWorldColumn(Objectives(k, ObjectiveField::Col)), WindowToWorldRow(Objectives(k, ObjectiveField::Row)));
+    if (!WorldObjectives.InBounds(static_cast<int>(kWorldObjTurnsHeld), n)) continue;
+    const int owner = WorldObjectives(kWorldObjOwner, n);
+    Objectives(k, ObjectiveField::OwnerNation) = static_cast<int16_t>(owner);
+    Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(SideOfNation(owner));
+    Objectives(k, ObjectiveField::TurnsHeld) = WorldObjectives(kWorldObjTurnsHeld, n);
+  }
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      if (HexOwner(c, r, 0) == 0) continue;
+      const int wc = WindowToWorldColumn(c), wr = WindowToWorldRow(r);
+      if (WorldOwner.InBounds(wc, wr)) HexOwner(c, r, 0) = WorldOwner(wc, wr);
+    }
+}
+
+// The airfield list of the side to move: the window's airfield objectives that its
+// nations hold.
+void BuildWindowAirfieldList() {
+  std::vector<int16_t> rows;
+  for (int k = 1; k <= ObjectiveCount; ++k) {
+    const int c = Objectives(k, ObjectiveField::Col), r = Objectives(k, ObjectiveField::Row);
+    if (HexLayers(c, r, 0) != kTerrainAirfield || SideOfNation(HexOwner(c, r, 0)) != CurSide) continue;
+    for (int a = 1; a <= AirfieldCount; ++a) {
+      if (AirfieldTable(a, AirfieldField::Col) != c || AirfieldTable(a, AirfieldField::Row) != r) continue;
+      rows.push_back(static_cast<int16_t>(a));
+      AirfieldTable(a, AirfieldField::Side) = Objectives(k, ObjectiveField::OwnerSide);
+      AirfieldTable(a, AirfieldField::Kind) = Objectives(k, ObjectiveField::TurnsHeld);
+    }
+  }
+  OwnAirfieldList.Redim(basic::Dim(0, static_cast<int>(rows.size())));
+  OwnAirfieldList(0) = static_cast<int16_t>(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) OwnAirfieldList(static_cast<int>(i) + 1) = rows[i];
+}
+
+// Puts on the map every unit in world coordinates that lies inside the window.
+void PlaceUnitsOfWindow() {
+  HexGroundUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  HexAirUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  const int x0 = SectorCol * SectorWidth, x_end = x0 + 3 * SectorWidth;
+  const int y0 = SectorRow * SectorHeight, y_end = y0 + 3 * SectorHeight;
+  auto covered_column = [&](int x) {
+    if (x_end > WorldMaxCol) return (x >= x0 && x <= WorldMaxCol) || (x >= 0 && x <= x_end - WorldMaxCol);
+    return x >= x0 && x <= x_end;
+  };
+  for (int u = 1; u <= UnitCount; ++u) {
+    // Units that have not arrived yet stay in world coordinates: the lifting of a
+    // window's units takes only arrived ones, so a unit placed early would keep
+    // window coordinates in the next window.
+    if (UnitData(u, UnitField::MapPresence) != kOffMapAboard || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
+    const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row);
+    if (!covered_column(x) || y < y0 || y > y_end) continue;
+    int col = x - x0;
+    if (col < 0) col += WorldMaxCol;
+    // Window column 0 and row 0 show no hex of the world: a unit there belongs to the
+    // sector beside the window and stays in world coordinates.
+    if (col < 1 || y - y0 < 1 || !OnMap(col, y - y0)) continue;
+    PutUnitInHex(col, y - y0, u);
+    UnitData(u, UnitField::MapPresence) = kOnMap;
+  }
+  if (CurNation >= 1 && CurNation <= NationCount) {
+    UpdateSpotting(1);
+    BuildSpottedZOC();
+  }
+}
+
+void SizeWindowTables() {
+  const basic::Dim c(0, MapMaxCol), r(0, MapMaxRow);
+  HexAirUnit.Redim(c, r);
+  HexOwner.Redim(c, r, basic::Dim(0, 1));
+  HexGroundUnit.Redim(c, r);
+  HexTile.Redim(c, r);
+  HexLandmass.Redim(c, r);
+  MoveCostMap.Redim(c, r);
+  HexMoveData.Redim(c, r, basic::Dim(0, 6));
+  HexLayers.Redim(c, r, basic::Dim(0, 6));
+  if (WeatherRules == 1) WeatherMap.Redim(c, r);
+}
+
+}  // namespace
+
+bool LoadWorldDimensions() {
+  std::string error;
+  if (LoadWorldDimensionsChecked(error)) return true;
+  ShowMessageBox(error);
+  return false;
+}
+
+bool LoadWorldDimensionsChecked(std::string& error) {
+  PrestigeProduction = 1;
+  WorldSize size;
+  if (!ReadWorldDescription(size, error)) return false;
+  ApplyWorldSize(size);
+  MapMaxCol = static_cast<int16_t>(3 * SectorWidth);
+  MapMaxRow = static_cast<int16_t>(3 * SectorHeight);
+  SizeWindowTables();
+  WorldOwner.Redim(basic::Dim(0, WorldMaxCol), basic::Dim(0, WorldMaxRow));
+  SectorCount = static_cast<int16_t>(SectorsAcross * SectorsDown);
+  MapFileName = "s0000.map";
+  if (files::Exists(WindowBasePath(0, 0) + ".map")) {
+    StrategicMapDC = std::make_shared<platform::gdi::Surface>(3 * SectorWidth, 3 * SectorHeight);
+    return true;
+  }
+  // The per-side control flags set by the order of battle are kept through the build.
+  SectorCount = -1;
+  return BuildWorldFromSectors(error);
+}
+
+bool LoadMapSectorChecked(std::string& error) {
+  BringWindowIntoRange();
+  const std::string base = WindowBasePath(SectorCol, SectorRow);
+  WindowMapData window;
+  {
+    files::BinaryFile f;
+    if (!files::Exists(base + ".map") || !f.OpenReadOnly(base + ".map")) {
+      error = base + ".map not found.";
+    } else if (ReadWindowMapFile(f, 3 * SectorWidth, 3 * SectorHeight, window, error)) {
+      error.clear();
+    }
+  }
+  if (!error.empty()) {
+    // The window loaded before stays, whole.
+    SectorCol = SectorColSaved;
+    SectorRow = SectorRowSaved;
+    return false;
+  }
+  if (TurnNumber > 0) SetSectorLabel(TwoDigits(SectorCol) + TwoDigits(SectorRow));
+  UnitsArriving();
+  OpenHexNameFiles(base + ".map");
+  MapMaxCol = static_cast<int16_t>(window.maxCol);
+  MapMaxRow = static_cast<int16_t>(window.maxRow);
+  HexLayers = std::move(window.layers);
+  HexTile = std::move(window.tile);
+  HexOwner = std::move(window.owner);
+  MoveCostMap = std::move(window.deployment);
+  HexLandmass = std::move(window.landmass);
+  ObjectiveCount = static_cast<int16_t>(window.objectiveCount);
+  Objectives = std::move(window.objectives);
+  AirfieldCount = static_cast<int16_t>(window.airfieldCount);
+  AirfieldTable = std::move(window.airfields);
+  // The world tables exist once they are prepared (turn 0) or restored from a save.
+  if (TurnNumber > 1 && WorldObjectivePos.IsAllocated()) TakeOwnersFromWorld();
+  if (CurSide > 0) BuildWindowAirfieldList();
+  if (UnitCount != 0 && TurnNumber != 0) PlaceUnitsOfWindow();
+  SectorColSaved = SectorCol;
+  SectorRowSaved = SectorRow;
+  auto picture = LoadBitmapDC(base + ".bmp");
+  if (!picture || picture->Width() == 0)
+    picture = std::make_shared<platform::gdi::Surface>(3 * SectorWidth, 3 * SectorHeight);
+  StrategicMapDC = picture;
+  if (TurnNumber > 0 && StrategicViewOn == -1) {
+    ShowStrategicPicture(*StrategicMapDC);
+    ZoomMap();
+  }
+  if (AITurnRunning == 0 && ViewMode == -1 && CurUnit >= 1 && CurUnit <= UnitCount) {
+    if (UnitData(CurUnit, UnitField::MapPresence) > kOffMapAboard) {
+      PickUpStuff();
+    } else {
+      CurUnit = 0;
+    }
+  }
+  if (AITurnRunning == -1) BuildObjectiveLists();
+  return true;
+}
+
+void LoadMapSector() {
+  std::string error;
+  if (!LoadMapSectorChecked(error)) ShowMessageBox(error);
+}
+
+void LoadSectorForHex(int worldCol, int worldRow) {
+  if (SectorWidth <= 0 || SectorHeight <= 0) return;
+  const int sc = worldCol / SectorWidth - 1;
+  const int sr = worldRow / SectorHeight - 1;
+  if (sc == SectorCol && sr == SectorRow) return;
+  SectorCol = static_cast<int16_t>(sc);
+  SectorRow = static_cast<int16_t>(sr);
+  LoadMapSector();
+}
+
+void DiscardWorldTables() {
+  WorldOwner.Erase();
+  WorldObjectives.Erase();
+  WorldObjectivePos.Erase();
+  HomeObjectiveValue.Erase();
+  WorldObjectiveCount = 0;
+  StrategicMapDC.reset();
+}
+
+}  // namespace game

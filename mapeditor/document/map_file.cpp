@@ -1,0 +1,156 @@
+#include "mapeditor/document/map_file.h"
+
+#include "mapeditor/document/control_window.h"
+#include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/jump_map.h"
+#include "mapeditor/document/main_window.h"
+#include "mapeditor/document/map_format.h"
+#include "mapeditor/document/nation_set.h"
+#include "mapeditor/document/objective_list.h"
+#include "mapeditor/document/scrolling.h"
+#include "mapeditor/document/view_drawing.h"
+#include "platform/basic/strings.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/pictures.h"
+
+namespace mapeditor {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr const char* kAutosavePath = "\\autosave.map";
+
+// The hourglass over the view while a map is read or written.
+class Hourglass {
+ public:
+  explicit Hourglass(ui::Control& control) : control_(control) {
+    control_.SetMousePointer(ui::vbHourglass);
+  }
+  ~Hourglass() { control_.SetMousePointer(ui::vbDefault); }
+
+ private:
+  ui::Control& control_;
+};
+
+void Report(const std::string& text) {
+  ui::MsgBox(text, ui::vbExclamation);
+}
+
+}  // namespace
+
+bool LoadMapOld() {
+  Report("The file " + MapFilePath + " is not a map of the current layout and was not opened.");
+  return false;
+}
+
+bool LoadMap() {
+  Form1& main = MainWindow();
+  Hourglass wait(main.Picture1);
+  std::string bytes;
+  if (!ReadWholeFile(MapFilePath, bytes)) {
+    Report(MapFilePath + " not found.");
+    return false;
+  }
+  if (!HasMapHeader(bytes)) return LoadMapOld();
+  MapFileContents map;
+  std::string error;
+  if (!ParseMapFile(bytes, MapFilePath, map, error)) {
+    Report(error + " The map was not opened.");
+    return false;
+  }
+  MapMaxCol = map.maxCol;
+  MapMaxRow = map.maxRow;
+  HexLayers = std::move(map.layers);
+  HexTile = std::move(map.tiles);
+  HexOwner = std::move(map.owners);
+  HexDeployment = std::move(map.deployment);
+  HexLandmass = std::move(map.landmass);
+  HexOriginalOwner.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  StartNewDocument();
+  FillHexPixelTable();
+  main.Picture1.Cls();
+  ViewTopLeftCol = 1;
+  ViewTopLeftRow = 1;
+  SetScrollRanges();
+  main.HScroll1.SetValueSilently(1);
+  main.VScroll1.SetValueSilently(1);
+  if (map.hasObjectives) {
+    NumObjectives = map.numObjectives;
+    Objectives = std::move(map.objectives);
+  }
+  std::string set = map.nationSet;
+  if (set.empty() && !NationSetName.empty()) set = NationSetName;
+  if (set != NationSetName) {
+    ControlWindow().Unload();
+    NationSetName = set;
+    if (LoadNationSet()) LoadFlagBitmaps();
+  }
+  RedrawBuffers();
+  // A file without an objective table gets one built from its features.
+  if (!map.hasObjectives) BuildObjectiveList();
+  BuildOriginalOwnerMap();
+  UnloadJumpMap();
+  return true;
+}
+
+bool SaveMap() {
+  if (MapFileName.empty()) MapFileName = "newmap.map";
+  if (MapFilePath.empty()) return false;
+  Form1& main = MainWindow();
+  Hourglass wait(main.Picture1);
+  main.Label3.SetVisible(true);
+  const std::string base =
+      platform::basic::Left(MapFilePath, platform::basic::Len(MapFilePath) - 4);
+  DrawStrategicMap();
+  BuildObjectiveList();
+  const bool picture = ui::SavePicture(StrategicPicture(), base + ".bmp");
+  RedrawBuffers();
+  main.Label3.SetCaption("Writing map data");
+  const bool mapWritten = WriteWholeFile(MapFilePath, MapFileBytes(true));
+  const bool controlWritten = WriteWholeFile(base + ".ctl", ControlFileBytes());
+  if (!mapWritten || !controlWritten || !picture) {
+    main.Label3.SetCaption("Map not saved");
+    Report("The map could not be written to " +
+           (mapWritten ? (controlWritten ? base + ".bmp" : base + ".ctl") : MapFilePath) + ".");
+    return false;
+  }
+  main.Label3.SetCaption("Map Saved");
+  return true;
+}
+
+void WriteAutosaveMap() {
+  MainWindow().Label3.SetCaption("Writing map data");
+  if (WriteWholeFile(ProgramPath(kAutosavePath), MapFileBytes(false)))
+    AutosaveDocumentNumber = DocumentNumber;
+  else
+    Report("The undo copy " + ProgramPath(kAutosavePath) + " could not be written.");
+}
+
+bool LoadAutosaveMap() {
+  std::string bytes;
+  MapFileContents copy;
+  std::string error;
+  const std::string path = ProgramPath(kAutosavePath);
+  if (AutosaveDocumentNumber != DocumentNumber || !ReadWholeFile(path, bytes)) {
+    Report("There is no undo copy of this map: nothing was restored.");
+    return false;
+  }
+  if (!ParseMapFile(bytes, path, copy, error) || !copy.hasObjectives || copy.maxCol != MapMaxCol ||
+      copy.maxRow != MapMaxRow) {
+    Report("The undo copy " + path + " does not fit this map: nothing was restored.");
+    return false;
+  }
+  HexLayers = std::move(copy.layers);
+  HexTile = std::move(copy.tiles);
+  HexOwner = std::move(copy.owners);
+  HexDeployment = std::move(copy.deployment);
+  HexLandmass = std::move(copy.landmass);
+  NumObjectives = copy.numObjectives;
+  Objectives = std::move(copy.objectives);
+  BuildOriginalOwnerMap();
+  RedrawBuffers();
+  return true;
+}
+
+}  // namespace mapeditor

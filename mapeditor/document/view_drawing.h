@@ -1,0 +1,32 @@
+#pragma once
+// The map view: the table of hex pixel positions, the editor's drawing surfaces, the
+// off-screen view buffer in which every hex is composed layer by layer, and the ways
+// the view is brought up to date (full redraw, one hex, copy onto the screen).
+
+#include <cstdint>
+
+namespace mapeditor {
+
+// Top-left corner of hex (col, row)'s tile cell in map pixels: even columns sit half
+// a row lower.
+void HexCornerPixel(int col, int row, int32_t& x, int32_t& y);
+// Re-dimensions HexPixel to the map's size and fills it.
+void FillHexPixelTable();
+// Loads the editor's pictures (hex mask, outline, markers, road and rail strips) and
+// the nation flag strips.
+void LoadEditorGraphics();
+// The size of the view buffer for the current view values.
+int32_t ViewBufferWidthFor(int colSpan);
+int32_t ViewBufferHeightFor(int rowSpan);
+// Creates the view buffer and draws the first view.
+void DrawWholeView();
+// Draws hex (col, row) into the view buffer; mode 2 marks it as lying on a grid line.
+void Print_hex(int16_t col, int16_t row, int16_t mode);
+// Redraws the whole view and shows it.
+void RedrawBuffers();
+// Redraws the current hex, its dot on the jump map, and shows the view.
+void RedrawHex();
+// Copies the visible part of the view buffer onto the map picture.
+void BlitPic1();
+
+}  // namespace mapeditor

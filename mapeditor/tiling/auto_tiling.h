@@ -1,0 +1,31 @@
+#pragma once
+// Automatic tile choice and tile patterns: the procedures that painting, the keys and
+// the bulk commands of the map editor call.
+
+#include <cstdint>
+
+namespace mapeditor {
+
+// Replaces SelectedTile by a random tile of the same terrain, from the terrain's
+// random table "\mapedit\NNN.rnd" (records of a three-digit tile number and CR LF);
+// without a table SelectedTile stays as it is.
+void randomtile();
+// Memorise a painted tile for the neighbourhood of hex (x, y).
+void NewRoadPattern(int16_t x, int16_t y, int16_t tile);
+void NewPattern(int16_t x, int16_t y, int16_t tile);
+// The road tile the road sides of hex (x, y) call for; -1 when no pattern gives one.
+void CheckRoads(int16_t x, int16_t y, int16_t& result);
+// A tile of SelectedTile's terrain that fits the neighbours of hex (x, y); -1 when none.
+void AutoDrawTile(int16_t x, int16_t y, int16_t& result);
+// Sets the hex sides of (x, y) from its tile's road sides; cities, airfields and ports
+// get all six.
+void ConnectRoads(int16_t x, int16_t y);
+// Moves (col, row) to its neighbour in direction dir (1 south-east, 2 south, 3
+// south-west, 4 north-west, 5 north, 6 north-east); other directions leave it.
+void AdjacentHex(int& col, int& row, int dir);
+// Key F8: memorise the tile patterns of the visible area.
+void MemoriseAreaPatterns();
+// Key F6: the map section at the view as a picture.
+void MapSectionToBitmap();
+
+}  // namespace mapeditor

@@ -1,0 +1,111 @@
+#include "mapeditor/tiling/tile_metadata.h"
+
+#include "mapeditor/document/tile_palette.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/errors.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_input.h"
+
+namespace mapeditor {
+
+namespace files = platform::files;
+
+basic::Array<uint8_t> TileTerrain;
+basic::Array<uint8_t> TileIsRoad;
+basic::Array<int16_t> RoadTileTable;
+basic::Array<std::string> TerrainNames;
+basic::Array<int16_t> TerrainColour;
+int16_t MaxTerrainCode = 0;
+
+namespace {
+
+// Terrain codes of the records of terrain.txt: a label, the count, a label, then per
+// terrain its name, three values, red, green, blue and one value.
+void LoadTerrainTable() {
+  TerrainNames.Redim(basic::Dim(0, 0));
+  TerrainColour.Redim(basic::Dim(0, 2), basic::Dim(0, 0));
+  MaxTerrainCode = 0;
+  files::TextInput in;
+  if (!in.Open("\\data\\terrain.txt")) return;
+  try {
+    in.Skip();
+    const int count = in.ReadInt();
+    if (count < 1 || count > 256) return;
+    in.Skip();
+    MaxTerrainCode = static_cast<int16_t>(count - 1);
+    TerrainNames.Redim(basic::Dim(0, MaxTerrainCode));
+    TerrainColour.Redim(basic::Dim(0, 2), basic::Dim(0, MaxTerrainCode));
+    for (int t = 0; t <= MaxTerrainCode; ++t) {
+      TerrainNames(t) = in.ReadItem();
+      in.Skip(3);
+      TerrainColour(2, t) = in.ReadInt();
+      TerrainColour(1, t) = in.ReadInt();
+      TerrainColour(0, t) = in.ReadInt();
+      in.Skip();
+    }
+  } catch (const files::FileFormatError&) {
+    // A short table keeps the terrains read so far; the rest have no name.
+  }
+}
+
+}  // namespace
+
+void LoadTileTypes() {
+  TileTerrain.Redim(basic::Dim(0, TileCount < 0 ? 0 : TileCount));
+  files::BinaryFile f;
+  if (files::Exists("\\mapedit\\tiletype.dat") && f.OpenReadOnly("\\mapedit\\tiletype.dat")) {
+    f.GetArray(1, TileTerrain);
+    f.Close();
+  }
+  LoadTerrainTable();
+  // Terrain codes beyond the terrain table would index outside it.
+  for (int t = 0; t <= TileTerrain.UBound(); ++t)
+    if (TileTerrain(t) > MaxTerrainCode) TileTerrain(t) = 0;
+}
+
+void LoadRoadInfo() {
+  const int last = TileCount < 0 ? 0 : TileCount;
+  TileIsRoad.Redim(basic::Dim(0, last));
+  basic::Array<uint8_t> sides(basic::Dim(0, 5), basic::Dim(0, last));
+  files::BinaryFile f;
+  if (files::Exists("\\mapedit\\roadinfo.dat") && f.OpenReadOnly("\\mapedit\\roadinfo.dat")) {
+    f.GetArray(1, sides);
+    f.Close();
+  }
+  int roads = 0;
+  for (int t = 0; t <= last; ++t)
+    for (int s = 0; s < 6; ++s)
+      if (sides(s, t) == 1) {
+        TileIsRoad(t) = 1;
+        ++roads;
+        break;
+      }
+  RoadTileTable.Redim(basic::Dim(0, roads), basic::Dim(0, 6));
+  RoadTileTable(0, 0) = static_cast<int16_t>(roads);
+  int k = 0;
+  for (int t = 0; t <= last; ++t) {
+    if (TileIsRoad(t) != 1) continue;
+    ++k;
+    RoadTileTable(k, 0) = static_cast<int16_t>(t);
+    for (int s = 0; s < 6; ++s) RoadTileTable(k, s + 1) = sides(s, t) == 1 ? 1 : 0;
+  }
+}
+
+void BuildRndTables() {
+  // The random tables of the installation are used as they stand.
+}
+
+int TerrainOfTile(int tile) {
+  return TileTerrain.IsAllocated() && TileTerrain.InBounds(tile) ? TileTerrain(tile) : 0;
+}
+
+int RoadMarkOfTile(int tile) {
+  return TileIsRoad.IsAllocated() && TileIsRoad.InBounds(tile) ? TileIsRoad(tile) : 0;
+}
+
+std::string TerrainNameOf(int code) {
+  return TerrainNames.IsAllocated() && TerrainNames.InBounds(code) ? TerrainNames(code)
+                                                                   : std::string();
+}
+
+}  // namespace mapeditor
