@@ -1,13 +1,29 @@
 #pragma once
-// What the rest of the game uses of combat.
+// What the rest of the game uses of combat: the one attack procedure, its estimates,
+// and the small rule services around it.
 
 namespace game {
 
-// The single attack procedure: attacker and defender are unit rows, kind a code.
-// Kinds from 10 up evaluate without bookkeeping; the threat tests read the defender
-// argument after the call.
+// Attack kinds passed to DoAttack.
+constexpr int kAttackNormal = 0;
+constexpr int kAttackSurprised = 2;
+constexpr int kEstimateSupportOnly = 10;
+constexpr int kEstimateAtDistance = 11;
+constexpr int kEstimateAdjacent = 13;
+constexpr int kAttackEvaded = -1;
+
+// The single attack procedure: attacker and defender are unit rows, kind one of the
+// codes above. Estimates (kind 10 and up) change no unit and return the expected
+// strength losses in attacker and defender, so callers pass copies. A real attack
+// may change kind to 2 (surprise) or -1 (a submarine evaded).
 void DoAttack(int& attacker, int& defender, int& kind);
-// 1 when the unit's engineer value (field 61) is 4 to 7 (a bridging engineer), else 0.
+
+// Critical hits of one attack: on entry a and b are the two units; on return a holds
+// the critical hits scored against the unit that was in a, b those against b.
+void RollRandomLosses(int& a, int& b);
+// Engineer tests by the unit's engineer value (field 61): 1 yes, 0 no.
+int IsEngineer(int unit);
 int IsBridgingEng(int unit);
+int IsCombatEng(int unit);
 
 }  // namespace game

@@ -16,6 +16,8 @@ extern int16_t UndoState;
 extern int16_t DebugLevel;
 // 1 while the D key places a supply depot.
 extern int16_t DepotPlacementMode;
+// -1 while kamikaze mode is on (a key command toggles it), else 0.
+extern int16_t KamikazeMode;
 
 // Selection. Picking_Unit_Up takes the top unit of the stack of (ActionHexCol,
 // ActionHexRow) chosen by AirLayerOn and prepares it; PickUpStuff prepares CurUnit:

@@ -5,6 +5,8 @@
 
 namespace game {
 
+int16_t KamikazeMode = 0;
+
 void SupplyUnit(int) {}
 void Show_Stack(int, int) {}
 void uLabelBrief(int) {}

@@ -34,6 +34,15 @@ void SearchHexRings(int& col, int& row, int radius, int kind, int aux, int& resu
 
 // CurUnit attacks its chosen target when the odds allow.
 void AIAttackTarget();
+// The nearest enemy of CurNation: dist := -1; the hex itself (dist 0) when its first
+// surface unit is at war with CurNation and not naval; else rings 1 to radius for a
+// surface enemy of maximum strength above 1 and target type 0 or 1, or failing that an
+// enemy-owned hex with road access (unit -1). col and row become the hex found.
+void FindEnemyNearHex(int& col, int& row, int& dist, int radius, int& unit);
+// The ring searches around a hex by kind. Kind 40: the first empty sea or port hex of
+// the rings, else the allied one with the weakest stack still under StackLimit; col
+// and row receive it and result := 1 (0 when none).
+void SearchHexRings(int& col, int& row, int radius, int kind, int aux, int& result);
 // The row of TargetObjList nearest to the hex among the objectives passing the test of
 // the search kind; 0 when none.
 void FindNearestTargetObjective(int col, int row, int kind, int& obj);

@@ -4,8 +4,14 @@
 
 #include "game/opponent/opponent.h"
 
+#include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
+#include "game/world/movement_globals.h"
+#include "game/world/nation_state.h"
+#include "game/world/unit_state.h"
 
 namespace game {
 
@@ -17,6 +23,46 @@ int16_t UpgradePricing = 0;
 platform::basic::Array<int32_t> AIClassTotals3;
 
 void AIAttackTarget() {}
+
+void FindEnemyNearHex(int& col, int& row, int& dist, int radius, int& unit) {
+  dist = -1;
+  const int head = FirstUnitInStack(0, col, row);
+  if (head > 0 && IsAtWar(UnitData(head, UnitField::Nation), CurNation) && UnitData(head, UnitField::MoveMode) != kMoveModeNaval) {
+    dist = 0;
+    unit = head;
+    return;
+  }
+  int owned_col = -1, owned_row = -1, owned_ring = -1;
+  for (int d = 1; d <= radius; ++d) {
+    bool found = false;
+    WalkRing(col, row, d, [&](int c, int r) {
+      if (!OnMap(c, r)) return true;
+      const int u = HexGroundUnit(c, r);
+      if (u > 0 && IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::StackLayer) == kLayerSurface && UnitData(u, UnitField::MaxStrength) > 1 &&
+          (UnitData(u, UnitField::TargetType) == kTargetSoft || UnitData(u, UnitField::TargetType) == kTargetHard)) {
+        dist = d;
+        unit = u;
+        col = c;
+        row = r;
+        found = true;
+        return false;
+      }
+      if (owned_ring < 0 && IsAtWar(HexOwner(c, r, 0), CurNation) && HexRoadAccess(c, r) == 1) {
+        owned_col = c;
+        owned_row = r;
+        owned_ring = d;
+      }
+      return true;
+    });
+    if (found) return;
+  }
+  if (owned_ring >= 0) {
+    dist = owned_ring;
+    unit = -1;
+    col = owned_col;
+    row = owned_row;
+  }
+}
 
 void FindNearestTargetObjective(int col, int row, int, int& obj) {
   obj = 0;

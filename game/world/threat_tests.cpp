@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "game/combat/attack.h"
+#include "game/combat/combat_records.h"
 #include "game/commands/orders.h"
 #include "game/opponent/opponent.h"
 #include "game/world/ai_cost_maps.h"
@@ -286,7 +287,10 @@ int TestUnitAtHex(int col, int row, int unit, int kind) {
   const int16_t old_col = F(unit, UnitField::Col), old_row = F(unit, UnitField::Row);
   UnitData(unit, UnitField::Col) = static_cast<int16_t>(col);
   UnitData(unit, UnitField::Row) = static_cast<int16_t>(row);
+  // The estimates' support fire must not change who last supported the acting nation.
+  const int16_t kept_support = LastSupportUnitOf(CurNation);
   const int result = kind == 2 ? EngagementEstimate(col, row, unit, kind) : AirThreat(col, row);
+  LastSupportUnitOf(CurNation) = kept_support;
   UnitData(unit, UnitField::Col) = old_col;
   UnitData(unit, UnitField::Row) = old_row;
   return result;

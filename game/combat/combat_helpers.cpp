@@ -1,0 +1,42 @@
+#include "game/combat/combat_helpers.h"
+
+#include "game/view/map_view.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/rule_tables.h"
+
+namespace game::combat {
+
+void RedrawHexInView(int col, int row) {
+  if (ViewMode == -1) {
+    Print_hex(col, row, 1);
+  } else if (ViewMode == 0) {
+    Print_hex(col, row, 0);
+  }
+}
+
+int UnitDistance(int a, int b) {
+  return HexDistance(U(a, UnitField::Col), U(a, UnitField::Row), U(b, UnitField::Col), U(b, UnitField::Row));
+}
+
+int FaceEachOther(int firer, int target) {
+  const int fc = U(firer, UnitField::Col), fr = U(firer, UnitField::Row);
+  const int tc = U(target, UnitField::Col), tr = U(target, UnitField::Row);
+  const int d = HexDirection(fc, fr, tc, tr);
+  if (d == 6 || d == 1) U(firer, UnitField::Facing) = 1;
+  if (d == 3 || d == 4) U(firer, UnitField::Facing) = 0;
+  const int back = HexDirection(tc, tr, fc, fr);
+  if (back == 6 || back == 1) U(target, UnitField::Facing) = 1;
+  if (back == 3 || back == 4) U(target, UnitField::Facing) = 0;
+  return back;
+}
+
+int FireTypeOf(int firing_class, int target_class) {
+  return FireTypeTable.InBounds(firing_class, target_class) ? FireTypeTable(firing_class, target_class) : 0;
+}
+
+int ClassRange(int firing_class, int target_class) {
+  return ClassAttackTable.InBounds(firing_class, target_class) ? ClassAttackTable(firing_class, target_class)
+                                                               : 255;
+}
+
+}  // namespace game::combat
