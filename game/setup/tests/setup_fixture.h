@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/game_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/rule_tables.h"
 #include "platform/files/file_numbers.h"
@@ -31,6 +32,10 @@ inline fs::path FreshInstall() {
   fs::remove_all(dir);
   fs::create_directories(dir);
   platform::files::SetInstallFolder(dir);
+  // What an earlier test of this process may have left: its messages, a campaign.
+  ClearMessageBoxHistory();
+  CampaignMode = 0;
+  DataSetFolder = "default";
   return dir;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "game/world/options_state.h"
 #include "world_fixture.h"
 
@@ -143,6 +145,25 @@ TEST_F(PurchaseLists, SpecialNumbersFromGeneric) {
   EXPECT_EQ(UprisingEqp, 3);
   EXPECT_EQ(BridgeEqp, 5);
   EXPECT_EQ(GenericEqp9, 9);
+}
+
+// A long list reads in time proportional to its length, and the tables end at its
+// last entry.
+TEST_F(PurchaseLists, LongListReadsQuicklyAndTablesFitIt) {
+  std::string list = "\"Alpha\"\r\n\"* Supply\"";
+  const int entries = 12000;
+  for (int k = 0; k < entries; ++k) list += ",5";
+  list += ",-1\r\n";
+  testing::WriteFile(dir_ / "default" / "equipment" / "Alpha.eqs", list);
+  AlliedEquipmentPurchase = 0;
+  const auto start = std::chrono::steady_clock::now();
+  Build(1942, 6);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(EquipAvailCount, entries);
+  EXPECT_EQ(EquipAvail.UBound(2), entries);
+  EXPECT_EQ(EquipAvailName.UBound(), entries);
+  EXPECT_EQ(EquipAvail(31, entries), 5);
+  EXPECT_LT(seconds, 20.0);
 }
 
 }  // namespace

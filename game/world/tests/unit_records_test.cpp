@@ -33,6 +33,7 @@ class UnitRecords : public ::testing::Test {
     NewUnit.Redim(basic::Dim(0, UnitFieldMax));
     ScenarioType = 1;
     SupplyRule = 0;
+    NavalTransport = 0;
   }
   void TearDown() override { platform::files::CloseAll(); }
   std::filesystem::path dir_;
