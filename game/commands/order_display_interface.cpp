@@ -3,6 +3,10 @@
 
 #include "game/commands/order_display.h"
 
+#include "game/view/bitmap_resources.h"
+#include "game/view/main_window.h"
+#include "platform/gdi/blit.h"
+
 namespace game {
 
 namespace {
@@ -42,7 +46,15 @@ void ShowStrategicViewWindow() {}
 void UnloadDivisionsWindow() {}
 void ResetStrategicDisplay() {}
 void FocusMapPicture() {}
-void PaintCommandButton(int, bool) {}
-void RefreshMainWindow() {}
+void PaintCommandButton(int button, bool active) {
+  if (!MainWindowLoaded() || !ButtonsDC || button < 1 || button > 32) return;
+  Form1& f = MainWindow();
+  const auto& r = f.Label5(button).Pixels();
+  platform::gdi::BitBlt(f.hDC(), r.left, r.top, 36, 24, *ButtonsDC, active ? 0 : 72, 24 * (button - 1),
+                        platform::gdi::SRCCOPY);
+}
+void RefreshMainWindow() {
+  if (MainWindowLoaded()) MainWindow().Refresh();
+}
 
 }  // namespace game

@@ -163,8 +163,9 @@ void RebuildDeploymentHexes() {
   // The deployment list reopens on the hexes of the side's units still to deploy.
   MoveCostMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
   for (int u = 1; u <= UnitCount; ++u)
-    if (UnitData(u, 4) == CurSide && UnitData(u, 11) == -1 && OnMap(UnitData(u, 1), UnitData(u, 2)))
-      MoveCostMap(UnitData(u, 1), UnitData(u, 2)) = 1;
+    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::EntryTurn) == -1 &&
+        OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
+      MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
 }
 
 void FinishLoadedGame(int version) {
