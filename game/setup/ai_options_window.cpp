@@ -138,14 +138,10 @@ void Form2::Form_Load() {
     f.SetForeColor(kText);
   }
   for (auto& l : Label12) l.SetForeColor(kText);
-  for (auto* arr : {&Option1, &Option2}) for (auto& o : *arr) {
-    o.SetBackColor(kFrameBack);
-    o.SetForeColor(kText);
-  }
-  for (auto& o : Option3) {
-    o.SetBackColor(kFrameBack);
-    o.SetForeColor(kText);
-  }
+  // The option buttons keep their own light face, with dark text on it.
+  for (auto* arr : {&Option1, &Option2})
+    for (auto& o : *arr) o.SetForeColor(ui::vbBlack);
+  for (auto& o : Option3) o.SetForeColor(ui::vbBlack);
   Label5.SetVisible(TurnNumber == 0);
   Label6.SetVisible(TurnNumber == 0);
   if (CurNation > 0 && CurSide >= 1 && CurSide <= List1.ListCount()) List1.SetListIndex(CurSide - 1);

@@ -108,19 +108,24 @@ void Form4::InitializeComponent() {
     l.Move(left, top, width, 18);
   };
   style(Label2, "", 10, 6, 200, kTextColour);
-  List1.Move(10, 30, 236, 116);
-  style(Label5, "TRZ Campaigns", 262, 30, 130, kButtonColour);
-  style(Label6, "KW/LQ", 262, 54, 130, kButtonColour);
-  style(Label7, " Saved", 262, 78, 130, kButtonColour);
-  style(Label11, " Email Moves", 262, 102, 130, kButtonColour);
-  style(Label8, " Open ", 262, 128, 130, kButtonColour);
-  style(Label1, "Optional Rules", 456, 30, 146, kButtonColour);
-  style(Label10, " Credits ", 456, 54, 146, kButtonColour);
-  style(Label12, "New Player-Help", 456, 78, 146, kButtonColour);
-  style(Label9, " Quit ", 456, 128, 146, kButtonColour);
-  style(Label3, " Messages", 400, 6, 202, kTextColour);
+  List1.Move(10, 30, 236, 130);
+  // The buttons in two rows below the picture's title.
+  style(Label5, "TRZ Campaigns", 256, 96, 112, kButtonColour);
+  style(Label6, "KW/LQ", 372, 96, 56, kButtonColour);
+  style(Label7, " Saved", 432, 96, 56, kButtonColour);
+  style(Label11, " Email Moves", 492, 96, 100, kButtonColour);
+  style(Label8, " Open ", 256, 122, 52, kButtonColour);
+  style(Label1, "Optional Rules", 312, 122, 112, kButtonColour);
+  style(Label10, " Credits ", 428, 122, 64, kButtonColour);
+  style(Label12, "New Player-Help", 492, 122, 118, kButtonColour);
+  style(Label9, " Quit ", 560, 6, 44, kButtonColour);
+  style(Label3, " Messages", 256, 146, 346, kTextColour);
   Label3.SetAlignment(ui::vbRightJustify);
-  for (int i = 0; i <= 5; ++i) style(Label4(i), "", 10, 152 + 17 * i, 592, kTextColour);
+  for (int i = 0; i <= 5; ++i) {
+    style(Label4(i), "", 10, 164 + 16 * i, 592, kTextColour);
+    Label4(i).SetFontSize(8);
+    Label4(i).SetHeight(15);  // one line: a long line is cut, not wrapped over the next
+  }
 }
 
 void Form4::Form_Load() {
@@ -194,9 +199,13 @@ void Form4::ShowMessage(std::string_view text) {
 }
 
 ScenarioDescriptionLines ReadScenarioDescription(std::string_view path) {
-  ScenarioDescriptionLines d;
   files::TextInput in;
-  if (!files::Exists(path) || !in.Open(path)) return d;
+  if (!files::Exists(path) || !in.Open(path)) return {};
+  return ReadScenarioDescription(in);
+}
+
+ScenarioDescriptionLines ReadScenarioDescription(files::TextInput& in) {
+  ScenarioDescriptionLines d;
   try {
     // A file may hold fewer items than the lines offer: reading stops at its end.
     std::string items[3];

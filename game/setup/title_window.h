@@ -9,6 +9,10 @@
 
 #include "platform/ui/ui.h"
 
+namespace platform::files {
+class TextInput;
+}
+
 namespace game {
 
 // The list mode: "scn" scenarios, "sav" saved games, "eml" e-mail turns ("cam" only
@@ -81,5 +85,8 @@ struct ScenarioDescriptionLines {
   std::string lines[6];
 };
 ScenarioDescriptionLines ReadScenarioDescription(std::string_view path);
+// The same from an open text: the first three items on line 0 (three blanks between
+// them), then one item a line; a short text leaves the later lines empty.
+ScenarioDescriptionLines ReadScenarioDescription(platform::files::TextInput& in);
 
 }  // namespace game

@@ -1,12 +1,14 @@
 // The end of a game: each side's result from the objectives it holds and, in a
 // campaign, the step to the next scenario with the surviving core units.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "game/commands/question_window.h"
 #include "game/rules/strategic_rules.h"
+#include "game/setup/campaign_file.h"
 #include "game/setup/game_end.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
@@ -45,16 +47,8 @@ int Feature(int objective) {
   return HexOwner.InBounds(col, row, 1) ? HexOwner(col, row, 1) : 0;
 }
 
-// One scenario's entry of a campaign file.
-struct CampaignRecord {
-  std::string scenario;
-  std::string next[3];  // after a major victory, a minor victory, a loss
-  int turnLimit = 0;
-  double prestige[3] = {0, 0, 0};
-};
-
-// Reads records up to the current scenario's; false (with a message) when the file is
-// missing or has no record for it.
+// Reads the current scenario's entry; false (with a message) when the file is missing
+// or has no complete entry for it.
 bool ReadCampaignRecord(CampaignRecord& record) {
   const std::string path = "\\scenario\\" + files::SafeName(CampaignFile);
   files::TextInput in;
@@ -62,31 +56,7 @@ bool ReadCampaignRecord(CampaignRecord& record) {
     ShowMessageBox(path + " not found.");
     return false;
   }
-  try {
-    if (!in.Eof()) in.ReadItem();
-    while (!in.Eof()) {
-      CampaignRecord r;
-      r.scenario = in.ReadItem();
-      bool complete = true;
-      for (std::string& n : r.next) {
-        if (in.Eof()) complete = false;
-        if (complete) n = in.ReadItem();
-      }
-      double values[4] = {0, 0, 0, 0};
-      for (double& v : values) {
-        if (in.Eof()) complete = false;
-        if (complete) v = in.ReadDouble();
-      }
-      if (!complete) break;
-      r.turnLimit = static_cast<int>(std::nearbyint(values[0]));
-      for (int k = 0; k < 3; ++k) r.prestige[k] = values[k + 1];
-      if (r.scenario + ".scn" == ScenarioFile) {
-        record = r;
-        return true;
-      }
-    }
-  } catch (const files::FileFormatError&) {
-  }
+  if (FindCampaignRecord(in, ScenarioFile, record)) return true;
   ShowMessageBox(path + " holds no complete entry for " + ScenarioFile + ".");
   return false;
 }
@@ -150,7 +120,8 @@ void CampaignStep() {
     WhatVictory(result, static_cast<int16_t>(record.turnLimit));
     if (CurSide == 1) firstResult = result;
     if (result >= 1 && result <= 3)
-      SidePrestige(CurSide) = static_cast<int32_t>(std::nearbyint(SidePrestige(CurSide) + record.prestige[result - 1]));
+      SidePrestige(CurSide) = static_cast<int32_t>(std::clamp(std::nearbyint(SidePrestige(CurSide) + record.prestige[result - 1]),
+                                                             -2147483648.0, 2147483647.0));
   }
   CurSide = 1;
   if (firstResult < 1 || firstResult > 3) return;
@@ -265,6 +236,36 @@ void SingleGameResults() {
 }
 
 }  // namespace
+
+bool FindCampaignRecord(files::TextInput& in, std::string_view scenarioFile, CampaignRecord& record) {
+  try {
+    if (!in.Eof()) in.ReadItem();
+    while (!in.Eof()) {
+      CampaignRecord r;
+      r.scenario = in.ReadItem();
+      bool complete = true;
+      for (std::string& n : r.next) {
+        if (in.Eof()) complete = false;
+        if (complete) n = in.ReadItem();
+      }
+      double values[4] = {0, 0, 0, 0};
+      for (double& v : values) {
+        if (in.Eof()) complete = false;
+        if (complete) v = in.ReadDouble();
+      }
+      if (!complete) return false;
+      if (!std::isfinite(values[0]) || std::fabs(values[0]) > 32767) values[0] = 0;
+      r.turnLimit = static_cast<int>(std::nearbyint(values[0]));
+      for (int k = 0; k < 3; ++k) r.prestige[k] = std::isfinite(values[k + 1]) ? values[k + 1] : 0;
+      if (r.scenario + ".scn" == scenarioFile) {
+        record = r;
+        return true;
+      }
+    }
+  } catch (const files::FileFormatError&) {
+  }
+  return false;
+}
 
 int16_t WhatVictory(int16_t& result, int16_t limit) {
   const int s = CurSide;

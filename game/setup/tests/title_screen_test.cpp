@@ -161,7 +161,9 @@ TEST_F(TitleScreenTest, DescriptionLinesOfShortAndLongFiles) {
 TEST_F(TitleScreenTest, OpeningEachSampleScenarioShowsItsUnitsInTheMainWindow) {
   for (const char* scenario : {"duel.scn", "northern.scn", "world.scn"}) {
     Form4& t = Title();
+    EmailGame = -1;  // left by an e-mail game played before in this run
     Open(t, scenario);
+    EXPECT_EQ(EmailGame, 0);
     ASSERT_TRUE(MainWindowLoaded()) << scenario;
     EXPECT_FALSE(t.IsLoaded()) << scenario;
     EXPECT_EQ(ScenarioFile, scenario);
@@ -240,7 +242,9 @@ TEST_F(TitleScreenTest, AIOptionsNationHumanMakesItsSideHuman) {
     EXPECT_EQ(SideIsAI(other), 0);
     // The side's other nations stay with the computer.
     for (int n = 1; n <= NationCount; ++n)
-      if (n != human && NationSide(n) == other) EXPECT_NE(NationAI(n), 0) << n;
+      if (n != human && NationSide(n) == other) {
+        EXPECT_NE(NationAI(n), 0) << n;
+      }
     session.Click(f.Label4);
   });
   session.Click(t.Label8);
