@@ -114,8 +114,14 @@ TEST_F(RuleTables, ModeHeaderWithoutAsteriskIsReportedAndTheTableStillFilled) {
         "\"naval\"\r\n\"Sea\",1,1,1\r\n\"Clear\",255,255,255\r\n\"City\",3,3,3\r\n");
   const size_t before = MessageBoxHistory().size();
   EXPECT_TRUE(BasicArrays());
-  ASSERT_EQ(MessageBoxHistory().size(), before + 1);
-  EXPECT_EQ(MessageBoxHistory().back(), "Error with Movecost.txt file.");
+  // The other messages are the missing pictures of the fixture's nations.
+  size_t movecost = 0;
+  for (size_t k = before; k < MessageBoxHistory().size(); ++k)
+    if (MessageBoxHistory()[k].find("ovecost") != std::string::npos) {
+      ++movecost;
+      EXPECT_EQ(MessageBoxHistory()[k], "Error with Movecost.txt file.");
+    }
+  EXPECT_EQ(movecost, 1u);
   EXPECT_EQ(MoveCostTable(2, 1, 2), 3);
 }
 
@@ -124,9 +130,11 @@ TEST_F(RuleTables, ShortMissingAndMalformedFilesAreReported) {
   ClearMessageBoxHistory();
   TerrainNames.Erase();
   EXPECT_FALSE(BasicArrays());
-  // The terrain file is reported first; the tables sized by it then stay empty.
-  ASSERT_FALSE(MessageBoxHistory().empty());
-  EXPECT_EQ(MessageBoxHistory().front().find("\\data\\terrain.txt"), 0u);
+  // The terrain file is reported (besides the missing pictures of the fixture's
+  // nations); the tables sized by it then stay empty.
+  bool terrain = false;
+  for (const auto& m : MessageBoxHistory()) terrain = terrain || m.find("\\data\\terrain.txt") == 0;
+  EXPECT_TRUE(terrain);
   EXPECT_EQ(TerrainNames.UBound(), -1);
   fs::remove(dir_ / "data" / "rd.csv");
   EXPECT_FALSE(BasicArrays());

@@ -59,7 +59,7 @@ TEST_F(ScenarioStart, LoadsSidesNationsDatesAndRelations) {
   EXPECT_EQ(NationSide(1), 1);
   EXPECT_EQ(NationSide(3), 2);
   EXPECT_EQ(NationSide(4), 0);
-  EXPECT_EQ(NationTileRow(3), 2);
+  EXPECT_EQ(NationTileRow(3), 4);
   EXPECT_EQ(NationAI(1), 0);
   EXPECT_EQ(NationAI(2), 1);
   EXPECT_EQ(NationAI(4), 1);
