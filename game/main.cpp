@@ -1,8 +1,8 @@
-// Trz3, the game: starts at its title window.
+// Trz3, the game: starts at its title screen.
 
-#include "game/title_window_placeholder.h"
+#include "game/setup/title_window.h"
 #include "platform/qt/run_program.h"
 
 int main(int argc, char** argv) {
-  return platform::qt::RunProgram(argc, argv, "Trz3", [] { game::StartWindow().Show(); });
+  return platform::qt::RunProgram(argc, argv, "Trz3", [] { game::TitleScreen().Show(); });
 }

@@ -115,7 +115,10 @@ bool ApplyPoliticalRules(int a, int d, int kind) {
       NewsFlash("Political control transferred to Human.");
     }
   }
-  if (kind != kAttackSurprised) DeclareWar(an, dn);
+  if (kind != kAttackSurprised) {
+    int attackerNation = an, defenderNation = dn;
+    DeclareWar(attackerNation, defenderNation);
+  }
   return true;
 }
 

@@ -5,15 +5,11 @@
 
 #include "game/commands/main_window_services.h"
 
-#include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
-#include "platform/gdi/blit.h"
 
 namespace game {
-
-namespace gdi = platform::gdi;
 
 uint8_t LabelByte = 0;
 

@@ -19,5 +19,11 @@ void ValidateUnits();
 // at turn 0, hands the deployment to the next side; after the last side it starts the
 // game (CurSide 0, EndTurn).
 void deploy(int side, int mode);
+// The deployment list Form6 of the side to move, rebuilt (BuildMyTroops) and shown
+// without blocking: a game saved with the list open reopens it.
+void ShowDeploymentList();
+// The information window Form17, modal: the credits (DialogMode 0) or the help text
+// for new players (DialogMode 2).
+void ShowInformationWindow();
 
 }  // namespace game

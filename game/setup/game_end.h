@@ -10,8 +10,14 @@ namespace game {
 extern int16_t EmailGame;
 
 // The end of the game: outside a campaign each side is told its result in the message
-// window (": Major victory", ": Minor Victory" or ": Loss"); CurSide is restored.
+// window (": Major victory", ": Minor Victory" or ": Loss"); CurSide is restored. In a
+// campaign the sides that count are judged and paid, and the campaign's next scenario
+// starts with the surviving core units.
 void VictoryStep();
+// The campaign judgement of the side CurSide: 1 major victory (every primary objective
+// held, the last taken by turn limit), 2 minor victory (taken later), 3 loss; the
+// result is shown to the side and returned in result too.
+int16_t WhatVictory(int16_t& result, int16_t limit);
 // The AI options window Form2, modal: human or computer control per side and nation.
 void ShowAIOptionsWindow();
 // Variants of the save window (DialogMode).

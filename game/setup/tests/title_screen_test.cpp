@@ -1,0 +1,512 @@
+// The title screen and the windows around a game's start, driven as a player drives
+// them on the sample installation: listing and describing, opening scenarios and
+// saved games, the AI options, saving, the game options, and the end of a game.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/commands/question_window.h"
+#include "game/screens/force_tables.h"
+#include "game/screens/screens.h"
+#include "game/setup/ai_options_window.h"
+#include "game/setup/game_end.h"
+#include "game/setup/game_options_window.h"
+#include "game/setup/options_file.h"
+#include "game/setup/save_window.h"
+#include "game/setup/scenario_state.h"
+#include "game/setup/title_window.h"
+#include "game/view/tests/sample_game.h"
+#include "game/world/objective_fields.h"
+#include "game/world/work_files.h"
+#include "game/view/view_settings.h"
+#include "game/world/options_state.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::headless::Session;
+
+class TitleScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::files::CloseAll();
+    folder_ = testing::SampleFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    platform::files::SetInstallFolder(folder_);
+    ListMode = "scn";
+    SelectedFile.clear();
+    CampaignMode = 0;
+    EmailGame = 0;
+    TurnNumber = 0;
+    UnitListMode = 0;
+    HexOutlinesOn = 0;
+  }
+  void TearDown() override {
+    if (MainWindowLoaded()) MainWindow().Unload();
+    if (TitleScreen().IsLoaded()) TitleScreen().Unload();
+    platform::files::CloseAll();
+  }
+  // The title screen with the scenario list shown.
+  Form4& Title() {
+    Form4& t = TitleScreen();
+    t.Show();
+    session.Click(t.Label5);
+    return t;
+  }
+  static int IndexOf(platform::ui::ListBox& list, const std::string& text) {
+    for (int i = 0; i < list.ListCount(); ++i)
+      if (list.List(i) == text) return i;
+    return -1;
+  }
+  // Opens an entry of the current list, with the AI options closed by "Done".
+  void Open(Form4& t, const std::string& entry) {
+    const int i = IndexOf(t.List1, entry);
+    ASSERT_GE(i, 0) << entry;
+    session.Select(t.List1, i);
+    if (!doneScript_) session.OnModal<Form2>([this](Form2& f) { session.Click(f.Label4); });
+    doneScript_ = true;
+    session.Click(t.Label8);
+  }
+  static int UnitsOnMap(int side) {
+    int n = 0;
+    for (int u = 1; u <= UnitCount; ++u) {
+      const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
+      if (UnitData(u, UnitField::Side) != side || UnitData(u, UnitField::Strength) <= 0 || !OnMap(c, r)) continue;
+      if (UnitData(u, UnitField::Class) >= kClassFighter && UnitData(u, UnitField::Class) <= kClassLevelBomber) continue;
+      for (int k = HexGroundUnit(c, r); k > 0 && n >= 0; k = UnitData(k, UnitField::NextInStack))
+        if (k == u) ++n;
+    }
+    return n;
+  }
+
+  // Replaces a text box's text as a player does: select all, type.
+  void TypeOver(platform::ui::TextBox& box, const std::string& text) {
+    box.SetText("");
+    session.Type(box, text);
+  }
+  // The side of the first nation that is not on side 1.
+  static int OtherSide() {
+    for (int n = 1; n <= NationCount; ++n)
+      if (NationSide(n) > 1) return NationSide(n);
+    return 0;
+  }
+
+  Session session;
+  fs::path folder_;
+  bool doneScript_ = false;
+};
+
+TEST_F(TitleScreenTest, ListsAndDescribesTheFilesOfEachMode) {
+  Form4& t = Title();
+  EXPECT_EQ(t.Caption(), "Start");
+  EXPECT_EQ(t.Label2.Caption(), "TRZ3: v807");
+  for (const char* s : {"duel.scn", "northern.scn", "world.scn"}) EXPECT_GE(IndexOf(t.List1, s), 0) << s;
+  EXPECT_FALSE(t.Label8.Visible());
+  session.Select(t.List1, IndexOf(t.List1, "duel.scn"));
+  EXPECT_TRUE(t.Label8.Visible());
+  EXPECT_EQ(SelectedFile, "duel.scn");
+  EXPECT_EQ(t.Label4(0).Caption().rfind("Border Duel   A quick battle", 0), 0u) << t.Label4(0).Caption();
+  EXPECT_TRUE(t.Label4(1).Visible());
+  EXPECT_EQ(ScenarioDescription, t.Label4(0).Caption().substr(0, ScenarioDescription.size()));
+
+  // Empty lists say so, and Open does not act on the scenario chosen before.
+  struct Case {
+    platform::ui::Label* button;
+    const char* message;
+  } cases[] = {{&t.Label7, "No saved games found."}, {&t.Label11, "No email files found."}, {&t.Label6, "No Campaign files installed."}};
+  for (const Case& c : cases) {
+    session.Click(*c.button);
+    EXPECT_EQ(t.List1.ListCount(), 0);
+    EXPECT_TRUE(t.Label3.Visible());
+    EXPECT_EQ(t.Label3.Caption(), c.message);
+    EXPECT_FALSE(t.Label8.Visible());
+    EXPECT_TRUE(SelectedFile.empty());
+  }
+  // A saved game and an e-mail turn are listed by their own buttons.
+  std::ofstream(folder_ / "sav" / "a.sav") << "x";
+  std::ofstream(folder_ / "sav" / "b.eml") << "x";
+  session.Click(t.Label7);
+  ASSERT_EQ(t.List1.ListCount(), 1);
+  EXPECT_EQ(t.List1.List(0), "a.sav");
+  EXPECT_EQ(SelectedFile, "a.sav");  // a single entry is selected at once
+  session.Click(t.Label11);
+  ASSERT_EQ(t.List1.ListCount(), 1);
+  EXPECT_EQ(t.List1.List(0), "b.eml");
+}
+
+TEST_F(TitleScreenTest, DescriptionLinesOfShortAndLongFiles) {
+  struct Case {
+    const char* text;
+    const char* line0;
+    const char* line1;
+    const char* line2;
+  } cases[] = {
+      {"A,B,C,D,E\r\n", "A   B   C", "D", "E"},
+      {"A,B\r\n", "A   B", "", ""},
+      {"\"Only one\"\r\n", "Only one", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(folder_ / "d.txt", std::ios::binary) << c.text;
+    const ScenarioDescriptionLines d = ReadScenarioDescription("\\d.txt");
+    EXPECT_EQ(d.lines[0], c.line0);
+    EXPECT_EQ(d.lines[1], c.line1);
+    EXPECT_EQ(d.lines[2], c.line2);
+    EXPECT_EQ(d.lines[3], "");
+  }
+  EXPECT_EQ(ReadScenarioDescription("\\missing.txt").lines[0], "");
+}
+
+TEST_F(TitleScreenTest, OpeningEachSampleScenarioShowsItsUnitsInTheMainWindow) {
+  for (const char* scenario : {"duel.scn", "northern.scn", "world.scn"}) {
+    Form4& t = Title();
+    EmailGame = -1;  // left by an e-mail game played before in this run
+    Open(t, scenario);
+    EXPECT_EQ(EmailGame, 0);
+    ASSERT_TRUE(MainWindowLoaded()) << scenario;
+    EXPECT_FALSE(t.IsLoaded()) << scenario;
+    EXPECT_EQ(ScenarioFile, scenario);
+    EXPECT_EQ(TurnNumber, 0);
+    EXPECT_EQ(CurSide, 0);
+    EXPECT_GT(UnitCount, 0);
+    if (std::string(scenario) != "world.scn") {
+      EXPECT_GT(UnitsOnMap(1), 0) << scenario;            // the human side, deployed
+      EXPECT_GT(UnitsOnMap(OtherSide()), 0) << scenario;  // the computer side
+    }
+    MainWindow().Unload();
+  }
+}
+
+TEST_F(TitleScreenTest, MissingWorldFileOrScenarioKeepsTheTitleScreen) {
+  Form4& t = Title();
+  fs::remove(folder_ / "world" / "world.dat");
+  session.Select(t.List1, IndexOf(t.List1, "world.scn"));
+  session.Click(t.Label8);
+  EXPECT_TRUE(t.IsLoaded());
+  EXPECT_FALSE(MainWindowLoaded());
+  ASSERT_FALSE(session.MessageTexts().empty());
+  EXPECT_NE(session.MessageTexts().back().find("world.dat not found."), std::string::npos);
+  // A scenario removed after the listing: no main window over an empty world.
+  SelectedFile = "gone.scn";
+  session.Click(t.Label8);
+  EXPECT_TRUE(t.IsLoaded());
+  EXPECT_FALSE(MainWindowLoaded());
+}
+
+TEST_F(TitleScreenTest, AIOptionsSetEachSideAndNation) {
+  Form4& t = Title();
+  session.Select(t.List1, IndexOf(t.List1, "duel.scn"));
+  std::vector<std::string> sideRows;
+  int other = 0;
+  session.OnModal<Form2>([&](Form2& f) {
+    for (int i = 0; i < f.List1.ListCount(); ++i) sideRows.push_back(f.List1.List(i));
+    // The computer side to human, then its first nation back to the computer with the
+    // tactical level "Core-Human Aux-AI".
+    other = OtherSide();
+    ASSERT_GT(other, 1);
+    session.Select(f.List1, other - 1);
+    session.Click(f.Label2(0));
+    session.Select(f.List2, 0);
+    const int nation = f.SelectedNation();
+    EXPECT_EQ(NationAI(nation), 0);
+    session.Click(f.Option3(2));
+    EXPECT_EQ(NationAI(nation), 1);
+    EXPECT_EQ(TacticalAI(nation), 2);
+    session.Click(f.Label4);
+  });
+  session.Click(t.Label8);
+  ASSERT_EQ(static_cast<int>(sideRows.size()), SideCount);
+  EXPECT_EQ(sideRows[0], SideName(1) + " H");
+  EXPECT_EQ(sideRows[static_cast<size_t>(other - 1)], SideName(other) + " AI");
+  EXPECT_EQ(SideIsAI(1), 0);
+  EXPECT_EQ(SideIsAI(other), 0);
+  ASSERT_TRUE(MainWindowLoaded());
+  EXPECT_GT(UnitsOnMap(other), 0);
+}
+
+TEST_F(TitleScreenTest, AIOptionsNationHumanMakesItsSideHuman) {
+  Form4& t = Title();
+  session.Select(t.List1, IndexOf(t.List1, "northern.scn"));
+  int other = 0;
+  session.OnModal<Form2>([&](Form2& f) {
+    other = OtherSide();
+    session.Select(f.List1, other - 1);
+    ASSERT_GE(f.List2.ListCount(), 2);
+    session.Select(f.List2, 0);
+    const int human = f.SelectedNation();
+    // A computer side's nation: the Human / AI labels are hidden; "All AI" stays.
+    EXPECT_FALSE(f.Label3(0).Visible());
+    f.Label3_Click(0);
+    EXPECT_EQ(NationAI(human), 0);
+    EXPECT_EQ(SideIsAI(other), 0);
+    // The side's other nations stay with the computer.
+    for (int n = 1; n <= NationCount; ++n)
+      if (n != human && NationSide(n) == other) {
+        EXPECT_NE(NationAI(n), 0) << n;
+      }
+    session.Click(f.Label4);
+  });
+  session.Click(t.Label8);
+  EXPECT_EQ(SideIsAI(other), 0);
+}
+
+TEST_F(TitleScreenTest, GameSavedFromTheSaveWindowOpensAgainToTheSameState) {
+  Form4& t = Title();
+  Open(t, "duel.scn");
+  ASSERT_TRUE(MainWindowLoaded());
+  CurSide = 1;
+  TurnNumber = 3;
+  const int units = UnitCount;
+  const int16_t strength = UnitData(1, UnitField::Strength);
+  DialogMode = kSaveWindowSave;
+  session.OnModal<Form8>([&](Form8& f) {
+    EXPECT_EQ(f.Text1.Text(), "d_" + SideName(1) + "003");
+    EXPECT_FALSE(f.Text1.Visible());
+    session.Click(f.Label3);
+    EXPECT_TRUE(f.Text1.Visible());
+    f.Text1.SetText("..\\my game");  // pasted
+    session.Click(f.Label4);
+  });
+  LastAnswer = 0;
+  ShowSaveWindow();
+  EXPECT_EQ(LastAnswer, 1) << SaveWindow().SaveName();
+  // The typed name stays a file of the save folder.
+  EXPECT_TRUE(fs::exists(folder_ / "sav" / "_my game.sav"));
+  MainWindow().Unload();
+  UnitCount = 0;
+
+  Form4& again = TitleScreen();
+  again.Show();
+  session.Click(again.Label7);
+  Open(again, "_my game.sav");
+  ASSERT_TRUE(MainWindowLoaded());
+  EXPECT_FALSE(again.IsLoaded());
+  EXPECT_EQ(UnitCount, units);
+  EXPECT_EQ(TurnNumber, 3);
+  EXPECT_EQ(CurSide, 1);
+  EXPECT_EQ(UnitData(1, UnitField::Strength), strength);
+  EXPECT_EQ(NationSide(CurNation), 1);
+}
+
+TEST_F(TitleScreenTest, SaveWindowModes) {
+  ScenarioFile = "Poland.scn";
+  SideName.Redim(platform::basic::Dim(0, 2));
+  SideName(1) = "Axis";
+  SideCount = 2;
+  CurSide = 1;
+  TurnNumber = 12;
+  EXPECT_EQ(DefaultSaveName(kSaveWindowSave), "P_Axis012");
+  EXPECT_EQ(DefaultSaveName(kSaveWindowEmail), "");
+  EmailGame = -1;
+  EXPECT_EQ(DefaultSaveName(kSaveWindowEmail), "Axis012");
+  EXPECT_EQ(DefaultSaveName(kSaveWindowHistory), "Poland000");
+  std::ofstream(folder_ / "history" / "Poland000.log") << "x";
+  EXPECT_EQ(DefaultSaveName(kSaveWindowHistory), "Poland001");
+  EXPECT_EQ(TurnText(1234), "234");
+
+  // Quitting: " NO " ends the game without saving; "Yes" only shows the name box.
+  session.OnModal<Form8>([&](Form8& f) {
+    if (DialogMode == kSaveWindowExit) {
+      session.Click(f.Label3);
+      EXPECT_TRUE(f.Label4.Visible());
+      EXPECT_EQ(f.Label4.Caption(), "Save");
+      session.Click(f.Label2);
+    } else {
+      EXPECT_EQ(f.Label5.Caption(), "Log History File ?");
+      session.Click(f.Label3);
+      session.Click(f.Label4);
+    }
+  });
+  DialogMode = kSaveWindowExit;
+  GameOver = 0;
+  ShowSaveWindow();
+  EXPECT_EQ(GameOver, -1);
+
+  // History log: the name is written into a new log file.
+  DialogMode = kSaveWindowHistory;
+  ShowSaveWindow();
+  EXPECT_EQ(HistoryLogPath, "Poland001");
+  EXPECT_TRUE(fs::exists(folder_ / "history" / "Poland001.log"));
+}
+
+TEST_F(TitleScreenTest, GameOptionsWindowChangesAndSavesOptions) {
+  LoadOptions();
+  TurnNumber = 0;
+  UnitCount = 0;
+  SideCount = 0;
+  Form14& f = GameOptionsWindow();
+  f.Show();
+  session.Click(f.Label5(0));
+  EXPECT_EQ(SupplyRule, 0);
+  EXPECT_FALSE(f.Text1.Enabled());
+  EXPECT_TRUE(f.Label5(0).FontBold());
+  EXPECT_FALSE(f.Label5(1).FontBold());
+  session.Click(f.Label5(2));
+  EXPECT_TRUE(f.Text1.Enabled());
+  session.Click(f.Label5(4));  // disabled
+  EXPECT_EQ(SupplyRule, 2);
+  session.Click(f.Label10(3));
+  EXPECT_EQ(CombatSystem, 2);
+  session.Click(f.Label10(0));  // the row title
+  EXPECT_EQ(CombatSystem, 2);
+  session.Click(f.Label22(2));
+  EXPECT_TRUE(f.Text2.Visible());
+  TypeOver(f.Text1, "-3");
+  EXPECT_EQ(FuelPercentage, 1);
+  TypeOver(f.Text1, "250");
+  EXPECT_EQ(FuelPercentage, 250);
+  session.Click(f.Label27);
+  EXPECT_FALSE(f.Label30.Visible());
+  f.Unload();
+  SupplyRule = 1;
+  CombatSystem = 0;
+  FuelPercentage = 5;
+  LoadOptions();
+  EXPECT_EQ(SupplyRule, 2);
+  EXPECT_EQ(CombatSystem, 2);
+  EXPECT_EQ(NavalAirRules, 1);
+  EXPECT_EQ(FuelPercentage, 250);
+}
+
+TEST_F(TitleScreenTest, ClosingGameOptionsConvertsNavalTransportsToTheStandardRule) {
+  ASSERT_TRUE(BasicArrays());
+  ASSERT_TRUE(Start_Scenario("duel.scn"));
+  PlaceDueUnits();
+  for (int u = 1; u <= UnitCount; ++u) deploy(1, 0);
+  int loaded = 0, empty = 0;
+  for (int u = 1; u <= UnitCount && !empty; ++u) {
+    if (UnitData(u, UnitField::Side) != 1 || UnitData(u, UnitField::Strength) <= 0 || !OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row))) continue;
+    if (!loaded) loaded = u; else empty = u;
+  }
+  ASSERT_GT(empty, 0);
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Class) == kClassNavalTransport) UnitData(u, UnitField::Strength) = 0;
+  for (int u : {loaded, empty}) UnitData(u, UnitField::Class) = kClassNavalTransport;
+  UnitData(loaded, UnitField::Passenger) = 1;
+  UnitData(empty, UnitField::Passenger) = 0;
+  TurnNumber = 2;
+  NavalTransport = 1;
+  Form14& f = GameOptionsWindow();
+  f.Show();
+  session.Click(f.Label13);
+  f.Unload();
+  EXPECT_EQ(NavalTransportAvailable(1), 2);
+  EXPECT_EQ(NavalTransportInUse(1), 1);
+  EXPECT_EQ(UnitData(empty, UnitField::Strength), 0);
+  EXPECT_GT(UnitData(loaded, UnitField::Strength), 0);
+
+  // Back to the stay-on-map rule: the pools keep the transports they hold.
+  f.Show();
+  session.Click(f.Label14);
+  f.Unload();
+  EXPECT_EQ(NavalTransport, 1);
+  EXPECT_EQ(NavalTransportAvailable(1), 2);
+  // Switching and switching back before closing converts nothing.
+  f.Show();
+  session.Click(f.Label13);
+  session.Click(f.Label14);
+  f.Unload();
+  EXPECT_EQ(NavalTransportAvailable(1), 2);
+}
+
+TEST_F(TitleScreenTest, ResultsOfASingleGame) {
+  ASSERT_TRUE(BasicArrays());
+  ASSERT_TRUE(Start_Scenario("duel.scn"));
+  ASSERT_GE(ObjectiveCount, 2);
+  // Side 1 holds every objective: major victory; then one secondary objective lost.
+  for (int i = 1; i <= ObjectiveCount; ++i) Objectives(i, ObjectiveField::OwnerSide) = 1;
+  int secondary = 0, primary = 0;
+  for (int i = 1; i <= ObjectiveCount; ++i) {
+    const int f = HexOwner(Objectives(i, ObjectiveField::Col), Objectives(i, ObjectiveField::Row), 1);
+    if (f >= 2 && !primary) primary = i;
+    if (f < 2 && !secondary) secondary = i;
+  }
+  CurSide = 2;
+  const size_t before = MessageWindowHistory().size();
+  VictoryStep();
+  EXPECT_EQ(CurSide, 2);
+  const size_t sides = static_cast<size_t>(SideCount);
+  const int other = OtherSide();
+  ASSERT_EQ(MessageWindowHistory().size(), before + sides);
+  EXPECT_EQ(MessageWindowHistory()[before], SideName(1) + ": Major victory");
+  // The other side has lost primary objectives to side 1.
+  EXPECT_EQ(MessageWindowHistory()[before + static_cast<size_t>(other - 1)], SideName(other) + ": Loss");
+  if (secondary) {
+    Objectives(secondary, ObjectiveField::OwnerSide) = static_cast<int16_t>(other);
+    VictoryStep();
+    EXPECT_EQ(MessageWindowHistory()[before + sides], SideName(1) + ": Minor Victory");
+  }
+  if (primary) {
+    Objectives(primary, ObjectiveField::OwnerSide) = static_cast<int16_t>(other);
+    const size_t start = MessageWindowHistory().size();
+    VictoryStep();
+    EXPECT_EQ(MessageWindowHistory()[start], SideName(1) + ": Loss");
+    EXPECT_EQ(MessageWindowHistory()[start + static_cast<size_t>(other - 1)], SideName(other) + ": Loss");
+  }
+}
+
+TEST_F(TitleScreenTest, CampaignStepCarriesCoreUnitsToTheNextScenario) {
+  // A campaign of its own in a real scenario folder.
+  fs::remove(folder_ / "scenario");
+  fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", folder_ / "scenario", fs::copy_options::recursive);
+  std::ofstream(folder_ / "scenario" / "test.cam", std::ios::binary)
+      << "1\r\nduel,northern,northern,LOSS,5,100,50,10\r\n";
+  ASSERT_TRUE(BasicArrays());
+  ASSERT_TRUE(Start_Scenario("duel.scn"));
+  PlaceDueUnits();
+  CampaignMode = -1;
+  CampaignFile = "test.cam";
+  SideIsAI(1) = 0;
+  int core = 0;
+  for (int u = 1; u <= UnitCount && !core; ++u)
+    if (UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::Strength) > 0) core = u;
+  ASSERT_GT(core, 0);
+  UnitData(core, UnitField::Core) = kCoreUnit;
+  const int16_t equipment = UnitData(core, UnitField::Equipment);
+  const std::string name = ReadUnitName(core);
+  // Side 1 holds every primary objective: a major victory moves on to "northern".
+  for (int i = 1; i <= ObjectiveCount; ++i) Objectives(i, ObjectiveField::OwnerSide) = 1;
+  SidePrestige(1) = 1000;
+  VictoryStep();
+  EXPECT_EQ(ScenarioFile, "northern.scn");
+  EXPECT_EQ(CampaignMode, -1);
+  EXPECT_EQ(CurSide, 1);
+  EXPECT_EQ(SidePrestige(1), 1100);
+  EXPECT_EQ(SideIsAI(1), 0);
+  int carried = 0;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::Core) == kCoreUnit && UnitData(u, UnitField::Equipment) == equipment &&
+        UnitData(u, UnitField::EntryTurn) == -1 && ReadUnitName(u) == name)
+      carried = u;
+  ASSERT_GT(carried, 0);
+  EXPECT_EQ(carried, 1);  // side 1's kept core units come first
+  EXPECT_EQ(UnitData(carried, UnitField::Strength), 10);
+  EXPECT_EQ(UnitData(carried, UnitField::Col), 0);
+}
+
+TEST_F(TitleScreenTest, CampaignLossOrMissingRecordStartsNothing) {
+  fs::remove(folder_ / "scenario");
+  fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", folder_ / "scenario", fs::copy_options::recursive);
+  std::ofstream(folder_ / "scenario" / "test.cam", std::ios::binary) << "1\r\nduel,northern,northern,LOSS,5,100,50,10\r\n";
+  std::ofstream(folder_ / "scenario" / "short.cam", std::ios::binary) << "1\r\nduel,northern\r\n";
+  ASSERT_TRUE(BasicArrays());
+  ASSERT_TRUE(Start_Scenario("duel.scn"));
+  CampaignMode = -1;
+  SideIsAI(1) = 0;
+  for (int i = 1; i <= ObjectiveCount; ++i) Objectives(i, ObjectiveField::OwnerSide) = static_cast<int16_t>(OtherSide());
+  SidePrestige(1) = 1000;
+  CampaignFile = "test.cam";
+  VictoryStep();
+  EXPECT_EQ(ScenarioFile, "duel.scn");
+  EXPECT_EQ(SidePrestige(1), 1010);
+  CampaignFile = "short.cam";
+  VictoryStep();
+  EXPECT_EQ(ScenarioFile, "duel.scn");
+  EXPECT_EQ(SidePrestige(1), 1010);
+  ASSERT_FALSE(session.MessageTexts().empty());
+  EXPECT_NE(session.MessageTexts().back().find("no complete entry"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,151 @@
+// Open on the title screen: a scenario, a saved game or an e-mail turn becomes the
+// running game in the main window, and the title screen closes.
+
+#include "game/commands/objectives.h"
+#include "game/commands/main_window_services.h"
+#include "game/commands/question_window.h"
+#include "game/commands/turn_sequence.h"
+#include "game/rules/strategic_rules.h"
+#include "game/screens/force_tables.h"
+#include "game/screens/screens.h"
+#include "game/setup/game_end.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/scenario_start.h"
+#include "game/setup/title_window.h"
+#include "game/view/battle_effects.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/view/view_settings.h"
+#include "game/world/airfields.h"
+#include "game/world/carriers.h"
+#include "game/world/game_state.h"
+#include "game/world/map_predicates.h"
+#include "game/world/nation_state.h"
+#include "game/world/spotting.h"
+#include "game/world/transports.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+#include "game/world/zones_of_control.h"
+#include "platform/files/install_folder.h"
+#include "platform/files/paths.h"
+
+namespace game {
+
+namespace ui = platform::ui;
+namespace files = platform::files;
+
+namespace {
+
+constexpr const char* kWorldScenario = "world.scn";
+
+// The lowest-numbered nation of the side to move (unchanged when the side has none).
+void ChooseNationOfSide() {
+  for (int n = 1; n <= NationCount; ++n)
+    if (NationSide(n) == CurSide) {
+      CurNation = static_cast<int16_t>(n);
+      return;
+    }
+}
+
+}  // namespace
+
+void ShowLoadedGameWindows() {
+  Form1& main = MainWindow();
+  main.Show();
+  LoadList1();
+  if (ScenarioType == 2) ScrollState = -1;
+  if (HexOutlinesOn == -1) ShowHexOutlines();
+  if (UnitListMode == -1) ShowDeploymentList();
+}
+
+void Form4::Label8_Click() {
+  if (SelectedFile.empty()) return;
+  SetMousePointer(ui::vbHourglass);
+  bool opened = false;
+  if (ListMode == "scn") {
+    EmailGame = 0;
+    OpenScenario();
+    opened = MainWindowLoaded();
+  } else if (ListMode == "sav") {
+    EmailGame = 0;
+    OpenSavedGame();
+    opened = MainWindowLoaded();
+  } else if (ListMode == "eml") {
+    OpenEmailTurn();
+    opened = MainWindowLoaded();
+  }
+  SetMousePointer(ui::vbDefault);
+  if (!opened) return;  // the title screen stays for another choice
+  if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0) {
+    UnitDone.Redim(platform::basic::Dim(0, UnitCount));
+  }
+  if (ScenarioType != 2) PurgeNations();
+  Unload();
+}
+
+void Form4::OpenScenario() {
+  const bool world = SelectedFile == kWorldScenario;
+  if (world && !files::Exists("\\world\\world.dat")) {
+    ui::MsgBox(files::AppPath() + "\\world\\world.dat not found.");
+    return;
+  }
+  // A scenario that cannot be started leaves the title screen in place, not an empty
+  // world in the main window.
+  if (!Start_Scenario(SelectedFile)) return;
+  DialogMode = 0;
+  ShowAIOptionsWindow();
+  MainWindow().Show();
+  if (!world) {
+    PlaceDueUnits();
+    for (CurSide = 1; CurSide <= SideCount; ++CurSide) {
+      if (SideIsAI(CurSide) != 0) continue;
+      deploy(CurSide, 0);
+      ArriveReinforcements();
+      UpdateSpotting(0);
+    }
+  }
+  if (ScenarioType == 0) ReloadPassengers();
+  CurUnit = 0;
+  CurSide = 0;
+  CheckObjectives();
+}
+
+void Form4::OpenSavedGame() {
+  ShowMessage("Loading Saved Game");
+  Label3.Refresh();
+  if (!LoadSavedGame("\\sav\\" + files::SafeName(SelectedFile))) {
+    Label3.SetVisible(false);
+    return;
+  }
+  ShowLoadedGameWindows();
+  ChooseNationOfSide();
+  BuildAlliedCarrierList();
+  BuildOwnAirfieldList();
+  Label3.SetVisible(false);
+  for (int u = 1; u <= UnitCount; ++u) UnitData(u, UnitField::Spotted) = 0;
+  UpdateSpotting(1);
+  if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) > 0) UpdateSpotting(0);
+  ChooseNationOfSide();
+  BuildSpottedZOC();
+  BuildObjectiveLists();
+  UpdateAirfieldSides();
+  RedrawBuffers();
+  BlitPic1();
+  ShowTurnBanner();
+}
+
+void Form4::OpenEmailTurn() {
+  const std::string path = "\\sav\\" + files::SafeName(SelectedFile);
+  if (!LoadSavedGame(path)) return;
+  EmailGame = -1;
+  EmailGamePath = path;
+  ShowLoadedGameWindows();
+  BuildAlliedCarrierList();
+  BuildOwnAirfieldList();
+  EndTurn();
+  if (!MainWindowLoaded()) return;
+  RedrawBuffers();
+  BlitPic1();
+}
+
+}  // namespace game

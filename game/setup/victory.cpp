@@ -1,0 +1,293 @@
+// The end of a game: each side's result from the objectives it holds and, in a
+// campaign, the step to the next scenario with the surviving core units.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/commands/question_window.h"
+#include "game/rules/strategic_rules.h"
+#include "game/setup/campaign_file.h"
+#include "game/setup/game_end.h"
+#include "game/setup/scenario_start.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/movement_globals.h"
+#include "game/world/nation_state.h"
+#include "game/world/objective_fields.h"
+#include "game/world/transport_fields.h"
+#include "game/world/platform_services.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_records.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/files/errors.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_input.h"
+
+namespace game {
+
+namespace files = platform::files;
+
+int16_t EmailGame = 0;
+
+namespace {
+
+constexpr int kTransportFields = 30;
+// Hex features (HexOwner layer 1) of the objectives that decide a game.
+constexpr int kFeaturePrimaryObjective = 2;
+
+int Feature(int objective) {
+  const int col = Objectives(objective, ObjectiveField::Col);
+  const int row = Objectives(objective, ObjectiveField::Row);
+  return HexOwner.InBounds(col, row, 1) ? HexOwner(col, row, 1) : 0;
+}
+
+// Reads the current scenario's entry; false (with a message) when the file is missing
+// or has no complete entry for it.
+bool ReadCampaignRecord(CampaignRecord& record) {
+  const std::string path = "\\scenario\\" + files::SafeName(CampaignFile);
+  files::TextInput in;
+  if (!files::Exists(path) || !in.Open(path)) {
+    ShowMessageBox(path + " not found.");
+    return false;
+  }
+  if (FindCampaignRecord(in, ScenarioFile, record)) return true;
+  ShowMessageBox(path + " holds no complete entry for " + ScenarioFile + ".");
+  return false;
+}
+
+// A unit carried into the next scenario.
+struct KeptUnit {
+  std::string name;
+  std::vector<int16_t> fields;
+  std::vector<int16_t> transport;
+};
+
+KeptUnit PrepareCoreUnit(int u) {
+  UnitData(u, UnitField::Col) = 0;
+  UnitData(u, UnitField::Row) = 0;
+  UnitData(u, UnitField::Strength) = 10;
+  UnitData(u, UnitField::EntryTurn) = -1;
+  const int cls = UnitData(u, UnitField::Class);
+  if (cls == kClassAirTransport || cls == kClassNavalTransport) ApplyEquipmentToUnit(u, UnitData(u, UnitField::Equipment));
+  if (UnitData(u, UnitField::Mounted) == 1) {
+    UnitData(u, UnitField::Mounted) = 0;
+    if (UnitData(u, UnitField::OrganicTransport) > 0) {
+      // The unit holds its own record again: fields 31 to 60 against the transport's 1 to 30.
+      for (int k = 1; k <= kTransportFields; ++k) std::swap(UnitData(u, 30 + k), UnitTransport(u, k));
+    }
+  }
+  UnitData(u, UnitField::Fuel) = static_cast<int16_t>(
+      std::max<int>(UnitData(u, UnitField::MaxFuel), UnitTransport(u, TransportField::MaxFuel)));
+  UnitData(u, UnitField::Ammo) = UnitData(u, UnitField::MaxAmmo);
+  UnitData(u, UnitField::Moved) = 0;
+  UnitData(u, UnitField::Fired) = 0;
+  KeptUnit k;
+  k.name = ReadUnitName(u);
+  for (int f = 0; f <= UnitFieldMax; ++f) k.fields.push_back(UnitData(u, f));
+  for (int f = 0; f <= kTransportFields; ++f) k.transport.push_back(UnitTransport(u, f));
+  return k;
+}
+
+bool Alive(int u) { return UnitData(u, UnitField::Strength) > 0; }
+
+// The unit of the new scenario of the side that a kept unit replaces, 0 when none.
+int UnitToReplace(int side, const KeptUnit& kept) {
+  const int nation = kept.fields[static_cast<size_t>(UnitField::Nation)];
+  const int cls = kept.fields[static_cast<size_t>(UnitField::Class)];
+  for (int test = 0; test < 4; ++test)
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (!Alive(u) || UnitData(u, UnitField::Side) != side) continue;
+      const bool sameNation = UnitData(u, UnitField::Nation) == nation;
+      const bool sameClass = UnitData(u, UnitField::Class) == cls;
+      if ((test == 0 && sameNation && sameClass) || (test == 1 && sameNation) || (test == 2 && sameClass) || test == 3)
+        return u;
+    }
+  return 0;
+}
+
+void CampaignStep() {
+  CampaignRecord record;
+  if (!ReadCampaignRecord(record)) return;
+  int16_t result = 0, firstResult = 0;
+  for (CurSide = 1; CurSide <= SideCount; ++CurSide) {
+    if (SideIsAI(CurSide) != 0 && CurSide != 1) continue;
+    WhatVictory(result, static_cast<int16_t>(record.turnLimit));
+    if (CurSide == 1) firstResult = result;
+    if (result >= 1 && result <= 3)
+      SidePrestige(CurSide) = static_cast<int32_t>(std::clamp(std::nearbyint(SidePrestige(CurSide) + record.prestige[result - 1]),
+                                                             -2147483648.0, 2147483647.0));
+  }
+  CurSide = 1;
+  if (firstResult < 1 || firstResult > 3) return;
+  const std::string next = record.next[firstResult - 1];
+  if (firstResult == 3 && next == "LOSS") return;  // the campaign is lost
+  ScenarioFile = next + ".scn";
+
+  for (; TurnNumber <= ScenarioTurns; ++TurnNumber) {
+    ProductionPhase();
+    for (int i = 1; i <= ObjectiveCount; ++i) ++Objectives(i, ObjectiveField::TurnsHeld);
+  }
+  std::vector<std::vector<KeptUnit>> kept(static_cast<size_t>(SideCount) + 1);
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (!Alive(u) || UnitData(u, UnitField::Core) != kCoreUnit) continue;
+    const int side = UnitData(u, UnitField::Side);
+    if (side < 1 || side > SideCount) continue;
+    kept[static_cast<size_t>(side)].push_back(PrepareCoreUnit(u));
+  }
+  std::vector<int16_t> keptAI;
+  for (int s = 0; s <= SideCount; ++s) keptAI.push_back(SideIsAI(s));
+  std::vector<int32_t> prestige;
+  for (int s = 0; s <= SideCount; ++s) prestige.push_back(SidePrestige(s));
+  const int oldSides = SideCount;
+
+  const int16_t campaign = CampaignMode;
+  const std::string campaignFile = CampaignFile;
+  if (!Start_Scenario(ScenarioFile)) return;
+  CampaignMode = campaign;
+  CampaignFile = campaignFile;
+  LoadMapGraphics();
+  for (int s = 1; s <= SideCount && s <= oldSides; ++s) {
+    SideIsAI(s) = keptAI[static_cast<size_t>(s)];
+    if (SideIsAI(s) == 0) SidePrestige(s) = prestige[static_cast<size_t>(s)];
+  }
+  const bool firstHuman = SideIsAI(1) == 0;
+  if (firstHuman && MoveCostMap.IsAllocated()) {
+    // Side 1's units on its deployment hexes make room for the carried core units;
+    // other sides' units there stay.
+    for (int u = 1; u <= UnitCount; ++u) {
+      const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+      if (UnitData(u, UnitField::Side) == 1 && MoveCostMap.InBounds(col, row) && MoveCostMap(col, row) > 0)
+        UnitData(u, UnitField::Strength) = 0;
+    }
+  }
+  for (int s = 1; s <= SideCount && s <= oldSides; ++s) {
+    if (s == 1 && firstHuman) continue;
+    for (KeptUnit& k : kept[static_cast<size_t>(s)]) {
+      const int u = UnitToReplace(s, k);
+      if (u == 0) continue;
+      UnitData(u, UnitField::Strength) = 0;
+      k.fields[static_cast<size_t>(UnitField::Col)] = UnitData(u, UnitField::Col);
+      k.fields[static_cast<size_t>(UnitField::Row)] = UnitData(u, UnitField::Row);
+    }
+  }
+  // The new unit table: per side its kept core units, then the new scenario's units.
+  std::vector<KeptUnit> table;
+  for (int s = 1; s <= SideCount; ++s) {
+    if (s <= oldSides)
+      for (KeptUnit& k : kept[static_cast<size_t>(s)]) {
+        k.fields[static_cast<size_t>(UnitField::Side)] = static_cast<int16_t>(s);
+        table.push_back(k);
+      }
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (!Alive(u) || UnitData(u, UnitField::Side) != s) continue;
+      KeptUnit n;
+      n.name = ReadUnitName(u);
+      for (int f = 0; f <= UnitFieldMax; ++f) n.fields.push_back(UnitData(u, f));
+      for (int f = 0; f <= kTransportFields; ++f) n.transport.push_back(UnitTransport(u, f));
+      table.push_back(std::move(n));
+    }
+  }
+  RedimUnitTables(static_cast<int>(table.size()));
+  UnitStrengthTile.Redim(platform::basic::Dim(0, 1), platform::basic::Dim(0, UnitCount));
+  for (int u = 1; u <= UnitCount; ++u) {
+    const KeptUnit& k = table[static_cast<size_t>(u - 1)];
+    for (int f = 0; f <= UnitFieldMax && f < static_cast<int>(k.fields.size()); ++f) UnitData(u, f) = k.fields[static_cast<size_t>(f)];
+    for (int f = 0; f <= kTransportFields && f < static_cast<int>(k.transport.size()); ++f) UnitTransport(u, f) = k.transport[static_cast<size_t>(f)];
+    WriteUnitName(u, k.name);
+  }
+  // The hex stacks are rebuilt from the new table.
+  if (HexGroundUnit.IsAllocated()) HexGroundUnit.Fill(0);
+  if (HexAirUnit.IsAllocated()) HexAirUnit.Fill(0);
+  CountCoreAuxUnits();
+  PlaceDueUnits();
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int side = UnitData(u, UnitField::Side);
+    if (!SideIsAI.InBounds(side) || SideIsAI(side) != 0 || UnitData(u, UnitField::Core) == kCoreUnit) continue;
+    if (!Alive(u) || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
+    PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
+  }
+}
+
+void SingleGameResults() {
+  const int16_t side = CurSide;
+  for (int s = 1; s <= SideCount; ++s) {
+    int counted = 0, held = 0;
+    bool lostKey = false;
+    for (int i = 1; i <= ObjectiveCount; ++i) {
+      const int owner = Objectives(i, ObjectiveField::OwnerSide);
+      if (owner <= 0) continue;
+      ++counted;
+      if (owner == s)
+        ++held;
+      else if (Feature(i) >= kFeaturePrimaryObjective)
+        lostKey = true;
+    }
+    const char* result = lostKey ? ": Loss" : (held == counted ? ": Major victory" : ": Minor Victory");
+    CurSide = static_cast<int16_t>(s);
+    ShowMessageWindow(SideName(s) + result, true);
+  }
+  CurSide = side;
+}
+
+}  // namespace
+
+bool FindCampaignRecord(files::TextInput& in, std::string_view scenarioFile, CampaignRecord& record) {
+  try {
+    if (!in.Eof()) in.ReadItem();
+    while (!in.Eof()) {
+      CampaignRecord r;
+      r.scenario = in.ReadItem();
+      bool complete = true;
+      for (std::string& n : r.next) {
+        if (in.Eof()) complete = false;
+        if (complete) n = in.ReadItem();
+      }
+      double values[4] = {0, 0, 0, 0};
+      for (double& v : values) {
+        if (in.Eof()) complete = false;
+        if (complete) v = in.ReadDouble();
+      }
+      if (!complete) return false;
+      if (!std::isfinite(values[0]) || std::fabs(values[0]) > 32767) values[0] = 0;
+      r.turnLimit = static_cast<int>(std::nearbyint(values[0]));
+      for (int k = 0; k < 3; ++k) r.prestige[k] = std::isfinite(values[k + 1]) ? values[k + 1] : 0;
+      if (r.scenario + ".scn" == scenarioFile) {
+        record = r;
+        return true;
+      }
+    }
+  } catch (const files::FileFormatError&) {
+  }
+  return false;
+}
+
+int16_t WhatVictory(int16_t& result, int16_t limit) {
+  const int s = CurSide;
+  int primaries = 0, held = 0, latest = 0;
+  for (int i = 1; i <= ObjectiveCount; ++i) {
+    if (Feature(i) != kFeaturePrimaryObjective) continue;
+    ++primaries;
+    if (Objectives(i, ObjectiveField::OwnerSide) != s) continue;
+    ++held;
+    latest = std::max(latest, TurnNumber - Objectives(i, ObjectiveField::TurnsHeld));
+  }
+  result = held < primaries ? 3 : (latest > limit ? 2 : 1);
+  static const char* const kTexts[4] = {"", " Major Victory", " Minor Victory", " Loss"};
+  ShowMessageWindow(SideName(s) + "\r" + kTexts[result], true);
+  return result;
+}
+
+void VictoryStep() {
+  if (CampaignMode == -1)
+    CampaignStep();
+  else
+    SingleGameResults();
+}
+
+}  // namespace game
