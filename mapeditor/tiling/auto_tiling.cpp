@@ -52,7 +52,7 @@ std::string TileFolder(int t) { return "\\mapedit\\tilep" + TwoDigits(t) + "\\";
 // A reader's lookup of a tile pattern file it creates (empty) when missing.
 std::optional<int16_t> SearchCreating(const std::string& path, const std::string& list) {
   if (!files::Exists(path)) {
-    WriteWholeFile(path, kQuotedEndMarker);
+    WritePatternFile(path, kQuotedEndMarker);
     return std::nullopt;
   }
   return SearchTilePatternFile(path, list);
@@ -61,8 +61,8 @@ std::optional<int16_t> SearchCreating(const std::string& path, const std::string
 // A random line of a terrain pattern file, or nothing when the file is missing or empty.
 std::optional<int16_t> RandomLine(const std::string& path, std::vector<int16_t>* lines_read) {
   if (!files::Exists(path)) return std::nullopt;
-  const auto lines = ParseTerrainPatternLines(ReadWholeFile(path));
-  const int n = static_cast<int>(ReadWholeFile(path).size() / 5);
+  const auto lines = ParseTerrainPatternLines(ReadPatternFile(path));
+  const int n = static_cast<int>(ReadPatternFile(path).size() / 5);
   const int k = static_cast<int>(platform::basic::Int(static_cast<double>(n) *
                                                       platform::basic::Rnd())) + 1;
   if (lines.empty()) return std::nullopt;
@@ -188,14 +188,14 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
           // A line of another terrain is dropped from the file rather than losing
           // every other line with it; the call gives no tile this time.
           std::string kept;
-          for (int16_t keep : ParseTerrainPatternLines(ReadWholeFile(path)))
+          for (int16_t keep : ParseTerrainPatternLines(ReadPatternFile(path)))
             if (TerrainOfTile(keep) == t) {
               char buf[16];
               std::snprintf(buf, sizeof buf, "%03d\r\n", keep);
               kept += buf;
             }
           if (kept.empty()) files::Kill(path);
-          else WriteWholeFile(path, kept);
+          else WritePatternFile(path, kept);
           result = -1;
           return;
         }

@@ -192,12 +192,12 @@ std::vector<TilePatternRecord> ParseTilePatternRecords(std::string_view bytes) {
   return out;
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadPatternFile(const std::string& path) {
   std::ifstream in(files::Resolve(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteWholeFile(const std::string& path, const std::string& bytes) {
+void WritePatternFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(files::Resolve(path), std::ios::binary | std::ios::trunc);
   out << bytes;
 }
@@ -209,7 +209,7 @@ void MakeFolder(const std::string& path) {
 
 std::optional<int16_t> SearchTilePatternFile(const std::string& path, const std::string& list,
                                              const std::function<bool(int)>& accept) {
-  for (const auto& r : ParseTilePatternRecords(ReadWholeFile(path))) {
+  for (const auto& r : ParseTilePatternRecords(ReadPatternFile(path))) {
     if (r.list != list) continue;
     const int16_t tile = TileNumberOf(r.tile);
     if (accept && !accept(tile)) continue;
@@ -221,10 +221,10 @@ std::optional<int16_t> SearchTilePatternFile(const std::string& path, const std:
 void RewriteTilePatternFile(const std::string& path, const std::string& list, int tile,
                             RewriteFamily family, const std::string& first_content,
                             int hex_terrain) {
-  if (!files::Exists(path)) WriteWholeFile(path, first_content);
+  if (!files::Exists(path)) WritePatternFile(path, first_content);
   const std::string tile_text = std::to_string(tile);
   std::string out;
-  for (const auto& r : ParseTilePatternRecords(ReadWholeFile(path))) {
+  for (const auto& r : ParseTilePatternRecords(ReadPatternFile(path))) {
     const int t = TileNumberOf(r.tile);
     if (family != RewriteFamily::Tile && t > TileCount) continue;
     if (r.list == list) {
@@ -237,10 +237,10 @@ void RewriteTilePatternFile(const std::string& path, const std::string& list, in
   }
   out += list + "," + tile_text + "\r\n-1\r\n";
   const std::string temp = "\\mapedit\\temp.txt";
-  WriteWholeFile(temp, out);
+  WritePatternFile(temp, out);
   std::error_code ec;
   std::filesystem::rename(files::Resolve(temp), files::Resolve(path), ec);
-  if (ec) WriteWholeFile(path, out);
+  if (ec) WritePatternFile(path, out);
 }
 
 }  // namespace mapeditor

@@ -75,8 +75,8 @@ void RewriteTilePatternFile(const std::string& path, const std::string& list, in
                             int hex_terrain);
 
 // Whole file as bytes ("" when missing); writes replace the file.
-std::string ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& bytes);
+std::string ReadPatternFile(const std::string& path);
+void WritePatternFile(const std::string& path, const std::string& bytes);
 void MakeFolder(const std::string& path);
 
 }  // namespace mapeditor
