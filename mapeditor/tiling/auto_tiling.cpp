@@ -61,8 +61,9 @@ std::optional<int16_t> SearchCreating(const std::string& path, const std::string
 // A random line of a terrain pattern file, or nothing when the file is missing or empty.
 std::optional<int16_t> RandomLine(const std::string& path, std::vector<int16_t>* lines_read) {
   if (!files::Exists(path)) return std::nullopt;
-  const auto lines = ParseTerrainPatternLines(ReadPatternFile(path));
-  const int n = static_cast<int>(ReadPatternFile(path).size() / 5);
+  const std::string bytes = ReadPatternFile(path);
+  const auto lines = ParseTerrainPatternLines(bytes);
+  const int n = static_cast<int>(bytes.size() / 5);
   const int k = static_cast<int>(platform::basic::Int(static_cast<double>(n) *
                                                       platform::basic::Rnd())) + 1;
   if (lines.empty()) return std::nullopt;
@@ -261,6 +262,66 @@ void MemoriseAreaPatterns() {
     for (int y = std::max(y0, 0); y <= y1; ++y)
       if (HexLayers(x, y, 0) == 8)
         NewPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
+}
+
+void DefaultArea(int& c0, int& c1, int& r0, int& r1) {
+  if (DefaultAreaWholeMap == kOn) {
+    c0 = 0;
+    r0 = 0;
+    c1 = MapMaxCol;
+    r1 = MapMaxRow;
+    return;
+  }
+  c0 = std::max<int>(ViewTopLeftCol, 0);
+  r0 = std::max<int>(ViewTopLeftRow, 0);
+  c1 = std::min<int>(ViewTopLeftCol + ViewColSpan, MapMaxCol);
+  r1 = std::min<int>(ViewTopLeftRow + ViewRowSpan, MapMaxRow);
+}
+
+void AutoRedrawRoads() {
+  int c0, c1, r0, r1;
+  DefaultArea(c0, c1, r0, r1);
+  AutoTileOn = kOn;
+  for (int x = c0; x <= c1; ++x)
+    for (int y = r0; y <= r1; ++y)
+      if (RoadMarkOfTile(HexTile(x, y)) == 1) {
+        int16_t result = -1;
+        SelectedTile = HexTile(x, y);
+        CheckRoads(static_cast<int16_t>(x), static_cast<int16_t>(y), result);
+        if (result > -1) HexTile(x, y) = result;
+      }
+}
+
+void AutoRedrawTerrain() {
+  int c0, c1, r0, r1;
+  DefaultArea(c0, c1, r0, r1);
+  AutoTileOn = kOn;
+  for (int x = c0; x <= c1; ++x)
+    for (int y = r0; y <= r1; ++y)
+      if (HexLayers(x, y, 0) != kTerrainPlain) {
+        int16_t result = -1;
+        SelectedTile = HexTile(x, y);
+        AutoDrawTile(static_cast<int16_t>(x), static_cast<int16_t>(y), result);
+        if (result > -1) HexTile(x, y) = result;
+      }
+}
+
+void AutoRedrawForests() {
+  for (int t = 0; t <= TileCount; ++t)
+    if (TerrainOfTile(t) == 8) {
+      SelectedTile = static_cast<int16_t>(t);
+      break;
+    }
+  int c0, c1, r0, r1;
+  DefaultArea(c0, c1, r0, r1);
+  AutoTileOn = kOn;
+  for (int x = c0; x <= c1; ++x)
+    for (int y = r0; y <= r1; ++y)
+      if (HexLayers(x, y, 0) == 8) {
+        int16_t result = -1;
+        AutoDrawTile(static_cast<int16_t>(x), static_cast<int16_t>(y), result);
+        if (result > -1) HexTile(x, y) = result;
+      }
 }
 
 void MemoriseRoadPatterns() {

@@ -29,6 +29,16 @@ void MemoriseAreaPatterns();
 void SavePattern(int16_t x, int16_t y, int16_t tile);
 void NewRiverPattern(int16_t x, int16_t y, int16_t tile);
 void NewBridgePattern(int16_t x, int16_t y, int16_t tile);
+// The area of the map-wide passes: the whole map when DefaultAreaWholeMap is on, else
+// the view and one more column and row, cut at the map's edge.
+void DefaultArea(int& c0, int& c1, int& r0, int& r1);
+// Tiles, "auto redraw Roads": every road tile of the area chosen again by CheckRoads.
+void AutoRedrawRoads();
+// Tiles, "auto redraw Terrain": every hex of the area not of terrain 1 chosen again by
+// AutoDrawTile under the terrain of its present tile.
+void AutoRedrawTerrain();
+// Tiles, "auto redraw Forests": every forest hex of the area chosen again.
+void AutoRedrawForests();
 // Options, "Memorize Road Tile Patterns": every city, airfield, port and road hex of
 // the map, SelectedTile left at the last tile memorised.
 void MemoriseRoadPatterns();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "mapeditor/document/editor_state.h"
@@ -184,6 +185,46 @@ TEST_F(AutoTiling, MemorisedMapComesBackTileByTile) {
     }
 }
 
+TEST_F(AutoTiling, MapWidePassesMendOnlyWhatTheyCover) {
+  for (int y = 1; y <= 6; ++y) Put(4, y, 20 + y);
+  Put(5, 6, 27);
+  for (int y = 2; y <= 8; ++y) Put(7, y, 30 + y % 4);
+  for (int x = 1; x <= 3; ++x)
+    for (int y = 1; y <= 4; ++y) Put(x, y, 10 + (x * 3 + y) % 10);
+  Put(8, 8, 37);
+  MemoriseMapPatterns();
+  const auto original = HexTile;
+  DefaultAreaWholeMap = kOn;
+  struct Case { int x, y, wrong; void (*pass)(); bool mended; };
+  const Case cases[] = {
+      {4, 3, 29, AutoRedrawRoads, true},     // a wrong road tile is mended
+      {2, 3, 19, AutoRedrawTerrain, true},   // a wrong mountain tile is mended
+      {7, 4, 33, AutoRedrawTerrain, true},   // a wrong river tile is mended
+      {2, 3, 19, AutoRedrawRoads, false},    // the road pass leaves mountains
+      {4, 3, 29, AutoRedrawTerrain, false},  // the terrain pass leaves plain road hexes
+  };
+  for (const Case& c : cases) {
+    HexTile = original;
+    HexTile(c.x, c.y) = static_cast<int16_t>(c.wrong);
+    auto expected = original;
+    if (!c.mended) expected(c.x, c.y) = static_cast<int16_t>(c.wrong);
+    c.pass();
+    for (int x = 0; x <= MapMaxCol; ++x)
+      for (int y = 0; y <= MapMaxRow; ++y)
+        EXPECT_EQ(HexTile(x, y), expected(x, y)) << "hex " << x << "," << y << " case " << c.x
+                                                 << "," << c.y;
+  }
+  // The visible area reaches one column and row past the view, cut at the map's edge.
+  DefaultAreaWholeMap = kOff;
+  ViewTopLeftCol = 5;
+  ViewTopLeftRow = 2;
+  ViewColSpan = 8;
+  ViewRowSpan = 3;
+  int c0, c1, r0, r1;
+  DefaultArea(c0, c1, r0, r1);
+  EXPECT_EQ(c0 * 1000 + c1 * 100 + r0 * 10 + r1, 5925);
+}
+
 TEST_F(AutoTiling, RoadsWithoutNeighboursAreNotMemorised) {
   Put(4, 4, 21);
   SelectedTile = 21;
@@ -231,6 +272,31 @@ TEST_F(AutoTiling, TerrainPatternFilesGiveTheirTiles) {
   got = -1;
   AutoDrawTile(5, 5, got);
   EXPECT_EQ(got, -1);
+}
+
+TEST_F(AutoTiling, RandomTilesComeFromTheirTerrainsTable) {
+  // Random flags: mountains 12 and 15, plain 3, forest 37; tile 13 has flag 2 (not 1).
+  std::string flags(TileCount + 1, '\0');
+  flags[12] = flags[15] = flags[3] = flags[37] = 1;
+  flags[13] = 2;
+  Write("mapedit/randomtile.dat", flags);
+  Write("mapedit/009.rnd", "stale");
+  MaxTerrainCode = 9;
+  BuildRndTables();
+  EXPECT_EQ(Read("mapedit/003.rnd"), "012\r\n015\r\n");
+  EXPECT_EQ(Read("mapedit/001.rnd"), "003\r\n");
+  EXPECT_EQ(Read("mapedit/009.rnd"), "");
+  platform::basic::Randomize(11);
+  std::set<int> seen;
+  for (int i = 0; i < 40; ++i) {
+    SelectedTile = 10;
+    randomtile();
+    seen.insert(SelectedTile);
+  }
+  EXPECT_EQ(seen, (std::set<int>{12, 15}));
+  SelectedTile = 30;  // river: an empty table leaves the tile
+  randomtile();
+  EXPECT_EQ(SelectedTile, 30);
 }
 
 }  // namespace
