@@ -38,6 +38,19 @@ function(trz_tests name)
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  trz_whole_run(${name}_tests)
+endfunction()
+
+# trz_whole_run(<test program>): one more ctest test that runs the whole program in
+# one process, in shuffled order, as the game runs one game after another: a test
+# that relies on globals left by an earlier one fails here.
+function(trz_whole_run target)
+  add_test(NAME ${target}.whole_shuffled
+    COMMAND ${target} --gtest_shuffle --gtest_brief=1
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  set_tests_properties(${target}.whole_shuffled PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+    TIMEOUT 1800)
 endfunction()
 
 # trz_program(<target> [DEPS libs...]): a program from main.cpp, placed in the

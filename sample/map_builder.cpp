@@ -148,7 +148,10 @@ struct Grids {
 
 void ApplyCommands(SampleMap& map, const std::vector<std::pair<int, std::string>>& lines,
                    const std::string& name) {
-  for (const auto& [number, text] : lines) {
+  for (const auto& line : lines) {
+    // Plain names, not a structured binding: lambdas below use them.
+    const int number = line.first;
+    const std::string& text = line.second;
     std::istringstream in(text);
     std::string cmd;
     in >> cmd;

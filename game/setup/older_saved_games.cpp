@@ -6,6 +6,8 @@
 #include "game/screens/force_tables.h"
 #include "game/setup/map_loading.h"
 #include "game/setup/saved_game_archive.h"
+#include "game/setup/saved_game_format.h"
+#include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/scenario_start.h"
@@ -212,6 +214,7 @@ void ReadCalendarAndOptions(SavedGameArchive& ar) {
   ar.U8(StartMonth);
   ar.I16(StartYearBase);
   ar.Variant(DaysPerTurn);
+  CheckDaysPerTurn(ar);
   for (int k = 0; k < 4; ++k) {
     double skipped = 0;
     ar.Variant(skipped);
@@ -418,6 +421,7 @@ void LoadSavedGameOld(std::string_view path) {
   f.Close();
   BuildHexPixelTable();
   if (SideCount < NationCount) ConvertSideModel();
+  RebuildDeploymentHexes();
   SetMaximumStrengths();
   GiveSidesToNationsWithout();
 }

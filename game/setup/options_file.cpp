@@ -81,6 +81,30 @@ std::string ValueText(const Option& o) {
   return basic::WriteNumber(**std::get_if<float*>(&o.value));
 }
 
+// Reads the items of the open options file; a missing or bad value takes its default.
+void ReadOptionItems(files::TextInput& in) {
+  bool ended = false;
+  for (const Option& o : kOptions) {
+    if (ended) {
+      SetDefault(o);
+      continue;
+    }
+    try {
+      in.Skip();
+      ReadValue(in, o);
+    } catch (const files::EndOfFile&) {
+      ended = true;
+      SetDefault(o);
+    } catch (const files::FileFormatError&) {
+      SetDefault(o);
+    }
+  }
+  in.Close();
+  if (CriticalHitNumber < 0) CriticalHitNumber = 0;
+  if (LendLease < 0) LendLease = 0;
+  if (LendLease > 1) LendLease = 1;
+}
+
 }  // namespace
 
 void LoadOptions() {
@@ -88,26 +112,7 @@ void LoadOptions() {
   if (!in.Open(kOptionsPath)) {
     for (const Option& o : kOptions) SetDefault(o);
   } else {
-    bool ended = false;
-    for (const Option& o : kOptions) {
-      if (ended) {
-        SetDefault(o);
-        continue;
-      }
-      try {
-        in.Skip();
-        ReadValue(in, o);
-      } catch (const files::EndOfFile&) {
-        ended = true;
-        SetDefault(o);
-      } catch (const files::FileFormatError&) {
-        SetDefault(o);
-      }
-    }
-    in.Close();
-    if (CriticalHitNumber < 0) CriticalHitNumber = 0;
-    if (LendLease < 0) LendLease = 0;
-    if (LendLease > 1) LendLease = 1;
+    ReadOptionItems(in);
   }
   if (AiSetting == 0.0f) {
     AiSetting = 1.0f;
@@ -117,6 +122,13 @@ void LoadOptions() {
     WeatherRulesAtOpen = WeatherRules;
     SaveSettings();
   }
+}
+
+void RestorePlayerOptions() {
+  for (const Option& o : kOptions)
+    std::visit([](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(0); }, o.value);
+  files::TextInput in;
+  if (in.Open(kOptionsPath)) ReadOptionItems(in);
 }
 
 bool SaveSettings() {

@@ -11,5 +11,10 @@ void LoadOptions();
 // switched on while a game is loaded, prepares the weather at once. False when the
 // file cannot be written (reported in a message box).
 bool SaveSettings();
+// Puts back the options as the player chose them: the options file's values (read
+// without writing it), or, where the program has no options file yet, the values of
+// a program just started (all 0). A saved game stores the options it was played with;
+// a later game must not inherit them.
+void RestorePlayerOptions();
 
 }  // namespace game

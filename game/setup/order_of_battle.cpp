@@ -39,8 +39,18 @@ namespace {
 
 using files::FileFormatError;
 
+// Production figures and the first-turn multiplier are single-precision values that
+// later become whole numbers (rail points, budgets); larger ones are no real figure.
+constexpr double kMaxProduction = 1e6;
+
 void Check(bool ok, const std::string& what) {
   if (!ok) throw FileFormatError(what);
+}
+
+double ReadProduction(files::TextInput& in, const std::string& what) {
+  const double v = in.ReadDouble();
+  Check(std::isfinite(v) && std::fabs(v) <= kMaxProduction, what + " out of range");
+  return v;
 }
 
 void CreateSideTables(int s) {
@@ -105,7 +115,7 @@ void ReadNations(files::TextInput& in) {
     Check(n >= 1 && n <= NationCount, "nation number " + std::to_string(n) + " outside 1 to " +
                                           std::to_string(NationCount) + " (the nations of the equipment set)");
     NationName(n) = in.ReadItem();
-    ProductionRate(n) = static_cast<float>(in.ReadDouble());
+    ProductionRate(n) = static_cast<float>(ReadProduction(in, "nation " + std::to_string(n) + " production"));
     const int side = in.ReadByte();
     Check(side <= SideCount, "nation " + std::to_string(n) + " on side " + std::to_string(side) + " of " +
                                  std::to_string(SideCount));
@@ -224,7 +234,7 @@ void ReadCalendarAndAllowances(files::TextInput& in) {
   ReadSideList(in, NavalTransportAvailable, [&] { return in.ReadInt(); });
   in.Skip(9);
   in.Skip();
-  ProductionRate(0) = static_cast<float>(in.ReadDouble());
+  ProductionRate(0) = static_cast<float>(ReadProduction(in, "first-turn multiplier"));
 }
 
 void DeriveOpeningState() {

@@ -51,39 +51,56 @@ void ReadClasses(files::TextInput& in) {
   }
 }
 
+// Terrain codes are stored in one byte per hex.
+constexpr int kMaxTerrainCodes = 256;
+// Move modes are stored in one byte per unit type.
+constexpr int kMaxMoveModes = 256;
+
+// The tables are sized only once every record has been read: a file that promises
+// more records than it holds changes nothing (the caller then sizes them empty).
 void ReadTerrain(files::TextInput& in) {
   in.Skip();
   const int n = in.ReadInt();
   in.Skip();
+  if (n < 1 || n > kMaxTerrainCodes)
+    throw files::FileFormatError(std::to_string(n) + " terrain codes (1 to " + std::to_string(kMaxTerrainCodes) +
+                                 " expected)");
   const int t_max = n - 1;
-  TerrainNames.Redim(basic::Dim(0, t_max));
-  TerrainEntrenchment.Redim(basic::Dim(0, t_max), basic::Dim(0, 1));
-  TerrainInitiativeCap.Redim(basic::Dim(0, t_max));
-  TerrainBlockTable.Redim(basic::Dim(0, t_max));
-  if (n < 1) throw files::FileFormatError("no terrain codes");
+  basic::Array<std::string> names(basic::Dim(0, t_max));
+  basic::Array<uint8_t> entrenchment(basic::Dim(0, t_max), basic::Dim(0, 1));
+  basic::Array<uint8_t> initiative(basic::Dim(0, t_max));
+  basic::Array<uint8_t> block(basic::Dim(0, t_max));
   for (int t = 0; t <= t_max; ++t) {
-    TerrainNames(t) = in.ReadItem();
-    TerrainEntrenchment(t, 0) = in.ReadByte();
-    TerrainEntrenchment(t, 1) = in.ReadByte();
-    TerrainInitiativeCap(t) = in.ReadByte();
+    names(t) = in.ReadItem();
+    entrenchment(t, 0) = in.ReadByte();
+    entrenchment(t, 1) = in.ReadByte();
+    initiative(t) = in.ReadByte();
     in.Skip(3);
-    TerrainBlockTable(t) = in.ReadByte();
+    block(t) = in.ReadByte();
   }
+  TerrainNames = std::move(names);
+  TerrainEntrenchment = std::move(entrenchment);
+  TerrainInitiativeCap = std::move(initiative);
+  TerrainBlockTable = std::move(block);
 }
 
 void ReadMoveCosts(files::TextInput& in) {
   in.Skip();
   const int m = in.ReadInt();
+  if (m < 0 || m > kMaxMoveModes)
+    throw files::FileFormatError(std::to_string(m) + " move modes (0 to " + std::to_string(kMaxMoveModes) +
+                                 " expected)");
   const int t_max = TerrainMax();
-  MoveCostTable.Redim(basic::Dim(0, t_max), basic::Dim(0, m - 1), basic::Dim(0, 2));
+  basic::Array<uint8_t> costs(basic::Dim(0, t_max), basic::Dim(0, m - 1), basic::Dim(0, 2));
   for (int mode = 0; mode < m; ++mode) {
     const std::string header = in.ReadItem();
     if (header.empty() || header[0] != '*') ShowMessageBox("Error with Movecost.txt file.");
     for (int t = 0; t <= t_max; ++t) {
       in.Skip();
-      for (int g = 0; g <= 2; ++g) MoveCostTable(t, mode, g) = in.ReadByte();
+      for (int g = 0; g <= 2; ++g) costs(t, mode, g) = in.ReadByte();
     }
   }
+  MoveCostTable = std::move(costs);
 }
 
 void ReadMoveModes(files::TextInput& in) {

@@ -76,6 +76,15 @@ void LoadNationList(uint8_t stored_count) {
 // stand where that length puts it. Files without the stored type, and files where
 // both lengths fit, keep the rule that a game with fewer sides than nations is one of
 // type 0.
+}  // namespace
+
+void CheckDaysPerTurn(const SavedGameArchive& ar) {
+  ar.Check(std::isfinite(DaysPerTurn) && DaysPerTurn >= 0 && DaysPerTurn <= 366,
+           "it holds a turn length out of range (days per turn)");
+}
+
+namespace {
+
 bool ReservesPerSide(SavedGameArchive& ar) {
   const int64_t n1 = NationCount + 1, s1 = SideCount + 1;
   const bool guess = SideCount < NationCount;
@@ -171,6 +180,8 @@ void UnitItems(SavedGameArchive& ar) {
   const Dim u(0, UnitCount);
   if (ar.Version() >= 733) {
     ar.Table(UnitData, u, Dim(0, FieldNumber(UnitField::Last)));
+  } else if (!r) {
+    ar.Table(UnitData, u, Dim(0, FieldNumber(UnitField::DivisionLeader)));
   } else {
     basic::Array<int16_t> older;
     // Older files end at the division leader: they lack the own-nation field.
@@ -224,6 +235,7 @@ void CalendarAndOptionItems(SavedGameArchive& ar) {
   ar.U8(StartMonth);
   ar.I16(StartYearBase);
   ar.Variant(DaysPerTurn);
+  CheckDaysPerTurn(ar);
   ar.I16(CurSide);
   ar.U8(CurWeather);
   ar.U8(GroundCondition);
@@ -282,7 +294,9 @@ void PoliticsAndEconomyItems(SavedGameArchive& ar) {
   if (ar.Version() >= 604) {
     ar.I32(AiExperienceBonus);
   } else if (AiSetting > 1.0f) {
-    AiExperienceBonus = static_cast<int32_t>(std::nearbyint((AiSetting - 1.0) * 100));
+    const double bonus = std::nearbyint((static_cast<double>(AiSetting) - 1.0) * 100);
+    ar.Check(bonus <= 1e9, "it holds an AI setting out of range");
+    AiExperienceBonus = static_cast<int32_t>(bonus);
   }
   if (ar.Version() >= 609) ar.Table(HexLayers, c, rw, Dim(0, 6));
   if (r) {
@@ -376,10 +390,14 @@ void LaterItems(SavedGameArchive& ar) {
     ar.Table(TacticalAI, n);
   }
   if (v >= 696) {
+    // The table's own count and its size agree after a load whatever the file holds;
+    // slots once given to carriers stay in the table, so the count may exceed the
+    // units in play.
     int16_t slots = HangarTable.InBounds(HangarField::SlotCount, 0) ? HangarTable(HangarField::SlotCount, 0) : 0;
     ar.I16(slots);
-    ar.Check(slots >= 0 && slots <= UnitCount, "it holds " + std::to_string(slots) + " hangar slots");
+    ar.Check(slots >= 0, "it holds " + std::to_string(slots) + " hangar slots");
     ar.Table(HangarTable, Dim(0, FieldNumber(HangarField::Last)), Dim(0, slots));
+    if (r) HangarTable(HangarField::SlotCount, 0) = slots;
   } else if (r) {
     BuildHangarTable();
   }

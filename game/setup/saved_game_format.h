@@ -18,6 +18,10 @@ class SavedGameArchive;
 // list that cannot be loaded.
 void TransferSavedGame(SavedGameArchive& ar);
 
+// Refuses (SavedGameError) a turn length that no game can have: not a number, below 0
+// or above a year. Every later date computation multiplies by it.
+void CheckDaysPerTurn(const SavedGameArchive& ar);
+
 // The header that newer saved games begin with.
 inline constexpr std::string_view kSavedGameHeader = "Version ";
 

@@ -9,6 +9,7 @@
 #include "game/screens/force_tables.h"
 #include "game/screens/screens.h"
 #include "game/setup/game_discard.h"
+#include "game/setup/new_game.h"
 #include "game/setup/older_saved_games.h"
 #include "game/setup/saved_game_archive.h"
 #include "game/setup/saved_game_format.h"
@@ -116,13 +117,7 @@ void FinishHeadedFile(int version) {
   BuildAirfieldTable();
   BuildAlliedCarrierList();
   if (ScenarioType == 2) FinishWorldGame(version);
-  if (UnitListMode == -1 && CurSide != 1) {
-    // The deployment list reopens on the hexes of the side's units still to deploy.
-    MoveCostMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
-    for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::EntryTurn) == -1 && OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
-        MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
-  }
+  RebuildDeploymentHexes();
   MatchTransportCounts();
   AttackState = 0;
 }
@@ -162,6 +157,16 @@ void RepairEmptyAirTransports() {
 }
 
 }  // namespace
+
+void RebuildDeploymentHexes() {
+  if (UnitListMode != -1 || CurSide == 1) return;
+  // The deployment list reopens on the hexes of the side's units still to deploy.
+  MoveCostMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::EntryTurn) == -1 &&
+        OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
+      MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
+}
 
 void FinishLoadedGame(int version) {
   ValidateUnits();
@@ -209,9 +214,12 @@ bool LoadSavedGame(std::string_view path) {
     AbandonLoad(name + " not found.");
     return false;
   }
+  ResetForNewGame();
   ScenarioType = 1;
-  std::string set = "default";
-  LoadNations(set);
+  // Files that do not name their equipment set (older ones) were played with the
+  // default set; the set of the game played before this load must not decide them.
+  DataSetFolder = "default";
+  LoadNations(DataSetFolder);
   // The work files are made afresh from the copies in the saved game; bytes left from
   // an earlier game would otherwise come back in the next save.
   CloseWorkFiles();
@@ -227,8 +235,8 @@ bool LoadSavedGame(std::string_view path) {
       version = stored;
       ar.Check(version > 0, "it holds no valid layout version");
       SavedGameArchive items(f, true, version);
+      // Bytes after the last item (a later version's items, or padding) are ignored.
       TransferSavedGame(items);
-      if (version >= 799 && items.Remaining() != 0) throw SavedGameError("it holds more than a saved game");
       f.Close();
       FinishHeadedFile(version);
     }

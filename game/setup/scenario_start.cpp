@@ -5,6 +5,7 @@
 #include "game/setup/game_discard.h"
 #include "game/setup/loading_messages.h"
 #include "game/setup/map_loading.h"
+#include "game/setup/new_game.h"
 #include "game/setup/order_of_battle.h"
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
@@ -80,6 +81,7 @@ bool Fail(const std::string& message) {
 }  // namespace
 
 bool Start_Scenario(std::string_view file) {
+  ResetForNewGame();
   TurnNumber = 0;
   ScenarioFile = std::string(file);
   ReadDescription(file);

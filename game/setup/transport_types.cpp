@@ -28,8 +28,11 @@ std::vector<int> ReadSection(files::TextInput& in, std::string_view heading) {
       if (in.ReadItem() == heading) break;
     while (!in.Eof()) {
       const std::string item = in.ReadItem();
-      if (basic::Val(item) == -1) break;
-      numbers.push_back(static_cast<int>(basic::RoundHalfEven(basic::Val(item))));
+      const double value = basic::Val(item);
+      if (value == -1) break;
+      // A value that is no record number (beyond 16 bits) names no type.
+      const double number = basic::RoundHalfEven(value);
+      if (number >= -32768 && number <= 32767) numbers.push_back(static_cast<int>(number));
     }
   } catch (const files::FileFormatError&) {
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/opponent/opponent.h"
+#include "game/view/map_view.h"
 #include "game/world/cost_map_steps.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -179,9 +180,15 @@ bool ReachBlocked(const Grid& g, const Mover& m, int i) {
   }
 }
 
-int StackSum(int first) {
+// The strength of the hex's stack in the unit's layer, through HexStackStrength: the
+// map's layer switch is set to that layer for the count and put back after, so the
+// route does not depend on which layer the map shows.
+int StackStrengthInLayer(int layer, int col, int row) {
+  const int16_t shown = AirLayerOn;
+  AirLayerOn = static_cast<int16_t>(layer == 1 ? -1 : 0);
   int total = 0;
-  WalkStack(first, [&](int u) { total += UnitData(u, UnitField::Strength); });
+  HexStackStrength(col, row, total);
+  AirLayerOn = shown;
   return total;
 }
 
@@ -257,7 +264,7 @@ void AIRouteCostMap(int unit, platform::basic::Array<int16_t>& map) {
       if (i == own || cost[i] < 0) continue;
       const int head = g.Head(m.layer, i);
       if (head <= 0 || !IsAllied(UnitData(head, UnitField::Nation), m.nation)) continue;
-      if (m.strength + StackSum(head) > StackLimit) cost[i] = kUnreached;
+      if (m.strength + StackStrengthInLayer(m.layer, c, r) > StackLimit) cost[i] = kUnreached;
     }
   }
 }

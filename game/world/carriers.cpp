@@ -1,5 +1,7 @@
 #include "game/world/carriers.h"
 
+#include <algorithm>
+
 #include "game/commands/orders.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
@@ -50,7 +52,8 @@ void BuildHangarTable() {
 
 void AllocHangarSlot(int carrier) {
   if (!HangarTable.InBounds(HangarField::SlotCount, 0)) HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 0));
-  int n = SlotCount();
+  // A count above the table's size (a damaged table) counts only the slots it has.
+  int n = std::clamp(SlotCount(), 0, HangarTable.UBound(2));
   int slot = 0;
   for (int s = 1; s <= n; ++s) {
     if (HangarTable(HangarField::Carrier, s) == 0) {

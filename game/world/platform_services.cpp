@@ -21,4 +21,6 @@ void PlayWaveAsync(std::string_view program_path) { platform::ui::PlaySound(prog
 
 const std::vector<std::string>& MessageBoxHistory() { return History(); }
 
+void ClearMessageBoxHistory() { History().clear(); }
+
 }  // namespace game

@@ -15,5 +15,7 @@ void PlayWaveAsync(std::string_view program_path);
 // The texts of the message boxes shown so far in this run, oldest first (the game's
 // diagnostics and the tests read them).
 const std::vector<std::string>& MessageBoxHistory();
+// Forgets the texts shown so far (a long run of inputs, as in fuzzing, would keep them all).
+void ClearMessageBoxHistory();
 
 }  // namespace game

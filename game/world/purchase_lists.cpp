@@ -79,13 +79,31 @@ std::string NationListPath(int nation) {
 
 int Round(double v) { return static_cast<int>(basic::RoundHalfEven(v)); }
 
+// Makes room for entry e, growing the tables by half again at a time so that a long
+// list is read in time proportional to its length; FitEntries trims them afterwards.
+void ReserveEntry(int e) {
+  if (EquipAvail.InBounds(FieldNumber(PurchaseColumn::Last), e) && EquipAvailName.InBounds(e)) return;
+  const int room = std::min(32767, std::max(e, e + e / 2));
+  EquipAvail.RedimPreserve(basic::Dim(0, FieldNumber(PurchaseColumn::Last)), basic::Dim(0, room));
+  EquipAvailName.RedimPreserve(basic::Dim(0, room));
+}
+
+// The tables end at the last entry, as the screens that show the list expect.
+void FitEntries() {
+  if (EquipAvail.InBounds(FieldNumber(PurchaseColumn::Last), EquipAvailCount) && EquipAvail.UBound(2) == EquipAvailCount &&
+      EquipAvailName.UBound() == EquipAvailCount)
+    return;
+  EquipAvail.RedimPreserve(basic::Dim(0, FieldNumber(PurchaseColumn::Last)), basic::Dim(0, EquipAvailCount));
+  EquipAvailName.RedimPreserve(basic::Dim(0, EquipAvailCount));
+}
+
 // Adds one offered type (in EqpRec and EquipmentName) to the list.
 void AddEntry(int n, const std::string& name) {
   const int cls = EqpRec(EquipmentField::Class);
+  if (EquipAvailCount >= 32767) throw files::FileFormatError("more than 32767 entries");
   EquipAvailCount = static_cast<int16_t>(EquipAvailCount + 1);
   const int e = EquipAvailCount;
-  EquipAvail.RedimPreserve(basic::Dim(0, FieldNumber(PurchaseColumn::Last)), basic::Dim(0, e));
-  EquipAvailName.RedimPreserve(basic::Dim(0, e));
+  ReserveEntry(e);
   if (ClassPermission.InBounds(CurNation, cls)) ClassPermission(CurNation, cls) += 1;
   int level_sum = 0;
   for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) {
@@ -271,6 +289,7 @@ void LoadNationEquipment(int mode, int nation) {
     } catch (const files::FileFormatError& e) {
       ShowMessageBox("Error reading " + path + ": " + e.what());
     }
+    FitEntries();
   } else if (mode == 0) {
     ShowMessageBox(path + " not found.");
   }

@@ -106,11 +106,17 @@ bool ReadHeader(const std::vector<uint8_t>& b, Header& h) {
   return true;
 }
 
+// True when the file holds every uncompressed row that the header announces.
+bool HoldsRows(const std::vector<uint8_t>& b, size_t at, const Header& h) {
+  const size_t stride = ((static_cast<size_t>(h.width) * h.bpp + 31) / 32) * 4;
+  const size_t used = (static_cast<size_t>(h.width) * h.bpp + 7) / 8;
+  return at <= b.size() && (b.size() - at) >= stride * (h.height - 1) + used;
+}
+
 // Uncompressed rows, stored bottom-up unless the header says top-down.
 bool ReadRows(const std::vector<uint8_t>& b, size_t at, const Header& h, Surface& s) {
   const size_t stride = ((static_cast<size_t>(h.width) * h.bpp + 31) / 32) * 4;
-  const size_t used = (static_cast<size_t>(h.width) * h.bpp + 7) / 8;
-  if (at > b.size() || (b.size() - at) < stride * (h.height - 1) + used) return false;
+  if (!HoldsRows(b, at, h)) return false;
   for (int r = 0; r < h.height; ++r) {
     const uint8_t* p = b.data() + at + stride * static_cast<size_t>(r);
     uint32_t* d = s.Row(h.topDown ? r : h.height - 1 - r);
@@ -200,10 +206,12 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
 bool DecodeBmp(const std::vector<uint8_t>& file, Surface& out) {
   Header h;
   if (!ReadHeader(file, h)) return false;
-  Surface s(h.width, h.height);
   const size_t at = U32(file, 10);
-  const bool ok = (h.compression == kBiRle8 || h.compression == kBiRle4) ? ReadRle(file, at, h, s)
-                                                                         : ReadRows(file, at, h, s);
+  const bool rle = h.compression == kBiRle8 || h.compression == kBiRle4;
+  // A short file that announces a huge picture is refused before the picture is made.
+  if (!rle && !HoldsRows(file, at, h)) return false;
+  Surface s(h.width, h.height);
+  const bool ok = rle ? ReadRle(file, at, h, s) : ReadRows(file, at, h, s);
   if (!ok) return false;
   out = std::move(s);
   return true;

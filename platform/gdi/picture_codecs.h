@@ -14,7 +14,8 @@ bool DecodeBmp(const std::vector<uint8_t>& file, Surface& out);
 std::vector<uint8_t> EncodeBmp(const Surface& s, int bitsPerPixel);
 // A surface as the bytes of a GIF file.
 std::vector<uint8_t> EncodeGif(const Surface& s);
-// Any other picture format the stb_image reader knows.
+// A GIF file's bytes (first frame) to a surface, through stb_image; false for another
+// format, a malformed file or a picture of more than 4096 x 4096 pixels.
 bool DecodeWithStb(const std::vector<uint8_t>& file, Surface& out);
 
 }  // namespace platform::gdi

@@ -10,7 +10,8 @@ namespace platform::gdi {
 
 // Reads a picture file: BMP (1, 4, 8, 16, 24 and 32 bits per pixel, palettised,
 // uncompressed or run-length coded, bottom-up or top-down; 1-bit masks come out black
-// and white through their palette), GIF (first frame), and PNG, JPEG, TGA as well.
+// and white through their palette) and GIF (first frame, at most 4096 x 4096 pixels).
+// Other formats are not read.
 // Pixels come out with the fourth byte 0. A missing or unreadable file returns false
 // and leaves out empty.
 bool LoadPicture(const std::filesystem::path& file, Surface& out);

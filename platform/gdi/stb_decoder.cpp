@@ -1,5 +1,6 @@
-// The stb_image reader, compiled privately into this library for GIF and the other
-// compressed formats.
+// The stb_image reader, compiled privately into this library for GIF pictures only:
+// the programs use no other format it knows (BMP has its own reader), and each
+// decoder compiled in is one more reader of outside data.
 
 #include "platform/gdi/picture_codecs.h"
 
@@ -8,6 +9,7 @@
 #pragma GCC diagnostic ignored "-Wextra"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -15,6 +17,7 @@
 #define STBI_NO_HDR
 #define STBI_NO_LINEAR
 #define STBI_MAX_DIMENSIONS (1 << 15)
+#define STBI_ONLY_GIF
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
@@ -22,9 +25,20 @@
 
 namespace platform::gdi {
 
+namespace {
+
+// The largest GIF picture read, in pixels (4096 x 4096): window backgrounds and
+// pictures are far smaller, and the decoder needs several bytes per pixel that a
+// file of a few bytes could otherwise claim.
+constexpr long long kMaxGifPixels = 1LL << 24;
+
+}  // namespace
+
 bool DecodeWithStb(const std::vector<uint8_t>& file, Surface& out) {
   if (file.empty() || file.size() > static_cast<size_t>(INT_MAX)) return false;
   int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels)) return false;
+  if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxGifPixels) return false;
   stbi_uc* data =
       stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, 4);
   if (!data) return false;

@@ -415,7 +415,9 @@ class DamagedWorld : public ::testing::Test {
   void ExpectRefused(const std::string& message) {
     const std::size_t before = MessageBoxHistory().size();
     EXPECT_FALSE(Start_Scenario("world.scn"));
-    ASSERT_EQ(MessageBoxHistory().size(), before + 1);
+    // The fixture holds the data folders without the art, so the view also reports the
+    // pictures it misses; the refusal is the last message.
+    ASSERT_GT(MessageBoxHistory().size(), before);
     EXPECT_NE(MessageBoxHistory().back().find(message), std::string::npos) << MessageBoxHistory().back();
     EXPECT_FALSE(fs::exists(folder_ / "world" / "s0000.map"));
     EXPECT_FALSE(fs::exists(folder_ / "world" / "s0100.map"));
@@ -478,7 +480,7 @@ TEST_F(DamagedWorld, OlderSavedGameOfTheWorldIsRefusedByName) {
   Write("sav/older.sav", older);
   const std::size_t before = MessageBoxHistory().size();
   EXPECT_FALSE(LoadSavedGame("\\sav\\older.sav"));
-  ASSERT_EQ(MessageBoxHistory().size(), before + 1);
+  ASSERT_GT(MessageBoxHistory().size(), before);
   EXPECT_NE(MessageBoxHistory().back().find("older layout"), std::string::npos) << MessageBoxHistory().back();
   EXPECT_EQ(UnitCount, 0);
 }

@@ -93,5 +93,27 @@ TEST(TransportTypes, AirTypesCountTheMonthNavalTypesOnlyTheYear) {
   EXPECT_EQ(SideAirTransport(2, TransportField::MoveRate), 12);
 }
 
+// A number beyond any record number in a transport section names no type; the next
+// number of the section is taken.
+TEST(TransportTypes, NumbersBeyondSixteenBitsAreSkipped) {
+  FreshInstall();
+  WriteEquipmentSet(platform::files::InstallFolder());
+  WriteBytes(platform::files::InstallFolder() / "default" / "equipment" / "Redland.eqs",
+             "Redland\r\nAir Transport\r\n1e30,-3e30,5,-1\r\nNaval Transport\r\n6,-1\r\n");
+  CloseFiles close;
+  NationCount = 2;
+  NationName.Redim(platform::basic::Dim(0, 2));
+  NationName(1) = "Redland";
+  NationName(2) = "Blueland";
+  RedimRelationTables();
+  NationSide(1) = 1;
+  NationSide(2) = 2;
+  RedimSideTables(2);
+  GameYear = 1941;
+  GameMonth = 6;
+  BuildAirNavTranArrays();
+  EXPECT_EQ(SideAirTransport(1, 0), kAirTransport);
+}
+
 }  // namespace
 }  // namespace game

@@ -121,8 +121,14 @@ TEST_F(RuleTables, ModeHeaderWithoutAsteriskIsReportedAndTheTableStillFilled) {
 
 TEST_F(RuleTables, ShortMissingAndMalformedFilesAreReported) {
   Write(dir_ / "data" / "terrain.txt", "\"* terrain\",3,\"* name\"\r\n\"Sea\",0,0,9,0,0,0,0\r\n");
+  ClearMessageBoxHistory();
+  TerrainNames.Erase();
   EXPECT_FALSE(BasicArrays());
-  EXPECT_EQ(MessageBoxHistory().back().find("\\data\\terrain.txt"), 0u);
+  // The terrain file is reported; the tables sized by it then stay empty.
+  bool reported = false;
+  for (const auto& m : MessageBoxHistory()) reported = reported || m.find("\\data\\terrain.txt") == 0;
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(TerrainNames.UBound(), -1);
   fs::remove(dir_ / "data" / "rd.csv");
   EXPECT_FALSE(BasicArrays());
   EXPECT_EQ(MessageBoxHistory().back(), "\\data\\rd.csv not found.");
@@ -146,6 +152,31 @@ TEST_F(RuleTables, ShortClassListsGetNoEntriesBeyondTheirTable) {
   BasicArrays();
   EXPECT_EQ(FireTypeTable.UBound(1), 9);
   EXPECT_EQ(FireTypeTable(4, 9), -1);
+}
+
+// Counts that promise more records than the file holds size nothing from them: the
+// tables stay as a program without the file has them, and the file is reported.
+TEST_F(RuleTables, CountsBeyondTheRecordsSizeNoTables) {
+  Write(dir_ / "data" / "terrain.txt", "\"* terrain\",30000,\"* n\"\r\n\"Sea\",0,0,9,0,0,0,0\r\n");
+  Write(dir_ / "data" / "movecost.txt", "\"* costs\",300\r\n\"* foot\"\r\n\"Sea\",1,1,1\r\n");
+  TerrainNames.Erase();
+  MoveCostTable.Erase();
+  ClearMessageBoxHistory();
+  EXPECT_FALSE(BasicArrays());
+  EXPECT_EQ(TerrainNames.UBound(), -1);
+  EXPECT_FALSE(MoveCostTable.IsAllocated());
+  std::string all;
+  for (const auto& m : MessageBoxHistory()) all += m + "\n";
+  EXPECT_NE(all.find("terrain.txt"), std::string::npos) << all;
+  EXPECT_NE(all.find("movecost.txt"), std::string::npos) << all;
+}
+
+// A mode count beyond what a unit type can name is refused before any table is sized.
+TEST_F(RuleTables, MoveModeCountBeyondAByteIsRefused) {
+  Write(dir_ / "data" / "movecost.txt", "\"* costs\",30000\r\n");
+  MoveCostTable.Erase();
+  EXPECT_FALSE(BasicArrays());
+  EXPECT_FALSE(MoveCostTable.IsAllocated());
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ class SampleScenario : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     root_ = SampleInstall();
     if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated in " << kInstall;
+    ClearMessageBoxHistory();
+    CampaignMode = 0;
+    DataSetFolder = "default";
     ASSERT_TRUE(BasicArrays()) << MessageBoxHistory().back();
   }
   CloseFiles close_;
@@ -165,8 +168,8 @@ TEST_P(SampleScenario, SavedAtTheStartReadsBackByteForByte) {
   // The sample scenarios field convoys that carry nobody; under the standard naval
   // rule a loaded game removes such transports, so the game is played with
   // transports that stay on the map.
-  NavalTransport = 1;
   ASSERT_TRUE(Start_Scenario(name + ".scn")) << MessageBoxHistory().back();
+  NavalTransport = 1;
   PlaceOpeningUnits();
   for (int n = 1; n <= NationCount; ++n)
     if (NationAI(n) == 1) PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;

@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game/combat/combat_records.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/game_discard.h"
+#include "game/setup/saved_game_archive.h"
+#include "game/setup/saved_game_format.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/tests/setup_fixture.h"
+#include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
@@ -18,7 +24,10 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/unit_state.h"
+#include "game/world/nations.h"
 #include "game/world/work_files.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
 
 namespace game {
 namespace {
@@ -130,6 +139,17 @@ class SavedGame : public ::testing::Test {
 
   std::string SavePath(const char* name) const { return (s.root / "sav" / name).string(); }
 
+  // Writes the game in the layout of an earlier version, as that version's game did.
+  void SaveAtVersion(const std::string& path, int version) {
+    platform::files::Kill(path);
+    platform::files::BinaryFile f;
+    ASSERT_TRUE(f.Open(path));
+    f.PutBytes(kSavedGameHeader);
+    f.PutInt16(static_cast<int16_t>(version));
+    SavedGameArchive ar(f, false, version);
+    TransferSavedGame(ar);
+  }
+
   CloseFiles close_;
   Scenario s;
 };
@@ -158,6 +178,125 @@ TEST_F(SavedGame, SaveAtTheStartLoadsBackTheSameGame) {
   // Save, load, save gives the same bytes.
   ASSERT_TRUE(Save_Game(SavePath("b.sav")));
   EXPECT_EQ(ReadBytes(SavePath("b.sav")), bytes);
+}
+
+TEST_F(SavedGame, BytesAfterTheLastItemAreIgnored) {
+  StartGame();
+  ASSERT_TRUE(Save_Game(SavePath("a.sav")));
+  const Snapshot before = Snapshot::Take();
+  WriteBytes(s.root / "sav" / "b.sav", ReadBytes(SavePath("a.sav")) + "extra bytes");
+  ASSERT_TRUE(LoadSavedGame(SavePath("b.sav"))) << MessageBoxHistory().back();
+  Snapshot::Take().ExpectSame(before);
+}
+
+// Slots once given to carriers stay in the hangar table, so it may hold more slots
+// than there are units; such a game loads back, and the table's count matches it.
+TEST_F(SavedGame, HangarTableWithMoreSlotsThanUnitsLoadsBack) {
+  StartGame();
+  for (int k = 0; k < UnitCount + 3; ++k) AllocHangarSlot(1);
+  const int slots = HangarTable(HangarField::SlotCount, 0);
+  ASSERT_GT(slots, UnitCount);
+  ASSERT_TRUE(Save_Game(SavePath("h.sav")));
+  ASSERT_TRUE(LoadSavedGame(SavePath("h.sav"))) << MessageBoxHistory().back();
+  EXPECT_EQ(HangarTable(HangarField::SlotCount, 0), slots);
+  EXPECT_EQ(HangarTable.UBound(2), slots);
+}
+
+std::string SetI16(std::string b, std::size_t at, int v);
+
+// A file whose hangar count inside the table disagrees with the stored slot count:
+// the size read holds, so that later slots are given inside the table.
+TEST_F(SavedGame, HangarCountInsideTheTableFollowsTheStoredSlotCount) {
+  StartGame();
+  HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 2));
+  HangarTable(HangarField::SlotCount, 0) = 2;
+  HangarTable(HangarField::Carrier, 1) = 1;
+  HangarTable(HangarField::Capacity, 1) = 4242;
+  HangarTable(HangarField::Carrier, 2) = 2;
+  ASSERT_TRUE(Save_Game(SavePath("h.sav")));
+  std::string bytes = ReadBytes(SavePath("h.sav"));
+  const std::string table = Bytes().I16(2).I16(2).I16(0).I16(0).I16(1).I16(0).I16(4242).b;
+  const std::size_t at = bytes.find(table);
+  ASSERT_NE(at, std::string::npos);
+  WriteBytes(s.root / "sav" / "bad.sav", SetI16(bytes, at + 2, 900));
+  ASSERT_TRUE(LoadSavedGame(SavePath("bad.sav"))) << MessageBoxHistory().back();
+  EXPECT_EQ(HangarTable(HangarField::SlotCount, 0), 2);
+  EXPECT_NO_THROW(AllocHangarSlot(3));
+  EXPECT_EQ(HangarTable(HangarField::SlotCount, 0), 3);
+  EXPECT_EQ(HangarTable(HangarField::Carrier, 3), 3);
+}
+
+// Files before the equipment set was stored were played with the default set, even
+// when the game played before the load used another one.
+TEST_F(SavedGame, FilesWithoutTheirSetTakeTheDefaultSetsNations) {
+  StartGame();
+  SaveAtVersion(SavePath("v690.sav"), 690);
+  WriteBytes(s.root / "other" / "nations" / "nations.txt", "2\r\nOchre,1\r\nUmber,2\r\n");
+  WriteBytes(s.root / "other" / "nations" / "medals.txt", "\"* medals\"\r\nOchre,1\r\nUmber,2\r\n");
+  DataSetFolder = "other";
+  LoadNations(DataSetFolder);
+  ASSERT_EQ(NationCount, 2);
+  ASSERT_TRUE(LoadSavedGame(SavePath("v690.sav"))) << MessageBoxHistory().back();
+  EXPECT_EQ(DataSetFolder, "default");
+  EXPECT_EQ(NationCount, 4);
+  EXPECT_EQ(NationName(4), "Greyland");
+}
+
+// Files before version 604 derive the experience bonus from the AI setting; a setting
+// that gives no whole number is refused, not converted. (A game of type 0: files of
+// that age tell the length of the reserve tables by the side count alone.)
+TEST_F(SavedGame, AiSettingOfOlderFilesGivesTheBonusOrARefusal) {
+  s.scn = "test.map\r\ntest.bmp\r\ntest.oob\r\nw,clear\r\ng,dry\r\nz,moderate\r\nPolitics,false\r\nType,0\r\n";
+  struct Case {
+    float setting;
+    bool loads;
+    int bonus;
+  };
+  // A setting of 1 or less leaves the bonus of a new game: 0.
+  for (const Case c : {Case{1.5f, true, 50}, Case{0.5f, true, 0}, Case{1e30f, false, 0},
+                       Case{std::numeric_limits<float>::infinity(), false, 0}}) {
+    StartGame();
+    AiSetting = c.setting;
+    AiExperienceBonus = 7;
+    SaveAtVersion(SavePath("v600.sav"), 600);
+    AiExperienceBonus = 7;
+    EXPECT_EQ(LoadSavedGame(SavePath("v600.sav")), c.loads) << c.setting;
+    if (c.loads) {
+      EXPECT_EQ(AiExperienceBonus, c.bonus) << c.setting;
+    } else {
+      EXPECT_TRUE(LastMessageContains("AI setting")) << MessageBoxHistory().back();
+    }
+  }
+}
+
+TEST_F(SavedGame, TurnLengthOutOfRangeIsRefused) {
+  for (const double days : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300, -1.0, 400.0}) {
+    StartGame();
+    DaysPerTurn = days;
+    ASSERT_TRUE(Save_Game(SavePath("t.sav")));
+    EXPECT_FALSE(LoadSavedGame(SavePath("t.sav"))) << days;
+    EXPECT_TRUE(LastMessageContains("days per turn")) << MessageBoxHistory().back();
+  }
+}
+
+// A loaded game plays with the options it stored; the next game starts from the
+// player's options (here: no options file, so those of a program just started).
+TEST_F(SavedGame, NextGameDoesNotInheritTheLoadedGamesOptions) {
+  StartGame();
+  RailMovementRule = 1;
+  NavalTransport = 1;
+  AiExperienceBonus = 40;
+  UnitListMode = -1;
+  ASSERT_TRUE(Save_Game(SavePath("o.sav")));
+  ASSERT_TRUE(LoadSavedGame(SavePath("o.sav"))) << MessageBoxHistory().back();
+  EXPECT_EQ(RailMovementRule, 1);
+  EXPECT_EQ(NavalTransport, 1);
+  EXPECT_EQ(AiExperienceBonus, 40);
+  ASSERT_TRUE(Start_Scenario("test.scn"));
+  EXPECT_EQ(RailMovementRule, 0);
+  EXPECT_EQ(NavalTransport, 0);
+  EXPECT_EQ(AiExperienceBonus, 0);
+  EXPECT_EQ(UnitListMode, 0);
 }
 
 TEST_F(SavedGame, LoadingClearsOwnersBeyondTheNationList) {
@@ -240,7 +379,6 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CutInTheHeader", [](const std::string& b) { return b.substr(0, 30); }, "bad.sav"},
         Damage{"CutInTheUnits", [](const std::string& b) { return b.substr(0, kUnitCountAt + 400); }, "ends before"},
         Damage{"CutAtTheEnd", [](const std::string& b) { return b.substr(0, b.size() - 1); }, "ends before"},
-        Damage{"TrailingBytes", [](const std::string& b) { return b + "extra"; }, "more than a saved game"},
         Damage{"HugeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, 32000); }, "ends before"},
         Damage{"NegativeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, -5); }, "negative unit count"},
         Damage{"BadSideCount", [](const std::string& b) { return SetI16(b, 48, 900); }, "900 sides"},
@@ -258,7 +396,13 @@ INSTANTIATE_TEST_SUITE_P(
 // An older saved game of the test scenario, written by hand in the older layout: two
 // sides, one unit, one objective, and a file that ends after the weather block's
 // leading value.
-std::string OlderSave() {
+struct OlderPlan {
+  int side_to_move = 1;
+  int unit_list_mode = 0;
+  int unit_side = 1, unit_nation = 1, entry_turn = 0;
+};
+
+std::string OlderSave(const OlderPlan& plan = {}) {
   Bytes b;
   b.I16(0).Short("").Short("test.scn").Short("test.map").Short("test.bmp").I16(2);
   for (int c = 0; c <= 9; ++c)
@@ -274,7 +418,9 @@ std::string OlderSave() {
     int v = 0;
     if (f == FieldNumber(UnitField::Col) || f == FieldNumber(UnitField::Row)) v = 1;
     if (f == FieldNumber(UnitField::Strength)) v = 10;
-    if (f == FieldNumber(UnitField::Side) || f == FieldNumber(UnitField::Nation)) v = 1;
+    if (f == FieldNumber(UnitField::Side)) v = plan.unit_side;
+    if (f == FieldNumber(UnitField::Nation)) v = plan.unit_nation;
+    if (f == FieldNumber(UnitField::EntryTurn)) v = plan.entry_turn;
     if (f == FieldNumber(UnitField::Equipment)) v = kRifles;
     if (f == FieldNumber(UnitField::Experience)) v = 350;
     if (f == FieldNumber(UnitField::Mounted)) v = 1;
@@ -300,9 +446,9 @@ std::string OlderSave() {
   b.I16(1).I16(4).U8(12).U8(7).I16(1942).U8(10).U8(11).U8(12).U8(13).I16(30).U8(1).U8(6).I16(1941);
   b.I16(5).F64(7.0);
   for (int k = 0; k < 4; ++k) b.I16(5).F64(0);
-  b.I16(1).U8(0).U8(0).U8(1).I16(-1).I16(0);
+  b.I16(plan.side_to_move).U8(0).U8(0).U8(1).I16(-1).I16(0);
   b.I16(0);
-  b.I16(0).I16(0).I16(1).I16(1).U8(0).U8(0).Short("An old game");
+  b.I16(plan.unit_list_mode).I16(0).I16(1).I16(1).U8(0).U8(0).Short("An old game");
   for (int n = 0; n <= 4; ++n) b.I32(1000 + n);
   for (int a = 0; a <= 4; ++a)
     for (int c = 0; c <= 4; ++c) b.U8(a != c && a > 0 && c > 0 && sides[a] != sides[c] ? 1 : 0).U8(0);
@@ -341,6 +487,25 @@ TEST_F(SavedGame, OlderSaveLoadsAndGivesNationsSidesOfTheirOwn) {
   EXPECT_EQ(AtWar(1, 2), 1);
   EXPECT_TRUE(platform::files::IsOpen(kBombFile));
   EXPECT_TRUE(GameLoaded());
+}
+
+// An older game saved with the deployment list open on side 2 reopens it on the hexes
+// of that side's units still to deploy, as a newer file does.
+TEST_F(SavedGame, OlderSaveRebuildsTheDeploymentHexes) {
+  s.Write();
+  OlderPlan plan;
+  plan.side_to_move = 2;
+  plan.unit_list_mode = -1;
+  plan.unit_side = 2;
+  plan.unit_nation = 2;
+  plan.entry_turn = -1;
+  WriteBytes(s.root / "sav" / "old.sav", OlderSave(plan));
+  MoveCostMap.Redim(basic::Dim(0, 9), basic::Dim(0, 5));
+  MoveCostMap.Fill(0);
+  ASSERT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
+  ASSERT_EQ(CurSide, 2);
+  EXPECT_EQ(MoveCostMap(1, 1), 1);
+  EXPECT_EQ(MoveCostMap(2, 2), 0);
 }
 
 TEST_F(SavedGame, TruncatedOlderSaveFailsCleanly) {

@@ -6,6 +6,7 @@
 #include "game/combat/combat_records.h"
 #include "game/setup/game_discard.h"
 #include "game/setup/scenario_settings.h"
+#include "game/setup/options_file.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/tests/setup_fixture.h"
@@ -181,8 +182,12 @@ TEST_F(ScenarioStart, ConvertedScenarioForcesItsOptionsAndKeepsReservesPerSide) 
           "Scenario Type,0\r\n";
   s.map.version = 544;
   s.Write();
+  // The player's options, as the options file holds them.
+  RestorePlayerOptions();
   SupplyRule = 3;
   WeatherRules = 1;
+  ASSERT_TRUE(SaveSettings());
+  SupplyRule = 0;
   ASSERT_TRUE(Start_Scenario("test.scn"));
   EXPECT_EQ(SupplyRule, 2);
   EXPECT_EQ(WeatherRules, 2);
@@ -288,6 +293,10 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string t = OobText(s.oob);
                   t.replace(t.find("scenario\r\n4\r\n"), 13, "scenario\r\n30000\r\n");
                   WriteBytes(s.root / "scenario" / "test.oob", t); }, "unit count 30000"},
+        BadFile{"OobHugeProduction", [](Scenario& s) { s.oob.nations[1].production = 1e30; s.Write(); },
+                "nation 2 production out of range"},
+        BadFile{"OobMultiplierNotANumberItCanUse", [](Scenario& s) { s.oob.multiplier = 1e300; s.Write(); },
+                "first-turn multiplier out of range"},
         BadFile{"OobBadSideCount", [](Scenario& s) { s.oob.sides = {"Alone"}; s.Write(); }, "side count 1"},
         BadFile{"OobByteOutOfRange", [](Scenario& s) {
                   s.Write();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/world/equipment_fields.h"
+#include "game/world/game_state.h"
 #include "game/world/objective_fields.h"
 #include "game/world/platform_services.h"
 #include "game/world/rule_tables.h"
@@ -33,6 +34,10 @@ inline fs::path FreshInstall() {
   fs::remove_all(dir);
   fs::create_directories(dir);
   platform::files::SetInstallFolder(dir);
+  // What an earlier test of this process may have left: its messages, a campaign.
+  ClearMessageBoxHistory();
+  CampaignMode = 0;
+  DataSetFolder = "default";
   return dir;
 }
 

@@ -17,6 +17,8 @@ class AirBases : public ::testing::Test {
     testing::MakeMap(20, 20);
     testing::MakeNations({1, 2});
     RedimUnitTables(0);
+    // No carriers: the hangars and the carrier list of an earlier game are gone.
+    BuildHangarTable();
     BuildAlliedCarrierList();
   }
   std::filesystem::path dir_;
@@ -126,6 +128,21 @@ TEST_F(AirBases, SunkCarrierLosesItsAircraftAndFreesItsSlot) {
   // A carrier without a slot has no room.
   CarrierCapacity(999, capacity, used, free);
   EXPECT_EQ(free, 0);
+}
+
+// A table whose count says more slots than it has (a damaged saved game): a new
+// carrier gets the slot after the last one the table holds.
+TEST_F(AirBases, NewSlotStaysInsideATableWhoseCountIsTooHigh) {
+  const int carrier = testing::AddUnit(1, kClassCarrier, 5, 5);
+  UnitData(carrier, UnitField::Equipment) = 1;
+  BuildHangarTable();
+  ASSERT_EQ(HangarTable(HangarField::SlotCount, 0), 1);
+  HangarTable(HangarField::SlotCount, 0) = 40;
+  const int second = testing::AddUnit(1, kClassCarrier, 6, 6);
+  ASSERT_NO_THROW(AllocHangarSlot(second));
+  EXPECT_EQ(HangarTable.UBound(2), 2);
+  EXPECT_EQ(HangarTable(HangarField::Carrier, 2), second);
+  EXPECT_EQ(HangarTable(HangarField::SlotCount, 0), 2);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/world/hex_geometry.h"
 #include "game/world/movement_globals.h"
 #include "game/world/options_state.h"
+#include "game/opponent/opponent.h"
 #include "world_fixture.h"
 
 namespace game::testing {
@@ -85,6 +86,7 @@ inline void MakeDrawnMap(const std::vector<std::string>& rows) {
   RedimUnitTables(0);
   MakeMoveTables();
   StackLimit = 15;
+  AITurnRunning = 0;
   GroundCondition = 0;
   WeatherRules = 0;
   AirLayerOn = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/opponent/opponent.h"
+#include "game/view/map_view.h"
 #include "game/view/solver_labels.h"
 #include "game/world/ai_cost_maps.h"
 #include "game/world/ai_move_cost_map.h"
@@ -298,8 +299,13 @@ TEST(AIRouteCostMap, ReachOfAUnit) {
   AddUnit(3, 0, 4, 1, 5);
   AddUnit(2, 0, 1, 2, 8);
   MoveCostMap.Fill(9);
+  // The full stack is the surface stack of the unit's layer, whichever layer the map
+  // shows; the map's switch is left as it was.
+  AirLayerOn = -1;
   basic::Array<int16_t> reach;
   AIRouteCostMap(u, reach);
+  EXPECT_EQ(AirLayerOn, -1);
+  AirLayerOn = 0;
   EXPECT_EQ(MoveCostMap(0, 0), 9);  // the shared map is left alone
   EXPECT_EQ(OverlayKind, 3);
   EXPECT_EQ(MapText(reach), Lines({"   3   2   1   2   3",

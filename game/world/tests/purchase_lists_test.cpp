@@ -145,5 +145,21 @@ TEST_F(PurchaseLists, SpecialNumbersFromGeneric) {
   EXPECT_EQ(GenericEqp9, 9);
 }
 
+// The tables grow ahead of a long list (a table resized for every entry made reading
+// time grow with the square of the list) and end at its last entry once it is read.
+TEST_F(PurchaseLists, LongListTablesEndAtItsLastEntry) {
+  std::string list = "\"Alpha\"\r\n\"* Supply\"";
+  const int entries = 2000;
+  for (int k = 0; k < entries; ++k) list += ",5";
+  list += ",-1\r\n";
+  testing::WriteFile(dir_ / "default" / "equipment" / "Alpha.eqs", list);
+  AlliedEquipmentPurchase = 0;
+  Build(1942, 6);
+  EXPECT_EQ(EquipAvailCount, entries);
+  EXPECT_EQ(EquipAvail.UBound(2), entries);
+  EXPECT_EQ(EquipAvailName.UBound(), entries);
+  EXPECT_EQ(EquipAvail(PurchaseColumn::Equipment, entries), 5);
+}
+
 }  // namespace
 }  // namespace game

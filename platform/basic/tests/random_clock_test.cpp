@@ -62,6 +62,7 @@ TEST(Random, SeedSourceMakesClockReseedDeterministic) {
 }
 
 TEST(Random, ClockReseedRepeatsUnderVirtualTime) {
+  SetSeedSource({});  // seeds from the clock, whatever an earlier test installed
   UseVirtualClock();
   Randomize();
   const auto a = Draw(10);

@@ -149,6 +149,31 @@ TEST_F(PictureFiles, MissingOrBadFilesLeaveThePictureEmpty) {
   EXPECT_FALSE(LoadPicture(Write("empty.bmp", {}), s));
 }
 
+// A GIF whose screen is declared 4097 x 4097 pixels with one real pixel: beyond the
+// size read, so a few bytes cannot claim the memory of a huge picture.
+TEST_F(PictureFiles, GifLargerThanTheCapIsRefused) {
+  auto gif = [](int side) {
+    const uint8_t lo = static_cast<uint8_t>(side & 0xFF), hi = static_cast<uint8_t>(side >> 8);
+    return std::vector<uint8_t>{'G', 'I', 'F', '8', '9', 'a', lo, hi, lo, hi, 0x80, 0, 0,  // screen
+                                0, 0, 0, 255, 255, 255,                                  // two colours
+                                0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0,                         // a 1 x 1 image
+                                2, 2, 0x44, 0x01, 0, 0x3B};
+  };
+  Surface s;
+  ASSERT_TRUE(LoadPicture(Write("small.gif", gif(4)), s));
+  EXPECT_EQ(s.Width(), 4);
+  EXPECT_FALSE(LoadPicture(Write("huge.gif", gif(4097)), s));
+  EXPECT_TRUE(s.Empty());
+}
+
+// Only BMP and GIF are pictures of the programs; other formats are not decoded.
+TEST_F(PictureFiles, OtherFormatsAreNotRead) {
+  const std::vector<uint8_t> png = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 73, 72, 68, 82, 0, 0, 0, 1, 0, 0, 0, 1, 8, 4, 0, 0, 0, 181, 28, 12, 2, 0, 0, 0, 11, 73, 68, 65, 84, 120, 218, 99, 100, 96, 0, 0, 0, 6, 0, 2, 48, 129, 208, 47, 0, 0, 0, 0, 73, 69, 78, 68, 174, 66, 96, 130};
+  Surface s;
+  EXPECT_FALSE(LoadPicture(Write("one.png", png), s));
+  EXPECT_TRUE(s.Empty());
+}
+
 TEST_F(PictureFiles, GifRoundTripKeepsUpTo256ColoursExactly) {
   // Enough pixels for the coder's table to fill and start again.
   struct Case {

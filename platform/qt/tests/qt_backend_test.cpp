@@ -153,6 +153,9 @@ class QtBackendTest : public ::testing::Test {
  protected:
   OffscreenSession session;
   MainForm form;
+  // Context of the timers a test starts: they end with the test, so none fires in a
+  // later test of the same run.
+  QObject timers;
 
   void SetUp() override {
     form.Show();
@@ -327,10 +330,10 @@ TEST_F(QtBackendTest, ModalWindowInsideHandlerReturnsWhenClosed) {
   QElapsedTimer timer;
   form.onClick = [&] {
     // The close box of the dialog, pressed while the handler waits in Show.
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, &timers, [&] {
       if (QWidget* w = session.Backend().WindowOf(dialog)) w->close();
     });
-    QTimer::singleShot(3000, [&] { dialog.Unload(); });  // a stuck loop still ends
+    QTimer::singleShot(3000, &timers, [&] { dialog.Unload(); });  // a stuck loop still ends
     timer.start();
     dialog.Show(vbModal);
     returned = true;
@@ -345,15 +348,15 @@ TEST_F(QtBackendTest, EndInsideNestedHandlersLeavesEveryLoop) {
   Dialog dialog;
   dialog.onClick = [] { End(3); };
   form.onClick = [&] {
-    QTimer::singleShot(30, [&] {
+    QTimer::singleShot(30, &timers, [&] {
       if (QWidget* w = session.Backend().WidgetOf(dialog.Command1))
         QTest::mouseClick(w, Qt::LeftButton);
     });
     dialog.Show(vbModal);
   };
   int code = RunProgram([&] {
-    QTimer::singleShot(30, [&] { QTest::mouseClick(WidgetOf(form.Command1), Qt::LeftButton); });
-    QTimer::singleShot(3000, [&] { form.Unload(); });
+    QTimer::singleShot(30, &timers, [&] { QTest::mouseClick(WidgetOf(form.Command1), Qt::LeftButton); });
+    QTimer::singleShot(3000, &timers, [&] { form.Unload(); });
   });
   EXPECT_EQ(code, 3);
   EXPECT_TRUE(session.Backend().Quitting());

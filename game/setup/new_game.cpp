@@ -1,0 +1,33 @@
+#include "game/setup/new_game.h"
+
+#include "game/commands/move_state.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/calendar.h"
+#include "game/screens/force_tables.h"
+#include "game/setup/options_file.h"
+#include "game/setup/scenario_state.h"
+#include "game/world/game_state.h"
+#include "game/world/options_state.h"
+#include "game/world/unit_state.h"
+
+namespace game {
+
+void ResetForNewGame() {
+  RestorePlayerOptions();
+  // A scenario sets its hex scale only when its settings file names one; a saved game
+  // does not store it. Either way the last game's scale must not apply.
+  HexScale = 1;
+  HalfSizeUnits = 0;
+  AiExperienceBonus = 0;
+  AvgProduction = 0;
+  AITurnRunning = 0;
+  AttackState = 0;
+  NewUnitPending = 0;
+  UnitListMode = 0;
+  GameOver = 0;
+  SectorCol = 0;
+  SectorRow = 0;
+  HistoryLogPath.clear();
+}
+
+}  // namespace game

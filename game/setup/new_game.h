@@ -1,0 +1,16 @@
+#pragma once
+// What a game starts from, whether it is a scenario started or a saved game loaded:
+// the program opens one game after another in one run, and a game must not inherit
+// the values the game before it left behind.
+
+namespace game {
+
+// Puts back the options as the player chose them (a loaded game's stored options end
+// with that game) and clears the values of a game in progress that neither the
+// scenario start nor every saved game sets: the hex scale (back to 1), the
+// computer's turn and attack states,
+// a pending new unit, the deployment list, the experience bonus, the average
+// production, the sector position, the history log and the half-size counters.
+void ResetForNewGame();
+
+}  // namespace game
