@@ -9,6 +9,7 @@
 
 #include "sample/art/art.h"
 #include "sample/generator.h"
+#include "sample/learn_patterns.h"
 #include "sample/map_builder.h"
 #include "sample/northern_map.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   try {
     sample::GenerateInstallation(install, inputs);
     sample::art::WriteArt(install, sample::art::DefaultArtInputs());
+    sample::LearnTilePatterns(install);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "trz_sample: %s\n", e.what());
     return 1;

@@ -8,12 +8,14 @@
 #include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/help_windows.h"
 #include "mapeditor/document/hex_names.h"
+#include "mapeditor/document/map_file.h"
 #include "mapeditor/document/nation_set.h"
 #include "mapeditor/document/new_map.h"
 #include "mapeditor/document/objective_list.h"
 #include "mapeditor/document/start_up.h"
 #include "mapeditor/document/tile_palette.h"
 #include "mapeditor/document/view_drawing.h"
+#include "mapeditor/tiling/auto_tiling.h"
 #include "mapeditor/tiling/tile_info_windows.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/program.h"
@@ -54,6 +56,11 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(menu_file_exit, Click, menu_file_exit_Click);
   UI_HANDLE(mUndo, Click, mUndo_Click);
   UI_HANDLE(mRandom, Click, mRandom_Click);
+  UI_HANDLE(autoredrawroads, Click, autoredrawroads_Click);
+  UI_HANDLE(autoredrawterrain, Click, autoredrawterrain_Click);
+  UI_HANDLE(mAutoForest, Click, mAutoForest_Click);
+  UI_HANDLE(MemorizeRoads, Click, MemorizeRoads_Click);
+  UI_HANDLE(MemoriseRivers, Click, MemoriseRivers_Click);
   UI_HANDLE(mHexSides, Click, mHexSides_Click);
   UI_HANDLE(HexControlOn, Click, HexControlOn_Click);
   UI_HANDLE(HexControlOFF, Click, HexControlOFF_Click);
@@ -170,9 +177,8 @@ void Form1::InitializeComponent() {
   mBuildAI.SetEnabled(false);
   // Commands of the editor's other tools; they are offered once those tools are in.
   for (ui::Menu* m :
-       {&openkwset,         &LoadBitmap,     &mCopy,         &mPaste,       &autoredrawroads,
-        &autoredrawterrain, &mAutoForest,    &mAutoMoutains, &mMapRebuild,  &doroads,
-        &MemorizeRoads,     &MemoriseRivers, &mMountains,    &mRedoTerrain, &mCountRoads,
+       {&openkwset, &LoadBitmap, &mCopy, &mPaste, &mAutoMoutains, &mMapRebuild, &doroads,
+        &mMountains, &mRedoTerrain, &mCountRoads,
         &mFindProblems,     &mRndWoods,      &mGridSet,      &mLandMasses,  &mVerify,
         &mShowJump,         &mHideJump})
     m->SetEnabled(false);
@@ -199,6 +205,31 @@ void Form1::mRandom_Click() {
   RandomTilesOn = RandomTilesOn == kOff ? kOn : kOff;
   mRandom.SetChecked(RandomTilesOn == kOn);
   mRandom.SetCaption(RandomTilesOn == kOn ? "Random Tiles ON" : "Random Tiles OFF");
+}
+
+void Form1::autoredrawroads_Click() {
+  if (DefaultAreaWholeMap == kOn) WriteAutosaveMap();
+  AutoRedrawRoads();
+  RedrawBuffers();
+}
+
+void Form1::autoredrawterrain_Click() {
+  WriteAutosaveMap();
+  AutoRedrawTerrain();
+  RedrawBuffers();
+}
+
+void Form1::mAutoForest_Click() {
+  AutoRedrawForests();
+  RedrawBuffers();
+}
+
+void Form1::MemorizeRoads_Click() {
+  MemoriseRoadPatterns();
+}
+
+void Form1::MemoriseRivers_Click() {
+  MemoriseRiverPatterns();
 }
 
 void Form1::mDefaultArea_Click() {

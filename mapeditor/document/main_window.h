@@ -55,6 +55,11 @@ class Form1 : public ui::Form {
   void menu_file_exit_Click();
   void mUndo_Click();
   void mRandom_Click();
+  void autoredrawroads_Click();
+  void autoredrawterrain_Click();
+  void mAutoForest_Click();
+  void MemorizeRoads_Click();
+  void MemoriseRivers_Click();
   void mHexSides_Click();
   void HexControlOn_Click();
   void HexControlOFF_Click();

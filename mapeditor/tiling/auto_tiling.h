@@ -23,8 +23,30 @@ void ConnectRoads(int16_t x, int16_t y);
 // Moves (col, row) to its neighbour in direction dir (1 south-east, 2 south, 3
 // south-west, 4 north-west, 5 north, 6 north-east); other directions leave it.
 void AdjacentHex(int& col, int& row, int dir);
-// Key F8: memorise the tile patterns of the visible area.
+// Key F8: memorise the forest tile patterns of the visible area.
 void MemoriseAreaPatterns();
+// The writers of the tile, river and bridge families.
+void SavePattern(int16_t x, int16_t y, int16_t tile);
+void NewRiverPattern(int16_t x, int16_t y, int16_t tile);
+void NewBridgePattern(int16_t x, int16_t y, int16_t tile);
+// The area of the map-wide passes: the whole map when DefaultAreaWholeMap is on, else
+// the view and one more column and row, cut at the map's edge.
+void DefaultArea(int& c0, int& c1, int& r0, int& r1);
+// Tiles, "auto redraw Roads": every road tile of the area chosen again by CheckRoads.
+void AutoRedrawRoads();
+// Tiles, "auto redraw Terrain": every hex of the area not of terrain 1 chosen again by
+// AutoDrawTile under the terrain of its present tile.
+void AutoRedrawTerrain();
+// Tiles, "auto redraw Forests": every forest hex of the area chosen again.
+void AutoRedrawForests();
+// Options, "Memorize Road Tile Patterns": every city, airfield, port and road hex of
+// the map, SelectedTile left at the last tile memorised.
+void MemoriseRoadPatterns();
+// Options, "Memorise River Tile Patterns": every water hex of the map.
+void MemoriseRiverPatterns();
+// Every hex of the map memorised under its own tile's terrain: roads through the road
+// family, all other tiles through NewPattern. Fills the pattern files from a finished map.
+void MemoriseMapPatterns();
 // Key F6: the map section at the view as a picture.
 void MapSectionToBitmap();
 

@@ -1,5 +1,11 @@
 #include "mapeditor/tiling/tile_metadata.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "mapeditor/document/tile_palette.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/errors.h"
@@ -92,7 +98,27 @@ void LoadRoadInfo() {
 }
 
 void BuildRndTables() {
-  // The random tables of the installation are used as they stand.
+  // One table per terrain code: the tiles of that terrain whose randomtile.dat byte is
+  // exactly 1, as three-digit lines in ascending order.
+  const std::filesystem::path flags = files::Resolve("\\mapedit\\randomtile.dat");
+  std::string bytes;
+  {
+    std::ifstream in(flags, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  if (!TileTerrain.IsAllocated()) return;
+  for (int c = 0; c <= std::max<int>(MaxTerrainCode, 0); ++c) {
+    char name[32];
+    std::snprintf(name, sizeof name, "\\mapedit\\%03d.rnd", c);
+    std::string text;
+    for (int t = 0; t <= TileTerrain.UBound(); ++t)
+      if (TileTerrain(t) == c && static_cast<std::size_t>(t) < bytes.size() && bytes[t] == 1) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%03d\r\n", t);
+        text += line;
+      }
+    std::ofstream(files::Resolve(name), std::ios::binary | std::ios::trunc) << text;
+  }
 }
 
 int TerrainOfTile(int tile) {
