@@ -1,33 +1,71 @@
 #pragma once
-// The main window's unit orders that the world model calls. Until the command
-// interface is built they have only the behaviour the world model needs of them.
+// The main window's unit orders: selecting a unit, moving it and undoing the move,
+// mounting and embarking, the air layer, spotting around a unit, strategic bombing and
+// the placement of new units.
 
 #include <cstdint>
 
 namespace game {
 
-// 1 after an action that must not be undone (a carrier landing, a new sighting, an
-// attack); the move and selection code clears and tests it.
+// Not 0 once the last move can no longer be undone (a new sighting, an attack, a
+// carrier landing); the start of a move clears it.
 extern int16_t UndoBlocked;
-// The unit whose last move can be undone.
+// The unit whose last move the undo command puts back.
 extern int16_t UndoState;
-// The game's debug level: 0 off, 13 debug mode, 11.
+// The game's debug level: 0 off, 13 debug mode, 11 the hover debug tables.
 extern int16_t DebugLevel;
+// 1 while the D key places a supply depot.
+extern int16_t DepotPlacementMode;
+
+// Selection. Picking_Unit_Up takes the top unit of the stack of (ActionHexCol,
+// ActionHexRow) chosen by AirLayerOn and prepares it; PickUpStuff prepares CurUnit:
+// funds, supply under rule 4, the move range overlay, the undo snapshot, the panels,
+// the unit menus, the combine hint and the weapon choice.
+void Picking_Unit_Up();
+void PickUpStuff();
+
+// Moves CurUnit to (ActionHexCol, ActionHexRow) hex by hex, or completes a pending
+// unloading there. UndoMove puts UndoState back on the hex it left.
+void Putting_Unit_Down();
+void UndoMove();
+// Forgets the move that the undo would put back (a new turn).
+void ForgetLastMove();
+
+// Mounts or dismounts the unit's organic transport (exchanging fields 31 to 60 with its
+// UnitTransport row); a ground transport of move mode 9 unloads its passenger instead.
+void MountDismount(int16_t& unit);
+// Prepares a boarding or an unloading of CurUnit: marks the hexes that the next map
+// click may choose.
+void EmbarkDisembark();
+// Swaps the stack drawn on top and picked by clicks: surface or air.
+void AirGroundMode();
+
+// Spotting around a unit: its own hex and the rings of its recon range.
+void UnitRecon(int layer, int unit);
+
+// The raid of the bomber CurUnit on its hex (mode 0), or its estimate (mode 10): unit
+// receives the expected bomber losses and estimate the expected damage.
+void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate);
+// The bombs of CurUnit on its hex, its strength less the suppressions, with the
+// bombing modifier.
+void DropBombs(float& suppressions, int modifier);
 
 // Places the unit described by NewUnit, NewTransport and NewUnitName on the hex: the
-// first unit row whose strength is below 1 is reused, else a row is appended. The
-// new unit becomes CurUnit.
+// first unit row whose strength is below 1 is reused, else a row is appended. The new
+// unit becomes CurUnit.
 void PutNewUnitDown(int col, int row);
-// Prepares CurUnit for orders (move range, highlights, panels).
-void PickUpStuff();
+// Marks in MoveCostMap (1 usable, 65535 not) the hexes where the unit of NewUnit (or a
+// supply depot) may be placed, and shows them in the overlay for a human side.
+void NewUnitPlacementHexes();
+
+// Panels of the main window.
 // Refuels and rearms CurUnit from its owner's reserves; mode 1 is the refit call.
 void SupplyUnit(int mode);
-// Switches whether the unit rides its organic transport (field 13), exchanging its
-// fields 31 to 60 with its UnitTransport row.
-void MountDismount(int16_t& unit);
-// Spotting around the unit after it moved.
-void UnitRecon(int mode, int unit);
 // Shows the units of the hex in the stack panel.
 void Show_Stack(int col, int row);
+// The short status lines of the unit in the unit panel.
+void uLabelBrief(int unit);
+// The replacement points CurUnit may receive (kind 1 ordinary, 2 elite) and their cost.
+void MaxReplacementsAllowed(int& points, int kind, int& cost);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/commands/question_codes.h"
 
@@ -21,5 +22,7 @@ void ShowQuestionWindow();
 // passing (shown and refreshed, the caller unloads it with CloseMessageWindow).
 void ShowMessageWindow(std::string_view text, bool modal);
 void CloseMessageWindow();
+// The texts the message window has shown in this run, oldest first.
+const std::vector<std::string>& MessageWindowHistory();
 
 }  // namespace game

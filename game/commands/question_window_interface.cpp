@@ -11,7 +11,12 @@ std::string DialogText;
 int16_t LastAnswer = 0;
 
 void ShowQuestionWindow() {}
-void ShowMessageWindow(std::string_view, bool) {}
+namespace {
+std::vector<std::string> shown;
+}
+
+void ShowMessageWindow(std::string_view text, bool) { shown.emplace_back(text); }
+const std::vector<std::string>& MessageWindowHistory() { return shown; }
 void CloseMessageWindow() {}
 
 }  // namespace game

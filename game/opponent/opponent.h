@@ -19,6 +19,19 @@ extern int16_t UpgradePricing;
 // The computer's count of the current side's units per class.
 extern platform::basic::Array<int32_t> AIClassTotals3;
 
+// Plays the computer-controlled nations of CurSide; for a side that the computer plays
+// whole, ends with EndTurn (which hands play to the next side).
+void RunComputerNations();
+// Tests the hexes of rings 1 to radius around (col, row) by kind; col and row may
+// receive the hex found. Kinds: 1 hexes next to the unit CurUnit with units at war
+// with CurNation (plus, for an air unit, hostile air units on its hex); 6 an allied
+// empty unmoved naval transport on or next to the hex; 40 the first empty sea or port
+// neighbour, else the weakest allied one with room (col, row := it, result 1); 45 marks
+// MoveCostMap 1 on neighbouring ports and empty sea hexes; 47 an empty rail transport
+// of CurSide on or next to the hex; 55 marks MoveCostMap 1 where the passenger of
+// CurUnit may land.
+void SearchHexRings(int& col, int& row, int radius, int kind, int aux, int& result);
+
 // CurUnit attacks its chosen target when the odds allow.
 void AIAttackTarget();
 // The row of TargetObjList nearest to the hex among the objectives passing the test of

@@ -1,11 +1,41 @@
 #pragma once
 // What the rest of the game uses of the strategic turn rules.
 
+#include <cstdint>
+#include <string_view>
+
 namespace game {
+
+// The supply unit that FindSupplySource found last.
+extern int16_t SupplySourceUnit;
 
 // Finds the unit that supplies the given unit; also kept in SupplySourceUnit. 0 none.
 int FindSupplySource(int unit, int& source);
+// Decides the supply state of CurUnit under SupplyRule; result 1 when a source exists.
+void CheckUnitSupply(int16_t& result);
 // The weather phase: fills WeatherMap for the current month, or empties it.
 void WeatherPhase();
+
+// Nation a declares war on nation b, with all its consequences.
+void DeclareWar(int& a, int& b);
+// The diplomacy phase of CurNation.
+void DiplomacyPhase();
+// The free-state event for CurNation.
+void DeclareFreeState();
+// The production phase of all nations (turn 0 and every new turn).
+void ProductionPhase();
+// The reparations and the occupation uprisings of the new turn.
+void PayReparations();
+void OccupationUprisings();
+// The scenario's scripted events of the current turn.
+void ScenarioTurnEvents();
+// Brings onto the map the units of CurNation whose entry turn is TurnNumber.
+void ArriveReinforcements();
+// The supply phase of the side to move.
+void SupplyPhase();
+// The end-of-turn upkeep of CurUnit (out-of-supply losses, improvements, fuel).
+void EndTurnUnitUpkeep();
+// Appends one line (in double quotes) to the history log named by HistoryLogPath.
+void AppendHistoryLog(std::string_view text);
 
 }  // namespace game

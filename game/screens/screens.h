@@ -14,5 +14,10 @@ extern int16_t FreeSetupMode;
 bool PurchaseSizeLabelBold(int index);
 // Checks every unit against the two per-hex stacks and mends disagreements.
 void ValidateUnits();
+// Opens the deployment list of the side's units waiting to be placed (mode -1 at turn
+// 0 of a campaign, 0 when a scenario opens). Closing it marks the side deployed and,
+// at turn 0, hands the deployment to the next side; after the last side it starts the
+// game (CurSide 0, EndTurn).
+void deploy(int side, int mode);
 
 }  // namespace game

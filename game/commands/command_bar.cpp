@@ -1,0 +1,229 @@
+// Which command-bar buttons act for the selected unit, and their pictures.
+
+#include "game/commands/main_window_services.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "game/commands/order_display.h"
+#include "game/commands/order_state.h"
+#include "game/commands/orders.h"
+#include "game/opponent/opponent.h"
+#include "game/world/airfields.h"
+#include "game/world/buying.h"
+#include "game/world/carriers.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+
+namespace game {
+
+namespace {
+
+constexpr int16_t kOn = -1;
+constexpr int16_t kOff = 0;
+
+int16_t OnIf(bool condition) { return condition ? kOn : kOff; }
+
+// True when any neighbour of the hex that lies on the map (or the hex itself when
+// withOwn) is not sea.
+bool LandAround(int col, int row, bool withOwn) {
+  if (withOwn && OnMap(col, row) && HexLayers(col, row, 0) != kTerrainSea) return true;
+  bool land = false;
+  WalkRing(col, row, 1, [&](int c, int r) {
+    if (OnMap(c, r) && HexLayers(c, r, 0) != kTerrainSea) land = true;
+  });
+  return land;
+}
+
+bool UsableAirfield(int col, int row) {
+  if (HexLayers(col, row, 0) != kTerrainAirfield) return false;
+  ReadBombDamage(col, row);
+  return BombDamage < 200;
+}
+
+bool EmbarkAllowed(int u, int x, int y) {
+  if (UnitData(u, UnitField::Moved) != 0 || UnitData(u, UnitField::MovesUsed) != 0 || x < 0) return false;
+  const int cls = UnitData(u, UnitField::Class), nation = UnitData(u, UnitField::Nation), side = CurSide;
+  const int passenger = UnitData(u, UnitField::Passenger);
+  if (cls == kClassAirTransport) {
+    if (passenger > 0 && passenger <= UnitCount && UnitData(passenger, UnitField::PassengerType) == kPassengerParachute)
+      return LandAround(x, y, true);
+    if (!UsableAirfield(x, y)) return false;
+    const int owner = HexOwner(x, y, 0);
+    return IsAllied(owner, nation) ||
+           (HexGroundUnit(x, y) == 0 && (AITurnRunning == 0 || IsAtWar(nation, owner)));
+  }
+  if (cls == kClassNavalTransport) return (NavalTransport == 0 || passenger > 0) && LandAround(x, y, false);
+  bool allowed = false;
+  const int ptype = UnitData(u, UnitField::PassengerType);
+  if (ptype > 0) {
+    int c = x, r = y, result = 0;
+    if (NavalTransport == 0) {
+      if (NavalTransportInUse.InBounds(side) && NavalTransportInUse(side) < NavalTransportAvailable(side)) {
+        SearchHexRings(c, r, 1, 40, 0, result);
+        allowed = result == 1;
+      }
+    } else {
+      SearchHexRings(c, r, 1, 6, 0, result);
+      allowed = result > 0;
+    }
+  }
+  if (AirTransportInUse.InBounds(side) && AirTransportInUse(side) < AirTransportAvailable(side) &&
+      UsableAirfield(x, y) && SideAirTransport.InBounds(side, 1) && SideAirTransport(side, 1) == 16 && ptype > 1)
+    allowed = true;
+  return allowed;
+}
+
+void DecideForUnit(int u) {
+  const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row);
+  const int nation = UnitData(u, UnitField::Nation), cls = UnitData(u, UnitField::Class);
+  const int moved = UnitData(u, UnitField::Moved), fired = UnitData(u, UnitField::Fired), used = UnitData(u, UnitField::MovesUsed);
+  const bool onMap = OnMap(x, y);
+
+  ButtonEnabled[1] = OnIf((moved == 1 || used > 0) && UndoBlocked == 0);
+  ButtonEnabled[2] = OnIf(cls != kClassAirTransport && cls != kClassNavalTransport &&
+                          UnitData(u, UnitField::OrganicTransport) > 0 && moved == 0);
+  ButtonEnabled[3] = OnIf(onMap && EmbarkAllowed(u, x, y));
+
+  ButtonEnabled[4] = kOff;
+  int distance = 0;
+  if (onMap && fired == 0 && moved == 0) {
+    const int mode = UnitData(u, UnitField::MoveMode);
+    if (mode == kMoveModeAir) {
+      int airfield = 0;
+      distance = NearestOwnAirfield(x, y, airfield);
+      const int base = UnitData(u, UnitField::DivisionLeader);
+      if (base > 0 && base <= UnitCount && UnitData(base, UnitField::Class) == kClassCarrier &&
+          HexLayers(x, y, 0) == kTerrainPort && UnitData(base, UnitField::Col) == x && UnitData(base, UnitField::Row) == y)
+        distance = 0;
+      if (distance < 2) {
+        if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
+          ReadBombDamage(AirfieldTable(airfield, 1), AirfieldTable(airfield, 2));
+          if (BombDamage > 200) distance = 255;
+        }
+        ButtonEnabled[4] = kOn;
+      }
+    } else if (mode == kMoveModeNaval) {
+      ButtonEnabled[4] = OnIf(HexLayers(x, y, 0) == kTerrainPort);
+    } else {
+      const int t = HexLayers(x, y, 0);
+      ButtonEnabled[4] = OnIf(ZOCMap(UnitData(u, UnitField::StackLayer), x, y) == 0 && (t == kTerrainPort || t == kTerrainCity) &&
+                              UnitData(u, UnitField::SupplyState) >= 0);
+    }
+  }
+
+  ButtonEnabled[7] = kOn;
+  ButtonEnabled[8] = kOn;
+  ButtonEnabled[9] = ButtonEnabled[10] = ButtonEnabled[11] = kOff;
+
+  const bool eligible = ReplacementRule != 1
+                            ? moved == 0 && fired == 0 && used == 0
+                            : (used < 10 && (fired == 0 || fired == 2) && UnitData(u, UnitField::MoveMode) != kMoveModeNaval) ||
+                                  (used <= 0 && fired != 1);
+  if (!eligible || !onMap) return;
+
+  bool source = false;
+  const bool airUnit = UnitData(u, UnitField::StackLayer) == kLayerAir;
+  switch (SupplyRule) {
+    case 0:
+      UnitData(u, UnitField::SupplyState) = 1;
+      source = true;
+      break;
+    case 1: {
+      int c = x, r = y, enemies = 0;
+      SearchHexRings(c, r, 1, 1, 0, enemies);
+      if (enemies < 3) UnitData(u, UnitField::SupplyState) = 1;
+      source = UnitData(u, UnitField::SupplyState) > 0;
+      break;
+    }
+    case 2:
+    case 3:
+      source = UnitData(u, UnitField::SupplyState) >= 0 && (!airUnit || distance < 2);
+      break;
+    case 4:
+      source = PrestigeProduction == 2 ? Prestige.InBounds(nation) && Prestige(nation) > 0
+                                       : UnitData(u, UnitField::SupplyState) >= 0;
+      break;
+    default:
+      break;
+  }
+
+  const int maxFuel = std::max<int>(UnitData(u, UnitField::MaxFuel), UnitTransport(u, TransportField::MaxFuel));
+  const int maxAmmo = std::max<int>(UnitData(u, UnitField::MaxAmmo), UnitTransport(u, TransportField::MaxAmmo));
+  if ((UnitData(u, UnitField::Fuel) < maxFuel || UnitData(u, UnitField::Ammo) < maxAmmo) && UnitData(u, UnitField::SupplyState) >= 0) {
+    if (!airUnit) {
+      ButtonEnabled[10] = kOn;
+    } else if (distance < 2) {
+      ButtonEnabled[10] = kOn;
+    } else if ((cls == kClassFighter || cls == kClassTacticalBomber) && AlliedCarrierList.InBounds(0) &&
+               AlliedCarrierList(0) > 0) {
+      int carrier = 0;
+      ButtonEnabled[10] = OnIf(NearestCarrierWithRoom(CurSide, x, y, carrier) < 2);
+    }
+  }
+
+  if (UnitData(u, UnitField::Strength) < UnitData(u, UnitField::MaxStrength)) {
+    // In factor production the funds are the stock of the factory that supplies the
+    // unit; without such a factory the nation keeps its funds.
+    if (PrestigeProduction == 2 && TurnNumber > 1 && PurchasedUnit > 0 && PurchasedUnit <= UnitCount &&
+        Prestige.InBounds(nation))
+      Prestige(nation) = UnitData(PurchasedUnit, UnitField::Cost);
+    if (source && Prestige.InBounds(nation)) {
+      int points = 0, cost = 0;
+      MaxReplacementsAllowed(points, 2, cost);
+      ButtonEnabled[9] = OnIf(points > 0 && cost <= Prestige(nation));
+      MaxReplacementsAllowed(points, 1, cost);
+      ButtonEnabled[11] = OnIf(points > 0 && cost <= Prestige(nation));
+    }
+  }
+
+  if (TurnNumber < 2) {
+    ButtonEnabled[20] = kOn;
+  } else if (cls == kClassFactory && UnitData(u, UnitField::Cost) > 0 &&
+             (HexLayers(x, y, 0) == kTerrainPort || HexLayers(x, y, 0) == kTerrainCity)) {
+    ButtonEnabled[20] = NewUnitPlacement == 1 ? ButtonEnabled[4] : kOn;
+  }
+
+  ButtonEnabled[31] = kOff;
+  if (RailMovementRule == 0) {
+    const int owner = HexOwner(x, y, 0);
+    bool linked = false;
+    for (int k = 1; k <= 6; ++k) linked = linked || HexLayers(x, y, k) != 0;
+    const int mode = UnitData(u, UnitField::MoveMode);
+    ButtonEnabled[31] = OnIf(ZOCMap(0, x, y) == 0 && RailPoints.InBounds(owner) && RailPointsUsed(owner) < RailPoints(owner) &&
+                             IsAllied(owner, nation) && mode != kMoveModeAir && mode != kMoveModeNaval && cls != kClassFortification &&
+                             PendingUnitAction == 0 && linked && moved == 0);
+  } else if (RailMovementRule == 1) {
+    int c = x, r = y, found = 0;
+    SearchHexRings(c, r, 1, 47, 0, found);
+    ButtonEnabled[31] = OnIf(found > 0);
+  }
+}
+
+}  // namespace
+
+void ButtonStatus() {
+  try {
+    ButtonEnabled[20] = OnIf(PrestigeProduction != 2 || TurnNumber == 1);
+    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::MapPresence) < -1) CurUnit = 0;
+    if (CurUnit >= 1 && CurUnit <= UnitCount) {
+      DecideForUnit(CurUnit);
+    } else {
+      for (int i = 1; i <= 13; ++i) ButtonEnabled[i] = kOff;
+      for (int i : {5, 6, 8, 12, 13, 16, 17, 18}) ButtonEnabled[i] = kOn;
+      ButtonEnabled[19] = ButtonEnabled[31] = kOff;
+    }
+    for (int i = 1; i <= 32; ++i) PaintCommandButton(i, ButtonEnabled[i] == kOn);
+    ButtonEnabled[25] = kOn;
+    RefreshMainWindow();
+  } catch (const std::exception&) {
+    CurUnit = 0;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// A small drawn map with movers for the order tests, and the globals the orders read
+// set to a known state.
+
+#include "game/commands/order_display.h"
+#include "game/world/platform_services.h"
+#include "game/commands/order_state.h"
+#include "game/commands/orders.h"
+#include "game/commands/question_window.h"
+#include "game/opponent/opponent.h"
+#include "game/screens/screens.h"
+#include "game/world/spotting.h"
+#include "game/world/tests/movement_fixture.h"
+
+namespace game::testing {
+
+// Resets the globals of the orders and the options they read.
+inline void ResetOrders() {
+  UndoBlocked = 0;
+  UndoState = 0;
+  UndoSnapshotUnit = 0;
+  ForgetLastMove();
+  EmbarkPending = DisembarkPending = PendingUnitAction = 0;
+  SpotStamp = 0;
+  AITurnRunning = 0;
+  AIPhaseCode = 0;
+  FreeSetupMode = 0;
+  DebugLevel = 0;
+  NavalAirRules = 0;
+  NavalTransport = 0;
+  RailMovementRule = 0;
+  SupplyRule = 0;
+  PrestigeProduction = 0;
+  ReplacementRule = 0;
+  TrainingPenalty = 0;
+  NewUnitPlacement = 0;
+  WeatherRules = 0;
+  AutoSave = 0;
+  AiExperienceBonus = 0;
+  CurWeather = 0;
+  ScenarioType = 1;
+  TurnNumber = 1;
+  LastAnswer = 0;
+  DialogMode = 0;
+  ScrollCol = ScrollRow = 0;
+  ViewCols = 20;
+  ViewRows = 20;
+  SetMapViewMode(0);
+  ResetCommandBar();
+}
+
+// A drawn map with the order globals reset; nations 1, 2 side 1, 3 side 2, 4 neutral.
+inline void OrdersMap(const std::vector<std::string>& rows) {
+  MakeDrawnMap(rows);
+  ResetOrders();
+  SideIsAI.Redim(basic::Dim(0, SideCount));
+  NationAI.Redim(basic::Dim(0, NationCount));
+  RailPointsUsed.Redim(basic::Dim(0, NationCount));
+}
+
+}  // namespace game::testing

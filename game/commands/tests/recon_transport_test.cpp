@@ -1,0 +1,179 @@
+// Spotting around a unit, mounting, and boarding and leaving naval and air transports.
+
+#include <gtest/gtest.h>
+
+#include "game/commands/tests/orders_fixture.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/transports.h"
+#include "platform/basic/random.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+TEST(Recon, RingsNearAreSeenFarArePartlySeenAndEnemiesAreStamped) {
+  OrdersMap(std::vector<std::string>(12, "............"));
+  const int u = AddMover(1, 5, 5, kLeg, 3);
+  UnitData(u, UnitField::SpottingRange) = 7;
+  const int enemy = AddMover(3, 5, 4, kLeg, 3);
+  const int neutral = AddMover(4, 6, 5, kLeg, 3);
+  SpotStamp = 42;
+  UnitRecon(1, u);
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      const int d = HexDistance(5, 5, c, r);
+      const int expected = d <= 2 ? 1 : (d <= 7 ? 2 : 0);
+      EXPECT_EQ(SpotMap(1, c, r), expected) << c << "," << r;
+    }
+  EXPECT_EQ(UnitData(enemy, UnitField::Spotted), 42);
+  EXPECT_EQ(UnitData(neutral, UnitField::Spotted), 0);  // not at war: ignored
+  EXPECT_EQ(UndoBlocked, 42);
+  EXPECT_EQ(ZOCMap(0, 5, 4), 1);
+
+  // Hexes already seen beyond the first ring are passed over: no new stamp there.
+  const int far = AddMover(3, 5, 2, kLeg, 3);
+  SpotMap(1, 5, 2) = 1;
+  UndoBlocked = 0;
+  UnitRecon(1, u);
+  EXPECT_EQ(UnitData(far, UnitField::Spotted), 0);
+  EXPECT_EQ(UndoBlocked, 0);
+}
+
+TEST(Recon, SubmarinesFromTheSecondRingOnEscapeOnALowRoll) {
+  bool escaped = false, found = false;
+  for (uint32_t seed = 1; seed <= 40 && !(escaped && found); ++seed) {
+    OrdersMap({"~~~~~", "~~~~~", "~~~~~", "~~~~~", "~~~~~"});
+    platform::basic::Randomize(seed);
+    const int ship = AddMover(1, 2, 0, kNaval, 3);
+    UnitData(ship, UnitField::SpottingRange) = 2;
+    const int sub = AddMover(3, 2, 2, kNaval, 3);
+    UnitData(sub, UnitField::Class) = kClassSubmarine;
+    SpotStamp = 9;
+    UnitRecon(1, ship);
+    const int spotted = UnitData(sub, UnitField::Spotted);
+    ASSERT_TRUE(spotted == -1 || spotted == 9) << spotted;
+    escaped = escaped || spotted == -1;
+    found = found || spotted == 9;
+  }
+  EXPECT_TRUE(escaped);
+  EXPECT_TRUE(found);
+}
+
+TEST(Recon, RangeZeroLooksAtTheOwnHexOnly) {
+  OrdersMap({".....", ".....", "....."});
+  const int u = AddMover(1, 2, 1, kLeg, 3);
+  UnitRecon(1, u);
+  EXPECT_EQ(SpotMap(1, 2, 1), 1);
+  EXPECT_EQ(SpotMap(1, 3, 1), 0);
+}
+
+TEST(Mounting, SwapsTheTransportRecordBothWaysAndLeavesTransportsAlone) {
+  OrdersMap({".....", ".....", "....."});
+  const int u = AddMover(1, 2, 1, kLeg, 3);
+  UnitData(u, UnitField::OrganicTransport) = 4;
+  for (int k = 1; k <= 30; ++k) UnitTransport(u, k) = static_cast<int16_t>(100 + k);
+  const auto before = UnitData;
+  const auto transportBefore = UnitTransport;
+  int16_t unit = static_cast<int16_t>(u);
+  MountDismount(unit);
+  EXPECT_EQ(UnitData(u, UnitField::Mounted), 1);
+  EXPECT_EQ(UnitData(u, UnitField::MoveRate), 117);  // transport field 17
+  EXPECT_EQ(UnitTransport(u, 17), 3);
+  MountDismount(unit);
+  UnitData(u, UnitField::Spotted) = before(u, FieldNumber(UnitField::Spotted));
+  EXPECT_TRUE(UnitData == before);
+  EXPECT_TRUE(UnitTransport == transportBefore);
+
+  const int ship = AddUnit(1, kClassNavalTransport, 0, 0);
+  int16_t s = static_cast<int16_t>(ship);
+  MountDismount(s);
+  EXPECT_EQ(UnitData(ship, UnitField::Mounted), 0);
+}
+
+TEST(Embarking, NavalTransportsThatStayOnTheMapBoardAndLand) {
+  OrdersMap({"~~~~~", "~....", "~...."});
+  NavalTransport = 1;
+  const int inf = AddMover(1, 1, 1, kLeg, 3);
+  UnitData(inf, UnitField::PassengerType) = 1;
+  const int ship = AddMover(1, 0, 1, kNaval, 5);
+  UnitData(ship, UnitField::Class) = kClassNavalTransport;
+  CurUnit = static_cast<int16_t>(inf);
+  EmbarkDisembark();
+  EXPECT_EQ(EmbarkPending, -1);
+  EXPECT_EQ(MoveCostMap(0, 1), 1);
+  EXPECT_EQ(MoveCostMap(2, 1), 0);
+
+  // The boarding click, then the unloading order and its click on a land hex.
+  AirTransportUnit(ship, 0, 1);
+  EmbarkPending = 0;
+  ASSERT_EQ(UnitData(ship, UnitField::Passenger), inf);
+  UnitData(ship, UnitField::Moved) = 0;
+  CurUnit = static_cast<int16_t>(ship);
+  EmbarkDisembark();
+  EXPECT_EQ(DisembarkPending, -1);
+  EXPECT_EQ(MoveCostMap(1, 1), 1);
+  EXPECT_EQ(MoveCostMap(0, 0), -1);  // sea: no landing
+  ActionHexCol = 1;
+  ActionHexRow = 1;
+  Putting_Unit_Down();
+  EXPECT_EQ(DisembarkPending, 0);
+  EXPECT_EQ(HexGroundUnit(1, 1), inf);
+  EXPECT_EQ(UnitData(ship, UnitField::Passenger), 0);
+  EXPECT_EQ(UnitData(ship, UnitField::Moved), 1);
+}
+
+TEST(Embarking, ParachuteDropOffersEmptyLandAroundTheTransport) {
+  OrdersMap({"~~~~~", "~..~.", "~...."});
+  const int para = AddMover(1, 2, 1, kLeg, 3);
+  UnitData(para, UnitField::PassengerType) = 3;
+  RemoveUnitFromHex(para);
+  UnitData(para, UnitField::MapPresence) = -1;
+  const int plane = AddMover(1, 2, 1, kAir, 10, 2, 1);
+  UnitData(plane, UnitField::Class) = kClassAirTransport;
+  UnitData(plane, UnitField::Passenger) = static_cast<int16_t>(para);
+  UnitData(plane, UnitField::Fuel) = 0;
+  AddMover(3, 1, 2, kLeg, 3);  // an occupied neighbour
+  CurUnit = static_cast<int16_t>(plane);
+  EmbarkDisembark();
+  EXPECT_EQ(DisembarkPending, -1);
+  EXPECT_EQ(UnitData(plane, UnitField::Fuel), 1);
+  int offered = 0;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      if (MoveCostMap(c, r) != 1) continue;
+      ++offered;
+      EXPECT_LE(HexDistance(2, 1, c, r), 1);
+      EXPECT_NE(HexLayers(c, r, 0), 0);
+      EXPECT_EQ(HexGroundUnit(c, r), 0);
+    }
+  EXPECT_GT(offered, 0);
+  EXPECT_EQ(MoveCostMap(1, 2), -1);
+  EXPECT_EQ(MoveCostMap(3, 1), -1);
+  ActionHexCol = 2;
+  ActionHexRow = 1;
+  Putting_Unit_Down();
+  EXPECT_EQ(HexGroundUnit(2, 1), para);
+}
+
+TEST(Embarking, StandardRuleBoardsAnAirTransportAtOnceOnAnInlandAirfield) {
+  OrdersMap({"....", ".a..", "...."});
+  NavalTransport = 0;
+  const int inf = AddMover(1, 1, 1, kLeg, 3);
+  UnitData(inf, UnitField::PassengerType) = 2;
+  CurUnit = static_cast<int16_t>(inf);
+  EmbarkDisembark();
+  EXPECT_EQ(EmbarkPending, 0);  // nothing to click: no sea around
+}
+
+TEST(AirLayer, TwiceReturnsToTheSurface) {
+  OrdersMap({"...", "..."});
+  AirLayerOn = 0;
+  AirGroundMode();
+  EXPECT_EQ(AirLayerOn, -1);
+  AirGroundMode();
+  EXPECT_EQ(AirLayerOn, 0);
+}
+
+}  // namespace
+}  // namespace game

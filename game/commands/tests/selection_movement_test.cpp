@@ -1,0 +1,173 @@
+// Selecting a unit, moving it hex by hex and undoing the move.
+
+#include <gtest/gtest.h>
+
+#include "game/commands/tests/orders_fixture.h"
+#include "game/world/zones_of_control.h"
+#include "platform/headless/session.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+int Pick(int unit) {
+  ActionHexCol = UnitData(unit, UnitField::Col);
+  ActionHexRow = UnitData(unit, UnitField::Row);
+  AirLayerOn = UnitData(unit, UnitField::StackLayer) == 1 ? -1 : 0;
+  Picking_Unit_Up();
+  return CurUnit;
+}
+
+void MoveTo(int col, int row) {
+  ActionHexCol = static_cast<int16_t>(col);
+  ActionHexRow = static_cast<int16_t>(row);
+  Putting_Unit_Down();
+}
+
+TEST(Selection, ShowsTheMoveRangeInTheOverlayAndTakesTheSnapshot) {
+  OrdersMap({".......", ".......", "......."});
+  const int u = AddMover(1, 1, 1, kFuelled, 3);
+  UnitData(u, UnitField::Fuel) = 2;
+  UnitData(u, UnitField::Entrenchment) = 4;
+  EXPECT_EQ(Pick(u), u);
+  EXPECT_EQ(MapViewMode(), -1);
+  EXPECT_EQ(OverlayKind, 2);  // the fuel limits the allowance
+  EXPECT_EQ(MoveCostMap(1, 1), 1);
+  EXPECT_EQ(MoveCostMap(2, 1), 1);
+  EXPECT_EQ(MoveCostMap(3, 1), 2);
+  EXPECT_FALSE(MoveCostMap(4, 1) >= 1 && MoveCostMap(4, 1) <= OverlayKind);
+  EXPECT_EQ(UndoFuel, 2);
+  EXPECT_EQ(UndoEntrench, 4);
+
+  // A unit that has moved gets no range; its snapshot is taken all the same.
+  const int v = AddMover(1, 4, 2, kLeg, 3);
+  UnitData(v, UnitField::Moved) = 1;
+  UnitData(v, UnitField::Fuel) = 7;
+  UndoBlocked = 5;
+  SetMapViewMode(0);
+  Pick(v);
+  EXPECT_EQ(MapViewMode(), 0);
+  EXPECT_EQ(UndoFuel, 7);
+  EXPECT_EQ(UndoBlocked, 5);
+  EXPECT_EQ(UndoState, u);
+}
+
+TEST(Movement, SpendsTheCostsAndFuelOfTheRouteAndClosesTheMove) {
+  OrdersMap({"..f....", ".......", "......."});
+  const int u = AddMover(1, 0, 0, kFuelled, 6);
+  UnitData(u, UnitField::Fuel) = 20;
+  UnitData(u, UnitField::Entrenchment) = 3;
+  Pick(u);
+  const int cost = MoveCostMap(3, 0);
+  MoveTo(3, 0);
+  EXPECT_EQ(UnitData(u, UnitField::Col), 3);
+  EXPECT_EQ(UnitData(u, UnitField::Row), 0);
+  const int used = UnitData(u, UnitField::MovesUsed);
+  EXPECT_EQ(used, cost);  // the cheapest route, around the forest
+  EXPECT_LT(used, 5);
+  EXPECT_EQ(UnitData(u, UnitField::Fuel), 20 - used);
+  EXPECT_EQ(UnitData(u, UnitField::Moved), 1);
+  EXPECT_EQ(UnitData(u, UnitField::Entrenchment), 0);
+  EXPECT_EQ(HexGroundUnit(3, 0), u);
+  EXPECT_EQ(HexGroundUnit(0, 0), 0);
+  EXPECT_EQ(UndoState, u);
+  EXPECT_EQ(MapViewMode(), 0);
+}
+
+TEST(Movement, RefusesUnreachableTargetsWithTheirMessages) {
+  platform::headless::Session session;
+  OrdersMap({"...~...", "...~...", "...~..."});
+  const int u = AddMover(1, 0, 1, kLeg, 1);
+  Pick(u);
+  const auto before = MessageBoxHistory().size();
+  const struct {
+    int16_t cost;
+    const char* message;
+  } cases[] = {{-1, "Unit can not get to that hex"}, {2, "Unit can not reach that hex this turn"}, {-2, "Invalid Location"}};
+  for (const auto& c : cases) {
+    Pick(u);
+    MoveCostMap(2, 1) = c.cost;
+    MoveTo(2, 1);
+    ASSERT_GT(MessageBoxHistory().size(), before);
+    EXPECT_EQ(MessageBoxHistory().back(), c.message);
+  }
+  EXPECT_EQ(UnitData(u, UnitField::Col), 0);
+  EXPECT_EQ(UnitData(u, UnitField::MovesUsed), 0);
+}
+
+TEST(Movement, StopsInTheZoneOfAnEnemySpottedOnTheWay) {
+  // A land corridor between two seas; the hidden enemy's zone covers three of its hexes.
+  OrdersMap({"~~~~~~~", ".......", "~~~.~~~"});
+  const int u = AddMover(1, 0, 1, kLeg, 6);
+  UnitData(u, UnitField::SpottingRange) = 1;
+  const int enemy = AddMover(3, 3, 2, kLeg, 3);
+  Pick(u);
+  ASSERT_GE(MoveCostMap(5, 1), 1);  // the enemy is unseen: the range goes past it
+  MoveTo(5, 1);
+  // Spotted from (2,1), the enemy's zone ends the move there.
+  EXPECT_EQ(UnitData(u, UnitField::Col), 2);
+  EXPECT_EQ(UnitData(u, UnitField::Row), 1);
+  EXPECT_EQ(UnitData(u, UnitField::MovesUsed), 2);
+  EXPECT_EQ(UnitData(u, UnitField::Moved), 1);
+  EXPECT_EQ(UnitData(enemy, UnitField::Spotted), u + 10);  // the stamp of this move
+  EXPECT_EQ(UndoBlocked, u + 10);
+}
+
+TEST(Movement, NonAlliedUnitsBlockAndAreSpotted) {
+  OrdersMap({".......", ".......", "......."});
+  const int u = AddMover(1, 0, 1, kLeg, 6);
+  const int neutral = AddMover(4, 1, 1, kLeg, 3);
+  Pick(u);
+  MoveCostMap(1, 1) = 1;  // as if the range had let the hex in
+  MoveTo(1, 1);
+  EXPECT_EQ(UnitData(u, UnitField::Col), 0);
+  EXPECT_EQ(UnitData(neutral, UnitField::Spotted), 1);
+}
+
+TEST(Undo, RestoresTheMovedUnitExactlyEvenAfterOtherSelections) {
+  OrdersMap({".......", ".......", "......."});
+  const int u = AddMover(1, 0, 1, kFuelled, 5);
+  UnitData(u, UnitField::Fuel) = 30;
+  UnitData(u, UnitField::Entrenchment) = 2;
+  const int other = AddMover(1, 5, 2, kFuelled, 5);
+  UnitData(other, UnitField::Fuel) = 3;
+  UnitData(other, UnitField::Entrenchment) = 9;
+  const auto before = UnitData;
+  Pick(u);
+  MoveTo(3, 1);
+  ASSERT_EQ(UnitData(u, UnitField::Col), 3);
+  // Selecting the unit again, then another unit, does not change what undo restores.
+  Pick(u);
+  Pick(other);
+  CurUnit = u;
+  Pick(other);
+  UndoState = static_cast<int16_t>(u);
+  UndoMove();
+  EXPECT_EQ(CurUnit, 0);
+  for (int f = 0; f <= UnitFieldMax; ++f) {
+    if (f == 0 || f == 28) continue;  // the stack link follows the stack; the facing stays
+    EXPECT_EQ(UnitData(u, f), before(u, f)) << "field " << f;
+    EXPECT_EQ(UnitData(other, f), before(other, f)) << "field " << f;
+  }
+  EXPECT_EQ(HexGroundUnit(0, 1), u);
+
+  // The undo never puts back a unit that did not make the recorded move.
+  Pick(other);
+  Pick(u);  // UndoState := other, which has not moved
+  UndoMove();
+  EXPECT_EQ(UnitData(other, UnitField::Col), 5);
+}
+
+TEST(Undo, ANewTurnForgetsTheMove) {
+  OrdersMap({".......", ".......", "......."});
+  const int u = AddMover(1, 0, 1, kLeg, 5);
+  Pick(u);
+  MoveTo(2, 1);
+  ForgetLastMove();
+  UndoMove();
+  EXPECT_EQ(UnitData(u, UnitField::Col), 2);
+}
+
+}  // namespace
+}  // namespace game

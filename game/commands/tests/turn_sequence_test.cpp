@@ -1,0 +1,230 @@
+// The side loop: hot-seat and all-computer games of the sample scenarios played to
+// their end by EndTurn alone, the calendar, the political news and decay, and the
+// sudden victory.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/commands/objectives.h"
+#include "game/commands/tests/orders_fixture.h"
+#include "game/commands/turn_sequence.h"
+#include "game/setup/game_end.h"
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/scenario_start.h"
+#include "game/setup/scenario_state.h"
+#include "game/world/engine.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/install_folder.h"
+#include "platform/files/paths.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+const fs::path kInstall = TRZ_INSTALL_DIR;
+
+// A scratch installation reading the sample's data and scenarios, writing its own files.
+fs::path SampleInstall() {
+  if (!fs::exists(kInstall / "scenario" / "duel.scn")) return {};
+  const fs::path root = FreshInstallFolder();
+  for (const char* folder : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags"})
+    if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root / folder);
+  for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
+    if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
+  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+  return root;
+}
+
+struct CloseAll {
+  ~CloseAll() { platform::files::CloseAll(); }
+};
+
+class SampleGame : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    root_ = SampleInstall();
+    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated in " << kInstall;
+    ResetOrders();
+    GameOver = 0;
+    EmailGame = 0;
+    AutoSave = 1;
+    ASSERT_TRUE(BasicArrays());
+    NavalTransport = 1;
+    ASSERT_TRUE(Start_Scenario(std::string(GetParam()) + ".scn")) << MessageBoxHistory().back();
+    PlaceDueUnits();
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= 0 &&
+          !SideIsComputer(UnitData(u, UnitField::Side)))
+        PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
+    CurUnit = 0;
+    CurSide = 0;
+    CheckObjectives();
+  }
+  CloseAll close_;
+  fs::path root_;
+};
+
+// Days of the game's calendar (months of 30 days) since year 0.
+int Days() { return (GameYear * 12 + GameMonth - 1) * 30 + GameDay; }
+
+TEST_P(SampleGame, HotSeatRunsToTheLastTurnByEndTurnAlone) {
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 0;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 0;
+  const int turns = ScenarioTurns;
+  ASSERT_GT(turns, 1);
+  const int start = Days();
+  const auto shown = MessageWindowHistory().size();
+  EndTurn();  // the first mouse movement over the map starts the game
+  EXPECT_EQ(TurnNumber, 1);
+  EXPECT_EQ(CurSide, 1);
+  EXPECT_EQ(Days(), start);
+  int ends = 1;
+  while (TurnNumber <= turns && ends < 10 * turns * SideCount) {
+    const int side = CurSide, turn = TurnNumber, days = Days();
+    ASSERT_FALSE(SideIsComputer(side));
+    EXPECT_EQ(CurUnit, 0);
+    EXPECT_EQ(SideOfNation(CurNation), side);
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (UnitData(u, UnitField::Side) == side) {
+        ASSERT_EQ(UnitData(u, UnitField::MovesUsed), 0);
+      }
+    }
+    EndTurn();
+    ++ends;
+    if (TurnNumber > turns) break;
+    if (TurnNumber == turn) {
+      EXPECT_GT(CurSide, side);
+      EXPECT_EQ(Days(), days);
+    } else {
+      EXPECT_EQ(TurnNumber, turn + 1);
+      EXPECT_EQ(Days(), days + static_cast<int>(DaysPerTurn));
+    }
+  }
+  EXPECT_EQ(TurnNumber, turns + 1);
+  EXPECT_EQ(GameOver, 0);  // the results are shown; the next End closes the game
+  EXPECT_GT(MessageWindowHistory().size(), shown);
+  const auto results = MessageWindowHistory().size();
+  EndTurn();
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_EQ(MessageWindowHistory().size(), results + static_cast<size_t>(SideCount));
+  EXPECT_EQ(EndTurnDepthPeak(), 1);
+  for (int s = 1; s <= SideCount; ++s)
+    EXPECT_TRUE(platform::files::Exists(SideAutoSavePath(s))) << SideAutoSavePath(s);
+}
+
+TEST_P(SampleGame, AllComputerGameRunsInOneLoopWithoutNesting) {
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 1;
+  EndTurn();
+  EXPECT_EQ(TurnNumber, ScenarioTurns + 1);
+  EXPECT_EQ(EndTurnDepthPeak(), 1);
+  // Every new turn of a game without people writes the numbered autosave.
+  EXPECT_TRUE(platform::files::Exists("\\sav\\autosav" + std::to_string(SideCount + 1) + ".sav"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleGame, ::testing::Values("duel", "northern"));
+
+// A small two-side game on a drawn map for the single steps.
+void TinyGame(int turns) {
+  OrdersMap({".....", ".....", "....."});
+  SideName.Redim(basic::Dim(0, SideCount));
+  SideName(1) = "Reds";
+  SideName(2) = "Blues";
+  SideName(3) = "Greys";
+  PoliticalStatus.Redim(basic::Dim(0, NationCount));
+  ScenarioTurns = static_cast<int16_t>(turns);
+  TurnNumber = 1;
+  CurSide = 1;
+  GameOver = 0;
+  AutoSave = 0;
+  EmailGame = 0;
+  GameDay = 28;
+  GameMonth = 12;
+  GameYear = 1942;
+  DaysPerTurn = 7;
+  ObjectiveCount = 0;
+  for (int nation = 1; nation <= 3; ++nation) AddMover(nation, nation, 1, kLeg, 3);  // no sudden victory
+}
+
+TEST(Calendar, CarriesDaysIntoMonthsAndYears) {
+  const struct {
+    int day, month, perTurn, newDay, newMonth, yearsOn;
+  } cases[] = {
+      {28, 12, 7, 5, 1, 1},    // into a new year
+      {28, 5, 7, 5, 6, 0},     // one month on
+      {10, 5, 7, 17, 5, 0},    // same month
+      {20, 11, 45, 5, 1, 1},   // a turn longer than a month carries every month
+      {1, 1, 95, 6, 4, 0},
+  };
+  for (const auto& c : cases) {
+    TinyGame(5);
+    GameDay = static_cast<uint8_t>(c.day);
+    GameMonth = static_cast<uint8_t>(c.month);
+    DaysPerTurn = c.perTurn;
+    CurSide = 3;  // the last side: the next EndTurn starts a new turn
+    EndTurn();
+    EXPECT_EQ(TurnNumber, 2);
+    EXPECT_EQ(GameDay, c.newDay) << c.day << "+" << c.perTurn;
+    EXPECT_EQ(GameMonth, c.newMonth) << c.day << "+" << c.perTurn;
+    EXPECT_EQ(GameYear, 1942 + c.yearsOn);
+  }
+}
+
+TEST(PoliticalStatus, NewsForTheHighestAndLowestThenDecay) {
+  TinyGame(5);
+  PoliticalStatus(1) = 40;
+  PoliticalStatus(2) = 0;
+  PoliticalStatus(3) = -5;
+  PoliticalStatus(4) = -100;
+  CurSide = 3;
+  const auto shown = MessageWindowHistory().size();
+  EndTurn();
+  const auto& h = MessageWindowHistory();
+  std::vector<std::string> news;
+  for (auto it = h.begin() + static_cast<long>(shown); it != h.end(); ++it)
+    if (it->find("Political Status") != std::string::npos) news.push_back(*it);
+  // -100 is the lowest: no "lowest" news at all.
+  ASSERT_EQ(news.size(), 1u);
+  EXPECT_EQ(news[0], "Nation1 has the highest Political Status with 40");
+  EXPECT_EQ(PoliticalStatus(1), 36);
+  EXPECT_EQ(PoliticalStatus(2), 0);
+  EXPECT_EQ(PoliticalStatus(3), -4);
+  EXPECT_EQ(PoliticalStatus(4), -90);
+}
+
+TEST(SuddenVictory, ASideHoldingEveryObjectiveWithNoEnemyLeftWinsAtOnce) {
+  TinyGame(5);
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Side) != 1) UnitData(u, UnitField::Strength) = 0;
+  const int plane = AddMover(3, 3, 1, kAir, 10, 2, 1);  // enemy aircraft alone do not count
+  (void)plane;
+  ObjectiveCount = 1;
+  Objectives.Redim(basic::Dim(0, 1), basic::Dim(0, 5));
+  Objectives(1, ObjectiveField::Col) = 1;
+  Objectives(1, ObjectiveField::Row) = 1;
+  Objectives(1, ObjectiveField::OwnerSide) = 1;
+  CurSide = 1;
+  const auto shown = MessageWindowHistory().size();
+  EndTurn();
+  EXPECT_EQ(CurSide, 1);
+  EXPECT_EQ(TurnNumber, 1);
+  EXPECT_GT(MessageWindowHistory().size(), shown);
+  const auto& h = MessageWindowHistory();
+  EXPECT_NE(std::find(h.begin() + static_cast<long>(shown), h.end(), "Reds: Major victory"), h.end());
+}
+
+TEST(Autosave, SideNamesCannotLeaveTheSaveFolder) {
+  TinyGame(5);
+  SideName(1) = "..\\..\\evil";
+  const std::string path = SideAutoSavePath(1);
+  EXPECT_EQ(path.rfind("\\sav\\", 0), 0u);
+  EXPECT_EQ(path.find("..\\"), std::string::npos);
+  EXPECT_EQ(path.find('\\', 5), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,372 @@
+// The End command and the side loop. Consecutive computer-controlled sides are played
+// one after the other inside a single EndTurn: when the computer opponent, at the end of
+// a computer side, asks for EndTurn, the request is noted and the running loop goes on
+// with the next side, in the order the nested calls would have taken. A long game
+// between computer sides so never deepens the call stack, and nothing runs on after the
+// game has ended.
+
+#include "game/commands/question_codes.h"
+#include "game/commands/turn_sequence.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "game/commands/command_services.h"
+#include "game/commands/objectives.h"
+#include "game/commands/order_display.h"
+#include "game/commands/order_state.h"
+#include "game/commands/orders.h"
+#include "game/commands/question_window.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/strategic_rules.h"
+#include "game/screens/screens.h"
+#include "game/setup/game_end.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/map_view.h"
+#include "game/world/airfields.h"
+#include "game/world/carriers.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/spotting.h"
+#include "game/world/unit_state.h"
+#include "game/world/zones_of_control.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/random.h"
+#include "platform/files/dir.h"
+#include "platform/files/paths.h"
+
+namespace game {
+
+namespace {
+
+int depth = 0;
+int depthPeak = 0;
+// True while a pass hands a side to the computer opponent; an EndTurn asked for then
+// is noted in nextSideAsked instead of nesting.
+bool handingToComputer = false;
+bool nextSideAsked = false;
+
+enum class PassEnd { SidePrepared, NextSideAsked, GameEnded };
+
+bool HumanSide(int side) { return !SideIsComputer(side); }
+
+void SaveSideAutosave(int side) {
+  SetMapPointer(11);
+  SetPhaseCaption("Saving Game: " + (SideName.InBounds(side) ? SideName(side) : std::string()) + "auto.sav");
+  Save_Game(SideAutoSavePath(side));
+  SetMapPointer(1);
+}
+
+// Runs the computer-controlled nations of CurSide; a request for EndTurn made meanwhile
+// is returned instead of being carried out inside.
+bool RunComputerNationsOnce() {
+  handingToComputer = true;
+  nextSideAsked = false;
+  RunComputerNations();
+  handingToComputer = false;
+  const bool asked = nextSideAsked;
+  nextSideAsked = false;
+  return asked;
+}
+
+// The date of the new turn: months of 30 days; a turn longer than a month carries as
+// many months as it spans.
+void AdvanceCalendar() {
+  int day = GameDay + static_cast<int>(platform::basic::RoundHalfEven(DaysPerTurn));
+  int month = GameMonth;
+  while (day > 30) {
+    day -= 30;
+    ++month;
+    if (month == 13) {
+      ++GameYear;
+      month = 1;
+    }
+  }
+  GameDay = static_cast<uint8_t>(std::max(day, 1));
+  GameMonth = static_cast<uint8_t>(month);
+}
+
+void PoliticalNews() {
+  if (!PoliticalStatus.InBounds(NationCount)) return;
+  int high = 0, low = 0;
+  for (int n = 1; n <= NationCount; ++n) {
+    high = std::max<int>(high, PoliticalStatus(n));
+    low = std::min<int>(low, PoliticalStatus(n));
+  }
+  if (high > 0)
+    for (int n = 1; n <= NationCount; ++n)
+      if (PoliticalStatus(n) == high) {
+        DialogText = NationName(n) + " has the highest Political Status with " + std::to_string(high);
+        NewsFlash(DialogText);
+      }
+  if (low > -100)
+    for (int n = 1; n <= NationCount; ++n)
+      if (PoliticalStatus(n) == low) {
+        DialogText = NationName(n) + " has the lowest Political Status with " + std::to_string(low);
+        NewsFlash(DialogText);
+      }
+}
+
+void PoliticalDecay() {
+  if (!PoliticalStatus.InBounds(NationCount)) return;
+  for (int n = 1; n <= NationCount; ++n) {
+    int v = PoliticalStatus(n);
+    if (v < 0) v += std::max(std::abs(v / 10), 1);
+    if (v > 0) v -= std::max(v / 10, 1);
+    PoliticalStatus(n) = static_cast<int16_t>(std::clamp(v, -100, 100));
+  }
+}
+
+void NewTurn() {
+  bool anyHuman = false;
+  for (int s = 1; s <= SideCount; ++s) anyHuman = anyHuman || HumanSide(s);
+  if (!anyHuman) {
+    if (AutoSave == 1) AutoSaveGame();
+    ShowAIOptionsWindow();
+  }
+  CurSide = 0;
+  for (int n = 1; n <= NationCount; ++n) {
+    if (RailPointsUsed.InBounds(n)) RailPointsUsed(n) = 0;
+    if (ScenarioBytes.InBounds(n) && ScenarioBytes(n) > 0) --ScenarioBytes(n);
+  }
+  if (ScenarioType != 2)
+    for (int i = 1; i <= ObjectiveCount; ++i) ++Objectives(i, ObjectiveField::TurnsHeld);
+  ++TurnNumber;
+  CurSide = 1;
+  AdvanceCalendar();
+  WeatherPhase();
+  PoliticalNews();
+  ProductionPhase();
+  PayReparations();
+  OccupationUprisings();
+  if (PoliticsOn == -1)
+    for (int n = 1; n <= NationCount; ++n)
+      if (PoliticalAI.InBounds(n) && PoliticalAI(n) > 0) {
+        CurNation = static_cast<int16_t>(n);
+        DeclareFreeState();
+      }
+  PoliticalDecay();
+}
+
+// Every nation of the side receives the units due this turn, the acting nation first.
+void ReinforceSide() {
+  const int16_t acting = CurNation;
+  ArriveReinforcements();
+  for (int n = 1; n <= NationCount; ++n) {
+    if (n == acting || NationSide(n) != CurSide) continue;
+    CurNation = static_cast<int16_t>(n);
+    ArriveReinforcements();
+  }
+  CurNation = acting;
+}
+
+// A human side's units with standing orders stop when an enemy comes into view.
+void StandingOrderAlarm() {
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0) continue;
+    if (UnitData(u, UnitField::Spotted) < 0) UnitData(u, UnitField::Spotted) = 0;
+    if (UnitData(u, UnitField::Orders) < kOrdersHold) continue;
+    const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row), recon = UnitData(u, UnitField::SpottingRange);
+    const int nation = UnitData(u, UnitField::Nation);
+    bool stopped = false;
+    for (int c = std::max(0, x - recon); c <= std::min<int>(MapMaxCol, x + recon) && !stopped; ++c)
+      for (int r = std::max(0, y - recon); r <= std::min<int>(MapMaxRow, y + recon) && !stopped; ++r) {
+        if (!SpotMap.InBounds(1, c, r) || SpotMap(1, c, r) == 0) continue;
+        const int g = HexGroundUnit(c, r), a = HexAirUnit(c, r);
+        if (g > 0 && IsAtWar(UnitData(g, UnitField::Nation), nation)) {
+          ShowActionHex(x, y);
+          ShowActionHex(c, r);
+          UnitData(u, UnitField::Orders) = 0;
+          stopped = true;
+        } else if (a > 0 && IsAtWar(UnitData(a, UnitField::Nation), nation)) {
+          ShowActionHex(x, y);
+          UnitData(u, UnitField::Orders) = 0;
+          stopped = true;
+        }
+      }
+  }
+}
+
+bool SuddenVictory() {
+  int enemies = 0;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) != CurSide && UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::TargetType) != kTargetAir) {
+      ++enemies;
+      UnitData(u, UnitField::Moved) = 0;
+      UnitData(u, UnitField::Fired) = 0;
+    }
+  }
+  if (enemies > 0) return false;
+  for (int i = 1; i <= ObjectiveCount; ++i)
+    if (Objectives(i, ObjectiveField::OwnerSide) != CurSide) return false;
+  return true;
+}
+
+// The acting nation of the side: its first human nation, else its first nation, else 0.
+int ActingNation(int side) {
+  int first = 0;
+  for (int n = 1; n <= NationCount; ++n) {
+    if (NationSide(n) != side) continue;
+    if (NationAI.InBounds(n) && NationAI(n) == 0) return n;
+    if (first == 0) first = n;
+  }
+  return first;
+}
+
+// Steps 1 to 36 of one EndTurn: ends the side to move and prepares the next side.
+PassEnd EndTurnPass() {
+  AITurnRunning = 0;
+  bool gameEnds = false;
+  if (TurnNumber == ScenarioTurns + 1) {
+    GameOver = -1;
+    gameEnds = true;
+  }
+  if (!gameEnds) {
+    FreeSetupMode = 0;
+    UndoState = 0;
+    ForgetLastMove();
+    if (CurSide > 0 && HumanSide(CurSide)) {
+      const std::string log = "\\" + std::to_string(CurSide) + " .log";
+      if (platform::files::Exists(log)) platform::files::Kill(log);
+    }
+    UnloadDivisionsWindow();
+
+    for (;;) {
+      platform::basic::Randomize();
+      if (TurnNumber == 0) {
+        ProductionPhase();
+        TurnNumber = 1;
+      }
+      if (EmailGame != -1 && CurSide > 0 && HumanSide(CurSide)) {
+        if (AutoSave == 1) SaveSideAutosave(CurSide);
+        RunComputerNationsOnce();
+      }
+      if (CurSide > 0) FinalPhase();
+      if (SideAirTransport.InBounds(CurSide, 21)) SideAirTransport(CurSide, 21) = 0;
+      if (SuddenVictory()) {
+        gameEnds = true;
+        break;
+      }
+      if (HumanSide(CurSide) && SpotMap.InBounds(1, MapMaxCol, MapMaxRow))
+        for (int c = 0; c <= MapMaxCol; ++c)
+          for (int r = 0; r <= MapMaxRow; ++r) SpotMap(0, c, r) = SpotMap(1, c, r);
+      ++CurSide;
+      if (CurSide == 1 && TurnNumber == 1) ScenarioTurnEvents();
+      if (CurSide > SideCount) NewTurn();
+      if (TurnNumber > ScenarioTurns) {
+        gameEnds = true;
+        break;
+      }
+      FocusMapPicture();
+      CurNation = static_cast<int16_t>(ActingNation(CurSide));
+      if (ScenarioType == 0 && CurNation > 0) Prestige(CurNation) = SidePrestige(CurSide);
+      if (CurNation == 0) continue;
+
+      int wars = 0;
+      for (int n = 1; n <= NationCount; ++n)
+        if (NationSide(n) == CurSide)
+          for (int m = 1; m <= NationCount; ++m)
+            if (AtWar(n, m) == 1) ++wars;
+      ReinforceSide();
+      Check_Bonus_Prestige();
+      if (CurSide > SideCount - NationCount) {
+        DiplomacyPhase();
+      } else {
+        const int16_t acting = CurNation;
+        for (int n = 1; n <= NationCount; ++n)
+          if (NationSide(n) == CurSide) {
+            CurNation = static_cast<int16_t>(n);
+            DiplomacyPhase();
+          }
+        CurNation = acting;
+      }
+      const bool human = HumanSide(CurSide);
+      if (human || wars > 0) UpdateSpotting(1);
+      ReleaseCarrierAircraft();
+      for (int u = 1; u <= UnitCount; ++u)
+        if (UnitData(u, UnitField::Side) == CurSide) UnitData(u, UnitField::MovesUsed) = 0;
+      if (human) StandingOrderAlarm();
+      ValidateUnits();
+      if (human || wars > 0) {
+        BuildSpottedZOC();
+        if (SupplyRule > 1) SupplyPhase();
+      }
+      BuildOwnAirfieldList();
+      BuildAlliedCarrierList();
+      CurUnit = 0;
+      if (human) {
+        SetMapViewMode(0);
+        RedrawBuffers();
+        BlitPic1();
+      }
+      AnnounceSideTurn();
+      if (human && AutoSave == 1) SaveSideAutosave(CurSide);
+      if (!human) {
+        if (RunComputerNationsOnce()) return PassEnd::NextSideAsked;
+        if (SideIsComputer(CurSide)) continue;
+      }
+      CurUnit = 0;
+      break;
+    }
+  }
+  if (gameEnds) {
+    VictoryStep();
+    return PassEnd::GameEnded;
+  }
+  return PassEnd::SidePrepared;
+}
+
+}  // namespace
+
+std::string SideAutoSavePath(int side) {
+  const std::string name = SideName.InBounds(side) ? SideName(side) : std::string();
+  return "\\sav\\" + platform::files::SafeName(name + "auto.sav");
+}
+
+void EndTurn() {
+  if (handingToComputer) {
+    nextSideAsked = true;
+    return;
+  }
+  ++depth;
+  depthPeak = std::max(depthPeak, depth);
+  while (EndTurnPass() == PassEnd::NextSideAsked) {
+  }
+  --depth;
+}
+
+int EndTurnDepthPeak() { return depthPeak; }
+
+void EndButton() {
+  if (HexChoosingMode == -1 && HexesToChoose > 0) {
+    DialogMode = kQuestionHomeObjective;
+    ShowQuestionWindow();
+    return;
+  }
+  LastAnswer = 0;
+  DialogMode = kQuestionEndTurn;
+  ShowQuestionWindow();
+  if (LastAnswer == 1) {
+    UnitInfoOn = 0;
+    HideUnitInformation();
+  }
+  if (StrategicViewOn == -1) ShowStrategicViewWindow();
+  if (LastAnswer != 1) return;
+  StandingOrdersMove();
+  if (LastAnswer != 1) return;
+  if (EmailGame != -1) {
+    EndTurn();
+    return;
+  }
+  if (HumanSide(CurSide)) RunComputerNations();
+  LastAnswer = 0;
+  ShowSaveWindow();
+  if (LastAnswer == 1) GameOver = -1;
+}
+
+}  // namespace game

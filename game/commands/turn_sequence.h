@@ -1,0 +1,40 @@
+#pragma once
+// The End command and the sequence of sides and turns: the game's main loop. EndTurn
+// ends the side to move and prepares the sides that follow; computer-controlled sides
+// are handed to the computer opponent; the game ends after the last turn or on a sudden
+// victory. Around it: the end-of-side phase, the campaign deployment of turn 0, the
+// autosaves and the AI options and exit commands.
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// End command (command-bar button 25, key E): asks, runs the standing orders, then
+// ends the side (or, in an e-mail game, saves the e-mail turn file).
+void EndButton();
+// Ends the side to move and prepares the next side played by people, or ends the game.
+void EndTurn();
+// The deepest nesting of EndTurn calls seen in this run (1 when no call ran inside
+// another): consecutive computer sides are played in one loop, not by nested calls.
+int EndTurnDepthPeak();
+
+// The end-of-side phase of CurSide: unit upkeep, fired flags, reserve news.
+void FinalPhase();
+// The reserve news of a side (prestige rules) or a nation.
+void famsg(int k);
+// Turn 0 of a campaign: the deployment of the side to move, then the next side; after
+// the last side the game starts.
+void FinishDeployment();
+// Writes the numbered autosave "\sav\autosav<CurSide>.sav".
+void AutoSaveGame();
+// The AI options window from the command bar; a side handed to the computer plays on.
+void AIoptions();
+// The exit variant of the save window.
+void ExitButton();
+
+// The side autosave of a side: "\sav\" + its name + "auto.sav"; the name is made safe
+// for a file name.
+std::string SideAutoSavePath(int side);
+
+}  // namespace game

@@ -1,0 +1,334 @@
+// Moving the selected unit hex by hex toward the clicked hex: the route, the move
+// points and fuel of every step, engagements in enemy zones of control, steps refused
+// by non-allied units, spotting after each step and the class rules after the move;
+// and the undo of the last move.
+
+#include "game/combat/attack.h"
+#include "game/commands/command_services.h"
+#include "game/commands/move_state.h"
+#include "game/commands/order_display.h"
+#include "game/commands/order_state.h"
+#include "game/commands/orders.h"
+#include "game/view/map_view.h"
+#include "game/world/cost_map_steps.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/movement_globals.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/route_toward_hex.h"
+#include "game/world/rule_tables.h"
+#include "game/world/spotting.h"
+#include "game/world/transports.h"
+#include "game/world/unit_state.h"
+
+namespace game {
+
+namespace {
+
+// What the undo puts back: the unit that moved, the hex it started from and its fields
+// before the move. It belongs to that unit alone, so that selecting other units (or
+// the same one again) in between cannot change what the undo restores.
+struct MoveRecord {
+  int unit = 0;
+  int col = 0, row = 0;
+  int16_t fired = 0, entrench = 0, movesUsed = 0, fuel = 0, railPoints = 0;
+};
+MoveRecord lastMove;
+
+int16_t& Field(int unit, UnitField field) { return UnitData(unit, field); }
+
+int TopUnit(bool air, int col, int row) { return air ? HexAirUnit(col, row) : HexGroundUnit(col, row); }
+
+bool IsRiver(int terrain) { return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal; }
+
+// The cost of the step from (col, row) in direction d into (nc, nr).
+int StepCost(int u, int col, int row, int d, int nc, int nr) {
+  const int mode = Field(u, UnitField::MoveMode);
+  if (mode == kMoveModeAir || mode == kMoveModeNaval) return 1;
+  int back = d + 3;
+  if (back > 6) back -= 6;
+  const int here = HexLayers(col, row, 0);
+  const bool road = (HexLayers(col, row, d) != 0 && HexLayers(nc, nr, back) != 0) ||
+                    ((here == kTerrainCity || here == kTerrainPort) && HexLayers(nc, nr, back) != 0);
+  int terrain = road ? kTerrainCity : HexLayers(nc, nr, 0);
+  if (IsRiver(terrain)) {
+    WalkStack(HexGroundUnit(nc, nr), [&](int w) -> bool {
+      if (IsBridgingEng(w) == 1 && Field(w, UnitField::Side) == CurSide) {
+        terrain = kTerrainClear;
+        return false;
+      }
+      return Field(w, UnitField::Side) == CurSide;
+    });
+  }
+  if (WeatherRules == 1) GroundCondition = static_cast<uint8_t>(WeatherMap(nc, nr) / 8);
+  if (!MoveCostTable.InBounds(terrain, mode, GroundCondition)) return 255;
+  const int cost = MoveCostTable(terrain, mode, GroundCondition);
+  return cost == 254 ? Field(u, UnitField::MoveRate) : cost;
+}
+
+// The after-move rules by class, for a unit that left its start hex.
+void CloseMove(int u, int startCol, int startRow) {
+  Field(u, UnitField::Spotted) = 0;
+  if (Field(u, UnitField::MovesUsed) > 1 && Field(u, UnitField::MoveMode) == kMoveModeTowed) Field(u, UnitField::Fired) = 1;
+  Field(u, UnitField::Entrenchment) = 0;
+  switch (Field(u, UnitField::Class)) {
+    case kClassRecon:
+      if (Field(u, UnitField::MovesUsed) == Field(u, UnitField::MoveRate)) Field(u, UnitField::Moved) = 1;
+      break;
+    case kClassArtillery:
+    case kClassAirDefense:
+      Field(u, UnitField::Moved) = 1;
+      Field(u, UnitField::Fired) = 1;
+      break;
+    case kClassCarrier: {
+      int next = HexAirUnit(startCol, startRow);
+      while (next > 0 && next <= UnitCount) {
+        const int a = next;
+        next = Field(a, UnitField::NextInStack);
+        if (!IsAllied(Field(a, UnitField::Nation), Field(u, UnitField::Nation))) continue;
+        RemoveUnitFromHex(a);
+        PutUnitInHex(Field(u, UnitField::Col), Field(u, UnitField::Row), a);
+      }
+      Field(u, UnitField::Moved) = 1;
+      break;
+    }
+    default:
+      if (Field(u, UnitField::StackLayer) == 0 || NavalAirRules == 0) Field(u, UnitField::Moved) = 1;
+      break;
+  }
+}
+
+// The engagement when the unit ended its last step in an enemy zone and an enemy
+// holds the next hex. Returns the new value of the used points; stayed tells that an
+// enemy held the hex, so that the unit does not step this time.
+int Engage(int u, int nc, int nr, int used, int allowance, bool& stayed) {
+  stayed = false;
+  const bool air = Field(u, UnitField::StackLayer) == kLayerAir;
+  const int e = TopUnit(Field(u, UnitField::MoveMode) == kMoveModeAir, nc, nr);
+  if (e > 0) {
+    int kind = Field(e, UnitField::Spotted) == SpotStamp ? 2 : 0;
+    if (Field(e, UnitField::Side) != CurSide) {
+      stayed = true;
+      int attacker = u, defender = e;
+      if (Field(e, UnitField::StackLayer) == 0) {
+        DoAttack(attacker, defender, kind);
+      } else if (NavalAirRules == 0) {
+        if (Field(e, UnitField::Ammo) > 0 && Field(e, UnitField::Class) == kClassFighter) DoAttack(attacker, defender, kind);
+      } else if (Field(e, UnitField::Ammo) > 0 && Field(e, UnitField::Class) == kClassFighter && kind == 2) {
+        DoAttack(attacker, defender, kind);
+        Field(u, UnitField::Moved) = 0;
+        ActionHexCol = Field(u, UnitField::Col);
+        ActionHexRow = Field(u, UnitField::Row);
+        used = allowance;
+      }
+      if (Field(u, UnitField::Strength) < 1) used = allowance;
+    }
+  }
+  if (!air || NavalAirRules == 0) used = allowance;
+  if (Field(u, UnitField::Strength) < 1) used = allowance + 1;
+  return used;
+}
+
+}  // namespace
+
+void Putting_Unit_Down() {
+  const int u = CurUnit;
+  if (u < 1 || u > UnitCount) return;
+  UndoBlocked = 0;
+  UndoFuel = Field(u, UnitField::Fuel);
+  DrawIntoOverlayBuffer();
+  SpotStamp = static_cast<int16_t>(u + 10 > 30000 ? 1 : u + 10);
+  if (UndoState > UnitCount) UndoState = CurUnit;
+  if (UndoState != CurUnit && UndoState > 0 && Field(UndoState, UnitField::Side) == Field(u, UnitField::Side) &&
+      Field(UndoState, UnitField::MovesUsed) > 0)
+    Field(UndoState, UnitField::Moved) = 1;
+
+  UndoFired = Field(u, UnitField::Fired);
+  if (UndoSnapshotUnit != u) {
+    // The unit was made current without a pick (the computer's rail move): its
+    // snapshot is taken now.
+    UndoEntrench = Field(u, UnitField::Entrenchment);
+    UndoMovesUsed = Field(u, UnitField::MovesUsed);
+    UndoRailPoints = RailPointsUsed.InBounds(CurNation) ? RailPointsUsed(CurNation) : 0;
+    UndoSnapshotUnit = static_cast<int16_t>(u);
+  }
+  const int startCol = Field(u, UnitField::Col), startRow = Field(u, UnitField::Row);
+  const int f0 = Field(u, UnitField::Fuel);
+  const MoveRecord before{u, startCol, startRow, UndoFired, UndoEntrench, UndoMovesUsed, UndoFuel, UndoRailPoints};
+
+  const int mode = Field(u, UnitField::MoveMode);
+  const bool air = Field(u, UnitField::StackLayer) == kLayerAir;
+  int allowance = Field(u, UnitField::MoveRate) - Field(u, UnitField::MovesUsed);
+  if (mode == kMoveModeAir && NavalAirRules == 1) allowance = f0;
+  if (MoveModeUsesFuel.InBounds(mode) && MoveModeUsesFuel(mode) == 1 && f0 < allowance) allowance = f0;
+
+  const int tc = ActionHexCol, tr = ActionHexRow;
+  const int c = OnMap(tc, tr) ? MoveCostMap(tc, tr) : -1;
+  if (c == -1) ShowMessageBox("Unit can not get to that hex");
+  if (c > allowance && c != -1) ShowMessageBox("Unit can not reach that hex this turn");
+  if (c == -2) ShowMessageBox("Invalid Location");
+
+  bool close = false;
+  if (DisembarkPending == -1) {
+    if (c == 1) {
+      DisembarkPassenger(u, tc, tr);
+      Field(u, UnitField::Moved) = 1;
+      Print_hex(Field(u, UnitField::Col), Field(u, UnitField::Row), 1);
+      DisembarkPending = 0;
+    }
+    close = true;
+  } else if (c > allowance || c < 1) {
+    close = false;
+  } else if (tc == startCol && tr == startRow) {
+    close = true;
+  } else {
+    close = true;
+    if (RailMovementRule == 0 && PendingUnitAction == 0) PlayMoveSound(u);
+    const int d = HexDistance(tc, tr, startCol, startRow);
+    SelectedCol = static_cast<int16_t>(startCol);
+    SelectedRow = static_cast<int16_t>(startRow);
+    if ((NavalAirRules == 0 || !air) && d > 1) {
+      int16_t uc = static_cast<int16_t>(startCol), ur = static_cast<int16_t>(startRow);
+      int16_t dc = static_cast<int16_t>(tc), dr = static_cast<int16_t>(tr), mover = static_cast<int16_t>(u);
+      int16_t cost = 0, step = 0;
+      MoveCost(uc, ur, dc, dr, mover, cost, step);
+    }
+
+    int used = 0;
+    bool zone = false;
+    while (used < allowance) {
+      const int col = Field(u, UnitField::Col), row = Field(u, UnitField::Row);
+      int dir = 0;
+      if (NavalAirRules == 0 || !air) {
+        if (d < 2) {
+          dir = HexDirection(col, row, tc, tr);
+        } else {
+          int16_t pc = static_cast<int16_t>(col), pr = static_cast<int16_t>(row), best = 0, found = 0;
+          PickLowestDirection(pc, pr, best, found);
+          dir = found;
+        }
+      } else {
+        dir = HexDirection(col, row, tc, tr);
+      }
+      // No route on from here: the move ends where the unit stands.
+      if (dir == 0) break;
+      if (dir == 6 || dir == 1) Field(u, UnitField::Facing) = 1;
+      if (dir == 3 || dir == 4) Field(u, UnitField::Facing) = 0;
+      int nc = col, nr = row;
+      HexStep(nc, nr, dir);
+      if (!OnMap(nc, nr)) break;
+
+      bool stayed = false;
+      if (zone) used = Engage(u, nc, nr, used, allowance, stayed);
+      if (air && NavalAirRules == 1) zone = false;
+      if (zone || stayed) continue;
+
+      const int cost = StepCost(u, col, row, dir, nc, nr);
+      used += cost;
+
+      const int e = TopUnit(mode == kMoveModeAir, nc, nr);
+      if (e > 0 && !IsAllied(Field(e, UnitField::Nation), Field(u, UnitField::Nation))) {
+        // Aircraft under the naval and air rules fly over non-allied units, but never
+        // end their move in a hex of another nation's aircraft.
+        const bool lastStep = (nc == tc && nr == tr) || used >= allowance;
+        if (!(air && NavalAirRules == 1)) {
+          used = Field(u, UnitField::MoveRate) + 1;
+        } else if (lastStep) {
+          used = allowance + 1;
+        }
+        Field(e, UnitField::Spotted) = 1;
+        Print_hex(nc, nr, 1);
+      }
+      if (Field(u, UnitField::Strength) < 1) used = allowance + 1;
+
+      if (used <= allowance) {
+        Field(u, UnitField::Fuel) = static_cast<int16_t>(Field(u, UnitField::Fuel) - cost);
+        Field(u, UnitField::MovesUsed) = static_cast<int16_t>(Field(u, UnitField::MovesUsed) + cost);
+        RemoveUnitFromHex(u);
+        Print_hex(col, row, 1);
+        PutUnitInHex(nc, nr, u);
+        Print_hex(nc, nr, 1);
+        BlitPic1();
+        if (!air) Pause(100);
+      }
+      if (Field(u, UnitField::Col) == tc && Field(u, UnitField::Row) == tr) used = allowance;
+      UnitRecon(1, u);
+      DrawIntoOverlayBuffer();
+      const int layer = Field(u, UnitField::StackLayer);
+      if (ZOCMap.InBounds(layer, Field(u, UnitField::Col), Field(u, UnitField::Row)) &&
+          ZOCMap(layer, Field(u, UnitField::Col), Field(u, UnitField::Row)) == 1)
+        zone = true;
+    }
+    if (mode == kMoveModeAir) {
+      const int half = Field(u, UnitField::MoveRate) / 2;
+      if (f0 - Field(u, UnitField::Fuel) < half) Field(u, UnitField::Fuel) = static_cast<int16_t>(f0 - half);
+    }
+  }
+
+  if (close) {
+    // A further move of the same unit keeps the record of where it started.
+    if (lastMove.unit != u) lastMove = before;
+    if (Field(u, UnitField::Col) != startCol || Field(u, UnitField::Row) != startRow) CloseMove(u, startCol, startRow);
+    const int cls = Field(u, UnitField::Class);
+    if (cls == kClassFighter || cls == kClassTacticalBomber) OfferCarrierLanding(u);
+    UndoState = CurUnit;
+    if (AttackState > 0 && AttackState <= UnitCount && Field(AttackState, UnitField::MovesUsed) > 0 && AttackState != CurUnit)
+      Field(AttackState, UnitField::Moved) = 1;
+    if (Field(u, UnitField::MovesUsed) > 0) AttackState = CurUnit;
+    SetMapViewMode(0);
+    RedrawBuffers();
+  }
+
+  if (NavalTransport == 1 && Field(u, UnitField::Class) == kClassNavalTransport && Field(u, UnitField::Passenger) > 0 &&
+      Field(u, UnitField::Passenger) <= UnitCount) {
+    Field(Field(u, UnitField::Passenger), UnitField::Col) = Field(u, UnitField::Col);
+    Field(Field(u, UnitField::Passenger), UnitField::Row) = Field(u, UnitField::Row);
+  }
+  if (Field(u, UnitField::Moved) == 0) ShowMoveRangeAgain();
+  if (Field(u, UnitField::Moved) == 1) Field(u, UnitField::Spotted) = 0;
+  if (Field(u, UnitField::Fuel) < 0) Field(u, UnitField::Fuel) = 0;
+  if (Field(u, UnitField::Orders) >= kOrdersHold) Field(u, UnitField::Orders) = 0;
+  Show_Stack(Field(u, UnitField::Col), Field(u, UnitField::Row));
+  UnloadUnitActionMenu();
+}
+
+void UndoMove() {
+  CurUnit = UndoState;
+  const int u = CurUnit;
+  if (u == 0) return;
+  // Only the unit that made the recorded move can be put back, with its own fields.
+  if (u != lastMove.unit || u > UnitCount) {
+    CurUnit = 0;
+    return;
+  }
+  const int leftCol = Field(u, UnitField::Col), leftRow = Field(u, UnitField::Row);
+  RemoveUnitFromHex(u);
+  PutUnitInHex(lastMove.col, lastMove.row, u);
+  Field(u, UnitField::Moved) = 0;
+  Field(u, UnitField::Fired) = lastMove.fired;
+  Field(u, UnitField::Entrenchment) = lastMove.entrench;
+  Field(u, UnitField::MovesUsed) = lastMove.movesUsed;
+  Field(u, UnitField::Fuel) = lastMove.fuel;
+  if (RailPointsUsed.InBounds(CurNation)) RailPointsUsed(CurNation) = lastMove.railPoints;
+  lastMove = {};
+  ActionHexCol = Field(u, UnitField::Col);
+  ActionHexRow = Field(u, UnitField::Row);
+  UndoState = CurUnit;
+  DrawIntoMapBuffer();
+  Print_hex(leftCol, leftRow, 0);
+  Print_hex(ActionHexCol, ActionHexRow, 0);
+  Show_Stack(ActionHexCol, ActionHexRow);
+  SetMapViewMode(0);
+  RedrawBuffers();
+  BlitPic1();
+  CurUnit = 0;
+}
+
+void ForgetLastMove() { lastMove = {}; }
+
+}  // namespace game
