@@ -1,6 +1,5 @@
 // The command interface's services to the map view with only the behaviour the map
-// view needs of them so far; replaced when the command interface is built. The
-// command bar shows every button as ButtonEnabled says; the nation list lists the
+// view needs of them so far; replaced when the command interface is built. The nation list lists the
 // nations of the side to move; the next-unit command selects nothing yet.
 
 #include "game/commands/main_window_services.h"
@@ -16,23 +15,6 @@ namespace game {
 namespace gdi = platform::gdi;
 
 uint8_t LabelByte = 0;
-int16_t PendingUnitAction = 0;
-int16_t UnitInfoOn = 0;
-int16_t ButtonEnabled[33] = {};
-
-void ButtonStatus() {
-  if (!MainWindowLoaded()) return;
-  Form1& f = MainWindow();
-  if (ButtonsDC) {
-    for (int k = 1; k <= 32; ++k) {
-      const bool active = ButtonEnabled[k] == -1;
-      const auto& r = f.Label5(k).Pixels();
-      gdi::BitBlt(f.hDC(), r.left, r.top, 36, 24, *ButtonsDC, active ? 0 : 72, 24 * (k - 1),
-                  gdi::SRCCOPY);
-    }
-  }
-  f.Refresh();
-}
 
 void LoadList1() {
   Form1& f = MainWindow();

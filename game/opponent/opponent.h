@@ -34,6 +34,8 @@ void SearchHexRings(int& col, int& row, int radius, int kind, int aux, int& resu
 
 // CurUnit attacks its chosen target when the odds allow.
 void AIAttackTarget();
+// Moves the unit to the hex along its route (the rail move of the main window uses it).
+void MoveUnitTo(int unit, int col, int row);
 // The row of TargetObjList nearest to the hex among the objectives passing the test of
 // the search kind; 0 when none.
 void FindNearestTargetObjective(int col, int row, int kind, int& obj);

@@ -5,7 +5,10 @@
 #include "game/opponent/opponent.h"
 
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
 
 namespace game {
 
@@ -17,6 +20,15 @@ int16_t UpgradePricing = 0;
 platform::basic::Array<int32_t> AIClassTotals3;
 
 void AIAttackTarget() {}
+
+// Until the route-following move is built, the unit is put straight onto the hex and
+// marked moved.
+void MoveUnitTo(int unit, int col, int row) {
+  if (unit < 1 || unit > UnitCount || !OnMap(col, row)) return;
+  RemoveUnitFromHex(unit);
+  PutUnitInHex(col, row, unit);
+  UnitData(unit, UnitField::Moved) = 1;
+}
 
 void FindNearestTargetObjective(int col, int row, int, int& obj) {
   obj = 0;

@@ -40,4 +40,6 @@ void VictoryStep() {
 void ShowAIOptionsWindow() {}
 void ShowSaveWindow() {}
 
+void ShowTitleWindow() {}
+
 }  // namespace game
