@@ -135,6 +135,7 @@ void SupplyOverlay() {
     const int u = CurUnit;
     if (U(u, UnitField::Class) == kClassSupply) {
       const int16_t fuel = U(u, UnitField::Fuel);
+      const int16_t mode = U(u, UnitField::MoveMode), rate = U(u, UnitField::MoveRate);
       U(u, UnitField::Fuel) = 24;
       U(u, UnitField::MoveMode) = 2;
       U(u, UnitField::MoveRate) = 24;
@@ -142,9 +143,10 @@ void SupplyOverlay() {
       OverlayKind = kSupplyRange;
       SetMapViewMode(-1);
       RedrawBuffers();
+      // The unit gets back its own movement, not a fixed one.
       U(u, UnitField::Fuel) = fuel;
-      U(u, UnitField::MoveMode) = 3;
-      U(u, UnitField::MoveRate) = 0;
+      U(u, UnitField::MoveMode) = mode;
+      U(u, UnitField::MoveRate) = rate;
     }
     if (U(u, UnitField::Class) == kClassFactory) {
       BuildRoadNetDistances(U(u, UnitField::Col), U(u, UnitField::Row), 48);

@@ -167,6 +167,9 @@ void Form13::Form_Load() {
       if (u >= 1 && u <= UnitCount) {
         const int mm = U(u, UnitField::MoveMode);
         const int col = U(u, UnitField::Col), row = U(u, UnitField::Row);
+        // The supply state is judged for the question only: a No puts it back.
+        disbandUnit_ = static_cast<int16_t>(u);
+        supplyBefore_ = U(u, UnitField::SupplyState);
         if (mm == kMoveModeAir) {
           int entry = 0;
           const int d = NearestOwnAirfield(col, row, entry);
@@ -213,6 +216,8 @@ void Form13::Form_Load() {
 }
 
 void Form13::Form_Unload() {
+  if (disbandUnit_ >= 1 && disbandUnit_ <= UnitCount) UnitData(disbandUnit_, UnitField::SupplyState) = supplyBefore_;
+  disbandUnit_ = 0;
   yesOwn_ = gdi::Surface();
   noOwn_ = gdi::Surface();
   yes_ = no_ = nullptr;
@@ -221,7 +226,8 @@ void Form13::Form_Unload() {
 void Form13::Form_KeyDown(int& KeyCode, int) {
   if (DialogMode == kQuestionEndTurn) {
     Unload();
-    LastAnswer = 1;
+    // Escape is the player backing out; every other key confirms.
+    LastAnswer = KeyCode == ui::vbKeyEscape ? 0 : 1;
   }
   KeyCode = 0;
 }
@@ -323,6 +329,7 @@ void Form13::DisbandCurrentUnit() {
   {
   }
   AddUnitToNationPool();
+  disbandUnit_ = 0;  // the judged supply state stays with the disbanded unit
   EliminateUnit(CurUnit);
   RedrawBuffers();
   CurUnit = 0;

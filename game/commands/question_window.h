@@ -60,6 +60,8 @@ class Form13 : public platform::ui::Form {
   const platform::gdi::Surface* yes_ = nullptr;
   const platform::gdi::Surface* no_ = nullptr;
   std::array<int, 3> DragState{};
+  int16_t disbandUnit_ = 0;
+  int16_t supplyBefore_ = 0;
 };
 
 // Form12, the message window: Label2 holds the message, Label1 is the OK button.

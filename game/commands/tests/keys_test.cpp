@@ -77,6 +77,21 @@ TEST(Keys, TableOfKeysModifiersAndStates) {
       {"U from no filter starts at the unit's class", 'U', 0,
        [&] { CurUnit = static_cast<int16_t>(u); UnitData(u, UnitField::Class) = 4; StrategicDisplay = 100; },
        [] { return StrategicDisplay == 304; }},
+      {"S under supply rule 4 gives a supply unit back its own movement", 'S', 0,
+       [&] {
+         SupplyRule = 4;
+         CurUnit = static_cast<int16_t>(u);
+         UnitData(u, UnitField::Class) = kClassSupply;
+         UnitData(u, UnitField::Fuel) = 7;
+         UnitData(u, UnitField::MoveMode) = kLeg;
+         UnitData(u, UnitField::MoveRate) = 3;
+       },
+       [&] {
+         const bool ok = UnitData(u, UnitField::Fuel) == 7 && UnitData(u, UnitField::MoveMode) == kLeg &&
+                         UnitData(u, UnitField::MoveRate) == 3 && CurUnit == u;
+         UnitData(u, UnitField::Class) = 0;
+         return ok;
+       }},
       {"U wraps after the highest class", 'U', 0, [] { StrategicDisplay = 317; }, [] { return StrategicDisplay == 300; }},
   };
   for (const Case& c : cases) {

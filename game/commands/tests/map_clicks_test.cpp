@@ -10,6 +10,7 @@
 #include "game/screens/force_tables.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
+#include "game/world/buying.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/rule_tables.h"
 #include "platform/headless/session.h"
@@ -34,6 +35,8 @@ void ClickHex(int col, int row, int button = ui::vbLeftButton) {
 }
 
 void ClickMap(const std::vector<std::string>& rows) {
+  // The main window loads first: its load sets the view, which the map then resets.
+  MainWindow().Load();
   OrdersMap(rows);
   CurSide = 1;
   CurNation = 1;
@@ -117,12 +120,20 @@ TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
   NewUnit(static_cast<int>(UnitField::MaxStrength)) = 5;
   NewUnit(static_cast<int>(UnitField::Nation)) = 1;
   Prestige(1) = 100;
+  PurchasePricePaid = 11;
   ClickHex(3, 0, ui::vbRightButton);
   EXPECT_EQ(CurUnit, 0);
   EXPECT_EQ(UnitData(u, UnitField::Moved), 1);
   EXPECT_EQ(MainWindow().Label1.Caption(), "Current: Rain(Muddy)\rForecast: Clear (Dry)\rTurn: 3 of 20");
   EXPECT_EQ(Prestige(1), 105);  // (7 + 4) halved for a unit of maximum strength 5
   EXPECT_EQ(NewUnitPending, 0);
+
+  // A unit sold at a tenth of its price refunds no more than it cost.
+  NewUnitPending = -1;
+  NewUnit(static_cast<int>(UnitField::MaxStrength)) = 1;
+  PurchasePricePaid = 1;
+  ClickHex(3, 0, ui::vbRightButton);
+  EXPECT_EQ(Prestige(1), 106);
 
   CurWeather = 3;
   GroundCondition = 7;

@@ -94,6 +94,9 @@ TEST(QuestionWindow, OnlyTheEndOfTurnQuestionTakesAnyKeyAsYes) {
   const std::string text = Ask(s, kQuestionEndTurn, [&](Form13& f) { s.PressKey(f, 'Q'); });
   EXPECT_EQ(text, "Are you sure you want to end your turn ?\rAI will finish moving AI units.");
   EXPECT_EQ(LastAnswer, 1);
+  LastAnswer = 1;
+  Ask(s, kQuestionEndTurn, [&](Form13& f) { s.PressKey(f, ui::vbKeyEscape); });
+  EXPECT_EQ(LastAnswer, 0);  // Escape backs out
   LastAnswer = 0;
   bool stillOpen = false;
   Ask(s, kQuestionPlain, [&](Form13& f) {
@@ -134,14 +137,15 @@ TEST(QuestionWindow, DisbandShowsTheRefundAndDisbandsOnYes) {
   EXPECT_LT(UnitData(u, UnitField::Strength), 1);
   EXPECT_EQ(CurUnit, 0);
 
-  // An isolated unit is told so and regains nothing; a ship away from a port is
-  // marked out of supply by the question itself.
+  // A ship away from a port is told it regains nothing; a No leaves its supply
+  // state as it was.
   const int ship = AddMover(1, 0, 0, kMoveModeNaval, 3);
+  UnitData(ship, UnitField::SupplyState) = 1;
   UnitData(ship, UnitField::Cost) = 50;
   CurUnit = static_cast<int16_t>(ship);
   const std::string shipText = Ask(s, kQuestionDisband, [&](Form13& f) { No(s, f); });
   EXPECT_NE(shipText.find("Not in friendly port.\rNo points will be reclaimed."), std::string::npos);
-  EXPECT_EQ(UnitData(ship, UnitField::SupplyState), -1);
+  EXPECT_EQ(UnitData(ship, UnitField::SupplyState), 1);
 }
 
 TEST(MessageWindow, ClosesOnAnyCharacterKeyOrItsButton) {
