@@ -1,38 +1,300 @@
-// The main window's input handlers with only the behaviour the map view needs of them
-// so far; replaced when the command interface is built. The arrow keys scroll the map
-// by one column or row, as the edge scrolling of the window expects; clicks on the
-// map and on the command bar do nothing yet.
+// The main window's keyboard commands: one ordered chain of key tests. Keys act only
+// while a side is to move; while the computer moves only the quit keys act, and
+// Shift+K acts at any time.
 
+#include <cmath>
+#include <string>
+
+#include "game/commands/main_window_services.h"
+#include "game/commands/order_display.h"
+#include "game/commands/orders.h"
+#include "game/commands/question_window.h"
+#include "game/commands/stopwatch.h"
+#include "game/commands/turn_sequence.h"
+#include "game/commands/unit_commands.h"
 #include "game/opponent/opponent.h"
+#include "game/rules/strategic_rules.h"
+#include "game/setup/game_end.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/display_options.h"
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/view/strategic_picture.h"
+#include "game/view/strategic_view.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/move_range.h"
+#include "game/world/options_state.h"
+#include "game/world/purchase_lists.h"
+#include "game/world/road_net_distances.h"
+#include "game/world/rule_tables.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+#include "platform/files/binary_file.h"
 #include "platform/ui/constants.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/program.h"
 
 namespace game {
 
 namespace ui = platform::ui;
 
-void Form1::Form_KeyDown(int& KeyCode, int) {
-  if (AITurnRunning != -1) {
-    auto step = [](ui::ScrollBar& bar, int by) {
-      const int v = bar.Value() + by;
-      if (v >= bar.Min() && v <= bar.Max()) bar.SetValue(v);
-    };
-    switch (KeyCode) {
-      case ui::vbKeyLeft: step(HScroll1, -1); break;
-      case ui::vbKeyRight: step(HScroll1, 1); break;
-      case ui::vbKeyUp: step(VScroll1, -1); break;
-      case ui::vbKeyDown: step(VScroll1, 1); break;
+int16_t KamikazeMode = 0;
+int16_t ShowLOSBlocking = 0;
+int16_t CombinePartner = 0;
+
+namespace {
+
+constexpr int kShift = 1;
+// The longest supply line the supply overlay shows.
+constexpr int kSupplyRange = 24;
+
+bool ValidUnit(int u) { return u >= 1 && u <= UnitCount; }
+int16_t& U(int u, UnitField f) { return UnitData(u, f); }
+
+void ClearPendingAction() { PendingUnitAction = 0; }
+
+void OpenStrategicView() {
+  StrategicViewOn = -1;
+  StrategicView().Show();
+  ZoomMap();
+  StrategicView().Blit18();
+}
+
+// The quit question; on yes the game is left and the program ends.
+void AskQuit(bool computerTurn) {
+  if (ui::MsgBox("Do you want to Quit the game ?", ui::vbYesNo) == ui::vbYes) {
+    if (StrategicView().IsLoaded()) StrategicView().Unload();
+    if (MainWindowLoaded()) MainWindow().Unload();
+    ShowTitleWindow();
+    ui::End();
+  }
+  if (computerTurn) AIoptions();
+}
+
+// Experience of two battalions together, weighted by strength.
+int CombinedExperience(int a, int b) {
+  const int sa = U(a, UnitField::Strength), sb = U(b, UnitField::Strength);
+  const int sum = sa + sb;
+  if (sum == 0) return U(a, UnitField::Experience);
+  const double weighted = static_cast<double>(U(a, UnitField::Experience)) * sa + static_cast<double>(U(b, UnitField::Experience)) * sb;
+  return static_cast<int>(std::nearbyint(weighted / sum));
+}
+
+// The partner still qualifies: a living battalion of the unit's hex with the same
+// class, nation and organic transport.
+bool CombinablePartner(int a, int b) {
+  if (!ValidUnit(a) || !ValidUnit(b) || a == b) return false;
+  if (U(b, UnitField::Strength) < 1 || U(b, UnitField::MaxStrength) != 5) return false;
+  for (UnitField f : {UnitField::Col, UnitField::Row, UnitField::Class, UnitField::Nation, UnitField::OrganicTransport})
+    if (U(a, f) != U(b, f)) return false;
+  return true;
+}
+
+void CombineBattalions() {
+  const int a = CurUnit, b = CombinePartner != 0 ? CombinePartner : EquipAvailCount;
+  if (!CombinablePartner(a, b)) return;
+  const int n = CombinedExperience(a, b);
+  const int total = U(a, UnitField::Strength) + U(b, UnitField::Strength);
+  DialogText = "Do you want to combine unit # " + std::to_string(a) + "\r and unit # " + std::to_string(b) + "?\r" +
+               "New unit strength = " + std::to_string(total) + "\rnew Unit Exp = " + std::to_string(n);
+  DialogMode = kQuestionPlain;
+  LastAnswer = 0;
+  ShowQuestionWindow();
+  if (LastAnswer != 1) return;
+  U(a, UnitField::Experience) = static_cast<int16_t>(n);
+  U(a, UnitField::MaxStrength) = 15;
+  U(a, UnitField::Strength) = static_cast<int16_t>(total);
+  RemoveUnitFromHex(b);
+  DialogMode = 0;
+  U(b, UnitField::Strength) = 0;
+  U(a, UnitField::Moved) = 1;
+  ShowActionHex(U(a, UnitField::Col), U(a, UnitField::Row));
+  NewsKind = 0;
+  NewsFlash("New Brigade Formed");
+  NewsKind = 0;
+  CombinePartner = 0;
+}
+
+void SupplyOverlay() {
+  const int16_t savedUnit = CurUnit, savedNation = CurNation;
+  if (SupplyRule == 2 || SupplyRule == 3) {
+    CurUnit = 0;
+    platform::files::BinaryFile f;
+    if (f.Open("\\ai\\supply.map")) {
+      MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+      f.GetArray(1, MoveCostMap);
+      f.Close();
+    }
+    OverlayKind = kSupplyRange;
+    SetMapViewMode(-1);
+    RedrawBuffers();
+  } else if (SupplyRule == 4 && ValidUnit(CurUnit)) {
+    const int u = CurUnit;
+    if (U(u, UnitField::Class) == kClassSupply) {
+      const int16_t fuel = U(u, UnitField::Fuel);
+      const int16_t mode = U(u, UnitField::MoveMode), rate = U(u, UnitField::MoveRate);
+      U(u, UnitField::Fuel) = 24;
+      U(u, UnitField::MoveMode) = 2;
+      U(u, UnitField::MoveRate) = 24;
+      ZoneMap();
+      OverlayKind = kSupplyRange;
+      SetMapViewMode(-1);
+      RedrawBuffers();
+      // The unit gets back its own movement, not a fixed one.
+      U(u, UnitField::Fuel) = fuel;
+      U(u, UnitField::MoveMode) = mode;
+      U(u, UnitField::MoveRate) = rate;
+    }
+    if (U(u, UnitField::Class) == kClassFactory) {
+      BuildRoadNetDistances(U(u, UnitField::Col), U(u, UnitField::Row), 48);
+      OverlayKind = 48;
+      SetMapViewMode(-1);
+      RedrawBuffers();
+    }
+  }
+  CurUnit = savedUnit;
+  CurNation = savedNation;
+}
+
+void UnitClassDisplay(Form1& f) {
+  int d = StrategicDisplay;
+  if (d >= 300 && d < 400) d = d - 300 < ClassMax ? d + 1 : 300;
+  else d = ValidUnit(CurUnit) ? 300 + U(CurUnit, UnitField::Class) : 300;
+  StrategicDisplay = static_cast<int16_t>(d);
+  f.Label3.SetCaption("Displaying Unit Class " + std::to_string(d - 300));
+  f.Label3.Refresh();
+  OpenStrategicView();
+}
+
+void StepBar(ui::ScrollBar& bar, int by) {
+  const int v = bar.Value() + by;
+  if (v >= bar.Min() && v <= bar.Max()) bar.SetValue(v);
+}
+
+}  // namespace
+
+void Form1::Form_KeyDown(int& KeyCode, int Shift) {
+  const int key = KeyCode;
+  KeyCode = 0;
+  if (Shift == kShift && key == 'K') {
+    KamikazeMode = KamikazeMode == -1 ? 0 : -1;
+    const std::string text = KamikazeMode == -1 ? "Kamikaze Mode ON" : "kamikaze Mode OFF";
+    Label3.SetCaption(text);
+    Label10.SetCaption(text);
+    NewsKind = 0;
+    NewsFlash(text);
+  }
+  if (CurSide <= 0) return;
+  if (AITurnRunning == 0) {
+    switch (key) {
+      case ui::vbKeySpace: {
+        if (PendingUnitAction == -1) ClearPendingAction();
+        if (ValidUnit(CurUnit) && U(CurUnit, UnitField::Orders) == kOrdersNone) U(CurUnit, UnitField::Orders) = kOrdersDone;
+        if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
+        int16_t step = 1;
+        NextUnit(step);
+        break;
+      }
+      case ui::vbKeyUp: StepBar(VScroll1, -1); break;
+      case ui::vbKeyDown: StepBar(VScroll1, 1); break;
+      case ui::vbKeyLeft: StepBar(HScroll1, -1); break;
+      case ui::vbKeyRight: StepBar(HScroll1, 1); break;
+      case ui::vbKeyF1: DisplayOptions().Show(); break;
+      case ui::vbKeyF3:
+        if (DebugLevel == 0) {
+          DebugLevel = 13;
+          ui::MsgBox("Debug Mode ON");
+        } else {
+          DebugLevel = 0;
+          ui::MsgBox("Debug Mode OFF");
+        }
+        break;
+      case ui::vbKeyF4: DialogMode = 1; break;  // the objectives report is not built yet
+      case ui::vbKeyF5: AutoSaveGame(); break;
+      case ui::vbKeyF11:
+        if (PoliticsOn == 0) ShowMessageWindow("Politics Disabled", true);
+        break;
+      case ui::vbKeyF12: DebugLevel = 11; break;
+      case 'A':
+        AirGroundMode();
+        StrategicDisplay = AirLayerOn == -1 ? 400 : 0;
+        OpenStrategicView();
+        break;
+      case 'B':
+        if (Shift == 0) {
+          int16_t step = -1;
+          NextUnit(step);
+        } else if (Shift == kShift) {
+          if (ui::MsgBox("Break unit down into battalions ?", ui::vbYesNo) == ui::vbYes) ui::MsgBox("Not available yet.");
+        }
+        break;
+      case 'C':
+        if (Shift == 0) StrategicDisplay = StrategicDisplay == 100 ? 0 : 100;
+        else if (Shift == kShift && NewsKind == 12) CombineBattalions();
+        break;
+      case 'D':
+        if (SupplyRule == 4 && CurUnit == 0) {
+          DepotPlacementMode = 1;
+          NewUnitPlacementHexes();
+        }
+        break;
+      case 'E': EndButton(); break;
+      case 'F':
+        if (ValidUnit(CurUnit)) U(CurUnit, UnitField::Orders) = kOrdersDone;
+        if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
+        break;
+      case 'L':
+        ShowLOSBlocking = ShowLOSBlocking == 0 ? -1 : 0;
+        ui::MsgBox(std::string("Show LOS Blocking Terrain = ") + (ShowLOSBlocking == -1 ? "True" : "False"));
+        break;
+      case 'M':
+        if (ValidUnit(CurUnit)) {
+          MountDismount(CurUnit);
+          if (ValidUnit(CurUnit) && U(CurUnit, UnitField::Moved) == 0) PickUpStuff();
+          RedrawBuffers();
+        }
+        break;
+      case 'N': {
+        if (PendingUnitAction == -1) ClearPendingAction();
+        int16_t step = 1;
+        NextUnit(step);
+        break;
+      }
+      case 'P': PurchaseNewUnit(); break;
+      case 'Q':
+      case ui::vbKeyEscape: AskQuit(false); break;
+      case 'R': ShowRoads(); break;
+      case 'S': SupplyOverlay(); break;
+      case 'T':
+        StartTimer();
+        HaltTimer();
+        break;
+      case 'U': UnitClassDisplay(*this); break;
+      case 'W':
+        if (WeatherRules == 1) RainView();
+        break;
+      case 'X': SupplyPhase(); break;
+      case 'Z':
+        if (StrategicViewOn == 0) {
+          OpenStrategicView();
+        } else {
+          StrategicViewOn = 0;
+          StrategicView().Unload();
+        }
+        break;
       default: break;
     }
   }
-  KeyCode = 0;
+  if (AITurnRunning == -1) {
+    if (LastAnswer == 13) LastAnswer = 0;
+    if (key == 'Q' || key == ui::vbKeyEscape) AskQuit(true);
+  }
 }
 
-void Form1::Picture1_MouseDown(int, int, float, float) {}
 void Form1::Picture1_MouseMove(int, int, float, float) {}
 void Form1::Picture1_MouseUp(int, int, float, float) {}
-void Form1::Label5_MouseDown(int, int, int, float, float) {}
-void Form1::Label5_MouseUp(int, int, int, float, float) {}
-void Form1::List1_Click() {}
 
 }  // namespace game

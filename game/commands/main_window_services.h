@@ -14,6 +14,13 @@ extern uint8_t LabelByte;
 extern int16_t PendingUnitAction;
 // -1 while the Unit Info window follows the hovered unit.
 extern int16_t UnitInfoOn;
+// -1 while place names are printed under the mouse on the map.
+extern int16_t ShowHexNames;
+// -1 while the line-of-sight blocking terrain is shown (L).
+extern int16_t ShowLOSBlocking;
+// The battalion the selected one may combine with (Shift+C); 0 falls back to the
+// partner the selection left in EquipAvailCount.
+extern int16_t CombinePartner;
 // Command-bar button states (0 to 32): -1 the button acts, 0 it does not.
 extern int16_t ButtonEnabled[33];
 

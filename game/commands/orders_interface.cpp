@@ -5,8 +5,6 @@
 
 namespace game {
 
-int16_t KamikazeMode = 0;
-
 void SupplyUnit(int) {}
 void Show_Stack(int, int) {}
 void uLabelBrief(int) {}

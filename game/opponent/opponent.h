@@ -43,6 +43,8 @@ void FindEnemyNearHex(int& col, int& row, int& dist, int radius, int& unit);
 // the rings, else the allied one with the weakest stack still under StackLimit; col
 // and row receive it and result := 1 (0 when none).
 void SearchHexRings(int& col, int& row, int radius, int kind, int aux, int& result);
+// Moves the unit to the hex along its route (the rail move of the main window uses it).
+void MoveUnitTo(int unit, int col, int row);
 // The row of TargetObjList nearest to the hex among the objectives passing the test of
 // the search kind; 0 when none.
 void FindNearestTargetObjective(int col, int row, int kind, int& obj);

@@ -11,6 +11,7 @@
 #include "game/world/map_state.h"
 #include "game/world/movement_globals.h"
 #include "game/world/nation_state.h"
+#include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -62,6 +63,15 @@ void FindEnemyNearHex(int& col, int& row, int& dist, int radius, int& unit) {
     col = owned_col;
     row = owned_row;
   }
+}
+
+// Until the route-following move is built, the unit is put straight onto the hex and
+// marked moved.
+void MoveUnitTo(int unit, int col, int row) {
+  if (unit < 1 || unit > UnitCount || !OnMap(col, row)) return;
+  RemoveUnitFromHex(unit);
+  PutUnitInHex(col, row, unit);
+  UnitData(unit, UnitField::Moved) = 1;
 }
 
 void FindNearestTargetObjective(int col, int row, int, int& obj) {

@@ -8,6 +8,10 @@ namespace game {
 
 // The supply unit that FindSupplySource found last.
 extern int16_t SupplySourceUnit;
+// The two parties of the alliance or peace offer being asked about (nations, or the
+// receiving side of a military alliance offer).
+extern int16_t PeaceNation1;
+extern int16_t PeaceNation2;
 
 // Finds the unit that supplies the given unit; also kept in SupplySourceUnit. 0 none.
 int FindSupplySource(int unit, int& source);

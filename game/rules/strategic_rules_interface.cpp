@@ -25,6 +25,8 @@
 namespace game {
 
 int16_t SupplySourceUnit = 0;
+int16_t PeaceNation1 = 0;
+int16_t PeaceNation2 = 0;
 
 int FindSupplySource(int, int& source) {
   source = 0;

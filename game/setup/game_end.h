@@ -29,5 +29,7 @@ constexpr int kSaveWindowHistory = 3;
 // The save window Form8, modal, in the variant DialogMode chooses (0 save, 1 exit,
 // 2 e-mail save, 3 history file name).
 void ShowSaveWindow();
+// Shows the title window Form4 (not modal) after the main window has closed.
+void ShowTitleWindow();
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/commands/question_window.h"
+#include "game/setup/game_end.h"
 #include "game/setup/game_options_window.h"
 #include "game/setup/loading_messages.h"
 #include "game/setup/options_file.h"
@@ -91,6 +92,9 @@ Form4& TitleScreen() {
   static Form4 window;
   return window;
 }
+
+// After a game ends or is left, the title screen is where the player picks the next one.
+void ShowTitleWindow() { TitleScreen().Show(); }
 
 void Form4::InitializeComponent() {
   SetCaption("Start");

@@ -18,6 +18,7 @@ namespace basic = platform::basic;
 basic::Array<int16_t> ChosenPurchase(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
 basic::Array<int16_t> ChosenTransport(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
 int16_t PurchasedUnit = 0;
+int32_t PurchasePricePaid = 0;
 
 void SelectPurchaseType(int entry) {
   ChosenPurchase.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
@@ -129,6 +130,7 @@ void BuyChosenUnit() {
     price /= 10;
   }
   if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= price;
+  PurchasePricePaid = price;
   if (PrestigeProduction == 2 && !computer && PurchasedUnit >= 1 && PurchasedUnit <= UnitCount &&
       Prestige.InBounds(CurNation)) {
     // The factory keeps its own production points; what is left of them goes back.

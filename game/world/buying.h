@@ -15,6 +15,8 @@ extern platform::basic::Array<int16_t> ChosenPurchase;
 extern platform::basic::Array<int16_t> ChosenTransport;
 // Under the factories production rule, the factory unit through which a person buys.
 extern int16_t PurchasedUnit;
+// The price the last purchase charged: cancelling the placement never refunds more.
+extern int32_t PurchasePricePaid;
 
 void SelectPurchaseType(int entry);
 void SelectPurchaseTransport(int entry);

@@ -1,0 +1,186 @@
+// Clicks on the main window's command bar and unit-panel labels: the pressed and
+// released button pictures, the gate that lets only active buttons act, each button's
+// command, and the end-of-game check after every release.
+
+#include <string>
+
+#include "game/commands/main_window_services.h"
+#include "game/commands/map_clicks.h"
+#include "game/commands/order_display.h"
+#include "game/commands/orders.h"
+#include "game/commands/question_window.h"
+#include "game/commands/standing_orders.h"
+#include "game/commands/turn_sequence.h"
+#include "game/commands/unit_commands.h"
+#include "game/opponent/opponent.h"
+#include "game/screens/force_tables.h"
+#include "game/screens/screens.h"
+#include "game/setup/game_end.h"
+#include "game/view/bitmap_resources.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/view/strategic_view.h"
+#include "game/view/view_settings.h"
+#include "game/world/game_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+#include "platform/gdi/blit.h"
+
+namespace game {
+
+namespace gdi = platform::gdi;
+namespace ui = platform::ui;
+
+int16_t ShowHexNames = 0;
+
+namespace {
+
+bool ValidCurUnit() { return CurUnit >= 1 && CurUnit <= UnitCount; }
+
+void DrawButtonCell(Form1& f, int index, int cellX) {
+  const auto& r = f.Label5(index).Pixels();
+  if (index == 0) {
+    if (HelpButtonDC) gdi::BitBlt(f.hDC(), r.left, r.top, 36, 24, *HelpButtonDC, cellX, 0, gdi::SRCCOPY);
+  } else if (ButtonsDC) {
+    gdi::BitBlt(f.hDC(), r.left, r.top, 36, 24, *ButtonsDC, cellX, 24 * (index - 1), gdi::SRCCOPY);
+  }
+  f.Refresh();
+}
+
+}  // namespace
+
+void RunCommandButton(int index) {
+  Form1& f = MainWindow();
+  switch (index) {
+    case 0: DialogMode = 13; break;  // the keyboard help window is not built yet
+    case 1: UndoMove(); break;
+    case 2:
+      MountDismount(CurUnit);
+      PickUpStuff();
+      break;
+    case 3: EmbarkDisembark(); break;
+    case 4: UpgradeUnit(); break;
+    case 5: AirGroundMode(); break;
+    case 6:
+      LabelByte = LabelByte + 1 > 1 ? 0 : LabelByte + 1;
+      f.Label5(6).SetToolTipText(LabelByte == 0 ? "Show Terrain" : "Show Terrain and Units");
+      RedrawBuffers();
+      break;
+    case 7: ConfirmDisband(); break;
+    case 8: RenameUnit(); break;
+    case 9:
+      EReplacements();
+      uLabel2();
+      break;
+    case 10: SupplyUnit(1); break;
+    case 11:
+      Replacements();
+      uLabel2();
+      break;
+    case 12:
+      DialogMode = 0;
+      ShowSaveWindow();
+      if (MainWindowLoaded()) {
+        MainWindow().Show();
+        MainWindow().Picture1.SetFocus();
+      }
+      break;
+    case 13: {
+      int16_t step = 1;
+      NextUnit(step);
+      break;
+    }
+    case 14: ShowHexNames = ShowHexNames == 0 ? -1 : 0; break;
+    case 15:
+      UnitInfoOn = UnitInfoOn == 0 ? -1 : 0;
+      break;
+    case 16: {
+      int key = 90;
+      f.Form_KeyDown(key, 0);
+      break;
+    }
+    case 17: DialogMode = 0; break;  // the force review window is not built yet
+    case 18: ShowCasualties(); break;
+    case 19:
+      CurUnit = 0;
+      UnitListMode = -1;
+      deploy(CurSide, -1);
+      break;
+    case 20: PurchaseNewUnit(); break;
+    case 25: EndButton(); break;
+    case 26: ExitButton(); break;
+    case 27: ToggleHexOutlines(); break;
+    case 28:
+      DialogMode = 1;
+      AIoptions();
+      DialogMode = 0;
+      break;
+    case 29:
+      TargetHexMode = -1;
+      if (ValidCurUnit()) UnitData(CurUnit, UnitField::Orders) = kOrdersGoTo;
+      ShowMessageWindow("Click target hex.", false);
+      break;
+    case 30:
+      if (ValidCurUnit()) {
+        UnitData(CurUnit, UnitField::Orders) = kOrdersHold;
+        int c = UnitData(CurUnit, UnitField::Col), r = UnitData(CurUnit, UnitField::Row);
+        if (ScenarioType == 2) {
+          c += static_cast<int16_t>(SectorCol * SectorWidth);
+          r += static_cast<int16_t>(SectorRow * SectorHeight);
+        }
+        UnitData(CurUnit, UnitField::DestCol) = static_cast<int16_t>(c);
+        UnitData(CurUnit, UnitField::DestRow) = static_cast<int16_t>(r);
+      }
+      break;
+    case 31: AutoMoveSelected(); break;
+    case 32: {
+      int16_t step = -1;
+      NextUnit(step);
+      break;
+    }
+    default: break;  // 21 to 24 have no command
+  }
+}
+
+void Form1::Label5_MouseDown(int Index, int, int, float, float) {
+  if (Index < 0 || Index > 32) return;
+  if (Index == 0) DrawButtonCell(*this, 0, 36);
+  else if (ButtonEnabled[Index] == -1) DrawButtonCell(*this, Index, 36);
+}
+
+void Form1::Label5_MouseUp(int Index, int, int, float, float) {
+  if (Index < 0 || Index > 32) return;
+  if (CurSide <= 0 || AITurnRunning != 0) return;
+  if (ButtonEnabled[Index] == -1 || Index == 0) {
+    DrawButtonCell(*this, Index, 0);
+    RunCommandButton(Index);
+  }
+  if (TurnNumber > ScenarioTurns + 1) GameOver = -1;
+  if (GameOver == 0) {
+    ButtonStatus();
+  } else {
+    if (StrategicView().IsLoaded()) StrategicView().Unload();
+    if (MainWindowLoaded()) MainWindow().Unload();
+    ShowTitleWindow();
+  }
+}
+
+void Form1::List1_Click() {
+  const int k = List1.ListIndex();
+  if (k < 0) return;
+  if (ScenarioType == 0 && CurSide >= SidePrestige.LBound(1) && CurSide <= SidePrestige.UBound(1))
+    SidePrestige(CurSide) = Prestige(CurNation);
+  const int n = static_cast<int>(List1.ItemData(k));
+  if (n >= 1 && n <= NationCount) CurNation = static_cast<int16_t>(n);
+  if (ScenarioType == 0 && CurSide >= SidePrestige.LBound(1) && CurSide <= SidePrestige.UBound(1)) {
+    Prestige(CurNation) = SidePrestige(CurSide);
+    SidePrestige(CurSide) = 0;
+  }
+  Picture1.SetFocus();
+  CurUnit = 0;
+  int16_t step = 1;
+  NextUnit(step);
+}
+
+}  // namespace game

@@ -1,0 +1,537 @@
+// Map clicks of the main window: every waiting mode a command leaves for a map click,
+// the right-click deselection and the seven left-click actions on the current unit.
+
+#include "game/commands/map_clicks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/combat/attack.h"
+#include "game/commands/main_window_services.h"
+#include "game/commands/move_state.h"
+#include "game/commands/order_display.h"
+#include "game/commands/order_state.h"
+#include "game/commands/orders.h"
+#include "game/commands/question_window.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/strategic_rules.h"
+#include "game/screens/force_tables.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/view/strategic_view.h"
+#include "game/world/buying.h"
+#include "game/world/engine.h"
+#include "game/world/equipment_fields.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_predicates.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/objective_fields.h"
+#include "game/world/options_state.h"
+#include "game/world/purchase_lists.h"
+#include "game/world/rule_tables.h"
+#include "game/world/terrain_codes.h"
+#include "game/world/transports.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_records.h"
+#include "game/world/unit_state.h"
+
+namespace game {
+
+int16_t TargetHexMode = 0;
+
+namespace {
+
+int16_t& U(int unit, UnitField f) { return UnitData(unit, f); }
+bool Valid(int u) { return u >= 1 && u <= UnitCount; }
+// A missing unit counts as not own.
+bool Own(int u) { return Valid(u) && U(u, UnitField::Side) == CurSide; }
+int ClassOf(int u) { return Valid(u) ? U(u, UnitField::Class) : 0; }
+bool NationOfSide(int n) { return n >= 1 && n <= NationCount && NationSide(n) == CurSide; }
+
+// The first unit of a stack whose spotted field is not negative.
+int FirstSeen(int layer, int col, int row) {
+  int found = 0;
+  WalkStack(FirstUnitInStack(layer, col, row), [&](int u) {
+    if (U(u, UnitField::Spotted) >= 0) {
+      found = u;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
+
+// Attack reach of the attacker class against a target unit: the class table's range,
+// raised to the weapon range; -1 when the class cannot attack that class.
+int Reach(int u, int target) {
+  if (!Valid(target)) return -1;
+  const int a = ClassOf(u), t = ClassOf(target);
+  int r = 255;
+  if (a >= ClassAttackTable.LBound(1) && a <= ClassAttackTable.UBound(1) && t >= ClassAttackTable.LBound(2) &&
+      t <= ClassAttackTable.UBound(2))
+    r = ClassAttackTable(a, t);
+  if (r == 255) return -1;
+  return std::max<int>(r, U(u, UnitField::WeaponRange));
+}
+
+int HexOwnerNation(int col, int row) { return HexOwner(col, row, 0); }
+bool NationsAtWar(int a, int b) { return a >= 1 && b >= 1 && a <= NationCount && b <= NationCount && IsAtWar(a, b); }
+
+}  // namespace
+
+std::string WeatherReadout() {
+  std::string s = "Current: ";
+  switch (CurWeather) {
+    case 0: s += "Clear"; break;
+    case 1: s += "Rain"; break;
+    case 2: s += "Snow"; break;
+    default: break;
+  }
+  switch (GroundCondition) {
+    case 0: s += "(Dry)\r"; break;
+    case 1: s += "(Muddy)\r"; break;
+    case 2: s += "(Frozen)\r"; break;
+    default: break;
+  }
+  s += "Forecast: Clear (Dry)\r";
+  s += "Turn: " + std::to_string(TurnNumber) + " of " + std::to_string(ScenarioTurns);
+  return s;
+}
+
+void BoardTransport(int transport, int passenger) {
+  if (!Valid(transport) || !Valid(passenger)) return;
+  RemoveUnitFromHex(passenger);
+  U(passenger, UnitField::MapPresence) = -2;
+  U(passenger, UnitField::CarriedBy) = static_cast<int16_t>(transport);
+  U(transport, UnitField::Passenger) = static_cast<int16_t>(passenger);
+}
+
+int DeriveClickAction(int col, int row, int& g, int& a) {
+  g = a = 0;
+  if (SpotMap(1, col, row) == 1) {
+    g = FirstSeen(0, col, row);
+    a = FirstSeen(1, col, row);
+  }
+  const int u = CurUnit;
+  int code = kClickNone;
+  if (!Valid(u)) {
+    if (Own(g) && !Own(a)) code = kClickPickGround;
+    else if (Own(a) && !Own(g)) code = kClickPickAir;
+    else if (Own(a) && Own(g)) code = AirLayerOn != 0 ? kClickPickAir : kClickPickGround;
+    return code;
+  }
+
+  const bool ammo = U(u, UnitField::Ammo) > 0;
+  int att[4] = {0, 0, 0, 0};
+  if (ammo)
+    for (int k = 0; k < 4; ++k) att[k] = UnitData(u, static_cast<int>(UnitField::SoftAttack) + k);
+  if (U(u, UnitField::Mission) == 5) att[0] = att[1] = 0;
+  const int dist = HexDistance(U(u, UnitField::Col), U(u, UnitField::Row), col, row);
+  const int c = MoveCostMap(col, row);
+  const int mm = U(u, UnitField::MoveMode);
+  const int cls = U(u, UnitField::Class);
+  const bool airStack = U(u, UnitField::StackLayer) == 1;
+  int mr = U(u, UnitField::MoveRate);
+  const int str = U(u, UnitField::Strength);
+  if (mm == kMoveModeNaval && str < 10 && str < U(u, UnitField::MaxStrength)) mr = std::max(1, mr + str - 10);
+  if (airStack && NavalAirRules == 1) mr = U(u, UnitField::Fuel);
+  int rG = Reach(u, g), rA = Reach(u, a);
+  if (U(u, UnitField::Ammo) < 1) rG = -1;
+  if (U(u, UnitField::BombLoad) > 0 && cls == kClassTacticalBomber) rA = -1;
+  if (rG >= 0 && airStack && U(u, UnitField::Mission) == 5 && Valid(g) && U(g, UnitField::TargetType) == 3) ++rG;
+  if (Valid(g) && ClassOf(g) == kClassSubmarine && HexLayers(col, row, 0) == kTerrainPort) {
+    rG = U(u, UnitField::WeaponRange) == 0 ? 1 : U(u, UnitField::WeaponRange);
+    if (att[3] == 0) att[3] = 1;
+  }
+  const bool notMoved = U(u, UnitField::Moved) == 0, moved = U(u, UnitField::Moved) == 1;
+  const bool notFired = U(u, UnitField::Fired) == 0, fired = U(u, UnitField::Fired) > 0;
+  const int moveCode = mm == kMoveModeAir ? kClickMoveAir : kClickMoveSurface;
+  auto pickByLayer = [] { return AirLayerOn == -1 ? kClickPickAir : kClickPickGround; };
+  auto targetType = [](int x) { return std::clamp<int>(UnitData(x, UnitField::TargetType), 0, 3); };
+
+  if (g == 0 && a == 0) {
+    if (c <= mr && notMoved) code = moveCode;
+  }
+  if (Own(g) && Own(a)) {
+    if (c <= mr && notMoved) code = moveCode;
+    if (moved) {
+      if (g == u) AirLayerOn = -1;
+      code = pickByLayer();
+    }
+    if (c > mr) code = pickByLayer();
+  }
+  if (g > 0 && a == 0 && Own(g)) {
+    if (c <= mr) {
+      if ((c == 0 || c == -1 || c == -2) && U(g, UnitField::Moved) == 0) code = kClickPickGround;
+      if (c > 0) code = airStack ? kClickMoveAir : kClickMoveSurface;
+    } else {
+      code = kClickPickGround;
+    }
+    if (moved) code = kClickPickGround;
+  }
+  if (g > 0 && a == 0 && !Own(g)) {
+    const int un = U(u, UnitField::Nation), gn = U(g, UnitField::Nation);
+    if (un >= 1 && gn >= 1 && un <= NationCount && gn <= NationCount && IsAllied(un, gn) && c > 0)
+      code = airStack ? kClickMoveAir : kClickMoveSurface;
+    if (notFired && dist <= rG) code = kClickAttackGround;
+    if (mm == kMoveModeAir && notMoved) code = kClickMoveAir;
+  }
+  if (g == 0 && a > 0 && Own(a)) {
+    if (cls == kClassLevelBomber && ammo && notFired && a == u) {
+      const int owner = HexOwnerNation(col, row);
+      if (owner != 0 && NationsAtWar(owner, U(u, UnitField::Nation))) code = kClickStrategicBombing;
+      const int t = HexLayers(col, row, 0);
+      if (t == kTerrainRiver || t == kTerrainLake || t == kTerrainCanal) {
+        for (int d = 1; d <= 6; ++d)
+          if (HexLayers(col, row, d) == 1) code = kClickStrategicBombing;
+      }
+    }
+    if (code != kClickStrategicBombing) {
+      if (notMoved && c >= 1 && c <= mr) code = moveCode;
+      if (moved) code = kClickPickAir;
+      if (c < 1 || c > mr) code = kClickPickAir;
+    }
+  }
+  if (g == 0 && a > 0 && !Own(a)) {
+    if (notFired) {
+      if (dist <= rA && att[targetType(a)] > 0 &&
+          (cls == kClassAntiAircraft || cls == kClassAirDefense || cls == kClassFighter))
+        code = kClickAttackAir;
+      if (cls == kClassLevelBomber) {
+        if (dist <= U(u, UnitField::WeaponRange) && NationsAtWar(U(u, UnitField::Nation), HexOwnerNation(col, row)))
+          code = kClickStrategicBombing;
+        if (code == kClickNone && dist <= mr) code = kClickMoveAir;
+      }
+      if (U(u, UnitField::BombLoad) == 0 && cls == kClassTacticalBomber && dist == 1) code = kClickAttackAir;
+      if (cls == kClassFighter && dist == 1) code = kClickAttackAir;
+      if (notMoved) {
+        if (code == kClickNone && mm != kMoveModeAir) code = kClickMoveSurface;
+        if (code == kClickNone && cls == kClassAirTransport) code = kClickMoveSurface;
+      }
+    }
+    if (fired && notMoved && !airStack) code = kClickMoveSurface;
+  }
+  if (g > 0 && a > 0 && Own(g) && Own(a)) {
+    if (notMoved && c <= mr) code = moveCode;
+    if (c > mr) code = pickByLayer();
+  }
+  if (g > 0 && a > 0 && Own(a) && !Own(g)) {
+    if (notFired && att[targetType(g)] > 0 && dist <= rG && cls != kClassAirDefense) code = kClickAttackGround;
+    if (dist > rG && AirLayerOn == -1 && code == kClickNone) {
+      if (c > OverlayKind || c <= -1) {
+        if (a != u) code = kClickPickAir;
+      } else if (notMoved) {
+        code = kClickMoveAir;
+      }
+    }
+  }
+  if (g > 0 && a > 0 && Own(g) && !Own(a)) {
+    if (notFired && att[targetType(a)] > 0 && dist <= Reach(u, a)) code = kClickAttackAir;
+    if ((moved || dist > mr) && code == kClickNone && AirLayerOn == 0) code = kClickPickGround;
+    if (notMoved && code == kClickNone && c >= 0 && c <= mr) code = airStack ? kClickMoveAir : kClickMoveSurface;
+  }
+  if (g > 0 && a > 0 && !Own(g) && !Own(a)) {
+    if (notFired) {
+      if (AirLayerOn == 0 && dist <= rG) code = kClickAttackGround;
+      if (AirLayerOn == -1 && dist <= rA) code = kClickAttackAir;
+    }
+    if (NavalAirRules == 1 && c >= 1 && code == kClickNone && c <= mr) code = kClickMoveAir;
+  }
+  if ((code == kClickAttackGround || code == kClickAttackAir) && U(u, UnitField::Ammo) == 0) code = kClickNone;
+  return code;
+}
+
+void RunClickAction(int code, int col, int row, int g, int a) {
+  switch (code) {
+    case kClickNone:
+      if (AirLayerOn == -1 && Valid(a) && NationOfSide(U(a, UnitField::Nation))) {
+        CurNation = U(a, UnitField::Nation);
+        CurUnit = static_cast<int16_t>(a);
+      } else if (AirLayerOn == 0 && Valid(g) && NationOfSide(U(g, UnitField::Nation))) {
+        CurNation = U(g, UnitField::Nation);
+        CurUnit = static_cast<int16_t>(g);
+      }
+      if (SpotMap(1, col, row) == 1) Show_Stack(col, row);
+      break;
+    case kClickPickGround:
+      AirLayerOn = 0;
+      Picking_Unit_Up();
+      break;
+    case kClickPickAir:
+      AirLayerOn = -1;
+      Picking_Unit_Up();
+      break;
+    case kClickMoveSurface:
+      AirLayerOn = 0;
+      Putting_Unit_Down();
+      break;
+    case kClickMoveAir:
+      AirLayerOn = -1;
+      Putting_Unit_Down();
+      break;
+    case kClickAttackGround:
+    case kClickAttackAir: {
+      int attacker = CurUnit, defender = code == kClickAttackGround ? g : a, kind = 0;
+      DoAttack(attacker, defender, kind);
+      if (Valid(CurUnit) && U(CurUnit, UnitField::Strength) > 0) PickUpStuff();
+      break;
+    }
+    case kClickStrategicBombing:
+      if (Valid(CurUnit) && U(CurUnit, UnitField::Mission) != 5) {
+        int16_t mode = 0, unit = 0, estimate = 0;
+        StrategicBombing(mode, unit, estimate);
+      }
+      break;
+    default: break;
+  }
+}
+
+void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
+  if (AITurnRunning == -1) return;
+  EdgeScrolling = 0;
+  CloseMessageWindow();
+  if (StrategicView().IsLoaded()) StrategicView().Unload();
+  StrategicViewOn = 0;
+
+  const int x = static_cast<int>(std::nearbyint(X + ScrollCol * HexColStep));
+  const int y = static_cast<int>(std::nearbyint(Y + ScrollRow * HexRowStep));
+  int col = 0, row = 0;
+  PixelToHex(x, y, col, row);
+  const bool left = Button == platform::ui::vbLeftButton;
+  const int u = CurUnit;
+
+  if (HexChoosingMode == -1) {
+    const int o = ObjectiveAtHex(col, row);
+    if (MoveCostMap(col, row) == 1 && o > 0 && Objectives(o, ObjectiveField::OwnerNation) == PeaceNation1) {
+      Objectives(o, ObjectiveField::OwnerNation) = CurNation;
+      HexOwner(col, row, 0) = static_cast<uint8_t>(CurNation);
+      if (--HexesToChoose <= 0) HexChoosingMode = 0;
+      if (HexesToChoose > 0) {
+        Label7.SetCaption("Choose " + std::to_string(HexesToChoose) + " more hexes.");
+        Label7.Refresh();
+      }
+      RedrawBuffers();
+    }
+    return;
+  }
+  if (TargetHexMode == -1) {
+    if (Valid(u) && U(u, UnitField::Side) == CurSide) {
+      if (left) {
+        U(u, UnitField::Orders) = kOrdersGoTo;
+        int dc = col, dr = row;
+        if (ScenarioType == 2) {
+          dc += SectorCol * SectorWidth;
+          dr += SectorRow * SectorHeight;
+        }
+        U(u, UnitField::DestCol) = static_cast<int16_t>(dc);
+        U(u, UnitField::DestRow) = static_cast<int16_t>(dr);
+      } else {
+        U(u, UnitField::Orders) = kOrdersNone;
+      }
+    }
+    TargetHexMode = 0;
+    return;
+  }
+  if (DepotPlacementMode == 1) {
+    const int t = HexLayers(col, row, 0);
+    if (SupplyRule == 2 || SupplyRule == 3) {
+      if (t == kTerrainCity || t == kTerrainPort) HexOwner(col, row, 1) = 2;
+    } else if (SupplyRule == 4) {
+      if (HexOwner(col, row, 0) > 0) CreateNewUnit(GenericEqp1, 0, col, row);
+    }
+    RedrawBuffers();
+    BlitPic1();
+    DepotPlacementMode = 0;
+    return;
+  }
+  if (DepotPlacementMode == 2 && left) {
+    if (Valid(u) && U(u, UnitField::Strength) >= 1 && U(u, UnitField::Side) == CurSide) {
+      const int uc = U(u, UnitField::Col), ur = U(u, UnitField::Row);
+      const int d = HexDirection(uc, ur, col, row);
+      HexOwner(uc, ur, 0) = static_cast<uint8_t>(U(u, UnitField::Nation));
+      if (d >= 1 && d <= 6 && HexLayers(uc, ur, d) == 0) {
+        HexLayers(uc, ur, d) = 2;
+        // The link joins both hexes: the neighbour gets the opposite side as well, so
+        // that movement finds the railway in either direction.
+        int nc = uc, nr = ur;
+        HexStep(nc, nr, d);
+        if (OnMap(nc, nr) && HexLayers(nc, nr, OppositeDirection(d)) == 0) HexLayers(nc, nr, OppositeDirection(d)) = 2;
+        U(u, UnitField::Moved) = 1;
+        U(u, UnitField::Fired) = 1;
+      }
+      CurUnit = 0;
+      SetMapViewMode(0);
+      RedrawBuffers();
+    }
+    DepotPlacementMode = 0;
+    return;
+  }
+  if (PendingUnitAction == -1) {
+    PendingUnitAction = 0;
+    if (RailMovementRule == 0) {
+      if (left && Valid(u) && MoveCostMap(col, row) >= 1 && MoveCostMap(col, row) <= OverlayKind) {
+        UndoState = static_cast<int16_t>(u);
+        SelectedCol = U(u, UnitField::Col);
+        SelectedRow = U(u, UnitField::Row);
+        UndoFired = U(u, UnitField::Fired);
+        UndoEntrench = U(u, UnitField::Entrenchment);
+        UndoMovesUsed = U(u, UnitField::MovesUsed);
+        UndoFuel = U(u, UnitField::Fuel);
+        UndoSnapshotUnit = static_cast<int16_t>(u);
+        if (CurNation >= 0 && CurNation <= RailPointsUsed.UBound(1)) UndoRailPoints = RailPointsUsed(CurNation);
+        ActionHexCol = static_cast<int16_t>(col);
+        ActionHexRow = static_cast<int16_t>(row);
+        PlaySoundEffect("\\sounds\\1218.wav");
+        PendingUnitAction = -1;
+        MoveUnitTo(u, col, row);
+        PendingUnitAction = 0;
+        RedrawBuffers();
+        if (CurNation >= 0 && CurNation <= RailPointsUsed.UBound(1)) ++RailPointsUsed(CurNation);
+        ButtonStatus();
+        return;
+      }
+    } else if (RailMovementRule == 1 && MoveCostMap(col, row) == 1) {
+      int found = 0;
+      WalkStack(FirstUnitInStack(0, col, row), [&](int k) {
+        if (U(k, UnitField::Side) == CurSide && U(k, UnitField::Class) == kClassGroundTransport &&
+            U(k, UnitField::MoveMode) == kMoveModeRail) {
+          found = k;
+          return false;
+        }
+        return true;
+      });
+      if (found > 0 && Valid(u)) {
+        BoardTransport(found, u);
+        CurUnit = static_cast<int16_t>(found);
+        RedrawBuffers();
+      }
+    }
+  }
+  if (EmbarkPending == -1) {
+    if (Button == platform::ui::vbRightButton) {
+      SetMapViewMode(0);
+      RedrawBuffers();
+      ButtonStatus();
+      EmbarkPending = 0;
+      return;
+    }
+    if (Valid(CurUnit)) {
+      if (NavalTransport == 0) {
+        if (MoveCostMap(col, row) == 1) AirTransportUnit(CurUnit, col, row);
+      } else {
+        const int un = U(CurUnit, UnitField::Nation);
+        auto find = [&](int layer, int cls) {
+          int found = 0;
+          WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
+            const int kn = U(k, UnitField::Nation);
+            if (U(k, UnitField::Class) == cls && (kn == un || (kn >= 1 && un >= 1 && IsAllied(kn, un))) &&
+                U(k, UnitField::Mounted) == 0 && U(k, UnitField::Moved) == 0) {
+              found = k;
+              return false;
+            }
+            return true;
+          });
+          return found;
+        };
+        int k = find(0, kClassNavalTransport);
+        if (k == 0) k = find(1, kClassAirTransport);
+        if (k > 0 && U(k, UnitField::Class) == kClassNavalTransport)
+          AirTransportUnit(k, U(k, UnitField::Col), U(k, UnitField::Row));
+        else if (k > 0)
+          MountAirTransport(CurUnit, k);
+      }
+    }
+    EmbarkPending = 0;
+    return;
+  }
+  if (UnitListMode == -1) {
+    if (MoveCostMap(col, row) > 0) {
+      if (Valid(u)) {
+        const int layer = U(u, UnitField::StackLayer);
+        if (FirstUnitInStack(layer, col, row) == 0) {
+          PutUnitInHex(col, row, u);
+          U(u, UnitField::EntryTurn) = 0;
+          CurUnit = 0;
+        }
+      } else {
+        const int g0 = FirstUnitInStack(0, col, row), a0 = FirstUnitInStack(1, col, row);
+        if (g0 > 0 && a0 == 0) AirLayerOn = 0;
+        if (a0 > 0 && g0 == 0) AirLayerOn = -1;
+        const int top = AirLayerOn == -1 ? a0 : g0;
+        if (Valid(top) && U(top, UnitField::Core) == 1) {
+          CurUnit = static_cast<int16_t>(top);
+          RemoveUnitFromHex(top);
+          U(top, UnitField::EntryTurn) = -1;
+        }
+      }
+      DrawTargetDC = OverlayBufferDC;
+      Print_hex(col, row, 1);
+      BlitPic1();
+    }
+    UndoState = CurUnit;
+    return;
+  }
+  if (UnitListMode != 0) return;
+
+  Label11.SetVisible(false);
+  Label12.SetVisible(false);
+
+  if (Button == platform::ui::vbRightButton) {
+    DepotPlacementMode = 0;
+    if (DisembarkPending == -1) DisembarkPending = 0;
+    if (PendingUnitAction == -1) PendingUnitAction = 0;
+    Label1.SetCaption(WeatherReadout());
+    if (Valid(u)) {
+      SelectedCol = U(u, UnitField::Col);
+      SelectedRow = U(u, UnitField::Row);
+    }
+    UndoState = static_cast<int16_t>(u);
+    if (AttackState > UnitCount || AttackState < 0) AttackState = 0;
+    if (Valid(AttackState) && U(AttackState, UnitField::MovesUsed) > 0) U(AttackState, UnitField::Moved) = 1;
+    CurUnit = 0;
+    SetMapViewMode(0);
+    RedrawBuffers();
+    ButtonStatus();
+    if (NewUnitPending == -1) {
+      int refund = NewUnit(static_cast<int>(UnitField::Cost)) + NewTransport(static_cast<int>(UnitField::Cost));
+      if (NewUnit(static_cast<int>(UnitField::MaxStrength)) == 5) refund /= 2;
+      // Units sold at a tenth of their price (one-point units, late fortifications)
+      // give back no more than was paid.
+      if (refund > PurchasePricePaid) refund = PurchasePricePaid;
+      const int n = NewUnit(static_cast<int>(UnitField::Nation));
+      if (n >= Prestige.LBound(1) && n <= Prestige.UBound(1)) Prestige(n) += refund;
+      NewUnitPending = 0;
+      if (PrestigeProduction == 2) {
+        if (AITurnRunning == 0 && Valid(PurchasedUnit) && n >= Prestige.LBound(1) && n <= Prestige.UBound(1))
+          U(PurchasedUnit, UnitField::Cost) = static_cast<int16_t>(Prestige(n));
+        PurchasedUnit = 0;
+      }
+    }
+    return;
+  }
+  if (!left) return;
+  if (NewUnitPending == 0) {
+    ActionHexCol = static_cast<int16_t>(col);
+    ActionHexRow = static_cast<int16_t>(row);
+    int g = 0, a = 0;
+    const int code = DeriveClickAction(col, row, g, a);
+    RunClickAction(code, col, row, g, a);
+    ButtonStatus();
+  } else if (NewUnitPending == -1) {
+    if (MoveCostMap(col, row) == 1) {
+      PutNewUnitDown(col, row);
+      if (PrestigeProduction == 2) PurchasedUnit = 0;
+      DrawTargetDC = MapBufferDC;
+      Print_hex(col, row, 0);
+      NewUnitPending = 0;
+      SetMapViewMode(0);
+      RedrawBuffers();
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// The map click dispatcher of the main window: waiting modes first, then the right
+// click (deselect, weather and turn readout) and the left click's action on the
+// current unit. Also the small transport procedures the orders call.
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// -1 while the standing-order command waits for the target hex of CurUnit.
+extern int16_t TargetHexMode;
+
+// Codes of a left click's action.
+enum ClickAction : int {
+  kClickNone = 0,
+  kClickPickGround = 1,
+  kClickPickAir = 2,
+  kClickMoveSurface = 3,
+  kClickMoveAir = 4,
+  kClickAttackGround = 5,
+  kClickAttackAir = 6,
+  kClickStrategicBombing = 7,
+};
+
+// The action a left click on (col, row) means for CurUnit (or for no unit); g and a
+// receive the seen top units of the hex's surface and air stacks. May switch
+// AirLayerOn as the click rules say.
+int DeriveClickAction(int col, int row, int& g, int& a);
+// Carries out a click action on (col, row) with the units found by DeriveClickAction.
+void RunClickAction(int code, int col, int row, int g, int a);
+// The three lines a right click shows: current weather, forecast and turn.
+std::string WeatherReadout();
+// The passenger leaves the map and rides in the transport.
+void BoardTransport(int transport, int passenger);
+
+}  // namespace game

@@ -1,0 +1,194 @@
+// Map clicks: picking, moving and attacking with the left button, the right-click
+// deselection, and each waiting mode a command leaves for the next click.
+
+#include <gtest/gtest.h>
+
+#include "game/commands/map_clicks.h"
+#include "game/commands/move_state.h"
+#include "game/commands/tests/orders_fixture.h"
+#include "game/rules/strategic_rules.h"
+#include "game/screens/force_tables.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/main_window.h"
+#include "game/world/buying.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/rule_tables.h"
+#include "platform/headless/session.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+namespace ui = platform::ui;
+
+// Clicks the middle of a hex of the map picture.
+void ClickHex(int col, int row, int button = ui::vbLeftButton) {
+  int x = 0, y = 0;
+  HexToPixel(col, row, x, y);
+  x += HexColStep / 2;
+  y += HexRowStep / 2;
+  int c = 0, r = 0;
+  PixelToHex(x, y, c, r);
+  ASSERT_EQ(c, col);
+  ASSERT_EQ(r, row);
+  MainWindow().Picture1_MouseDown(button, 0, static_cast<float>(x), static_cast<float>(y));
+}
+
+void ClickMap(const std::vector<std::string>& rows) {
+  // The main window loads first: its load sets the view, which the map then resets.
+  MainWindow().Load();
+  OrdersMap(rows);
+  CurSide = 1;
+  CurNation = 1;
+  TargetHexMode = 0;
+  DepotPlacementMode = 0;
+  UnitListMode = 0;
+  NewUnitPending = 0;
+  HexChoosingMode = 0;
+  AttackState = 0;
+  AirLayerOn = 0;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;
+  ClassAttackTable.Redim(basic::Dim(0, kHighestUnitClass), basic::Dim(0, kHighestUnitClass));
+  for (int a = 0; a <= kHighestUnitClass; ++a)
+    for (int t = 0; t <= kHighestUnitClass; ++t) ClassAttackTable(a, t) = 1;
+}
+
+TEST(MapClicks, PickMoveAndAttackWithTheLeftButton) {
+  platform::headless::Session s;
+  ClickMap({".......", ".......", "......."});
+  const int u = AddMover(1, 1, 1, kLeg, 3);
+  UnitData(u, UnitField::Ammo) = 5;
+  UnitData(u, UnitField::SoftAttack) = 4;
+  const int enemy = AddMover(3, 5, 1, kLeg, 3);
+
+  ClickHex(1, 1);
+  EXPECT_EQ(CurUnit, u);
+  ClickHex(3, 1);
+  EXPECT_EQ(UnitData(u, UnitField::Col), 3);
+  EXPECT_EQ(UnitData(u, UnitField::Row), 1);
+
+  // After the move the enemy next door is in reach: the click means an attack.
+  CurUnit = static_cast<int16_t>(u);
+  UnitData(u, UnitField::Col) = 4;
+  int g = 0, a = 0;
+  EXPECT_EQ(DeriveClickAction(5, 1, g, a), kClickAttackGround);
+  EXPECT_EQ(g, enemy);
+  UnitData(u, UnitField::Ammo) = 0;  // no ammunition, no attack
+  EXPECT_NE(DeriveClickAction(5, 1, g, a), kClickAttackGround);
+
+  // With no current unit an enemy hex picks nothing.
+  CurUnit = 0;
+  ClickHex(5, 1);
+  EXPECT_EQ(CurUnit, 0);
+}
+
+TEST(MapClicks, NoCurrentUnitPicksTheStackTheAirLayerNames) {
+  platform::headless::Session s;
+  ClickMap({"....."});
+  const int ground = AddMover(1, 2, 0, kLeg, 3);
+  const int air = AddMover(1, 2, 0, kMoveModeAir, 6, 2, 1);
+  int g = 0, a = 0;
+  CurUnit = 0;
+  AirLayerOn = -1;
+  EXPECT_EQ(DeriveClickAction(2, 0, g, a), kClickPickAir);
+  AirLayerOn = 0;
+  EXPECT_EQ(DeriveClickAction(2, 0, g, a), kClickPickGround);
+  EXPECT_EQ(g, ground);
+  EXPECT_EQ(a, air);
+  // A hex the side has not seen shows nothing to pick.
+  SpotMap(1, 2, 0) = 0;
+  EXPECT_EQ(DeriveClickAction(2, 0, g, a), kClickNone);
+}
+
+TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
+  platform::headless::Session s;
+  ClickMap({"....."});
+  const int u = AddMover(1, 1, 0, kLeg, 3);
+  CurUnit = static_cast<int16_t>(u);
+  AttackState = static_cast<int16_t>(u);
+  UnitData(u, UnitField::MovesUsed) = 1;
+  CurWeather = 1;
+  GroundCondition = 1;
+  TurnNumber = 3;
+  ScenarioTurns = 20;
+  NewUnitPending = -1;
+  NewUnit.Redim(basic::Dim(0, UnitFieldMax));
+  NewTransport.Redim(basic::Dim(0, UnitFieldMax));
+  NewUnit(static_cast<int>(UnitField::Cost)) = 7;
+  NewTransport(static_cast<int>(UnitField::Cost)) = 4;
+  NewUnit(static_cast<int>(UnitField::MaxStrength)) = 5;
+  NewUnit(static_cast<int>(UnitField::Nation)) = 1;
+  Prestige(1) = 100;
+  PurchasePricePaid = 11;
+  ClickHex(3, 0, ui::vbRightButton);
+  EXPECT_EQ(CurUnit, 0);
+  EXPECT_EQ(UnitData(u, UnitField::Moved), 1);
+  EXPECT_EQ(MainWindow().Label1.Caption(), "Current: Rain(Muddy)\rForecast: Clear (Dry)\rTurn: 3 of 20");
+  EXPECT_EQ(Prestige(1), 105);  // (7 + 4) halved for a unit of maximum strength 5
+  EXPECT_EQ(NewUnitPending, 0);
+
+  // A unit sold at a tenth of its price refunds no more than it cost.
+  NewUnitPending = -1;
+  NewUnit(static_cast<int>(UnitField::MaxStrength)) = 1;
+  PurchasePricePaid = 1;
+  ClickHex(3, 0, ui::vbRightButton);
+  EXPECT_EQ(Prestige(1), 106);
+
+  CurWeather = 3;
+  GroundCondition = 7;
+  EXPECT_EQ(WeatherReadout(), "Current: Forecast: Clear (Dry)\rTurn: 3 of 20");
+}
+
+TEST(MapClicks, WaitingModesTakeTheNextClick) {
+  platform::headless::Session s;
+  ClickMap({".c...", ".....", "....."});
+  const int u = AddMover(1, 2, 1, kLeg, 3);
+
+  // Computer turn: nothing at all.
+  AITurnRunning = -1;
+  CurUnit = 0;
+  ClickHex(2, 1);
+  EXPECT_EQ(CurUnit, 0);
+  AITurnRunning = 0;
+
+  // Target hex of a go-to order: left sets it, right cancels the order.
+  CurUnit = static_cast<int16_t>(u);
+  TargetHexMode = -1;
+  ClickHex(4, 2);
+  EXPECT_EQ(TargetHexMode, 0);
+  EXPECT_EQ(UnitData(u, UnitField::Orders), kOrdersGoTo);
+  EXPECT_EQ(UnitData(u, UnitField::DestCol), 4);
+  EXPECT_EQ(UnitData(u, UnitField::DestRow), 2);
+  TargetHexMode = -1;
+  ClickHex(4, 2, ui::vbRightButton);
+  EXPECT_EQ(UnitData(u, UnitField::Orders), kOrdersNone);
+  EXPECT_EQ(CurUnit, u);  // the waiting mode took the click
+
+  // Supply depot on a city under supply rule 2, with either button.
+  SupplyRule = 2;
+  DepotPlacementMode = 1;
+  ClickHex(1, 0, ui::vbRightButton);
+  EXPECT_EQ(HexOwner(1, 0, 1), 2);
+  EXPECT_EQ(DepotPlacementMode, 0);
+
+  // Rail link toward the clicked neighbour: laid on both sides of the hex side.
+  DepotPlacementMode = 2;
+  CurUnit = static_cast<int16_t>(u);
+  const int d = HexDirection(2, 1, 3, 1);
+  ASSERT_GE(d, 1);
+  ClickHex(3, 1);
+  EXPECT_EQ(HexLayers(2, 1, d), 2);
+  EXPECT_EQ(HexLayers(3, 1, OppositeDirection(d)), 2);
+  EXPECT_EQ(UnitData(u, UnitField::Moved), 1);
+  EXPECT_EQ(CurUnit, 0);
+  EXPECT_EQ(DepotPlacementMode, 0);
+
+  // Deployment list open in another mode: the map ignores clicks.
+  UnitListMode = 1;
+  ClickHex(2, 1);
+  EXPECT_EQ(CurUnit, 0);
+}
+
+}  // namespace
+}  // namespace game
