@@ -51,10 +51,12 @@ class SampleGame : public ::testing::TestWithParam<const char*> {
     ResetOrders();
     GameOver = 0;
     EmailGame = 0;
-    AutoSave = 1;
     ASSERT_TRUE(BasicArrays());
-    NavalTransport = 1;
     ASSERT_TRUE(Start_Scenario(std::string(GetParam()) + ".scn")) << MessageBoxHistory().back();
+    // A new game takes its options from the options file; these games play with
+    // autosaves and transports that stay on the map.
+    AutoSave = 1;
+    NavalTransport = 1;
     PlaceDueUnits();
     for (int u = 1; u <= UnitCount; ++u)
       if (UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= 0 &&
