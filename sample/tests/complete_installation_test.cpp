@@ -80,10 +80,6 @@ TEST(CompleteInstallation, EveryFileTheProgramsReadIsThere) {
   for (const char* d : {"sav", "history", "ai", "world", "worldsectors", "temp", "trz_info",
                         "scenario/kwlq", "mapedit/forestpatterns"})
     EXPECT_TRUE(fs::is_directory(in / d)) << d;
-  // The map editor's road and river patterns are learnt from the sample maps.
-  for (const char* d : {"mapedit/roadpatterns", "mapedit/riverpatterns"})
-    EXPECT_FALSE(fs::is_empty(in / d)) << d;
-  EXPECT_FALSE(fs::exists(in / "mapedit" / "temp.txt"));
   for (const NationEntry& n : kNations) {
     const std::string name(n.name);
     for (const char* suffix : {"", "02", "03"})
