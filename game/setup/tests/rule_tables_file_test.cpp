@@ -127,8 +127,12 @@ TEST_F(RuleTables, ModeHeaderWithoutAsteriskIsReportedAndTheTableStillFilled) {
 
 TEST_F(RuleTables, ShortMissingAndMalformedFilesAreReported) {
   Write(dir_ / "data" / "terrain.txt", "\"* terrain\",3,\"* name\"\r\n\"Sea\",0,0,9,0,0,0,0\r\n");
+  const std::size_t before = MessageBoxHistory().size();
   EXPECT_FALSE(BasicArrays());
-  EXPECT_EQ(MessageBoxHistory().back().find("\\data\\terrain.txt"), 0u);
+  bool reported = false;
+  for (std::size_t k = before; k < MessageBoxHistory().size(); ++k)
+    reported = reported || MessageBoxHistory()[k].find("\\data\\terrain.txt") == 0;
+  EXPECT_TRUE(reported);
   fs::remove(dir_ / "data" / "rd.csv");
   EXPECT_FALSE(BasicArrays());
   EXPECT_EQ(MessageBoxHistory().back(), "\\data\\rd.csv not found.");

@@ -6,6 +6,7 @@
 #include "game/combat/combat_records.h"
 #include "game/setup/game_discard.h"
 #include "game/setup/scenario_settings.h"
+#include "game/setup/options_file.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/tests/setup_fixture.h"
@@ -183,8 +184,10 @@ TEST_F(ScenarioStart, ConvertedScenarioForcesItsOptionsAndKeepsReservesPerSide) 
           "Scenario Type,0\r\n";
   s.map.version = 544;
   s.Write();
+  // The player's options come from the options file, which a new game reads back.
   SupplyRule = 3;
   WeatherRules = 1;
+  ASSERT_TRUE(SaveSettings());
   ASSERT_TRUE(Start_Scenario("test.scn"));
   EXPECT_EQ(SupplyRule, 2);
   EXPECT_EQ(WeatherRules, 2);
