@@ -50,7 +50,10 @@ function(trz_whole_run target)
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   set_tests_properties(${target}.whole_shuffled PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
-    TIMEOUT 1800)
+    TIMEOUT 1800
+    # The cases use the same folders when ctest runs them one by one, so the whole run
+    # must not overlap them.
+    RUN_SERIAL TRUE)
 endfunction()
 
 # trz_program(<target> [DEPS libs...]): a program from main.cpp, placed in the
