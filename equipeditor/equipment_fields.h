@@ -2,7 +2,7 @@
 // The fields of an equipment record by name. A record is 46 signed 16-bit fields,
 // numbered 0 to 45 and stored in that order; each name carries its number, so the file
 // layout can be checked against it. Code writes EqpRec(EquipmentField::MoveMode), never
-// EqpRec(16); a number appears only where code walks a range of fields as data, and
+// a bare field number; a number appears only where code walks a range of fields as data, and
 // then between named ends (EquipmentField::BoxFirst to EquipmentField::BoxLast). The
 // main window's box Text1(k) shows field k: FieldBox(EquipmentField::MaxFuel).
 

@@ -7,6 +7,7 @@
 #include "game/combat/explosions.h"
 #include "game/view/map_view.h"
 #include "game/world/carriers.h"
+#include "game/world/transport_fields.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
@@ -47,7 +48,7 @@ void Charge(int nation, int unit_class, int lost, int destroyed) {
 }
 
 int OrganicTransportClass(int unit) {
-  return UnitTransport.InBounds(unit, 1) ? UnitTransport(unit, 1) : -1;
+  return UnitTransport.InBounds(unit, FieldNumber(TransportField::Class)) ? UnitTransport(unit, TransportField::Class) : -1;
 }
 
 bool ValidUnit(int unit) { return unit > 0 && unit <= UnitCount; }

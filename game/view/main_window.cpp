@@ -116,16 +116,16 @@ void Form1::Form_Load() {
   const int SW = ui::ScreenPixelWidth();
   const int SH = ui::ScreenPixelHeight();
 
-  // Top row of the unit panel; the unit panel replaces these texts.
+  // Top row of the unit panel: empty until the pointer rests on a hex or a unit is picked.
   Label1.Move(48, 10);
-  Label1.SetCaption("Active Unit Name (xx)\r\nAmmo:xxx Fuel:xxx Ent:x\r\nUnit type");
+  Label1.SetCaption("");
   const int q = (SW - 25) / 4;
   Label2.Move(Label1.Left() + q, Label1.Top());
-  Label2.SetCaption("Expected Losses:\r\nAttk: xx Dfnd: xx");
+  Label2.SetCaption("");
   Label3.Move(Label2.Left() + q, Label1.Top());
-  Label3.SetCaption("XXX,YYY Terrain Maze:xxx");
+  Label3.SetCaption("");
   Label4.Move(Label3.Left() + q, Label1.Top());
-  Label4.SetCaption("InActive Unit Name (xx)\r\nAmmo:xxx Fuel:xxx Ent:x\r\nUnit type");
+  Label4.SetCaption("");
   Label9.SetVisible(UnitInfoOn != 0);
 
   Picture1.SetScaleMode(ui::vbPixels);

@@ -1,5 +1,6 @@
 // Elimination, the loss log and the loss tables.
 
+#include "game/world/hangar_fields.h"
 #include "game/combat/losses.h"
 #include "game/combat/tests/combat_fixture.h"
 
@@ -49,10 +50,10 @@ TEST_F(LossesTest, DependentsGoWithTheUnit) {
   const int plane2 = Unit(2, kClassFighter, 3, 3, 3, kLayerAir);
   for (int p : {plane1, plane2}) RemoveUnitFromHex(p);
   HangarTable.Redim(basic::Dim(0, 2), basic::Dim(0, 1));
-  HangarTable(0, 0) = 1;
-  HangarTable(0, 1) = static_cast<int16_t>(carrier);
-  HangarTable(1, 1) = static_cast<int16_t>(plane1);
-  HangarTable(2, 1) = 20;
+  HangarTable(HangarField::SlotCount, 0) = 1;
+  HangarTable(HangarField::Carrier, 1) = static_cast<int16_t>(carrier);
+  HangarTable(HangarField::FirstAircraft, 1) = static_cast<int16_t>(plane1);
+  HangarTable(HangarField::Capacity, 1) = 20;
   F(plane1, UnitField::NextInHangar) = static_cast<int16_t>(plane2);
   EliminateUnit(carrier);
   EXPECT_EQ(F(plane1, UnitField::Strength), 0);
