@@ -6,7 +6,9 @@
 #include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
+#include "mapeditor/document/grid_window.h"
 #include "mapeditor/document/help_windows.h"
+#include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/hex_names.h"
 #include "mapeditor/document/map_file.h"
 #include "mapeditor/document/nation_set.h"
@@ -71,6 +73,17 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mGrid, Click, mGrid_Click);
   UI_HANDLE(mShowRoadControl, Click, mShowRoadControl_Click);
   UI_HANDLE(mHelp, Click, mHelp_Click);
+  // Map data tools.
+  UI_HANDLE(mGridSet, Click, mGridSet_Click);
+  UI_HANDLE(mVerify, Click, VerifyHexData_Click);
+  UI_HANDLE(mFindProblems, Click, mNextUnconnected_Click);
+  UI_HANDLE(mCountRoads, Click, mCountRoad_Click);
+  UI_HANDLE(mLandMasses, Click, menu_LandMass_Click);
+  UI_HANDLE(mCopy, Click, mCopy_Click);
+  UI_HANDLE(mPaste, Click, mPaste_Click);
+  UI_HANDLE(mShowJump, Click, mShowJump_Click);
+  UI_HANDLE(mHideJump, Click, mHideJump_Click);
+  UI_HANDLE(openkwset, Click, openkwset_Click);
 }
 
 void Form1::InitializeComponent() {
@@ -182,6 +195,10 @@ void Form1::InitializeComponent() {
         &mFindProblems,     &mRndWoods,      &mGridSet,      &mLandMasses,  &mVerify,
         &mShowJump,         &mHideJump})
     m->SetEnabled(false);
+  // The map data tools are in.
+  for (ui::Menu* m : {&openkwset, &mCopy, &mPaste, &mCountRoads, &mFindProblems, &mGridSet,
+                      &mLandMasses, &mVerify, &mShowJump, &mHideJump})
+    m->SetEnabled(true);
 }
 
 void Form1::Form_Load() {
@@ -192,6 +209,9 @@ void Form1::Form_Unload() {
   for (ui::Form* f : std::initializer_list<ui::Form*>{
            &TilePalette(), &ControlWindow(), &NewMapWindow(), &FileDialog(), &TerrainTypeWindow(),
            &RoadConnectionsWindow(), &TilePatternsWindow()})
+    f->Unload();
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&JumpMap(), &GridWindow(), &KeyboardHelp(),
+                                                      &TileHelp()})
     f->Unload();
   CloseHexNameFiles();
   ReleaseDrawingSurfaces();

@@ -71,6 +71,19 @@ class Form1 : public ui::Form {
   void mShowRoadControl_Click();
   void mHelp_Click();
 
+  // Map data tools: grid, checks, land masses, copy and paste, the jump map and the
+  // KW set import.
+  void mGridSet_Click();
+  void VerifyHexData_Click();
+  void mNextUnconnected_Click();
+  void mCountRoad_Click();
+  void menu_LandMass_Click();
+  void mCopy_Click();
+  void mPaste_Click();
+  void mShowJump_Click();
+  void mHideJump_Click();
+  void openkwset_Click();
+
   // The layout of the controls for the window's client size; startUp chooses the
   // start-up variant (large changes of the bars are the spans, the road strip shows
   // the roads).
