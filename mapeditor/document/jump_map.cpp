@@ -122,6 +122,8 @@ void Form5::LayOut() {
   HScroll1.SetMin(0);
   HScroll1.SetMax(std::max(Picture2.ScaleWidth() - Picture1.ScaleWidth(), 0));
   HScroll1.SetLargeChange(20);
+  // The frame around the map picture shows its back colour all over.
+  Picture1.Cls();
 }
 
 void Form5::Form_Resize() {
