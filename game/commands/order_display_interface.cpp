@@ -53,14 +53,43 @@ void ShowExplosionAt(int col, int row) {
   if (MapShown()) Explosion(col, row);
 }
 
-void ShowWeaponChoice(bool torpedoesChosen) { weapon_choice = torpedoesChosen ? 2 : 1; }
-void HideWeaponChoice() { weapon_choice = 0; }
+void ShowWeaponChoice(bool torpedoesChosen) {
+  weapon_choice = torpedoesChosen ? 2 : 1;
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  f.Label11.SetCaption("Bombs");
+  f.Label12.SetCaption("Torpedoes");
+  f.Label11.SetFontBold(!torpedoesChosen);
+  f.Label12.SetFontBold(torpedoesChosen);
+  f.Label11.SetVisible(true);
+  f.Label12.SetVisible(true);
+}
+void HideWeaponChoice() {
+  weapon_choice = 0;
+  if (!MainWindowLoaded()) return;
+  MainWindow().Label11.SetVisible(false);
+  MainWindow().Label12.SetVisible(false);
+}
 int WeaponChoiceShown() { return weapon_choice; }
-void MarkCoreOrAux(bool) {}
-void SetOrdersLineCaption(std::string_view text) { orders_line = text; }
+void MarkCoreOrAux(bool core) {
+  if (!MainWindowLoaded()) return;
+  MainWindow().Label13.SetFontBold(core);
+  MainWindow().Label14.SetFontBold(!core);
+}
+void SetOrdersLineCaption(std::string_view text) {
+  orders_line = text;
+  if (MainWindowLoaded()) MainWindow().Label8.SetCaption(text);
+}
 std::string OrdersLineCaption() { return orders_line; }
-void SetExpectedLossesCaption(std::string_view text) { expected_losses = text; }
+void SetExpectedLossesCaption(std::string_view text) {
+  expected_losses = text;
+  SetMessageLine(text);
+}
 std::string ExpectedLossesCaption() { return expected_losses; }
+
+// The hangar deck window of a carrier belongs to the unit panels; until they provide
+// it the flight-deck label opens nothing.
+void ShowHangarDeckWindow() {}
 
 void ShowUnitActionMenu(bool modal) { ShowForm20(modal); }
 void UnloadUnitActionMenu() { UnloadForm20(); }
