@@ -15,7 +15,10 @@
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/view/main_window.h"
+#include "game/view/display_options.h"
 #include "game/view/map_view.h"
+#include "game/view/solver_labels.h"
+#include "game/view/strategic_picture.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -253,6 +256,22 @@ void MarkGroupUnits() {
   BlitPic1();
   CurUnit = remembered;
   SetMapViewMode(0);
+}
+
+void DivisionDisplay() {
+  const int u = CurUnit;
+  if (Valid(u) && U(u, UnitField::DivisionLeader) == u) {
+    int16_t count = 0, meanCol = 0, meanRow = 0;
+    AIGroupMembers(static_cast<int16_t>(u), count, meanCol, meanRow);
+    SetTraceLabelCaption(std::string(count != 0 ? "Formed" : "Scattered") + "(" + std::to_string(meanCol) + "," +
+                         std::to_string(meanRow) + ")");
+  }
+  MarkGroupUnits();
+  if (StrategicViewOn == -1) {
+    const int16_t saved = StrategicDisplay;
+    ShowDiv();
+    StrategicDisplay = saved;
+  }
 }
 
 void AutoMoveSelected() {

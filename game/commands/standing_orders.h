@@ -20,6 +20,10 @@ void EnemyNearUnit(int16_t& result);
 // (class 20) the units under it down to five levels; the objective it targets is
 // marked. CurUnit is restored; the picture keeps the marks until the next redraw.
 void MarkGroupUnits();
+// The G key: for a division leader its formation ("Formed(col,row)" or "Scattered(...)")
+// on the trace line; for any selected unit its group marked on the map (and on the
+// strategic picture while the Strategic View is open).
+void DivisionDisplay();
 // Prepares the rail move of CurUnit: the next map click chooses its destination
 // (rail points) or the train it boards (rail units).
 void AutoMoveSelected();

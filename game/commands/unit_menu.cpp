@@ -70,16 +70,17 @@ void Form20::InitializeComponent() {
   SetBackColor(0x203020);
   struct Design {
     ui::Label* label;
-    int top, width;
+    int top;
     const char* caption;
   };
-  const Design labels[] = {{&Label1, 240, 1140, "Blow up Bridges"},
-                           {&Label2, 480, 840, "Build Bridge"},
-                           {&Label3, 720, 945, "Build Air Field"},
-                           {&Label4, 960, 840, "Road Block"},
-                           {&Label5, 1200, 1305, "Lay or Clear Mines"}};
+  const Design labels[] = {{&Label1, 240, "Blow up Bridges"},
+                           {&Label2, 480, "Build Bridge"},
+                           {&Label3, 720, "Build Air Field"},
+                           {&Label4, 960, "Road Block"},
+                           {&Label5, 1200, "Lay or Clear Mines"}};
+  // Each label spans the window, so that its longest caption fits in the font used.
   for (const Design& d : labels) {
-    d.label->Move(240, d.top, d.width, 195);
+    d.label->Move(240, d.top, 1920 - 240 - 60, 195);
     d.label->SetCaption(d.caption);
     d.label->SetBackStyle(ui::vbTransparent);
     d.label->SetForeColor(kPlain);

@@ -39,6 +39,11 @@ void AIAttackWithSupport();
 // Moves the unit toward the hex as far as its moves allow this turn; its moved field
 // is set when it moves.
 void AIMoveUnitTo(int unit, int col, int row);
+// The living surface units of the leader's division (same division leader and nation,
+// on the map, strength 2 or more, not fortifications): inFormation receives how many
+// of them stand within formation distance of the leader, meanCol and meanRow the mean
+// hex of the leader and those members; LastAnswer how many of those have not moved.
+void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int16_t& meanRow);
 // For a CurUnit that is not an aircraft: dist := 0 when a unit at war with CurNation
 // stands on (col, row), else the first ring 1 to radius holding a seen unit at war with
 // CurNation or an unseen hex such a nation owns (col, row := that hex), else -1. For an

@@ -1,7 +1,8 @@
 // The computer opponent's move machinery that the standing orders use, with the least
 // behaviour they need until the computer opponent is built: the move toward a hex goes
 // to the reachable hex nearest the destination in one step, without reaction fire;
-// the attack with support does nothing. The threat search is complete.
+// the attack with support does nothing; a division counts as formed within a fixed
+// distance of its leader. The threat search is complete.
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "game/commands/orders.h"
 #include "game/opponent/opponent.h"
 #include "game/view/map_view.h"
+#include "game/commands/question_window.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
@@ -81,6 +83,33 @@ void AIMoveUnitTo(int unit, int col, int row) {
     RedrawBuffers();
   }
   CurUnit = saved;
+}
+
+void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int16_t& meanRow) {
+  // Formation distance until the computer opponent's postures decide it.
+  constexpr int kFormationDistance = 3;
+  inFormation = 0;
+  meanCol = meanRow = 0;
+  if (!Valid(leader)) return;
+  const int lc = UnitData(leader, UnitField::Col), lr = UnitData(leader, UnitField::Row);
+  int sumCol = lc, sumRow = lr, counted = 1, unmoved = 0;
+  for (int k = 1; k <= UnitCount; ++k) {
+    if (k == leader || UnitData(k, UnitField::DivisionLeader) != leader ||
+        UnitData(k, UnitField::Nation) != UnitData(leader, UnitField::Nation) || UnitData(k, UnitField::MapPresence) < 0 ||
+        UnitData(k, UnitField::Strength) < 2 || UnitData(k, UnitField::StackLayer) != kLayerSurface ||
+        UnitData(k, UnitField::Class) == kClassFortification)
+      continue;
+    const int c = UnitData(k, UnitField::Col), r = UnitData(k, UnitField::Row);
+    if (HexDistance(lc, lr, c, r) > kFormationDistance) continue;
+    ++inFormation;
+    sumCol += c;
+    sumRow += r;
+    ++counted;
+    if (UnitData(k, UnitField::Moved) == 0) ++unmoved;
+  }
+  meanCol = static_cast<int16_t>(sumCol / counted);
+  meanRow = static_cast<int16_t>(sumRow / counted);
+  LastAnswer = static_cast<int16_t>(unmoved);
 }
 
 void FindNearestEnemyAirThreat(int& col, int& row, int& dist, int& radius) {

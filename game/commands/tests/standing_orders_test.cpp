@@ -9,6 +9,8 @@
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/turn_sequence.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/main_window.h"
+#include "game/view/solver_labels.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/objective_fields.h"
@@ -241,6 +243,33 @@ TEST_F(StandingOrders, GroupMarksTheDivisionOrTheHeadquartersChain) {
   EXPECT_EQ(MoveCostMap(3, 1), 1);  // level 2
   EXPECT_EQ(MoveCostMap(5, 1), 1);  // entry turn does not matter here
   EXPECT_EQ(MoveCostMap(7, 1), 0);
+}
+
+TEST_F(StandingOrders, GKeyShowsTheDivisionsFormationAndMarksIt) {
+  platform::headless::Session s;
+  MainWindow().Load();
+  OrdersMap({"............", "............", "............"});
+  CurSide = 1;
+  CurNation = 1;
+  const int leader = AddMover(1, 2, 1, kLeg, 3);
+  UnitData(leader, UnitField::Class) = kClassArtillery;
+  UnitData(leader, UnitField::DivisionLeader) = static_cast<int16_t>(leader);
+  const int near = AddMover(1, 4, 1, kLeg, 3);
+  UnitData(near, UnitField::DivisionLeader) = static_cast<int16_t>(leader);
+  const int far = AddMover(1, 10, 1, kLeg, 3);
+  UnitData(far, UnitField::DivisionLeader) = static_cast<int16_t>(leader);
+  CurUnit = static_cast<int16_t>(leader);
+  int key = 'G';
+  MainWindow().Form_KeyDown(key, 0);
+  EXPECT_EQ(TraceLabelCaption(), "Formed(3,1)");
+  EXPECT_EQ(MoveCostMap(2, 1), 1);
+  EXPECT_EQ(MoveCostMap(4, 1), 1);
+  EXPECT_EQ(MoveCostMap(10, 1), 1);
+  EXPECT_EQ(CurUnit, leader);
+
+  UnitData(near, UnitField::Col) = 9;
+  DivisionDisplay();
+  EXPECT_EQ(TraceLabelCaption(), "Scattered(2,1)");
 }
 
 TEST_F(StandingOrders, RailMovePreparationByRule) {
