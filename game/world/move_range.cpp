@@ -1,6 +1,7 @@
 #include "game/world/move_range.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -79,92 +80,6 @@ void RelaxRangeInFull(Grid& g, const Mover& m, const Box& box, int farCol, int f
   }
 }
 
-// The same relaxation, evaluating each hex only against the neighbours that changed
-// (value or path counter) since its last evaluation in this call. The others gave the
-// same totals and counters last time, which the hex already holds: its value is at most
-// their totals and its counter at most theirs plus one. So the hex ends exactly as a full
-// evaluation would leave it, and so do the neighbours' counters (a full evaluation
-// lowers a counter above 253 only once, and that change marks the hex again). The step
-// costs into a hex depend only on the hex for the whole call and are kept from its first
-// evaluation.
-struct RangeTables {
-  std::vector<uint32_t> evaluated, changed;
-  // touched: the last change of any neighbour of the hex; rings: the last change next to
-  // each ring, and when each ring's last walk started.
-  std::vector<uint32_t> touched, ringTouched, ringWalked;
-  std::vector<int16_t> linked, plain;
-  // The hexes of each ring walked in this call that the walk examines (inside the box,
-  // not blocked; neither changes during the call), in walk order: ring k at
-  // ringBegin[k] .. ringBegin[k + 1] - 1. Rings are first walked in ascending order.
-  struct RingHex {
-    int i;
-    int16_t col, row;
-  };
-  std::vector<RingHex> ringHexes;
-  std::vector<std::size_t> ringBegin;
-  int ringsListed = 0;
-  uint32_t tick = 0, start = 0;
-  int w = 0, h = 0;
-
-  void Begin(const Grid& g) {
-    if (evaluated.size() != g.plane || tick > 0xF0000000u) {
-      evaluated.assign(g.plane, 0);
-      changed.assign(g.plane, 0);
-      touched.assign(g.plane, 0);
-      linked.assign(g.plane, 0);
-      plain.assign(g.plane, 0);
-      ringTouched.assign(ringTouched.size(), 0);
-      ringWalked.assign(ringWalked.size(), 0);
-      tick = 0;
-    }
-    w = g.w;
-    h = g.h;
-    start = ++tick;
-    ringHexes.clear();
-    ringBegin.assign(2, 0);
-    ringsListed = 0;
-  }
-  // Lists ring k (the rings before it are listed).
-  void ListRing(const Grid& g, const Box& box, int col, int row, int k) {
-    RingVisitBefore(col, row, k, [&](int c, int r) {
-      if (!box.Holds(c, r)) return;
-      const int i = g.Index(c, r);
-      if (g.cost[i] <= kBlocked) return;
-      ringHexes.push_back(RingHex{i, static_cast<int16_t>(c), static_cast<int16_t>(r)});
-    });
-    ringBegin.resize(static_cast<std::size_t>(k) + 2);
-    ringBegin[static_cast<std::size_t>(k) + 1] = ringHexes.size();
-    ringsListed = k;
-  }
-  void Ring(int k) {
-    if (static_cast<std::size_t>(k) + 3 > ringTouched.size()) {
-      ringTouched.resize(static_cast<std::size_t>(k) + 64, 0);
-      ringWalked.resize(static_cast<std::size_t>(k) + 64, 0);
-    }
-  }
-  // A change of hex i, which lies in ring k or next to it: its neighbours and the rings
-  // k - 2 to k + 2 (all rings its neighbours can lie in) need another look.
-  void Changed(int i, int k) {
-    changed[static_cast<std::size_t>(i)] = ++tick;
-    const int col = i % w, row = i / w;
-    for (int dir = 1; dir <= 6; ++dir) {
-      int nc = col, nr = row;
-      StepHex(nc, nr, dir);
-      if (static_cast<unsigned>(nc) < static_cast<unsigned>(w) && static_cast<unsigned>(nr) < static_cast<unsigned>(h))
-        touched[static_cast<std::size_t>(nc + w * nr)] = tick;
-    }
-    for (int j = std::max(k - 2, 0); j <= k + 2; ++j) ringTouched[static_cast<std::size_t>(j)] = tick;
-  }
-  // True when ring k was walked in this call and nothing next to it changed since that
-  // walk started: every hex of it was evaluated then or needed no evaluation, and still
-  // needs none, so walking it again would do nothing.
-  bool RingSettled(int k) const {
-    const uint32_t walked = ringWalked[static_cast<std::size_t>(k)];
-    return walked >= start && ringTouched[static_cast<std::size_t>(k)] < walked;
-  }
-};
-RangeTables range_tables;
-
 // Zone rule for a step into H from a neighbour of value nv (as in the step rules).
 inline int ChargeZone(int step, int zH, int zN, int zoneRate, int nv) {
   if (zH == 1) {
@@ -174,114 +89,240 @@ inline int ChargeZone(int step, int zH, int zN, int zoneRate, int nv) {
   return step;
 }
 
-// Index offsets of the neighbours in walk order (north-east, south-east, south,
-// south-west, north-west, north) for a hex in an even and an odd column away from the
-// map's edge.
-struct WalkOffsets {
-  int even[6], odd[6];
-  explicit WalkOffsets(int w) : even{1, 1 + w, w, -1 + w, -1, -w}, odd{1 - w, 1, w, -1, -1 - w, -w} {}
+// The same relaxation done by offers instead of look-ups, on a private copy of the box.
+//
+// A ring walk of the relaxation above evaluates a hex against its neighbours as they
+// are at that moment; the evaluation changes the hex only when some neighbour gives a
+// lower total or a lower path counter than the hex holds. The total through a
+// neighbour, nv + step, never falls as nv rises (the zone rule charges at least what
+// is left of R, so nv + step = max(nv + step, R) there), and a neighbour's value and
+// counter only fall. So the best a neighbour can give is what it gives with its
+// current value and counter, and the evaluation's outcome is the lowest of all that
+// the neighbours gave whenever they changed.
+//
+// Here a hex that changes offers its new total and counter to its neighbours at once
+// (offer, offerCounter), and a neighbour that received a better offer than it holds
+// waits, marked in its ring's list, for the next walk of its ring to take it. The
+// walks run in the same order as above (the same back steps after each ring whose
+// values changed, the same passes), and within a walk the marked hexes are taken in
+// walk order, a mark set ahead of the walk's position being taken in the same walk.
+// So every hex changes at the same moment, to the same value and counter, as above,
+// while each change is worked out once instead of on every walk past the hex.
+//
+// That holds while steps are below 999 (they are then never skipped), counters stay
+// below 254 (never capped) and totals below 32767 (never cut); when a call would leave
+// those bounds the offers stop and the relaxation above runs instead, on the map as it
+// was (the offers work on their copy and write the map only once they are done).
+class RangeOffers {
+ public:
+  // Relaxes the box; false (and nothing written) when the call leaves the bounds above.
+  bool Relax(Grid& g, const Mover& m, const Box& box, int farCol, int farRow);
+
+ private:
+  static constexpr int32_t kWall = -2;      // blocked, or outside the box
+  static constexpr int32_t kFar = 1 << 30;  // not reached
+  static constexpr uint8_t kNoCounter = 255;
+
+  struct Cell {
+    int32_t cost = kWall;
+    int32_t offer = kFar;
+    int16_t linked = 0, plain = 0;          // step costs into the hex
+    uint8_t counter = kNoCounter, offerCounter = kNoCounter;
+    uint8_t zoc = 0;
+    uint8_t links = 0;                      // bit e: the step toward neighbour e runs along a link of both
+    uint8_t odd = 0;                        // the hex lies in an odd column
+    int32_t slot = -1;                      // position in the ring lists, -1 for none
+  };
+
+  // The rings of the box around the unit, kept while the unit's place in the box and
+  // the box's shape stay the same: for each cell of the copy its slot, the slots of
+  // ring k from ringBegin[k] to ringBegin[k + 1] - 1 in walk order.
+  struct Rings {
+    int parity = -1, dc0 = 0, dc1 = 0, dr0 = 0, dr1 = 0;
+    std::vector<int32_t> slotOf;
+    std::vector<int32_t> cellOf;
+    std::vector<int32_t> ringBegin;
+    int last = 0;  // the outermost ring holding a hex of the box
+    bool complete = false;  // every hex of the box but the unit's own is listed
+  };
+  void ListRings(const Mover& m, const Box& box, int lw, int lh);
+
+  bool Offer(int li);
+  bool Walk(int k);
+  void Mark(int slot) { marks_[static_cast<std::size_t>(slot) >> 6] |= uint64_t{1} << (slot & 63); }
+
+  std::vector<Cell> cells_;
+  std::vector<uint64_t> marks_;
+  Rings rings_;
+  int offsets_[2][6] = {};
+  int zoneRate_ = 0;
+  bool costOne_ = false;
+  bool overflow_ = false;
 };
 
-// Neighbour k (walk order) of the hex, or -1 off the map.
-inline int WalkNeighbour(const Grid& g, const WalkOffsets& o, int col, int row, int i, bool inside, int k) {
-  if (inside) return i + ((col & 1) == 0 ? o.even[k] : o.odd[k]);
-  int nc = col, nr = row;
-  StepHex(nc, nr, kWalkDirections[k]);
-  return g.On(nc, nr) ? g.Index(nc, nr) : -1;
-}
-
-// The range step of the hex through every neighbour (all), or through those that changed
-// after the tick since.
-//
-// With steps that cannot be negative, a neighbour whose value is not below the hex's own
-// gives no lower total, and one whose counter is not below the hex's own lowers no
-// counter: such a neighbour is passed over without working out its step.
-int RangeRelaxSome(Grid& g, const Mover& m, const WalkOffsets& o, int col, int row, int hi, bool inside, bool all,
-                   uint32_t since, int ring, int current, RangeTables& t) {
-  const int zH = g.Zoc(m.zocLayer, hi);
-  const int linked = t.linked[static_cast<std::size_t>(hi)], plain = t.plain[static_cast<std::size_t>(hi)];
-  const bool noNegativeSteps = m.costOne || (linked >= 0 && plain >= 0);
-  int best = 1000;
-  for (int k = 0; k < 6; ++k) {
-    const int ni = WalkNeighbour(g, o, col, row, hi, inside, k);
-    if (ni < 0 || (!all && t.changed[static_cast<std::size_t>(ni)] <= since)) continue;
-    const int nv = g.cost[ni];
-    if (nv < 0) continue;
-    if (noNegativeSteps && current >= 0 && nv >= current) {
-      const uint8_t own = g.Moves(hi, 0), h = g.Moves(ni, 0);
-      if (h == 0 || (own != 0 && own <= h)) continue;
-    }
-    int step = 1;
-    if (!m.costOne) {
-      const int dir = kWalkDirections[k];
-      step = g.Link(hi, dir) != 0 && g.Link(ni, Opposite(dir)) != 0 ? linked : plain;
-    }
-    const int zN = g.Zoc(m.zocLayer, ni);
-    step = ChargeZone(step, zH, zN, m.zoneRate, nv);
-    if (step >= 999) continue;
-    if (zH + zN < 2) {
-      uint8_t& h = g.Moves(ni, 0);
-      uint8_t& own = g.Moves(hi, 0);
-      if (h != 0 && (own == 0 || own > h)) {
-        if (h > 253) {
-          h = 253;
-          t.Changed(ni, ring);
-        }
-        if (own != h + 1) t.Changed(hi, ring);
-        own = static_cast<uint8_t>(h + 1);
-      }
-    }
-    best = std::min(best, nv + step);
-  }
-  return best < 1000 ? best : -1;
-}
-
-void RelaxRange(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
-  if (g.hexWeather || !RelaxationStamps::SkippingAllowed()) {
-    RelaxRangeInFull(g, m, box, farCol, farRow);
+void RangeOffers::ListRings(const Mover& m, const Box& box, int lw, int lh) {
+  Rings& r = rings_;
+  const int parity = m.col & 1;
+  if (r.parity == parity && r.dc0 == box.c0 - m.col && r.dc1 == box.c1 - m.col && r.dr0 == box.r0 - m.row &&
+      r.dr1 == box.r1 - m.row)
     return;
+  r.parity = parity;
+  r.dc0 = box.c0 - m.col;
+  r.dc1 = box.c1 - m.col;
+  r.dr0 = box.r0 - m.row;
+  r.dr1 = box.r1 - m.row;
+  r.slotOf.assign(static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh), -1);
+  r.cellOf.clear();
+  r.ringBegin.assign(2, 0);
+  // Every hex of the box lies within the distance of the farthest corner, give or take
+  // the half row of the column offsets.
+  int reach = 0;
+  for (int c : {box.c0, box.c1})
+    for (int row : {box.r0, box.r1}) reach = std::max(reach, HexDistance(c, row, m.col, m.row));
+  reach += 1;
+  r.last = 0;
+  for (int k = 1; k <= reach; ++k) {
+    RingVisitBefore(m.col, m.row, k, [&](int c, int row) {
+      if (!box.Holds(c, row)) return;
+      const std::size_t li = static_cast<std::size_t>(c - box.c0 + 1) + static_cast<std::size_t>(lw) * static_cast<std::size_t>(row - box.r0 + 1);
+      r.slotOf[li] = static_cast<int32_t>(r.cellOf.size());
+      r.cellOf.push_back(static_cast<int32_t>(li));
+    });
+    r.ringBegin.push_back(static_cast<int32_t>(r.cellOf.size()));
+    if (r.ringBegin[static_cast<std::size_t>(k) + 1] > r.ringBegin[static_cast<std::size_t>(k)]) r.last = k;
   }
+  r.complete = r.cellOf.size() + 1 == static_cast<std::size_t>(lw - 2) * static_cast<std::size_t>(lh - 2);
+}
+
+// Offers the value and counter of cell li to its neighbours. The copy has a border of
+// walls around the box, so the six neighbours of a cell of the box always lie in it.
+inline bool RangeOffers::Offer(int li) {
+  Cell* const cells = cells_.data();
+  const Cell& n = cells[li];
+  const int nv = n.cost;
+  const int zN = n.zoc;
+  const int counter = n.counter == kNoCounter ? 1000 : n.counter + 1;
+  const int* off = offsets_[n.odd];
+  for (int e = 0; e < 6; ++e) {
+    Cell& h = cells[li + off[e]];
+    if (h.cost == kWall) continue;
+    const int zH = h.zoc;
+    const int step = costOne_ ? 1 : ((n.links >> e) & 1) != 0 ? h.linked : h.plain;
+    const int total = nv + ChargeZone(step, zH, zN, zoneRate_, nv);
+    if (total < h.offer) {
+      if (total >= 32767) return false;
+      h.offer = total;
+      if (total < h.cost) Mark(h.slot);
+    }
+    if (zH + zN < 2 && counter < h.offerCounter) {
+      if (counter > 253) return false;
+      h.offerCounter = static_cast<uint8_t>(counter);
+      if (counter < h.counter) Mark(h.slot);
+    }
+  }
+  return true;
+}
+
+// One walk of ring k: takes the marked hexes in walk order. True when a value changed.
+bool RangeOffers::Walk(int k) {
+  if (k > rings_.last) return false;
+  const int begin = rings_.ringBegin[static_cast<std::size_t>(k)];
+  const int end = rings_.ringBegin[static_cast<std::size_t>(k) + 1];
+  const int32_t* cellOf = rings_.cellOf.data();
+  uint64_t* marks = marks_.data();
+  Cell* const cells = cells_.data();
+  bool changed = false;
+  int at = begin;
+  while (at < end) {
+    const std::size_t word = static_cast<std::size_t>(at) >> 6;
+    uint64_t bits = marks[word] & (~uint64_t{0} << (at & 63));
+    if (bits == 0) {
+      at = static_cast<int>((word + 1) << 6);
+      continue;
+    }
+    const int slot = static_cast<int>((word << 6) + static_cast<std::size_t>(std::countr_zero(bits)));
+    if (slot >= end) break;
+    marks[word] &= ~(uint64_t{1} << (slot & 63));
+    at = slot + 1;
+    const int li = cellOf[slot];
+    Cell& h = cells[li];
+    bool moved = false;
+    if (h.offer < h.cost) {
+      h.cost = h.offer;
+      changed = moved = true;
+    }
+    if (h.offerCounter < h.counter) {
+      h.counter = h.offerCounter;
+      moved = true;
+    }
+    if (moved && !Offer(li)) {
+      overflow_ = true;
+      return false;
+    }
+  }
+  return changed;
+}
+
+bool RangeOffers::Relax(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
+  if (m.zoneRate >= 999) return false;
+  const int lw = box.c1 - box.c0 + 3, lh = box.r1 - box.r0 + 3;
+  if (lw < 3 || lh < 3) return false;
+  ListRings(m, box, lw, lh);
+  if (!rings_.complete) return false;
+  zoneRate_ = m.zoneRate;
+  costOne_ = m.costOne;
+  overflow_ = false;
+  for (int odd = 0; odd < 2; ++odd)
+    for (int e = 0; e < 6; ++e) {
+      int c = 2 + odd, r = 1;  // a cell of that column parity away from the border
+      StepHex(c, r, kWalkDirections[e]);
+      offsets_[odd][e] = (c - 2 - odd) + lw * (r - 1);
+    }
+  const std::size_t count = static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh);
+  cells_.assign(count, Cell{});
+  marks_.assign((rings_.cellOf.size() >> 6) + 1, 0);
+
+  Cell* const cells = cells_.data();
+  const int32_t* slotOf = rings_.slotOf.data();
+  for (int r = box.r0; r <= box.r1; ++r) {
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const int i = g.Index(c, r);
+      const int v = g.cost[i];
+      if (v <= kBlocked) continue;
+      const int li = (c - box.c0 + 1) + lw * (r - box.r0 + 1);
+      Cell& cell = cells[li];
+      cell.cost = v == kUnreached ? kFar : v;
+      cell.zoc = static_cast<uint8_t>(g.Zoc(m.zocLayer, i));
+      cell.odd = static_cast<uint8_t>(c & 1);
+      cell.slot = slotOf[li];
+      if (m.costOne) continue;
+      const EnteredCosts e = CostsOfEntering(g, m, i);
+      if (e.linked < 0 || e.plain < 0 || e.linked >= 999 || e.plain >= 999) return false;
+      cell.linked = static_cast<int16_t>(e.linked);
+      cell.plain = static_cast<int16_t>(e.plain);
+      uint8_t links = 0;
+      for (int k = 0; k < 6; ++k) {
+        const int dir = kWalkDirections[k];
+        int nc = c, nr = r;
+        StepHex(nc, nr, dir);
+        if (g.On(nc, nr) && g.Link(i, dir) != 0 && g.Link(g.Index(nc, nr), Opposite(dir)) != 0)
+          links = static_cast<uint8_t>(links | (1 << k));
+      }
+      cell.links = links;
+    }
+  }
+  const int own = (m.col - box.c0 + 1) + lw * (m.row - box.r0 + 1);
+  cells[own].counter = 1;
+  if (!Offer(own)) return false;
+
   int d = HexDistance(farCol, farRow, m.col, m.row);
-  RangeTables& t = range_tables;
-  t.Begin(g);
-  const WalkOffsets offsets(g.w);
-  const int farIndex = g.Index(farCol, farRow);
-  uint32_t* evaluated = t.evaluated.data();
-  const uint32_t* touched = t.touched.data();
+  const int far = (farCol - box.c0 + 1) + lw * (farRow - box.r0 + 1);
   for (;;) {
     bool passChanged = false;
     int k = 1;
     while (k <= d) {
-      bool ringChanged = false;
-      t.Ring(k);
-      if (t.RingSettled(k)) {
-        ++k;
-        continue;
-      }
-      t.ringWalked[static_cast<std::size_t>(k)] = ++t.tick;
-      if (k > t.ringsListed) t.ListRing(g, box, m.col, m.row, k);
-      const std::size_t end = t.ringBegin[static_cast<std::size_t>(k) + 1];
-      for (std::size_t e = t.ringBegin[static_cast<std::size_t>(k)]; e < end; ++e) {
-        const int i = t.ringHexes[e].i;
-        const uint32_t last = evaluated[i];
-        if (last >= t.start && touched[i] <= last) continue;
-        const int c = t.ringHexes[e].col, r = t.ringHexes[e].row;
-        const int current = g.cost[i];
-        const bool inside = c > 0 && c < g.w - 1 && r > 0 && r < g.h - 1;
-        const bool first = last < t.start;
-        if (first && !m.costOne) {
-          const EnteredCosts e = CostsOfEntering(g, m, i);
-          t.linked[static_cast<std::size_t>(i)] = static_cast<int16_t>(e.linked);
-          t.plain[static_cast<std::size_t>(i)] = static_cast<int16_t>(e.plain);
-        }
-        evaluated[i] = t.tick;
-        const int v = RangeRelaxSome(g, m, offsets, c, r, i, inside, first, last, k, current, t);
-        if (v >= 0 && (current == kUnreached || v < current)) {
-          g.cost[i] = static_cast<int16_t>(std::min(v, 32767));
-          t.Changed(i, k);
-          ringChanged = true;
-        }
-      }
+      const bool ringChanged = Walk(k);
+      if (overflow_) return false;
       if (ringChanged) {
         passChanged = true;
         k = std::max(k - 2, 0) + 1;
@@ -289,10 +330,28 @@ void RelaxRange(Grid& g, const Mover& m, const Box& box, int farCol, int farRow)
         ++k;
       }
     }
-    const int far = g.cost[farIndex];
-    if (!passChanged || (far != kUnreached && far <= d)) return;
+    const int farCost = cells[far].cost;
+    if (!passChanged || (farCost != kFar && farCost <= d)) break;
     ++d;
   }
+
+  for (int r = box.r0; r <= box.r1; ++r) {
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const Cell& cell = cells[(c - box.c0 + 1) + lw * (r - box.r0 + 1)];
+      if (cell.cost == kWall) continue;
+      const int i = g.Index(c, r);
+      g.cost[i] = static_cast<int16_t>(cell.cost == kFar ? kUnreached : cell.cost);
+      g.Moves(i, 0) = cell.counter == kNoCounter ? 0 : cell.counter;
+    }
+  }
+  return true;
+}
+
+RangeOffers range_offers;
+
+void RelaxRange(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
+  if (!g.hexWeather && RelaxationStamps::SkippingAllowed() && range_offers.Relax(g, m, box, farCol, farRow)) return;
+  RelaxRangeInFull(g, m, box, farCol, farRow);
 }
 
 // Drops reached hexes that the unit may pass through but not stop in.
