@@ -119,44 +119,47 @@ class RangeOffers {
   bool Relax(Grid& g, const Mover& m, const Box& box, int farCol, int farRow);
 
  private:
-  static constexpr int32_t kWall = -2;      // blocked, or outside the box
-  static constexpr int32_t kFar = 1 << 30;  // not reached
+  static constexpr int16_t kWall = -2;     // blocked, or outside the box
+  static constexpr int16_t kFar = 32767;   // not reached
   static constexpr uint8_t kNoCounter = 255;
+  static constexpr uint8_t kOdd = 0x80;    // in flags: the hex lies in an odd column
 
   struct Cell {
-    int32_t cost = kWall;
-    int32_t offer = kFar;
-    int16_t linked = 0, plain = 0;          // step costs into the hex
+    int16_t cost = kWall;
+    int16_t offer = kFar;
+    int16_t linked = 0, plain = 0;  // step costs into the hex
     uint8_t counter = kNoCounter, offerCounter = kNoCounter;
     uint8_t zoc = 0;
-    uint8_t links = 0;                      // bit e: the step toward neighbour e runs along a link of both
-    uint8_t odd = 0;                        // the hex lies in an odd column
-    int32_t slot = -1;                      // position in the ring lists, -1 for none
+    uint8_t flags = 0;              // bit e: the step toward neighbour e runs along a link of both
   };
 
   // The rings of the box around the unit, kept while the unit's place in the box and
-  // the box's shape stay the same: for each cell of the copy its slot, the slots of
-  // ring k from ringBegin[k] to ringBegin[k + 1] - 1 in walk order.
+  // the box's shape stay the same: for each cell of the copy its slot (-1 for none),
+  // the cells of ring k in slots ringBegin[k] to ringBegin[k + 1] - 1 in walk order.
   struct Rings {
     int parity = -1, dc0 = 0, dc1 = 0, dr0 = 0, dr1 = 0;
     std::vector<int32_t> slotOf;
     std::vector<int32_t> cellOf;
     std::vector<int32_t> ringBegin;
-    int last = 0;  // the outermost ring holding a hex of the box
+    int last = 0;           // the outermost ring holding a hex of the box
     bool complete = false;  // every hex of the box but the unit's own is listed
   };
   void ListRings(const Mover& m, const Box& box, int lw, int lh);
+  void Bind(Grid& g, const Mover& m, const Box& box, int lw);
 
   bool Offer(int li);
   bool Walk(int k);
-  void Mark(int slot) { marks_[static_cast<std::size_t>(slot) >> 6] |= uint64_t{1} << (slot & 63); }
+  void Mark(int li) {
+    const int slot = rings_.slotOf[static_cast<std::size_t>(li)];
+    marks_[static_cast<std::size_t>(slot) >> 6] |= uint64_t{1} << (slot & 63);
+  }
 
   std::vector<Cell> cells_;
+  std::vector<uint8_t> ownLinks_;
   std::vector<uint64_t> marks_;
   Rings rings_;
   int offsets_[2][6] = {};
   int zoneRate_ = 0;
-  bool costOne_ = false;
   bool overflow_ = false;
 };
 
@@ -184,9 +187,9 @@ void RangeOffers::ListRings(const Mover& m, const Box& box, int lw, int lh) {
   for (int k = 1; k <= reach; ++k) {
     RingVisitBefore(m.col, m.row, k, [&](int c, int row) {
       if (!box.Holds(c, row)) return;
-      const std::size_t li = static_cast<std::size_t>(c - box.c0 + 1) + static_cast<std::size_t>(lw) * static_cast<std::size_t>(row - box.r0 + 1);
-      r.slotOf[li] = static_cast<int32_t>(r.cellOf.size());
-      r.cellOf.push_back(static_cast<int32_t>(li));
+      const int li = (c - box.c0 + 1) + lw * (row - box.r0 + 1);
+      r.slotOf[static_cast<std::size_t>(li)] = static_cast<int32_t>(r.cellOf.size());
+      r.cellOf.push_back(li);
     });
     r.ringBegin.push_back(static_cast<int32_t>(r.cellOf.size()));
     if (r.ringBegin[static_cast<std::size_t>(k) + 1] > r.ringBegin[static_cast<std::size_t>(k)]) r.last = k;
@@ -194,30 +197,87 @@ void RangeOffers::ListRings(const Mover& m, const Box& box, int lw, int lh) {
   r.complete = r.cellOf.size() + 1 == static_cast<std::size_t>(lw - 2) * static_cast<std::size_t>(lh - 2);
 }
 
+// Copies the box into the cells (lw wide, with a border of walls): values, zones, the
+// step costs into each hex and the links between neighbours.
+void RangeOffers::Bind(Grid& g, const Mover& m, const Box& box, int lw) {
+  Cell* const cells = cells_.data();
+  uint8_t* const own = ownLinks_.data();
+  const bool links = !m.costOne && g.layers != nullptr;
+  bool anyLink = false;
+  for (int r = box.r0; r <= box.r1; ++r) {
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const int i = g.Index(c, r);
+      const int v = g.cost[i];
+      if (v <= kBlocked) continue;
+      const int li = (c - box.c0 + 1) + lw * (r - box.r0 + 1);
+      Cell& cell = cells[li];
+      cell.cost = static_cast<int16_t>(v == kUnreached ? kFar : v);
+      cell.zoc = static_cast<uint8_t>(g.Zoc(m.zocLayer, i));
+      cell.flags = (c & 1) != 0 ? kOdd : 0;
+      if (m.costOne) {
+        cell.linked = cell.plain = 1;
+        continue;
+      }
+      const EnteredCosts e = CostsOfEntering(g, m, i);
+      if (e.linked < 0 || e.plain < 0 || e.linked >= 999 || e.plain >= 999) {
+        overflow_ = true;
+        return;
+      }
+      cell.linked = static_cast<int16_t>(e.linked);
+      cell.plain = static_cast<int16_t>(e.plain);
+      if (!links) continue;
+      uint8_t mask = 0;
+      for (int k = 0; k < 6; ++k)
+        if (g.Link(i, kWalkDirections[k]) != 0) mask = static_cast<uint8_t>(mask | (1 << k));
+      own[li] = mask;
+      anyLink = anyLink || mask != 0;
+    }
+  }
+  if (!anyLink) return;
+  // A step runs along a link when both hexes have one toward each other. Walls take no
+  // steps, so their links are left out.
+  for (int r = box.r0; r <= box.r1; ++r) {
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const int li = (c - box.c0 + 1) + lw * (r - box.r0 + 1);
+      const uint8_t mask = own[li];
+      if (mask == 0 || cells[li].cost == kWall) continue;
+      const int* off = offsets_[c & 1];
+      uint8_t both = 0;
+      for (int k = 0; k < 6; ++k) {
+        const int back = (k + 3) % 6;  // walk order lists opposite directions three apart
+        if ((mask >> k & 1) != 0 && (own[li + off[k]] >> back & 1) != 0) both = static_cast<uint8_t>(both | (1 << k));
+      }
+      cells[li].flags = static_cast<uint8_t>(cells[li].flags | both);
+    }
+  }
+}
+
 // Offers the value and counter of cell li to its neighbours. The copy has a border of
 // walls around the box, so the six neighbours of a cell of the box always lie in it.
 inline bool RangeOffers::Offer(int li) {
   Cell* const cells = cells_.data();
-  const Cell& n = cells[li];
+  const Cell n = cells[li];
   const int nv = n.cost;
   const int zN = n.zoc;
-  const int counter = n.counter == kNoCounter ? 1000 : n.counter + 1;
-  const int* off = offsets_[n.odd];
+  const int counter = n.counter + 1;  // 256 when it has none: never offered
+  const int* off = offsets_[(n.flags & kOdd) != 0 ? 1 : 0];
   for (int e = 0; e < 6; ++e) {
-    Cell& h = cells[li + off[e]];
+    const int hl = li + off[e];
+    Cell& h = cells[hl];
     if (h.cost == kWall) continue;
     const int zH = h.zoc;
-    const int step = costOne_ ? 1 : ((n.links >> e) & 1) != 0 ? h.linked : h.plain;
-    const int total = nv + ChargeZone(step, zH, zN, zoneRate_, nv);
+    int step = (n.flags >> e & 1) != 0 ? h.linked : h.plain;
+    if (zH == 1) step = ChargeZone(step, zH, zN, zoneRate_, nv);
+    const int total = nv + step;
     if (total < h.offer) {
-      if (total >= 32767) return false;
-      h.offer = total;
-      if (total < h.cost) Mark(h.slot);
+      if (total >= kFar) return false;
+      h.offer = static_cast<int16_t>(total);
+      if (total < h.cost) Mark(hl);
     }
-    if (zH + zN < 2 && counter < h.offerCounter) {
+    if (counter < h.offerCounter && zH + zN < 2) {
       if (counter > 253) return false;
       h.offerCounter = static_cast<uint8_t>(counter);
-      if (counter < h.counter) Mark(h.slot);
+      if (counter < h.counter) Mark(hl);
     }
   }
   return true;
@@ -235,7 +295,7 @@ bool RangeOffers::Walk(int k) {
   int at = begin;
   while (at < end) {
     const std::size_t word = static_cast<std::size_t>(at) >> 6;
-    uint64_t bits = marks[word] & (~uint64_t{0} << (at & 63));
+    const uint64_t bits = marks[word] & (~uint64_t{0} << (at & 63));
     if (bits == 0) {
       at = static_cast<int>((word + 1) << 6);
       continue;
@@ -270,47 +330,21 @@ bool RangeOffers::Relax(Grid& g, const Mover& m, const Box& box, int farCol, int
   ListRings(m, box, lw, lh);
   if (!rings_.complete) return false;
   zoneRate_ = m.zoneRate;
-  costOne_ = m.costOne;
   overflow_ = false;
   for (int odd = 0; odd < 2; ++odd)
     for (int e = 0; e < 6; ++e) {
-      int c = 2 + odd, r = 1;  // a cell of that column parity away from the border
+      int c = 2 + odd, r = 1;  // a column of that parity
       StepHex(c, r, kWalkDirections[e]);
       offsets_[odd][e] = (c - 2 - odd) + lw * (r - 1);
     }
   const std::size_t count = static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh);
   cells_.assign(count, Cell{});
+  ownLinks_.assign(count, 0);
   marks_.assign((rings_.cellOf.size() >> 6) + 1, 0);
+  Bind(g, m, box, lw);
+  if (overflow_) return false;
 
   Cell* const cells = cells_.data();
-  const int32_t* slotOf = rings_.slotOf.data();
-  for (int r = box.r0; r <= box.r1; ++r) {
-    for (int c = box.c0; c <= box.c1; ++c) {
-      const int i = g.Index(c, r);
-      const int v = g.cost[i];
-      if (v <= kBlocked) continue;
-      const int li = (c - box.c0 + 1) + lw * (r - box.r0 + 1);
-      Cell& cell = cells[li];
-      cell.cost = v == kUnreached ? kFar : v;
-      cell.zoc = static_cast<uint8_t>(g.Zoc(m.zocLayer, i));
-      cell.odd = static_cast<uint8_t>(c & 1);
-      cell.slot = slotOf[li];
-      if (m.costOne) continue;
-      const EnteredCosts e = CostsOfEntering(g, m, i);
-      if (e.linked < 0 || e.plain < 0 || e.linked >= 999 || e.plain >= 999) return false;
-      cell.linked = static_cast<int16_t>(e.linked);
-      cell.plain = static_cast<int16_t>(e.plain);
-      uint8_t links = 0;
-      for (int k = 0; k < 6; ++k) {
-        const int dir = kWalkDirections[k];
-        int nc = c, nr = r;
-        StepHex(nc, nr, dir);
-        if (g.On(nc, nr) && g.Link(i, dir) != 0 && g.Link(g.Index(nc, nr), Opposite(dir)) != 0)
-          links = static_cast<uint8_t>(links | (1 << k));
-      }
-      cell.links = links;
-    }
-  }
   const int own = (m.col - box.c0 + 1) + lw * (m.row - box.r0 + 1);
   cells[own].counter = 1;
   if (!Offer(own)) return false;
@@ -336,11 +370,12 @@ bool RangeOffers::Relax(Grid& g, const Mover& m, const Box& box, int farCol, int
   }
 
   for (int r = box.r0; r <= box.r1; ++r) {
+    const Cell* row = cells + (1 + lw * (r - box.r0 + 1));
     for (int c = box.c0; c <= box.c1; ++c) {
-      const Cell& cell = cells[(c - box.c0 + 1) + lw * (r - box.r0 + 1)];
+      const Cell& cell = row[c - box.c0];
       if (cell.cost == kWall) continue;
       const int i = g.Index(c, r);
-      g.cost[i] = static_cast<int16_t>(cell.cost == kFar ? kUnreached : cell.cost);
+      g.cost[i] = cell.cost == kFar ? kUnreached : cell.cost;
       g.Moves(i, 0) = cell.counter == kNoCounter ? 0 : cell.counter;
     }
   }
