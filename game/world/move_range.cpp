@@ -122,98 +122,112 @@ class RangeOffers {
   static constexpr int16_t kWall = -2;     // blocked, or outside the box
   static constexpr int16_t kFar = 32767;   // not reached
   static constexpr uint8_t kNoCounter = 255;
-  static constexpr uint8_t kOdd = 0x80;    // in flags: the hex lies in an odd column
 
+  // The hexes of the box in ring order: cell 0 stands for every hex outside the box,
+  // cell 1 is the unit's hex, ring k (k >= 1) fills cells ringBegin[k] to
+  // ringBegin[k + 1] - 1 in walk order. A cell's mark in the ring lists is the bit of
+  // its number. A wall's offer and offered counter are below anything offered, so it
+  // takes no offer and is never marked.
   struct Cell {
     int16_t cost = kWall;
-    int16_t offer = kFar;
+    int16_t offer = INT16_MIN;
     int16_t linked = 0, plain = 0;  // step costs into the hex
-    uint8_t counter = kNoCounter, offerCounter = kNoCounter;
+    uint8_t counter = kNoCounter, offerCounter = 0;
     uint8_t zoc = 0;
-    uint8_t flags = 0;              // bit e: the step toward neighbour e runs along a link of both
+    uint8_t links = 0;  // bit e: the step toward neighbour e runs along a link of both
   };
 
-  // The rings of the box around the unit, kept while the unit's place in the box and
-  // the box's shape stay the same: for each cell of the copy its slot (-1 for none),
-  // the cells of ring k in slots ringBegin[k] to ringBegin[k + 1] - 1 in walk order.
-  struct Rings {
+  // The layout of the box around the unit, kept while the unit's place in the box and
+  // the box's shape stay the same: the cell of each hex of the box (indexed like the
+  // box with a border of one hex all round, the border cell 0) and the six neighbours
+  // of each cell in walk order.
+  struct Layout {
     int parity = -1, dc0 = 0, dc1 = 0, dr0 = 0, dr1 = 0;
-    std::vector<int32_t> slotOf;
     std::vector<int32_t> cellOf;
+    std::vector<int32_t> near;
     std::vector<int32_t> ringBegin;
-    int last = 0;           // the outermost ring holding a hex of the box
-    bool complete = false;  // every hex of the box but the unit's own is listed
+    int cells = 0;
+    int last = 0;  // the outermost ring holding a hex of the box
   };
-  void ListRings(const Mover& m, const Box& box, int lw, int lh);
+  void Lay(const Mover& m, const Box& box, int lw, int lh);
   void Bind(Grid& g, const Mover& m, const Box& box, int lw);
 
-  bool Offer(int li);
+  bool Offer(int s);
   bool Walk(int k);
-  void Mark(int li) {
-    const int slot = rings_.slotOf[static_cast<std::size_t>(li)];
-    marks_[static_cast<std::size_t>(slot) >> 6] |= uint64_t{1} << (slot & 63);
-  }
 
   std::vector<Cell> cells_;
   std::vector<uint8_t> ownLinks_;
   std::vector<uint64_t> marks_;
-  Rings rings_;
-  int offsets_[2][6] = {};
+  Layout layout_;
   int zoneRate_ = 0;
   bool overflow_ = false;
 };
 
-void RangeOffers::ListRings(const Mover& m, const Box& box, int lw, int lh) {
-  Rings& r = rings_;
+void RangeOffers::Lay(const Mover& m, const Box& box, int lw, int lh) {
+  Layout& l = layout_;
   const int parity = m.col & 1;
-  if (r.parity == parity && r.dc0 == box.c0 - m.col && r.dc1 == box.c1 - m.col && r.dr0 == box.r0 - m.row &&
-      r.dr1 == box.r1 - m.row)
+  if (l.parity == parity && l.dc0 == box.c0 - m.col && l.dc1 == box.c1 - m.col && l.dr0 == box.r0 - m.row &&
+      l.dr1 == box.r1 - m.row)
     return;
-  r.parity = parity;
-  r.dc0 = box.c0 - m.col;
-  r.dc1 = box.c1 - m.col;
-  r.dr0 = box.r0 - m.row;
-  r.dr1 = box.r1 - m.row;
-  r.slotOf.assign(static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh), -1);
-  r.cellOf.clear();
-  r.ringBegin.assign(2, 0);
+  l.parity = parity;
+  l.dc0 = box.c0 - m.col;
+  l.dc1 = box.c1 - m.col;
+  l.dr0 = box.r0 - m.row;
+  l.dr1 = box.r1 - m.row;
+  l.cellOf.assign(static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh), 0);
+  auto local = [&](int c, int r) { return static_cast<std::size_t>(c - box.c0 + 1) + static_cast<std::size_t>(lw) * static_cast<std::size_t>(r - box.r0 + 1); };
+  l.cellOf[local(m.col, m.row)] = 1;
+  int next = 2;
+  l.ringBegin.assign({1, 2});
   // Every hex of the box lies within the distance of the farthest corner, give or take
   // the half row of the column offsets.
   int reach = 0;
   for (int c : {box.c0, box.c1})
-    for (int row : {box.r0, box.r1}) reach = std::max(reach, HexDistance(c, row, m.col, m.row));
+    for (int r : {box.r0, box.r1}) reach = std::max(reach, HexDistance(c, r, m.col, m.row));
   reach += 1;
-  r.last = 0;
+  l.last = 0;
   for (int k = 1; k <= reach; ++k) {
-    RingVisitBefore(m.col, m.row, k, [&](int c, int row) {
-      if (!box.Holds(c, row)) return;
-      const int li = (c - box.c0 + 1) + lw * (row - box.r0 + 1);
-      r.slotOf[static_cast<std::size_t>(li)] = static_cast<int32_t>(r.cellOf.size());
-      r.cellOf.push_back(li);
+    RingVisitBefore(m.col, m.row, k, [&](int c, int r) {
+      if (box.Holds(c, r)) l.cellOf[local(c, r)] = next++;
     });
-    r.ringBegin.push_back(static_cast<int32_t>(r.cellOf.size()));
-    if (r.ringBegin[static_cast<std::size_t>(k) + 1] > r.ringBegin[static_cast<std::size_t>(k)]) r.last = k;
+    l.ringBegin.push_back(next);
+    if (l.ringBegin[static_cast<std::size_t>(k) + 1] > l.ringBegin[static_cast<std::size_t>(k)]) l.last = k;
   }
-  r.complete = r.cellOf.size() + 1 == static_cast<std::size_t>(lw - 2) * static_cast<std::size_t>(lh - 2);
+  l.cells = next;
+  l.near.assign(static_cast<std::size_t>(next) * 6, 0);
+  for (int r = box.r0; r <= box.r1; ++r)
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const int s = l.cellOf[local(c, r)];
+      for (int e = 0; e < 6; ++e) {
+        int nc = c, nr = r;
+        StepHex(nc, nr, kWalkDirections[e]);
+        l.near[static_cast<std::size_t>(s) * 6 + static_cast<std::size_t>(e)] = box.Holds(nc, nr) ? l.cellOf[local(nc, nr)] : 0;
+      }
+    }
+  // A hex of the box left out of the rings (none should be) would read as outside it.
+  if (next - 1 != (box.c1 - box.c0 + 1) * (box.r1 - box.r0 + 1)) l.parity = -2;
 }
 
-// Copies the box into the cells (lw wide, with a border of walls): values, zones, the
-// step costs into each hex and the links between neighbours.
+// Copies the box into the cells: values, zones, the step costs into each hex and the
+// links between neighbours.
 void RangeOffers::Bind(Grid& g, const Mover& m, const Box& box, int lw) {
   Cell* const cells = cells_.data();
   uint8_t* const own = ownLinks_.data();
+  const int32_t* const cellOf = layout_.cellOf.data();
   const bool links = !m.costOne && g.layers != nullptr;
   bool anyLink = false;
   for (int r = box.r0; r <= box.r1; ++r) {
+    const int32_t* rowCells = cellOf + (1 + lw * (r - box.r0 + 1));
     for (int c = box.c0; c <= box.c1; ++c) {
       const int i = g.Index(c, r);
       const int v = g.cost[i];
       if (v <= kBlocked) continue;
-      const int li = (c - box.c0 + 1) + lw * (r - box.r0 + 1);
-      Cell& cell = cells[li];
+      const int s = rowCells[c - box.c0];
+      Cell& cell = cells[s];
       cell.cost = static_cast<int16_t>(v == kUnreached ? kFar : v);
+      cell.offer = kFar;
+      cell.offerCounter = kNoCounter;
       cell.zoc = static_cast<uint8_t>(g.Zoc(m.zocLayer, i));
-      cell.flags = (c & 1) != 0 ? kOdd : 0;
       if (m.costOne) {
         cell.linked = cell.plain = 1;
         continue;
@@ -229,66 +243,61 @@ void RangeOffers::Bind(Grid& g, const Mover& m, const Box& box, int lw) {
       uint8_t mask = 0;
       for (int k = 0; k < 6; ++k)
         if (g.Link(i, kWalkDirections[k]) != 0) mask = static_cast<uint8_t>(mask | (1 << k));
-      own[li] = mask;
+      own[s] = mask;
       anyLink = anyLink || mask != 0;
     }
   }
   if (!anyLink) return;
-  // A step runs along a link when both hexes have one toward each other. Walls take no
-  // steps, so their links are left out.
-  for (int r = box.r0; r <= box.r1; ++r) {
-    for (int c = box.c0; c <= box.c1; ++c) {
-      const int li = (c - box.c0 + 1) + lw * (r - box.r0 + 1);
-      const uint8_t mask = own[li];
-      if (mask == 0 || cells[li].cost == kWall) continue;
-      const int* off = offsets_[c & 1];
-      uint8_t both = 0;
-      for (int k = 0; k < 6; ++k) {
-        const int back = (k + 3) % 6;  // walk order lists opposite directions three apart
-        if ((mask >> k & 1) != 0 && (own[li + off[k]] >> back & 1) != 0) both = static_cast<uint8_t>(both | (1 << k));
-      }
-      cells[li].flags = static_cast<uint8_t>(cells[li].flags | both);
-    }
+  // A step runs along a link when both hexes have one toward each other (walk order
+  // lists opposite directions three apart). Walls take no steps; cell 0 has no links.
+  const int32_t* const near = layout_.near.data();
+  for (int s = 1; s < layout_.cells; ++s) {
+    const uint8_t mask = own[s];
+    if (mask == 0 || cells[s].cost == kWall) continue;
+    uint8_t both = 0;
+    for (int e = 0; e < 6; ++e)
+      if ((mask >> e & 1) != 0 && (own[near[6 * s + e]] >> ((e + 3) % 6) & 1) != 0) both = static_cast<uint8_t>(both | (1 << e));
+    cells[s].links = both;
   }
 }
 
-// Offers the value and counter of cell li to its neighbours. The copy has a border of
-// walls around the box, so the six neighbours of a cell of the box always lie in it.
-inline bool RangeOffers::Offer(int li) {
+// Offers the value and counter of cell s to its neighbours.
+inline bool RangeOffers::Offer(int s) {
   Cell* const cells = cells_.data();
-  const Cell n = cells[li];
+  uint64_t* const marks = marks_.data();
+  const int32_t* const near = layout_.near.data() + 6 * s;
+  const Cell n = cells[s];
   const int nv = n.cost;
   const int zN = n.zoc;
   const int counter = n.counter + 1;  // 256 when it has none: never offered
-  const int* off = offsets_[(n.flags & kOdd) != 0 ? 1 : 0];
+  if (nv + 999 >= kFar) return false;  // a total could reach the cut
   for (int e = 0; e < 6; ++e) {
-    const int hl = li + off[e];
-    Cell& h = cells[hl];
-    if (h.cost == kWall) continue;
+    const int t = near[e];
+    Cell& h = cells[t];
     const int zH = h.zoc;
-    int step = (n.flags >> e & 1) != 0 ? h.linked : h.plain;
+    int step = (n.links >> e & 1) != 0 ? h.linked : h.plain;
     if (zH == 1) step = ChargeZone(step, zH, zN, zoneRate_, nv);
     const int total = nv + step;
+    bool mark = false;
     if (total < h.offer) {
-      if (total >= kFar) return false;
       h.offer = static_cast<int16_t>(total);
-      if (total < h.cost) Mark(hl);
+      mark = total < h.cost;
     }
     if (counter < h.offerCounter && zH + zN < 2) {
       if (counter > 253) return false;
       h.offerCounter = static_cast<uint8_t>(counter);
-      if (counter < h.counter) Mark(hl);
+      mark = mark || counter < h.counter;
     }
+    if (mark) marks[t >> 6] |= uint64_t{1} << (t & 63);
   }
   return true;
 }
 
 // One walk of ring k: takes the marked hexes in walk order. True when a value changed.
 bool RangeOffers::Walk(int k) {
-  if (k > rings_.last) return false;
-  const int begin = rings_.ringBegin[static_cast<std::size_t>(k)];
-  const int end = rings_.ringBegin[static_cast<std::size_t>(k) + 1];
-  const int32_t* cellOf = rings_.cellOf.data();
+  if (k > layout_.last) return false;
+  const int begin = layout_.ringBegin[static_cast<std::size_t>(k)];
+  const int end = layout_.ringBegin[static_cast<std::size_t>(k) + 1];
   uint64_t* marks = marks_.data();
   Cell* const cells = cells_.data();
   bool changed = false;
@@ -300,12 +309,11 @@ bool RangeOffers::Walk(int k) {
       at = static_cast<int>((word + 1) << 6);
       continue;
     }
-    const int slot = static_cast<int>((word << 6) + static_cast<std::size_t>(std::countr_zero(bits)));
-    if (slot >= end) break;
-    marks[word] &= ~(uint64_t{1} << (slot & 63));
-    at = slot + 1;
-    const int li = cellOf[slot];
-    Cell& h = cells[li];
+    const int s = static_cast<int>((word << 6) + static_cast<std::size_t>(std::countr_zero(bits)));
+    if (s >= end) break;
+    marks[word] &= ~(uint64_t{1} << (s & 63));
+    at = s + 1;
+    Cell& h = cells[s];
     bool moved = false;
     if (h.offer < h.cost) {
       h.cost = h.offer;
@@ -315,7 +323,7 @@ bool RangeOffers::Walk(int k) {
       h.counter = h.offerCounter;
       moved = true;
     }
-    if (moved && !Offer(li)) {
+    if (moved && !Offer(s)) {
       overflow_ = true;
       return false;
     }
@@ -327,30 +335,23 @@ bool RangeOffers::Relax(Grid& g, const Mover& m, const Box& box, int farCol, int
   if (m.zoneRate >= 999) return false;
   const int lw = box.c1 - box.c0 + 3, lh = box.r1 - box.r0 + 3;
   if (lw < 3 || lh < 3) return false;
-  ListRings(m, box, lw, lh);
-  if (!rings_.complete) return false;
+  Lay(m, box, lw, lh);
+  if (layout_.parity < 0) return false;
   zoneRate_ = m.zoneRate;
   overflow_ = false;
-  for (int odd = 0; odd < 2; ++odd)
-    for (int e = 0; e < 6; ++e) {
-      int c = 2 + odd, r = 1;  // a column of that parity
-      StepHex(c, r, kWalkDirections[e]);
-      offsets_[odd][e] = (c - 2 - odd) + lw * (r - 1);
-    }
-  const std::size_t count = static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh);
+  const std::size_t count = static_cast<std::size_t>(layout_.cells);
   cells_.assign(count, Cell{});
   ownLinks_.assign(count, 0);
-  marks_.assign((rings_.cellOf.size() >> 6) + 1, 0);
+  marks_.assign((count >> 6) + 1, 0);
   Bind(g, m, box, lw);
   if (overflow_) return false;
 
   Cell* const cells = cells_.data();
-  const int own = (m.col - box.c0 + 1) + lw * (m.row - box.r0 + 1);
-  cells[own].counter = 1;
-  if (!Offer(own)) return false;
+  cells[1].counter = 1;
+  if (!Offer(1)) return false;
 
   int d = HexDistance(farCol, farRow, m.col, m.row);
-  const int far = (farCol - box.c0 + 1) + lw * (farRow - box.r0 + 1);
+  const int far = layout_.cellOf[static_cast<std::size_t>(farCol - box.c0 + 1) + static_cast<std::size_t>(lw) * static_cast<std::size_t>(farRow - box.r0 + 1)];
   for (;;) {
     bool passChanged = false;
     int k = 1;
@@ -369,10 +370,11 @@ bool RangeOffers::Relax(Grid& g, const Mover& m, const Box& box, int farCol, int
     ++d;
   }
 
+  const int32_t* const cellOf = layout_.cellOf.data();
   for (int r = box.r0; r <= box.r1; ++r) {
-    const Cell* row = cells + (1 + lw * (r - box.r0 + 1));
+    const int32_t* rowCells = cellOf + (1 + lw * (r - box.r0 + 1));
     for (int c = box.c0; c <= box.c1; ++c) {
-      const Cell& cell = row[c - box.c0];
+      const Cell& cell = cells[rowCells[c - box.c0]];
       if (cell.cost == kWall) continue;
       const int i = g.Index(c, r);
       g.cost[i] = cell.cost == kFar ? kUnreached : cell.cost;
