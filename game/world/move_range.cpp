@@ -41,8 +41,9 @@ int Clamp(int v, int hi) { return std::clamp(v, 0, std::max(hi, 0)); }
 // Ring relaxation of the move range around the unit until the far point settles.
 RelaxationStamps range_stamps;
 
-// The relaxation with every hex evaluated in full (per-hex weather, where each
-// evaluation leaves the ground condition of its hex behind, or skipping switched off).
+// The relaxation with every hex evaluated in full, ring by ring: under per-hex weather
+// (each evaluation leaves the ground condition of its hex behind), with skipping
+// switched off, and where the offers below leave their bounds.
 void RelaxRangeInFull(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
   int d = HexDistance(farCol, farRow, m.col, m.row);
   RelaxationStamps& stamps = range_stamps;
@@ -150,7 +151,7 @@ class RangeOffers {
     int last = 0;  // the outermost ring holding a hex of the box
   };
   void Lay(const Mover& m, const Box& box, int lw, int lh);
-  void Bind(Grid& g, const Mover& m, const Box& box, int lw);
+  void Bind(const Grid& grid, const Mover& m, const Box& box, int lw);
 
   bool Offer(int s);
   bool Walk(int k);
@@ -210,11 +211,19 @@ void RangeOffers::Lay(const Mover& m, const Box& box, int lw, int lh) {
 
 // Copies the box into the cells: values, zones, the step costs into each hex and the
 // links between neighbours.
-void RangeOffers::Bind(Grid& g, const Mover& m, const Box& box, int lw) {
+void RangeOffers::Bind(const Grid& grid, const Mover& m, const Box& box, int lw) {
+  // A private copy of the views: the stores into the cells below cannot reach it, so its
+  // fields stay in registers.
+  const Grid g = grid;
   Cell* const cells = cells_.data();
   uint8_t* const own = ownLinks_.data();
   const int32_t* const cellOf = layout_.cellOf.data();
   const bool links = !m.costOne && g.layers != nullptr;
+  const uint8_t* plane[6] = {};
+  if (links)
+    for (int k = 0; k < 6; ++k) plane[k] = g.layers + g.plane * static_cast<std::size_t>(kWalkDirections[k]);
+  const int zocLayer = m.zocLayer;
+  const bool costOne = m.costOne;
   bool anyLink = false;
   for (int r = box.r0; r <= box.r1; ++r) {
     const int32_t* rowCells = cellOf + (1 + lw * (r - box.r0 + 1));
@@ -227,8 +236,8 @@ void RangeOffers::Bind(Grid& g, const Mover& m, const Box& box, int lw) {
       cell.cost = static_cast<int16_t>(v == kUnreached ? kFar : v);
       cell.offer = kFar;
       cell.offerCounter = kNoCounter;
-      cell.zoc = static_cast<uint8_t>(g.Zoc(m.zocLayer, i));
-      if (m.costOne) {
+      cell.zoc = static_cast<uint8_t>(g.Zoc(zocLayer, i));
+      if (costOne) {
         cell.linked = cell.plain = 1;
         continue;
       }
@@ -240,9 +249,9 @@ void RangeOffers::Bind(Grid& g, const Mover& m, const Box& box, int lw) {
       cell.linked = static_cast<int16_t>(e.linked);
       cell.plain = static_cast<int16_t>(e.plain);
       if (!links) continue;
-      uint8_t mask = 0;
-      for (int k = 0; k < 6; ++k)
-        if (g.Link(i, kWalkDirections[k]) != 0) mask = static_cast<uint8_t>(mask | (1 << k));
+      const uint8_t mask = static_cast<uint8_t>((plane[0][i] != 0 ? 1 : 0) | (plane[1][i] != 0 ? 2 : 0) |
+                                                (plane[2][i] != 0 ? 4 : 0) | (plane[3][i] != 0 ? 8 : 0) |
+                                                (plane[4][i] != 0 ? 16 : 0) | (plane[5][i] != 0 ? 32 : 0));
       own[s] = mask;
       anyLink = anyLink || mask != 0;
     }
