@@ -10,7 +10,7 @@
 #include "mapeditor/document/nation_set.h"
 #include "mapeditor/document/objective_list.h"
 #include "mapeditor/document/view_drawing.h"
-#include "mapeditor/tiling/bitmap_utility.h"
+#include "mapeditor/bitmaps/bitmap_utility.h"
 #include "platform/basic/strings.h"
 #include "platform/files/dir.h"
 #include "platform/files/file_numbers.h"

@@ -71,6 +71,7 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mGrid, Click, mGrid_Click);
   UI_HANDLE(mShowRoadControl, Click, mShowRoadControl_Click);
   UI_HANDLE(mHelp, Click, mHelp_Click);
+  UI_HANDLE(LoadBitmap, Click, LoadBitmap_Click);
 }
 
 void Form1::InitializeComponent() {
@@ -182,6 +183,8 @@ void Form1::InitializeComponent() {
         &mFindProblems,     &mRndWoods,      &mGridSet,      &mLandMasses,  &mVerify,
         &mShowJump,         &mHideJump})
     m->SetEnabled(false);
+  // The Bitmap Utility is in.
+  LoadBitmap.SetEnabled(true);
 }
 
 void Form1::Form_Load() {

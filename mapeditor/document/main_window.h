@@ -70,6 +70,8 @@ class Form1 : public ui::Form {
   void mGrid_Click();
   void mShowRoadControl_Click();
   void mHelp_Click();
+  // File, "Bitmap Utilities": opens the Bitmap Utility.
+  void LoadBitmap_Click();
 
   // The layout of the controls for the window's client size; startUp chooses the
   // start-up variant (large changes of the bars are the spans, the road strip shows
