@@ -70,6 +70,13 @@ inline bool SameColours(const gdi::Surface& a, const gdi::Surface& b) {
 class BitmapTest : public EditorTest {
  protected:
   void SetUp() override {
+    // The picture tools' program-wide state as a fresh start of the editor has it.
+    ImageBytes.Erase();
+    ConvertedPixels.Erase();
+    NewColour.Erase();
+    ReplaceColourMode = 0;
+    BitmapFileName.clear();
+    BitmapFilePath.clear();
     EditorTest::SetUp();
     pictures = root / "pictures";
     fs::create_directories(pictures);
