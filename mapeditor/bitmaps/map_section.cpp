@@ -35,8 +35,8 @@ void Form9::InitializeComponent() {
   constexpr int T = ui::kTwipsPerPixel;
   SetCaption("Map to Bitmap");
   SetBorderStyle(ui::vbFixedDialog);
-  SetInnerPixelSize(340, 170);
-  Move((ui::ScreenPixelWidth() - 340) / 2 * T, (ui::ScreenPixelHeight() - 170) / 2 * T);
+  SetInnerPixelSize(340, 142);
+  Move((ui::ScreenPixelWidth() - 340) / 2 * T, (ui::ScreenPixelHeight() - 142) / 2 * T);
   Label3.SetCaption("Convert a section of the map to a bitmap.");
   Label3.SetFontBold(true);
   Label3.Move(14 * T, 10 * T, 312 * T, 18 * T);
@@ -50,7 +50,7 @@ void Form9::InitializeComponent() {
   Text2.Move(222 * T, 60 * T, 70 * T, 22 * T);
   Label5.SetCaption("If you run out of memory...reduce the Width and Height dimensions.");
   Label5.SetWordWrap(true);
-  Label5.Move(14 * T, 100 * T, 312 * T, 40 * T);
+  Label5.Move(14 * T, 98 * T, 312 * T, 34 * T);
 }
 
 void Form9::Form_Load() {
