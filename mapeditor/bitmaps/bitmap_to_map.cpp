@@ -66,8 +66,7 @@ void TerrainPixel(int terrain, int& red, int& green, int& blue) {
 void ConvertPictureClick(int cx, int cy) {
   // A click outside the converted picture (another picture loaded since) converts
   // nothing.
-  if (!ImageHasPixel(cx, cy) || !ConvertedPixels.IsAllocated() ||
-      !ConvertedPixels.InBounds(cx, cy))
+  if (!ImageHasPixel(cx, cy) || !ConvertedPixels.IsAllocated() || !ConvertedPixels.InBounds(cx, cy))
     return;
   const platform::gdi::Colour clicked = PixelColour(cx, cy);
   const int t = TerrainOfTile(SelectedTile);
@@ -137,7 +136,8 @@ void Form4::SaveSectors_Click() {
       if (!SavePictureOrSay(Picture3.Image(), path)) return;
       ++saved;
     }
-  SetCaption("Saved " + std::to_string(saved) + " sector pictures in " + ProgramPath("\\newsectors"));
+  SetCaption("Saved " + std::to_string(saved) + " sector pictures in " +
+             ProgramPath("\\newsectors"));
 }
 
 }  // namespace mapeditor

@@ -7,6 +7,7 @@
 
 #include "mapeditor/bitmaps/bitmap_to_map.h"
 #include "mapeditor/bitmaps/image_bytes.h"
+#include "mapeditor/bitmaps/map_section.h"
 #include "mapeditor/bitmaps/replace_colour.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
@@ -43,6 +44,12 @@ Form4& BitmapUtility() {
   return window;
 }
 
+void UnloadPictureWindows() {
+  ReplaceColourWindow().Unload();
+  MapSectionWindow().Unload();
+  BitmapUtility().Unload();
+}
+
 bool BitmapLoadedOrSay() {
   if (!BitmapFilePath.empty()) return true;
   ui::MsgBox("Load a bitmap first (File, Load Bitmap).", ui::vbExclamation);
@@ -51,9 +58,9 @@ bool BitmapLoadedOrSay() {
 
 bool SavePictureOrSay(const platform::gdi::Surface& picture, const std::string& path) {
   if (ui::SavePicture(picture, path)) return true;
-  ui::MsgBox("The picture could not be written to " + files::ToProgramPath(files::Resolve(path)) +
-                 ".",
-             ui::vbExclamation);
+  ui::MsgBox(
+      "The picture could not be written to " + files::ToProgramPath(files::Resolve(path)) + ".",
+      ui::vbExclamation);
   return false;
 }
 

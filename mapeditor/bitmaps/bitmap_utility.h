@@ -106,6 +106,9 @@ class Form4 : public ui::Form {
 
 Form4& BitmapUtility();
 
+// Closes the Bitmap Utility and its dialogs (the editor ends).
+void UnloadPictureWindows();
+
 // True when a picture has been loaded into the Bitmap Utility; otherwise tells the
 // user to load one first and gives false.
 bool BitmapLoadedOrSay();

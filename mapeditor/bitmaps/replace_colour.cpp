@@ -106,7 +106,8 @@ void ReplaceClick(Form4& w, int x0, int y0) {
   const int height = std::min(w.Picture2.Height(), ImageHeight());
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y)
-      if (PixelColour(x, y) == clicked) SetPixelColour(x, y, NewColour(0), NewColour(1), NewColour(2));
+      if (PixelColour(x, y) == clicked)
+        SetPixelColour(x, y, NewColour(0), NewColour(1), NewColour(2));
     if (x % kProgressColumns == kProgressColumns - 1 || x == width - 1) {
       WriteImageBytes(w.Picture2.hDC());
       w.SetCaption(b::CStr(x));

@@ -24,9 +24,8 @@ struct Rgb {
 };
 constexpr Rgb kWinterColour = {195, 195, 119};
 // The mud colours, in the order a pixel is compared with them.
-constexpr Rgb kMudColours[7] = {{179, 179, 115}, {239, 219, 127}, {227, 199, 119},
-                                {207, 207, 119}, {223, 219, 123}, {219, 191, 111},
-                                {239, 235, 163}};
+constexpr Rgb kMudColours[7] = {{179, 179, 115}, {239, 219, 127}, {227, 199, 119}, {207, 207, 119},
+                                {223, 219, 123}, {219, 191, 111}, {239, 235, 163}};
 
 bool Matches(const uint8_t* p, const Rgb& c) {
   return p[kRed] == c.red && p[kGreen] == c.green && p[kBlue] == c.blue;

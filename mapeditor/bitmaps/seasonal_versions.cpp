@@ -55,9 +55,9 @@ void BuildMapImageVariants() {
   const std::string base = b::Left(BackgroundPicturePath, b::Len(BackgroundPicturePath) - 4);
   Form1& main = MainWindow();
   main.Label3.SetVisible(true);
-  const char* progress[] = {"Creating Unhighlighted map",        "Creating red hex map",
-                            "Creating Winter map",               "Creating Unhighlighted Winter map",
-                            "Creating Mud map",                  "Creating Unhighlighted Mud map"};
+  const char* progress[] = {"Creating Unhighlighted map", "Creating red hex map",
+                            "Creating Winter map",        "Creating Unhighlighted Winter map",
+                            "Creating Mud map",           "Creating Unhighlighted Mud map"};
   platform::gdi::Surface work;
   bool tablesBuilt = false;
   for (std::size_t i = 0; i < kSeasonalSheets.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include "mapeditor/document/main_window.h"
 
+#include "mapeditor/bitmaps/bitmap_utility.h"
 #include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
@@ -196,6 +197,7 @@ void Form1::Form_Unload() {
            &TilePalette(), &ControlWindow(), &NewMapWindow(), &FileDialog(), &TerrainTypeWindow(),
            &RoadConnectionsWindow(), &TilePatternsWindow()})
     f->Unload();
+  UnloadPictureWindows();
   CloseHexNameFiles();
   ReleaseDrawingSurfaces();
 }

@@ -14,13 +14,16 @@ TEST_F(BitmapTest, OpensFromTheMainWindowAndForgetsTheMapPath) {
   EXPECT_FALSE(utility().Picture2.IsVisibleFlag());
   EXPECT_FALSE(utility().Frame1.IsVisibleFlag());
   EXPECT_EQ(utility().Picture2.Image().Width(), MapMaxCol);
+  // The editor's end closes it.
+  main().Unload();
+  EXPECT_FALSE(utility().IsLoaded());
 }
 
 TEST_F(BitmapTest, OddWidth24BitPicturesKeepArrayAndBitmapInStep) {
   // Rows of 3 pixels are 9 bytes in the file, padded to 12: the array holds 4 bytes per
   // pixel, so every pixel lands where it belongs.
-  const gdi::Surface picture = Picture({{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
-                                        {{10, 11, 12}, {13, 14, 15}, {16, 17, 18}}});
+  const gdi::Surface picture =
+      Picture({{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {{10, 11, 12}, {13, 14, 15}, {16, 17, 18}}});
   Write("odd.bmp", picture);
   Load("odd");  // ".bmp" is added to a typed name without it
   EXPECT_EQ(BitmapFileName, "odd.bmp");
@@ -89,9 +92,9 @@ TEST(ColourRules, ReductionAndSeparationOfSingleValues) {
   struct Reduce {
     int value, reduction, want;
   };
-  for (const Reduce& c : {Reduce{255, 4, 252}, Reduce{130, 4, 128}, Reduce{3, 4, 0},
-                          Reduce{77, 1, 77}, Reduce{255, 256, 0}, Reduce{100, -8, 96},
-                          Reduce{100, 8, 96}})
+  for (const Reduce& c :
+       {Reduce{255, 4, 252}, Reduce{130, 4, 128}, Reduce{3, 4, 0}, Reduce{77, 1, 77},
+        Reduce{255, 256, 0}, Reduce{100, -8, 96}, Reduce{100, 8, 96}})
     EXPECT_EQ(ReduceColourByte(c.value, c.reduction), c.want) << c.value << " by " << c.reduction;
   struct Separate {
     int channel;
@@ -100,8 +103,7 @@ TEST(ColourRules, ReductionAndSeparationOfSingleValues) {
   for (const Separate& c :
        {Separate{kRed, {90, 90, 90}, {90, 0, 0}}, Separate{kRed, {255, 255, 255}, {255, 0, 0}},
         Separate{kRed, {0, 0, 0}, {0, 0, 0}}, Separate{kBlue, {200, 100, 50}, {255, 255, 255}},
-        Separate{kBlue, {50, 100, 200}, {0, 0, 200}},
-        Separate{kGreen, {10, 11, 11}, {0, 11, 0}}}) {
+        Separate{kBlue, {50, 100, 200}, {0, 0, 200}}, Separate{kGreen, {10, 11, 11}, {0, 11, 0}}}) {
     Rgb out = c.in;
     SeparatePixel(c.channel, out.r, out.g, out.b);
     EXPECT_EQ(out, c.want) << "channel " << c.channel << " of " << c.in;

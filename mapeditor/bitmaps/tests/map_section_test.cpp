@@ -1,6 +1,7 @@
 // Key F6: a section of the map as one picture.
 
 #include "mapeditor/bitmaps/map_section.h"
+
 #include "mapeditor/bitmaps/tests/bitmap_test.h"
 #include "mapeditor/document/view_drawing.h"
 
@@ -65,8 +66,8 @@ TEST_F(MapSectionTest, Form9TakesWholeSizesOfAtLeastOne) {
     const char* text;
     int want;
   };
-  for (const Case& c : {Case{"0", 1}, Case{"-3", 1}, Case{"2.5", 2}, Case{"3.5", 4},
-                        Case{"abc", 1}, Case{"99999", 32767}})
+  for (const Case& c : {Case{"0", 1}, Case{"-3", 1}, Case{"2.5", 2}, Case{"3.5", 4}, Case{"abc", 1},
+                        Case{"99999", 32767}})
     EXPECT_EQ(SectionSizeFromText(c.text), c.want) << c.text;
   MapBitmapWidth = 12;
   MapBitmapHeight = 7;

@@ -51,8 +51,8 @@ TEST_F(ReplaceColourTest, TheDialogClampsAndRoundsItsValues) {
     const char* text;
     int want;
   };
-  for (const Case& c : {Case{"300", 255}, Case{"-5", 0}, Case{"abc", 0}, Case{"12.5", 12},
-                        Case{"13.5", 14}})
+  for (const Case& c :
+       {Case{"300", 255}, Case{"-5", 0}, Case{"abc", 0}, Case{"12.5", 12}, Case{"13.5", 14}})
     EXPECT_EQ(ColourValueFromText(c.text), c.want) << c.text;
   Form15& f = ReplaceColourWindow();
   EXPECT_EQ(f.Text1(0).Text(), "Text1");
@@ -71,7 +71,8 @@ TEST_F(ReplaceColourTest, TheBackgroundColourIsRefusedWithoutSaving) {
   s->ClearRecords();
   ClickPixel(1, 1);  // the colour of the upper left corner
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], "you can not replace the background colour. (colour in upper left corner)");
+  EXPECT_EQ(Messages()[0],
+            "you can not replace the background colour. (colour in upper left corner)");
   EXPECT_FALSE(fs::exists(root / "picture2.bmp"));
   EXPECT_EQ(At(utility().Picture2.Image(), 1, 1), kBack);
 }

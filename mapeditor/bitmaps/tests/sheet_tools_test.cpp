@@ -28,16 +28,32 @@ TEST_F(BitmapTest, SeasonalVersionsFollowTheColourRules) {
   };
   const Case cases[] = {
       {"testd.bmp",
-       {{146, 146, 89}, {146, 146, 88}, {134, 134, 86}, {179, 164, 95}, {191, 191, 191}, kBlack,
+       {{146, 146, 89},
+        {146, 146, 88},
+        {134, 134, 86},
+        {179, 164, 95},
+        {191, 191, 191},
+        kBlack,
         {0, 0, 191}}},
-      {"testr.bmp", {{195, 0, 0}, {195, 0, 0}, {179, 0, 0}, {239, 0, 0}, {255, 0, 0}, kBlack, kBlack}},
+      {"testr.bmp",
+       {{195, 0, 0}, {195, 0, 0}, {179, 0, 0}, {239, 0, 0}, {255, 0, 0}, kBlack, kBlack}},
       {"testwl.bmp", {kWhite, kNotWinter, kMud1, kMud2, kWhite, kBlack, kBlue}},
       {"testwd.bmp",
-       {{191, 191, 191}, {146, 146, 88}, {134, 134, 86}, {179, 164, 95}, {191, 191, 191}, kBlack,
+       {{191, 191, 191},
+        {146, 146, 88},
+        {134, 134, 86},
+        {179, 164, 95},
+        {191, 191, 191},
+        kBlack,
         {0, 0, 191}}},
       {"testml.bmp", {kWinter, kNotWinter, {100, 100, 64}, {134, 123, 71}, kWhite, kBlack, kBlue}},
       {"testmd.bmp",
-       {{146, 146, 89}, {146, 146, 88}, {75, 75, 48}, {100, 92, 53}, {191, 191, 191}, kBlack,
+       {{146, 146, 89},
+        {146, 146, 88},
+        {75, 75, 48},
+        {100, 92, 53},
+        {191, 191, 191},
+        kBlack,
         {0, 0, 191}}},
   };
   for (const Case& c : cases) {
@@ -96,8 +112,7 @@ TEST_F(BitmapTest, SeasonalVersionsOfTheSampleSheetAreTheSheetsTheGameReads) {
 }
 
 TEST_F(BitmapTest, SpriteMaskSeparatesSpritesFromTheBlackBackground) {
-  const gdi::Surface units =
-      Picture({{kBlack, {0, 0, 1}, kWhite}, {{80, 0, 0}, kBlack, kBlack}});
+  const gdi::Surface units = Picture({{kBlack, {0, 0, 1}, kWhite}, {{80, 0, 0}, kBlack, kBlack}});
   Write("units.bmp", units);
   Load("units.bmp");
   // A map opened since does not name the mask.
