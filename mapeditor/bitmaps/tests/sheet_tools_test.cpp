@@ -81,6 +81,18 @@ TEST_F(BitmapTest, SeasonalVersionsAskBeforeReplacingSheets) {
   EXPECT_TRUE(fs::exists(pictures / "testr.bmp"));
 }
 
+TEST_F(BitmapTest, TheBackgroundPictureGivesTheSameSetNamedAfterIt) {
+  Write("europe.bmp", Picture({{kWinter, kMud1}}));
+  BackgroundPicturePath = (pictures / "europe.bmp").string();
+  BuildMapImageVariants();
+  EXPECT_EQ(main().Label3.Caption(), "Creating Unhighlighted Mud map");
+  EXPECT_TRUE(main().Label3.IsVisibleFlag());
+  EXPECT_EQ(At(ReadPicture(pictures / "europewd.bmp"), 0, 0), (Rgb{191, 191, 191}));
+  EXPECT_EQ(At(ReadPicture(pictures / "europemd.bmp"), 1, 0), (Rgb{75, 75, 48}));
+  EXPECT_EQ(At(ReadPicture(pictures / "europer.bmp"), 1, 0), (Rgb{179, 0, 0}));
+  BackgroundPicturePath.clear();
+}
+
 TEST(SeasonalRules, BaseNamesAndShadeTables) {
   EXPECT_EQ(SeasonalBase("F\\mapl.bmp"), "F\\map");
   EXPECT_EQ(SeasonalBase("F\\MAPL.BMP"), "F\\MAP");
