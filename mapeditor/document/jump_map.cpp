@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mapeditor/bitmaps/bitmap_utility.h"
 #include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/main_window.h"
@@ -97,6 +98,15 @@ void Form5::Form_Load() {
   if (MapMaxRow < shp) {
     const int h = std::min(MapMaxRow + ui::ScrollBarSize() + kExtraHeight, shp);
     if (h * ui::kTwipsPerPixel > Height()) SetHeight(h * ui::kTwipsPerPixel);
+  }
+  // While a picture is turned into a map, the jump map stands just right of the Bitmap
+  // Utility, at its size, so the two can be compared side by side.
+  if (BitmapToMapMode == -1) {
+    Form4& utility = BitmapUtility();
+    SetWidth(utility.Width());
+    SetHeight(utility.Height());
+    SetTop(utility.Top());
+    SetLeft(utility.Left() + utility.Width());
   }
   Picture1.Move(0, 0, ScaleWidth() - ui::ScrollBarSize(), ScaleHeight() - ui::ScrollBarSize());
   // The picture holds every column and row of the map, the last ones included.

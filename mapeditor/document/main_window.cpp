@@ -3,6 +3,7 @@
 
 #include "mapeditor/document/main_window.h"
 
+#include "mapeditor/bitmaps/bitmap_utility.h"
 #include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
@@ -84,6 +85,7 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mShowJump, Click, mShowJump_Click);
   UI_HANDLE(mHideJump, Click, mHideJump_Click);
   UI_HANDLE(openkwset, Click, openkwset_Click);
+  UI_HANDLE(LoadBitmap, Click, LoadBitmap_Click);
 }
 
 void Form1::InitializeComponent() {
@@ -199,6 +201,8 @@ void Form1::InitializeComponent() {
   for (ui::Menu* m : {&openkwset, &mCopy, &mPaste, &mCountRoads, &mFindProblems, &mGridSet,
                       &mLandMasses, &mVerify, &mShowJump, &mHideJump})
     m->SetEnabled(true);
+  // The Bitmap Utility is in.
+  LoadBitmap.SetEnabled(true);
 }
 
 void Form1::Form_Load() {
@@ -213,6 +217,7 @@ void Form1::Form_Unload() {
   for (ui::Form* f : std::initializer_list<ui::Form*>{&JumpMap(), &GridWindow(), &KeyboardHelp(),
                                                       &TileHelp()})
     f->Unload();
+  UnloadPictureWindows();
   CloseHexNameFiles();
   ReleaseDrawingSurfaces();
 }

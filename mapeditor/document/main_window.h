@@ -70,6 +70,8 @@ class Form1 : public ui::Form {
   void mGrid_Click();
   void mShowRoadControl_Click();
   void mHelp_Click();
+  // File, "Bitmap Utilities": opens the Bitmap Utility.
+  void LoadBitmap_Click();
 
   // Map data tools: grid, checks, land masses, copy and paste, the jump map and the
   // KW set import.

@@ -355,6 +355,4 @@ void MemoriseMapPatterns() {
   SelectedTile = keep;
 }
 
-void MapSectionToBitmap() {}
-
 }  // namespace mapeditor
