@@ -1,6 +1,7 @@
 // Convert Bitmap to Map with its clicks, and Save as Sectors.
 
 #include "mapeditor/bitmaps/tests/bitmap_test.h"
+#include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/tile_palette.h"
 #include "mapeditor/tiling/tile_metadata.h"
 #include "platform/files/paths.h"
@@ -44,6 +45,11 @@ TEST_F(BitmapTest, APictureBecomesAMapColourByColour) {
   const int clear = PlainTileOf(1);
   SelectedTile = static_cast<int16_t>(clear);
   ClickPixel(0, 0);
+  // The click shows the jump map just right of the utility, at its size.
+  ASSERT_TRUE(JumpMap().Visible());
+  EXPECT_EQ(JumpMap().Left(), utility().Left() + utility().Width());
+  EXPECT_EQ(JumpMap().Top(), utility().Top());
+  EXPECT_EQ(JumpMap().Height(), utility().Height());
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 6; ++x) {
       const bool a = x < 3 || y == 3;
