@@ -61,6 +61,12 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mAutoForest, Click, mAutoForest_Click);
   UI_HANDLE(MemorizeRoads, Click, MemorizeRoads_Click);
   UI_HANDLE(MemoriseRivers, Click, MemoriseRivers_Click);
+  UI_HANDLE(mAutoMoutains, Click, mAutoMoutains_Click);
+  UI_HANDLE(mMapRebuild, Click, mMapRebuild_Click);
+  UI_HANDLE(mRedoTerrain, Click, mRedoTerrain_Click);
+  UI_HANDLE(mRndWoods, Click, mRndWoods_Click);
+  UI_HANDLE(doroads, Click, doroads_Click);
+  UI_HANDLE(mMountains, Click, mMountains_Click);
   UI_HANDLE(mHexSides, Click, mHexSides_Click);
   UI_HANDLE(HexControlOn, Click, HexControlOn_Click);
   UI_HANDLE(HexControlOFF, Click, HexControlOFF_Click);
@@ -182,6 +188,9 @@ void Form1::InitializeComponent() {
         &mFindProblems,     &mRndWoods,      &mGridSet,      &mLandMasses,  &mVerify,
         &mShowJump,         &mHideJump})
     m->SetEnabled(false);
+  // The map-wide tiling passes are in.
+  for (ui::Menu* m : {&mAutoMoutains, &mMapRebuild, &doroads, &mMountains, &mRedoTerrain, &mRndWoods})
+    m->SetEnabled(true);
 }
 
 void Form1::Form_Load() {

@@ -40,8 +40,6 @@ void randomtile() {
 
 namespace {
 
-bool IsWaterTerrain(int t) { return t == 2 || t == 11 || t == 12; }
-
 const std::string kEndMarker = "-1\r\n";
 const std::string kQuotedEndMarker = "\"-1\"\r\n";
 const std::string kPlaceholderAndEnd = "0-0-0-0-0-0,0\r\n-1\r\n";
@@ -142,6 +140,12 @@ void NewRoadPattern(int16_t x, int16_t y, int16_t tile) {
   WriteFamily(x, y, tile, Family::RoadMemorising, folder, RewriteFamily::Road, kEndMarker);
 }
 
+void NewForestPattern(int16_t x, int16_t y, int16_t tile) {
+  if (TerrainOfTile(tile) != kTerrainForest) return;
+  WriteFamily(x, y, tile, Family::ForestMemorising, "\\mapedit\\forestpatterns\\",
+              RewriteFamily::River, kPlaceholderAndEnd);
+}
+
 void NewPattern(int16_t x, int16_t y, int16_t tile) {
   const int t = TerrainOfTile(tile);
   if (t == kTerrainPlain) return;
@@ -168,6 +172,20 @@ void CheckRoads(int16_t x, int16_t y, int16_t& result) {
     result = *tile;
 }
 
+void CheckForests(int16_t x, int16_t y, int16_t& result) {
+  result = -1;
+  const int h = HexLayers(x, y, 0);
+  const TileListKey key = FamilyKey(Family::ForestReading, x, y, TerrainOfTile(SelectedTile));
+  const std::string path = "\\mapedit\\forestpatterns\\" + key.mask + ".txt";
+  if (!files::Exists(path)) {
+    WritePatternFile(path, kQuotedEndMarker);
+    return;
+  }
+  if (auto tile = SearchTilePatternFile(path, key.list,
+                                        [h](int t) { return TerrainOfTile(t) == h; }))
+    result = *tile;
+}
+
 void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
   const int t = TerrainOfTile(SelectedTile);
   const std::string folder = TerrainFolder(t);
@@ -177,7 +195,7 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
   } else if (IsWaterTerrain(t)) {
     if (RoadMarkOfTile(HexTile(x, y)) == 1) CheckBridges(x, y, result);
     else CheckRivers(x, y, result);
-  } else if (t == 8) {
+  } else if (t == kTerrainForest) {
     TerrainPattern(x, y, result);
     if (result == -1) TilePattern(x, y, result);
   } else {
@@ -223,6 +241,12 @@ void ConnectRoads(int16_t x, int16_t y) {
     for (int s = 1; s <= 6; ++s) HexLayers(x, y, s) = 1;
 }
 
+int16_t GetFirstHexSide(int16_t x, int16_t y) {
+  for (int d = 1; d <= 6; ++d)
+    if (HexLayers(x, y, d) > 0) return HexLayers(x, y, d);
+  return 0;
+}
+
 void AdjacentHex(int& col, int& row, int dir) {
   const bool odd = col % 2 != 0;
   switch (dir) {
@@ -260,7 +284,7 @@ void MemoriseAreaPatterns() {
   const int y1 = std::min<int>(y0 + ViewRowSpan, MapMaxRow);
   for (int x = std::max(x0, 0); x <= x1; ++x)
     for (int y = std::max(y0, 0); y <= y1; ++y)
-      if (HexLayers(x, y, 0) == 8)
+      if (HexLayers(x, y, 0) == kTerrainForest)
         NewPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
 }
 
@@ -308,7 +332,7 @@ void AutoRedrawTerrain() {
 
 void AutoRedrawForests() {
   for (int t = 0; t <= TileCount; ++t)
-    if (TerrainOfTile(t) == 8) {
+    if (TerrainOfTile(t) == kTerrainForest) {
       SelectedTile = static_cast<int16_t>(t);
       break;
     }
@@ -317,7 +341,7 @@ void AutoRedrawForests() {
   AutoTileOn = kOn;
   for (int x = c0; x <= c1; ++x)
     for (int y = r0; y <= r1; ++y)
-      if (HexLayers(x, y, 0) == 8) {
+      if (HexLayers(x, y, 0) == kTerrainForest) {
         int16_t result = -1;
         AutoDrawTile(static_cast<int16_t>(x), static_cast<int16_t>(y), result);
         if (result > -1) HexTile(x, y) = result;
@@ -351,6 +375,8 @@ void MemoriseMapPatterns() {
       SelectedTile = HexTile(x, y);
       if (RoadMarkOfTile(SelectedTile) != 1)
         NewPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
+      if (HexLayers(x, y, 0) == kTerrainForest)
+        NewForestPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
     }
   SelectedTile = keep;
 }

@@ -17,7 +17,6 @@ namespace files = platform::files;
 
 namespace {
 
-bool IsWater(int t) { return t == 2 || t == 11 || t == 12; }
 int MapTerrain(int x, int y) { return HexLayers(x, y, 0); }
 int TileTerrainAt(int x, int y) { return TerrainOfTile(HexTile(x, y)); }
 bool HoldsRoadTile(int x, int y) { return RoadMarkOfTile(HexTile(x, y)) == 1; }
@@ -95,27 +94,27 @@ TileListKey FamilyKey(Family family, int x, int y, int t) {
         if (n == kTerrainCity || n == kTerrainPort) return true;
         for (int s = 1; s <= 6; ++s)
           if (HexLayers(nx, ny, s) == 1) return true;
-        if (IsWater(t) && IsWater(n)) return true;
+        if (IsWaterTerrain(t) && IsWaterTerrain(n)) return true;
         return HoldsRoadTile(nx, ny);
       });
     case Family::BridgeReading:
       return BuildTileList(x, y, E::From0, true, [](int nx, int ny) {
         const int n = MapTerrain(nx, ny);
-        return n == kTerrainCity || n == kTerrainPort || HoldsRoadTile(nx, ny) || IsWater(n);
+        return n == kTerrainCity || n == kTerrainPort || HoldsRoadTile(nx, ny) || IsWaterTerrain(n);
       });
     case Family::BridgeMemorising:
       return BuildTileList(x, y, E::From1, true, [](int nx, int ny) {
-        return IsWater(TileTerrainAt(nx, ny)) || HoldsRoadTile(nx, ny);
+        return IsWaterTerrain(TileTerrainAt(nx, ny)) || HoldsRoadTile(nx, ny);
       });
     case Family::RiverReading:
     case Family::RiverMemorising:
       return BuildTileList(x, y, family == Family::RiverReading ? E::From0 : E::From1, true,
-                           [](int nx, int ny) { return IsWater(TileTerrainAt(nx, ny)); });
+                           [](int nx, int ny) { return IsWaterTerrain(TileTerrainAt(nx, ny)); });
     case Family::ForestReading:
     case Family::ForestMemorising:
       // Off-map neighbours are unlinked on both sides.
       return BuildTileList(x, y, family == Family::ForestReading ? E::From0 : E::From1, true,
-                           [](int nx, int ny) { return TileTerrainAt(nx, ny) == 8; });
+                           [](int nx, int ny) { return TileTerrainAt(nx, ny) == kTerrainForest; });
   }
   return {};
 }

@@ -78,10 +78,12 @@ void LoadRoadInfo() {
     f.GetArray(1, sides);
     f.Close();
   }
+  // A side counts when its byte is above 0, whatever its value: adding the six bytes
+  // up in one byte would wrap and lose a road tile.
   int roads = 0;
   for (int t = 0; t <= last; ++t)
     for (int s = 0; s < 6; ++s)
-      if (sides(s, t) == 1) {
+      if (sides(s, t) > 0) {
         TileIsRoad(t) = 1;
         ++roads;
         break;
@@ -93,7 +95,10 @@ void LoadRoadInfo() {
     if (TileIsRoad(t) != 1) continue;
     ++k;
     RoadTileTable(k, 0) = static_cast<int16_t>(t);
-    for (int s = 0; s < 6; ++s) RoadTileTable(k, s + 1) = sides(s, t) == 1 ? 1 : 0;
+    // The file lists the sides clockwise from the north; the table holds them by
+    // direction (north is direction 5, north-east 6, south-east 1 and so on).
+    for (int s = 0; s < 6; ++s)
+      RoadTileTable(k, DirectionOfSide(s)) = sides(s, t) > 0 ? 1 : 0;
   }
 }
 
