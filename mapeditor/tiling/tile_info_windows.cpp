@@ -205,7 +205,8 @@ void Form11::SaveStuff() {
   {
     TileFile roads(kRoadInfoFile);
     for (int s = 0; s < 6; ++s) {
-      const bool side = Image2[s].Tag() == "1";
+      // A mark shown as set is saved as a road side, whatever byte it was read from.
+      const bool side = Image2[s].Tag() != "0";
       roads.Put(6LL * t + 1 + s, side ? 1 : 0);
       road = road || side;
     }
