@@ -10,6 +10,7 @@
 #include "mapeditor/tiling/map_passes.h"
 #include "mapeditor/tiling/tests/tiling_fixture.h"
 #include "platform/basic/random.h"
+#include "platform/headless/session.h"
 
 namespace mapeditor {
 namespace {
@@ -297,6 +298,42 @@ TEST_F(MapPasses, MountainPatternsLandInTheMountainFolder) {
   SelectedTile = 10;
   AutoDrawTile(3, 3, got);
   EXPECT_EQ(got, 16);
+}
+
+}  // namespace
+}  // namespace mapeditor
+
+namespace mapeditor {
+namespace {
+
+class TileMetadata : public testing::TilingFixture {};
+
+TEST_F(TileMetadata, TileTypesAreRebuiltFromTheTileListWhenTheirSizeIsWrong) {
+  platform::headless::Session session;
+  std::string list = "41";
+  for (int t = 0; t <= 40; ++t) list += "," + std::to_string(t % 7);
+  Write("data/hexdata.txt", list + "\r\n");
+  Write("data/terrain.txt", "\"Terrain\",8,\"x\"\r\n");
+  struct Case { std::size_t bytes; bool rebuilt; };
+  for (const Case c : {Case{40, true}, Case{41, false}, Case{0, true}}) {
+    session.ClearRecords();
+    Write("mapedit/tiletype.dat", std::string(c.bytes, '\x03'));
+    if (c.bytes == 0) fs::remove(root_ / "mapedit" / "tiletype.dat");
+    LoadTileTypes();
+    ASSERT_EQ(session.MessageBoxes().size(), c.rebuilt ? 1u : 0u) << c.bytes;
+    if (c.rebuilt) {
+      EXPECT_EQ(session.MessageBoxes()[0].prompt, "creating new 'tiletype.dat' file.");
+    }
+    EXPECT_EQ(TileTerrain(17), c.rebuilt ? 17 % 7 : 3) << c.bytes;
+    EXPECT_EQ(Read("mapedit/tiletype.dat").size(), 41u);
+  }
+  // Without the list the message names it.
+  fs::remove(root_ / "data" / "hexdata.txt");
+  Write("mapedit/tiletype.dat", "short");
+  session.ClearRecords();
+  LoadTileTypes();
+  ASSERT_EQ(session.MessageBoxes().size(), 2u);
+  EXPECT_NE(session.MessageBoxes()[1].prompt.find("hexdata.txt not found."), std::string::npos);
 }
 
 }  // namespace
