@@ -41,13 +41,12 @@ bool LoadLargeSampleMap(mapeditor::MapFileContents& map) {
   fs::copy(install / "mapedit", root / "mapedit", fs::copy_options::recursive);
   platform::files::SetInstallFolder(root);
   mapeditor::ResetEditorState();
-  mapeditor::TileCount =
-      static_cast<int16_t>(fs::file_size(root / "mapedit" / "tiletype.dat") - 1);
+  mapeditor::TileCount = static_cast<int16_t>(fs::file_size(root / "mapedit" / "tiletype.dat") - 1);
   mapeditor::LoadTileTypes();
   mapeditor::LoadRoadInfo();
   std::string error;
-  if (!mapeditor::ParseMapFile(Bytes(install / "scenario" / "northern.map"), "northern.map",
-                               map, error))
+  if (!mapeditor::ParseMapFile(Bytes(install / "scenario" / "northern.map"), "northern.map", map,
+                               error))
     return false;
   mapeditor::MapMaxCol = map.maxCol;
   mapeditor::MapMaxRow = map.maxRow;

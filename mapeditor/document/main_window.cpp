@@ -189,7 +189,8 @@ void Form1::InitializeComponent() {
         &mShowJump,         &mHideJump})
     m->SetEnabled(false);
   // The map-wide tiling passes are in.
-  for (ui::Menu* m : {&mAutoMoutains, &mMapRebuild, &doroads, &mMountains, &mRedoTerrain, &mRndWoods})
+  for (ui::Menu* m :
+       {&mAutoMoutains, &mMapRebuild, &doroads, &mMountains, &mRedoTerrain, &mRndWoods})
     m->SetEnabled(true);
 }
 

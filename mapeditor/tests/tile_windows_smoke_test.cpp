@@ -25,12 +25,18 @@ void Save(const QImage& image, const char* name) {
 TEST(TileWindowsSmoke, ShowTheRoadSidesPatternAndTerrainOfATile) {
   const auto root = testing::MakeEditorInstallation();
   for (const char* mark : {"c0.bmp", "c1.bmp"})
-    std::filesystem::copy(std::filesystem::path(TRZ_INSTALL_DIR) / "bmp" / mark, root / "bmp" / mark);
+    std::filesystem::copy(std::filesystem::path(TRZ_INSTALL_DIR) / "bmp" / mark,
+                          root / "bmp" / mark);
   platform::qt::OffscreenSession session;
   Form1& window = MainWindow();
   window.Show();
   session.ProcessEvents();
-  struct Shot { ui::Form* form; void (Form2::*open)(); int tile; const char* file; };
+  struct Shot {
+    ui::Form* form;
+    void (Form2::*open)();
+    int tile;
+    const char* file;
+  };
   const Shot shots[] = {
       {&RoadConnectionsWindow(), &Form2::mRoads_Click, 21, "trzatlas_road_connections.png"},
       {&TilePatternsWindow(), &Form2::mPatterns_Click, 1, "trzatlas_tile_pattern.png"},

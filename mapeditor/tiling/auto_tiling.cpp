@@ -9,10 +9,10 @@
 #include "mapeditor/document/tile_palette.h"
 #include "mapeditor/tiling/patterns.h"
 #include "mapeditor/tiling/tile_metadata.h"
-#include "platform/files/dir.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
 #include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
 #include "platform/files/paths.h"
 
 namespace mapeditor {
@@ -44,8 +44,12 @@ const std::string kEndMarker = "-1\r\n";
 const std::string kQuotedEndMarker = "\"-1\"\r\n";
 const std::string kPlaceholderAndEnd = "0-0-0-0-0-0,0\r\n-1\r\n";
 
-std::string TerrainFolder(int t) { return "\\mapedit\\t" + TwoDigits(t) + "\\"; }
-std::string TileFolder(int t) { return "\\mapedit\\tilep" + TwoDigits(t) + "\\"; }
+std::string TerrainFolder(int t) {
+  return "\\mapedit\\t" + TwoDigits(t) + "\\";
+}
+std::string TileFolder(int t) {
+  return "\\mapedit\\tilep" + TwoDigits(t) + "\\";
+}
 
 // A reader's lookup of a tile pattern file it creates (empty) when missing.
 std::optional<int16_t> SearchCreating(const std::string& path, const std::string& list) {
@@ -62,8 +66,8 @@ std::optional<int16_t> RandomLine(const std::string& path, std::vector<int16_t>*
   const std::string bytes = ReadPatternFile(path);
   const auto lines = ParseTerrainPatternLines(bytes);
   const int n = static_cast<int>(bytes.size() / 5);
-  const int k = static_cast<int>(platform::basic::Int(static_cast<double>(n) *
-                                                      platform::basic::Rnd())) + 1;
+  const int k =
+      static_cast<int>(platform::basic::Int(static_cast<double>(n) * platform::basic::Rnd())) + 1;
   if (lines.empty()) return std::nullopt;
   const int last = std::min<int>(k, static_cast<int>(lines.size()));
   if (lines_read) lines_read->assign(lines.begin(), lines.begin() + last);
@@ -150,8 +154,10 @@ void NewPattern(int16_t x, int16_t y, int16_t tile) {
   const int t = TerrainOfTile(tile);
   if (t == kTerrainPlain) return;
   if (IsWaterTerrain(t)) {
-    if (RoadMarkOfTile(tile) == 1) NewBridgePattern(x, y, tile);
-    else NewRiverPattern(x, y, tile);
+    if (RoadMarkOfTile(tile) == 1)
+      NewBridgePattern(x, y, tile);
+    else
+      NewRiverPattern(x, y, tile);
     return;
   }
   SavePattern(x, y, tile);
@@ -167,8 +173,8 @@ void CheckRoads(int16_t x, int16_t y, int16_t& result) {
   const TileListKey key = FamilyKey(Family::RoadReading, x, y, TerrainOfTile(SelectedTile));
   const std::string path = "\\mapedit\\roadpatterns\\" + key.mask + ".txt";
   if (!files::Exists(path)) return;
-  if (auto tile = SearchTilePatternFile(path, key.list,
-                                        [h](int t) { return TerrainOfTile(t) == h; }))
+  if (auto tile =
+          SearchTilePatternFile(path, key.list, [h](int t) { return TerrainOfTile(t) == h; }))
     result = *tile;
 }
 
@@ -181,8 +187,8 @@ void CheckForests(int16_t x, int16_t y, int16_t& result) {
     WritePatternFile(path, kQuotedEndMarker);
     return;
   }
-  if (auto tile = SearchTilePatternFile(path, key.list,
-                                        [h](int t) { return TerrainOfTile(t) == h; }))
+  if (auto tile =
+          SearchTilePatternFile(path, key.list, [h](int t) { return TerrainOfTile(t) == h; }))
     result = *tile;
 }
 
@@ -193,8 +199,10 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
   if (t == kTerrainSea || t == kTerrainCity || t == kTerrainPort) {
     if (auto tile = RandomLine(folder + TerrainKey(x, y, t) + ".txt", nullptr)) result = *tile;
   } else if (IsWaterTerrain(t)) {
-    if (RoadMarkOfTile(HexTile(x, y)) == 1) CheckBridges(x, y, result);
-    else CheckRivers(x, y, result);
+    if (RoadMarkOfTile(HexTile(x, y)) == 1)
+      CheckBridges(x, y, result);
+    else
+      CheckRivers(x, y, result);
   } else if (t == kTerrainForest) {
     TerrainPattern(x, y, result);
     if (result == -1) TilePattern(x, y, result);
@@ -213,8 +221,10 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
               std::snprintf(buf, sizeof buf, "%03d\r\n", keep);
               kept += buf;
             }
-          if (kept.empty()) files::Kill(path);
-          else WritePatternFile(path, kept);
+          if (kept.empty())
+            files::Kill(path);
+          else
+            WritePatternFile(path, kept);
           result = -1;
           return;
         }

@@ -126,8 +126,10 @@ void AutoTileWholeMap() {
       SelectedTile = HexTile(x, y);
       bool road = false;
       for (int i = 1; i <= roads && !road; ++i) road = RoadTileTable(i, 0) == SelectedTile;
-      if (road) CheckRoads(cx, cy, result);
-      else AutoDrawTile(cx, cy, result);
+      if (road)
+        CheckRoads(cx, cy, result);
+      else
+        AutoDrawTile(cx, cy, result);
       if (result > -1) HexTile(x, y) = result;
     }
 }

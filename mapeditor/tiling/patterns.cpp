@@ -17,9 +17,15 @@ namespace files = platform::files;
 
 namespace {
 
-int MapTerrain(int x, int y) { return HexLayers(x, y, 0); }
-int TileTerrainAt(int x, int y) { return TerrainOfTile(HexTile(x, y)); }
-bool HoldsRoadTile(int x, int y) { return RoadMarkOfTile(HexTile(x, y)) == 1; }
+int MapTerrain(int x, int y) {
+  return HexLayers(x, y, 0);
+}
+int TileTerrainAt(int x, int y) {
+  return TerrainOfTile(HexTile(x, y));
+}
+bool HoldsRoadTile(int x, int y) {
+  return RoadMarkOfTile(HexTile(x, y)) == 1;
+}
 
 }  // namespace
 
@@ -49,9 +55,12 @@ std::string TerrainKey(int x, int y, int t) {
       match = false;
     } else {
       const int n = MapTerrain(nx, ny);
-      if (t == kTerrainCity) match = n == kTerrainCity || n == kTerrainPort;
-      else if (t == kTerrainPort) match = n == 0 || n == kTerrainPort;
-      else match = n == t;
+      if (t == kTerrainCity)
+        match = n == kTerrainCity || n == kTerrainPort;
+      else if (t == kTerrainPort)
+        match = n == 0 || n == kTerrainPort;
+      else
+        match = n == t;
     }
     key += match ? static_cast<char>('0' + p) : '0';
   }
@@ -139,8 +148,7 @@ std::vector<int16_t> ParseTerrainPatternLines(std::string_view bytes) {
   const std::size_t n = bytes.size() / 5;
   // A lone line without its CR LF still counts as one line.
   const std::size_t lines = n == 0 && !bytes.empty() ? 1 : n;
-  for (std::size_t i = 0; i < lines; ++i)
-    out.push_back(TileNumberOf(bytes.substr(i * 5, 3)));
+  for (std::size_t i = 0; i < lines; ++i) out.push_back(TileNumberOf(bytes.substr(i * 5, 3)));
   return out;
 }
 

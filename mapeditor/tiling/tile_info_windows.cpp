@@ -86,7 +86,7 @@ void ToggleMark(ui::ControlArray<ui::Image>& marks, int s) {
   marks[s].LoadPicture(marks[s].Tag() == "0" ? kUnmarkedPicture : kMarkedPicture);
 }
 
-void PlaceButtons(TileInfoWindow&, int top, int width, auto& buttons) {
+void PlaceButtons(int top, int width, auto& buttons) {
   for (int i = 0; i < 3; ++i) {
     buttons[i].SetCaption(kButtonCaptions[i]);
     buttons[i].Move(10 + i * (width + 10), top, width, 25);
@@ -95,10 +95,14 @@ void PlaceButtons(TileInfoWindow&, int top, int width, auto& buttons) {
 
 int ButtonOfKey(int keyCode) {
   switch (keyCode) {
-    case kKeyBack: return 0;
-    case kKeyNext: return 1;
-    case kKeySave: return 2;
-    default: return -1;
+    case kKeyBack:
+      return 0;
+    case kKeyNext:
+      return 1;
+    case kKeySave:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -181,7 +185,7 @@ void Form11::InitializeComponent() {
   Label2[1].SetCaption("connections for this tile.");
   Label2[1].Move(TileWidth + 20, 48, 190, 17);
   PlaceMarks(Image2, Image1, 95, 110);
-  PlaceButtons(*this, 228, 80, Label3);
+  PlaceButtons(228, 80, Label3);
   for (auto& l : Label3) l.SetAlignment(ui::vbCenter);
 }
 
@@ -278,7 +282,7 @@ void Form13::InitializeComponent() {
   Label2.Move(10, 78, 260, 17);
   Label4.Move(10, 96, 260, 17);
   PlaceMarks(Image2, Image1, 95, 160);
-  PlaceButtons(*this, 296, 80, Command1);
+  PlaceButtons(296, 80, Command1);
 }
 
 void Form13::GetStuff() {
@@ -409,7 +413,7 @@ void Form14::InitializeComponent() {
   Option1[0].Move(8, 62, 60, 20);
   Option1[1].SetCaption("YES");
   Option1[1].Move(76, 62, 60, 20);
-  PlaceButtons(*this, 234, 100, Command1);
+  PlaceButtons(234, 100, Command1);
 }
 
 void Form14::Form_Load() {

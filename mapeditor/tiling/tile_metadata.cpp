@@ -6,15 +6,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/tile_palette.h"
+#include "platform/basic/numbers.h"
 #include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
 #include "platform/files/errors.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_input.h"
-#include "platform/files/dir.h"
-#include "platform/basic/numbers.h"
 #include "platform/ui/message_box.h"
-#include "mapeditor/document/editor_state.h"
 
 namespace mapeditor {
 
@@ -138,8 +138,7 @@ void LoadRoadInfo() {
     RoadTileTable(k, 0) = static_cast<int16_t>(t);
     // The file lists the sides clockwise from the north; the table holds them by
     // direction (north is direction 5, north-east 6, south-east 1 and so on).
-    for (int s = 0; s < 6; ++s)
-      RoadTileTable(k, DirectionOfSide(s)) = sides(s, t) > 0 ? 1 : 0;
+    for (int s = 0; s < 6; ++s) RoadTileTable(k, DirectionOfSide(s)) = sides(s, t) > 0 ? 1 : 0;
   }
 }
 

@@ -1,5 +1,7 @@
 // The map-wide passes, the road links and the forest and mountain memorising on the
 // small hand-made sheet: each pass changes what it should and nothing else.
+#include "mapeditor/tiling/map_passes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,7 +9,6 @@
 #include <utility>
 
 #include "mapeditor/tiling/auto_tiling.h"
-#include "mapeditor/tiling/map_passes.h"
 #include "mapeditor/tiling/tests/tiling_fixture.h"
 #include "platform/basic/random.h"
 #include "platform/headless/session.h"
@@ -64,14 +65,14 @@ TEST_F(MapPasses, MountainMassifsGrowAroundTheirCentres) {
   DefaultAreaWholeMap = kOn;
   for (int x = 3; x <= 6; ++x)
     for (int y = 2; y <= 6; ++y) Put(x, y, 10);
-  Put(3, 5, 1);    // a plain neighbour keeps its tile
-  Put(4, 4, 86);   // the first centre
+  Put(3, 5, 1);   // a plain neighbour keeps its tile
+  Put(4, 4, 86);  // the first centre
   const Snapshot before = Take();
   AutoRedrawMountains();
   // The first walk rings (4, 4); the 94 it leaves at (5, 4) is a centre of the second.
-  const std::map<std::string, int> want = {
-      {"5,5 tile", 104}, {"4,5 tile", 115}, {"3,4 tile", 75}, {"4,3 tile", 76},
-      {"5,4 tile", 94},  {"6,4 tile", 192}, {"5,3 tile", 78}, {"6,3 tile", 105}};
+  const std::map<std::string, int> want = {{"5,5 tile", 104}, {"4,5 tile", 115}, {"3,4 tile", 75},
+                                           {"4,3 tile", 76},  {"5,4 tile", 94},  {"6,4 tile", 192},
+                                           {"5,3 tile", 78},  {"6,3 tile", 105}};
   EXPECT_EQ(Changes(before), want);
   EXPECT_EQ(AutoTileOn, kOn);
 
@@ -108,12 +109,12 @@ TEST_F(MapPasses, RedrawMapBasedOnTerrainFitsTilesToTerrain) {
   Put(3, 3, 10);                   // mountain tile on a plain hex with a road link
   HexLayers(3, 3, 0) = kPlain;
   HexLayers(3, 3, 2) = 1;
-  HexTile(4, 4) = 99;              // a tile beyond the sheet
-  Put(5, 5, 1);                    // a city hex with links takes a non-road city tile
+  HexTile(4, 4) = 99;  // a tile beyond the sheet
+  Put(5, 5, 1);        // a city hex with links takes a non-road city tile
   HexLayers(5, 5, 0) = kCity;
   for (int d = 1; d <= 6; ++d) HexLayers(5, 5, d) = 1;
-  Put(6, 6, 21);                   // a road tile on plain ground stays, links or not
-  HexLayers(7, 7, 0) = 7;          // a terrain without tiles stays
+  Put(6, 6, 21);           // a road tile on plain ground stays, links or not
+  HexLayers(7, 7, 0) = 7;  // a terrain without tiles stays
   const Snapshot before = Take();
   UpdateTiles();
   const std::map<std::string, int> want = {
@@ -184,9 +185,15 @@ TEST_F(MapPasses, ScatteredWoodsGrowOnlyOnPlainGround) {
 TEST_F(MapPasses, RoadSidesLoadByDirectionWhateverTheirBytes) {
   // Bytes clockwise from the north; a byte above 0 is a road side, also when the six
   // add up past a byte.
-  RoadInfo({{20, {1, 0, 0, 1, 0, 0}}, {21, {2, 0, 0, 0, 0, 0}},
-            {22, {char(200), char(56), 0, 0, 0, 0}}, {23, {0, 0, 0, 0, 0, 1}}});
-  struct Case { int tile; int isRoad; int directions[7]; };
+  RoadInfo({{20, {1, 0, 0, 1, 0, 0}},
+            {21, {2, 0, 0, 0, 0, 0}},
+            {22, {char(200), char(56), 0, 0, 0, 0}},
+            {23, {0, 0, 0, 0, 0, 1}}});
+  struct Case {
+    int tile;
+    int isRoad;
+    int directions[7];
+  };
   const Case cases[] = {
       {20, 1, {0, 0, 1, 0, 0, 1, 0}},  // north 5, south 2
       {21, 1, {0, 0, 0, 0, 0, 1, 0}},
@@ -219,9 +226,8 @@ TEST_F(MapPasses, FillInRoadConnectionsKeepsAnsweredLinksAndRails) {
   const Snapshot before = Take();
   FillRoadConnections();
   // The city keeps only the link that (2, 3) answers.
-  const std::map<std::string, int> want = {{"4,3 layer2", 1}, {"4,4 layer5", 1},
-                                           {"6,0 layer5", 1}, {"2,3 layer5", 1},
-                                           {"2,2 layer2", 1}, {"9,9 layer1", 0}};
+  const std::map<std::string, int> want = {{"4,3 layer2", 1}, {"4,4 layer5", 1}, {"6,0 layer5", 1},
+                                           {"2,3 layer5", 1}, {"2,2 layer2", 1}, {"9,9 layer1", 0}};
   EXPECT_EQ(Changes(before), want);
   // Every road link faces a link or leads off the map, and a second run keeps the map.
   for (int x = 0; x <= MapMaxCol; ++x)
@@ -290,8 +296,7 @@ TEST_F(MapPasses, MountainPatternsLandInTheMountainFolder) {
   EXPECT_EQ(SelectedTile, 0);
   EXPECT_FALSE(fs::exists(root_ / "mapedit" / "tilep01"));
   // (3, 3) is ringed by mountains: its record holds the six neighbours' tiles.
-  EXPECT_NE(Read("mapedit/tilep03/111111.txt").find("15-16-17-17-15-14,16\r\n"),
-            std::string::npos);
+  EXPECT_NE(Read("mapedit/tilep03/111111.txt").find("15-16-17-17-15-14,16\r\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(root_ / "mapedit" / "riverpatterns" / "0-0-0-1-0-0.txt"));
   int16_t got = -1;
   HexTile(3, 3) = 10;
@@ -314,7 +319,10 @@ TEST_F(TileMetadata, TileTypesAreRebuiltFromTheTileListWhenTheirSizeIsWrong) {
   for (int t = 0; t <= 40; ++t) list += "," + std::to_string(t % 7);
   Write("data/hexdata.txt", list + "\r\n");
   Write("data/terrain.txt", "\"Terrain\",8,\"x\"\r\n");
-  struct Case { std::size_t bytes; bool rebuilt; };
+  struct Case {
+    std::size_t bytes;
+    bool rebuilt;
+  };
   for (const Case c : {Case{40, true}, Case{41, false}, Case{0, true}}) {
     session.ClearRecords();
     Write("mapedit/tiletype.dat", std::string(c.bytes, '\x03'));

@@ -98,7 +98,9 @@ TEST_F(TilingCommands, RoadsPaintedWithAutoTileConnectOnBothSides) {
   RedrawBuffers();
   // Straight roads along the three axes of the hex grid, each painted with that axis'
   // straight road tile selected (north-south, north-east, south-east).
-  struct Road { int x, y, direction, tile; };
+  struct Road {
+    int x, y, direction, tile;
+  };
   const Road roads[] = {{4, 3, 2, 144}, {7, 3, 1, 171}, {3, 11, 6, 153}};
   s->Click(main().Command2);
   ASSERT_EQ(AutoTileOn, kOn);

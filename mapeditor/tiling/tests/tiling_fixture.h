@@ -35,8 +35,12 @@ class TilingFixture : public ::testing::Test {
     TileTerrain.Redim(TileCount);
     TileIsRoad.Redim(TileCount);
     for (int t = 0; t <= TileCount; ++t) {
-      TileTerrain(t) = static_cast<uint8_t>(t < 10 ? kPlain : t < 20 ? kMountain : t < 30 ? kPlain
-                                            : t < 36 ? kRiver : t < 40 ? kForest : kCity);
+      TileTerrain(t) = static_cast<uint8_t>(t < 10   ? kPlain
+                                            : t < 20 ? kMountain
+                                            : t < 30 ? kPlain
+                                            : t < 36 ? kRiver
+                                            : t < 40 ? kForest
+                                                     : kCity);
       TileIsRoad(t) = (t >= 20 && t < 30) || t == 35 ? 1 : 0;
     }
     // No road tile table until a test loads one.
