@@ -217,31 +217,6 @@ void Form1::mRandom_Click() {
   mRandom.SetCaption(RandomTilesOn == kOn ? "Random Tiles ON" : "Random Tiles OFF");
 }
 
-void Form1::autoredrawroads_Click() {
-  if (DefaultAreaWholeMap == kOn) WriteAutosaveMap();
-  AutoRedrawRoads();
-  RedrawBuffers();
-}
-
-void Form1::autoredrawterrain_Click() {
-  WriteAutosaveMap();
-  AutoRedrawTerrain();
-  RedrawBuffers();
-}
-
-void Form1::mAutoForest_Click() {
-  AutoRedrawForests();
-  RedrawBuffers();
-}
-
-void Form1::MemorizeRoads_Click() {
-  MemoriseRoadPatterns();
-}
-
-void Form1::MemoriseRivers_Click() {
-  MemoriseRiverPatterns();
-}
-
 void Form1::mDefaultArea_Click() {
   DefaultAreaWholeMap = DefaultAreaWholeMap == kOff ? kOn : kOff;
   mDefaultArea.SetCaption(DefaultAreaWholeMap == kOn ? "Default Area (Entire Map)"

@@ -326,11 +326,11 @@ void AutoRedrawRoads() {
       }
 }
 
-void AutoRedrawTerrain() {
+void AutoRedrawTerrain(const std::function<void(int column, int rowAfter)>& afterColumn) {
   int c0, c1, r0, r1;
   DefaultArea(c0, c1, r0, r1);
   AutoTileOn = kOn;
-  for (int x = c0; x <= c1; ++x)
+  for (int x = c0; x <= c1; ++x) {
     for (int y = r0; y <= r1; ++y)
       if (HexLayers(x, y, 0) != kTerrainPlain) {
         int16_t result = -1;
@@ -338,6 +338,8 @@ void AutoRedrawTerrain() {
         AutoDrawTile(static_cast<int16_t>(x), static_cast<int16_t>(y), result);
         if (result > -1) HexTile(x, y) = result;
       }
+    if (afterColumn) afterColumn(x, r1 + 1);
+  }
 }
 
 void AutoRedrawForests() {
@@ -358,8 +360,8 @@ void AutoRedrawForests() {
       }
 }
 
-void MemoriseRoadPatterns() {
-  for (int x = 0; x <= MapMaxCol; ++x)
+void MemoriseRoadPatterns(const std::function<void(int column)>& afterColumn) {
+  for (int x = 0; x <= MapMaxCol; ++x) {
     for (int y = 0; y <= MapMaxRow; ++y) {
       const int h = HexLayers(x, y, 0);
       if (h == kTerrainCity || h == kTerrainAirfield || h == kTerrainPort ||
@@ -368,6 +370,8 @@ void MemoriseRoadPatterns() {
         NewRoadPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
       }
     }
+    if (afterColumn) afterColumn(x);
+  }
 }
 
 void MemoriseRiverPatterns() {

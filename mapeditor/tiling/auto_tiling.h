@@ -3,6 +3,7 @@
 // the bulk commands of the map editor call.
 
 #include <cstdint>
+#include <functional>
 
 namespace mapeditor {
 
@@ -44,12 +45,15 @@ void DefaultArea(int& c0, int& c1, int& r0, int& r1);
 void AutoRedrawRoads();
 // Tiles, "auto redraw Terrain": every hex of the area not of terrain 1 chosen again by
 // AutoDrawTile under the terrain of its present tile.
-void AutoRedrawTerrain();
+// afterColumn, when given, runs after each column with the column and the row after
+// the area's last row.
+void AutoRedrawTerrain(const std::function<void(int column, int rowAfter)>& afterColumn = {});
 // Tiles, "auto redraw Forests": every forest hex of the area chosen again.
 void AutoRedrawForests();
 // Options, "Memorize Road Tile Patterns": every city, airfield, port and road hex of
 // the map, SelectedTile left at the last tile memorised.
-void MemoriseRoadPatterns();
+// afterColumn, when given, runs after each column.
+void MemoriseRoadPatterns(const std::function<void(int column)>& afterColumn = {});
 // Options, "Memorise River Tile Patterns": every water hex of the map.
 void MemoriseRiverPatterns();
 // Every hex of the map memorised under its own tile's terrain: roads through the road

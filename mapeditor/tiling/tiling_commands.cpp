@@ -1,14 +1,20 @@
-// The main window's menu commands that run the map-wide tiling passes: each takes the
-// Undo point where the command calls for one, shows the hourglass while the pass runs
-// and redraws the view where the command shows its result at once.
+// The main window's menu commands that run the map-wide tiling passes and the pattern
+// memorising: each takes the Undo point where the command calls for one, shows the
+// hourglass or its progress while it runs and redraws the view where the command shows
+// its result at once.
 
+#include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_file.h"
 #include "mapeditor/document/view_drawing.h"
+#include "mapeditor/tiling/auto_tiling.h"
 #include "mapeditor/tiling/map_passes.h"
+#include "platform/basic/format.h"
 #include "platform/ui/constants.h"
 
 namespace mapeditor {
+
+namespace basic = platform::basic;
 
 namespace {
 
@@ -31,6 +37,42 @@ class PassPointer {
 };
 
 }  // namespace
+
+void Form1::autoredrawroads_Click() {
+  if (DefaultAreaWholeMap == kOn) WriteAutosaveMap();
+  PassPointer pointer(*this);
+  AutoRedrawRoads();
+  RedrawBuffers();
+}
+
+void Form1::autoredrawterrain_Click() {
+  WriteAutosaveMap();
+  PassPointer pointer(*this);
+  AutoRedrawTerrain([this](int column, int rowAfter) {
+    Label3.SetCaption(basic::Str(column) + "," + basic::Str(rowAfter));
+    Label3.Refresh();
+  });
+  RedrawBuffers();
+}
+
+void Form1::mAutoForest_Click() {
+  PassPointer pointer(*this);
+  AutoRedrawForests();
+  RedrawBuffers();
+}
+
+void Form1::MemorizeRoads_Click() {
+  MemoriseRoadPatterns([this](int column) {
+    Label3.SetCaption(basic::Str(column) + " / " + basic::Str(MapMaxCol));
+    Label3.Refresh();
+  });
+}
+
+void Form1::MemoriseRivers_Click() {
+  SetMousePointer(ui::vbHourglass);
+  MemoriseRiverPatterns();
+  SetMousePointer(ui::vbArrow);
+}
 
 void Form1::mAutoMoutains_Click() {
   PassPointer pointer(*this);
@@ -64,8 +106,9 @@ void Form1::doroads_Click() {
 }
 
 void Form1::mMountains_Click() {
-  PassPointer pointer(*this);
+  SetMousePointer(ui::vbHourglass);
   MemoriseMountainPatterns();
+  SetMousePointer(ui::vbArrow);
 }
 
 }  // namespace mapeditor

@@ -162,6 +162,7 @@ TEST_F(AutoTiling, MapWidePassesMendOnlyWhatTheyCover) {
   const auto original = HexTile;
   DefaultAreaWholeMap = kOn;
   struct Case { int x, y, wrong; void (*pass)(); bool mended; };
+  constexpr auto AutoRedrawTerrain = [] { mapeditor::AutoRedrawTerrain(); };
   const Case cases[] = {
       {4, 3, 29, AutoRedrawRoads, true},     // a wrong road tile is mended
       {2, 3, 19, AutoRedrawTerrain, true},   // a wrong mountain tile is mended

@@ -10,9 +10,12 @@
 #include "mapeditor/document/view_drawing.h"
 #include "mapeditor/tiling/auto_tiling.h"
 #include "mapeditor/tiling/tile_metadata.h"
+#include "platform/basic/format.h"
 
 namespace mapeditor::testing {
 namespace {
+
+namespace b = platform::basic;
 
 class TilingCommands : public EditorTest {
  protected:
@@ -81,6 +84,15 @@ TEST_F(TilingCommands, TerrainAndTileCommandsUndoAndRedraw) {
   s->ClickMenu(main().mUndo);
   EXPECT_TRUE(HexTile == tiles);
   EXPECT_EQ(main().MousePointer(), ui::vbArrow);
+
+  // The terrain pass shows the last column and the row after the area's last row, the
+  // road memorising each column against the last.
+  s->ClickMenu(main().autoredrawterrain);
+  int c0, c1, r0, r1;
+  DefaultArea(c0, c1, r0, r1);
+  EXPECT_EQ(main().Label3.Caption(), b::Str(c1) + "," + b::Str(r1 + 1));
+  s->ClickMenu(main().MemorizeRoads);
+  EXPECT_EQ(main().Label3.Caption(), b::Str(MapMaxCol) + " / " + b::Str(MapMaxCol));
 }
 
 TEST_F(TilingCommands, RoadsPaintedWithAutoTileConnectOnBothSides) {
