@@ -64,6 +64,12 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mAutoForest, Click, mAutoForest_Click);
   UI_HANDLE(MemorizeRoads, Click, MemorizeRoads_Click);
   UI_HANDLE(MemoriseRivers, Click, MemoriseRivers_Click);
+  UI_HANDLE(mAutoMoutains, Click, mAutoMoutains_Click);
+  UI_HANDLE(mMapRebuild, Click, mMapRebuild_Click);
+  UI_HANDLE(mRedoTerrain, Click, mRedoTerrain_Click);
+  UI_HANDLE(mRndWoods, Click, mRndWoods_Click);
+  UI_HANDLE(doroads, Click, doroads_Click);
+  UI_HANDLE(mMountains, Click, mMountains_Click);
   UI_HANDLE(mHexSides, Click, mHexSides_Click);
   UI_HANDLE(HexControlOn, Click, HexControlOn_Click);
   UI_HANDLE(HexControlOFF, Click, HexControlOFF_Click);
@@ -190,19 +196,6 @@ void Form1::InitializeComponent() {
   mMode.SetEnabled(false);
   mBackground.SetEnabled(false);
   mBuildAI.SetEnabled(false);
-  // Commands of the editor's other tools; they are offered once those tools are in.
-  for (ui::Menu* m :
-       {&openkwset, &LoadBitmap, &mCopy, &mPaste, &mAutoMoutains, &mMapRebuild, &doroads,
-        &mMountains, &mRedoTerrain, &mCountRoads,
-        &mFindProblems,     &mRndWoods,      &mGridSet,      &mLandMasses,  &mVerify,
-        &mShowJump,         &mHideJump})
-    m->SetEnabled(false);
-  // The map data tools are in.
-  for (ui::Menu* m : {&openkwset, &mCopy, &mPaste, &mCountRoads, &mFindProblems, &mGridSet,
-                      &mLandMasses, &mVerify, &mShowJump, &mHideJump})
-    m->SetEnabled(true);
-  // The Bitmap Utility is in.
-  LoadBitmap.SetEnabled(true);
 }
 
 void Form1::Form_Load() {
@@ -230,31 +223,6 @@ void Form1::mRandom_Click() {
   RandomTilesOn = RandomTilesOn == kOff ? kOn : kOff;
   mRandom.SetChecked(RandomTilesOn == kOn);
   mRandom.SetCaption(RandomTilesOn == kOn ? "Random Tiles ON" : "Random Tiles OFF");
-}
-
-void Form1::autoredrawroads_Click() {
-  if (DefaultAreaWholeMap == kOn) WriteAutosaveMap();
-  AutoRedrawRoads();
-  RedrawBuffers();
-}
-
-void Form1::autoredrawterrain_Click() {
-  WriteAutosaveMap();
-  AutoRedrawTerrain();
-  RedrawBuffers();
-}
-
-void Form1::mAutoForest_Click() {
-  AutoRedrawForests();
-  RedrawBuffers();
-}
-
-void Form1::MemorizeRoads_Click() {
-  MemoriseRoadPatterns();
-}
-
-void Form1::MemoriseRivers_Click() {
-  MemoriseRiverPatterns();
 }
 
 void Form1::mDefaultArea_Click() {

@@ -60,6 +60,13 @@ class Form1 : public ui::Form {
   void mAutoForest_Click();
   void MemorizeRoads_Click();
   void MemoriseRivers_Click();
+  // Map-wide tiling passes (defined with the tiling).
+  void mAutoMoutains_Click();
+  void mMapRebuild_Click();
+  void mRedoTerrain_Click();
+  void mRndWoods_Click();
+  void doroads_Click();
+  void mMountains_Click();
   void mHexSides_Click();
   void HexControlOn_Click();
   void HexControlOFF_Click();
