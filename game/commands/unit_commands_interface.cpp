@@ -1,7 +1,5 @@
-// The unit commands of the command bar. Disbanding asks the question window, which
-// does the disband itself; the others have only the behaviour the command bar needs of
-// them so far (they change nothing) until the replacement, upgrade, casualty and
-// purchase windows are built.
+// The disband command of the command bar: it asks the question window, which does the
+// disband itself.
 
 #include "game/commands/unit_commands.h"
 
@@ -17,13 +15,5 @@ void ConfirmDisband() {
   ShowQuestionWindow();
   DialogMode = 0;
 }
-
-void RenameUnit() {}
-void EReplacements() {}
-void Replacements() {}
-void UpgradeUnit() {}
-void ShowCasualties() {}
-void PurchaseNewUnit() {}
-void uLabel2() {}
 
 }  // namespace game

@@ -75,6 +75,10 @@ class Form1 : public platform::ui::Form {
   void Label5_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void Label5_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void List1_Click();
+  // The stack panel's strip: its scroll bar, presses and hovering.
+  void HScroll2_Change();
+  void Picture4_MouseDown(int Button, int Shift, float X, float Y);
+  void Picture4_MouseMove(int Button, int Shift, float X, float Y);
 
   // Copies the help button's picture onto the window at button 0's place.
   void DrawHelpButton(bool pressed = false);
