@@ -294,7 +294,6 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
   }
 }
 
-void Form1::Picture1_MouseMove(int, int, float, float) {}
 void Form1::Picture1_MouseUp(int, int, float, float) {}
 
 }  // namespace game

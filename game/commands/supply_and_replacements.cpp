@@ -63,7 +63,7 @@ int32_t PrestigeOf(int n) { return Prestige.InBounds(n) ? Prestige(n) : 0; }
 int Terrain(int col, int row) { return HexLayers.InBounds(col, row, 0) ? HexLayers(col, row, 0) : 0; }
 
 // Terrains that halve supply under rule 1 and allow one replacement point at a time.
-bool IsSupplyPoorTerrain(int t) { return t == 13 || t == 15 || t == 16; }
+bool IsSupplyPoorTerrain(int t) { return t == kTerrainDesert || t == kTerrainRough || t == kTerrainJungle; }
 
 int Transport(int u, TransportField f) { return UnitTransport.InBounds(u, FieldNumber(f)) ? UnitTransport(u, f) : 0; }
 

@@ -1,4 +1,4 @@
-// The purchase, upgrade and casualty windows with only the behaviour the command bar
+// The purchase, upgrade, casualty and debug windows with only the behaviour the command bar
 // needs of them so far: until the windows are built they say so in a message box and
 // change nothing.
 
@@ -16,5 +16,8 @@ void NotYetAvailable(const char* what) {
 void ShowPurchaseWindow() { NotYetAvailable("purchase"); }
 void ShowUpgradeWindow() { NotYetAvailable("upgrade"); }
 void ShowCasualtyWindow() { NotYetAvailable("casualty"); }
+
+// Until the debug window is built the hover's debug tables are not shown.
+void ShowHoverDebugTables(const std::string&, const std::string&) {}
 
 }  // namespace game

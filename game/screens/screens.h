@@ -2,6 +2,7 @@
 // What the rest of the game uses of the force management screens and the debug window.
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -17,6 +18,9 @@ bool PurchaseSizeLabelBold(int index);
 void ShowPurchaseWindow();
 void ShowUpgradeWindow();
 void ShowCasualtyWindow();
+// The debug window Form11 with the hover readout's tables (its Label3 and Label12),
+// shown modeless.
+void ShowHoverDebugTables(const std::string& hexText, const std::string& objectiveText);
 // Checks every unit against the two per-hex stacks and mends disagreements.
 void ValidateUnits();
 // Opens the deployment list of the side's units waiting to be placed (mode -1 at turn
