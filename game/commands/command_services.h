@@ -13,5 +13,8 @@ void OfferCarrierLanding(int unit);
 void UnloadTransport(int transport);
 // Moves the units of CurSide with player orders toward their destinations.
 void StandingOrdersMove();
+// Marks in MoveCostMap the hexes of the units of the selected unit's group (unit field
+// 66) and shows them in the overlay view; CurUnit is the same afterwards.
+void MarkGroupUnits();
 
 }  // namespace game
