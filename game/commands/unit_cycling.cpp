@@ -31,10 +31,6 @@ namespace {
 
 int F(int u, UnitField f) { return UnitData(u, f); }
 
-bool SpecialType(int eqp) {
-  return eqp == BridgeEqp || eqp == BuildEqp2 || eqp == BuildEqp3 || eqp == BuildEqp4 || eqp == GenericEqp9;
-}
-
 // Whether the unit passes the filter in force; firstPass keeps supply and factory
 // units out of the default filter.
 bool PassesFilter(int u, bool firstPass, int division) {
@@ -82,7 +78,7 @@ bool PassesFilter(int u, bool firstPass, int division) {
       return ofNation && moved == 0 && fired == 0 && F(u, UnitField::DivisionLeader) == division;
     default: {
       const int cls = F(u, UnitField::Class);
-      return moved <= 0 && fired <= 0 && ofNation && !SpecialType(F(u, UnitField::Equipment)) &&
+      return moved <= 0 && fired <= 0 && ofNation && !IsSpecialEquipment(F(u, UnitField::Equipment)) &&
              orders != kOrdersHold && orders != kOrdersGoTo &&
              !(firstPass && (cls == kClassSupply || cls == kClassFactory));
     }
