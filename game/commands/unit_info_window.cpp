@@ -15,7 +15,7 @@ Form7::Form7() : ui::Form("Form7") {}
 void Form7::InitializeComponent() {
   SetCaption("Unit Info");
   SetScaleMode(ui::vbPixels);
-  SetInnerPixelSize(190, 400);
+  SetInnerPixelSize(190, 345);
   SetBackColor(ui::RGB(24, 28, 22));
   SetForeColor(ui::RGB(232, 228, 210));
   SetFontName("DejaVu Sans Mono");

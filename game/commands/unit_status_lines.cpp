@@ -114,8 +114,9 @@ void uLabel4(int unit) {
   Form1& f = MainWindow();
   const bool outOfSupply = Field(unit, UnitField::Side) == CurSide && Field(unit, UnitField::SupplyState) < 0;
   f.Label4.SetForeColor(outOfSupply ? kRed : f.Label1.ForeColor());
-  bltMedals(unit);
+  // The caption first: the medals stand beside the text it sizes.
   f.Label4.SetCaption(text);
+  bltMedals(unit);
 }
 
 std::string UnitBriefText(int unit) {
@@ -136,8 +137,9 @@ void bltMedals(int unit) {
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
   f.Label15.SetVisible(false);
-  const int x0 = f.Label4.Left() + 90;
-  const int y = f.Label4.Top() + f.Label4.Height() - kMedalHeight;
+  // Right of the status lines' first line, so that no medal covers their text.
+  const int x0 = f.Label4.Left() + f.Label4.Width() + 6;
+  const int y = f.Label4.Top() + 2;
   const int experience = Field(unit, UnitField::Experience);
   if (MedalsDC) {
     gdi::Surface& dst = f.hDC();

@@ -9,6 +9,7 @@
 #include "game/commands/divisions_window.h"
 #include "game/commands/hangar_window.h"
 #include "game/commands/main_window_services.h"
+#include "game/commands/orders.h"
 #include "game/commands/unit_info_window.h"
 #include "game/commands/unit_panels.h"
 #include "game/view/main_window.h"
@@ -31,6 +32,7 @@ QPoint HexCentre(int col, int row) {
 }
 
 TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
+  qputenv("TRZ_OFFSCREEN_FULL_HD", "1");
   platform::qt::OffscreenSession session;
   testing::OpenSampleScenario("northern.scn");
   Form1& f = MainWindow();
