@@ -35,8 +35,8 @@ using platform::basic::CStr;
 
 namespace {
 
-constexpr int kVisibleRows = 7;   // rows beyond the first that the grids show
-constexpr int kGroupSlots = 30;   // cells of a group row
+constexpr int kVisibleRows = 7;  // rows beyond the first that the grids show
+constexpr int kGroupSlots = 30;  // cells of a group row
 constexpr int kLastSharedSlot = 19;
 constexpr int kClassDivisionHq = 20;
 constexpr int kStrengthW = 16;
@@ -44,9 +44,15 @@ constexpr int kStrengthH = 12;
 constexpr int kSelectionFrameX = 300;  // the selection marker of the effect sheet
 constexpr int kMaxStars = 5;
 
-bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
-int F(int u, UnitField f) { return UnitData(u, f); }
-std::string UnitNameOf(int u) { return TrimRecordString(ReadUnitName(u)); }
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
+int F(int u, UnitField f) {
+  return UnitData(u, f);
+}
+std::string UnitNameOf(int u) {
+  return TrimRecordString(ReadUnitName(u));
+}
 
 std::string EquipmentNameOf(int u) {
   std::string name;
@@ -76,7 +82,8 @@ void StrengthTile(gdi::Surface& dst, int x, int y, int u) {
 bool IsGroupLeaderClass(int u) {
   if (!IsUnit(u)) return false;
   const int cls = F(u, UnitField::Class);
-  return cls == kClassArtillery || cls == kClassDivisionHq || UnitTransport(u, TransportField::Class) == kClassArtillery;
+  return cls == kClassArtillery || cls == kClassDivisionHq ||
+         UnitTransport(u, TransportField::Class) == kClassArtillery;
 }
 
 Form25::Form25() : ui::Form("Form25") {
@@ -154,8 +161,9 @@ void Form25::build_mTroops() {
   std::vector<int16_t> list;
   for (int c = 0; c <= ClassMax; ++c)
     for (int i = 1; i <= UnitCount; ++i)
-      if (F(i, UnitField::Class) == c && F(i, UnitField::Nation) == CurNation && F(i, UnitField::Strength) >= 1 &&
-          F(i, UnitField::DivisionLeader) == 0 && F(i, UnitField::MaxStrength) > 1)
+      if (F(i, UnitField::Class) == c && F(i, UnitField::Nation) == CurNation &&
+          F(i, UnitField::Strength) >= 1 && F(i, UnitField::DivisionLeader) == 0 &&
+          F(i, UnitField::MaxStrength) > 1)
         list.push_back(static_cast<int16_t>(i));
   TroopCount = static_cast<int16_t>(list.size());
   mTroops.Redim(basic::Dim(0, TroopCount));
@@ -172,7 +180,8 @@ void Form25::build_mTroops() {
 void Form25::build_mDiv() {
   std::vector<int16_t> list;
   for (int i = 1; i <= UnitCount; ++i)
-    if (F(i, UnitField::Nation) == CurNation && F(i, UnitField::Strength) > 0 && IsGroupLeaderClass(i))
+    if (F(i, UnitField::Nation) == CurNation && F(i, UnitField::Strength) > 0 &&
+        IsGroupLeaderClass(i))
       list.push_back(static_cast<int16_t>(i));
   DivCount = static_cast<int16_t>(list.size());
   mDiv.Redim(basic::Dim(0, DivCount));
@@ -208,27 +217,32 @@ void Form25::DrawTroopCounter(int u, int x, int y) {
   } else if (cls != kClassNavalTransport) {
     if (carried > 0) second = UnitTransport(u, TransportField::Icon);
     const int carrier = F(u, UnitField::CarriedBy);
-    if (F(u, UnitField::MapPresence) == kCarried && IsUnit(carrier)) third = F(carrier, UnitField::Icon);
+    if (F(u, UnitField::MapPresence) == kCarried && IsUnit(carrier))
+      third = F(carrier, UnitField::Icon);
   }
   int sx = 0, sy = 0;
   if (IconCell(main, sx, sy))
     gdi::BitBlt(dst, x, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC, sx, sy, gdi::SRCCOPY);
   StrengthTile(dst, x + 22, y + 36, u);
   if (IconCell(second, sx, sy) && UnitIconsMaskDC) {
-    gdi::StretchBlt(dst, x + 60, y, 45, 37, *UnitIconsMaskDC, sx, sy, UnitIconWidth, UnitIconHeight, gdi::SRCAND);
-    gdi::StretchBlt(dst, x + 60, y, 45, 37, *UnitIconsDC, sx, sy, UnitIconWidth, UnitIconHeight, gdi::SRCPAINT);
+    gdi::StretchBlt(dst, x + 60, y, 45, 37, *UnitIconsMaskDC, sx, sy, UnitIconWidth, UnitIconHeight,
+                    gdi::SRCAND);
+    gdi::StretchBlt(dst, x + 60, y, 45, 37, *UnitIconsDC, sx, sy, UnitIconWidth, UnitIconHeight,
+                    gdi::SRCPAINT);
   }
   if (IconCell(third, sx, sy) && UnitIconsMaskDC)
-    gdi::StretchBlt(dst, x - 30, y + 10, 36, 30, *UnitIconsMaskDC, sx, sy, UnitIconWidth, UnitIconHeight,
-                    gdi::MERGEPAINT);
+    gdi::StretchBlt(dst, x - 30, y + 10, 36, 30, *UnitIconsMaskDC, sx, sy, UnitIconWidth,
+                    UnitIconHeight, gdi::MERGEPAINT);
   const int experience = F(u, UnitField::Experience);
   const int stars = std::min(experience / 100, kMaxStars);
   const int rest = experience - 100 * (experience / 100);
   const int nation = F(u, UnitField::Nation);
   const int medalRow = 12 * (NationMedals.InBounds(nation) ? NationMedals(nation) : 0);
   for (int k = 1; k <= kMaxStars && MedalsDC; ++k) {
-    const int h = k <= stars ? 12 : static_cast<int>(platform::basic::RoundHalfEven(12.0 * rest / 100));
-    if (h > 1) gdi::BitBlt(dst, x + 120 + 8 * (k - 1), y + 20, 8, h, *MedalsDC, 0, medalRow, gdi::SRCCOPY);
+    const int h =
+        k <= stars ? 12 : static_cast<int>(platform::basic::RoundHalfEven(12.0 * rest / 100));
+    if (h > 1)
+      gdi::BitBlt(dst, x + 120 + 8 * (k - 1), y + 20, 8, h, *MedalsDC, 0, medalRow, gdi::SRCCOPY);
     if (k > stars) break;
   }
 }
@@ -242,14 +256,16 @@ void Form25::DrawGroupCell(int u, int x, int y) {
 }
 
 void Form25::PaintMarker(int x, int y) {
-  if (ExplosionDC) gdi::BitBlt(hDC(), x, y, TileWidth, TileHeight, *ExplosionDC, 5 * TileWidth, 0, gdi::SRCPAINT);
+  if (ExplosionDC)
+    gdi::BitBlt(hDC(), x, y, TileWidth, TileHeight, *ExplosionDC, 5 * TileWidth, 0, gdi::SRCPAINT);
   MarkerX = x;
   MarkerY = y;
 }
 
 void Form25::RemoveMarker() {
   if (ExplosionMaskDC)
-    gdi::BitBlt(hDC(), MarkerX, MarkerY, TileWidth, TileHeight, *ExplosionMaskDC, 5 * TileWidth, 0, gdi::SRCAND);
+    gdi::BitBlt(hDC(), MarkerX, MarkerY, TileWidth, TileHeight, *ExplosionMaskDC, 5 * TileWidth, 0,
+                gdi::SRCAND);
 }
 
 void Form25::Blit1() {
@@ -269,7 +285,8 @@ void Form25::Blit1() {
     }
     const int first = std::max<int>(TroopTop, 1);
     const int last = std::min(first + kVisibleRows, static_cast<int>(TroopCount));
-    for (int e = first; e <= last; ++e) DrawTroopCounter(mTroops(e), x0, y0 + (e - first) * UnitIconHeight);
+    for (int e = first; e <= last; ++e)
+      DrawTroopCounter(mTroops(e), x0, y0 + (e - first) * UnitIconHeight);
   }
   Refresh();
 }
@@ -292,8 +309,8 @@ void Form25::Blit2() {
         if (column < columns) {
           DrawGroupCell(u, x0 + column * UnitIconWidth, y0 + r * UnitIconHeight);
           if (u == SelectedGroup && u == L && ExplosionDC)
-            gdi::BitBlt(hDC(), x0 + column * UnitIconWidth, y0 + r * UnitIconHeight, TileWidth, TileHeight,
-                        *ExplosionDC, kSelectionFrameX, 0, gdi::SRCPAINT);
+            gdi::BitBlt(hDC(), x0 + column * UnitIconWidth, y0 + r * UnitIconHeight, TileWidth,
+                        TileHeight, *ExplosionDC, kSelectionFrameX, 0, gdi::SRCPAINT);
         }
         ++column;
       }
@@ -390,8 +407,12 @@ void Form25::VScroll1_Change() {
   Blit1();
 }
 
-void Form25::VScroll2_Change() { Blit2(); }
-void Form25::HScroll1_Change() { Blit2(); }
+void Form25::VScroll2_Change() {
+  Blit2();
+}
+void Form25::HScroll1_Change() {
+  Blit2();
+}
 
 void Form25::RebuildAfterCommand() {
   build_mTroops();
@@ -455,7 +476,9 @@ Form25& DivisionsWindow() {
   return window;
 }
 
-void ShowDivisionsWindow() { DivisionsWindow().Show(); }
+void ShowDivisionsWindow() {
+  DivisionsWindow().Show();
+}
 
 void CloseDivisionsWindow() {
   if (DivisionsWindow().IsLoaded()) DivisionsWindow().Unload();

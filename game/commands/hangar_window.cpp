@@ -30,7 +30,9 @@ constexpr int kButtonH = 20;
 constexpr int kButtonUpY = 0;
 constexpr int kButtonDownY = 30;
 
-bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ std::vector<int> Form22::Aircraft() const {
   const int slot = HangarSlot();
   if (slot == 0) return list;
   // A hangar chain never holds more aircraft than there are units.
-  for (int a = HangarTable(HangarField::FirstAircraft, slot); IsUnit(a) && static_cast<int>(list.size()) < UnitCount;
+  for (int a = HangarTable(HangarField::FirstAircraft, slot);
+       IsUnit(a) && static_cast<int>(list.size()) < UnitCount;
        a = UnitData(a, UnitField::NextInHangar))
     list.push_back(a);
   return list;
@@ -88,7 +91,8 @@ void Form22::Form_Load() {
   Label1(0).SetToolTipText("Click to exit.");
   Label1(1).SetToolTipText("Click to launch selected air unit.");
   const int count = static_cast<int>(Aircraft().size());
-  if (UnitIconWidth > 0 && count <= Picture1.ScaleWidth() / UnitIconWidth) HScroll1.SetVisible(false);
+  if (UnitIconWidth > 0 && count <= Picture1.ScaleWidth() / UnitIconWidth)
+    HScroll1.SetVisible(false);
   for (int index = 0; index <= 1; ++index) {
     int state = 0;
     PaintHangarButton(index, state);
@@ -126,7 +130,8 @@ void Form22::Picture1_MouseDown(int, int, float X, float) {
   if (a == 0) return;
   const int sx = (slot - 1) * UnitIconWidth;
   gdi::Surface& dst = Picture1.hDC();
-  if (BackgroundDC) gdi::BitBlt(dst, sx, 0, UnitIconWidth, UnitIconHeight, *BackgroundDC, 0, 0, gdi::SRCCOPY);
+  if (BackgroundDC)
+    gdi::BitBlt(dst, sx, 0, UnitIconWidth, UnitIconHeight, *BackgroundDC, 0, 0, gdi::SRCCOPY);
   const int icon = UnitData(a, UnitField::Icon);
   if (UnitIconsPerRow > 0 && icon >= 0)
     DrawMasked(dst, sx, 0, UnitIconWidth, UnitIconHeight, UnitIconsDC, UnitIconsMaskDC,
@@ -140,7 +145,8 @@ void Form22::Launch() {
   const std::vector<int> aboard = Aircraft();
   // Only an aircraft aboard this carrier leaves it: a click past the last slot picks
   // none, and an aircraft already launched (or of another carrier) is not in the chain.
-  if (slot == 0 || std::find(aboard.begin(), aboard.end(), SelectedAircraft) == aboard.end()) return;
+  if (slot == 0 || std::find(aboard.begin(), aboard.end(), SelectedAircraft) == aboard.end())
+    return;
   HangarTable(HangarField::FirstAircraft, slot) = 0;
   for (int a : aboard) {
     if (a == SelectedAircraft) continue;
@@ -169,8 +175,8 @@ void Form22::PaintHangarButton(int& index, int& state) {
     const DC& picture = index == 0 ? DoneButtonDC : LaunchButtonDC;
     ui::Label& b = Label1(index);
     if (picture)
-      gdi::BitBlt(hDC(), b.Left(), b.Top(), kButtonW, kButtonH, *picture, 0, state != 0 ? kButtonUpY : kButtonDownY,
-                  gdi::SRCCOPY);
+      gdi::BitBlt(hDC(), b.Left(), b.Top(), kButtonW, kButtonH, *picture, 0,
+                  state != 0 ? kButtonUpY : kButtonDownY, gdi::SRCCOPY);
     b.SetTag(std::to_string(state));
     Refresh();
   }
@@ -205,7 +211,8 @@ Form22& HangarDeckWindow() {
 }
 
 void ShowHangarDeck() {
-  if (CurUnit < 1 || CurUnit > UnitCount || UnitData(CurUnit, UnitField::Class) != kClassCarrier) return;
+  if (CurUnit < 1 || CurUnit > UnitCount || UnitData(CurUnit, UnitField::Class) != kClassCarrier)
+    return;
   Form22& w = HangarDeckWindow();
   if (w.IsLoaded() && w.Carrier() != CurUnit) w.Unload();
   w.Show();

@@ -5,13 +5,14 @@
 // becomes a crosshair where the selected unit could strike. On turn 0 the first
 // movement starts the game.
 
+#include "game/commands/hover_readout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "game/combat/attack.h"
 #include "game/combat/line_of_sight.h"
-#include "game/commands/hover_readout.h"
 #include "game/commands/main_window_services.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
@@ -53,10 +54,18 @@ constexpr gdi::Colour kYellow = 0x00FFFF;  // &HBBGGRR
 constexpr int kNoReach = -1;
 constexpr int kSightBlocked = 255;
 
-bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
-int F(int u, UnitField f) { return UnitData.InBounds(u, FieldNumber(f)) ? UnitData(u, f) : 0; }
-std::string Nation(int n) { return NationName.InBounds(n) ? NationName(n) : std::string(); }
-int Objective(int obj, ObjectiveField f) { return Objectives.InBounds(obj, FieldNumber(f)) ? Objectives(obj, f) : 0; }
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
+int F(int u, UnitField f) {
+  return UnitData.InBounds(u, FieldNumber(f)) ? UnitData(u, f) : 0;
+}
+std::string Nation(int n) {
+  return NationName.InBounds(n) ? NationName(n) : std::string();
+}
+int Objective(int obj, ObjectiveField f) {
+  return Objectives.InBounds(obj, FieldNumber(f)) ? Objectives(obj, f) : 0;
+}
 
 // The attack reach of the selected unit against the target; kNoReach when it cannot
 // attack it.
@@ -66,12 +75,14 @@ int PreviewReach(int a, int t, int terrain) {
   int R = v == 255 ? kNoReach : std::max(v, F(a, UnitField::WeaponRange));
   if (R > kNoReach && F(a, UnitField::Mission) == kMissionTorpedoes)
     R = F(t, UnitField::MoveMode) == kMoveModeNaval ? 1 : kNoReach;
-  if (F(a, UnitField::BombLoad) > 0 && ca == kClassTacticalBomber && F(t, UnitField::StackLayer) == kLayerAir)
+  if (F(a, UnitField::BombLoad) > 0 && ca == kClassTacticalBomber &&
+      F(t, UnitField::StackLayer) == kLayerAir)
     R = kNoReach;
   const int targetType = F(t, UnitField::TargetType);
-  const int attack = targetType >= 0 && targetType <= 3
-                         ? F(a, static_cast<UnitField>(FieldNumber(UnitField::SoftAttack) + targetType))
-                         : 0;
+  const int attack =
+      targetType >= 0 && targetType <= 3
+          ? F(a, static_cast<UnitField>(FieldNumber(UnitField::SoftAttack) + targetType))
+          : 0;
   if (attack == 0) R = kNoReach;
   if (ct == kClassSubmarine && terrain != kTerrainSea) {
     R = F(a, UnitField::WeaponRange);
@@ -94,19 +105,24 @@ std::string HexDescription(int col, int row, const std::string& place, int& obj)
     const int worldWidth = (SectorsAcross + 1) * SectorWidth;
     if (wc > worldWidth) wc -= worldWidth;
     const int wr = SectorRow * SectorHeight + row;
-    text = "(" + Str(col) + "," + Str(row) + ")" + " [" + Str(wc) + "," + Str(wr) + " ] " + Nation(owner);
+    text = "(" + Str(col) + "," + Str(row) + ")" + " [" + Str(wc) + "," + Str(wr) + " ] " +
+           Nation(owner);
   }
-  text += place.empty() ? (TerrainNames.InBounds(terrain) ? TerrainNames(terrain) : std::string()) : place;
+  text += place.empty() ? (TerrainNames.InBounds(terrain) ? TerrainNames(terrain) : std::string())
+                        : place;
   text += '\r';
 
   // Transport and rail points. A port where more naval transports are in use than
   // available shows none left; the readout changes no count.
-  const auto sideValue = [](const basic::Array<int16_t>& a) { return a.InBounds(CurSide) ? int{a(CurSide)} : 0; };
+  const auto sideValue = [](const basic::Array<int16_t>& a) {
+    return a.InBounds(CurSide) ? int{a(CurSide)} : 0;
+  };
   const int railLeft = (RailPoints.InBounds(owner) ? RailPoints(owner) : 0) -
                        (RailPointsUsed.InBounds(owner) ? RailPointsUsed(owner) : 0);
   if (terrain == kTerrainPort) {
     if (NavalTransport == 0)
-      text += "NvTr: " + Str(std::max(sideValue(NavalTransportAvailable) - sideValue(NavalTransportInUse), 0));
+      text += "NvTr: " +
+              Str(std::max(sideValue(NavalTransportAvailable) - sideValue(NavalTransportInUse), 0));
     if (RailMovementRule == 0) text += " RR: " + Str(railLeft);
   } else if (terrain == kTerrainAirfield) {
     text += "AirTr: " + Str(sideValue(AirTransportAvailable) - sideValue(AirTransportInUse));
@@ -167,10 +183,18 @@ std::string HoverObjectiveText(int col, int row) {
   const int obj = ObjectiveAtHex(col, row);
   std::string t = "Objective Info\rObj #: " + Str(obj) + "\r";
   switch (HexOwner(col, row, 1)) {
-    case 1: t += "Secondary"; break;
-    case 2: t += "Primary"; break;
-    case 3: t += "Oil Resource"; break;
-    default: t += "no value"; break;
+    case 1:
+      t += "Secondary";
+      break;
+    case 2:
+      t += "Primary";
+      break;
+    case 3:
+      t += "Oil Resource";
+      break;
+    default:
+      t += "no value";
+      break;
   }
   t += "\rOwner " + Nation(Objective(obj, ObjectiveField::OwnerNation)) + "\r";
   const int side = Objective(obj, ObjectiveField::OwnerSide);
@@ -183,12 +207,15 @@ std::string HoverObjectiveText(int col, int row) {
     t += "ObjStatus " + CStr(supplied) + "\r";
     t += "ObjPSS " + CStr(ObjectiveSupplyFlag.InBounds(obj) ? ObjectiveSupplyFlag(obj) : 0) + "\r";
   }
-  t += CStr(supplied) + (supplied == 0 || supplied == 255 ? ": Not a Valid Supply source." : ": Valid supply source.");
+  t += CStr(supplied) + (supplied == 0 || supplied == 255 ? ": Not a Valid Supply source."
+                                                          : ": Valid supply source.");
   t += "\r";
   if (ScenarioType == 2) {
     int16_t m = 0;
     ReadWorldObjectiveIndex(col, row, m);
-    const auto pos = [m](int k) { return WorldObjectivePos.InBounds(k, m) ? int{WorldObjectivePos(k, m)} : 0; };
+    const auto pos = [m](int k) {
+      return WorldObjectivePos.InBounds(k, m) ? int{WorldObjectivePos(k, m)} : 0;
+    };
     t += "mObx # " + Str(m) + "(" + Str(pos(0)) + "," + Str(pos(1)) + ")";
   }
   return t;
@@ -216,9 +243,10 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
   const std::string place = HexPlaceName(col, row);
   const bool named = place.find_first_not_of(' ') != std::string::npos;
   if (ShowHexNames == -1 && named)
-    PrintOnMapPicture(HexPixel(col, row, 0) - ScrollCol * HexColStep, HexPixel(col, row, 1) - ScrollRow * HexRowStep,
-                      place);
-  if (WeatherRules == 1 && WeatherMap.InBounds(col, row) && WeatherNames.InBounds(WeatherMap(col, row)))
+    PrintOnMapPicture(HexPixel(col, row, 0) - ScrollCol * HexColStep,
+                      HexPixel(col, row, 1) - ScrollRow * HexRowStep, place);
+  if (WeatherRules == 1 && WeatherMap.InBounds(col, row) &&
+      WeatherNames.InBounds(WeatherMap(col, row)))
     Label1.SetCaption(WeatherNames(WeatherMap(col, row)));
 
   if (CurUnit < 0 || CurUnit > UnitCount) CurUnit = 0;
@@ -240,7 +268,8 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
 
   int obj = 0;
   const std::string description = HexDescription(col, row, named ? place : std::string(), obj);
-  Label3.SetForeColor(obj > 0 && Objective(obj, ObjectiveField::TurnsHeld) > 2 ? kYellow : Label1.ForeColor());
+  Label3.SetForeColor(
+      obj > 0 && Objective(obj, ObjectiveField::TurnsHeld) > 2 ? kYellow : Label1.ForeColor());
   Label3.SetCaption(description);
   std::string lastText = description;
 
@@ -284,15 +313,15 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
     else if (o == kOrdersHold)
       Label8.SetCaption("Defending");
     else if (o == kOrdersGoTo)
-      Label8.SetCaption("Attacking ( " + CStr(F(T, UnitField::DestCol)) + " , " + CStr(F(T, UnitField::DestRow)) +
-                        " )");
+      Label8.SetCaption("Attacking ( " + CStr(F(T, UnitField::DestCol)) + " , " +
+                        CStr(F(T, UnitField::DestRow)) + " )");
     else if (o > kOrdersGoTo)
       Label8.SetCaption(lastText);
   }
 
   bool possible = false;
-  if (T > 0 && IsUnit(sel) && F(T, UnitField::Side) != F(sel, UnitField::Side) && F(sel, UnitField::Fired) == 0 &&
-      F(sel, UnitField::Ammo) > 0) {
+  if (T > 0 && IsUnit(sel) && F(T, UnitField::Side) != F(sel, UnitField::Side) &&
+      F(sel, UnitField::Fired) == 0 && F(sel, UnitField::Ammo) > 0) {
     if (d <= PreviewReach(sel, T, HexLayers(col, row, 0))) {
       possible = true;
       int a = sel, b = T, kind = kEstimateAtDistance;
@@ -301,12 +330,14 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
       if (F(sel, UnitField::TargetType) == kTargetAir && A > 0) Show_Stack(col, row);
     }
   }
-  if (IsUnit(sel) && F(sel, UnitField::Class) == kClassLevelBomber && F(sel, UnitField::Mission) != kMissionTorpedoes &&
-      HexGroundUnit(col, row) == 0 && F(sel, UnitField::Fired) == 0 && F(sel, UnitField::Ammo) > 0 &&
+  if (IsUnit(sel) && F(sel, UnitField::Class) == kClassLevelBomber &&
+      F(sel, UnitField::Mission) != kMissionTorpedoes && HexGroundUnit(col, row) == 0 &&
+      F(sel, UnitField::Fired) == 0 && F(sel, UnitField::Ammo) > 0 &&
       F(sel, UnitField::Col) == col && F(sel, UnitField::Row) == row) {
     const int owner = HexOwner(col, row, 0);
     const int nation = F(sel, UnitField::Nation);
-    if (owner > 0 && owner <= NationCount && nation >= 1 && nation <= NationCount && AtWar(nation, owner) == 1) {
+    if (owner > 0 && owner <= NationCount && nation >= 1 && nation <= NationCount &&
+        AtWar(nation, owner) == 1) {
       possible = true;
       int16_t mode = 10, unit = 0, estimate = 0;
       StrategicBombing(mode, unit, estimate);

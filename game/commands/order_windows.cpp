@@ -4,8 +4,8 @@
 // in the cost field of the factory unit that pays, loaded before the window and
 // written back after it.
 
-#include "game/commands/order_state.h"
 #include "game/commands/order_display.h"
+#include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_name_window.h"
@@ -24,7 +24,9 @@ namespace game {
 
 namespace {
 
-bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void PurchaseNewUnit() {
     // The funds come from the selected factory's stock; without a selected unit there
     // is no stock to load.
     const int nation = UnitData(u, UnitField::Nation);
-    if (AITurnRunning == 0 && u > 0 && Prestige.InBounds(nation)) Prestige(nation) = UnitData(u, UnitField::Cost);
+    if (AITurnRunning == 0 && u > 0 && Prestige.InBounds(nation))
+      Prestige(nation) = UnitData(u, UnitField::Cost);
     PurchasedUnit = static_cast<int16_t>(u);
   }
   CurUnit = 0;
@@ -63,12 +66,18 @@ void UpgradeUnit() {
   }
   // The remaining funds go back into the paying factory's stock; with no factory
   // found there is no stock to write (the scratch row is no unit).
-  if (PrestigeProduction == 2 && AITurnRunning == 0 && IsUnit(PurchasedUnit) && Prestige.InBounds(CurNation))
-    UnitData(PurchasedUnit, UnitField::Cost) = platform::basic::Wrap16(static_cast<int>(Prestige(CurNation)));
+  if (PrestigeProduction == 2 && AITurnRunning == 0 && IsUnit(PurchasedUnit) &&
+      Prestige.InBounds(CurNation))
+    UnitData(PurchasedUnit, UnitField::Cost) =
+        platform::basic::Wrap16(static_cast<int>(Prestige(CurNation)));
 }
 
-void ShowCasualties() { ShowCasualtyWindow(); }
+void ShowCasualties() {
+  ShowCasualtyWindow();
+}
 
-void RenameUnit() { ShowUnitNameWindow(); }
+void RenameUnit() {
+  ShowUnitNameWindow();
+}
 
 }  // namespace game

@@ -39,7 +39,9 @@ constexpr int kStrengthCellW = 16;
 constexpr int kStrengthCellH = 12;
 constexpr int kDeckCell = 9;
 
-bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
 
 // Walks one hex stack from its first unit; the walk ends at 0, at a row that is not a
 // unit, or after as many steps as there are units (a stack chain never loops).
@@ -56,8 +58,9 @@ int FirstUnit(const basic::Array<int16_t>& stack, int col, int row) {
 // Copies counter n of the counter sheet, opaque, to (x, y).
 void CopyCounter(gdi::Surface& dst, int x, int y, int n) {
   if (!UnitIconsDC || UnitIconsPerRow <= 0 || n < 0) return;
-  gdi::BitBlt(dst, x, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC, (n % UnitIconsPerRow) * UnitIconWidth,
-              (n / UnitIconsPerRow) * UnitIconHeight, gdi::SRCCOPY);
+  gdi::BitBlt(dst, x, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC,
+              (n % UnitIconsPerRow) * UnitIconWidth, (n / UnitIconsPerRow) * UnitIconHeight,
+              gdi::SRCCOPY);
 }
 
 // The strength cell of a unit (16 x 12) to (x, y).
@@ -76,8 +79,12 @@ void DrawMarker(gdi::Surface& dst, int x, int frame) {
 
 }  // namespace
 
-void CopyUnitStrengthCell(gdi::Surface& dst, int x, int y, int unit) { CopyStrength(dst, x, y, unit); }
-void CopyUnitCounter(gdi::Surface& dst, int x, int y, int counter) { CopyCounter(dst, x, y, counter); }
+void CopyUnitStrengthCell(gdi::Surface& dst, int x, int y, int unit) {
+  CopyStrength(dst, x, y, unit);
+}
+void CopyUnitCounter(gdi::Surface& dst, int x, int y, int counter) {
+  CopyCounter(dst, x, y, counter);
+}
 
 void Show_Stack(int col, int row) {
   StackPanelCol = static_cast<int16_t>(col);
@@ -100,7 +107,8 @@ void Show_Stack(int col, int row) {
 
   std::vector<int16_t> units;
   WalkStack(first, [&](int v) { units.push_back(static_cast<int16_t>(v)); });
-  WalkStack(FirstUnit(HexAirUnit, col, row), [&](int v) { units.push_back(static_cast<int16_t>(v)); });
+  WalkStack(FirstUnit(HexAirUnit, col, row),
+            [&](int v) { units.push_back(static_cast<int16_t>(v)); });
   const int n = static_cast<int>(units.size());
   StackPanelUnits.Redim(basic::Dim(0, n));
   for (int k = 1; k <= n; ++k) StackPanelUnits(k) = units[k - 1];
@@ -141,7 +149,9 @@ void BltPic4(int16_t& unit, int16_t& position) {
   unit = UnitData(u, UnitField::NextInStack);
 }
 
-void Form1::HScroll2_Change() { Picture4.SetLeft(-HScroll2.Value()); }
+void Form1::HScroll2_Change() {
+  Picture4.SetLeft(-HScroll2.Value());
+}
 
 void Show_Passengers(int u) {
   if (IsUnit(u) && UnitData(u, UnitField::Class) == kClassCarrier) {
@@ -164,7 +174,8 @@ void Show_Passengers(int u) {
         p = 0;
         f.Label6.SetCaption("Empty");
       }
-    } else if (UnitData(u, UnitField::MoveMode) == kMoveModeRail && UnitData(u, UnitField::Mounted) == 0) {
+    } else if (UnitData(u, UnitField::MoveMode) == kMoveModeRail &&
+               UnitData(u, UnitField::Mounted) == 0) {
       if (carried < 1) {
         f.Label6.SetCaption("Empty");
       } else {
@@ -189,7 +200,8 @@ void Show_Passengers(int u) {
   if (p > 0) {
     std::string text = ReadUnitName(p);
     if (UnitData(p, UnitField::Class) == kClassSupply)
-      text += "\rAmmo: " + Str(UnitData(p, UnitField::Ammo)) + "\r Fuel: " + Str(UnitData(p, UnitField::Fuel));
+      text += "\rAmmo: " + Str(UnitData(p, UnitField::Ammo)) +
+              "\r Fuel: " + Str(UnitData(p, UnitField::Fuel));
     f.Label8.SetCaption("(" + CStr(p) + ") " + text);
     f.Refresh();
   } else {

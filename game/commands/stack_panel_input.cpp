@@ -29,7 +29,9 @@ using platform::basic::Str;
 
 namespace {
 
-bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
 
 int ClassReach(int attacker, int target) {
   const int a = UnitData(attacker, UnitField::Class), t = UnitData(target, UnitField::Class);
@@ -37,8 +39,8 @@ int ClassReach(int attacker, int target) {
 }
 
 int DistanceBetween(int a, int b) {
-  return HexDistance(UnitData(a, UnitField::Col), UnitData(a, UnitField::Row), UnitData(b, UnitField::Col),
-                     UnitData(b, UnitField::Row));
+  return HexDistance(UnitData(a, UnitField::Col), UnitData(a, UnitField::Row),
+                     UnitData(b, UnitField::Col), UnitData(b, UnitField::Row));
 }
 
 // The unit in the slot, counted live from the shown hex's stacks: the surface stack
@@ -67,7 +69,8 @@ std::string ExpectedLossesText(int attackerLosses, int defenderLosses) {
 bool StackPressAttacks(int U) {
   if (!IsUnit(CurUnit) || !IsUnit(U) || AITurnRunning == -1) return false;
   if (UnitData(U, UnitField::Side) == CurSide) return false;
-  if (UnitData(CurUnit, UnitField::Fired) != 0 || UnitData(CurUnit, UnitField::Ammo) <= 0) return false;
+  if (UnitData(CurUnit, UnitField::Fired) != 0 || UnitData(CurUnit, UnitField::Ammo) <= 0)
+    return false;
   const int reach = ClassReach(CurUnit, U);
   if (reach == 255) return false;
   return DistanceBetween(CurUnit, U) <= reach;
@@ -117,7 +120,8 @@ void Form1::Picture4_MouseMove(int, int, float X, float) {
       UnitData(CurUnit, UnitField::Ammo) <= 0)
     return;
   int v = UnitAttackValue(CurUnit, U);
-  if (UnitData(CurUnit, UnitField::BombLoad) >= 1 && UnitData(CurUnit, UnitField::Class) == kClassTacticalBomber &&
+  if (UnitData(CurUnit, UnitField::BombLoad) >= 1 &&
+      UnitData(CurUnit, UnitField::Class) == kClassTacticalBomber &&
       UnitData(U, UnitField::StackLayer) == kLayerAir)
     v = 0;
   if (v <= 0) return;

@@ -50,24 +50,40 @@ constexpr int kComputerAmmoTopUp = 25;
 constexpr int kReplacementCap = 10;
 constexpr int kPortUnusableDamage = 200;
 
-bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
 
-int16_t& F(int u, UnitField f) { return UnitData(u, f); }
+int16_t& F(int u, UnitField f) {
+  return UnitData(u, f);
+}
 
-int32_t ReserveOf(const basic::Array<int32_t>& reserve, int r) { return reserve.InBounds(r) ? reserve(r) : 0; }
+int32_t ReserveOf(const basic::Array<int32_t>& reserve, int r) {
+  return reserve.InBounds(r) ? reserve(r) : 0;
+}
 void AddToReserve(basic::Array<int32_t>& reserve, int r, int32_t amount) {
   if (reserve.InBounds(r)) reserve(r) += amount;
 }
-int32_t PrestigeOf(int n) { return Prestige.InBounds(n) ? Prestige(n) : 0; }
+int32_t PrestigeOf(int n) {
+  return Prestige.InBounds(n) ? Prestige(n) : 0;
+}
 
-int Terrain(int col, int row) { return HexLayers.InBounds(col, row, 0) ? HexLayers(col, row, 0) : 0; }
+int Terrain(int col, int row) {
+  return HexLayers.InBounds(col, row, 0) ? HexLayers(col, row, 0) : 0;
+}
 
 // Terrains that halve supply under rule 1 and allow one replacement point at a time.
-bool IsSupplyPoorTerrain(int t) { return t == kTerrainDesert || t == kTerrainRough || t == kTerrainJungle; }
+bool IsSupplyPoorTerrain(int t) {
+  return t == kTerrainDesert || t == kTerrainRough || t == kTerrainJungle;
+}
 
-int Transport(int u, TransportField f) { return UnitTransport.InBounds(u, FieldNumber(f)) ? UnitTransport(u, f) : 0; }
+int Transport(int u, TransportField f) {
+  return UnitTransport.InBounds(u, FieldNumber(f)) ? UnitTransport(u, f) : 0;
+}
 
-int16_t To16(long long v) { return basic::Wrap16(static_cast<int>(v)); }
+int16_t To16(long long v) {
+  return basic::Wrap16(static_cast<int>(v));
+}
 
 // The question of a human player's supply when the reserve is short; false when the
 // player cancels.
@@ -97,7 +113,8 @@ bool AskAboutShortage(int r, int fn, int an) {
     DialogText = "No Fuel in stock !\rNo Ammo in stock !\r";
   }
   if (DialogMode == 0) return true;
-  if (r != CurNation) DialogText += "(" + (NationName.InBounds(r) ? NationName(r) : std::string()) + ")\r";
+  if (r != CurNation)
+    DialogText += "(" + (NationName.InBounds(r) ? NationName(r) : std::string()) + ")\r";
   ShowQuestionWindow();
   DialogMode = 0;
   return LastAnswer != 0;
@@ -131,8 +148,10 @@ int ReserveOwner(int u) {
   const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
   NearestSupplyHexDistance(col, row, airfield, carrier);
   if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
-    const int ac = AirfieldTable(airfield, AirfieldField::Col), ar = AirfieldTable(airfield, AirfieldField::Row);
-    if (HexDistance(col, row, ac, ar) <= 1) return HexOwner.InBounds(ac, ar, 0) ? HexOwner(ac, ar, 0) : 0;
+    const int ac = AirfieldTable(airfield, AirfieldField::Col),
+              ar = AirfieldTable(airfield, AirfieldField::Row);
+    if (HexDistance(col, row, ac, ar) <= 1)
+      return HexOwner.InBounds(ac, ar, 0) ? HexOwner(ac, ar, 0) : 0;
   }
   if (IsUnit(carrier)) {
     if (F(carrier, UnitField::Col) == col && F(carrier, UnitField::Row) == row) {
@@ -170,7 +189,8 @@ void SupplyUnit(int mode) {
     return;
   }
   const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
-  if (SupplyRule == 3 && F(u, UnitField::TargetType) == kTargetNaval && F(u, UnitField::SupplyState) < 0)
+  if (SupplyRule == 3 && F(u, UnitField::TargetType) == kTargetNaval &&
+      F(u, UnitField::SupplyState) < 0)
     ShowActionHex(col, row);
   fuelBefore = F(u, UnitField::Fuel);
   ammoBefore = F(u, UnitField::Ammo);
@@ -190,7 +210,8 @@ void SupplyUnit(int mode) {
       if (FuelReserve.InBounds(r)) FuelReserve(r) = F(source, UnitField::Fuel);
       if (AmmoReserve.InBounds(r)) AmmoReserve(r) = F(source, UnitField::Ammo);
     }
-    if (ReserveOf(FuelReserve, r) < 1 && ReserveOf(AmmoReserve, r) < 1 && PrestigeOf(r) <= 1) return;
+    if (ReserveOf(FuelReserve, r) < 1 && ReserveOf(AmmoReserve, r) < 1 && PrestigeOf(r) <= 1)
+      return;
   }
   if (F(u, UnitField::Fuel) < 0) F(u, UnitField::Fuel) = 0;
   if (F(u, UnitField::Ammo) < 0) F(u, UnitField::Ammo) = 0;
@@ -205,7 +226,8 @@ void SupplyUnit(int mode) {
     NearestSupplyHexDistance(col, row, airfield, carrier);
     int value = 0;
     if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
-      const int ac = AirfieldTable(airfield, AirfieldField::Col), ar = AirfieldTable(airfield, AirfieldField::Row);
+      const int ac = AirfieldTable(airfield, AirfieldField::Col),
+                ar = AirfieldTable(airfield, AirfieldField::Row);
       value = SupplyMap.InBounds(ac, ar) ? SupplyMap(ac, ar) : 0;
     }
     if (value < 1 || value > 30) {
@@ -217,10 +239,12 @@ void SupplyUnit(int mode) {
   if (an == 0 && fn > 0 && ReserveOf(FuelReserve, r) == 0) return;
   if (ReplacementRule == 1) {
     if (F(u, UnitField::Class) != kClassCarrier)
-      fn = std::min(fn, std::max<int>(F(u, UnitField::MoveRate), Transport(u, TransportField::MoveRate)));
+      fn = std::min(
+          fn, std::max<int>(F(u, UnitField::MoveRate), Transport(u, TransportField::MoveRate)));
     an = std::min(an, kIncrementalAmmo);
   }
-  if (mode == 1 && SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0 && (SupplyRule == 2 || SupplyRule == 3)) {
+  if (mode == 1 && SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0 &&
+      (SupplyRule == 2 || SupplyRule == 3)) {
     if (!AskAboutShortage(r, fn, an)) {
       closingCheck();
       return;
@@ -229,10 +253,13 @@ void SupplyUnit(int mode) {
 
   bool due = false;
   switch (SupplyRule) {
-    case 0: due = fn > 0 || an > 0; break;
+    case 0:
+      due = fn > 0 || an > 0;
+      break;
     case 1: {
       due = fn > 0 || an > 0;
-      const bool poor = F(u, UnitField::StackLayer) == kLayerSurface && IsSupplyPoorTerrain(Terrain(col, row));
+      const bool poor =
+          F(u, UnitField::StackLayer) == kLayerSurface && IsSupplyPoorTerrain(Terrain(col, row));
       if (poor || GroundCondition > 0) {
         fn /= 2;
         an /= 2;
@@ -309,7 +336,8 @@ void SupplyUnit(int mode) {
       due = fn > 0 || an > 0;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (due) {
     F(u, UnitField::Moved) = kMovedThisTurn;
@@ -368,11 +396,19 @@ void MaxReplacementsAllowed(int& n, int mode, int& cost) {
     }
     if (s < cap) {
       switch (F(u, UnitField::Class)) {
-        case kClassSubmarine: n = 3; break;
+        case kClassSubmarine:
+          n = 3;
+          break;
         case kClassLtCapitalShip:
-        case kClassCarrier: n = 2; break;
-        case kClassHvCapitalShip: n = 1; break;
-        default: n = 0; break;
+        case kClassCarrier:
+          n = 2;
+          break;
+        case kClassHvCapitalShip:
+          n = 1;
+          break;
+        default:
+          n = 0;
+          break;
       }
       n = std::max(std::min(n, cap - s), 1);
     } else {
@@ -396,7 +432,8 @@ namespace {
 void ChargeReplacementMoves(int u) {
   if (ReplacementRule != 1) return;
   int used = F(u, UnitField::MovesUsed) + 1;
-  const int layer = F(u, UnitField::StackLayer), col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  const int layer = F(u, UnitField::StackLayer), col = F(u, UnitField::Col),
+            row = F(u, UnitField::Row);
   if (ZOCMap.InBounds(layer, col, row) && ZOCMap(layer, col, row) != 0) used += 3;
   F(u, UnitField::MovesUsed) = To16(used);
 }
@@ -419,19 +456,21 @@ void Replacements() {
     MaxReplacementsAllowed(n, 1, cost);
     if (n <= 0) return;
     const int s = F(u, UnitField::Strength), e = F(u, UnitField::Experience);
-    if (e > 0) F(u, UnitField::Experience) = To16(std::lround(basic::RoundHalfEven(s * e / (s + n / 2.0))));
+    if (e > 0)
+      F(u, UnitField::Experience) = To16(std::lround(basic::RoundHalfEven(s * e / (s + n / 2.0))));
     F(u, UnitField::Strength) = To16(s + n);
     const int nation = F(u, UnitField::Nation);
     if (Prestige.InBounds(nation)) Prestige(nation) -= n * cost;
     StoreFactoryStock(nation, false);
     ChargeReplacementMoves(u);
-    if (F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo) || F(u, UnitField::Fuel) < F(u, UnitField::MaxFuel))
+    if (F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo) ||
+        F(u, UnitField::Fuel) < F(u, UnitField::MaxFuel))
       SupplyUnit(0);
     F(u, UnitField::Moved) = kMovedThisTurn;
     F(u, UnitField::Fired) = kReplacedThisTurn;
     if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0) {
       ViewMode = 0;
-    SetMapViewMode(0);
+      SetMapViewMode(0);
       RedrawBuffers();
     }
   } catch (const basic::SubscriptOutOfRange&) {
@@ -453,7 +492,7 @@ void EReplacements() {
   ChargeReplacementMoves(u);
   SupplyUnit(0);
   ViewMode = 0;
-    SetMapViewMode(0);
+  SetMapViewMode(0);
   F(u, UnitField::Moved) = kMovedThisTurn;
   F(u, UnitField::Fired) = kReplacedThisTurn;
   if (AITurnRunning == 0) RedrawBuffers();

@@ -1,9 +1,8 @@
 // The disband command of the command bar: it asks the question window, which does the
 // disband itself.
 
-#include "game/commands/unit_commands.h"
-
 #include "game/commands/question_window.h"
+#include "game/commands/unit_commands.h"
 #include "game/world/game_state.h"
 #include "game/world/unit_state.h"
 

@@ -29,23 +29,28 @@ platform::basic::Array<int16_t> ListNation;
 
 namespace {
 
-int F(int u, UnitField f) { return UnitData(u, f); }
+int F(int u, UnitField f) {
+  return UnitData(u, f);
+}
 
 // Whether the unit passes the filter in force; firstPass keeps supply and factory
 // units out of the default filter.
 bool PassesFilter(int u, bool firstPass, int division) {
   const bool ofNation = F(u, UnitField::Nation) == CurNation;
   const bool notSingle = F(u, UnitField::MaxStrength) != 1;
-  const int moved = F(u, UnitField::Moved), fired = F(u, UnitField::Fired), orders = F(u, UnitField::Orders);
+  const int moved = F(u, UnitField::Moved), fired = F(u, UnitField::Fired),
+            orders = F(u, UnitField::Orders);
   const int filter = StrategicDisplay;
   if (filter >= kFilterClassFirst && filter <= kFilterClassLast) {
     const int k = filter - kFilterClassFirst;
     int cls = F(u, UnitField::Class);
-    if (cls == kClassGroundTransport && k != kClassGroundTransport) cls = UnitTransport(u, TransportField::Class);
+    if (cls == kClassGroundTransport && k != kClassGroundTransport)
+      cls = UnitTransport(u, TransportField::Class);
     return cls == k && ofNation && notSingle;
   }
   switch (filter) {
-    case kFilterCoreUnits: return ofNation && F(u, UnitField::Core) != 0 && notSingle;
+    case kFilterCoreUnits:
+      return ofNation && F(u, UnitField::Core) != 0 && notSingle;
     case kFilterAirUnits:
     case kFilterNavalUnits:
     case kFilterGroundUnits: {
@@ -55,10 +60,14 @@ bool PassesFilter(int u, bool firstPass, int division) {
                                                       : t <= kTargetHard;
       return !(moved > 0 && fired > 0) && ofNation && type && notSingle;
     }
-    case kFilterNotMoved: return ofNation && moved <= 0 && notSingle;
-    case kFilterMoved: return ofNation && moved != 0 && notSingle;
-    case kFilterNotFired: return ofNation && fired == 0 && notSingle;
-    case kFilterFired: return ofNation && fired != 0 && notSingle;
+    case kFilterNotMoved:
+      return ofNation && moved <= 0 && notSingle;
+    case kFilterMoved:
+      return ofNation && moved != 0 && notSingle;
+    case kFilterNotFired:
+      return ofNation && fired == 0 && notSingle;
+    case kFilterFired:
+      return ofNation && fired != 0 && notSingle;
     case kFilterOutOfSupply: {
       if (!ofNation || !notSingle || orders == kOrdersDone) return false;
       const int mode = F(u, UnitField::MoveMode);
@@ -66,8 +75,10 @@ bool PassesFilter(int u, bool firstPass, int division) {
       return F(u, UnitField::Ammo) <= 0 || F(u, UnitField::SupplyState) <= -1 ||
              (usesFuel && F(u, UnitField::Fuel) <= F(u, UnitField::MoveRate));
     }
-    case kFilterAttacking: return ofNation && orders == kOrdersGoTo;
-    case kFilterDefending: return ofNation && orders == kOrdersHold && F(u, UnitField::Equipment) != BuildEqp3;
+    case kFilterAttacking:
+      return ofNation && orders == kOrdersGoTo;
+    case kFilterDefending:
+      return ofNation && orders == kOrdersHold && F(u, UnitField::Equipment) != BuildEqp3;
     case kFilterUnderStrength:
     case kFilterDamaged: {
       const int s = F(u, UnitField::Strength);
@@ -78,9 +89,9 @@ bool PassesFilter(int u, bool firstPass, int division) {
       return ofNation && moved == 0 && fired == 0 && F(u, UnitField::DivisionLeader) == division;
     default: {
       const int cls = F(u, UnitField::Class);
-      return moved <= 0 && fired <= 0 && ofNation && !IsSpecialEquipment(F(u, UnitField::Equipment)) &&
-             orders != kOrdersHold && orders != kOrdersGoTo &&
-             !(firstPass && (cls == kClassSupply || cls == kClassFactory));
+      return moved <= 0 && fired <= 0 && ofNation &&
+             !IsSpecialEquipment(F(u, UnitField::Equipment)) && orders != kOrdersHold &&
+             orders != kOrdersGoTo && !(firstPass && (cls == kClassSupply || cls == kClassFactory));
     }
   }
 }
@@ -101,8 +112,9 @@ int Wrap(int u) {
 int NextDivisionUnit(int& division) {
   for (int u = 1; u <= UnitCount; ++u) {
     const int d = F(u, UnitField::DivisionLeader);
-    if (F(u, UnitField::Nation) == CurNation && d > 0 && d != division && F(u, UnitField::Strength) > 0 &&
-        F(u, UnitField::Orders) != kOrdersDone && F(u, UnitField::Moved) == 0 && F(u, UnitField::Fired) == 0) {
+    if (F(u, UnitField::Nation) == CurNation && d > 0 && d != division &&
+        F(u, UnitField::Strength) > 0 && F(u, UnitField::Orders) != kOrdersDone &&
+        F(u, UnitField::Moved) == 0 && F(u, UnitField::Fired) == 0) {
       division = d;
       return u;
     }
@@ -113,8 +125,9 @@ int NextDivisionUnit(int& division) {
 // A unit of the nation outside the loaded sector window that can still act.
 int WorldUnitOutsideWindow() {
   for (int u = 1; u <= UnitCount; ++u)
-    if (F(u, UnitField::Nation) == CurNation && F(u, UnitField::MaxStrength) > 1 && F(u, UnitField::Strength) > 0 &&
-        F(u, UnitField::EntryTurn) <= TurnNumber && F(u, UnitField::Moved) != 1 && F(u, UnitField::Fired) != 1 &&
+    if (F(u, UnitField::Nation) == CurNation && F(u, UnitField::MaxStrength) > 1 &&
+        F(u, UnitField::Strength) > 0 && F(u, UnitField::EntryTurn) <= TurnNumber &&
+        F(u, UnitField::Moved) != 1 && F(u, UnitField::Fired) != 1 &&
         F(u, UnitField::MapPresence) <= kOffMapAboard && F(u, UnitField::Orders) <= 10)
       return u;
   return 0;
@@ -160,7 +173,8 @@ void NextUnit(int16_t& step) {
   for (int u = 1; u <= UnitCount && firstOwn == 0; ++u)
     if (F(u, UnitField::Nation) == CurNation && F(u, UnitField::Strength) > 0) firstOwn = u;
   if (CurUnit > UnitCount) CurUnit = 0;
-  if (CurUnit > 0 && F(CurUnit, UnitField::MovesUsed) > 0) UnitData(CurUnit, UnitField::Moved) = kMovedThisTurn;
+  if (CurUnit > 0 && F(CurUnit, UnitField::MovesUsed) > 0)
+    UnitData(CurUnit, UnitField::Moved) = kMovedThisTurn;
 
   const int start = CurUnit > 0 ? CurUnit : 0;
   int candidate = 1;

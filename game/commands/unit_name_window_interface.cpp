@@ -2,10 +2,9 @@
 // the window is built: an input box with the unit's name, written back when the player
 // confirms a new one.
 
-#include "game/commands/unit_name_window.h"
-
 #include <string>
 
+#include "game/commands/unit_name_window.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/unit_state.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "game/commands/question_window.h"
 #include "game/commands/main_window_services.h"
+#include "game/commands/question_window.h"
 #include "game/commands/unit_info_window.h"
 #include "game/commands/unit_panels.h"
 #include "game/setup/scenario_state.h"
@@ -38,17 +38,20 @@ constexpr int kMedalWidth = 8;
 constexpr int kMedalHeight = 12;
 
 // A unit's field; rows outside the table read as the scratch row would: 0.
-int Field(int unit, UnitField f) { return UnitData.InBounds(unit, FieldNumber(f)) ? UnitData(unit, f) : 0; }
+int Field(int unit, UnitField f) {
+  return UnitData.InBounds(unit, FieldNumber(f)) ? UnitData(unit, f) : 0;
+}
 
-std::string NameOf(const basic::Array<std::string>& names, int k) { return names.InBounds(k) ? names(k) : ""; }
+std::string NameOf(const basic::Array<std::string>& names, int k) {
+  return names.InBounds(k) ? names(k) : "";
+}
 
 const char* ClassName(int cls) {
-  static const char* const kNames[] = {"Infantry",        "Tank",            "Recon",
-                                       "Anti-Tank",       "Artillery",       "Anti-Aircraft",
-                                       "Air Defense",     "Fortification",   "Fighter",
-                                       "Tactical Bomber", "Level Bomber",    "Submarine",
-                                       "Lt Capital Ship", "Hv Capital Ship", "Aircraft Carrier",
-                                       "Ground Transport", "Air Transport",  "Naval Transport"};
+  static const char* const kNames[] = {
+      "Infantry",         "Tank",          "Recon",           "Anti-Tank",       "Artillery",
+      "Anti-Aircraft",    "Air Defense",   "Fortification",   "Fighter",         "Tactical Bomber",
+      "Level Bomber",     "Submarine",     "Lt Capital Ship", "Hv Capital Ship", "Aircraft Carrier",
+      "Ground Transport", "Air Transport", "Naval Transport"};
   return cls >= 0 && cls <= 17 ? kNames[cls] : nullptr;
 }
 
@@ -62,10 +65,12 @@ std::string EquipmentNameOf(int unit) {
 
 std::string EconomyText() {
   if (CurUnit > UnitCount) CurUnit = 0;
-  if (CurUnit == 0 && UnitData.InBounds(0, FieldNumber(UnitField::Nation))) UnitData(0, UnitField::Nation) = 0;
+  if (CurUnit == 0 && UnitData.InBounds(0, FieldNumber(UnitField::Nation)))
+    UnitData(0, UnitField::Nation) = 0;
   if (CurSide > SideCount) CurSide = SideCount;
   if (CurNation > NationCount) CurNation = 0;
-  std::string text = "Production: " + Str(Prestige.InBounds(CurNation) ? Prestige(CurNation) : 0) + kCR;
+  std::string text =
+      "Production: " + Str(Prestige.InBounds(CurNation) ? Prestige(CurNation) : 0) + kCR;
   if (SupplyRule == 2 || SupplyRule == 3) {
     const int k = ScenarioType == 0 ? CurSide : CurNation;
     text += "Fuel Res: " + Str(FuelReserve.InBounds(k) ? FuelReserve(k) : 0) + kCR;
@@ -83,9 +88,11 @@ void uLabel2() {
 }
 
 std::string UnitStatusText(int unit) {
-  std::string text = "[" + Str(unit) + "] " + ReadUnitName(unit) + "(" + Str(Field(unit, UnitField::Strength)) + "/" +
+  std::string text = "[" + Str(unit) + "] " + ReadUnitName(unit) + "(" +
+                     Str(Field(unit, UnitField::Strength)) + "/" +
                      Str(Field(unit, UnitField::MaxStrength)) + ")" + kCR;
-  text += "Ammo:" + Str(Field(unit, UnitField::Ammo)) + " Fuel:" + Str(Field(unit, UnitField::Fuel));
+  text +=
+      "Ammo:" + Str(Field(unit, UnitField::Ammo)) + " Fuel:" + Str(Field(unit, UnitField::Fuel));
   if (Field(unit, UnitField::StackLayer) == kLayerSurface) {
     if (Field(unit, UnitField::Class) == kClassFactory)
       text += " Prod:" + Str(Field(unit, UnitField::Cost));
@@ -93,11 +100,20 @@ std::string UnitStatusText(int unit) {
       text += " Ent:" + Str(Field(unit, UnitField::Entrenchment) / 10);
   } else {
     switch (Field(unit, UnitField::Mission)) {
-      case 1: text += " Alt: Low"; break;
-      case 3: text += " Alt: Hi"; break;
-      case 4: text += " Night"; break;
-      case 5: text += " Torp"; break;
-      default: break;
+      case 1:
+        text += " Alt: Low";
+        break;
+      case 3:
+        text += " Alt: Hi";
+        break;
+      case 4:
+        text += " Night";
+        break;
+      case 5:
+        text += " Torp";
+        break;
+      default:
+        break;
     }
   }
   text += kCR;
@@ -107,12 +123,15 @@ std::string UnitStatusText(int unit) {
 
 void uLabel4(int unit) {
   // Under supply rule 4 a supply unit is in supply exactly while it holds fuel.
-  if (SupplyRule == 4 && unit > 0 && unit <= UnitCount && UnitData(unit, UnitField::Class) == kClassSupply)
-    UnitData(unit, UnitField::SupplyState) = static_cast<int16_t>(UnitData(unit, UnitField::Fuel) > 0 ? 1 : -1);
+  if (SupplyRule == 4 && unit > 0 && unit <= UnitCount &&
+      UnitData(unit, UnitField::Class) == kClassSupply)
+    UnitData(unit, UnitField::SupplyState) =
+        static_cast<int16_t>(UnitData(unit, UnitField::Fuel) > 0 ? 1 : -1);
   const std::string text = UnitStatusText(unit);
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
-  const bool outOfSupply = Field(unit, UnitField::Side) == CurSide && Field(unit, UnitField::SupplyState) < 0;
+  const bool outOfSupply =
+      Field(unit, UnitField::Side) == CurSide && Field(unit, UnitField::SupplyState) < 0;
   f.Label4.SetForeColor(outOfSupply ? kRed : f.Label1.ForeColor());
   // The caption first: the medals stand beside the text it sizes.
   f.Label4.SetCaption(text);
@@ -121,8 +140,10 @@ void uLabel4(int unit) {
 
 std::string UnitBriefText(int unit) {
   const std::string name = ReadUnitName(unit);
-  std::string text = "[" + Str(unit) + "] " + name + "(" + Str(Field(unit, UnitField::Strength)) + ")" + kCR;
-  text += "Ammo:" + Str(Field(unit, UnitField::Ammo)) + " Fuel:" + Str(Field(unit, UnitField::Fuel)) +
+  std::string text =
+      "[" + Str(unit) + "] " + name + "(" + Str(Field(unit, UnitField::Strength)) + ")" + kCR;
+  text += "Ammo:" + Str(Field(unit, UnitField::Ammo)) +
+          " Fuel:" + Str(Field(unit, UnitField::Fuel)) +
           " Ent:" + Str(Field(unit, UnitField::Entrenchment) / 10) + kCR;
   text += name + " Exp:" + Str(Field(unit, UnitField::Experience) / 100);
   return text;
@@ -144,7 +165,8 @@ void bltMedals(int unit) {
   if (MedalsDC) {
     gdi::Surface& dst = f.hDC();
     for (int i = 1; i <= 5; ++i)
-      gdi::BitBlt(dst, x0 + (i - 1) * kMedalWidth, y, kMedalWidth, kMedalHeight, *MedalsDC, 0, 0, gdi::SRCCOPY);
+      gdi::BitBlt(dst, x0 + (i - 1) * kMedalWidth, y, kMedalWidth, kMedalHeight, *MedalsDC, 0, 0,
+                  gdi::SRCCOPY);
     const int stars = std::min(experience / 100, 5);
     const int rest = experience - (experience / 100) * 100;
     const int nation = Field(unit, UnitField::Nation);
@@ -170,13 +192,16 @@ void bltMedals(int unit) {
 std::string UnitInfoText(int unit) {
   std::string t;
   auto line = [&t](const std::string& s) { t += s + kCR; };
-  line(NameOf(NationName, Field(unit, UnitField::Nation)) + ": " + NameOf(SideName, Field(unit, UnitField::Side)));
+  line(NameOf(NationName, Field(unit, UnitField::Nation)) + ": " +
+       NameOf(SideName, Field(unit, UnitField::Side)));
   std::string number = "Unit # " + Str(unit);
-  if (Field(unit, UnitField::DivisionLeader) > 0) number += "/" + Str(Field(unit, UnitField::DivisionLeader));
+  if (Field(unit, UnitField::DivisionLeader) > 0)
+    number += "/" + Str(Field(unit, UnitField::DivisionLeader));
   line(number);
   line(ReadUnitName(unit));
   int cls = Field(unit, UnitField::Class);
-  if (cls == kClassGroundTransport && UnitTransport.InBounds(unit, FieldNumber(TransportField::Class)))
+  if (cls == kClassGroundTransport &&
+      UnitTransport.InBounds(unit, FieldNumber(TransportField::Class)))
     cls = UnitTransport(unit, TransportField::Class);
   if (const char* name = ClassName(cls)) line(name);
   if (Field(unit, UnitField::Core) == kAuxiliaryUnit) line("Aux");
@@ -202,7 +227,8 @@ std::string UnitInfoText(int unit) {
   line("Hard Attack:  " + CStr(Field(unit, UnitField::HardAttack)));
   line("Air Attack:   " + CStr(Field(unit, UnitField::AirAttack)));
   line("Naval Attack: " + CStr(Field(unit, UnitField::NavalAttack)));
-  if (Field(unit, UnitField::Class) == kClassLevelBomber) line("Bombing: " + Str(Field(unit, UnitField::BombLoad)));
+  if (Field(unit, UnitField::Class) == kClassLevelBomber)
+    line("Bombing: " + Str(Field(unit, UnitField::BombLoad)));
   line("Ground Def:   " + CStr(Field(unit, UnitField::GroundDefence)));
   line("Air Def:      " + CStr(Field(unit, UnitField::AirDefence)));
   line("Close Def:    " + CStr(Field(unit, UnitField::CloseDefence)));

@@ -9,13 +9,20 @@ namespace game {
 
 namespace {
 void NotYetAvailable(const char* what) {
-  platform::ui::MsgBox(std::string("The ") + what + " window is not available yet.", platform::ui::vbOKOnly, "Trz3");
+  platform::ui::MsgBox(std::string("The ") + what + " window is not available yet.",
+                       platform::ui::vbOKOnly, "Trz3");
 }
 }  // namespace
 
-void ShowPurchaseWindow() { NotYetAvailable("purchase"); }
-void ShowUpgradeWindow() { NotYetAvailable("upgrade"); }
-void ShowCasualtyWindow() { NotYetAvailable("casualty"); }
+void ShowPurchaseWindow() {
+  NotYetAvailable("purchase");
+}
+void ShowUpgradeWindow() {
+  NotYetAvailable("upgrade");
+}
+void ShowCasualtyWindow() {
+  NotYetAvailable("casualty");
+}
 
 // Until the debug window is built the hover's debug tables are not shown.
 void ShowHoverDebugTables(const std::string&, const std::string&) {}

@@ -43,7 +43,9 @@ TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
   int unit = 0, enemy = 0;
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::MapPresence) < 0 || UnitData(u, UnitField::Strength) <= 0) continue;
-    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::StackLayer) == 0 && unit == 0) unit = u;
+    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::StackLayer) == 0 &&
+        unit == 0)
+      unit = u;
     if (UnitData(u, UnitField::Side) != CurSide && enemy == 0) enemy = u;
   }
   ASSERT_GT(unit, 0);
@@ -51,7 +53,8 @@ TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
   Center_Hex(col, row);
   RedrawBuffers();
   QPoint p = HexCentre(col, row);
-  f.Picture1_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+  f.Picture1_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(p.x()),
+                       static_cast<float>(p.y()));
   EXPECT_EQ(CurUnit, unit);
   // Hover a neighbouring hex, then the unit's own.
   int nc = col, nr = row;
@@ -85,7 +88,9 @@ TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
   HangarTable(HangarField::Capacity, 1) = 12;
   int aboard = 0;
   for (int u = 1; u <= UnitCount && aboard < 3; ++u) {
-    if (u == carrier || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) < 0) continue;
+    if (u == carrier || UnitData(u, UnitField::Strength) <= 0 ||
+        UnitData(u, UnitField::MapPresence) < 0)
+      continue;
     RemoveUnitFromHex(u);
     UnitData(u, UnitField::MapPresence) = kCarried;
     UnitData(u, UnitField::NextInHangar) = HangarTable(HangarField::FirstAircraft, 1);
@@ -97,7 +102,8 @@ TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
   Show_Stack(col, row);
   ShowHangarDeck();
   Form22& hangar = HangarDeckWindow();
-  hangar.Picture1_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(UnitIconWidth + 4), 10);
+  hangar.Picture1_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(UnitIconWidth + 4),
+                            10);
   int index = 1, state = 1;
   hangar.PaintHangarButton(index, state);
   session.ProcessEvents(100);

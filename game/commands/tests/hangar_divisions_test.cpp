@@ -54,7 +54,8 @@ TEST(HangarDeck, PickAndLaunch) {
   WriteUnitName(h.carrier, "Akagi");
   ShowHangarDeck();
   Form22& w = HangarDeckWindow();
-  EXPECT_EQ(w.Caption(), "Hanger Deck Details CV # " + std::to_string(h.carrier) + ": Akagi" + std::string(15, ' '));
+  EXPECT_EQ(w.Caption(), "Hanger Deck Details CV # " + std::to_string(h.carrier) + ": Akagi" +
+                             std::string(15, ' '));
   EXPECT_FALSE(w.HScroll1.Visible());
   w.Picture1_MouseDown(ui::vbLeftButton, 0, static_cast<float>(UnitIconWidth + 5), 10);
   EXPECT_EQ(w.SelectedAircraft, B);

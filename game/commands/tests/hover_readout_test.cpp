@@ -1,9 +1,10 @@
 // The map hover readout: the hex description for each kind of hex, and what a mouse
 // movement over the map does to the unit panel, the preview and the pointer.
 
+#include "game/commands/hover_readout.h"
+
 #include <gtest/gtest.h>
 
-#include "game/commands/hover_readout.h"
 #include "game/commands/tests/panels_fixture.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/nation_state.h"
@@ -25,7 +26,8 @@ void HoverHex(int col, int row) {
 
 void AddObjective(int col, int row, int owner, int home) {
   ObjectiveCount = static_cast<int16_t>(ObjectiveCount + 1);
-  Objectives.RedimPreserve(basic::Dim(0, ObjectiveCount), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
+  Objectives.RedimPreserve(basic::Dim(0, ObjectiveCount),
+                           basic::Dim(0, FieldNumber(ObjectiveField::Last)));
   Objectives(ObjectiveCount, ObjectiveField::Col) = static_cast<int16_t>(col);
   Objectives(ObjectiveCount, ObjectiveField::Row) = static_cast<int16_t>(row);
   Objectives(ObjectiveCount, ObjectiveField::OwnerNation) = static_cast<int16_t>(owner);
@@ -36,8 +38,8 @@ void AddObjective(int col, int row, int owner, int home) {
 TEST(HoverReadout, DescriptionOfEachKindOfHex) {
   platform::headless::Session s;
   CloseFilesAtEnd closer;
-  PanelsMap({"..............", "..............", "..............", "..............", "..............",
-             "..............", "..............", "...c.pa......."});
+  PanelsMap({"..............", "..............", "..............", "..............",
+             "..............", "..............", "..............", "...c.pa......."});
   NationName(3) = "JAPAN";
   HexOwner(12, 7, 0) = 3;
   WriteBombDamage(12, 7, 230);
@@ -95,7 +97,8 @@ TEST(HoverReadout, DescriptionOfEachKindOfHex) {
   SectorCol = 2;
   SectorRow = 1;
   int obj = 0;
-  EXPECT_EQ(HexDescription(12, 7, "", obj), "( 12, 7) [ 2, 15 ] JAPANClear\r\rJAPAN Enemy Damage 230");
+  EXPECT_EQ(HexDescription(12, 7, "", obj),
+            "( 12, 7) [ 2, 15 ] JAPANClear\r\rJAPAN Enemy Damage 230");
   SectorCount = 0;
 }
 

@@ -25,8 +25,9 @@ inline void PanelsMap(const std::vector<std::string>& rows) {
   DataSetFolder = "default";
   WriteEquipment(install, {{"Rifle Bn", {}}, {"Panzer IV", {}}, {"Hurricane", {}}});
   TerrainNames.Redim(basic::Dim(0, 18));
-  const char* names[] = {"Sea", "Clear", "River", "Forest", "Mountain", "City", "Airfield", "Rough", "T8",
-                         "T9",  "T10",   "Lake",  "T12",    "Desert",   "Port", "Closed",   "T16", "T17", "T18"};
+  const char* names[] = {"Sea",   "Clear",  "River", "Forest", "Mountain", "City", "Airfield",
+                         "Rough", "T8",     "T9",    "T10",    "Lake",     "T12",  "Desert",
+                         "Port",  "Closed", "T16",   "T17",    "T18"};
   for (int t = 0; t <= 18; ++t) TerrainNames(t) = names[t];
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;

@@ -95,7 +95,12 @@ TEST(Supply, EachRuleFillsTheUnitAndChargesItsReserve) {
          ZOCMap(0, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
        },
        30, 10, 90, 1},
-      {"a full unit is not marked", [](int u) { SupplyRule = 2; UnitData(u, UnitField::Fuel) = 40; }, 40, 10, 100, 0},
+      {"a full unit is not marked",
+       [](int u) {
+         SupplyRule = 2;
+         UnitData(u, UnitField::Fuel) = 40;
+       },
+       40, 10, 100, 0},
       {"rule 4 without a supply source gives nothing", [](int) { SupplyRule = 4; }, 20, 10, 100, 0},
   };
   for (const SupplyCase& c : cases) {
@@ -195,37 +200,72 @@ TEST(Replacements, AllowanceByNeighbourhoodPlaceAndKind) {
   // The price of a point: (cost / 10) x mode x 0.75, rounded down: 7 ordinary, 15 elite.
   const Case cases[] = {
       {"no enemy near: up to the cap", {"...", "...", "..."}, [](int) {}, 1, 6, 7},
-      {"one enemy neighbour: half of one less", {"...", "...", "..."}, [](int u) { EnemiesAround(u, 1); }, 1, 2, 7},
-      {"two enemy neighbours: a quarter of two less", {"...", "...", "..."}, [](int u) { EnemiesAround(u, 2); }, 1, 1,
+      {"one enemy neighbour: half of one less",
+       {"...", "...", "..."},
+       [](int u) { EnemiesAround(u, 1); },
+       1,
+       2,
        7},
-      {"three enemy neighbours in the open: none", {"...", "...", "..."}, [](int u) { EnemiesAround(u, 3); }, 1, 0, 7},
-      {"three enemy neighbours in a city: one", {"...", ".c.", "..."}, [](int u) { EnemiesAround(u, 3); }, 1, 1, 7},
-      {"a fortification takes one at a time", {"...", "...", "..."},
-       [](int u) { UnitData(u, UnitField::Class) = kClassFortification; }, 1, 1, 7},
-      {"elite replacements above the cap for a veteran", {"...", "...", "..."},
+      {"two enemy neighbours: a quarter of two less",
+       {"...", "...", "..."},
+       [](int u) { EnemiesAround(u, 2); },
+       1,
+       1,
+       7},
+      {"three enemy neighbours in the open: none",
+       {"...", "...", "..."},
+       [](int u) { EnemiesAround(u, 3); },
+       1,
+       0,
+       7},
+      {"three enemy neighbours in a city: one",
+       {"...", ".c.", "..."},
+       [](int u) { EnemiesAround(u, 3); },
+       1,
+       1,
+       7},
+      {"a fortification takes one at a time",
+       {"...", "...", "..."},
+       [](int u) { UnitData(u, UnitField::Class) = kClassFortification; },
+       1,
+       1,
+       7},
+      {"elite replacements above the cap for a veteran",
+       {"...", "...", "..."},
        [](int u) {
          UnitData(u, UnitField::Strength) = 10;
          UnitData(u, UnitField::Experience) = 200;
        },
-       2, 1, 15},
-      {"ordinary replacements stop at the cap", {"...", "...", "..."},
+       2,
+       1,
+       15},
+      {"ordinary replacements stop at the cap",
+       {"...", "...", "..."},
        [](int u) {
          UnitData(u, UnitField::Strength) = 10;
          UnitData(u, UnitField::Experience) = 200;
        },
-       1, 0, 7},
-      {"a ship away from a port: none, and no price", {"~~~", "~~~", "~~~"},
+       1,
+       0,
+       7},
+      {"a ship away from a port: none, and no price",
+       {"~~~", "~~~", "~~~"},
        [](int u) {
          UnitData(u, UnitField::MoveMode) = kMoveModeNaval;
          UnitData(u, UnitField::Class) = kClassSubmarine;
        },
-       1, 0, 0},
-      {"a submarine in port: three", {"~~~", "~p~", "~~~"},
+       1,
+       0,
+       0},
+      {"a submarine in port: three",
+       {"~~~", "~p~", "~~~"},
        [](int u) {
          UnitData(u, UnitField::MoveMode) = kMoveModeNaval;
          UnitData(u, UnitField::Class) = kClassSubmarine;
        },
-       1, 3, 7},
+       1,
+       3,
+       7},
       {"funds limit the points", {"...", "...", "..."}, [](int) { Prestige(1) = 30; }, 1, 4, 7},
   };
   for (const Case& c : cases) {

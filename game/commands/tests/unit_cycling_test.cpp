@@ -2,10 +2,11 @@
 // second pass, the division walk and the messages of an exhausted search; and the
 // nation list.
 
+#include "game/commands/unit_cycling.h"
+
 #include <gtest/gtest.h>
 
 #include "game/commands/tests/panels_fixture.h"
-#include "game/commands/unit_cycling.h"
 #include "game/view/strategic_picture.h"
 #include "game/world/nation_state.h"
 

@@ -16,7 +16,9 @@ namespace {
 using namespace testing;
 namespace ui = platform::ui;
 
-std::string Pad(const std::string& name) { return name + std::string(20 - name.size(), ' '); }
+std::string Pad(const std::string& name) {
+  return name + std::string(20 - name.size(), ' ');
+}
 
 TEST(UnitPanels, StatusLinesOfEachKindOfUnit) {
   platform::headless::Session s;
@@ -48,8 +50,9 @@ TEST(UnitPanels, StatusLinesOfEachKindOfUnit) {
     UnitData(u, UnitField::Equipment) = static_cast<int16_t>(c.equipment);
     UnitData(u, UnitField::Cost) = 40;
     uLabel4(u);
-    EXPECT_EQ(MainWindow().Label4.Caption(), "[ " + std::to_string(u) + "] " + Pad("Tiger") + "( 7/ 10)\r" +
-                                                 c.line2 + "\r" + Pad(equipment[c.equipment]));
+    EXPECT_EQ(MainWindow().Label4.Caption(), "[ " + std::to_string(u) + "] " + Pad("Tiger") +
+                                                 "( 7/ 10)\r" + c.line2 + "\r" +
+                                                 Pad(equipment[c.equipment]));
   }
 }
 
@@ -92,8 +95,9 @@ TEST(UnitPanels, BriefLineAndEconomyLine) {
   UnitData(u, UnitField::Fuel) = 9;
   CurUnit = static_cast<int16_t>(u);
   uLabelBrief(u);
-  EXPECT_EQ(MainWindow().Label1.Caption(),
-            "[ " + std::to_string(u) + "] " + Pad("Tiger") + "( 8)\rAmmo: 5 Fuel: 9 Ent: 1\r" + Pad("Tiger") + " Exp: 3");
+  EXPECT_EQ(MainWindow().Label1.Caption(), "[ " + std::to_string(u) + "] " + Pad("Tiger") +
+                                               "( 8)\rAmmo: 5 Fuel: 9 Ent: 1\r" + Pad("Tiger") +
+                                               " Exp: 3");
 
   Prestige(1) = 120;
   SupplyRule = 0;
@@ -126,11 +130,12 @@ TEST(UnitPanels, DataSheetLines) {
     UnitData(ship, UnitField::Strength) = static_cast<int16_t>(strength);
     return UnitInfoText(ship);
   }(5);
-  EXPECT_NE(sheet.find("Nation1: Side1\rUnit # " + std::string(" ") + std::to_string(ship) + "/ 4\r" + Pad("Hood") +
-                       "\rLt Capital Ship\rCore\r"),
+  EXPECT_NE(sheet.find("Nation1: Side1\rUnit # " + std::string(" ") + std::to_string(ship) +
+                       "/ 4\r" + Pad("Hood") + "\rLt Capital Ship\rCore\r"),
             std::string::npos)
       << sheet;
-  EXPECT_NE(sheet.find("\rNaval\rMovement:  1/ 3 (Damaged)\rSpotting: 0\r"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("\rNaval\rMovement:  1/ 3 (Damaged)\rSpotting: 0\r"), std::string::npos)
+      << sheet;
   EXPECT_EQ(sheet.find("Target type"), std::string::npos);  // a naval target has no line
   UnitData(ship, UnitField::Strength) = 9;
   EXPECT_NE(UnitInfoText(ship).find("Movement:  2/ 3 (Damaged)\r"), std::string::npos);
@@ -191,7 +196,8 @@ TEST(StackPanel, PassengerReadout) {
   UnitData(ship, UnitField::Passenger) = static_cast<int16_t>(depot);
   Show_Passengers(ship);
   EXPECT_EQ(f.Label6.Caption(), "Passengers");
-  EXPECT_EQ(f.Label8.Caption(), "(" + std::to_string(depot) + ") " + Pad("Depot") + "\rAmmo:  4\r Fuel:  12");
+  EXPECT_EQ(f.Label8.Caption(),
+            "(" + std::to_string(depot) + ") " + Pad("Depot") + "\rAmmo:  4\r Fuel:  12");
   UnitData(ship, UnitField::Passenger) = 0;
   Show_Passengers(ship);
   EXPECT_EQ(f.Label6.Caption(), "Empty");
@@ -246,8 +252,10 @@ TEST(StackPanel, WhatAPressDoes) {
       {"an enemy beyond the class table's reach", far, [] {}, false},
       {"no unit selected", near, [] { CurUnit = 0; }, false},
       {"during the computer's turn", near, [] { AITurnRunning = -1; }, false},
-      {"an attacker that has fired", near, [&] { UnitData(attacker, UnitField::Fired) = 1; }, false},
-      {"an attacker without ammunition", near, [&] { UnitData(attacker, UnitField::Ammo) = 0; }, false},
+      {"an attacker that has fired", near, [&] { UnitData(attacker, UnitField::Fired) = 1; },
+       false},
+      {"an attacker without ammunition", near, [&] { UnitData(attacker, UnitField::Ammo) = 0; },
+       false},
       {"a class the attacker cannot attack", near, [] { ClassAttackTable(0, 0) = 255; }, false},
       {"an own unit", attacker, [] {}, false},
   };
