@@ -210,7 +210,7 @@ Form22& HangarDeckWindow() {
   return window;
 }
 
-void ShowHangarDeck() {
+void ShowHangarDeckWindow() {
   if (CurUnit < 1 || CurUnit > UnitCount || UnitData(CurUnit, UnitField::Class) != kClassCarrier)
     return;
   Form22& w = HangarDeckWindow();

@@ -1,5 +1,5 @@
 // The order windows opened from the command bar: the purchase of new units, the
-// upgrade of a unit, the casualty viewer and the unit's name. In factor production a
+// upgrade of a unit, and the casualty viewer. In factor production a
 // nation's funds are only a working copy while such a window is open: the stock lives
 // in the cost field of the factory unit that pays, loaded before the window and
 // written back after it.
@@ -8,7 +8,6 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/unit_commands.h"
-#include "game/commands/unit_name_window.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/screens.h"
@@ -74,10 +73,6 @@ void UpgradeUnit() {
 
 void ShowCasualties() {
   ShowCasualtyWindow();
-}
-
-void RenameUnit() {
-  ShowUnitNameWindow();
 }
 
 }  // namespace game

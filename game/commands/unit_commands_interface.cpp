@@ -1,5 +1,5 @@
-// The disband command of the command bar: it asks the question window, which does the
-// disband itself.
+// The disband and rename commands of the command bar: disbanding asks the question
+// window, which does the disband itself; renaming opens the Name Unit window.
 
 #include "game/commands/question_window.h"
 #include "game/commands/unit_commands.h"
@@ -14,5 +14,7 @@ void ConfirmDisband() {
   ShowQuestionWindow();
   DialogMode = 0;
 }
+
+void RenameUnit() { ShowNameUnitWindow(); }
 
 }  // namespace game

@@ -57,7 +57,7 @@ std::string ExpectedLossesText(int attackerLosses, int defenderLosses);
 bool StackPressAttacks(int unit);
 
 // Opens the hangar deck window for CurUnit (a carrier), modeless.
-void ShowHangarDeck();
+void ShowHangarDeckWindow();
 // Closes the hangar deck window when it is open.
 void CloseHangarDeck();
 // Opens the divisions window, modeless; and closes it when it is open.

@@ -100,7 +100,7 @@ TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
   }
   CurUnit = static_cast<int16_t>(carrier);
   Show_Stack(col, row);
-  ShowHangarDeck();
+  ShowHangarDeckWindow();
   Form22& hangar = HangarDeckWindow();
   hangar.Picture1_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(UnitIconWidth + 4),
                             10);

@@ -52,7 +52,7 @@ TEST(HangarDeck, PickAndLaunch) {
   const Hangar h = CarrierWithThree();
   const int A = h.aircraft[0], B = h.aircraft[1], C = h.aircraft[2];
   WriteUnitName(h.carrier, "Akagi");
-  ShowHangarDeck();
+  ShowHangarDeckWindow();
   Form22& w = HangarDeckWindow();
   EXPECT_EQ(w.Caption(), "Hanger Deck Details CV # " + std::to_string(h.carrier) + ": Akagi" +
                              std::string(15, ' '));

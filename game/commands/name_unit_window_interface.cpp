@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/commands/unit_name_window.h"
+#include "game/commands/unit_commands.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/unit_state.h"
@@ -13,7 +13,7 @@
 
 namespace game {
 
-void ShowUnitNameWindow() {
+void ShowNameUnitWindow() {
   if (CurUnit < 1 || CurUnit > UnitCount) return;
   const std::string current = TrimRecordString(ReadUnitName(CurUnit));
   const std::string name = platform::ui::InputBox("Unit name:", "Name Unit", current);
