@@ -236,10 +236,11 @@ void Show_FlightDeck(int carrier) {
   f.Label8.Refresh();
   for (int k = 0; k < 25; ++k) {
     const int cx = x + kDeckCell * (k % 5), cy = y + kDeckCell * (k / 5);
+    // A free place is a white square; the black line between squares keeps them apart.
     if (k < aboard && plane)
       gdi::BitBlt(dst, cx, cy, kDeckCell, kDeckCell, *plane, 0, 0, gdi::SRCCOPY);
     else
-      gdi::FillRect(dst, cx, cy, kDeckCell, kDeckCell, 0xFFFFFF);
+      gdi::FillRect(dst, cx, cy, kDeckCell - 1, kDeckCell - 1, 0xFFFFFF);
     if (k == capacity - 1) break;
   }
   f.Refresh();

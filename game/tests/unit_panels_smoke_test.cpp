@@ -18,6 +18,7 @@
 #include "game/world/carriers.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "platform/qt/offscreen_session.h"
@@ -71,6 +72,25 @@ TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
   QImage main = session.Grab(f);
   main.save(QStringLiteral(TRZ_TEST_TMP "/game_hover_readout.png"));
   EXPECT_GE(platform::qt::DistinctColours(main), 200);
+
+  // The stack panel over the fullest hex of the map.
+  int bestCol = col, bestRow = row, best = 0;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      int n = 0;
+      for (int u = HexGroundUnit(c, r); u > 0 && n < 20; u = UnitData(u, UnitField::NextInStack)) ++n;
+      for (int u = HexAirUnit(c, r); u > 0 && n < 20; u = UnitData(u, UnitField::NextInStack)) ++n;
+      if (n > best) {
+        best = n;
+        bestCol = c;
+        bestRow = r;
+      }
+    }
+  Show_Stack(bestCol, bestRow);
+  session.ProcessEvents(100);
+  QImage strip = session.Grab(f).copy(f.Picture3.Left() - 20, f.Picture3.Top() - 10, 700, 100);
+  strip.save(QStringLiteral(TRZ_TEST_TMP "/game_stack_panel.png"));
+  Show_Stack(col, row);
 
   Show_UnitInfo(unit);
   session.ProcessEvents(100);
