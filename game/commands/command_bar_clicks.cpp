@@ -12,6 +12,7 @@
 #include "game/commands/standing_orders.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
+#include "game/commands/unit_panels.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/screens.h"
@@ -94,6 +95,7 @@ void RunCommandButton(int index) {
     case 14: ShowHexNames = ShowHexNames == 0 ? -1 : 0; break;
     case 15:
       UnitInfoOn = UnitInfoOn == 0 ? -1 : 0;
+      if (UnitInfoOn == 0) CloseUnitInfoWindow();
       break;
     case 16: {
       int key = 90;

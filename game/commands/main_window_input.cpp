@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/commands/unit_panels.h"
 #include "game/commands/main_window_services.h"
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
@@ -215,6 +216,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         break;
       case ui::vbKeyF4: DialogMode = 1; break;  // the objectives report is not built yet
       case ui::vbKeyF5: AutoSaveGame(); break;
+      case ui::vbKeyF6: ShowDivisionsWindow(); break;
       case ui::vbKeyF11:
         if (PoliticsOn == 0) ShowMessageWindow("Politics Disabled", true);
         break;
@@ -296,7 +298,6 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
   }
 }
 
-void Form1::Picture1_MouseMove(int, int, float, float) {}
 void Form1::Picture1_MouseUp(int, int, float, float) {}
 
 }  // namespace game

@@ -1,31 +1,11 @@
-// The command interface's services to the map view with only the behaviour the map
-// view needs of them so far; replaced when the command interface is built. The nation
-// list lists the nations of the side to move; the next-unit command selects nothing
-// yet. The command bar's state and availability belong to the orders.
+// The command interface's flag that the map painting reads. The command bar's state
+// and availability belong to the orders; the nation list and the next-unit command to
+// unit cycling.
 
 #include "game/commands/main_window_services.h"
-
-#include "game/view/main_window.h"
-#include "game/world/game_state.h"
-#include "game/world/nation_state.h"
 
 namespace game {
 
 uint8_t LabelByte = 0;
-
-void LoadList1() {
-  Form1& f = MainWindow();
-  f.List1.Clear();
-  int count = 0;
-  for (int k = 1; k <= NationCount; ++k) {
-    const int n = NationSorted.InBounds(k) ? NationSorted(k) : k;
-    if (n < 1 || n > NationCount || NationSide(n) != CurSide || CurSide == 0) continue;
-    f.List1.AddItem(NationName(n));
-    f.List1.SetItemData(count++, n);
-  }
-  f.List1.SetVisible(count > 1);
-}
-
-void NextUnit(int16_t&) {}
 
 }  // namespace game

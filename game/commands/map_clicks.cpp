@@ -13,6 +13,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/unit_panels.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
@@ -295,6 +296,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
   EdgeScrolling = 0;
   CloseMessageWindow();
   UnloadUnitActionMenu();
+  CloseHangarDeck();
   if (StrategicView().IsLoaded()) StrategicView().Unload();
   StrategicViewOn = 0;
 

@@ -8,10 +8,13 @@
 #include "game/commands/order_display.h"
 
 #include "game/commands/unit_menu.h"
+#include "game/commands/unit_panels.h"
 #include "game/view/battle_effects.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/strategic_picture.h"
+#include "game/view/strategic_view.h"
 #include "game/world/game_state.h"
 #include "game/world/unit_state.h"
 #include "platform/gdi/blit.h"
@@ -87,21 +90,25 @@ void SetExpectedLossesCaption(std::string_view text) {
 }
 std::string ExpectedLossesCaption() { return expected_losses; }
 
-// The hangar deck window of a carrier belongs to the unit panels; until they provide
-// it the flight-deck label opens nothing.
-void ShowHangarDeckWindow() {}
-
 void ShowUnitActionMenu(bool modal) { ShowForm20(modal); }
 void UnloadUnitActionMenu() { UnloadForm20(); }
 
 void AnnounceSideTurn() {
   if (MainWindowLoaded()) ShowTurnBanner();
 }
-void HideUnitInformation() {}
-void ShowStrategicViewWindow() {}
-void UnloadDivisionsWindow() {}
-void ResetStrategicDisplay() {}
-void FocusMapPicture() {}
+void HideUnitInformation() {
+  CloseUnitInfoWindow();
+  if (MainWindowLoaded()) MainWindow().Label9.SetVisible(false);
+}
+void ShowStrategicViewWindow() {
+  if (MainWindowLoaded()) StrategicView().Show();
+}
+void UnloadDivisionsWindow() { CloseDivisionsWindow(); }
+// The unit filter goes back to every unit when a side's turn ends.
+void ResetStrategicDisplay() { StrategicDisplay = 0; }
+void FocusMapPicture() {
+  if (MainWindowLoaded()) MainWindow().Picture1.SetFocus();
+}
 void PaintCommandButton(int button, bool enabled) {
   if (!MainWindowLoaded() || !ButtonsDC || button < 1 || button > 32) return;
   Form1& f = MainWindow();

@@ -9,6 +9,8 @@ namespace game {
 void ConfirmDisband();
 // Opens the Name Unit window for CurUnit.
 void RenameUnit();
+// The Name Unit window Form10, shown modally for CurUnit.
+void ShowNameUnitWindow();
 // Elite and ordinary replacements for CurUnit.
 void EReplacements();
 void Replacements();

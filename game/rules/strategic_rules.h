@@ -15,6 +15,10 @@ extern int16_t PeaceNation2;
 
 // Finds the unit that supplies the given unit; also kept in SupplySourceUnit. 0 none.
 int FindSupplySource(int unit, int& source);
+// The supply bases near a hex: airfield := the AirfieldTable row of the nearest airfield
+// of the own-airfield list (0 none); for a CurUnit of class 8 or 9, carrier := an
+// allied carrier with room that lies nearer than that airfield (else it stays 0).
+void NearestSupplyHexDistance(int col, int row, int& airfield, int& carrier);
 // Decides the supply state of CurUnit under SupplyRule; result 1 when a source exists.
 void CheckUnitSupply(int16_t& result);
 // The weather phase: fills WeatherMap for the current month, or empties it.

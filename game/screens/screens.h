@@ -2,6 +2,7 @@
 // What the rest of the game uses of the force management screens and the debug window.
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -12,6 +13,14 @@ extern int16_t FreeSetupMode;
 // True when the unit-size label of the purchase screen (Label28 of Form5: 0 "10 Point
 // Unit", 1 "5 Point Unit", 2 "1 Point Unit") is shown bold, i.e. chosen.
 bool PurchaseSizeLabelBold(int index);
+// The order windows of the command bar, each shown modally: the unit purchase window
+// Form5, the upgrade window Upgrade (for CurUnit) and the casualty viewer Form3.
+void ShowPurchaseWindow();
+void ShowUpgradeWindow();
+void ShowCasualtyWindow();
+// The debug window Form11 with the hover readout's tables (its Label3 and Label12),
+// shown modeless.
+void ShowHoverDebugTables(const std::string& hexText, const std::string& objectiveText);
 // Checks every unit against the two per-hex stacks and mends disagreements.
 void ValidateUnits();
 // Opens the deployment list of the side's units waiting to be placed (mode -1 at turn

@@ -48,6 +48,9 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(Picture1, MouseDown, Picture1_MouseDown);
   UI_HANDLE(Picture1, MouseMove, Picture1_MouseMove);
   UI_HANDLE(Picture1, MouseUp, Picture1_MouseUp);
+  UI_HANDLE(HScroll2, Change, HScroll2_Change);
+  UI_HANDLE(Picture4, MouseDown, Picture4_MouseDown);
+  UI_HANDLE(Picture4, MouseMove, Picture4_MouseMove);
   UI_HANDLE_ARRAY(Label5, MouseDown, Label5_MouseDown);
   UI_HANDLE_ARRAY(Label5, MouseUp, Label5_MouseUp);
   UI_HANDLE(List1, Click, List1_Click);

@@ -72,6 +72,10 @@ class Form1 : public platform::ui::Form {
   void Picture1_MouseDown(int Button, int Shift, float X, float Y);
   void Picture1_MouseMove(int Button, int Shift, float X, float Y);
   void Picture1_MouseUp(int Button, int Shift, float X, float Y);
+  // The stack panel's strip: its scroll bar, presses and hovering.
+  void HScroll2_Change();
+  void Picture4_MouseDown(int Button, int Shift, float X, float Y);
+  void Picture4_MouseMove(int Button, int Shift, float X, float Y);
   void Label5_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void Label5_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void List1_Click();

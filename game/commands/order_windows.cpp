@@ -1,0 +1,78 @@
+// The order windows opened from the command bar: the purchase of new units, the
+// upgrade of a unit, and the casualty viewer. In factor production a
+// nation's funds are only a working copy while such a window is open: the stock lives
+// in the cost field of the factory unit that pays, loaded before the window and
+// written back after it.
+
+#include "game/commands/order_display.h"
+#include "game/commands/order_state.h"
+#include "game/commands/orders.h"
+#include "game/commands/unit_commands.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/strategic_rules.h"
+#include "game/screens/screens.h"
+#include "game/view/map_view.h"
+#include "game/world/buying.h"
+#include "game/world/game_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/unit_state.h"
+#include "platform/basic/numbers.h"
+
+namespace game {
+
+namespace {
+
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
+
+}  // namespace
+
+void PurchaseNewUnit() {
+  const int u = IsUnit(CurUnit) ? CurUnit : 0;
+  if (u > 0 && (!NationSide.InBounds(CurNation) || NationSide(CurNation) != CurSide))
+    CurNation = UnitData(u, UnitField::Nation);
+  SelectedCol = UnitData(u, UnitField::Col);
+  SelectedRow = UnitData(u, UnitField::Row);
+  UndoState = static_cast<int16_t>(u);
+  if (PrestigeProduction == 2 && TurnNumber > 1) {
+    // The funds come from the selected factory's stock; without a selected unit there
+    // is no stock to load.
+    const int nation = UnitData(u, UnitField::Nation);
+    if (AITurnRunning == 0 && u > 0 && Prestige.InBounds(nation))
+      Prestige(nation) = UnitData(u, UnitField::Cost);
+    PurchasedUnit = static_cast<int16_t>(u);
+  }
+  CurUnit = 0;
+  ViewMode = 0;
+  SetMapViewMode(0);
+  RedrawBuffers();
+  BlitPic1();
+  ShowPurchaseWindow();
+}
+
+void UpgradeUnit() {
+  if (PrestigeProduction == 2 && PurchasedUnit == 0) {
+    int16_t result = 0;
+    CheckUnitSupply(result);
+  }
+  ShowUpgradeWindow();
+  if (IsUnit(CurUnit) && UnitData(CurUnit, UnitField::Moved) == kMovedThisTurn) {
+    ViewMode = 0;
+    SetMapViewMode(0);
+    RedrawBuffers();
+  }
+  // The remaining funds go back into the paying factory's stock; with no factory
+  // found there is no stock to write (the scratch row is no unit).
+  if (PrestigeProduction == 2 && AITurnRunning == 0 && IsUnit(PurchasedUnit) &&
+      Prestige.InBounds(CurNation))
+    UnitData(PurchasedUnit, UnitField::Cost) =
+        platform::basic::Wrap16(static_cast<int>(Prestige(CurNation)));
+}
+
+void ShowCasualties() {
+  ShowCasualtyWindow();
+}
+
+}  // namespace game

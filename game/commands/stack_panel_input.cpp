@@ -1,0 +1,135 @@
+// The stack panel's mouse: a press on a counter selects an own unit (picking it up
+// when it has not moved) or makes the selected unit attack the enemy unit of that
+// counter; hovering shows the unit in the unit panel and, over an enemy within reach,
+// turns the pointer into a crosshair and previews the attack's expected losses.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/combat/attack.h"
+#include "game/commands/main_window_services.h"
+#include "game/commands/orders.h"
+#include "game/commands/unit_panels.h"
+#include "game/opponent/opponent.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
+#include "game/world/rule_tables.h"
+#include "game/world/threat_tests.h"
+#include "game/world/unit_state.h"
+#include "platform/basic/format.h"
+
+namespace game {
+
+namespace ui = platform::ui;
+using platform::basic::Str;
+
+namespace {
+
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
+
+int ClassReach(int attacker, int target) {
+  const int a = UnitData(attacker, UnitField::Class), t = UnitData(target, UnitField::Class);
+  return ClassAttackTable.InBounds(a, t) ? ClassAttackTable(a, t) : 255;
+}
+
+int DistanceBetween(int a, int b) {
+  return HexDistance(UnitData(a, UnitField::Col), UnitData(a, UnitField::Row),
+                     UnitData(b, UnitField::Col), UnitData(b, UnitField::Row));
+}
+
+// The unit in the slot, counted live from the shown hex's stacks: the surface stack
+// first, then the air stack; 0 past their end.
+int LiveStackUnit(int slot) {
+  const int col = StackPanelCol, row = StackPanelRow;
+  int k = 0;
+  for (const auto* stack : {&HexGroundUnit, &HexAirUnit}) {
+    int u = stack->InBounds(col, row) ? (*stack)(col, row) : 0;
+    for (int guard = UnitCount; IsUnit(u) && guard-- > 0; u = UnitData(u, UnitField::NextInStack))
+      if (++k == slot) return u;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string ExpectedLossesText(int attackerLosses, int defenderLosses) {
+  return "Expected Losses:\rAttk:" + Str(attackerLosses) + " Dfnd:" + Str(defenderLosses);
+}
+
+// Whether a press on the counter of U makes the selected unit attack it. Besides the
+// attacker's readiness and the class table, a press attacks only a unit the selected
+// unit can reach (the hover's crosshair reach), only with a unit selected, and never
+// while the computer plays.
+bool StackPressAttacks(int U) {
+  if (!IsUnit(CurUnit) || !IsUnit(U) || AITurnRunning == -1) return false;
+  if (UnitData(U, UnitField::Side) == CurSide) return false;
+  if (UnitData(CurUnit, UnitField::Fired) != 0 || UnitData(CurUnit, UnitField::Ammo) <= 0)
+    return false;
+  const int reach = ClassReach(CurUnit, U);
+  if (reach == 255) return false;
+  return DistanceBetween(CurUnit, U) <= reach;
+}
+
+void Form1::Picture4_MouseDown(int, int, float X, float) {
+  if (AITurnRunning == -1 || TileWidth <= 0) return;
+  const int slot = static_cast<int>(std::nearbyint(X)) / TileWidth + 1;
+  const int U = StackPanelUnits.InBounds(slot) ? StackPanelUnits(slot) : 0;
+  if (!IsUnit(U)) return;
+  if (StackPressAttacks(U)) {
+    int a = CurUnit, b = U, kind = kAttackNormal;
+    DoAttack(a, b, kind);
+    Show_Stack(StackPanelCol, StackPanelRow);
+  }
+  // A defender that the attack captured has changed sides and is selected now.
+  if (UnitData(U, UnitField::Side) != CurSide) return;
+  CurUnit = static_cast<int16_t>(U);
+  if (UnitData(U, UnitField::Moved) == 0) {
+    PickUpStuff();
+  } else {
+    uLabelBrief(CurUnit);
+    Show_Stack(UnitData(U, UnitField::Col), UnitData(U, UnitField::Row));
+    Show_Passengers(CurUnit);
+  }
+  ButtonStatus();
+}
+
+void Form1::Picture4_MouseMove(int, int, float X, float) {
+  if (AITurnRunning == -1 || TileWidth <= 0) return;
+  StackPanelCol = static_cast<int16_t>(std::clamp<int>(StackPanelCol, 0, MapMaxCol));
+  StackPanelRow = static_cast<int16_t>(std::clamp<int>(StackPanelRow, 0, MapMaxRow));
+  Picture4.SetMousePointer(ui::vbArrow);
+  const int slot = static_cast<int>(std::floor(X / static_cast<float>(TileWidth))) + 1;
+  const int U = LiveStackUnit(slot);
+  if (U == 0) return;
+  if (UnitInfoOn == -1) Show_UnitInfo(U);
+  bltMedals(U);
+  uLabel4(U);
+  if (U != LastHoverUnit) Refresh();
+  LastHoverUnit = static_cast<int16_t>(U);
+  Show_Passengers(U);
+
+  // The preview needs a selected unit; without one nothing is previewed.
+  if (!IsUnit(CurUnit)) return;
+  if (UnitData(CurUnit, UnitField::Fired) != 0 || UnitData(U, UnitField::Side) == CurSide ||
+      UnitData(CurUnit, UnitField::Ammo) <= 0)
+    return;
+  int v = UnitAttackValue(CurUnit, U);
+  if (UnitData(CurUnit, UnitField::BombLoad) >= 1 &&
+      UnitData(CurUnit, UnitField::Class) == kClassTacticalBomber &&
+      UnitData(U, UnitField::StackLayer) == kLayerAir)
+    v = 0;
+  if (v <= 0) return;
+  if (DistanceBetween(CurUnit, U) > ClassReach(CurUnit, U)) return;
+  Picture4.SetMousePointer(ui::vbCrosshair);
+  int a = CurUnit, b = U, kind = kEstimateAtDistance;
+  DoAttack(a, b, kind);
+  Label2.SetCaption(ExpectedLossesText(a, b));
+}
+
+}  // namespace game

@@ -1,0 +1,501 @@
+// Supply and replacements of the current unit: fuel and ammunition under the supply
+// rule in force (free, from a side's or nation's reserves, or from a supply unit),
+// with the shortage question for a human player; and ordinary and elite replacements
+// with their allowance and price.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/commands/command_services.h"
+#include "game/commands/main_window_services.h"
+#include "game/commands/order_display.h"
+#include "game/commands/orders.h"
+#include "game/commands/question_window.h"
+#include "game/commands/unit_commands.h"
+#include "game/commands/unit_panels.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/calendar.h"
+#include "game/rules/strategic_rules.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/map_view.h"
+#include "game/world/airfields.h"
+#include "game/world/buying.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/terrain_codes.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/basic/numbers.h"
+
+namespace game {
+
+namespace basic = platform::basic;
+
+namespace {
+
+// Fuel and ammunition that a supply unit tops up to, whatever its maxima.
+constexpr int kSupplyUnitFuel = 24;
+constexpr int kSupplyUnitAmmo = 6;
+// Ammunition points that one incremental supply action gives at most.
+constexpr int kIncrementalAmmo = 3;
+// What the computer turns into reserves when it runs short during its move.
+constexpr int kComputerFuelTopUp = 50;
+constexpr int kComputerAmmoTopUp = 25;
+// The replacement cap and the damage from which a port gives no replacements.
+constexpr int kReplacementCap = 10;
+constexpr int kPortUnusableDamage = 200;
+
+bool IsUnit(int u) {
+  return u >= 1 && u <= UnitCount;
+}
+
+int16_t& F(int u, UnitField f) {
+  return UnitData(u, f);
+}
+
+int32_t ReserveOf(const basic::Array<int32_t>& reserve, int r) {
+  return reserve.InBounds(r) ? reserve(r) : 0;
+}
+void AddToReserve(basic::Array<int32_t>& reserve, int r, int32_t amount) {
+  if (reserve.InBounds(r)) reserve(r) += amount;
+}
+int32_t PrestigeOf(int n) {
+  return Prestige.InBounds(n) ? Prestige(n) : 0;
+}
+
+int Terrain(int col, int row) {
+  return HexLayers.InBounds(col, row, 0) ? HexLayers(col, row, 0) : 0;
+}
+
+// Terrains that halve supply under rule 1 and allow one replacement point at a time.
+bool IsSupplyPoorTerrain(int t) {
+  return t == kTerrainDesert || t == kTerrainRough || t == kTerrainJungle;
+}
+
+int Transport(int u, TransportField f) {
+  return UnitTransport.InBounds(u, FieldNumber(f)) ? UnitTransport(u, f) : 0;
+}
+
+int16_t To16(long long v) {
+  return basic::Wrap16(static_cast<int>(v));
+}
+
+// The question of a human player's supply when the reserve is short; false when the
+// player cancels.
+bool AskAboutShortage(int r, int fn, int an) {
+  LastAnswer = 1;
+  DialogMode = 0;
+  const int32_t F = ReserveOf(FuelReserve, r), A = ReserveOf(AmmoReserve, r);
+  const std::string fuelShort = "Only " + std::to_string(F) + " points of Fuel remaining !\r";
+  const std::string ammoShort = "Only " + std::to_string(A) + " points of Ammo remaining !\r";
+  if (F > 0 && F < fn && A >= an) {
+    DialogMode = 4;
+    DialogText = fuelShort;
+  } else if (A > 0 && A < an && F >= fn) {
+    DialogMode = 5;
+    DialogText = ammoShort;
+  } else if (F == 0 && fn > 0 && A > 0) {
+    DialogMode = 6;
+    DialogText = "No Fuel in stock !\r";
+  } else if (A == 0 && an > 0 && F > 0) {
+    DialogMode = 7;
+    DialogText = "No Ammo in stock !\r";
+  } else if (F > 0 && F < fn && A > 0 && A < an) {
+    DialogMode = 8;
+    DialogText = fuelShort + ammoShort;
+  } else if (F == 0 && fn > 0 && A == 0 && an == 0) {
+    DialogMode = 9;
+    DialogText = "No Fuel in stock !\rNo Ammo in stock !\r";
+  }
+  if (DialogMode == 0) return true;
+  if (r != CurNation)
+    DialogText += "(" + (NationName.InBounds(r) ? NationName(r) : std::string()) + ")\r";
+  ShowQuestionWindow();
+  DialogMode = 0;
+  return LastAnswer != 0;
+}
+
+// The fuel cost of fn fuel points for the unit under supply rules 2 and 3.
+int FuelCost(int u, int fn) {
+  if (fn <= 0) return 0;
+  int C = static_cast<int>(basic::RoundHalfEven(F(u, UnitField::Strength) * fn / 10.0));
+  const int cls = F(u, UnitField::Class);
+  if (cls == kClassFighter) C /= 5;
+  if (cls == kClassTacticalBomber || cls == kClassAirTransport) C /= 3;
+  if (cls == kClassSubmarine || cls == kClassLtCapitalShip || cls == kClassNavalTransport) C /= 2;
+  const int mode = F(u, UnitField::MoveMode), tmode = Transport(u, TransportField::MoveMode);
+  if (mode == 0) C /= 5;
+  if (mode == 2 || tmode == 2) C /= 10;
+  if (mode == 1 || tmode == 1) C /= 10;
+  if (mode == 7 || tmode == 7) C /= 10;
+  C += F(u, UnitField::SupplyState) / 10;
+  // A unit long out of supply pays less, but never less than nothing: the reserve is
+  // not credited for a delivery.
+  return std::max(C, 0);
+}
+
+// The reserve owner of the unit's supply; -1 when the aircraft was offered a landing
+// on the carrier it stands with instead.
+int ReserveOwner(int u) {
+  if (PrestigeProduction == 0) return F(u, UnitField::Side);
+  if (F(u, UnitField::StackLayer) == kLayerSurface) return F(u, UnitField::Nation);
+  int airfield = 0, carrier = 0;
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  NearestSupplyHexDistance(col, row, airfield, carrier);
+  if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
+    const int ac = AirfieldTable(airfield, AirfieldField::Col),
+              ar = AirfieldTable(airfield, AirfieldField::Row);
+    if (HexDistance(col, row, ac, ar) <= 1)
+      return HexOwner.InBounds(ac, ar, 0) ? HexOwner(ac, ar, 0) : 0;
+  }
+  if (IsUnit(carrier)) {
+    if (F(carrier, UnitField::Col) == col && F(carrier, UnitField::Row) == row) {
+      OfferCarrierLanding(u);
+      return -1;
+    }
+    return F(carrier, UnitField::Nation);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void SupplyUnit(int mode) {
+  const int u = CurUnit;
+  if (!IsUnit(u)) return;
+  int FT = 0, AT = 0, fuelBefore = 0, ammoBefore = 0;
+  auto closingCheck = [&]() {
+    if (AITurnRunning != 0 || ReplacementRule != 1) return;
+    if (F(u, UnitField::Strength) < F(u, UnitField::MaxStrength)) return;
+    if (F(u, UnitField::Fuel) == fuelBefore && F(u, UnitField::Ammo) == ammoBefore) {
+      F(u, UnitField::SupplyState) = -1;
+      ButtonStatus();
+    }
+    if (F(u, UnitField::Fuel) >= FT && F(u, UnitField::Ammo) >= AT) {
+      F(u, UnitField::SupplyState) = -1;
+      ButtonStatus();
+    }
+  };
+
+  if (F(u, UnitField::Class) == kClassSupply) {
+    if (F(u, UnitField::Fuel) < F(u, UnitField::MaxFuel)) F(u, UnitField::Fuel) = kSupplyUnitFuel;
+    if (F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo)) F(u, UnitField::Ammo) = kSupplyUnitAmmo;
+    closingCheck();
+    return;
+  }
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  if (SupplyRule == 3 && F(u, UnitField::TargetType) == kTargetNaval &&
+      F(u, UnitField::SupplyState) < 0)
+    ShowActionHex(col, row);
+  fuelBefore = F(u, UnitField::Fuel);
+  ammoBefore = F(u, UnitField::Ammo);
+
+  int source = 0;
+  if (SupplyRule == 4) {
+    FindSupplySource(u, source);
+    if (source == 0) return;
+  }
+  const int r = ReserveOwner(u);
+  if (r < 0) {
+    closingCheck();
+    return;
+  }
+  if (PrestigeProduction == 1) {
+    if (SupplyRule == 4 && IsUnit(source)) {
+      if (FuelReserve.InBounds(r)) FuelReserve(r) = F(source, UnitField::Fuel);
+      if (AmmoReserve.InBounds(r)) AmmoReserve(r) = F(source, UnitField::Ammo);
+    }
+    if (ReserveOf(FuelReserve, r) < 1 && ReserveOf(AmmoReserve, r) < 1 && PrestigeOf(r) <= 1)
+      return;
+  }
+  if (F(u, UnitField::Fuel) < 0) F(u, UnitField::Fuel) = 0;
+  if (F(u, UnitField::Ammo) < 0) F(u, UnitField::Ammo) = 0;
+
+  FT = std::max<int>(F(u, UnitField::MaxFuel), Transport(u, TransportField::MaxFuel));
+  AT = std::max<int>(F(u, UnitField::MaxAmmo), Transport(u, TransportField::MaxAmmo));
+  int fn = F(u, UnitField::Fuel) < FT ? FT - F(u, UnitField::Fuel) : 0;
+  int an = F(u, UnitField::Ammo) < AT ? AT - F(u, UnitField::Ammo) : 0;
+
+  if (SupplyRule == 3 && F(u, UnitField::StackLayer) != kLayerSurface) {
+    int airfield = 0, carrier = 0;
+    NearestSupplyHexDistance(col, row, airfield, carrier);
+    int value = 0;
+    if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
+      const int ac = AirfieldTable(airfield, AirfieldField::Col),
+                ar = AirfieldTable(airfield, AirfieldField::Row);
+      value = SupplyMap.InBounds(ac, ar) ? SupplyMap(ac, ar) : 0;
+    }
+    if (value < 1 || value > 30) {
+      ShowActionHex(col, row);
+      AT = 1;
+      FT = F(u, UnitField::MoveRate);
+    }
+  }
+  if (an == 0 && fn > 0 && ReserveOf(FuelReserve, r) == 0) return;
+  if (ReplacementRule == 1) {
+    if (F(u, UnitField::Class) != kClassCarrier)
+      fn = std::min(
+          fn, std::max<int>(F(u, UnitField::MoveRate), Transport(u, TransportField::MoveRate)));
+    an = std::min(an, kIncrementalAmmo);
+  }
+  if (mode == 1 && SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0 &&
+      (SupplyRule == 2 || SupplyRule == 3)) {
+    if (!AskAboutShortage(r, fn, an)) {
+      closingCheck();
+      return;
+    }
+  }
+
+  bool due = false;
+  switch (SupplyRule) {
+    case 0:
+      due = fn > 0 || an > 0;
+      break;
+    case 1: {
+      due = fn > 0 || an > 0;
+      const bool poor =
+          F(u, UnitField::StackLayer) == kLayerSurface && IsSupplyPoorTerrain(Terrain(col, row));
+      if (poor || GroundCondition > 0) {
+        fn /= 2;
+        an /= 2;
+      }
+      F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + fn);
+      F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + an);
+      break;
+    }
+    case 2:
+    case 3: {
+      if (ZOCMap.InBounds(0, col, row) && ZOCMap(0, col, row) == 1) {
+        fn /= 2;
+        an = an == 1 ? 1 : an / 2;
+      }
+      if (AITurnRunning == -1 && NationAI.InBounds(r) && NationAI(r) > 0 && Prestige.InBounds(r)) {
+        if (ReserveOf(FuelReserve, r) < fn && Prestige(r) > kComputerFuelTopUp) {
+          Prestige(r) -= kComputerFuelTopUp;
+          AddToReserve(FuelReserve, r, kComputerFuelTopUp);
+        }
+        if (ReserveOf(AmmoReserve, r) < an && Prestige(r) > kComputerAmmoTopUp) {
+          Prestige(r) -= kComputerAmmoTopUp;
+          AddToReserve(AmmoReserve, r, kComputerAmmoTopUp);
+        }
+      }
+      if (fn <= 0 && an == 0) break;
+      const int C = FuelCost(u, fn);
+      int32_t P = C;
+      if (C > ReserveOf(FuelReserve, r)) {
+        // A computer side short of fuel buys 50 points with its funds: the funds
+        // tested are the ones debited.
+        if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) > 0 && PrestigeProduction == 0 &&
+            PrestigeOf(CurNation) >= kComputerFuelTopUp) {
+          AddToReserve(FuelReserve, r, kComputerFuelTopUp);
+          Prestige(CurNation) -= kComputerFuelTopUp;
+        }
+        fn = ReserveOf(FuelReserve, r);
+        P = ReserveOf(FuelReserve, r);
+      }
+      fn = std::max(std::min<int>(fn, ReserveOf(FuelReserve, r)), 0);
+      an = std::min<int>(an, ReserveOf(AmmoReserve, r));
+      if (an < 1) an = 0;
+      AddToReserve(FuelReserve, r, -P);
+      AddToReserve(AmmoReserve, r, -an);
+      // The unit never receives more fuel than its tanks hold.
+      const int given = std::max(std::min(fn, FT - F(u, UnitField::Fuel)), 0);
+      F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + given);
+      F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + an);
+      due = given > 0 || an > 0;
+      break;
+    }
+    case 4: {
+      if (fn <= 0 && an <= 0) break;
+      int s = UnitSupplyTurns.InBounds(u) ? UnitSupplyTurns(u) : 0;
+      if (s == 0) s = SupplySourceUnit;
+      if (!IsUnit(s)) s = 0;
+      if (s == 0 || F(s, UnitField::Fuel) <= 0) {
+        FindSupplySource(u, s);
+        if (!IsUnit(s)) s = 0;
+      }
+      if (s == 0) {
+        if (F(u, UnitField::MoveMode) == kMoveModeNaval) {
+          F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + fn);
+          F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + an);
+        }
+        closingCheck();
+        return;
+      }
+      fn = std::max(std::min<int>(fn, F(s, UnitField::Fuel)), 0);
+      an = std::max(std::min<int>(an, F(s, UnitField::Ammo)), 0);
+      F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + fn);
+      F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + an);
+      F(s, UnitField::Fuel) = To16(F(s, UnitField::Fuel) - fn);
+      F(s, UnitField::Ammo) = To16(F(s, UnitField::Ammo) - an);
+      due = fn > 0 || an > 0;
+      break;
+    }
+    default:
+      break;
+  }
+  if (due) {
+    F(u, UnitField::Moved) = kMovedThisTurn;
+    F(u, UnitField::Fired) = kReplacedThisTurn;
+  }
+  if (AITurnRunning != 0) return;
+  if (mode == 1) {
+    uLabel2();
+    uLabel4(u);
+    ViewMode = 0;
+    SetMapViewMode(0);
+    RedrawBuffers();
+  }
+  closingCheck();
+}
+
+void MaxReplacementsAllowed(int& n, int mode, int& cost) {
+  n = 0;
+  cost = 0;
+  const int u = CurUnit;
+  if (!IsUnit(u)) return;
+  if (F(u, UnitField::Cost) == 0) F(u, UnitField::Cost) = 1;
+  const int cap = std::min<int>(F(u, UnitField::MaxStrength), kReplacementCap);
+  const int s = F(u, UnitField::Strength);
+  const int stars = F(u, UnitField::Experience) / 100;
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  const int t = Terrain(col, row);
+  const bool surface = F(u, UnitField::StackLayer) == kLayerSurface;
+  const bool naval = F(u, UnitField::MoveMode) == kMoveModeNaval;
+  if (surface && !naval) {
+    if (s < cap) {
+      int c = col, r = row, k = 0;
+      SearchHexRings(c, r, 1, 1, 0, k);
+      const int air = HexAirUnit.InBounds(col, row) ? HexAirUnit(col, row) : 0;
+      if (IsUnit(air) && F(air, UnitField::Side) != F(u, UnitField::Side)) ++k;
+      if (k == 0) {
+        n = cap - s;
+      } else if (k == 1) {
+        n = cap - s - 1;
+        if (n > 1) n = static_cast<int>(basic::RoundHalfEven(n / 2.0));
+      } else if (k == 2) {
+        n = cap - s - 2;
+        if (n > 1) n = static_cast<int>(basic::RoundHalfEven(n / 4.0));
+      } else {
+        n = (t == kTerrainCity || t == kTerrainPort) ? 1 : 0;
+      }
+    } else if (s >= kReplacementCap && s < stars + cap) {
+      n = mode == 2 ? 1 : 0;
+    }
+    if (n > 1 && (IsSupplyPoorTerrain(t) || F(u, UnitField::Class) == kClassFortification)) n = 1;
+  } else if (surface) {
+    ReadBombDamage(col, row);
+    if (t != kTerrainPort || BombDamage >= kPortUnusableDamage) {
+      n = 0;
+      return;
+    }
+    if (s < cap) {
+      switch (F(u, UnitField::Class)) {
+        case kClassSubmarine:
+          n = 3;
+          break;
+        case kClassLtCapitalShip:
+        case kClassCarrier:
+          n = 2;
+          break;
+        case kClassHvCapitalShip:
+          n = 1;
+          break;
+        default:
+          n = 0;
+          break;
+      }
+      n = std::max(std::min(n, cap - s), 1);
+    } else {
+      n = s < stars + cap ? 1 : 0;
+    }
+  } else {
+    n = s < cap ? cap - s : (s < stars + cap ? 1 : 0);
+  }
+  n = std::max(n, 0);
+  if (ReplacementRule == 1 && n > 1) n = 1;
+  const int base = (F(u, UnitField::Cost) / 10 + Transport(u, TransportField::Cost) / 10) * mode;
+  cost = std::max(static_cast<int>(std::floor(base * 0.75)), 1);
+  const int32_t funds = PrestigeOf(F(u, UnitField::Nation));
+  if (funds < static_cast<int64_t>(n) * cost) n = std::max<int32_t>(funds / cost, 0);
+}
+
+namespace {
+
+// Replacement actions under incremental replacements also cost movement, more so in
+// an enemy zone of control.
+void ChargeReplacementMoves(int u) {
+  if (ReplacementRule != 1) return;
+  int used = F(u, UnitField::MovesUsed) + 1;
+  const int layer = F(u, UnitField::StackLayer), col = F(u, UnitField::Col),
+            row = F(u, UnitField::Row);
+  if (ZOCMap.InBounds(layer, col, row) && ZOCMap(layer, col, row) != 0) used += 3;
+  F(u, UnitField::MovesUsed) = To16(used);
+}
+
+// In factor production the factory that pays keeps the nation's remaining funds as
+// its stock.
+void StoreFactoryStock(int nation, bool outsideComputerMoveOnly) {
+  if (PrestigeProduction != 2 || !IsUnit(PurchasedUnit)) return;
+  if (outsideComputerMoveOnly && AITurnRunning != 0) return;
+  F(PurchasedUnit, UnitField::Cost) = basic::Wrap16(static_cast<int>(PrestigeOf(nation)));
+}
+
+}  // namespace
+
+void Replacements() {
+  try {
+    const int u = CurUnit;
+    if (!IsUnit(u)) return;
+    int n = 0, cost = 0;
+    MaxReplacementsAllowed(n, 1, cost);
+    if (n <= 0) return;
+    const int s = F(u, UnitField::Strength), e = F(u, UnitField::Experience);
+    if (e > 0)
+      F(u, UnitField::Experience) = To16(std::lround(basic::RoundHalfEven(s * e / (s + n / 2.0))));
+    F(u, UnitField::Strength) = To16(s + n);
+    const int nation = F(u, UnitField::Nation);
+    if (Prestige.InBounds(nation)) Prestige(nation) -= n * cost;
+    StoreFactoryStock(nation, false);
+    ChargeReplacementMoves(u);
+    if (F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo) ||
+        F(u, UnitField::Fuel) < F(u, UnitField::MaxFuel))
+      SupplyUnit(0);
+    F(u, UnitField::Moved) = kMovedThisTurn;
+    F(u, UnitField::Fired) = kReplacedThisTurn;
+    if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0) {
+      ViewMode = 0;
+      SetMapViewMode(0);
+      RedrawBuffers();
+    }
+  } catch (const basic::SubscriptOutOfRange&) {
+    // A replacement that meets a bad table entry ends quietly.
+  }
+}
+
+void EReplacements() {
+  const int u = CurUnit;
+  if (!IsUnit(u)) return;
+  const int mode = F(u, UnitField::Experience) >= 1 ? 2 : 1;
+  int n = 0, cost = 0;
+  MaxReplacementsAllowed(n, mode, cost);
+  if (n <= 0) return;
+  F(u, UnitField::Strength) = To16(F(u, UnitField::Strength) + n);
+  const int nation = F(u, UnitField::Nation);
+  if (Prestige.InBounds(nation)) Prestige(nation) -= n * cost;
+  StoreFactoryStock(nation, true);
+  ChargeReplacementMoves(u);
+  SupplyUnit(0);
+  ViewMode = 0;
+  SetMapViewMode(0);
+  F(u, UnitField::Moved) = kMovedThisTurn;
+  F(u, UnitField::Fired) = kReplacedThisTurn;
+  if (AITurnRunning == 0) RedrawBuffers();
+}
+
+}  // namespace game

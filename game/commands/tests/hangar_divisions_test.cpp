@@ -1,0 +1,180 @@
+// The hangar deck window's picks and launches, and the divisions window's groups and
+// commands.
+
+#include <gtest/gtest.h>
+
+#include "game/commands/divisions_window.h"
+#include "game/commands/hangar_window.h"
+#include "game/commands/tests/panels_fixture.h"
+#include "game/world/carriers.h"
+#include "game/world/engine.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+namespace ui = platform::ui;
+
+// A carrier at (2, 0) with aircraft a, b, c aboard in that chain order.
+struct Hangar {
+  int carrier = 0;
+  std::vector<int> aircraft;
+};
+
+Hangar CarrierWithThree() {
+  PanelsMap({"~~~~~"});
+  Hangar h;
+  h.carrier = AddMover(1, 2, 0, kNaval, 4, 3);
+  UnitData(h.carrier, UnitField::Class) = kClassCarrier;
+  HangarTable.Redim(basic::Dim(0, 2), basic::Dim(0, 1));
+  HangarTable(HangarField::SlotCount, 0) = 1;
+  HangarTable(HangarField::Carrier, 1) = static_cast<int16_t>(h.carrier);
+  HangarTable(HangarField::Capacity, 1) = 20;
+  for (int k = 0; k < 3; ++k) {
+    const int a = AddMover(1, 2, 0, kAir, 8, 2, 1);
+    RemoveUnitFromHex(a);
+    UnitData(a, UnitField::MapPresence) = kCarried;
+    UnitData(a, UnitField::AboardCarrier) = static_cast<int16_t>(h.carrier);
+    UnitData(a, UnitField::Strength) = 4;
+    h.aircraft.push_back(a);
+  }
+  HangarTable(HangarField::FirstAircraft, 1) = static_cast<int16_t>(h.aircraft[0]);
+  UnitData(h.aircraft[0], UnitField::NextInHangar) = static_cast<int16_t>(h.aircraft[1]);
+  UnitData(h.aircraft[1], UnitField::NextInHangar) = static_cast<int16_t>(h.aircraft[2]);
+  UnitData(h.aircraft[2], UnitField::NextInHangar) = 0;
+  CurUnit = static_cast<int16_t>(h.carrier);
+  return h;
+}
+
+TEST(HangarDeck, PickAndLaunch) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  const Hangar h = CarrierWithThree();
+  const int A = h.aircraft[0], B = h.aircraft[1], C = h.aircraft[2];
+  WriteUnitName(h.carrier, "Akagi");
+  ShowHangarDeckWindow();
+  Form22& w = HangarDeckWindow();
+  EXPECT_EQ(w.Caption(), "Hanger Deck Details CV # " + std::to_string(h.carrier) + ": Akagi" +
+                             std::string(15, ' '));
+  EXPECT_FALSE(w.HScroll1.Visible());
+  w.Picture1_MouseDown(ui::vbLeftButton, 0, static_cast<float>(UnitIconWidth + 5), 10);
+  EXPECT_EQ(w.SelectedAircraft, B);
+  w.Label1_Click(1);
+  // B leads the carrier hex's air stack; the two left aboard are in reverse order.
+  EXPECT_EQ(HexAirUnit(2, 0), B);
+  EXPECT_EQ(UnitData(B, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(UnitData(B, UnitField::AboardCarrier), 0);
+  EXPECT_EQ(w.Aircraft(), (std::vector<int>{C, A}));
+
+  // Launching the same aircraft again changes nothing: it is no longer aboard.
+  w.Label1_Click(1);
+  EXPECT_EQ(w.Aircraft(), (std::vector<int>{C, A}));
+  EXPECT_EQ(HexAirUnit(2, 0), B);
+  EXPECT_EQ(UnitData(B, UnitField::NextInStack), 0);
+
+  // A click past the last aircraft picks none, and the launch then does nothing.
+  w.Picture1_MouseDown(ui::vbLeftButton, 0, static_cast<float>(4 * UnitIconWidth + 5), 10);
+  EXPECT_EQ(w.SelectedAircraft, 0);
+  w.Label1_Click(1);
+  EXPECT_EQ(w.Aircraft(), (std::vector<int>{C, A}));
+  EXPECT_EQ(UnitData(0, UnitField::NextInStack), 0);
+  EXPECT_EQ(HexAirUnit(2, 0), B);
+
+  w.Label1_Click(0);
+  EXPECT_FALSE(w.IsLoaded());
+}
+
+// Nation 1 with: an artillery leader L, members m1 and m2, an unattached tank t, and
+// a one-strength mine field that is never listed.
+struct Org {
+  int leader, m1, m2, tank, mine;
+};
+
+Org Organization() {
+  PanelsMap({"......."});
+  Org o{};
+  o.leader = Fighter(1, 0, 0, "Rifle Bn", kClassArtillery);
+  o.m1 = Fighter(1, 1, 0, "M1");
+  o.m2 = Fighter(1, 2, 0, "M2");
+  o.tank = Fighter(1, 3, 0, "Tank", kClassTank);
+  o.mine = Fighter(1, 4, 0, "Mines");
+  UnitData(o.mine, UnitField::MaxStrength) = 1;
+  UnitData(o.mine, UnitField::Strength) = 1;
+  UnitData(o.m1, UnitField::DivisionLeader) = static_cast<int16_t>(o.leader);
+  UnitData(o.m2, UnitField::DivisionLeader) = static_cast<int16_t>(o.leader);
+  for (int u : {o.leader, o.m1, o.m2, o.tank}) UnitData(u, UnitField::Equipment) = 0;
+  Fighter(3, 6, 0, "Enemy");
+  return o;
+}
+
+TEST(Divisions, ListsAndCommands) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  const Org o = Organization();
+  ShowDivisionsWindow();
+  Form25& w = DivisionsWindow();
+  // The artillery leader is both unattached and a group; the tank is unattached.
+  ASSERT_EQ(w.TroopCount, 2);
+  EXPECT_EQ(w.mTroops(1), o.tank);
+  EXPECT_EQ(w.mTroops(2), o.leader);
+  ASSERT_EQ(w.DivCount, 1);
+  EXPECT_EQ(w.mDiv(1), o.leader);
+  EXPECT_EQ(w.GroupCells(0, 0), o.leader);
+  EXPECT_EQ(w.GroupCells(0, 1), o.m1);
+  EXPECT_EQ(w.GroupCells(0, 2), o.m2);
+  EXPECT_FALSE(w.VScroll1.Visible());
+
+  // Choosing the group in the grid, then renaming it renames its leader and members.
+  w.Label2_MouseDown(ui::vbLeftButton, 0, 5, 5);
+  EXPECT_EQ(w.SelectedGroup, o.leader);
+  EXPECT_EQ(CurUnit, o.leader);
+  w.Text1.SetText("1st Armoured");
+  w.Command1_Click();
+  EXPECT_EQ(TrimRecordString(ReadUnitName(o.m2)), "1st Armoured");
+  EXPECT_EQ(TrimRecordString(ReadUnitName(o.leader)), "1st Armoured");
+
+  // Attach the tank: it takes the group's name; detach m1: it takes its type's name.
+  CurUnit = static_cast<int16_t>(o.tank);
+  w.Command4_Click();
+  EXPECT_EQ(UnitData(o.tank, UnitField::DivisionLeader), o.leader);
+  EXPECT_EQ(TrimRecordString(ReadUnitName(o.tank)), "1st Armoured");
+  EXPECT_EQ(CurUnit, 0);
+  CurUnit = static_cast<int16_t>(o.m1);
+  w.Command2_Click();
+  EXPECT_EQ(UnitData(o.m1, UnitField::DivisionLeader), 0);
+  EXPECT_EQ(TrimRecordString(ReadUnitName(o.m1)), "Rifle Bn");
+  EXPECT_EQ(w.TroopCount, 2);  // m1 and the leader
+
+  // Create: the leader becomes a group of its own and leaves the unattached list.
+  CurUnit = static_cast<int16_t>(o.leader);
+  w.Command3_Click();
+  EXPECT_EQ(UnitData(o.leader, UnitField::DivisionLeader), o.leader);
+  EXPECT_EQ(w.TroopCount, 1);
+  w.Unload();
+}
+
+TEST(Divisions, SetExperienceActsOnTheGroupAndFitsSixteenBits) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  const Org o = Organization();
+  const int loner = Fighter(1, 5, 0, "Loner");
+  Form25& w = DivisionsWindow();
+  w.Load();
+  // A member: every unit of its group gets the value (the unattached leader does not).
+  CurUnit = static_cast<int16_t>(o.m1);
+  w.Text2.SetText("250");
+  w.Command5_Click();
+  EXPECT_EQ(UnitData(o.m1, UnitField::Experience), 250);
+  EXPECT_EQ(UnitData(o.m2, UnitField::Experience), 250);
+  EXPECT_EQ(UnitData(o.leader, UnitField::Experience), 0);
+  // An unattached unit: only that unit, not every unattached unit of the side.
+  CurUnit = static_cast<int16_t>(o.tank);
+  w.Text2.SetText("99999");
+  w.Command5_Click();
+  EXPECT_EQ(UnitData(o.tank, UnitField::Experience), 32767);
+  EXPECT_EQ(UnitData(loner, UnitField::Experience), 0);
+  w.Unload();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,149 @@
+// The unit panel's windows on the Qt back end (offscreen) over the sample scenario:
+// the main window with a unit selected, its stack panel and the hover readout filled,
+// the Unit Info window, the hangar deck of a carrier and the divisions window.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "game/commands/divisions_window.h"
+#include "game/commands/hangar_window.h"
+#include "game/commands/main_window_services.h"
+#include "game/commands/orders.h"
+#include "game/commands/unit_info_window.h"
+#include "game/commands/unit_panels.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/view/tests/sample_game.h"
+#include "game/world/carriers.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+#include "platform/qt/offscreen_session.h"
+
+namespace game {
+namespace {
+
+QPoint HexCentre(int col, int row) {
+  int x = 0, y = 0;
+  HexToPixel(col, row, x, y);
+  return {x + HexColStep / 2 - ScrollCol * HexColStep, y + HexRowStep / 2 - ScrollRow * HexRowStep};
+}
+
+TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
+  qputenv("TRZ_OFFSCREEN_FULL_HD", "1");
+  platform::qt::OffscreenSession session;
+  testing::OpenSampleScenario("northern.scn");
+  Form1& f = MainWindow();
+  f.Show();
+  session.ProcessEvents(100);
+  TurnNumber = 1;
+  // The unit of the side to move with most company on its hex, and an enemy.
+  int unit = 0, enemy = 0;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::MapPresence) < 0 || UnitData(u, UnitField::Strength) <= 0) continue;
+    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::StackLayer) == 0 &&
+        unit == 0)
+      unit = u;
+    if (UnitData(u, UnitField::Side) != CurSide && enemy == 0) enemy = u;
+  }
+  ASSERT_GT(unit, 0);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+  Center_Hex(col, row);
+  RedrawBuffers();
+  QPoint p = HexCentre(col, row);
+  f.Picture1_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(p.x()),
+                       static_cast<float>(p.y()));
+  EXPECT_EQ(CurUnit, unit);
+  // Hover a neighbouring hex, then the unit's own.
+  int nc = col, nr = row;
+  HexStep(nc, nr, 2);
+  p = HexCentre(nc, nr);
+  f.Picture1_MouseMove(0, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+  p = HexCentre(col, row);
+  f.Picture1_MouseMove(0, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+  EXPECT_FALSE(f.Label3.Caption().empty());
+  EXPECT_FALSE(f.Label4.Caption().empty());
+  Show_Stack(col, row);
+  session.ProcessEvents(100);
+  QDir().mkpath(TRZ_TEST_TMP);
+  QImage main = session.Grab(f);
+  main.save(QStringLiteral(TRZ_TEST_TMP "/game_hover_readout.png"));
+  EXPECT_GE(platform::qt::DistinctColours(main), 200);
+
+  // The stack panel over the fullest hex of the map.
+  int bestCol = col, bestRow = row, best = 0;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      int n = 0;
+      for (int u = HexGroundUnit(c, r); u > 0 && n < 20; u = UnitData(u, UnitField::NextInStack)) ++n;
+      for (int u = HexAirUnit(c, r); u > 0 && n < 20; u = UnitData(u, UnitField::NextInStack)) ++n;
+      if (n > best) {
+        best = n;
+        bestCol = c;
+        bestRow = r;
+      }
+    }
+  Show_Stack(bestCol, bestRow);
+  session.ProcessEvents(100);
+  QImage strip = session.Grab(f).copy(f.Picture3.Left() - 20, f.Picture3.Top() - 10, 700, 100);
+  strip.save(QStringLiteral(TRZ_TEST_TMP "/game_stack_panel.png"));
+  Show_Stack(col, row);
+
+  Show_UnitInfo(unit);
+  session.ProcessEvents(100);
+  QImage info = session.Grab(UnitInfoWindow());
+  info.save(QStringLiteral(TRZ_TEST_TMP "/game_unit_info.png"));
+  EXPECT_GE(platform::qt::DistinctColours(info), 3);
+  CloseUnitInfoWindow();
+
+  // A carrier with three aircraft aboard: the sample's own units, moved aboard.
+  const int carrier = unit;
+  UnitData(carrier, UnitField::Class) = kClassCarrier;
+  HangarTable.Redim(basic::Dim(0, 2), basic::Dim(0, 1));
+  HangarTable(HangarField::SlotCount, 0) = 1;
+  HangarTable(HangarField::Carrier, 1) = static_cast<int16_t>(carrier);
+  HangarTable(HangarField::Capacity, 1) = 12;
+  int aboard = 0;
+  for (int u = 1; u <= UnitCount && aboard < 3; ++u) {
+    if (u == carrier || UnitData(u, UnitField::Strength) <= 0 ||
+        UnitData(u, UnitField::MapPresence) < 0)
+      continue;
+    RemoveUnitFromHex(u);
+    UnitData(u, UnitField::MapPresence) = kCarried;
+    UnitData(u, UnitField::NextInHangar) = HangarTable(HangarField::FirstAircraft, 1);
+    HangarTable(HangarField::FirstAircraft, 1) = static_cast<int16_t>(u);
+    UnitData(u, UnitField::Strength) = 3;
+    ++aboard;
+  }
+  CurUnit = static_cast<int16_t>(carrier);
+  Show_Stack(col, row);
+  ShowHangarDeckWindow();
+  Form22& hangar = HangarDeckWindow();
+  hangar.Picture1_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(UnitIconWidth + 4),
+                            10);
+  int index = 1, state = 1;
+  hangar.PaintHangarButton(index, state);
+  session.ProcessEvents(100);
+  QImage deck = session.Grab(hangar);
+  deck.save(QStringLiteral(TRZ_TEST_TMP "/game_hangar_deck.png"));
+  EXPECT_GE(platform::qt::DistinctColours(deck), 20);
+  QImage withDeck = session.Grab(f);
+  withDeck.save(QStringLiteral(TRZ_TEST_TMP "/game_flight_deck.png"));
+  CloseHangarDeck();
+
+  CurUnit = 0;
+  ShowDivisionsWindow();
+  session.ProcessEvents(100);
+  QImage divisions = session.Grab(DivisionsWindow());
+  divisions.save(QStringLiteral(TRZ_TEST_TMP "/game_divisions.png"));
+  EXPECT_GE(platform::qt::DistinctColours(divisions), 20);
+  CloseDivisionsWindow();
+  (void)enemy;
+  f.Unload();
+}
+
+}  // namespace
+}  // namespace game
