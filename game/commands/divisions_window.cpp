@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/commands/command_services.h"
+#include "game/commands/standing_orders.h"
 #include "game/commands/unit_panels.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
