@@ -12,6 +12,7 @@
 #include "mapeditor/bitmaps/replace_colour.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/tests/editor_fixture.h"
+#include "mapeditor/tests/smoke_session.h"
 #include "platform/qt/offscreen_session.h"
 #include "platform/ui/pictures.h"
 
@@ -25,7 +26,7 @@ void Save(const QImage& image, const char* name) {
 
 TEST(BitmapWindowsSmoke, ShowsTheBitmapUtilityAndItsDialogs) {
   const auto root = testing::MakeEditorInstallation();
-  platform::qt::OffscreenSession session;
+  testing::SmokeSession session;
   Form1& main = MainWindow();
   main.Show();
   session.ProcessEvents();

@@ -17,6 +17,7 @@
 #include "mapeditor/document/tests/editor_fixture.h"
 #include "mapeditor/document/tile_palette.h"
 #include "mapeditor/tiling/tile_info_windows.h"
+#include "mapeditor/tests/smoke_session.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {
@@ -29,10 +30,11 @@ void Save(const QImage& image, const char* name) {
 
 TEST(MainWindowSmoke, ShowsTheLargeSampleMapAndThePalette) {
   const auto root = testing::MakeEditorInstallation();
-  platform::qt::OffscreenSession session;
+  testing::SmokeSession session;
   Form1& window = MainWindow();
   window.Show();
   session.ProcessEvents();
+  EXPECT_EQ(session.StartUpBoxes(), 1);
   ShowFileDialog(1, ".map");
   LoadSave& dialog = FileDialog();
   dialog.Dir1.SetPath((root / "scenario").string());
@@ -80,7 +82,7 @@ TEST(MainWindowSmoke, ShowsTheLargeSampleMapAndThePalette) {
 // the two help windows.
 TEST(MainWindowSmoke, MapDataWindows) {
   const auto root = testing::MakeEditorInstallation();
-  platform::qt::OffscreenSession session;
+  testing::SmokeSession session;
   Form1& window = MainWindow();
   window.Show();
   session.ProcessEvents();

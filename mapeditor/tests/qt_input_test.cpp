@@ -10,6 +10,7 @@
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/tests/editor_fixture.h"
+#include "mapeditor/tests/smoke_session.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {
@@ -17,7 +18,7 @@ namespace {
 
 TEST(QtInput, ClicksPaintAndKeysReachTheRightPlace) {
   testing::MakeEditorInstallation();
-  platform::qt::OffscreenSession session;
+  testing::SmokeSession session;
   Form1& window = MainWindow();
   window.Show();
   session.ProcessEvents(100);

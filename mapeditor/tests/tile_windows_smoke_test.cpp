@@ -12,6 +12,7 @@
 #include "mapeditor/document/tile_palette.h"
 #include "mapeditor/tiling/tile_info_windows.h"
 #include "mapeditor/tiling/tile_metadata.h"
+#include "mapeditor/tests/smoke_session.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {
@@ -27,7 +28,7 @@ TEST(TileWindowsSmoke, ShowTheRoadSidesPatternAndTerrainOfATile) {
   for (const char* mark : {"c0.bmp", "c1.bmp"})
     std::filesystem::copy(std::filesystem::path(TRZ_INSTALL_DIR) / "bmp" / mark,
                           root / "bmp" / mark);
-  platform::qt::OffscreenSession session;
+  testing::SmokeSession session;
   Form1& window = MainWindow();
   window.Show();
   session.ProcessEvents();

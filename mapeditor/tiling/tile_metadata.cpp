@@ -146,12 +146,17 @@ void BuildRndTables() {
   // One table per terrain code: the tiles of that terrain whose randomtile.dat byte is
   // exactly 1, as three-digit lines in ascending order.
   const std::filesystem::path flags = files::Resolve("\\mapedit\\randomtile.dat");
+  std::error_code ignored;
+  // A missing flags file is created empty: no tile is drawn at random until the Tile
+  // Terrain Type window marks some.
+  if (!std::filesystem::exists(flags, ignored)) std::ofstream(flags, std::ios::binary);
   std::string bytes;
   {
     std::ifstream in(flags, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(in), {});
   }
   if (!TileTerrain.IsAllocated()) return;
+  ui::MsgBox("Building Random table files");
   for (int c = 0; c <= std::max<int>(MaxTerrainCode, 0); ++c) {
     char name[32];
     std::snprintf(name, sizeof name, "\\mapedit\\%03d.rnd", c);

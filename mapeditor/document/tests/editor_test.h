@@ -21,6 +21,11 @@ class EditorTest : public ::testing::Test {
     root = MakeEditorInstallation();
     s = std::make_unique<platform::headless::Session>();
     MainWindow().Show();
+    // Start-up says in a box that it builds the random tile tables; a case looks only
+    // at what its own steps show.
+    EXPECT_FALSE(s->MessageBoxes().empty() ||
+                 s->MessageBoxes().front().prompt != "Building Random table files");
+    s->ClearRecords();
   }
   void TearDown() override {
     MainWindow().Unload();
