@@ -1,7 +1,8 @@
 // The small tables the map editor reads at start-up: "\data\hex_info.txt",
-// "\flags.xy", "\data\terrain.txt", "\mapedit\tiletype.dat", "\mapedit\roadinfo.dat"
-// and a random tile table. The input is cut into the six files at bytes 0xFF; the
-// readers fall back to their defaults or load what is there, and the geometry they
+// "\flags.xy", "\data\terrain.txt", "\mapedit\tiletype.dat", "\mapedit\roadinfo.dat",
+// a random tile table and "\data\hexdata.txt", the tile list that rebuilds a
+// tiletype.dat of the wrong size. The input is cut into the seven files at bytes 0xFF;
+// the readers fall back to their defaults or load what is there, and the geometry they
 // leave never divides by zero.
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/start_up.h"
 #include "mapeditor/document/tile_palette.h"
@@ -26,16 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::files::SetInstallFolder(root);
   std::vector<std::string> parts(1);
   for (size_t i = 0; i < size; ++i) {
-    if (data[i] == 0xFF && parts.size() < 6)
+    if (data[i] == 0xFF && parts.size() < 7)
       parts.emplace_back();
     else
       parts.back().push_back(static_cast<char>(data[i]));
   }
-  parts.resize(6);
+  parts.resize(7);
   const char* files[] = {"data/hex_info.txt",    "flags.xy",
                          "data/terrain.txt",     "mapedit/tiletype.dat",
-                         "mapedit/roadinfo.dat", "mapedit/001.rnd"};
-  for (int k = 0; k < 6; ++k) {
+                         "mapedit/roadinfo.dat", "mapedit/001.rnd",
+                         "data/hexdata.txt"};
+  for (int k = 0; k < 7; ++k) {
     std::ofstream out(root / files[k], std::ios::binary | std::ios::trunc);
     out << parts[k];
   }
@@ -52,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mapeditor::randomtile();
   if (mapeditor::SelectedTile < 0 || mapeditor::SelectedTile > mapeditor::TileCount)
     __builtin_trap();
+  trz::fuzz::EndInput();
   return 0;
 }

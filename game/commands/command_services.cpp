@@ -1,5 +1,4 @@
-// The carrier landing offer and the unloading of a ground transport. The standing
-// orders move nothing until the command interface is built.
+// The carrier landing offer and the unloading of a ground transport.
 
 #include "game/commands/question_codes.h"
 #include "game/commands/command_services.h"
@@ -50,7 +49,5 @@ void UnloadTransport(int transport) {
   UnitData(transport, UnitField::Passenger) = 0;
   UnitData(transport, UnitField::Moved) = 1;
 }
-
-void StandingOrdersMove() {}
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/standing_orders.h"
 #include "game/commands/stopwatch.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
@@ -246,6 +247,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         if (ValidUnit(CurUnit)) U(CurUnit, UnitField::Orders) = kOrdersDone;
         if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
         break;
+      case 'G': DivisionDisplay(); break;
       case 'L':
         ShowLOSBlocking = ShowLOSBlocking == 0 ? -1 : 0;
         ui::MsgBox(std::string("Show LOS Blocking Terrain = ") + (ShowLOSBlocking == -1 ? "True" : "False"));

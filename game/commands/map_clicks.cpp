@@ -294,6 +294,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
   if (AITurnRunning == -1) return;
   EdgeScrolling = 0;
   CloseMessageWindow();
+  UnloadUnitActionMenu();
   if (StrategicView().IsLoaded()) StrategicView().Unload();
   StrategicViewOn = 0;
 

@@ -1,9 +1,8 @@
 #pragma once
-// The display steps of the orders and the turn sequence that need parts of the main
-// window beyond the map view's procedures (the view mode and drawing target, the
-// overlay copy, labels of the unit panel, the unit menus, the command-bar pictures,
-// the turn banner). Until the main window provides them, they keep only the state the
-// orders read back and draw nothing.
+// The display steps of the orders and the turn sequence: the view mode and drawing
+// target, the range display, sounds and effects, labels of the unit panel, the unit
+// menus, the command-bar pictures and the turn banner. They keep the state the orders
+// read back and draw only while the main window is loaded.
 
 #include <string>
 #include <string_view>
@@ -54,6 +53,9 @@ constexpr int kMenuMines = 11;
 // choice), built for DialogMode; modal or modeless.
 void ShowUnitActionMenu(bool modal);
 void UnloadUnitActionMenu();
+
+// Shows the hangar deck window of the aircraft carrier CurUnit, not modal.
+void ShowHangarDeckWindow();
 
 // The turn banner of the side to move (date, side, turn; for a human side the sound
 // and the message window).

@@ -1,47 +1,102 @@
-// The orders' display steps. The command bar's pictures are painted on the main
-// window; the other steps keep only the state that the orders read back until the main
-// window gives them their pictures.
+// The orders' display steps. The view mode and drawing target are the map view's own
+// variables; the hex painting, the overlay copy, the range display, the sounds, the
+// explosion and the turn banner are the map view's procedures, run only while the main
+// window is loaded and its buffers exist (tests without a window draw nothing). The
+// command bar's pictures are painted on the main window; the remaining steps keep the
+// state that the orders read back.
 
 #include "game/commands/order_display.h"
 
+#include "game/commands/unit_menu.h"
+#include "game/view/battle_effects.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/unit_state.h"
 #include "platform/gdi/blit.h"
 
 namespace game {
 
 namespace {
-int view_mode = 0;
 int weapon_choice = 0;
 std::string orders_line;
 std::string expected_losses;
 }  // namespace
 
-void SetMapViewMode(int mode) { view_mode = mode; }
-int MapViewMode() { return view_mode; }
-void DrawIntoOverlayBuffer() {}
-void DrawIntoMapBuffer() {}
-void PrintReachableHex(int, int) {}
-void ShowOverlayOnMapPicture() {}
-void ShowMoveRangeAgain() {}
+namespace {
+// The main window is up and its two map buffers exist.
+bool MapShown() { return MainWindowLoaded() && MapBufferDC && OverlayBufferDC; }
+}  // namespace
 
-void PlayMoveSound(int) {}
-void PlayCombatSound(int, int) {}
-void ShowExplosionAt(int, int) {}
+void SetMapViewMode(int mode) { ViewMode = static_cast<int16_t>(mode); }
+int MapViewMode() { return ViewMode; }
+void DrawIntoOverlayBuffer() { DrawTargetDC = OverlayBufferDC; }
+void DrawIntoMapBuffer() { DrawTargetDC = MapBufferDC; }
+void PrintReachableHex(int col, int row) {
+  if (MapShown()) Print_Hex2(col, row);
+}
+void ShowOverlayOnMapPicture() {
+  if (MapShown()) BlitPic1();
+}
+void ShowMoveRangeAgain() {
+  if (MapShown() && CurUnit >= 1 && CurUnit <= UnitCount) hilite_hexes();
+}
 
-void ShowWeaponChoice(bool torpedoesChosen) { weapon_choice = torpedoesChosen ? 2 : 1; }
-void HideWeaponChoice() { weapon_choice = 0; }
+void PlayMoveSound(int unit) {
+  if (MainWindowLoaded()) PlayUnitMoveSound(unit);
+}
+void PlayCombatSound(int unit, int targetType) {
+  if (MainWindowLoaded()) PlayUnitCombatSound(unit, targetType);
+}
+void ShowExplosionAt(int col, int row) {
+  if (MapShown()) Explosion(col, row);
+}
+
+void ShowWeaponChoice(bool torpedoesChosen) {
+  weapon_choice = torpedoesChosen ? 2 : 1;
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  f.Label11.SetCaption("Bombs");
+  f.Label12.SetCaption("Torpedoes");
+  f.Label11.SetFontBold(!torpedoesChosen);
+  f.Label12.SetFontBold(torpedoesChosen);
+  f.Label11.SetVisible(true);
+  f.Label12.SetVisible(true);
+}
+void HideWeaponChoice() {
+  weapon_choice = 0;
+  if (!MainWindowLoaded()) return;
+  MainWindow().Label11.SetVisible(false);
+  MainWindow().Label12.SetVisible(false);
+}
 int WeaponChoiceShown() { return weapon_choice; }
-void MarkCoreOrAux(bool) {}
-void SetOrdersLineCaption(std::string_view text) { orders_line = text; }
+void MarkCoreOrAux(bool core) {
+  if (!MainWindowLoaded()) return;
+  MainWindow().Label13.SetFontBold(core);
+  MainWindow().Label14.SetFontBold(!core);
+}
+void SetOrdersLineCaption(std::string_view text) {
+  orders_line = text;
+  if (MainWindowLoaded()) MainWindow().Label8.SetCaption(text);
+}
 std::string OrdersLineCaption() { return orders_line; }
-void SetExpectedLossesCaption(std::string_view text) { expected_losses = text; }
+void SetExpectedLossesCaption(std::string_view text) {
+  expected_losses = text;
+  SetMessageLine(text);
+}
 std::string ExpectedLossesCaption() { return expected_losses; }
 
-void ShowUnitActionMenu(bool) {}
-void UnloadUnitActionMenu() {}
+// The hangar deck window of a carrier belongs to the unit panels; until they provide
+// it the flight-deck label opens nothing.
+void ShowHangarDeckWindow() {}
 
-void AnnounceSideTurn() {}
+void ShowUnitActionMenu(bool modal) { ShowForm20(modal); }
+void UnloadUnitActionMenu() { UnloadForm20(); }
+
+void AnnounceSideTurn() {
+  if (MainWindowLoaded()) ShowTurnBanner();
+}
 void HideUnitInformation() {}
 void ShowStrategicViewWindow() {}
 void UnloadDivisionsWindow() {}

@@ -5,6 +5,7 @@
 
 #include "game/commands/unit_commands.h"
 
+#include "game/commands/name_unit_window.h"
 #include "game/commands/question_window.h"
 #include "game/world/game_state.h"
 #include "game/world/unit_state.h"
@@ -18,7 +19,7 @@ void ConfirmDisband() {
   DialogMode = 0;
 }
 
-void RenameUnit() {}
+void RenameUnit() { ShowNameUnitWindow(); }
 void EReplacements() {}
 void Replacements() {}
 void UpgradeUnit() {}

@@ -34,6 +34,21 @@ void SearchHexRings(int& col, int& row, int radius, int kind, int aux, int& resu
 
 // CurUnit attacks its chosen target when the odds allow.
 void AIAttackTarget();
+// CurUnit finds a target, brings the best attacker, attacks or runs away.
+void AIAttackWithSupport();
+// Moves the unit toward the hex as far as its moves allow this turn; its moved field
+// is set when it moves.
+void AIMoveUnitTo(int unit, int col, int row);
+// The living surface units of the leader's division (same division leader and nation,
+// on the map, strength 2 or more, not fortifications): inFormation receives how many
+// of them stand within formation distance of the leader, meanCol and meanRow the mean
+// hex of the leader and those members; LastAnswer how many of those have not moved.
+void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int16_t& meanRow);
+// For a CurUnit that is not an aircraft: dist := 0 when a unit at war with CurNation
+// stands on (col, row), else the first ring 1 to radius holding a seen unit at war with
+// CurNation or an unseen hex such a nation owns (col, row := that hex), else -1. For an
+// aircraft (move mode 5): the distance to the nearest enemy fighter, 32000 when none.
+void FindNearestEnemyAirThreat(int& col, int& row, int& dist, int& radius);
 // The nearest enemy of CurNation: dist := -1; the hex itself (dist 0) when its first
 // surface unit is at war with CurNation and not naval; else rings 1 to radius for a
 // surface enemy of maximum strength above 1 and target type 0 or 1, or failing that an

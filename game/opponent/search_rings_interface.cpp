@@ -109,6 +109,18 @@ void SearchHexRings(int& col, int& row, int radius, int kind, int, int& result) 
         });
       });
       break;
+    case 48:
+      // Free trains of the side to move on the neighbouring hexes (the rail-units rule).
+      Around(col, row, radius, [&](int c, int r) {
+        WalkStack(HexGroundUnit(c, r), [&](int u) {
+          if (UnitData(u, UnitField::Class) == kClassGroundTransport && UnitData(u, UnitField::MoveMode) == kMoveModeRail &&
+              UnitData(u, UnitField::Passenger) == 0 && UnitData(u, UnitField::Side) == CurSide) {
+            MoveCostMap(c, r) = 1;
+            ++result;
+          }
+        });
+      });
+      break;
     case 55: {
       if (AITurnRunning != 0 || CurUnit < 1 || CurUnit > UnitCount) break;
       const int passenger = UnitData(CurUnit, UnitField::Passenger);

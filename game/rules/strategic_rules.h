@@ -39,6 +39,10 @@ void ArriveReinforcements();
 void SupplyPhase();
 // The end-of-turn upkeep of CurUnit (out-of-supply losses, improvements, fuel).
 void EndTurnUnitUpkeep();
+// Gives the hex back the road links of HexMoveData layers 1 to 6 (as the map file
+// defines them once LoadWorldDirData has reloaded them) on every side that has none
+// now; count receives the number of sides restored. Only the hex's own sides change.
+void CountFlaggedNeighbours(int16_t col, int16_t row, int16_t& count);
 // Appends one line (in double quotes) to the history log named by HistoryLogPath.
 void AppendHistoryLog(std::string_view text);
 

@@ -51,6 +51,14 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE_ARRAY(Label5, MouseDown, Label5_MouseDown);
   UI_HANDLE_ARRAY(Label5, MouseUp, Label5_MouseUp);
   UI_HANDLE(List1, Click, List1_Click);
+  UI_HANDLE(Label6, Click, Label6_Click);
+  UI_HANDLE(Label8, Click, Label8_Click);
+  UI_HANDLE(Label11, Click, Label11_Click);
+  UI_HANDLE(Label12, Click, Label12_Click);
+  UI_HANDLE(Label13, MouseDown, Label13_MouseDown);
+  UI_HANDLE(Label13, MouseUp, Label13_MouseUp);
+  UI_HANDLE(Label14, MouseDown, Label14_MouseDown);
+  UI_HANDLE(Label14, MouseUp, Label14_MouseUp);
 }
 
 Form1& MainWindow() {

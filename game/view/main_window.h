@@ -75,6 +75,15 @@ class Form1 : public platform::ui::Form {
   void Label5_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void Label5_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void List1_Click();
+  // The unit panel's labels: flight deck, orders line, weapon load, core and auxiliary.
+  void Label6_Click();
+  void Label8_Click();
+  void Label11_Click();
+  void Label12_Click();
+  void Label13_MouseDown(int Button, int Shift, float X, float Y);
+  void Label13_MouseUp(int Button, int Shift, float X, float Y);
+  void Label14_MouseDown(int Button, int Shift, float X, float Y);
+  void Label14_MouseUp(int Button, int Shift, float X, float Y);
 
   // Copies the help button's picture onto the window at button 0's place.
   void DrawHelpButton(bool pressed = false);

@@ -69,18 +69,6 @@ Mover AIStepMover(int unit) {
   return m;
 }
 
-EnteredCosts CostsOfEntering(const Grid& g, const Mover& m, int hi) {
-  EnteredCosts e;
-  e.ground = g.GroundAt(hi);
-  int terrain = g.Terrain(hi);
-  if (IsInlandWater(terrain)) terrain = BridgedRow(g, hi, terrain, m.refNation);
-  e.linked = m.Cost(kTerrainCity, e.ground);
-  e.plain = m.Cost(terrain, e.ground);
-  if (e.linked == 254) e.linked = m.rate;
-  if (e.plain == 254) e.plain = m.rate;
-  return e;
-}
-
 int RangeRelax(Grid& g, const Mover& m, int col, int row, int& direction, RelaxationStamps* stamps) {
   const int hi = g.Index(col, row);
   const int zH = g.Zoc(m.zocLayer, hi);

@@ -59,7 +59,17 @@ struct EnteredCosts {
   int plain = 0;
   int ground = 0;
 };
-EnteredCosts CostsOfEntering(const Grid& g, const Mover& m, int hexIndex);
+inline EnteredCosts CostsOfEntering(const Grid& g, const Mover& m, int hexIndex) {
+  EnteredCosts e;
+  e.ground = g.GroundAt(hexIndex);
+  int terrain = g.Terrain(hexIndex);
+  if (IsInlandWater(terrain)) terrain = BridgedRow(g, hexIndex, terrain, m.refNation);
+  e.linked = m.Cost(kTerrainCity, e.ground);
+  e.plain = m.Cost(terrain, e.ground);
+  if (e.linked == 254) e.linked = m.rate;
+  if (e.plain == 254) e.plain = m.rate;
+  return e;
+}
 
 int RangeRelax(Grid& g, const Mover& m, int col, int row, int& direction, RelaxationStamps* stamps = nullptr);
 int RouteRelax(Grid& g, const Mover& m, int col, int row, int cost);

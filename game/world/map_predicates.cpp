@@ -177,6 +177,18 @@ void FindTileForTerrain() {
   }
 }
 
+int FirstTileOfTerrain(int terrain) {
+  files::TextInput in;
+  if (!in.Open("\\data\\hexdata.txt")) return -1;
+  try {
+    const int n = in.ReadInt();
+    for (int tile = 0; tile < n && !in.Eof(); ++tile)
+      if (in.ReadInt() == terrain) return tile;
+  } catch (const files::FileFormatError&) {
+  }
+  return -1;
+}
+
 void LoadHexTileTypes() {
   const std::string path = "\\mapedit\\tiletype.dat";
   files::BinaryFile f;

@@ -25,6 +25,9 @@ void BuildObjectiveLists();
 // Replaces the terrain code in LastAnswer with the lowest tile number of that terrain
 // in data\hexdata.txt; LastAnswer stays when no tile has it or the file is unusable.
 void FindTileForTerrain();
+// The lowest tile number of the terrain in data\hexdata.txt, -1 when no tile has it or
+// the file is missing or unusable (nothing is reported).
+int FirstTileOfTerrain(int terrain);
 // Gives every airfield hex whose tile is not of the airfield type the lowest airfield
 // tile of mapedit\tiletype.dat.
 void LoadHexTileTypes();

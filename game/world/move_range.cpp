@@ -1,6 +1,7 @@
 #include "game/world/move_range.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,8 +41,9 @@ int Clamp(int v, int hi) { return std::clamp(v, 0, std::max(hi, 0)); }
 // Ring relaxation of the move range around the unit until the far point settles.
 RelaxationStamps range_stamps;
 
-// The relaxation with every hex evaluated in full (per-hex weather, where each
-// evaluation leaves the ground condition of its hex behind, or skipping switched off).
+// The relaxation with every hex evaluated in full, ring by ring: under per-hex weather
+// (each evaluation leaves the ground condition of its hex behind), with skipping
+// switched off, and where the offers below leave their bounds.
 void RelaxRangeInFull(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
   int d = HexDistance(farCol, farRow, m.col, m.row);
   RelaxationStamps& stamps = range_stamps;
@@ -79,92 +81,6 @@ void RelaxRangeInFull(Grid& g, const Mover& m, const Box& box, int farCol, int f
   }
 }
 
-// The same relaxation, evaluating each hex only against the neighbours that changed
-// (value or path counter) since its last evaluation in this call. The others gave the
-// same totals and counters last time, which the hex already holds: its value is at most
-// their totals and its counter at most theirs plus one. So the hex ends exactly as a full
-// evaluation would leave it, and so do the neighbours' counters (a full evaluation
-// lowers a counter above 253 only once, and that change marks the hex again). The step
-// costs into a hex depend only on the hex for the whole call and are kept from its first
-// evaluation.
-struct RangeTables {
-  std::vector<uint32_t> evaluated, changed;
-  // touched: the last change of any neighbour of the hex; rings: the last change next to
-  // each ring, and when each ring's last walk started.
-  std::vector<uint32_t> touched, ringTouched, ringWalked;
-  std::vector<int16_t> linked, plain;
-  // The hexes of each ring walked in this call that the walk examines (inside the box,
-  // not blocked; neither changes during the call), in walk order: ring k at
-  // ringBegin[k] .. ringBegin[k + 1] - 1. Rings are first walked in ascending order.
-  struct RingHex {
-    int i;
-    int16_t col, row;
-  };
-  std::vector<RingHex> ringHexes;
-  std::vector<std::size_t> ringBegin;
-  int ringsListed = 0;
-  uint32_t tick = 0, start = 0;
-  int w = 0, h = 0;
-
-  void Begin(const Grid& g) {
-    if (evaluated.size() != g.plane || tick > 0xF0000000u) {
-      evaluated.assign(g.plane, 0);
-      changed.assign(g.plane, 0);
-      touched.assign(g.plane, 0);
-      linked.assign(g.plane, 0);
-      plain.assign(g.plane, 0);
-      ringTouched.assign(ringTouched.size(), 0);
-      ringWalked.assign(ringWalked.size(), 0);
-      tick = 0;
-    }
-    w = g.w;
-    h = g.h;
-    start = ++tick;
-    ringHexes.clear();
-    ringBegin.assign(2, 0);
-    ringsListed = 0;
-  }
-  // Lists ring k (the rings before it are listed).
-  void ListRing(const Grid& g, const Box& box, int col, int row, int k) {
-    RingVisitBefore(col, row, k, [&](int c, int r) {
-      if (!box.Holds(c, r)) return;
-      const int i = g.Index(c, r);
-      if (g.cost[i] <= kBlocked) return;
-      ringHexes.push_back(RingHex{i, static_cast<int16_t>(c), static_cast<int16_t>(r)});
-    });
-    ringBegin.resize(static_cast<std::size_t>(k) + 2);
-    ringBegin[static_cast<std::size_t>(k) + 1] = ringHexes.size();
-    ringsListed = k;
-  }
-  void Ring(int k) {
-    if (static_cast<std::size_t>(k) + 3 > ringTouched.size()) {
-      ringTouched.resize(static_cast<std::size_t>(k) + 64, 0);
-      ringWalked.resize(static_cast<std::size_t>(k) + 64, 0);
-    }
-  }
-  // A change of hex i, which lies in ring k or next to it: its neighbours and the rings
-  // k - 2 to k + 2 (all rings its neighbours can lie in) need another look.
-  void Changed(int i, int k) {
-    changed[static_cast<std::size_t>(i)] = ++tick;
-    const int col = i % w, row = i / w;
-    for (int dir = 1; dir <= 6; ++dir) {
-      int nc = col, nr = row;
-      StepHex(nc, nr, dir);
-      if (static_cast<unsigned>(nc) < static_cast<unsigned>(w) && static_cast<unsigned>(nr) < static_cast<unsigned>(h))
-        touched[static_cast<std::size_t>(nc + w * nr)] = tick;
-    }
-    for (int j = std::max(k - 2, 0); j <= k + 2; ++j) ringTouched[static_cast<std::size_t>(j)] = tick;
-  }
-  // True when ring k was walked in this call and nothing next to it changed since that
-  // walk started: every hex of it was evaluated then or needed no evaluation, and still
-  // needs none, so walking it again would do nothing.
-  bool RingSettled(int k) const {
-    const uint32_t walked = ringWalked[static_cast<std::size_t>(k)];
-    return walked >= start && ringTouched[static_cast<std::size_t>(k)] < walked;
-  }
-};
-RangeTables range_tables;
-
 // Zone rule for a step into H from a neighbour of value nv (as in the step rules).
 inline int ChargeZone(int step, int zH, int zN, int zoneRate, int nv) {
   if (zH == 1) {
@@ -174,114 +90,283 @@ inline int ChargeZone(int step, int zH, int zN, int zoneRate, int nv) {
   return step;
 }
 
-// Index offsets of the neighbours in walk order (north-east, south-east, south,
-// south-west, north-west, north) for a hex in an even and an odd column away from the
-// map's edge.
-struct WalkOffsets {
-  int even[6], odd[6];
-  explicit WalkOffsets(int w) : even{1, 1 + w, w, -1 + w, -1, -w}, odd{1 - w, 1, w, -1, -1 - w, -w} {}
+// The same relaxation done by offers instead of look-ups, on a private copy of the box.
+//
+// A ring walk of the relaxation above evaluates a hex against its neighbours as they
+// are at that moment; the evaluation changes the hex only when some neighbour gives a
+// lower total or a lower path counter than the hex holds. The total through a
+// neighbour, nv + step, never falls as nv rises (the zone rule charges at least what
+// is left of R, so nv + step = max(nv + step, R) there), and a neighbour's value and
+// counter only fall. So the best a neighbour can give is what it gives with its
+// current value and counter, and the evaluation's outcome is the lowest of all that
+// the neighbours gave whenever they changed.
+//
+// Here a hex that changes offers its new total and counter to its neighbours at once
+// (offer, offerCounter), and a neighbour that received a better offer than it holds
+// waits, marked in its ring's list, for the next walk of its ring to take it. The
+// walks run in the same order as above (the same back steps after each ring whose
+// values changed, the same passes), and within a walk the marked hexes are taken in
+// walk order, a mark set ahead of the walk's position being taken in the same walk.
+// So every hex changes at the same moment, to the same value and counter, as above,
+// while each change is worked out once instead of on every walk past the hex.
+//
+// That holds while steps are below 999 (they are then never skipped), counters stay
+// below 254 (never capped) and totals below 32767 (never cut); when a call would leave
+// those bounds the offers stop and the relaxation above runs instead, on the map as it
+// was (the offers work on their copy and write the map only once they are done).
+class RangeOffers {
+ public:
+  // Relaxes the box; false (and nothing written) when the call leaves the bounds above.
+  bool Relax(Grid& g, const Mover& m, const Box& box, int farCol, int farRow);
+
+ private:
+  static constexpr int16_t kWall = -2;     // blocked, or outside the box
+  static constexpr int16_t kFar = 32767;   // not reached
+  static constexpr uint8_t kNoCounter = 255;
+
+  // The hexes of the box in ring order: cell 0 stands for every hex outside the box,
+  // cell 1 is the unit's hex, ring k (k >= 1) fills cells ringBegin[k] to
+  // ringBegin[k + 1] - 1 in walk order. A cell's mark in the ring lists is the bit of
+  // its number. A wall's offer and offered counter are below anything offered, so it
+  // takes no offer and is never marked.
+  struct Cell {
+    int16_t cost = kWall;
+    int16_t offer = INT16_MIN;
+    int16_t linked = 0, plain = 0;  // step costs into the hex
+    uint8_t counter = kNoCounter, offerCounter = 0;
+    uint8_t zoc = 0;
+    uint8_t links = 0;  // bit e: the step toward neighbour e runs along a link of both
+  };
+
+  // The layout of the box around the unit, kept while the unit's place in the box and
+  // the box's shape stay the same: the cell of each hex of the box (indexed like the
+  // box with a border of one hex all round, the border cell 0) and the six neighbours
+  // of each cell in walk order.
+  struct Layout {
+    int parity = -1, dc0 = 0, dc1 = 0, dr0 = 0, dr1 = 0;
+    std::vector<int32_t> cellOf;
+    std::vector<int32_t> near;
+    std::vector<int32_t> ringBegin;
+    int cells = 0;
+    int last = 0;  // the outermost ring holding a hex of the box
+  };
+  void Lay(const Mover& m, const Box& box, int lw, int lh);
+  void Bind(const Grid& grid, const Mover& m, const Box& box, int lw);
+
+  bool Offer(int s);
+  bool Walk(int k);
+
+  std::vector<Cell> cells_;
+  std::vector<uint8_t> ownLinks_;
+  std::vector<uint64_t> marks_;
+  Layout layout_;
+  int zoneRate_ = 0;
+  bool overflow_ = false;
 };
 
-// Neighbour k (walk order) of the hex, or -1 off the map.
-inline int WalkNeighbour(const Grid& g, const WalkOffsets& o, int col, int row, int i, bool inside, int k) {
-  if (inside) return i + ((col & 1) == 0 ? o.even[k] : o.odd[k]);
-  int nc = col, nr = row;
-  StepHex(nc, nr, kWalkDirections[k]);
-  return g.On(nc, nr) ? g.Index(nc, nr) : -1;
-}
-
-// The range step of the hex through every neighbour (all), or through those that changed
-// after the tick since.
-//
-// With steps that cannot be negative, a neighbour whose value is not below the hex's own
-// gives no lower total, and one whose counter is not below the hex's own lowers no
-// counter: such a neighbour is passed over without working out its step.
-int RangeRelaxSome(Grid& g, const Mover& m, const WalkOffsets& o, int col, int row, int hi, bool inside, bool all,
-                   uint32_t since, int ring, int current, RangeTables& t) {
-  const int zH = g.Zoc(m.zocLayer, hi);
-  const int linked = t.linked[static_cast<std::size_t>(hi)], plain = t.plain[static_cast<std::size_t>(hi)];
-  const bool noNegativeSteps = m.costOne || (linked >= 0 && plain >= 0);
-  int best = 1000;
-  for (int k = 0; k < 6; ++k) {
-    const int ni = WalkNeighbour(g, o, col, row, hi, inside, k);
-    if (ni < 0 || (!all && t.changed[static_cast<std::size_t>(ni)] <= since)) continue;
-    const int nv = g.cost[ni];
-    if (nv < 0) continue;
-    if (noNegativeSteps && current >= 0 && nv >= current) {
-      const uint8_t own = g.Moves(hi, 0), h = g.Moves(ni, 0);
-      if (h == 0 || (own != 0 && own <= h)) continue;
-    }
-    int step = 1;
-    if (!m.costOne) {
-      const int dir = kWalkDirections[k];
-      step = g.Link(hi, dir) != 0 && g.Link(ni, Opposite(dir)) != 0 ? linked : plain;
-    }
-    const int zN = g.Zoc(m.zocLayer, ni);
-    step = ChargeZone(step, zH, zN, m.zoneRate, nv);
-    if (step >= 999) continue;
-    if (zH + zN < 2) {
-      uint8_t& h = g.Moves(ni, 0);
-      uint8_t& own = g.Moves(hi, 0);
-      if (h != 0 && (own == 0 || own > h)) {
-        if (h > 253) {
-          h = 253;
-          t.Changed(ni, ring);
-        }
-        if (own != h + 1) t.Changed(hi, ring);
-        own = static_cast<uint8_t>(h + 1);
+void RangeOffers::Lay(const Mover& m, const Box& box, int lw, int lh) {
+  Layout& l = layout_;
+  const int parity = m.col & 1;
+  if (l.parity == parity && l.dc0 == box.c0 - m.col && l.dc1 == box.c1 - m.col && l.dr0 == box.r0 - m.row &&
+      l.dr1 == box.r1 - m.row)
+    return;
+  l.parity = parity;
+  l.dc0 = box.c0 - m.col;
+  l.dc1 = box.c1 - m.col;
+  l.dr0 = box.r0 - m.row;
+  l.dr1 = box.r1 - m.row;
+  l.cellOf.assign(static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh), 0);
+  auto local = [&](int c, int r) { return static_cast<std::size_t>(c - box.c0 + 1) + static_cast<std::size_t>(lw) * static_cast<std::size_t>(r - box.r0 + 1); };
+  l.cellOf[local(m.col, m.row)] = 1;
+  int next = 2;
+  l.ringBegin.assign({1, 2});
+  // Every hex of the box lies within the distance of the farthest corner, give or take
+  // the half row of the column offsets.
+  int reach = 0;
+  for (int c : {box.c0, box.c1})
+    for (int r : {box.r0, box.r1}) reach = std::max(reach, HexDistance(c, r, m.col, m.row));
+  reach += 1;
+  l.last = 0;
+  for (int k = 1; k <= reach; ++k) {
+    RingVisitBefore(m.col, m.row, k, [&](int c, int r) {
+      if (box.Holds(c, r)) l.cellOf[local(c, r)] = next++;
+    });
+    l.ringBegin.push_back(next);
+    if (l.ringBegin[static_cast<std::size_t>(k) + 1] > l.ringBegin[static_cast<std::size_t>(k)]) l.last = k;
+  }
+  l.cells = next;
+  l.near.assign(static_cast<std::size_t>(next) * 6, 0);
+  for (int r = box.r0; r <= box.r1; ++r)
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const int s = l.cellOf[local(c, r)];
+      for (int e = 0; e < 6; ++e) {
+        int nc = c, nr = r;
+        StepHex(nc, nr, kWalkDirections[e]);
+        l.near[static_cast<std::size_t>(s) * 6 + static_cast<std::size_t>(e)] = box.Holds(nc, nr) ? l.cellOf[local(nc, nr)] : 0;
       }
     }
-    best = std::min(best, nv + step);
-  }
-  return best < 1000 ? best : -1;
+  // A hex of the box left out of the rings (none should be) would read as outside it.
+  if (next - 1 != (box.c1 - box.c0 + 1) * (box.r1 - box.r0 + 1)) l.parity = -2;
 }
 
-void RelaxRange(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
-  if (g.hexWeather || !RelaxationStamps::SkippingAllowed()) {
-    RelaxRangeInFull(g, m, box, farCol, farRow);
-    return;
+// Copies the box into the cells: values, zones, the step costs into each hex and the
+// links between neighbours.
+void RangeOffers::Bind(const Grid& grid, const Mover& m, const Box& box, int lw) {
+  // A private copy of the views: the stores into the cells below cannot reach it, so its
+  // fields stay in registers.
+  const Grid g = grid;
+  Cell* const cells = cells_.data();
+  uint8_t* const own = ownLinks_.data();
+  const int32_t* const cellOf = layout_.cellOf.data();
+  const bool links = !m.costOne && g.layers != nullptr;
+  const uint8_t* plane[6] = {};
+  if (links)
+    for (int k = 0; k < 6; ++k) plane[k] = g.layers + g.plane * static_cast<std::size_t>(kWalkDirections[k]);
+  const int zocLayer = m.zocLayer;
+  const bool costOne = m.costOne;
+  bool anyLink = false;
+  for (int r = box.r0; r <= box.r1; ++r) {
+    const int32_t* rowCells = cellOf + (1 + lw * (r - box.r0 + 1));
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const int i = g.Index(c, r);
+      const int v = g.cost[i];
+      if (v <= kBlocked) continue;
+      const int s = rowCells[c - box.c0];
+      Cell& cell = cells[s];
+      cell.cost = static_cast<int16_t>(v == kUnreached ? kFar : v);
+      cell.offer = kFar;
+      cell.offerCounter = kNoCounter;
+      cell.zoc = static_cast<uint8_t>(g.Zoc(zocLayer, i));
+      if (costOne) {
+        cell.linked = cell.plain = 1;
+        continue;
+      }
+      const EnteredCosts e = CostsOfEntering(g, m, i);
+      if (e.linked < 0 || e.plain < 0 || e.linked >= 999 || e.plain >= 999) {
+        overflow_ = true;
+        return;
+      }
+      cell.linked = static_cast<int16_t>(e.linked);
+      cell.plain = static_cast<int16_t>(e.plain);
+      if (!links) continue;
+      const uint8_t mask = static_cast<uint8_t>((plane[0][i] != 0 ? 1 : 0) | (plane[1][i] != 0 ? 2 : 0) |
+                                                (plane[2][i] != 0 ? 4 : 0) | (plane[3][i] != 0 ? 8 : 0) |
+                                                (plane[4][i] != 0 ? 16 : 0) | (plane[5][i] != 0 ? 32 : 0));
+      own[s] = mask;
+      anyLink = anyLink || mask != 0;
+    }
   }
+  if (!anyLink) return;
+  // A step runs along a link when both hexes have one toward each other (walk order
+  // lists opposite directions three apart). Walls take no steps; cell 0 has no links.
+  const int32_t* const near = layout_.near.data();
+  for (int s = 1; s < layout_.cells; ++s) {
+    const uint8_t mask = own[s];
+    if (mask == 0 || cells[s].cost == kWall) continue;
+    uint8_t both = 0;
+    for (int e = 0; e < 6; ++e)
+      if ((mask >> e & 1) != 0 && (own[near[6 * s + e]] >> ((e + 3) % 6) & 1) != 0) both = static_cast<uint8_t>(both | (1 << e));
+    cells[s].links = both;
+  }
+}
+
+// Offers the value and counter of cell s to its neighbours.
+inline bool RangeOffers::Offer(int s) {
+  Cell* const cells = cells_.data();
+  uint64_t* const marks = marks_.data();
+  const int32_t* const near = layout_.near.data() + 6 * s;
+  const Cell n = cells[s];
+  const int nv = n.cost;
+  const int zN = n.zoc;
+  const int counter = n.counter + 1;  // 256 when it has none: never offered
+  if (nv + 999 >= kFar) return false;  // a total could reach the cut
+  for (int e = 0; e < 6; ++e) {
+    const int t = near[e];
+    Cell& h = cells[t];
+    const int zH = h.zoc;
+    int step = (n.links >> e & 1) != 0 ? h.linked : h.plain;
+    if (zH == 1) step = ChargeZone(step, zH, zN, zoneRate_, nv);
+    const int total = nv + step;
+    bool mark = false;
+    if (total < h.offer) {
+      h.offer = static_cast<int16_t>(total);
+      mark = total < h.cost;
+    }
+    if (counter < h.offerCounter && zH + zN < 2) {
+      if (counter > 253) return false;
+      h.offerCounter = static_cast<uint8_t>(counter);
+      mark = mark || counter < h.counter;
+    }
+    if (mark) marks[t >> 6] |= uint64_t{1} << (t & 63);
+  }
+  return true;
+}
+
+// One walk of ring k: takes the marked hexes in walk order. True when a value changed.
+bool RangeOffers::Walk(int k) {
+  if (k > layout_.last) return false;
+  const int begin = layout_.ringBegin[static_cast<std::size_t>(k)];
+  const int end = layout_.ringBegin[static_cast<std::size_t>(k) + 1];
+  uint64_t* marks = marks_.data();
+  Cell* const cells = cells_.data();
+  bool changed = false;
+  int at = begin;
+  while (at < end) {
+    const std::size_t word = static_cast<std::size_t>(at) >> 6;
+    const uint64_t bits = marks[word] & (~uint64_t{0} << (at & 63));
+    if (bits == 0) {
+      at = static_cast<int>((word + 1) << 6);
+      continue;
+    }
+    const int s = static_cast<int>((word << 6) + static_cast<std::size_t>(std::countr_zero(bits)));
+    if (s >= end) break;
+    marks[word] &= ~(uint64_t{1} << (s & 63));
+    at = s + 1;
+    Cell& h = cells[s];
+    bool moved = false;
+    if (h.offer < h.cost) {
+      h.cost = h.offer;
+      changed = moved = true;
+    }
+    if (h.offerCounter < h.counter) {
+      h.counter = h.offerCounter;
+      moved = true;
+    }
+    if (moved && !Offer(s)) {
+      overflow_ = true;
+      return false;
+    }
+  }
+  return changed;
+}
+
+bool RangeOffers::Relax(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
+  if (m.zoneRate >= 999) return false;
+  const int lw = box.c1 - box.c0 + 3, lh = box.r1 - box.r0 + 3;
+  if (lw < 3 || lh < 3) return false;
+  Lay(m, box, lw, lh);
+  if (layout_.parity < 0) return false;
+  zoneRate_ = m.zoneRate;
+  overflow_ = false;
+  const std::size_t count = static_cast<std::size_t>(layout_.cells);
+  cells_.assign(count, Cell{});
+  ownLinks_.assign(count, 0);
+  marks_.assign((count >> 6) + 1, 0);
+  Bind(g, m, box, lw);
+  if (overflow_) return false;
+
+  Cell* const cells = cells_.data();
+  cells[1].counter = 1;
+  if (!Offer(1)) return false;
+
   int d = HexDistance(farCol, farRow, m.col, m.row);
-  RangeTables& t = range_tables;
-  t.Begin(g);
-  const WalkOffsets offsets(g.w);
-  const int farIndex = g.Index(farCol, farRow);
-  uint32_t* evaluated = t.evaluated.data();
-  const uint32_t* touched = t.touched.data();
+  const int far = layout_.cellOf[static_cast<std::size_t>(farCol - box.c0 + 1) + static_cast<std::size_t>(lw) * static_cast<std::size_t>(farRow - box.r0 + 1)];
   for (;;) {
     bool passChanged = false;
     int k = 1;
     while (k <= d) {
-      bool ringChanged = false;
-      t.Ring(k);
-      if (t.RingSettled(k)) {
-        ++k;
-        continue;
-      }
-      t.ringWalked[static_cast<std::size_t>(k)] = ++t.tick;
-      if (k > t.ringsListed) t.ListRing(g, box, m.col, m.row, k);
-      const std::size_t end = t.ringBegin[static_cast<std::size_t>(k) + 1];
-      for (std::size_t e = t.ringBegin[static_cast<std::size_t>(k)]; e < end; ++e) {
-        const int i = t.ringHexes[e].i;
-        const uint32_t last = evaluated[i];
-        if (last >= t.start && touched[i] <= last) continue;
-        const int c = t.ringHexes[e].col, r = t.ringHexes[e].row;
-        const int current = g.cost[i];
-        const bool inside = c > 0 && c < g.w - 1 && r > 0 && r < g.h - 1;
-        const bool first = last < t.start;
-        if (first && !m.costOne) {
-          const EnteredCosts e = CostsOfEntering(g, m, i);
-          t.linked[static_cast<std::size_t>(i)] = static_cast<int16_t>(e.linked);
-          t.plain[static_cast<std::size_t>(i)] = static_cast<int16_t>(e.plain);
-        }
-        evaluated[i] = t.tick;
-        const int v = RangeRelaxSome(g, m, offsets, c, r, i, inside, first, last, k, current, t);
-        if (v >= 0 && (current == kUnreached || v < current)) {
-          g.cost[i] = static_cast<int16_t>(std::min(v, 32767));
-          t.Changed(i, k);
-          ringChanged = true;
-        }
-      }
+      const bool ringChanged = Walk(k);
+      if (overflow_) return false;
       if (ringChanged) {
         passChanged = true;
         k = std::max(k - 2, 0) + 1;
@@ -289,10 +374,30 @@ void RelaxRange(Grid& g, const Mover& m, const Box& box, int farCol, int farRow)
         ++k;
       }
     }
-    const int far = g.cost[farIndex];
-    if (!passChanged || (far != kUnreached && far <= d)) return;
+    const int farCost = cells[far].cost;
+    if (!passChanged || (farCost != kFar && farCost <= d)) break;
     ++d;
   }
+
+  const int32_t* const cellOf = layout_.cellOf.data();
+  for (int r = box.r0; r <= box.r1; ++r) {
+    const int32_t* rowCells = cellOf + (1 + lw * (r - box.r0 + 1));
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const Cell& cell = cells[rowCells[c - box.c0]];
+      if (cell.cost == kWall) continue;
+      const int i = g.Index(c, r);
+      g.cost[i] = cell.cost == kFar ? kUnreached : cell.cost;
+      g.Moves(i, 0) = cell.counter == kNoCounter ? 0 : cell.counter;
+    }
+  }
+  return true;
+}
+
+RangeOffers range_offers;
+
+void RelaxRange(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
+  if (!g.hexWeather && RelaxationStamps::SkippingAllowed() && range_offers.Relax(g, m, box, farCol, farRow)) return;
+  RelaxRangeInFull(g, m, box, farCol, farRow);
 }
 
 // Drops reached hexes that the unit may pass through but not stop in.

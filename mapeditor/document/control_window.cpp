@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_file.h"
 #include "mapeditor/document/tile_palette.h"
@@ -72,6 +73,7 @@ void Form3::Form_Load() {
 }
 
 void Form3::Form_KeyDown(int& KeyCode, int) {
+  if (KeyCode == ui::vbKeyF1) JumpMap().Show();
   if (KeyCode == ui::vbKeyF2) TilePalette().Show();
   if (KeyCode == ui::vbKeyF3) Show();
 }

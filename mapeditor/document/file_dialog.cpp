@@ -1,5 +1,6 @@
 #include "mapeditor/document/file_dialog.h"
 
+#include "mapeditor/bitmaps/bitmap_utility.h"
 #include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/hex_names.h"
@@ -10,7 +11,6 @@
 #include "mapeditor/document/nation_set.h"
 #include "mapeditor/document/objective_list.h"
 #include "mapeditor/document/view_drawing.h"
-#include "mapeditor/tiling/bitmap_utility.h"
 #include "platform/basic/strings.h"
 #include "platform/files/dir.h"
 #include "platform/files/file_numbers.h"

@@ -53,7 +53,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
   ShiftState = static_cast<int16_t>(Shift);
   switch (KeyCode) {
     case ui::vbKeyF1:
-      // The jump map window comes with the editor's map tools.
+      JumpMap().Show();
       break;
     case ui::vbKeyF2:
       TilePalette().Show();

@@ -3,10 +3,13 @@
 
 #include "mapeditor/document/main_window.h"
 
+#include "mapeditor/bitmaps/bitmap_utility.h"
 #include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
+#include "mapeditor/document/grid_window.h"
 #include "mapeditor/document/help_windows.h"
+#include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/hex_names.h"
 #include "mapeditor/document/map_file.h"
 #include "mapeditor/document/nation_set.h"
@@ -61,6 +64,12 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mAutoForest, Click, mAutoForest_Click);
   UI_HANDLE(MemorizeRoads, Click, MemorizeRoads_Click);
   UI_HANDLE(MemoriseRivers, Click, MemoriseRivers_Click);
+  UI_HANDLE(mAutoMoutains, Click, mAutoMoutains_Click);
+  UI_HANDLE(mMapRebuild, Click, mMapRebuild_Click);
+  UI_HANDLE(mRedoTerrain, Click, mRedoTerrain_Click);
+  UI_HANDLE(mRndWoods, Click, mRndWoods_Click);
+  UI_HANDLE(doroads, Click, doroads_Click);
+  UI_HANDLE(mMountains, Click, mMountains_Click);
   UI_HANDLE(mHexSides, Click, mHexSides_Click);
   UI_HANDLE(HexControlOn, Click, HexControlOn_Click);
   UI_HANDLE(HexControlOFF, Click, HexControlOFF_Click);
@@ -71,6 +80,18 @@ Form1::Form1() : ui::Form("Form1") {
   UI_HANDLE(mGrid, Click, mGrid_Click);
   UI_HANDLE(mShowRoadControl, Click, mShowRoadControl_Click);
   UI_HANDLE(mHelp, Click, mHelp_Click);
+  // Map data tools.
+  UI_HANDLE(mGridSet, Click, mGridSet_Click);
+  UI_HANDLE(mVerify, Click, VerifyHexData_Click);
+  UI_HANDLE(mFindProblems, Click, mNextUnconnected_Click);
+  UI_HANDLE(mCountRoads, Click, mCountRoad_Click);
+  UI_HANDLE(mLandMasses, Click, menu_LandMass_Click);
+  UI_HANDLE(mCopy, Click, mCopy_Click);
+  UI_HANDLE(mPaste, Click, mPaste_Click);
+  UI_HANDLE(mShowJump, Click, mShowJump_Click);
+  UI_HANDLE(mHideJump, Click, mHideJump_Click);
+  UI_HANDLE(openkwset, Click, openkwset_Click);
+  UI_HANDLE(LoadBitmap, Click, LoadBitmap_Click);
 }
 
 void Form1::InitializeComponent() {
@@ -175,13 +196,6 @@ void Form1::InitializeComponent() {
   mMode.SetEnabled(false);
   mBackground.SetEnabled(false);
   mBuildAI.SetEnabled(false);
-  // Commands of the editor's other tools; they are offered once those tools are in.
-  for (ui::Menu* m :
-       {&openkwset, &LoadBitmap, &mCopy, &mPaste, &mAutoMoutains, &mMapRebuild, &doroads,
-        &mMountains, &mRedoTerrain, &mCountRoads,
-        &mFindProblems,     &mRndWoods,      &mGridSet,      &mLandMasses,  &mVerify,
-        &mShowJump,         &mHideJump})
-    m->SetEnabled(false);
 }
 
 void Form1::Form_Load() {
@@ -193,6 +207,10 @@ void Form1::Form_Unload() {
            &TilePalette(), &ControlWindow(), &NewMapWindow(), &FileDialog(), &TerrainTypeWindow(),
            &RoadConnectionsWindow(), &TilePatternsWindow()})
     f->Unload();
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&JumpMap(), &GridWindow(), &KeyboardHelp(),
+                                                      &TileHelp()})
+    f->Unload();
+  UnloadPictureWindows();
   CloseHexNameFiles();
   ReleaseDrawingSurfaces();
 }
@@ -205,31 +223,6 @@ void Form1::mRandom_Click() {
   RandomTilesOn = RandomTilesOn == kOff ? kOn : kOff;
   mRandom.SetChecked(RandomTilesOn == kOn);
   mRandom.SetCaption(RandomTilesOn == kOn ? "Random Tiles ON" : "Random Tiles OFF");
-}
-
-void Form1::autoredrawroads_Click() {
-  if (DefaultAreaWholeMap == kOn) WriteAutosaveMap();
-  AutoRedrawRoads();
-  RedrawBuffers();
-}
-
-void Form1::autoredrawterrain_Click() {
-  WriteAutosaveMap();
-  AutoRedrawTerrain();
-  RedrawBuffers();
-}
-
-void Form1::mAutoForest_Click() {
-  AutoRedrawForests();
-  RedrawBuffers();
-}
-
-void Form1::MemorizeRoads_Click() {
-  MemoriseRoadPatterns();
-}
-
-void Form1::MemoriseRivers_Click() {
-  MemoriseRiverPatterns();
 }
 
 void Form1::mDefaultArea_Click() {

@@ -60,6 +60,13 @@ class Form1 : public ui::Form {
   void mAutoForest_Click();
   void MemorizeRoads_Click();
   void MemoriseRivers_Click();
+  // Map-wide tiling passes (defined with the tiling).
+  void mAutoMoutains_Click();
+  void mMapRebuild_Click();
+  void mRedoTerrain_Click();
+  void mRndWoods_Click();
+  void doroads_Click();
+  void mMountains_Click();
   void mHexSides_Click();
   void HexControlOn_Click();
   void HexControlOFF_Click();
@@ -70,6 +77,21 @@ class Form1 : public ui::Form {
   void mGrid_Click();
   void mShowRoadControl_Click();
   void mHelp_Click();
+  // File, "Bitmap Utilities": opens the Bitmap Utility.
+  void LoadBitmap_Click();
+
+  // Map data tools: grid, checks, land masses, copy and paste, the jump map and the
+  // KW set import.
+  void mGridSet_Click();
+  void VerifyHexData_Click();
+  void mNextUnconnected_Click();
+  void mCountRoad_Click();
+  void menu_LandMass_Click();
+  void mCopy_Click();
+  void mPaste_Click();
+  void mShowJump_Click();
+  void mHideJump_Click();
+  void openkwset_Click();
 
   // The layout of the controls for the window's client size; startUp chooses the
   // start-up variant (large changes of the bars are the spans, the road strip shows

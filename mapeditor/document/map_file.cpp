@@ -39,11 +39,6 @@ void Report(const std::string& text) {
 
 }  // namespace
 
-bool LoadMapOld() {
-  Report("The file " + MapFilePath + " is not a map of the current layout and was not opened.");
-  return false;
-}
-
 bool LoadMap() {
   Form1& main = MainWindow();
   Hourglass wait(main.Picture1);

@@ -1,6 +1,7 @@
 #include "mapeditor/document/view_overlays.h"
 
 #include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/main_window.h"
 #include "platform/gdi/blit.h"
 
 namespace mapeditor {
@@ -12,8 +13,9 @@ using platform::gdi::SRCAND;
 using platform::gdi::SRCCOPY;
 using platform::gdi::SRCPAINT;
 
-// The highlight cell of the marker strip lies at a fixed place in the strip.
-constexpr int kHighlightCellX = 420;
+// The highlight mark is the eighth cell of the marker strip, whose cells are one tile
+// wide (420 pixels in for tiles 60 pixels wide).
+constexpr int kHighlightCell = 7;
 
 void Masked(gdi::Surface& buffer, int x, int y, const gdi::Surface& picture,
             const gdi::Surface& mask, int sx) {
@@ -66,7 +68,16 @@ void DrawHighlightMarks(gdi::Surface& buffer, int col, int row, int mode, int x,
                        row >= BlockMinRow && row <= BlockMaxRow;
   const bool onGrid = mode == 2;
   const bool tileMarked = BlueHexTile != -1 && HexTile(col, row) == BlueHexTile;
-  if (inBlock || onGrid || tileMarked) Masked(buffer, x, y, Fx2DC, Fx2MaskDC, kHighlightCellX);
+  if (inBlock || onGrid || tileMarked) Masked(buffer, x, y, Fx2DC, Fx2MaskDC, kHighlightCell * TileWidth);
+}
+
+void BlueHex(int16_t& col, int16_t& row) {
+  if (!OnMap(col, row)) return;
+  Form1& main = MainWindow();
+  const int x = HexPixel(col, row, 0) - ViewTopLeftCol * HexColPixels;
+  const int y = HexPixel(col, row, 1) - ViewTopLeftRow * HexRowPixels;
+  Masked(main.Picture1.hDC(), x, y, Fx2DC, Fx2MaskDC, kHighlightCell * TileWidth);
+  main.Picture1.Refresh();
 }
 
 }  // namespace mapeditor

@@ -16,4 +16,8 @@ void DrawControlOverlay(platform::gdi::Surface& buffer, int col, int row, int x,
 // Steps 7 to 9: the highlight mark for the block, the grid (mode 2) and the tile.
 void DrawHighlightMarks(platform::gdi::Surface& buffer, int col, int row, int mode, int x, int y);
 
+// Puts the highlight mark on hex (col, row) straight onto the map picture; the next
+// copy of the view buffer to the screen removes it.
+void BlueHex(int16_t& col, int16_t& row);
+
 }  // namespace mapeditor

@@ -9,6 +9,9 @@
 #include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
+#include "mapeditor/document/grid_window.h"
+#include "mapeditor/document/help_windows.h"
+#include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/new_map.h"
 #include "mapeditor/document/tests/editor_fixture.h"
@@ -70,6 +73,54 @@ TEST(MainWindowSmoke, ShowsTheLargeSampleMapAndThePalette) {
   ControlWindow().Show();
   session.ProcessEvents(100);
   Save(session.Grab(ControlWindow()), "trzatlas_control.png");
+  window.Unload();
+}
+
+// The map data windows: grid dimensions, the jump map with the objectives' flags, and
+// the two help windows.
+TEST(MainWindowSmoke, MapDataWindows) {
+  const auto root = testing::MakeEditorInstallation();
+  platform::qt::OffscreenSession session;
+  Form1& window = MainWindow();
+  window.Show();
+  session.ProcessEvents();
+  ShowFileDialog(1, ".map");
+  LoadSave& dialog = FileDialog();
+  dialog.Dir1.SetPath((root / "scenario").string());
+  dialog.Text1.SetText("northern.map");
+  dialog.Command1_Click();
+  session.ProcessEvents(200);
+
+  Form5& jump = JumpMap();
+  window.mShowJump_Click();
+  session.ProcessEvents(200);
+  jump.show_objectives_Click();
+  session.ProcessEvents(200);
+  const QImage flags = session.Grab(jump);
+  Save(flags, "trzatlas_jump_map.png");
+  EXPECT_GE(platform::qt::DistinctColours(flags), 8);
+  jump.showcountry_Click();
+  session.ProcessEvents(100);
+  Save(session.Grab(jump), "trzatlas_jump_map_nations.png");
+  jump.Unload();
+
+  KeyboardHelp().Show();
+  session.ProcessEvents(100);
+  const QImage keys = session.Grab(KeyboardHelp());
+  Save(keys, "trzatlas_keyboard_help.png");
+  EXPECT_GE(platform::qt::DistinctColours(keys), 2);
+  TileHelp().Show();
+  session.ProcessEvents(100);
+  Save(session.Grab(TileHelp()), "trzatlas_tile_help.png");
+
+  // The grid window, which the menu shows modally, shown here without waiting.
+  GridWindow().Show();
+  session.ProcessEvents(100);
+  const QImage grid = session.Grab(GridWindow());
+  Save(grid, "trzatlas_grid_dimensions.png");
+  EXPECT_GE(platform::qt::DistinctColours(grid), 3);
+  GridWindow().Command2_Click();
+  EXPECT_EQ(GridLinesOn, kOff);
   window.Unload();
 }
 

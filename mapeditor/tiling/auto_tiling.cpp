@@ -9,10 +9,10 @@
 #include "mapeditor/document/tile_palette.h"
 #include "mapeditor/tiling/patterns.h"
 #include "mapeditor/tiling/tile_metadata.h"
-#include "platform/files/dir.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
 #include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
 #include "platform/files/paths.h"
 
 namespace mapeditor {
@@ -40,14 +40,16 @@ void randomtile() {
 
 namespace {
 
-bool IsWaterTerrain(int t) { return t == 2 || t == 11 || t == 12; }
-
 const std::string kEndMarker = "-1\r\n";
 const std::string kQuotedEndMarker = "\"-1\"\r\n";
 const std::string kPlaceholderAndEnd = "0-0-0-0-0-0,0\r\n-1\r\n";
 
-std::string TerrainFolder(int t) { return "\\mapedit\\t" + TwoDigits(t) + "\\"; }
-std::string TileFolder(int t) { return "\\mapedit\\tilep" + TwoDigits(t) + "\\"; }
+std::string TerrainFolder(int t) {
+  return "\\mapedit\\t" + TwoDigits(t) + "\\";
+}
+std::string TileFolder(int t) {
+  return "\\mapedit\\tilep" + TwoDigits(t) + "\\";
+}
 
 // A reader's lookup of a tile pattern file it creates (empty) when missing.
 std::optional<int16_t> SearchCreating(const std::string& path, const std::string& list) {
@@ -64,8 +66,8 @@ std::optional<int16_t> RandomLine(const std::string& path, std::vector<int16_t>*
   const std::string bytes = ReadPatternFile(path);
   const auto lines = ParseTerrainPatternLines(bytes);
   const int n = static_cast<int>(bytes.size() / 5);
-  const int k = static_cast<int>(platform::basic::Int(static_cast<double>(n) *
-                                                      platform::basic::Rnd())) + 1;
+  const int k =
+      static_cast<int>(platform::basic::Int(static_cast<double>(n) * platform::basic::Rnd())) + 1;
   if (lines.empty()) return std::nullopt;
   const int last = std::min<int>(k, static_cast<int>(lines.size()));
   if (lines_read) lines_read->assign(lines.begin(), lines.begin() + last);
@@ -142,12 +144,20 @@ void NewRoadPattern(int16_t x, int16_t y, int16_t tile) {
   WriteFamily(x, y, tile, Family::RoadMemorising, folder, RewriteFamily::Road, kEndMarker);
 }
 
+void NewForestPattern(int16_t x, int16_t y, int16_t tile) {
+  if (TerrainOfTile(tile) != kTerrainForest) return;
+  WriteFamily(x, y, tile, Family::ForestMemorising, "\\mapedit\\forestpatterns\\",
+              RewriteFamily::River, kPlaceholderAndEnd);
+}
+
 void NewPattern(int16_t x, int16_t y, int16_t tile) {
   const int t = TerrainOfTile(tile);
   if (t == kTerrainPlain) return;
   if (IsWaterTerrain(t)) {
-    if (RoadMarkOfTile(tile) == 1) NewBridgePattern(x, y, tile);
-    else NewRiverPattern(x, y, tile);
+    if (RoadMarkOfTile(tile) == 1)
+      NewBridgePattern(x, y, tile);
+    else
+      NewRiverPattern(x, y, tile);
     return;
   }
   SavePattern(x, y, tile);
@@ -163,8 +173,22 @@ void CheckRoads(int16_t x, int16_t y, int16_t& result) {
   const TileListKey key = FamilyKey(Family::RoadReading, x, y, TerrainOfTile(SelectedTile));
   const std::string path = "\\mapedit\\roadpatterns\\" + key.mask + ".txt";
   if (!files::Exists(path)) return;
-  if (auto tile = SearchTilePatternFile(path, key.list,
-                                        [h](int t) { return TerrainOfTile(t) == h; }))
+  if (auto tile =
+          SearchTilePatternFile(path, key.list, [h](int t) { return TerrainOfTile(t) == h; }))
+    result = *tile;
+}
+
+void CheckForests(int16_t x, int16_t y, int16_t& result) {
+  result = -1;
+  const int h = HexLayers(x, y, 0);
+  const TileListKey key = FamilyKey(Family::ForestReading, x, y, TerrainOfTile(SelectedTile));
+  const std::string path = "\\mapedit\\forestpatterns\\" + key.mask + ".txt";
+  if (!files::Exists(path)) {
+    WritePatternFile(path, kQuotedEndMarker);
+    return;
+  }
+  if (auto tile =
+          SearchTilePatternFile(path, key.list, [h](int t) { return TerrainOfTile(t) == h; }))
     result = *tile;
 }
 
@@ -175,9 +199,11 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
   if (t == kTerrainSea || t == kTerrainCity || t == kTerrainPort) {
     if (auto tile = RandomLine(folder + TerrainKey(x, y, t) + ".txt", nullptr)) result = *tile;
   } else if (IsWaterTerrain(t)) {
-    if (RoadMarkOfTile(HexTile(x, y)) == 1) CheckBridges(x, y, result);
-    else CheckRivers(x, y, result);
-  } else if (t == 8) {
+    if (RoadMarkOfTile(HexTile(x, y)) == 1)
+      CheckBridges(x, y, result);
+    else
+      CheckRivers(x, y, result);
+  } else if (t == kTerrainForest) {
     TerrainPattern(x, y, result);
     if (result == -1) TilePattern(x, y, result);
   } else {
@@ -195,8 +221,10 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
               std::snprintf(buf, sizeof buf, "%03d\r\n", keep);
               kept += buf;
             }
-          if (kept.empty()) files::Kill(path);
-          else WritePatternFile(path, kept);
+          if (kept.empty())
+            files::Kill(path);
+          else
+            WritePatternFile(path, kept);
           result = -1;
           return;
         }
@@ -221,6 +249,12 @@ void ConnectRoads(int16_t x, int16_t y) {
   const int t = HexLayers(x, y, 0);
   if (t == kTerrainCity || t == kTerrainAirfield || t == kTerrainPort)
     for (int s = 1; s <= 6; ++s) HexLayers(x, y, s) = 1;
+}
+
+int16_t GetFirstHexSide(int16_t x, int16_t y) {
+  for (int d = 1; d <= 6; ++d)
+    if (HexLayers(x, y, d) > 0) return HexLayers(x, y, d);
+  return 0;
 }
 
 void AdjacentHex(int& col, int& row, int dir) {
@@ -260,7 +294,7 @@ void MemoriseAreaPatterns() {
   const int y1 = std::min<int>(y0 + ViewRowSpan, MapMaxRow);
   for (int x = std::max(x0, 0); x <= x1; ++x)
     for (int y = std::max(y0, 0); y <= y1; ++y)
-      if (HexLayers(x, y, 0) == 8)
+      if (HexLayers(x, y, 0) == kTerrainForest)
         NewPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
 }
 
@@ -292,11 +326,11 @@ void AutoRedrawRoads() {
       }
 }
 
-void AutoRedrawTerrain() {
+void AutoRedrawTerrain(const std::function<void(int column, int rowAfter)>& afterColumn) {
   int c0, c1, r0, r1;
   DefaultArea(c0, c1, r0, r1);
   AutoTileOn = kOn;
-  for (int x = c0; x <= c1; ++x)
+  for (int x = c0; x <= c1; ++x) {
     for (int y = r0; y <= r1; ++y)
       if (HexLayers(x, y, 0) != kTerrainPlain) {
         int16_t result = -1;
@@ -304,11 +338,13 @@ void AutoRedrawTerrain() {
         AutoDrawTile(static_cast<int16_t>(x), static_cast<int16_t>(y), result);
         if (result > -1) HexTile(x, y) = result;
       }
+    if (afterColumn) afterColumn(x, r1 + 1);
+  }
 }
 
 void AutoRedrawForests() {
   for (int t = 0; t <= TileCount; ++t)
-    if (TerrainOfTile(t) == 8) {
+    if (TerrainOfTile(t) == kTerrainForest) {
       SelectedTile = static_cast<int16_t>(t);
       break;
     }
@@ -317,15 +353,15 @@ void AutoRedrawForests() {
   AutoTileOn = kOn;
   for (int x = c0; x <= c1; ++x)
     for (int y = r0; y <= r1; ++y)
-      if (HexLayers(x, y, 0) == 8) {
+      if (HexLayers(x, y, 0) == kTerrainForest) {
         int16_t result = -1;
         AutoDrawTile(static_cast<int16_t>(x), static_cast<int16_t>(y), result);
         if (result > -1) HexTile(x, y) = result;
       }
 }
 
-void MemoriseRoadPatterns() {
-  for (int x = 0; x <= MapMaxCol; ++x)
+void MemoriseRoadPatterns(const std::function<void(int column)>& afterColumn) {
+  for (int x = 0; x <= MapMaxCol; ++x) {
     for (int y = 0; y <= MapMaxRow; ++y) {
       const int h = HexLayers(x, y, 0);
       if (h == kTerrainCity || h == kTerrainAirfield || h == kTerrainPort ||
@@ -334,6 +370,8 @@ void MemoriseRoadPatterns() {
         NewRoadPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
       }
     }
+    if (afterColumn) afterColumn(x);
+  }
 }
 
 void MemoriseRiverPatterns() {
@@ -351,10 +389,10 @@ void MemoriseMapPatterns() {
       SelectedTile = HexTile(x, y);
       if (RoadMarkOfTile(SelectedTile) != 1)
         NewPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
+      if (HexLayers(x, y, 0) == kTerrainForest)
+        NewForestPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
     }
   SelectedTile = keep;
 }
-
-void MapSectionToBitmap() {}
 
 }  // namespace mapeditor

@@ -3,6 +3,7 @@
 // the bulk commands of the map editor call.
 
 #include <cstdint>
+#include <functional>
 
 namespace mapeditor {
 
@@ -15,11 +16,17 @@ void NewRoadPattern(int16_t x, int16_t y, int16_t tile);
 void NewPattern(int16_t x, int16_t y, int16_t tile);
 // The road tile the road sides of hex (x, y) call for; -1 when no pattern gives one.
 void CheckRoads(int16_t x, int16_t y, int16_t& result);
+// The forest tile the forest neighbours of hex (x, y) call for, from the forest
+// patterns; -1 when none of the hex's terrain is filed there.
+void CheckForests(int16_t x, int16_t y, int16_t& result);
 // A tile of SelectedTile's terrain that fits the neighbours of hex (x, y); -1 when none.
 void AutoDrawTile(int16_t x, int16_t y, int16_t& result);
 // Sets the hex sides of (x, y) from its tile's road sides; cities, airfields and ports
 // get all six.
 void ConnectRoads(int16_t x, int16_t y);
+// The link value of the first hex side of (x, y), in direction order, that has one;
+// 0 when the hex has no link.
+int16_t GetFirstHexSide(int16_t x, int16_t y);
 // Moves (col, row) to its neighbour in direction dir (1 south-east, 2 south, 3
 // south-west, 4 north-west, 5 north, 6 north-east); other directions leave it.
 void AdjacentHex(int& col, int& row, int dir);
@@ -29,6 +36,8 @@ void MemoriseAreaPatterns();
 void SavePattern(int16_t x, int16_t y, int16_t tile);
 void NewRiverPattern(int16_t x, int16_t y, int16_t tile);
 void NewBridgePattern(int16_t x, int16_t y, int16_t tile);
+// The writer of the forest family; tiles of other terrains are not memorised.
+void NewForestPattern(int16_t x, int16_t y, int16_t tile);
 // The area of the map-wide passes: the whole map when DefaultAreaWholeMap is on, else
 // the view and one more column and row, cut at the map's edge.
 void DefaultArea(int& c0, int& c1, int& r0, int& r1);
@@ -36,12 +45,15 @@ void DefaultArea(int& c0, int& c1, int& r0, int& r1);
 void AutoRedrawRoads();
 // Tiles, "auto redraw Terrain": every hex of the area not of terrain 1 chosen again by
 // AutoDrawTile under the terrain of its present tile.
-void AutoRedrawTerrain();
+// afterColumn, when given, runs after each column with the column and the row after
+// the area's last row.
+void AutoRedrawTerrain(const std::function<void(int column, int rowAfter)>& afterColumn = {});
 // Tiles, "auto redraw Forests": every forest hex of the area chosen again.
 void AutoRedrawForests();
 // Options, "Memorize Road Tile Patterns": every city, airfield, port and road hex of
 // the map, SelectedTile left at the last tile memorised.
-void MemoriseRoadPatterns();
+// afterColumn, when given, runs after each column.
+void MemoriseRoadPatterns(const std::function<void(int column)>& afterColumn = {});
 // Options, "Memorise River Tile Patterns": every water hex of the map.
 void MemoriseRiverPatterns();
 // Every hex of the map memorised under its own tile's terrain: roads through the road

@@ -17,10 +17,15 @@ namespace files = platform::files;
 
 namespace {
 
-bool IsWater(int t) { return t == 2 || t == 11 || t == 12; }
-int MapTerrain(int x, int y) { return HexLayers(x, y, 0); }
-int TileTerrainAt(int x, int y) { return TerrainOfTile(HexTile(x, y)); }
-bool HoldsRoadTile(int x, int y) { return RoadMarkOfTile(HexTile(x, y)) == 1; }
+int MapTerrain(int x, int y) {
+  return HexLayers(x, y, 0);
+}
+int TileTerrainAt(int x, int y) {
+  return TerrainOfTile(HexTile(x, y));
+}
+bool HoldsRoadTile(int x, int y) {
+  return RoadMarkOfTile(HexTile(x, y)) == 1;
+}
 
 }  // namespace
 
@@ -50,9 +55,12 @@ std::string TerrainKey(int x, int y, int t) {
       match = false;
     } else {
       const int n = MapTerrain(nx, ny);
-      if (t == kTerrainCity) match = n == kTerrainCity || n == kTerrainPort;
-      else if (t == kTerrainPort) match = n == 0 || n == kTerrainPort;
-      else match = n == t;
+      if (t == kTerrainCity)
+        match = n == kTerrainCity || n == kTerrainPort;
+      else if (t == kTerrainPort)
+        match = n == 0 || n == kTerrainPort;
+      else
+        match = n == t;
     }
     key += match ? static_cast<char>('0' + p) : '0';
   }
@@ -95,27 +103,27 @@ TileListKey FamilyKey(Family family, int x, int y, int t) {
         if (n == kTerrainCity || n == kTerrainPort) return true;
         for (int s = 1; s <= 6; ++s)
           if (HexLayers(nx, ny, s) == 1) return true;
-        if (IsWater(t) && IsWater(n)) return true;
+        if (IsWaterTerrain(t) && IsWaterTerrain(n)) return true;
         return HoldsRoadTile(nx, ny);
       });
     case Family::BridgeReading:
       return BuildTileList(x, y, E::From0, true, [](int nx, int ny) {
         const int n = MapTerrain(nx, ny);
-        return n == kTerrainCity || n == kTerrainPort || HoldsRoadTile(nx, ny) || IsWater(n);
+        return n == kTerrainCity || n == kTerrainPort || HoldsRoadTile(nx, ny) || IsWaterTerrain(n);
       });
     case Family::BridgeMemorising:
       return BuildTileList(x, y, E::From1, true, [](int nx, int ny) {
-        return IsWater(TileTerrainAt(nx, ny)) || HoldsRoadTile(nx, ny);
+        return IsWaterTerrain(TileTerrainAt(nx, ny)) || HoldsRoadTile(nx, ny);
       });
     case Family::RiverReading:
     case Family::RiverMemorising:
       return BuildTileList(x, y, family == Family::RiverReading ? E::From0 : E::From1, true,
-                           [](int nx, int ny) { return IsWater(TileTerrainAt(nx, ny)); });
+                           [](int nx, int ny) { return IsWaterTerrain(TileTerrainAt(nx, ny)); });
     case Family::ForestReading:
     case Family::ForestMemorising:
       // Off-map neighbours are unlinked on both sides.
       return BuildTileList(x, y, family == Family::ForestReading ? E::From0 : E::From1, true,
-                           [](int nx, int ny) { return TileTerrainAt(nx, ny) == 8; });
+                           [](int nx, int ny) { return TileTerrainAt(nx, ny) == kTerrainForest; });
   }
   return {};
 }
@@ -140,8 +148,7 @@ std::vector<int16_t> ParseTerrainPatternLines(std::string_view bytes) {
   const std::size_t n = bytes.size() / 5;
   // A lone line without its CR LF still counts as one line.
   const std::size_t lines = n == 0 && !bytes.empty() ? 1 : n;
-  for (std::size_t i = 0; i < lines; ++i)
-    out.push_back(TileNumberOf(bytes.substr(i * 5, 3)));
+  for (std::size_t i = 0; i < lines; ++i) out.push_back(TileNumberOf(bytes.substr(i * 5, 3)));
   return out;
 }
 

@@ -6,15 +6,20 @@
 #include <fstream>
 #include <iterator>
 
+#include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/tile_palette.h"
+#include "platform/basic/numbers.h"
 #include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
 #include "platform/files/errors.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_input.h"
+#include "platform/ui/message_box.h"
 
 namespace mapeditor {
 
 namespace files = platform::files;
+namespace ui = platform::ui;
 
 basic::Array<uint8_t> TileTerrain;
 basic::Array<uint8_t> TileIsRoad;
@@ -56,12 +61,48 @@ void LoadTerrainTable() {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kTileTypeFile = "\\mapedit\\tiletype.dat";
+constexpr const char* kTileListFile = "\\data\\hexdata.txt";
+
+// Rebuilds tiletype.dat from the data folder's tile list: its count, then the terrain
+// code of each tile from tile 0. Tiles the list does not reach keep terrain 0 (and the
+// file stays short, so the next start rebuilds it again); entries beyond the sheet are
+// not kept.
+void RebuildTileTypes() {
+  ui::MsgBox("creating new 'tiletype.dat' file.");
+  files::TextInput in;
+  if (!in.Open(kTileListFile)) {
+    ui::MsgBox(ProgramPath(kTileListFile) + " not found.");
+    return;
+  }
+  if (files::Exists(kTileTypeFile)) files::Kill(kTileTypeFile);
+  files::BinaryFile out;
+  if (!out.Open(kTileTypeFile)) return;
+  try {
+    const int count = in.ReadInt();
+    for (int i = 0; i < count && i <= TileTerrain.UBound(); ++i) {
+      TileTerrain(i) = basic::CByte(basic::Val(in.ReadItem()));
+      out.PutByte(i + 1, TileTerrain(i));
+    }
+  } catch (const std::exception&) {
+    // A short or malformed list keeps the tiles read so far.
+  }
+  out.Close();
+}
+
+}  // namespace
+
 void LoadTileTypes() {
   TileTerrain.Redim(basic::Dim(0, TileCount < 0 ? 0 : TileCount));
   files::BinaryFile f;
-  if (files::Exists("\\mapedit\\tiletype.dat") && f.OpenReadOnly("\\mapedit\\tiletype.dat")) {
+  if (files::Exists(kTileTypeFile) && files::FileLen(kTileTypeFile) - 1 == TileCount &&
+      f.OpenReadOnly(kTileTypeFile)) {
     f.GetArray(1, TileTerrain);
     f.Close();
+  } else {
+    RebuildTileTypes();
   }
   LoadTerrainTable();
   // Terrain codes beyond the terrain table would index outside it.
@@ -78,10 +119,12 @@ void LoadRoadInfo() {
     f.GetArray(1, sides);
     f.Close();
   }
+  // A side counts when its byte is above 0, whatever its value: adding the six bytes
+  // up in one byte would wrap and lose a road tile.
   int roads = 0;
   for (int t = 0; t <= last; ++t)
     for (int s = 0; s < 6; ++s)
-      if (sides(s, t) == 1) {
+      if (sides(s, t) > 0) {
         TileIsRoad(t) = 1;
         ++roads;
         break;
@@ -93,7 +136,9 @@ void LoadRoadInfo() {
     if (TileIsRoad(t) != 1) continue;
     ++k;
     RoadTileTable(k, 0) = static_cast<int16_t>(t);
-    for (int s = 0; s < 6; ++s) RoadTileTable(k, s + 1) = sides(s, t) == 1 ? 1 : 0;
+    // The file lists the sides clockwise from the north; the table holds them by
+    // direction (north is direction 5, north-east 6, south-east 1 and so on).
+    for (int s = 0; s < 6; ++s) RoadTileTable(k, DirectionOfSide(s)) = sides(s, t) > 0 ? 1 : 0;
   }
 }
 

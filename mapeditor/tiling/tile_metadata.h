@@ -13,12 +13,29 @@ namespace mapeditor {
 
 namespace basic = platform::basic;
 
+// Terrain codes the tiling tests by value, besides those of the document (sea, plain,
+// city, airfield, port).
+inline constexpr int kTerrainRiver = 2;
+inline constexpr int kTerrainMountains = 3;
+inline constexpr int kTerrainForest = 8;
+inline constexpr int kTerrainLake = 11;
+inline constexpr int kTerrainCanal = 12;
+inline bool IsWaterTerrain(int t) {
+  return t == kTerrainRiver || t == kTerrainLake || t == kTerrainCanal;
+}
+
 extern basic::Array<uint8_t> TileTerrain;       // 0..TileCount: terrain code of each tile
 extern basic::Array<uint8_t> TileIsRoad;        // 0..TileCount: 1 when a road leaves the tile
 extern basic::Array<int16_t> RoadTileTable;     // (k, field 0..6): (0, 0) the count n; rows 1..n
 extern basic::Array<std::string> TerrainNames;  // 0..MaxTerrainCode
 extern basic::Array<int16_t> TerrainColour;     // (component 0..2, terrain code): blue, green, red
 extern int16_t MaxTerrainCode;
+
+// Hex sides of the per-tile files run clockwise from the north (0 north .. 5
+// north-west); the map's link layers run by direction (1 south-east .. 6 north-east).
+inline int DirectionOfSide(int side) {
+  return side + 5 > 6 ? side - 1 : side + 5;
+}
 
 // Reads "\mapedit\tiletype.dat" (one terrain byte per tile) into TileTerrain and the
 // names and colours of "\data\terrain.txt". Missing tiles read as terrain 0.

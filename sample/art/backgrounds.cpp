@@ -123,10 +123,10 @@ Surface SmallPanelBackground() {
 Surface EngineerBackground() {
   Surface s(128, 113);
   Panel(s, 0, 0, 128, 113, kOlive, 19);
-  // The engineers' emblem at the bottom: a bridge over water.
-  Inset(s, 12, 84, 104, 22, MakeRgb(40, 70, 110));
-  FillRect(s, 20, 90, 88, 3, MakeRgb(150, 120, 80));
-  for (int x = 26; x < 106; x += 16) FillRect(s, x, 93, 3, 12, MakeRgb(110, 86, 56));
+  // The engineers' emblem at the bottom, below the menu's five lines: a bridge over water.
+  Inset(s, 12, 96, 104, 12, MakeRgb(40, 70, 110));
+  FillRect(s, 20, 98, 88, 2, MakeRgb(150, 120, 80));
+  for (int x = 26; x < 106; x += 16) FillRect(s, x, 100, 3, 6, MakeRgb(110, 86, 56));
   return s;
 }
 

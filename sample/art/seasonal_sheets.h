@@ -1,7 +1,7 @@
 #pragma once
-// The six sheets derived from the dry lit tile sheet, by the same colour rules the map
-// editor's "Create Seasonal Versions" uses, so that the installation's sheets equal
-// what the editor makes from its own "\bmp\mapl.bmp":
+// The six sheets derived from the dry lit tile sheet. They are made by the map
+// editor's own seasonal pass ("Create Seasonal Versions"), so the installation's sheets
+// are exactly what the editor makes from its "\bmp\mapl.bmp":
 //   darken      every byte v becomes floor(0.75 v)              (mapd, mapmd, mapwd)
 //   red only    green and blue become 0                          (mapr)
 //   winter      the key colour (195, 195, 119) becomes white     (mapwl)

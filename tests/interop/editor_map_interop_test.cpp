@@ -8,10 +8,15 @@
 #include <functional>
 
 #include "game/setup/map_loading.h"
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/scenario_start.h"
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
@@ -19,6 +24,10 @@
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/new_map.h"
 #include "mapeditor/document/tests/editor_fixture.h"
+#include "mapeditor/document/tests/kw_fixture.h"
+#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/tiling/tile_metadata.h"
+#include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
 #include "platform/headless/session.h"
 
@@ -110,3 +119,79 @@ TEST(EditorMapInterop, AMapPaintedInTheEditorLoadsInTheGame) {
 }
 
 }  // namespace
+
+// A KW set imported in the editor and saved there starts as a scenario of the game:
+// the converted map and the order of battle load with the game's own readers.
+TEST(EditorMapInterop, AnImportedKWSetStartsInTheGame) {
+  const fs::path root = me::testing::MakeEditorInstallation();
+  const fs::path install = TRZ_INSTALL_DIR;
+  platform::headless::Session s;
+  me::Form1& main = me::MainWindow();
+  main.Show();
+  int plain = -1, road = -1, city = -1;
+  for (int t = me::TileCount; t >= 0; --t) {
+    if (me::TerrainOfTile(t) == 1 && me::RoadMarkOfTile(t) == 0) plain = t;
+    if (me::TerrainOfTile(t) == 1 && me::RoadMarkOfTile(t) == 1) road = t;
+    if (me::TerrainOfTile(t) == me::kTerrainCity) city = t;
+  }
+  ASSERT_GE(plain, 0);
+  ASSERT_GE(road, 0);
+  ASSERT_GE(city, 0);
+  // A KW map of 10 x 8 hexes: a road along row 3, a city owned by nation 1 at (4, 3)
+  // and one owned by nation 2 at (7, 3).
+  const int w = 9, h = 7;
+  std::vector<int> roads((w + 1) * (h + 1)), owners(roads.size()), tiles(roads.size(), plain);
+  for (int c = 0; c <= w; ++c) {
+    tiles[3 * (w + 1) + c] = road;
+    roads[3 * (w + 1) + c] = 1 + 16;
+  }
+  tiles[3 * (w + 1) + 4] = city;
+  owners[3 * (w + 1) + 4] = 1;
+  tiles[3 * (w + 1) + 7] = city;
+  owners[3 * (w + 1) + 7] = 2;
+  const fs::path kw = root / "kw";
+  me::testing::WriteBytes(kw / "map42.set", me::testing::KWMapFile(w, h, roads, owners, tiles));
+  me::testing::WriteBytes(
+      kw / "game042.scn",
+      me::testing::KWScenarioFile(1, 2, 0, {4, 3, 7, 3}, {{3, 2}, {3, 4}},
+                                  {{1, 0, 1, 0, 3, 2, 10, 1, 1}, {2, 0, 2, 0, 8, 5, 8, 0, 2}}));
+  me::testing::WriteBytes(root / "data" / "tankgear.eqp",
+                          me::testing::OlderEquipmentFile({"Rifles", "Tanks", "Guns"}));
+  me::ShowFileDialog(2, ".set");
+  me::LoadSave& d = me::FileDialog();
+  d.Dir1.SetPath(kw.string());
+  d.Text1.SetText("map42.set");
+  s.Click(d.Command1);
+  ASSERT_EQ(me::MapMaxCol, w + 1);
+  s.ClickMenu(main.menu_file_save_as);
+  me::LoadSave& save = me::FileDialog();
+  save.Dir1.SetPath((root / "scenario").string());
+  save.Text1.SetText("kwmade");
+  s.Click(save.Command2);
+  ASSERT_TRUE(fs::exists(root / "scenario" / "kwmade.oob"));
+  main.Unload();
+
+  // The game, on the same folder with the sample's equipment and pictures.
+  for (const char* folder : {"default/equipment", "graphics", "nationtiles"})
+    if (!fs::exists(root / folder)) fs::create_directory_symlink(install / folder, root / folder);
+  for (const char* file : {"weather.txt", "opt_set.txt"})
+    if (!fs::exists(root / file)) fs::copy_file(install / file, root / file);
+  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+  game::ClearMessageBoxHistory();
+  game::CampaignMode = 0;
+  game::DataSetFolder = "default";
+  ASSERT_TRUE(game::BasicArrays());
+  const bool started = game::Start_Scenario("kwmade.scn");
+  ASSERT_TRUE(started) << (game::MessageBoxHistory().empty() ? "" : game::MessageBoxHistory().back());
+  EXPECT_EQ(game::MapMaxCol, w + 1);
+  EXPECT_EQ(game::MapMaxRow, h);
+  EXPECT_EQ(game::SideCount, 2);
+  ASSERT_EQ(game::UnitCount, 2);
+  EXPECT_EQ(game::UnitData(1, game::UnitField::Col), 4);
+  EXPECT_EQ(game::UnitData(1, game::UnitField::Row), 2);
+  EXPECT_EQ(game::UnitData(2, game::UnitField::Side), 2);
+  EXPECT_EQ(game::UnitData(2, game::UnitField::Experience), 200);
+  EXPECT_EQ(game::ObjectiveCount, 2);
+  EXPECT_EQ(game::ScenarioTurns, 20);
+  platform::files::CloseAll();
+}

@@ -146,10 +146,10 @@ void BuildMoveRange(int16_t mode) {
 
 // Mixed terrain, links of both values, zones of control on both layers, units of every
 // nation (some bridging engineers, some moved), a partly spotted map, and now and then
-// per-hex weather.
-void RandomWorld(int seed) {
+// per-hex weather. The spans bound the map's size and the mover's rate.
+void RandomWorld(int seed, int colSpan = 24, int rowSpan = 20, int rateSpan = 20) {
   basic::Randomize(seed);
-  const int maxCol = 7 + basic::Roll(24), maxRow = 7 + basic::Roll(20);
+  const int maxCol = 7 + basic::Roll(colSpan), maxRow = 7 + basic::Roll(rowSpan);
   std::vector<std::string> rows(static_cast<std::size_t>(maxRow + 1), std::string(static_cast<std::size_t>(maxCol + 1), '.'));
   const char kinds[] = {'.', '.', '.', 'f', 'm', 'r', 'h', 'c', '~', 'w', 'a', 'p', 'z'};
   const int sea = basic::Roll(3);  // more or less water
@@ -197,7 +197,7 @@ void RandomWorld(int seed) {
   const int mode = modes[basic::Roll(8) - 1];
   const bool air = mode == kAir;
   const int col = basic::Roll(maxCol + 1) - 1, row = basic::Roll(maxRow + 1) - 1;
-  const int mover = AddMover(1, col, row, mode, basic::Roll(20), air ? kTargetAir : mode == kNaval ? kTargetNaval : 0,
+  const int mover = AddMover(1, col, row, mode, basic::Roll(rateSpan), air ? kTargetAir : mode == kNaval ? kTargetNaval : 0,
                              air ? kLayerAir : kLayerSurface, basic::Roll(10));
   UnitData(mover, UnitField::MovesUsed) = static_cast<int16_t>(basic::Roll(4) - 1);
   UnitData(mover, UnitField::Fuel) = static_cast<int16_t>(basic::Roll(30) - 1);
@@ -210,8 +210,7 @@ struct Outcome {
   int overlay = 0, airLayer = 0, rate = 0, ground = 0, weather = 0;
 };
 
-Outcome Range(int seed, bool fast, int16_t mode) {
-  RandomWorld(seed);
+Outcome Solve(bool fast, int16_t mode) {
   if (fast)
     BuildMoveRange(mode);
   else
@@ -227,20 +226,81 @@ Outcome Range(int seed, bool fast, int16_t mode) {
   return out;
 }
 
+Outcome Range(int seed, bool fast, int16_t mode) {
+  RandomWorld(seed);
+  return Solve(fast, mode);
+}
+
+void ExpectSame(const Outcome& fast, const Outcome& slow) {
+  EXPECT_EQ(fast.costs, slow.costs);
+  EXPECT_EQ(fast.counters, slow.counters);
+  EXPECT_EQ(fast.overlay, slow.overlay);
+  EXPECT_EQ(fast.airLayer, slow.airLayer);
+  EXPECT_EQ(fast.rate, slow.rate);
+  EXPECT_EQ(fast.ground, slow.ground);
+  EXPECT_EQ(fast.weather, slow.weather);
+}
+
 TEST(MoveRangeSameness, RandomWorldsGiveTheReferenceRanges) {
   for (int seed = 1; seed <= 300; ++seed) {
     const int16_t mode = static_cast<int16_t>(seed % 3);
     SCOPED_TRACE(::testing::Message() << "seed " << seed << " mode " << mode);
     const Outcome fast = Range(seed, true, mode);
     const Outcome slow = Range(seed, false, mode);
-    EXPECT_EQ(fast.costs, slow.costs);
-    EXPECT_EQ(fast.counters, slow.counters);
-    EXPECT_EQ(fast.overlay, slow.overlay);
-    EXPECT_EQ(fast.airLayer, slow.airLayer);
-    EXPECT_EQ(fast.rate, slow.rate);
-    EXPECT_EQ(fast.ground, slow.ground);
-    EXPECT_EQ(fast.weather, slow.weather);
+    ExpectSame(fast, slow);
     if (HasFailure()) return;
+  }
+}
+
+// Larger maps and faster units: boxes that reach past the map's edges on some sides,
+// long roads, many passes of the ring walks.
+TEST(MoveRangeSameness, LargeWorldsAndFastUnitsGiveTheReferenceRanges) {
+  for (int seed = 1; seed <= 100; ++seed) {
+    const int16_t mode = static_cast<int16_t>(seed % 3);
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << " mode " << mode);
+    RandomWorld(seed, 60, 50, 45);
+    const Outcome fast = Solve(true, mode);
+    RandomWorld(seed, 60, 50, 45);
+    ExpectSame(fast, Solve(false, mode));
+    if (HasFailure()) return;
+  }
+}
+
+// Winding corridors between walls make paths of a few hundred hexes, so the path
+// counters come near their cap of 253 or run into it (the first cases hold 251 to 260
+// hexes in one path); zones of control on the way cut the counters' flow.
+TEST(MoveRangeSameness, LongCorridorsGiveTheReferenceCounters) {
+  struct Case {
+    int width, corridors, rate, zones;
+  };
+  const Case cases[] = {{26, 8, 300, 0}, {27, 8, 300, 0}, {27, 8, 300, 3}, {28, 8, 300, 0},
+                        {34, 8, 300, 0}, {40, 12, 400, 6}, {40, 12, 60, 0}, {12, 30, 500, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "width " << c.width << " corridors " << c.corridors << " zones " << c.zones);
+    auto build = [&] {
+      std::vector<std::string> rows;
+      for (int k = 0; k < c.corridors; ++k) {
+        rows.push_back(std::string(static_cast<std::size_t>(c.width), '.'));
+        std::string wall(static_cast<std::size_t>(c.width), 'z');
+        wall[k % 2 == 0 ? wall.size() - 1 : 0] = '.';
+        rows.push_back(wall);
+      }
+      rows.push_back(std::string(static_cast<std::size_t>(c.width), '.'));
+      MakeDrawnMap(rows);
+      for (int k = 0; k < c.zones; ++k) ZOCMap(0, (7 * k + 3) % c.width, 2 * ((5 * k + 1) % (c.corridors + 1))) = 1;
+      WeatherRules = 0;
+      GroundCondition = 0;
+      NavalAirRules = 0;
+      AITurnRunning = 0;
+      StackLimit = 20;
+      CurNation = 1;
+      CurSide = 1;
+      CurUnit = static_cast<int16_t>(AddMover(1, 0, 0, kLeg, c.rate));
+    };
+    build();
+    const Outcome fast = Solve(true, 0);
+    build();
+    ExpectSame(fast, Solve(false, 0));
   }
 }
 

@@ -15,54 +15,20 @@
 #include "mapeditor/tiling/tile_metadata.h"
 #include "platform/basic/random.h"
 #include "platform/files/install_folder.h"
+#include "mapeditor/tiling/tests/tiling_fixture.h"
 
 namespace mapeditor {
 namespace {
 
+using testing::TilingFixture;
+using testing::kPlain;
+using testing::kMountain;
+using testing::kRiver;
+using testing::kForest;
+using testing::kCity;
 namespace fs = std::filesystem;
 
-// Tiles: 0-9 plain (1), 10-19 mountain (3), 20-29 plain road tiles, 30-34 river (2),
-// 35 bridge (river road tile), 36-39 forest (8), 40 city (5).
-constexpr int kPlain = 1, kMountain = 3, kRiver = 2, kForest = 8, kCity = 5;
-
-class AutoTiling : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::path(TRZ_TEST_TMP) / (std::string("tiling.") + info->name());
-    fs::remove_all(root_);
-    for (const char* f : {"roadpatterns", "bridgepatterns", "riverpatterns", "forestpatterns"})
-      fs::create_directories(root_ / "mapedit" / f);
-    platform::files::SetInstallFolder(root_);
-    ResetEditorState();
-    TileCount = 40;
-    TileTerrain.Redim(TileCount);
-    TileIsRoad.Redim(TileCount);
-    for (int t = 0; t <= TileCount; ++t) {
-      TileTerrain(t) = static_cast<uint8_t>(t < 10 ? kPlain : t < 20 ? kMountain : t < 30 ? kPlain
-                                            : t < 36 ? kRiver : t < 40 ? kForest : kCity);
-      TileIsRoad(t) = (t >= 20 && t < 30) || t == 35 ? 1 : 0;
-    }
-    MapMaxCol = 9;
-    MapMaxRow = 9;
-    AllocateMapArrays();
-    for (int x = 0; x <= MapMaxCol; ++x)
-      for (int y = 0; y <= MapMaxRow; ++y) Put(x, y, 1);
-  }
-  static void Put(int x, int y, int tile) {
-    HexTile(x, y) = static_cast<int16_t>(tile);
-    HexLayers(x, y, 0) = TileTerrain(tile);
-  }
-  std::string Read(const std::string& rel) {
-    std::ifstream in(root_ / rel, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void Write(const std::string& rel, const std::string& bytes) {
-    fs::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel, std::ios::binary) << bytes;
-  }
-  fs::path root_;
-};
+class AutoTiling : public TilingFixture {};
 
 TEST_F(AutoTiling, NeighboursRunClockwiseFromNorth) {
   struct Case { int x, y; int want[6][2]; };
@@ -196,6 +162,7 @@ TEST_F(AutoTiling, MapWidePassesMendOnlyWhatTheyCover) {
   const auto original = HexTile;
   DefaultAreaWholeMap = kOn;
   struct Case { int x, y, wrong; void (*pass)(); bool mended; };
+  constexpr auto AutoRedrawTerrain = [] { mapeditor::AutoRedrawTerrain(); };
   const Case cases[] = {
       {4, 3, 29, AutoRedrawRoads, true},     // a wrong road tile is mended
       {2, 3, 19, AutoRedrawTerrain, true},   // a wrong mountain tile is mended

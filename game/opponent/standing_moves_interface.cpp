@@ -1,0 +1,156 @@
+// The computer opponent's move machinery that the standing orders use, with the least
+// behaviour they need until the computer opponent is built: the move toward a hex goes
+// to the reachable hex nearest the destination in one step, without reaction fire;
+// the attack with support does nothing; a division counts as formed within a fixed
+// distance of its leader. The threat search is complete.
+
+#include <algorithm>
+
+#include "game/commands/order_display.h"
+#include "game/commands/orders.h"
+#include "game/opponent/opponent.h"
+#include "game/view/map_view.h"
+#include "game/commands/question_window.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/move_range.h"
+#include "game/world/movement_globals.h"
+#include "game/world/nation_state.h"
+#include "game/world/rule_tables.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+
+namespace game {
+
+namespace {
+
+bool Valid(int u) { return u >= 1 && u <= UnitCount; }
+bool EnemyOfCurNation(int nation) {
+  return nation >= 1 && nation <= NationCount && CurNation >= 1 && CurNation <= NationCount && IsAtWar(CurNation, nation);
+}
+bool HexHoldsEnemy(int col, int row) {
+  bool found = false;
+  for (int head : {HexGroundUnit(col, row), HexAirUnit(col, row)})
+    WalkStack(head, [&](int u) {
+      if (EnemyOfCurNation(UnitData(u, UnitField::Nation))) {
+        found = true;
+        return false;
+      }
+      return true;
+    });
+  return found;
+}
+
+}  // namespace
+
+void AIAttackWithSupport() {}
+
+void AIMoveUnitTo(int unit, int col, int row) {
+  if (!Valid(unit) || !OnMap(col, row)) return;
+  const int16_t saved = CurUnit;
+  CurUnit = static_cast<int16_t>(unit);
+  const int uc = UnitData(unit, UnitField::Col), ur = UnitData(unit, UnitField::Row);
+  BuildMoveRange(0);
+  const int allowance = OverlayKind;
+  int bestCol = uc, bestRow = ur, bestDist = HexDistance(uc, ur, col, row), bestCost = 0;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      const int v = MoveCostMap(c, r);
+      if (v < 1 || v > allowance) continue;
+      const int d = HexDistance(c, r, col, row);
+      if (d < bestDist || (d == bestDist && v < bestCost)) {
+        bestCol = c;
+        bestRow = r;
+        bestDist = d;
+        bestCost = v;
+      }
+    }
+  if (bestCol != uc || bestRow != ur) {
+    const int dir = HexDirection(uc, ur, bestCol, bestRow);
+    if (dir == 6 || dir == 1) UnitData(unit, UnitField::Facing) = 1;
+    if (dir == 3 || dir == 4) UnitData(unit, UnitField::Facing) = 0;
+    RemoveUnitFromHex(unit);
+    PutUnitInHex(bestCol, bestRow, unit);
+    PlayMoveSound(unit);
+    UnitData(unit, UnitField::MovesUsed) = static_cast<int16_t>(UnitData(unit, UnitField::MovesUsed) + bestCost);
+    const int mode = UnitData(unit, UnitField::MoveMode);
+    if (MoveModeUsesFuel.InBounds(mode) && MoveModeUsesFuel(mode) == 1)
+      UnitData(unit, UnitField::Fuel) = static_cast<int16_t>(std::max(0, UnitData(unit, UnitField::Fuel) - bestCost));
+    UnitData(unit, UnitField::Moved) = 1;
+    UnitRecon(1, unit);
+    RedrawBuffers();
+  }
+  CurUnit = saved;
+}
+
+void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int16_t& meanRow) {
+  // Formation distance until the computer opponent's postures decide it.
+  constexpr int kFormationDistance = 3;
+  inFormation = 0;
+  meanCol = meanRow = 0;
+  if (!Valid(leader)) return;
+  const int lc = UnitData(leader, UnitField::Col), lr = UnitData(leader, UnitField::Row);
+  int sumCol = lc, sumRow = lr, counted = 1, unmoved = 0;
+  for (int k = 1; k <= UnitCount; ++k) {
+    if (k == leader || UnitData(k, UnitField::DivisionLeader) != leader ||
+        UnitData(k, UnitField::Nation) != UnitData(leader, UnitField::Nation) || UnitData(k, UnitField::MapPresence) < 0 ||
+        UnitData(k, UnitField::Strength) < 2 || UnitData(k, UnitField::StackLayer) != kLayerSurface ||
+        UnitData(k, UnitField::Class) == kClassFortification)
+      continue;
+    const int c = UnitData(k, UnitField::Col), r = UnitData(k, UnitField::Row);
+    if (HexDistance(lc, lr, c, r) > kFormationDistance) continue;
+    ++inFormation;
+    sumCol += c;
+    sumRow += r;
+    ++counted;
+    if (UnitData(k, UnitField::Moved) == 0) ++unmoved;
+  }
+  meanCol = static_cast<int16_t>(sumCol / counted);
+  meanRow = static_cast<int16_t>(sumRow / counted);
+  LastAnswer = static_cast<int16_t>(unmoved);
+}
+
+void FindNearestEnemyAirThreat(int& col, int& row, int& dist, int& radius) {
+  const int u = CurUnit;
+  if (Valid(u) && UnitData(u, UnitField::MoveMode) == kMoveModeAir) {
+    dist = 32000;
+    for (int k = 1; k <= UnitCount; ++k) {
+      if (UnitData(k, UnitField::StackLayer) != kLayerAir || UnitData(k, UnitField::MapPresence) < 0 ||
+          UnitData(k, UnitField::Strength) <= 0 || !EnemyOfCurNation(UnitData(k, UnitField::Nation)))
+        continue;
+      const int cls = UnitData(k, UnitField::Class);
+      if (cls != kClassFighter && !(cls == kClassTacticalBomber && UnitData(k, UnitField::BombLoad) == 0)) continue;
+      dist = std::min(dist, HexDistance(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), UnitData(k, UnitField::Col),
+                                        UnitData(k, UnitField::Row)));
+    }
+    return;
+  }
+  dist = -1;
+  if (!OnMap(col, row)) return;
+  if (HexHoldsEnemy(col, row)) {
+    dist = 0;
+    return;
+  }
+  for (int d = 1; d <= radius; ++d) {
+    bool found = false;
+    WalkRing(col, row, d, [&](int c, int r) {
+      if (!OnMap(c, r)) return true;
+      const bool seen = SpotMap(1, c, r) >= 1;
+      if ((seen && HexHoldsEnemy(c, r)) || (!seen && EnemyOfCurNation(HexOwner(c, r, 0)))) {
+        col = c;
+        row = r;
+        found = true;
+        return false;
+      }
+      return true;
+    });
+    if (found) {
+      dist = d;
+      return;
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "mapeditor/document/copy_paste.h"
+
+#include <algorithm>
+
+#include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/main_window.h"
+#include "mapeditor/document/map_format.h"
+#include "mapeditor/document/view_drawing.h"
+#include "platform/files/install_folder.h"
+#include "platform/ui/message_box.h"
+
+namespace mapeditor {
+
+namespace {
+
+// A corner that is not set counts as hex 0, so that Copy without a block copies hex
+// (0, 0) alone.
+int Corner(int16_t v) {
+  return v == kBlockUnset ? 0 : v;
+}
+
+void PutInt16(std::string& out, int v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+
+int16_t GetInt16(std::string_view bytes, std::size_t at) {
+  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
+                              (static_cast<uint8_t>(bytes[at + 1]) << 8));
+}
+
+}  // namespace
+
+std::string CopyBufferBytes() {
+  const int c0 = Corner(BlockMinCol), c1 = Corner(BlockMaxCol);
+  const int r0 = Corner(BlockMinRow), r1 = Corner(BlockMaxRow);
+  std::string out;
+  PutInt16(out, c1 - c0);
+  PutInt16(out, r1 - r0);
+  for (int y = r0; y <= r1; ++y)
+    for (int x = c0; x <= c1; ++x) PutInt16(out, OnMap(x, y) ? HexTile(x, y) : 0);
+  return out;
+}
+
+bool ParseCopyBuffer(std::string_view bytes, TileBlock& block, std::string& error) {
+  const std::string name = platform::files::AppPath() + std::string(kCopyBufferPath);
+  if (bytes.size() < 4) {
+    error = "The copy buffer " + name + " is too short.";
+    return false;
+  }
+  const int w = GetInt16(bytes, 0), h = GetInt16(bytes, 2);
+  if (w < 0 || h < 0 || w > kMaxMapIndex || h > kMaxMapIndex) {
+    error = "The copy buffer " + name + " holds an impossible block size.";
+    return false;
+  }
+  const std::size_t count = static_cast<std::size_t>(w + 1) * static_cast<std::size_t>(h + 1);
+  if (bytes.size() < 4 + 2 * count) {
+    error = "The copy buffer " + name + " ends before its last tile.";
+    return false;
+  }
+  block.w = static_cast<int16_t>(w);
+  block.h = static_cast<int16_t>(h);
+  block.tiles.Redim(basic::Dim(0, w), basic::Dim(0, h));
+  for (int j = 0; j <= h; ++j)
+    for (int i = 0; i <= w; ++i)
+      block.tiles(i, j) = GetInt16(bytes, 4 + 2 * (static_cast<std::size_t>(j) * (w + 1) + i));
+  return true;
+}
+
+void PasteBlock(const TileBlock& block, int col, int row) {
+  for (int i = 0; i <= block.w; ++i)
+    for (int j = 0; j <= block.h; ++j) {
+      const int x = col + i, y = row + j;
+      if (OnMap(x, y)) HexTile(x, y) = block.tiles(i, j);
+    }
+}
+
+void Form1::mCopy_Click() {
+  const std::string path = ProgramPath(kCopyBufferPath);
+  if (!WriteWholeFile(path, CopyBufferBytes()))
+    platform::ui::MsgBox("The copy buffer " + path + " could not be written.",
+                         platform::ui::vbExclamation);
+}
+
+void Form1::mPaste_Click() {
+  const std::string path = ProgramPath(kCopyBufferPath);
+  std::string bytes;
+  if (ReadWholeFile(path, bytes)) {
+    TileBlock block;
+    std::string error;
+    if (!ParseCopyBuffer(bytes, block, error)) {
+      platform::ui::MsgBox(error + " Nothing was pasted.", platform::ui::vbExclamation);
+      return;
+    }
+    PasteBlock(block, CurrentHexCol, CurrentHexRow);
+  } else if (BlockMinCol != kBlockUnset) {
+    // Nothing copied yet: the marked block is copied within the map directly.
+    const int dx = CurrentHexCol - BlockMinCol, dy = CurrentHexRow - BlockMinRow;
+    for (int x = BlockMinCol; x <= BlockMaxCol; ++x)
+      for (int y = BlockMinRow; y <= BlockMaxRow; ++y)
+        if (OnMap(x + dx, y + dy) && OnMap(x, y)) HexTile(x + dx, y + dy) = HexTile(x, y);
+  }
+  RedrawBuffers();
+}
+
+}  // namespace mapeditor
