@@ -15,6 +15,7 @@
 #include "game/view/tests/sample_game.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
+#include "game/tests/smoke_session.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace game {
@@ -29,8 +30,7 @@ int VariedBlocks(const QImage& image, QRect r) {
 }
 
 TEST(MainWindowSmoke, ShowsTheNorthernFrontMap) {
-  qputenv("TRZ_OFFSCREEN_FULL_HD", "1");
-  platform::qt::OffscreenSession session;
+  testing::SmokeSession session;
   testing::OpenSampleScenario("northern.scn");
   Form1& f = MainWindow();
   f.Show();

@@ -15,6 +15,7 @@
 #include "game/setup/title_window.h"
 #include "game/commands/question_window.h"
 #include "game/view/tests/sample_game.h"
+#include "game/tests/smoke_session.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace game {
@@ -29,7 +30,7 @@ QImage GrabWindow(platform::qt::OffscreenSession& session, platform::ui::Form& w
 }
 
 TEST(StartWindowSmoke, ShowsTheTitleScreenAndItsWindows) {
-  platform::qt::OffscreenSession session;
+  testing::SmokeSession session;
   platform::files::CloseAll();
   platform::files::SetInstallFolder(testing::SampleFolder("StartWindowSmoke"));
   Form4& title = TitleScreen();

@@ -19,8 +19,7 @@
 #include "game/world/unit_state.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
-#include "sample/art/art.h"
-#include "sample/generator.h"
+#include "sample/game_tests/fresh_installation.h"
 
 namespace {
 
@@ -31,10 +30,11 @@ class SampleInGame : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = fs::path(TRZ_TEST_TMP) / (std::string("game_") + info->name());
-    fs::remove_all(folder_);
-    sample::GenerateInstallation(folder_, sample::DefaultInputsFolder());
-    sample::art::WriteArt(folder_, sample::art::DefaultArtInputs());
+    sample::testing::FreshInstallation(folder_);
     platform::files::SetInstallFolder(folder_);
+    // The cases expect no message from their own game; earlier cases in the same run
+    // leave theirs in the history.
+    game::ClearMessageBoxHistory();
   }
   void TearDown() override { platform::files::CloseAll(); }
 

@@ -31,7 +31,7 @@
 #include "game/world/world_sectors.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
-#include "sample/art/art.h"
+#include "sample/game_tests/fresh_installation.h"
 #include "sample/generator.h"
 #include "sample/world_scenario.h"
 
@@ -53,9 +53,7 @@ class SampleWorld : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = fs::path(TRZ_TEST_TMP) / (std::string("world_") + info->name());
-    fs::remove_all(folder_);
-    sample::GenerateInstallation(folder_, sample::DefaultInputsFolder());
-    sample::art::WriteArt(folder_, sample::art::DefaultArtInputs());
+    sample::testing::FreshInstallation(folder_);
     platform::files::SetInstallFolder(folder_);
     // Messages of earlier tests in the same run stay in the history.
     messages_ = MessageBoxHistory().size();
@@ -400,10 +398,8 @@ class DamagedWorld : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = fs::path(TRZ_TEST_TMP) / (std::string("damaged_") + info->name());
-    fs::remove_all(folder_);
-    sample::GenerateInstallation(folder_, sample::DefaultInputsFolder());
     // With its pictures, so that the only message of a refused start is the refusal.
-    sample::art::WriteArt(folder_, sample::art::DefaultArtInputs());
+    sample::testing::FreshInstallation(folder_);
     platform::files::SetInstallFolder(folder_);
     TurnNumber = 0;
     CurSide = 1;
@@ -450,7 +446,7 @@ TEST_F(DamagedWorld, MalformedWorldDescriptionIsRefused) {
 TEST_F(DamagedWorld, MissingOrShortSectorMapIsRefused) {
   fs::remove(folder_ / "worldsectors" / "0302.map");
   ExpectRefused("0302.map not found.");
-  sample::GenerateInstallation(folder_, sample::DefaultInputsFolder());
+  sample::testing::FreshInstallation(folder_);
   Cut("worldsectors/0103.map", 100);
   ExpectRefused("0103.map ends before its hex layers");
 }

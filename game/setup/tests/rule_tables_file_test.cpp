@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/world/game_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/rule_tables.h"
 #include "platform/files/install_folder.h"
@@ -69,6 +70,8 @@ class RuleTables : public ::testing::Test {
     Write(dir_ / "default" / "equipment" / "trzeqp.eqp", std::string(92, '\0'));
     Write(dir_ / "default" / "equipment" / "trzeqp.txt", std::string(20, ' '));
     Write(dir_ / "default" / "equipment" / "generic.eqs", "a,0,b,0,c,0,d,0,e,0,f,0,g,0,h,0,i,0\r\n");
+    // The tables are read from the default set, whatever set an earlier game used.
+    DataSetFolder = "default";
   }
   fs::path dir_;
 };

@@ -63,6 +63,7 @@ TEST(Random, SeedSourceMakesClockReseedDeterministic) {
 
 TEST(Random, ClockReseedRepeatsUnderVirtualTime) {
   SetSeedSource({});  // seeds from the clock, whatever an earlier test installed
+  SetVirtualClockStep(1);  // every read moves the clock, whatever an earlier test set
   UseVirtualClock();
   Randomize();
   const auto a = Draw(10);
