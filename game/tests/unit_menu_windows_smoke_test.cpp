@@ -16,13 +16,14 @@
 #include "game/world/hex_geometry.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
+#include "game/tests/smoke_session.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace game {
 namespace {
 
 TEST(UnitMenuWindowsSmoke, MoveRangeOfAPickedUnitTheUnitMenuAndTheNameWindow) {
-  platform::qt::OffscreenSession session;
+  testing::SmokeSession session;
   testing::OpenSampleScenario("northern.scn");
   Form1& f = MainWindow();
   f.Show();

@@ -21,6 +21,7 @@
 #include "game/world/map_state.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
+#include "game/tests/smoke_session.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace game {
@@ -33,8 +34,7 @@ QPoint HexCentre(int col, int row) {
 }
 
 TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
-  qputenv("TRZ_OFFSCREEN_FULL_HD", "1");
-  platform::qt::OffscreenSession session;
+  testing::SmokeSession session;
   testing::OpenSampleScenario("northern.scn");
   Form1& f = MainWindow();
   f.Show();
