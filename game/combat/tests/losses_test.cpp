@@ -58,7 +58,7 @@ TEST_F(LossesTest, DependentsGoWithTheUnit) {
   EliminateUnit(carrier);
   EXPECT_EQ(F(plane1, UnitField::Strength), 0);
   EXPECT_EQ(F(plane2, UnitField::Strength), 0);
-  EXPECT_EQ(HangarTable(0, 1), 0);
+  EXPECT_EQ(HangarTable(HangarField::Carrier, 1), 0);  // the slot is free again
 
   const int transport = Unit(2, kClassNavalTransport, 4, 4);
   const int passenger = Unit(2, kClassInfantry, 4, 4);
