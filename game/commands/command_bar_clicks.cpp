@@ -37,7 +37,6 @@ int16_t ShowHexNames = 0;
 
 namespace {
 
-bool ValidCurUnit() { return CurUnit >= 1 && CurUnit <= UnitCount; }
 
 void DrawButtonCell(Form1& f, int index, int cellX) {
   const auto& r = f.Label5(index).Pixels();
@@ -120,11 +119,11 @@ void RunCommandButton(int index) {
       break;
     case 29:
       TargetHexMode = -1;
-      if (ValidCurUnit()) UnitData(CurUnit, UnitField::Orders) = kOrdersGoTo;
+      if (IsUnit(CurUnit)) UnitData(CurUnit, UnitField::Orders) = kOrdersGoTo;
       ShowMessageWindow("Click target hex.", false);
       break;
     case 30:
-      if (ValidCurUnit()) {
+      if (IsUnit(CurUnit)) {
         UnitData(CurUnit, UnitField::Orders) = kOrdersHold;
         int c = UnitData(CurUnit, UnitField::Col), r = UnitData(CurUnit, UnitField::Row);
         if (ScenarioType == 2) {

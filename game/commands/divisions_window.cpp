@@ -45,9 +45,6 @@ constexpr int kStrengthH = 12;
 constexpr int kSelectionFrameX = 300;  // the selection marker of the effect sheet
 constexpr int kMaxStars = 5;
 
-bool IsUnit(int u) {
-  return u >= 1 && u <= UnitCount;
-}
 int F(int u, UnitField f) {
   return UnitData(u, f);
 }

@@ -34,7 +34,6 @@ namespace basic = platform::basic;
 
 namespace {
 
-bool ValidBuilder() { return CurUnit >= 1 && CurUnit <= UnitCount; }
 int16_t& U(int unit, UnitField f) { return UnitData(unit, f); }
 
 void MarkMovedAndFired(int u) {
@@ -72,7 +71,7 @@ void RestoreMapFileLinks(int col, int row, int16_t& count) {
 }
 
 void RepairDamage() {
-  if (!ValidBuilder()) return;
+  if (!IsUnit(CurUnit)) return;
   const int c = U(CurUnit, UnitField::Col), r = U(CurUnit, UnitField::Row);
   ReadBombDamage(c, r);
   const int damage = BombDamage;
@@ -87,7 +86,7 @@ void RepairDamage() {
 }
 
 void BlowUpBridges() {
-  if (!ValidBuilder()) return;
+  if (!IsUnit(CurUnit)) return;
   const int c = U(CurUnit, UnitField::Col), r = U(CurUnit, UnitField::Row);
   if (!OnMap(c, r)) return;
   for (int d = 1; d <= 6; ++d) HexLayers(c, r, d) = 0;
@@ -99,7 +98,7 @@ void Build(int16_t type) {
     BuildAirfield();
     return;
   }
-  if (!ValidBuilder()) return;
+  if (!IsUnit(CurUnit)) return;
   const int builder = CurUnit;
   const int c = U(builder, UnitField::Col), r = U(builder, UnitField::Row);
   if (!OnMap(c, r)) return;
@@ -150,7 +149,7 @@ void Build(int16_t type) {
 }
 
 void BuildAirfield() {
-  if (!ValidBuilder()) return;
+  if (!IsUnit(CurUnit)) return;
   const int u = CurUnit;
   const int c = U(u, UnitField::Col), r = U(u, UnitField::Row);
   if (!OnMap(c, r)) return;

@@ -30,10 +30,6 @@ constexpr int kButtonH = 20;
 constexpr int kButtonUpY = 0;
 constexpr int kButtonDownY = 30;
 
-bool IsUnit(int u) {
-  return u >= 1 && u <= UnitCount;
-}
-
 }  // namespace
 
 Form22::Form22() : ui::Form("Form22") {

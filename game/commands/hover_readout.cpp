@@ -54,9 +54,6 @@ constexpr gdi::Colour kYellow = 0x00FFFF;  // &HBBGGRR
 constexpr int kNoReach = -1;
 constexpr int kSightBlocked = 255;
 
-bool IsUnit(int u) {
-  return u >= 1 && u <= UnitCount;
-}
 int F(int u, UnitField f) {
   return UnitData.InBounds(u, FieldNumber(f)) ? UnitData(u, f) : 0;
 }

@@ -53,7 +53,6 @@ constexpr int kShift = 1;
 // The longest supply line the supply overlay shows.
 constexpr int kSupplyRange = 24;
 
-bool ValidUnit(int u) { return u >= 1 && u <= UnitCount; }
 int16_t& U(int u, UnitField f) { return UnitData(u, f); }
 
 void ClearPendingAction() { PendingUnitAction = 0; }
@@ -88,7 +87,7 @@ int CombinedExperience(int a, int b) {
 // The partner still qualifies: a living battalion of the unit's hex with the same
 // class, nation and organic transport.
 bool CombinablePartner(int a, int b) {
-  if (!ValidUnit(a) || !ValidUnit(b) || a == b) return false;
+  if (!IsUnit(a) || !IsUnit(b) || a == b) return false;
   if (U(b, UnitField::Strength) < 1 || U(b, UnitField::MaxStrength) != 5) return false;
   for (UnitField f : {UnitField::Col, UnitField::Row, UnitField::Class, UnitField::Nation, UnitField::OrganicTransport})
     if (U(a, f) != U(b, f)) return false;
@@ -133,7 +132,7 @@ void SupplyOverlay() {
     OverlayKind = kSupplyRange;
     SetMapViewMode(-1);
     RedrawBuffers();
-  } else if (SupplyRule == 4 && ValidUnit(CurUnit)) {
+  } else if (SupplyRule == 4 && IsUnit(CurUnit)) {
     const int u = CurUnit;
     if (U(u, UnitField::Class) == kClassSupply) {
       const int16_t fuel = U(u, UnitField::Fuel);
@@ -164,7 +163,7 @@ void SupplyOverlay() {
 void UnitClassDisplay(Form1& f) {
   int d = StrategicDisplay;
   if (d >= 300 && d < 400) d = d - 300 < ClassMax ? d + 1 : 300;
-  else d = ValidUnit(CurUnit) ? 300 + U(CurUnit, UnitField::Class) : 300;
+  else d = IsUnit(CurUnit) ? 300 + U(CurUnit, UnitField::Class) : 300;
   StrategicDisplay = static_cast<int16_t>(d);
   f.Label3.SetCaption("Displaying Unit Class " + std::to_string(d - 300));
   f.Label3.Refresh();
@@ -194,7 +193,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
     switch (key) {
       case ui::vbKeySpace: {
         if (PendingUnitAction == -1) ClearPendingAction();
-        if (ValidUnit(CurUnit) && U(CurUnit, UnitField::Orders) == kOrdersNone) U(CurUnit, UnitField::Orders) = kOrdersDone;
+        if (IsUnit(CurUnit) && U(CurUnit, UnitField::Orders) == kOrdersNone) U(CurUnit, UnitField::Orders) = kOrdersDone;
         if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
         int16_t step = 1;
         NextUnit(step);
@@ -246,7 +245,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         break;
       case 'E': EndButton(); break;
       case 'F':
-        if (ValidUnit(CurUnit)) U(CurUnit, UnitField::Orders) = kOrdersDone;
+        if (IsUnit(CurUnit)) U(CurUnit, UnitField::Orders) = kOrdersDone;
         if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
         break;
       case 'G': DivisionDisplay(); break;
@@ -255,9 +254,9 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         ui::MsgBox(std::string("Show LOS Blocking Terrain = ") + (ShowLOSBlocking == -1 ? "True" : "False"));
         break;
       case 'M':
-        if (ValidUnit(CurUnit)) {
+        if (IsUnit(CurUnit)) {
           MountDismount(CurUnit);
-          if (ValidUnit(CurUnit) && U(CurUnit, UnitField::Moved) == 0) PickUpStuff();
+          if (IsUnit(CurUnit) && U(CurUnit, UnitField::Moved) == 0) PickUpStuff();
           RedrawBuffers();
         }
         break;

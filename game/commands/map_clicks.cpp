@@ -47,10 +47,9 @@ int16_t TargetHexMode = 0;
 namespace {
 
 int16_t& U(int unit, UnitField f) { return UnitData(unit, f); }
-bool Valid(int u) { return u >= 1 && u <= UnitCount; }
 // A missing unit counts as not own.
-bool Own(int u) { return Valid(u) && U(u, UnitField::Side) == CurSide; }
-int ClassOf(int u) { return Valid(u) ? U(u, UnitField::Class) : 0; }
+bool Own(int u) { return IsUnit(u) && U(u, UnitField::Side) == CurSide; }
+int ClassOf(int u) { return IsUnit(u) ? U(u, UnitField::Class) : 0; }
 bool NationOfSide(int n) { return n >= 1 && n <= NationCount && NationSide(n) == CurSide; }
 
 // The first unit of a stack whose spotted field is not negative.
@@ -69,7 +68,7 @@ int FirstSeen(int layer, int col, int row) {
 // Attack reach of the attacker class against a target unit: the class table's range,
 // raised to the weapon range; -1 when the class cannot attack that class.
 int Reach(int u, int target) {
-  if (!Valid(target)) return -1;
+  if (!IsUnit(target)) return -1;
   const int a = ClassOf(u), t = ClassOf(target);
   int r = 255;
   if (a >= ClassAttackTable.LBound(1) && a <= ClassAttackTable.UBound(1) && t >= ClassAttackTable.LBound(2) &&
@@ -104,7 +103,7 @@ std::string WeatherReadout() {
 }
 
 void BoardTransport(int transport, int passenger) {
-  if (!Valid(transport) || !Valid(passenger)) return;
+  if (!IsUnit(transport) || !IsUnit(passenger)) return;
   RemoveUnitFromHex(passenger);
   U(passenger, UnitField::MapPresence) = -2;
   U(passenger, UnitField::CarriedBy) = static_cast<int16_t>(transport);
@@ -119,7 +118,7 @@ int DeriveClickAction(int col, int row, int& g, int& a) {
   }
   const int u = CurUnit;
   int code = kClickNone;
-  if (!Valid(u)) {
+  if (!IsUnit(u)) {
     if (Own(g) && !Own(a)) code = kClickPickGround;
     else if (Own(a) && !Own(g)) code = kClickPickAir;
     else if (Own(a) && Own(g)) code = AirLayerOn != 0 ? kClickPickAir : kClickPickGround;
@@ -143,8 +142,8 @@ int DeriveClickAction(int col, int row, int& g, int& a) {
   int rG = Reach(u, g), rA = Reach(u, a);
   if (U(u, UnitField::Ammo) < 1) rG = -1;
   if (U(u, UnitField::BombLoad) > 0 && cls == kClassTacticalBomber) rA = -1;
-  if (rG >= 0 && airStack && U(u, UnitField::Mission) == 5 && Valid(g) && U(g, UnitField::TargetType) == 3) ++rG;
-  if (Valid(g) && ClassOf(g) == kClassSubmarine && HexLayers(col, row, 0) == kTerrainPort) {
+  if (rG >= 0 && airStack && U(u, UnitField::Mission) == 5 && IsUnit(g) && U(g, UnitField::TargetType) == 3) ++rG;
+  if (IsUnit(g) && ClassOf(g) == kClassSubmarine && HexLayers(col, row, 0) == kTerrainPort) {
     rG = U(u, UnitField::WeaponRange) == 0 ? 1 : U(u, UnitField::WeaponRange);
     if (att[3] == 0) att[3] = 1;
   }
@@ -249,10 +248,10 @@ int DeriveClickAction(int col, int row, int& g, int& a) {
 void RunClickAction(int code, int col, int row, int g, int a) {
   switch (code) {
     case kClickNone:
-      if (AirLayerOn == -1 && Valid(a) && NationOfSide(U(a, UnitField::Nation))) {
+      if (AirLayerOn == -1 && IsUnit(a) && NationOfSide(U(a, UnitField::Nation))) {
         CurNation = U(a, UnitField::Nation);
         CurUnit = static_cast<int16_t>(a);
-      } else if (AirLayerOn == 0 && Valid(g) && NationOfSide(U(g, UnitField::Nation))) {
+      } else if (AirLayerOn == 0 && IsUnit(g) && NationOfSide(U(g, UnitField::Nation))) {
         CurNation = U(g, UnitField::Nation);
         CurUnit = static_cast<int16_t>(g);
       }
@@ -278,11 +277,11 @@ void RunClickAction(int code, int col, int row, int g, int a) {
     case kClickAttackAir: {
       int attacker = CurUnit, defender = code == kClickAttackGround ? g : a, kind = 0;
       DoAttack(attacker, defender, kind);
-      if (Valid(CurUnit) && U(CurUnit, UnitField::Strength) > 0) PickUpStuff();
+      if (IsUnit(CurUnit) && U(CurUnit, UnitField::Strength) > 0) PickUpStuff();
       break;
     }
     case kClickStrategicBombing:
-      if (Valid(CurUnit) && U(CurUnit, UnitField::Mission) != 5) {
+      if (IsUnit(CurUnit) && U(CurUnit, UnitField::Mission) != 5) {
         int16_t mode = 0, unit = 0, estimate = 0;
         StrategicBombing(mode, unit, estimate);
       }
@@ -322,7 +321,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     return;
   }
   if (TargetHexMode == -1) {
-    if (Valid(u) && U(u, UnitField::Side) == CurSide) {
+    if (IsUnit(u) && U(u, UnitField::Side) == CurSide) {
       if (left) {
         U(u, UnitField::Orders) = kOrdersGoTo;
         int dc = col, dr = row;
@@ -352,7 +351,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     return;
   }
   if (DepotPlacementMode == 2 && left) {
-    if (Valid(u) && U(u, UnitField::Strength) >= 1 && U(u, UnitField::Side) == CurSide) {
+    if (IsUnit(u) && U(u, UnitField::Strength) >= 1 && U(u, UnitField::Side) == CurSide) {
       const int uc = U(u, UnitField::Col), ur = U(u, UnitField::Row);
       const int d = HexDirection(uc, ur, col, row);
       HexOwner(uc, ur, 0) = static_cast<uint8_t>(U(u, UnitField::Nation));
@@ -376,7 +375,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
   if (PendingUnitAction == -1) {
     PendingUnitAction = 0;
     if (RailMovementRule == 0) {
-      if (left && Valid(u) && MoveCostMap(col, row) >= 1 && MoveCostMap(col, row) <= OverlayKind) {
+      if (left && IsUnit(u) && MoveCostMap(col, row) >= 1 && MoveCostMap(col, row) <= OverlayKind) {
         UndoState = static_cast<int16_t>(u);
         SelectedCol = U(u, UnitField::Col);
         SelectedRow = U(u, UnitField::Row);
@@ -407,7 +406,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         }
         return true;
       });
-      if (found > 0 && Valid(u)) {
+      if (found > 0 && IsUnit(u)) {
         BoardTransport(found, u);
         CurUnit = static_cast<int16_t>(found);
         RedrawBuffers();
@@ -422,7 +421,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
       EmbarkPending = 0;
       return;
     }
-    if (Valid(CurUnit)) {
+    if (IsUnit(CurUnit)) {
       if (NavalTransport == 0) {
         if (MoveCostMap(col, row) == 1) AirTransportUnit(CurUnit, col, row);
       } else {
@@ -453,7 +452,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
   }
   if (UnitListMode == -1) {
     if (MoveCostMap(col, row) > 0) {
-      if (Valid(u)) {
+      if (IsUnit(u)) {
         const int layer = U(u, UnitField::StackLayer);
         if (FirstUnitInStack(layer, col, row) == 0) {
           PutUnitInHex(col, row, u);
@@ -465,7 +464,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         if (g0 > 0 && a0 == 0) AirLayerOn = 0;
         if (a0 > 0 && g0 == 0) AirLayerOn = -1;
         const int top = AirLayerOn == -1 ? a0 : g0;
-        if (Valid(top) && U(top, UnitField::Core) == 1) {
+        if (IsUnit(top) && U(top, UnitField::Core) == 1) {
           CurUnit = static_cast<int16_t>(top);
           RemoveUnitFromHex(top);
           U(top, UnitField::EntryTurn) = -1;
@@ -488,13 +487,13 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     if (DisembarkPending == -1) DisembarkPending = 0;
     if (PendingUnitAction == -1) PendingUnitAction = 0;
     Label1.SetCaption(WeatherReadout());
-    if (Valid(u)) {
+    if (IsUnit(u)) {
       SelectedCol = U(u, UnitField::Col);
       SelectedRow = U(u, UnitField::Row);
     }
     UndoState = static_cast<int16_t>(u);
     if (AttackState > UnitCount || AttackState < 0) AttackState = 0;
-    if (Valid(AttackState) && U(AttackState, UnitField::MovesUsed) > 0) U(AttackState, UnitField::Moved) = 1;
+    if (IsUnit(AttackState) && U(AttackState, UnitField::MovesUsed) > 0) U(AttackState, UnitField::Moved) = 1;
     CurUnit = 0;
     SetMapViewMode(0);
     RedrawBuffers();
@@ -509,7 +508,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
       if (n >= Prestige.LBound(1) && n <= Prestige.UBound(1)) Prestige(n) += refund;
       NewUnitPending = 0;
       if (PrestigeProduction == 2) {
-        if (AITurnRunning == 0 && Valid(PurchasedUnit) && n >= Prestige.LBound(1) && n <= Prestige.UBound(1))
+        if (AITurnRunning == 0 && IsUnit(PurchasedUnit) && n >= Prestige.LBound(1) && n <= Prestige.UBound(1))
           U(PurchasedUnit, UnitField::Cost) = static_cast<int16_t>(Prestige(n));
         PurchasedUnit = 0;
       }

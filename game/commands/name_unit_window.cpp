@@ -30,7 +30,6 @@ constexpr int kNameLength = 20;
 constexpr gdi::Colour kBoxText = 0x00FFFF;  // yellow
 constexpr gdi::Colour kBoxBack = 0x103830;  // dark olive
 
-bool ValidUnit(int u) { return u >= 1 && u <= UnitCount; }
 
 // The headquarters number typed into the box: its leading number, to the nearest whole
 // number; anything that is no unit number at all becomes -1.
@@ -83,8 +82,8 @@ void Form10::Form_Load() {
   DrawButton(kCancel, false);
   DrawButton(kOk, false);
   const int u = CurUnit;
-  Text1.SetText(ValidUnit(u) ? TrimRecordString(ReadUnitName(u)) : std::string());
-  Text2.SetText(ValidUnit(u) ? std::to_string(UnitData(u, UnitField::DivisionLeader)) : std::string("0"));
+  Text1.SetText(IsUnit(u) ? TrimRecordString(ReadUnitName(u)) : std::string());
+  Text2.SetText(IsUnit(u) ? std::to_string(UnitData(u, UnitField::DivisionLeader)) : std::string("0"));
   Text1.SetFocus();
 }
 
@@ -105,7 +104,7 @@ void Form10::Label1_MouseUp(int Index, int, int, float, float) {
   std::string name = Text1.Text() + std::string(kNameLength, ' ');
   name.resize(kNameLength);
   const int u = CurUnit;
-  if (Index == kOk && ValidUnit(u)) {
+  if (Index == kOk && IsUnit(u)) {
     WriteUnitName(u, name);
     if (h > 0 && (UnitData(h, UnitField::Side) != UnitData(u, UnitField::Side) || UnitData(h, UnitField::Strength) < 1)) {
       ShowMessageWindow("HQ unit must be the same side as this unit.", true);

@@ -21,13 +21,6 @@
 
 namespace game {
 
-namespace {
-
-bool IsUnit(int u) {
-  return u >= 1 && u <= UnitCount;
-}
-
-}  // namespace
 
 void PurchaseNewUnit() {
   const int u = IsUnit(CurUnit) ? CurUnit : 0;

@@ -13,12 +13,11 @@ namespace game {
 
 namespace {
 
-bool ValidCurUnit() { return CurUnit >= 1 && CurUnit <= UnitCount; }
 
 }  // namespace
 
 void Form1::Label6_Click() {
-  if (ValidCurUnit() && UnitData(CurUnit, UnitField::Class) == kClassCarrier) ShowHangarDeckWindow();
+  if (IsUnit(CurUnit) && UnitData(CurUnit, UnitField::Class) == kClassCarrier) ShowHangarDeckWindow();
 }
 
 // The orders line only shows text; a click on it does nothing.
@@ -27,13 +26,13 @@ void Form1::Label8_Click() {}
 void Form1::Label11_Click() {
   Label11.SetFontBold(true);
   Label12.SetFontBold(false);
-  if (ValidCurUnit() && UnitData(CurUnit, UnitField::Mission) == kMissionTorpedoes) UnitData(CurUnit, UnitField::Mission) = 0;
+  if (IsUnit(CurUnit) && UnitData(CurUnit, UnitField::Mission) == kMissionTorpedoes) UnitData(CurUnit, UnitField::Mission) = 0;
 }
 
 void Form1::Label12_Click() {
   Label11.SetFontBold(false);
   Label12.SetFontBold(true);
-  if (ValidCurUnit()) UnitData(CurUnit, UnitField::Mission) = kMissionTorpedoes;
+  if (IsUnit(CurUnit)) UnitData(CurUnit, UnitField::Mission) = kMissionTorpedoes;
   UnloadUnitActionMenu();
 }
 
@@ -41,7 +40,7 @@ void Form1::Label13_MouseDown(int, int, float, float) { Label13.SetBorderStyle(1
 void Form1::Label14_MouseDown(int, int, float, float) { Label14.SetBorderStyle(1); }
 
 void Form1::Label13_MouseUp(int, int, float, float) {
-  if (ValidCurUnit()) UnitData(CurUnit, UnitField::Core) = kCoreUnit;
+  if (IsUnit(CurUnit)) UnitData(CurUnit, UnitField::Core) = kCoreUnit;
   Label13.SetFontBold(true);
   Label14.SetFontBold(false);
   Label13.SetBorderStyle(0);
@@ -49,7 +48,7 @@ void Form1::Label13_MouseUp(int, int, float, float) {
 }
 
 void Form1::Label14_MouseUp(int, int, float, float) {
-  if (ValidCurUnit()) UnitData(CurUnit, UnitField::Core) = kAuxiliaryUnit;
+  if (IsUnit(CurUnit)) UnitData(CurUnit, UnitField::Core) = kAuxiliaryUnit;
   Label14.SetFontBold(true);
   Label13.SetFontBold(false);
   Label14.SetBorderStyle(0);

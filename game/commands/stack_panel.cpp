@@ -39,10 +39,6 @@ constexpr int kStrengthCellW = 16;
 constexpr int kStrengthCellH = 12;
 constexpr int kDeckCell = 9;
 
-bool IsUnit(int u) {
-  return u >= 1 && u <= UnitCount;
-}
-
 // Walks one hex stack from its first unit; the walk ends at 0, at a row that is not a
 // unit, or after as many steps as there are units (a stack chain never loops).
 template <class Fn>

@@ -29,10 +29,6 @@ using platform::basic::Str;
 
 namespace {
 
-bool IsUnit(int u) {
-  return u >= 1 && u <= UnitCount;
-}
-
 int ClassReach(int attacker, int target) {
   const int a = UnitData(attacker, UnitField::Class), t = UnitData(target, UnitField::Class);
   return ClassAttackTable.InBounds(a, t) ? ClassAttackTable(a, t) : 255;

@@ -46,7 +46,6 @@ constexpr int kMoveCostUnreached = -1;  // 65535
 // The computer phase code while the standing orders move units.
 constexpr int kStandingOrdersPhase = 60;
 
-bool Valid(int u) { return u >= 1 && u <= UnitCount; }
 int16_t& U(int unit, UnitField f) { return UnitData(unit, f); }
 bool IsWater(int terrain) {
   return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal;
@@ -139,7 +138,7 @@ void StandingOrdersMove() {
 
 void StandingOrderUnitMove(int16_t unit) {
   const int16_t remembered = CurUnit;
-  if (!Valid(unit)) return;
+  if (!IsUnit(unit)) return;
   const int u = unit;
   const int x0 = U(u, UnitField::Col), y0 = U(u, UnitField::Row);
   CurUnit = unit;
@@ -202,7 +201,7 @@ void StandingOrderUnitMove(int16_t unit) {
 
 void EnemyNearUnit(int16_t& result) {
   result = 0;
-  if (!Valid(CurUnit)) return;
+  if (!IsUnit(CurUnit)) return;
   int col = U(CurUnit, UnitField::Col), row = U(CurUnit, UnitField::Row), dist = -1, radius = kEnemyNearRadius;
   FindNearestEnemyAirThreat(col, row, dist, radius);
   if (dist > 0) result = 1;
@@ -216,7 +215,7 @@ void MarkGroupUnits() {
     const int c = U(k, UnitField::Col), r = U(k, UnitField::Row);
     if (U(k, UnitField::MapPresence) > kOffMapAboard && OnMap(c, r)) MoveCostMap(c, r) = 1;
   };
-  if (Valid(u) && U(u, UnitField::Class) == kClassHeadquarters) {
+  if (IsUnit(u) && U(u, UnitField::Class) == kClassHeadquarters) {
     mark(u);
     std::vector<int> level{u};
     for (int depth = 1; depth <= 5 && !level.empty(); ++depth) {
@@ -229,7 +228,7 @@ void MarkGroupUnits() {
           }
       level = std::move(next);
     }
-  } else if (Valid(u)) {
+  } else if (IsUnit(u)) {
     const bool artillery = U(u, UnitField::Class) == kClassArtillery ||
                            UnitTransport(u, TransportField::Class) == kClassArtillery;
     const int leader = artillery ? u : U(u, UnitField::DivisionLeader);
@@ -260,7 +259,7 @@ void MarkGroupUnits() {
 
 void DivisionDisplay() {
   const int u = CurUnit;
-  if (Valid(u) && U(u, UnitField::DivisionLeader) == u) {
+  if (IsUnit(u) && U(u, UnitField::DivisionLeader) == u) {
     int16_t count = 0, meanCol = 0, meanRow = 0;
     AIGroupMembers(static_cast<int16_t>(u), count, meanCol, meanRow);
     SetTraceLabelCaption(std::string(count != 0 ? "Formed" : "Scattered") + "(" + std::to_string(meanCol) + "," +
@@ -276,7 +275,7 @@ void DivisionDisplay() {
 
 void AutoMoveSelected() {
   const int u = CurUnit;
-  if (!Valid(u)) return;
+  if (!IsUnit(u)) return;
   const int16_t col = U(u, UnitField::Col), row = U(u, UnitField::Row);
   if (RailMovementRule == 0) {
     BuildRoadNetDistances(col, row, kRailMoveRadius);

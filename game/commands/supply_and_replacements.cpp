@@ -50,10 +50,6 @@ constexpr int kComputerAmmoTopUp = 25;
 constexpr int kReplacementCap = 10;
 constexpr int kPortUnusableDamage = 200;
 
-bool IsUnit(int u) {
-  return u >= 1 && u <= UnitCount;
-}
-
 int16_t& F(int u, UnitField f) {
   return UnitData(u, f);
 }

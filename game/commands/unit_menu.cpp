@@ -28,7 +28,6 @@ namespace {
 constexpr platform::gdi::Colour kPlain = 0x00FF00;      // green
 constexpr platform::gdi::Colour kHighlight = 0x00FFFF;  // yellow
 
-bool ValidUnit(int u) { return u >= 1 && u <= UnitCount; }
 int16_t& U(int unit, UnitField f) { return UnitData(unit, f); }
 
 bool IsWater(int terrain) {
@@ -121,7 +120,7 @@ void Form20::Form_Load() {
 void Form20::SetUpEngineer() {
   SetCaption("Engineer");
   const int u = CurUnit;
-  if (!ValidUnit(u)) return;
+  if (!IsUnit(u)) return;
   const int c = U(u, UnitField::Col), r = U(u, UnitField::Row);
   if (!OnMap(c, r)) return;
   const int t = HexLayers(c, r, 0);
@@ -172,7 +171,7 @@ void Form20::SetUpMission() {
   Label5.SetCaption("Lay Mines");
   for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4}) l->SetEnabled(true);
   const int u = CurUnit;
-  if (!ValidUnit(u)) return;
+  if (!IsUnit(u)) return;
   const int c = U(u, UnitField::Col), r = U(u, UnitField::Row);
   Label5.SetEnabled(OnMap(c, r) && HexLayers(c, r, 0) == kTerrainSea && U(u, UnitField::Ammo) >= kSeaMinesAmmo);
   switch (U(u, UnitField::Mission)) {
@@ -224,14 +223,14 @@ void Form20::Label5_MouseMove(int, int, float, float) {
 }
 
 void Form20::SetMission(int mission) {
-  if (ValidUnit(CurUnit)) U(CurUnit, UnitField::Mission) = static_cast<int16_t>(mission);
+  if (IsUnit(CurUnit)) U(CurUnit, UnitField::Mission) = static_cast<int16_t>(mission);
 }
 
 void Form20::Label1_Click() {
   switch (mode_) {
     case kMenuEngineer: {
       const int u = CurUnit;
-      if (!ValidUnit(u)) break;
+      if (!IsUnit(u)) break;
       if (Label1.Caption() == "Repair Damage") RepairDamage();
       else BlowUpBridges();
       U(u, UnitField::Moved) = 1;
@@ -271,7 +270,7 @@ void Form20::Label4_Click() {
   switch (mode_) {
     case kMenuEngineer:
       DepotPlacementMode = 2;
-      if (ValidUnit(CurUnit)) H_Adj();
+      if (IsUnit(CurUnit)) H_Adj();
       break;
     case kMenuAltitude: SetMission(4); break;
     default: break;
@@ -282,7 +281,7 @@ void Form20::Label4_Click() {
 void Form20::Label5_Click() {
   switch (mode_) {
     case kMenuEngineer:
-      if (ValidUnit(CurUnit)) Build(U(CurUnit, UnitField::Ammo) != 0 ? kBuildMines : kBuildObstacle);
+      if (IsUnit(CurUnit)) Build(U(CurUnit, UnitField::Ammo) != 0 ? kBuildMines : kBuildObstacle);
       break;
     case kMenuAltitude: Build(kBuildSeaMines); break;
     default: break;

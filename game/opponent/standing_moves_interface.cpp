@@ -26,7 +26,6 @@ namespace game {
 
 namespace {
 
-bool Valid(int u) { return u >= 1 && u <= UnitCount; }
 bool EnemyOfCurNation(int nation) {
   return nation >= 1 && nation <= NationCount && CurNation >= 1 && CurNation <= NationCount && IsAtWar(CurNation, nation);
 }
@@ -48,7 +47,7 @@ bool HexHoldsEnemy(int col, int row) {
 void AIAttackWithSupport() {}
 
 void AIMoveUnitTo(int unit, int col, int row) {
-  if (!Valid(unit) || !OnMap(col, row)) return;
+  if (!IsUnit(unit) || !OnMap(col, row)) return;
   const int16_t saved = CurUnit;
   CurUnit = static_cast<int16_t>(unit);
   const int uc = UnitData(unit, UnitField::Col), ur = UnitData(unit, UnitField::Row);
@@ -90,7 +89,7 @@ void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int1
   constexpr int kFormationDistance = 3;
   inFormation = 0;
   meanCol = meanRow = 0;
-  if (!Valid(leader)) return;
+  if (!IsUnit(leader)) return;
   const int lc = UnitData(leader, UnitField::Col), lr = UnitData(leader, UnitField::Row);
   int sumCol = lc, sumRow = lr, counted = 1, unmoved = 0;
   for (int k = 1; k <= UnitCount; ++k) {
@@ -114,7 +113,7 @@ void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int1
 
 void FindNearestEnemyAirThreat(int& col, int& row, int& dist, int& radius) {
   const int u = CurUnit;
-  if (Valid(u) && UnitData(u, UnitField::MoveMode) == kMoveModeAir) {
+  if (IsUnit(u) && UnitData(u, UnitField::MoveMode) == kMoveModeAir) {
     dist = 32000;
     for (int k = 1; k <= UnitCount; ++k) {
       if (UnitData(k, UnitField::StackLayer) != kLayerAir || UnitData(k, UnitField::MapPresence) < 0 ||

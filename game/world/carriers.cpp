@@ -30,7 +30,6 @@ int SlotOf(int carrier) {
   return 0;
 }
 
-bool ValidUnit(int u) { return u >= 1 && u <= UnitCount; }
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void ClearHangar(int carrier) {
   const int slot = SlotOf(carrier);
   if (slot == 0) return;
   int guard = UnitCount + 1;
-  for (int a = HangarTable(HangarField::FirstAircraft, slot); ValidUnit(a) && guard-- > 0;) {
+  for (int a = HangarTable(HangarField::FirstAircraft, slot); IsUnit(a) && guard-- > 0;) {
     const int next = UnitData(a, UnitField::NextInHangar) == a ? 0 : UnitData(a, UnitField::NextInHangar);
     UnitData(a, UnitField::AboardCarrier) = 0;
     UnitData(a, UnitField::Strength) = 0;
@@ -96,7 +95,7 @@ void CarrierCapacity(int carrier, int& capacity, int& used, int& free) {
   }
   capacity = HangarTable(HangarField::Capacity, slot);
   int guard = UnitCount + 1;
-  for (int a = HangarTable(HangarField::FirstAircraft, slot); ValidUnit(a) && guard-- > 0; a = UnitData(a, UnitField::NextInHangar)) {
+  for (int a = HangarTable(HangarField::FirstAircraft, slot); IsUnit(a) && guard-- > 0; a = UnitData(a, UnitField::NextInHangar)) {
     used += UnitData(a, UnitField::Strength);
     if (UnitData(a, UnitField::NextInHangar) == a) UnitData(a, UnitField::NextInHangar) = 0;
   }
@@ -127,9 +126,9 @@ void ReleaseCarrierAircraft() {
   const int n = SlotCount();
   for (int s = 1; s <= n; ++s) {
     const int carrier = HangarTable(HangarField::Carrier, s);
-    if (!ValidUnit(carrier) || UnitData(carrier, UnitField::Side) != CurSide || UnitData(carrier, UnitField::MapPresence) < kOnMap) continue;
+    if (!IsUnit(carrier) || UnitData(carrier, UnitField::Side) != CurSide || UnitData(carrier, UnitField::MapPresence) < kOnMap) continue;
     int guard = UnitCount + 1;
-    while (ValidUnit(HangarTable(HangarField::FirstAircraft, s)) && guard-- > 0) {
+    while (IsUnit(HangarTable(HangarField::FirstAircraft, s)) && guard-- > 0) {
       const int a = HangarTable(HangarField::FirstAircraft, s);
       HangarTable(HangarField::FirstAircraft, s) = UnitData(a, UnitField::NextInHangar) == a ? 0 : UnitData(a, UnitField::NextInHangar);
       UnitData(a, UnitField::NextInHangar) = 0;
@@ -163,7 +162,7 @@ int NearestCarrierWithRoom(int, int col, int row, int& carrier) {
   const int m = AlliedCarrierList.InBounds(0) ? AlliedCarrierList(0) : 0;
   for (int k = 1; k <= m && AlliedCarrierList.InBounds(k); ++k) {
     const int c = AlliedCarrierList(k);
-    if (!ValidUnit(c)) continue;
+    if (!IsUnit(c)) continue;
     int capacity = 0, used = 0, free = 0;
     CarrierCapacity(c, capacity, used, free);
     if (free < UnitData(CurUnit, UnitField::Strength)) continue;

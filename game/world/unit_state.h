@@ -41,6 +41,8 @@ constexpr int kHighestUnitClass = 19;
 
 extern int16_t UnitFieldMax;  // 67
 extern int16_t UnitCount;
+// A unit of the table: 1 to UnitCount (row 0 is the scratch row, not a unit).
+inline bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
 // (unit 0..UnitCount, field 0..UnitFieldMax).
 extern basic::Array<int16_t> UnitData;
 // (unit 0..UnitCount, 0..30): element k is field k of the organic transport's record.
