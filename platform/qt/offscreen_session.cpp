@@ -2,7 +2,13 @@
 
 #include "platform/qt/offscreen_session.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,6 +66,32 @@ OffscreenSession::OffscreenSession() {
   EnsureApplication();
   backend_ = std::make_unique<QtBackend>();
   previous_ = ui::SetBackend(backend_.get());
+}
+
+void OffscreenSession::CloseBoxesNoOneAnswers(std::vector<QString> expected,
+                                              std::function<void(const std::string&)> unanswered) {
+  boxWatch_ = std::make_unique<QTimer>();
+  boxWatch_->setInterval(50);
+  QObject::connect(boxWatch_.get(), &QTimer::timeout,
+                   [this, expected = std::move(expected), unanswered = std::move(unanswered)] {
+                     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                     if (!dialog) return;
+                     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                       if (std::find(expected.begin(), expected.end(), box->text()) != expected.end()) {
+                         ++expectedAnswered_;
+                         box->done(QMessageBox::Ok);
+                         return;
+                       }
+                       unanswered("A message box opened with no one to answer it: " + box->text().toStdString());
+                     } else if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
+                       unanswered("An input box opened with no one to answer it: " +
+                                  input->labelText().toStdString());
+                     } else {
+                       unanswered("A dialog opened with no one to answer it: " + dialog->windowTitle().toStdString());
+                     }
+                     dialog->done(QDialog::Rejected);
+                   });
+  boxWatch_->start();
 }
 
 OffscreenSession::~OffscreenSession() {

@@ -4,11 +4,16 @@
 // count of the colours in a picture.
 
 #include <QImage>
+#include <QString>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/qt/qt_backend.h"
 
 class QApplication;
+class QTimer;
 
 namespace platform::qt {
 
@@ -25,9 +30,21 @@ class OffscreenSession {
   // A picture of the window's inner area (menu bar included) as shown now.
   QImage Grab(const ui::Form& form);
 
+  // From now on closes every modal box that opens, since no one is there to answer it
+  // (a test would otherwise wait for a click until its time-out): a message box whose
+  // text is one of `expected` is answered OK and counted; any other box or dialog is
+  // closed as cancelled after `unanswered` got its text. The watch also runs inside a
+  // modal box's own event loop.
+  void CloseBoxesNoOneAnswers(std::vector<QString> expected,
+                              std::function<void(const std::string&)> unanswered);
+  // How many expected boxes were answered.
+  int ExpectedBoxesAnswered() const { return expectedAnswered_; }
+
  private:
   std::unique_ptr<QtBackend> backend_;
   ui::Backend* previous_ = nullptr;
+  std::unique_ptr<QTimer> boxWatch_;
+  int expectedAnswered_ = 0;
 };
 
 // The number of different colours in the picture (up to `limit`).
