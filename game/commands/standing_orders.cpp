@@ -24,6 +24,7 @@
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/move_range.h"
 #include "game/world/movement_globals.h"
 #include "game/world/nation_state.h"
@@ -47,9 +48,6 @@ constexpr int kMoveCostUnreached = -1;  // 65535
 constexpr int kStandingOrdersPhase = 60;
 
 int16_t& U(int unit, UnitField f) { return UnitData(unit, f); }
-bool IsWater(int terrain) {
-  return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal;
-}
 void ClearMoveCostMap() { MoveCostMap.Redim(platform::basic::Dim(0, MapMaxCol), platform::basic::Dim(0, MapMaxRow)); }
 int WorldOffsetCol() { return ScenarioType == 2 ? SectorCol * SectorWidth : 0; }
 int WorldOffsetRow() { return ScenarioType == 2 ? SectorRow * SectorHeight : 0; }
@@ -175,7 +173,7 @@ void StandingOrderUnitMove(int16_t unit) {
           if (c <= 0 || c >= MapMaxCol || w <= 0 || w >= MapMaxRow) return true;
           const int head = HexGroundUnit(c, w);
           if (head > 0 && U(head, UnitField::Side) != CurSide) MoveCostMap(c, w) = kMoveCostBlocked;
-          if (IsWater(HexLayers(c, w, 0))) MoveCostMap(c, w) = kMoveCostUnreached;
+          if (movement::IsInlandWater(HexLayers(c, w, 0))) MoveCostMap(c, w) = kMoveCostUnreached;
           const int v = MoveCostMap(c, w);
           if (v >= 1 && v <= left) {
             U(u, UnitField::Col) = static_cast<int16_t>(c);

@@ -14,6 +14,7 @@
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/terrain_codes.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
@@ -29,10 +30,6 @@ constexpr platform::gdi::Colour kPlain = 0x00FF00;      // green
 constexpr platform::gdi::Colour kHighlight = 0x00FFFF;  // yellow
 
 int16_t& U(int unit, UnitField f) { return UnitData(unit, f); }
-
-bool IsWater(int terrain) {
-  return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal;
-}
 
 // A built bridge object: engineer value 1 and maximum strength 1.
 bool BridgeObjectOnHex(int col, int row) {
@@ -127,7 +124,7 @@ void Form20::SetUpEngineer() {
   bool linked = false;
   for (int d = 1; d <= 6; ++d) linked = linked || HexLayers(c, r, d) != 0;
   Label4.SetCaption("Build RR");
-  if (IsWater(t)) {
+  if (movement::IsInlandWater(t)) {
     Label1.SetEnabled(linked);
     Label2.SetEnabled(IsEngineer(u) == 1);
   } else {
@@ -142,7 +139,7 @@ void Form20::SetUpEngineer() {
     }
   }
   Label3.SetEnabled(t == kTerrainClear);
-  Label4.SetEnabled(!IsWater(t) || linked || BridgeObjectOnHex(c, r));
+  Label4.SetEnabled(!movement::IsInlandWater(t) || linked || BridgeObjectOnHex(c, r));
   const bool ammo = U(u, UnitField::Ammo) != 0;
   Label5.SetCaption(ammo ? "Lay Mines" : "Create Obstacle");
   Label5.SetEnabled(true);
