@@ -48,7 +48,6 @@ constexpr int kMoveCostUnreached = -1;  // 65535
 constexpr int kStandingOrdersPhase = 60;
 
 int16_t& U(int unit, UnitField f) { return UnitData(unit, f); }
-void ClearMoveCostMap() { MoveCostMap.Redim(platform::basic::Dim(0, MapMaxCol), platform::basic::Dim(0, MapMaxRow)); }
 int WorldOffsetCol() { return ScenarioType == 2 ? SectorCol * SectorWidth : 0; }
 int WorldOffsetRow() { return ScenarioType == 2 ? SectorRow * SectorHeight : 0; }
 
@@ -207,7 +206,7 @@ void EnemyNearUnit(int16_t& result) {
 
 void MarkGroupUnits() {
   const int16_t remembered = CurUnit;
-  ClearMoveCostMap();
+  movement::ClearCostMap();
   const int u = CurUnit;
   auto mark = [](int k) {
     const int c = U(k, UnitField::Col), r = U(k, UnitField::Row);
@@ -231,7 +230,7 @@ void MarkGroupUnits() {
                            UnitTransport(u, TransportField::Class) == kClassArtillery;
     const int leader = artillery ? u : U(u, UnitField::DivisionLeader);
     if (U(u, UnitField::DivisionLeader) > 0) {
-      ClearMoveCostMap();
+      movement::ClearCostMap();
       for (int k = 1; k <= UnitCount; ++k) {
         if (k != leader && U(k, UnitField::DivisionLeader) != leader) continue;
         if (U(k, UnitField::Side) != U(u, UnitField::Side) || U(k, UnitField::EntryTurn) > TurnNumber ||
@@ -288,7 +287,7 @@ void AutoMoveSelected() {
       int16_t unit = static_cast<int16_t>(u);
       MountDismount(unit);
     }
-    ClearMoveCostMap();
+    movement::ClearCostMap();
     int c = col, r = row, found = 0;
     SearchHexRings(c, r, 1, 48, 0, found);
     RedrawBuffers();
