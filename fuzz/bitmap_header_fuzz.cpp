@@ -5,11 +5,12 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "game/commands/question_window.h"
 #include "game/view/bitmap_resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path file = std::filesystem::temp_directory_path() / "trz_bitmap_header_fuzz.bmp";
+  static const std::filesystem::path file = trz::fuzz::ProcessTempPath("trz_bitmap_header_fuzz.bmp");
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

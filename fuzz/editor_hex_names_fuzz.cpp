@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/hex_names.h"
 #include "platform/files/install_folder.h"
@@ -24,7 +25,7 @@ void Write(const std::filesystem::path& file, const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   static const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / "trz_fuzz_hex_names";
+      trz::fuzz::ProcessTempPath("trz_fuzz_hex_names");
   std::filesystem::create_directories(root);
   platform::files::SetInstallFolder(root);
   mapeditor::MapMaxCol = static_cast<int16_t>(data[0] % 40);

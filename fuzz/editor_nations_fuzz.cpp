@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/nation_set.h"
 #include "platform/files/install_folder.h"
@@ -15,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / "trz_fuzz_nations";
+      trz::fuzz::ProcessTempPath("trz_fuzz_nations");
   std::filesystem::create_directories(root / "set" / "nations");
   platform::files::SetInstallFolder(root);
   {

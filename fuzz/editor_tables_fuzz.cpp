@@ -22,7 +22,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace fs = std::filesystem;
-  static const fs::path root = fs::temp_directory_path() / "trz_fuzz_editor_tables";
+  static const fs::path root = trz::fuzz::ProcessTempPath("trz_fuzz_editor_tables");
   fs::create_directories(root / "data");
   fs::create_directories(root / "mapedit");
   platform::files::SetInstallFolder(root);

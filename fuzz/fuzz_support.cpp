@@ -53,6 +53,10 @@ const fs::path& ScratchInstall() {
   return Folder();
 }
 
+fs::path ProcessTempPath(std::string_view name) {
+  return fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
+}
+
 void PutFile(const std::string& relative, std::string_view bytes) {
   const fs::path path = ScratchInstall() / relative;
   if (!Originals().count(relative)) Originals()[relative] = fs::exists(path) ? ReadWhole(path) : std::string();

@@ -16,6 +16,10 @@ namespace trz::fuzz {
 // use, set as the platform's installation folder, removed when the process ends.
 const std::filesystem::path& ScratchInstall();
 
+// A path of this process's own in the temporary folder, so that fuzzing processes run
+// side by side never write over each other's input.
+std::filesystem::path ProcessTempPath(std::string_view name);
+
 // Replaces a file of the scratch installation (a path relative to it, with "/").
 void PutFile(const std::string& relative, std::string_view bytes);
 // Restores a file of the scratch installation as the sample generator wrote it.

@@ -3,7 +3,9 @@
 
 #include "game/view/bitmap_resources.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "game/commands/question_window.h"
 #include "game/world/engine.h"
@@ -75,6 +77,33 @@ void LoadInto(DC& dc, const std::string& path) {
   *dc = std::move(loaded);
 }
 
+// A picture sheet that is read again only when its file changed: the counter sheets
+// are large and every scenario start and saved-game load asks for them again.
+struct CachedSheet {
+  std::filesystem::path file;
+  uintmax_t size = 0;
+  std::filesystem::file_time_type written{};
+  DC picture;
+};
+
+DC LoadSheetUnlessUnchanged(CachedSheet& cache, const std::string& path) {
+  const std::filesystem::path file = files::Resolve(path);
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  const auto written = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(file, ec);
+  if (ec) {
+    cache = CachedSheet{};
+    return LoadBitmapDC(path);
+  }
+  if (!cache.picture || cache.file != file || cache.size != size || cache.written != written) {
+    cache.picture = LoadBitmapDC(path);
+    cache.file = file;
+    cache.size = size;
+    cache.written = written;
+  }
+  return cache.picture;
+}
+
 }  // namespace
 
 void DrawMasked(gdi::Surface& dst, int x, int y, int w, int h, const DC& picture, const DC& mask,
@@ -130,11 +159,12 @@ void LoadEquipmentIcons() {
   const std::string folder = "\\" + files::SafeName(DataSetFolder) + "\\equipment\\";
   const std::string icons = folder + "icons.bmp";
   FileMustExist(icons);
-  UnitIconsDC = LoadBitmapDC(icons);
+  static CachedSheet iconsCache, maskCache;
+  UnitIconsDC = LoadSheetUnlessUnchanged(iconsCache, icons);
   UnitIconsPerRow = static_cast<int16_t>(UnitIconWidth > 0 ? UnitIconsDC->Width() / UnitIconWidth : 0);
   const std::string mask = folder + "iconsm.bmp";
   FileMustExist(mask);
-  UnitIconsMaskDC = LoadBitmapDC(mask);
+  UnitIconsMaskDC = LoadSheetUnlessUnchanged(maskCache, mask);
 }
 
 void ReadBitmapSize(const std::string& path) {

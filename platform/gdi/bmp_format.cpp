@@ -117,41 +117,55 @@ bool HoldsRows(const std::vector<uint8_t>& b, size_t at, const Header& h) {
 bool ReadRows(const std::vector<uint8_t>& b, size_t at, const Header& h, Surface& s) {
   const size_t stride = ((static_cast<size_t>(h.width) * h.bpp + 31) / 32) * 4;
   if (!HoldsRows(b, at, h)) return false;
-  for (int r = 0; r < h.height; ++r) {
-    const uint8_t* p = b.data() + at + stride * static_cast<size_t>(r);
-    uint32_t* d = s.Row(h.topDown ? r : h.height - 1 - r);
-    for (int x = 0; x < h.width; ++x) {
-      switch (h.bpp) {
-        case 1:
-          d[x] = h.palette[(p[x >> 3] >> (7 - (x & 7))) & 1u];
-          break;
-        case 4:
-          d[x] = h.palette[(p[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xFu];
-          break;
-        case 8:
-          d[x] = h.palette[p[x]];
-          break;
-        case 16: {
+  // The depth is decided once per picture; each row is then decoded in one tight loop.
+  const auto decodeRows = [&](auto&& row) {
+    for (int r = 0; r < h.height; ++r)
+      row(b.data() + at + stride * static_cast<size_t>(r), s.Row(h.topDown ? r : h.height - 1 - r));
+  };
+  const int w = h.width;
+  switch (h.bpp) {
+    case 1:
+      decodeRows([&](const uint8_t* p, uint32_t* d) {
+        for (int x = 0; x < w; ++x) d[x] = h.palette[(p[x >> 3] >> (7 - (x & 7))) & 1u];
+      });
+      break;
+    case 4:
+      decodeRows([&](const uint8_t* p, uint32_t* d) {
+        for (int x = 0; x < w; ++x) d[x] = h.palette[(p[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xFu];
+      });
+      break;
+    case 8:
+      decodeRows([&](const uint8_t* p, uint32_t* d) {
+        for (int x = 0; x < w; ++x) d[x] = h.palette[p[x]];
+      });
+      break;
+    case 16:
+      decodeRows([&](const uint8_t* p, uint32_t* d) {
+        for (int x = 0; x < w; ++x) {
           const uint32_t v = static_cast<uint32_t>(p[2 * x] | (p[2 * x + 1] << 8));
           d[x] = Rgb(h.red.Of(v), h.green.Of(v), h.blue.Of(v));
-          break;
         }
-        case 24:
-          d[x] = Rgb(p[3 * x + 2], p[3 * x + 1], p[3 * x]);
-          break;
-        case 32: {
-          const uint8_t* q = p + 4 * x;
-          if (h.compression == kBiRgb) {
-            d[x] = Rgb(q[2], q[1], q[0]);
-          } else {
-            const uint32_t v =
-                q[0] | (q[1] << 8) | (q[2] << 16) | (static_cast<uint32_t>(q[3]) << 24);
+      });
+      break;
+    case 24:
+      decodeRows([&](const uint8_t* p, uint32_t* d) {
+        for (int x = 0; x < w; ++x, p += 3) d[x] = Rgb(p[2], p[1], p[0]);
+      });
+      break;
+    case 32:
+      if (h.compression == kBiRgb) {
+        decodeRows([&](const uint8_t* p, uint32_t* d) {
+          for (int x = 0; x < w; ++x, p += 4) d[x] = Rgb(p[2], p[1], p[0]);
+        });
+      } else {
+        decodeRows([&](const uint8_t* p, uint32_t* d) {
+          for (int x = 0; x < w; ++x, p += 4) {
+            const uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
             d[x] = Rgb(h.red.Of(v), h.green.Of(v), h.blue.Of(v));
           }
-          break;
-        }
+        });
       }
-    }
+      break;
   }
   return true;
 }

@@ -3,6 +3,8 @@
 // grid.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/commands/question_window.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/tests/sample_game.h"
@@ -85,6 +87,29 @@ TEST_F(BitmapResources, CounterSheetOfTheEquipmentSet) {
   LoadEquipmentIcons();
   EXPECT_EQ(UnitIconsPerRow, 0);
   EXPECT_EQ(session.MessageBoxes().back().prompt, "\\nosuchset\\equipment\\iconsm.bmp not found.");
+  DataSetFolder = "default";
+}
+
+TEST_F(BitmapResources, CounterSheetIsDecodedAgainOnlyWhenItsFileChanged) {
+  // A set of its own: the sample's folders are shared links.
+  const std::filesystem::path set = files::Resolve("\\cacheset\\equipment");
+  std::filesystem::create_directories(set);
+  for (const char* sheet : {"icons.bmp", "iconsm.bmp"})
+    std::filesystem::copy_file(files::Resolve(std::string("\\default\\equipment\\") + sheet), set / sheet);
+  DataSetFolder = "cacheset";
+  LoadEquipmentIcons();
+  const DC first = UnitIconsDC;
+  const DC firstMask = UnitIconsMaskDC;
+  LoadEquipmentIcons();
+  EXPECT_EQ(UnitIconsDC, first);
+  EXPECT_EQ(UnitIconsMaskDC, firstMask);
+  // A rewritten sheet (another size) is read again.
+  gdi::Surface wider(first->Width() + UnitIconWidth, first->Height());
+  ASSERT_TRUE(gdi::SaveBmp(wider, set / "icons.bmp", 24));
+  LoadEquipmentIcons();
+  EXPECT_NE(UnitIconsDC, first);
+  EXPECT_EQ(UnitIconsDC->Width(), wider.Width());
+  EXPECT_EQ(UnitIconsMaskDC, firstMask);
   DataSetFolder = "default";
 }
 
