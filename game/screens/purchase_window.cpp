@@ -82,6 +82,7 @@ void Form5::InitializeComponent() {
   SetInnerPixelSize(720, 520);
   SetBackColor(0x1E2A1E);
   StyleScreenLabel(Label17, 16, 16, "Label17", kScreenWhite);
+  Label17.SetAutoSize(false);  // a frame of the flag's size, whatever its caption
   Label17.SetBorderStyle(1);
   StyleScreenLabel(Label26, 40, 16, "nName", kScreenGreen);
   List2.Move(24, 48, 161, 56);
@@ -333,7 +334,17 @@ void Form5::SetStatHeadings() {
   for (int k = 0; k <= 17; ++k) Label3(k).SetCaption(kStatHeadings[k]);
 }
 
+void Form5::DropChoice() {
+  ChosenPurchase.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+  ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+  TransportPageLoaded = 0;
+  for (auto& l : Label15) l.SetCaption("");
+  for (auto& l : Label16) l.SetCaption("");
+  Label4.SetCaption("");
+}
+
 void Form5::List1_Click() {
+  DropChoice();
   PurchaseClass = static_cast<int16_t>(List1.ListIndex());
   LastPurchaseClass = PurchaseClass;
   SetStatHeadings();
@@ -356,6 +367,9 @@ void Form5::List2_Click() {
   }
   PurchaseFirstRow = 1;
   Cls();
+  DropChoice();
+  for (auto& l : Label20) l.SetVisible(false);
+  Label21.SetCaption("");
   CurNation = static_cast<int16_t>(n);
   ClearPurchaseList();
   LoadNationEquipment(0, CurNation);

@@ -87,9 +87,9 @@ class Form5 : public platform::ui::Form {
   // The unit-size choice for a class: "1 Point Unit" for the naval classes after the
   // first turn, else "10 Point Unit".
   int DefaultSizeFor() const;
-  // Writes the nation's funds back into the paying factory's stock under the factories
-  // rule, as a unit purchase does.
-  void StoreFactoryStock();
+  // Forgets the type and transport chosen: after a change of class or nation the type
+  // shown no longer lies in the lists, and PURCHASE must not buy it at a total not shown.
+  void DropChoice();
 };
 
 // The one purchase window of the program.

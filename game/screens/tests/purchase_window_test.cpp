@@ -252,7 +252,18 @@ TEST_F(PurchaseWindowTest, PurchaseWithNothingChosenOrTooLittleBuysNothing) {
   EXPECT_TRUE(w.IsLoaded());  // nothing chosen: the window waits for a choice
   EXPECT_EQ(NewUnitPending, 0);
   EXPECT_EQ(Prestige(1), 1000);
+  // A type chosen and then another class or nation: the type is no longer chosen.
+  Choose(w, kClassInfantry, testing::kRifles);
+  session_.Select(w.List1, kClassTank);
+  session_.Click(w.Label10);
+  Choose(w, kClassInfantry, testing::kRifles);
+  session_.Select(w.List2, 1);
+  session_.Click(w.Label10);
+  EXPECT_TRUE(w.IsLoaded());
+  EXPECT_EQ(NewUnitPending, 0);
+  EXPECT_EQ(Prestige(1) + Prestige(2), 1300);
 
+  CurNation = 1;
   Prestige(1) = 40;
   Form5& poor = Open();
   Choose(poor, kClassInfantry, testing::kRifles);
