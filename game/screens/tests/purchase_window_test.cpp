@@ -364,3 +364,25 @@ TEST_F(PurchaseWindowTest, UnitAndTransportPages) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(PurchaseWindowTest, HoverMarksOnlyTheActionsThatCanBeBought) {
+  Prestige(1) = 60;
+  Form5& w = Open();
+  session_.MoveMouse(w.Label23);  // fuel: yellow, bold under the mouse
+  EXPECT_TRUE(w.Label23.FontBold());
+  session_.MoveMouse(w.Label25);  // research: grey, stays regular
+  EXPECT_FALSE(w.Label25.FontBold());
+  session_.MoveMouse(w.Label10);
+  EXPECT_TRUE(w.Label10.FontBold());
+  session_.MoveMouse(w, 700, 60);
+  EXPECT_FALSE(w.Label10.FontBold());
+  EXPECT_FALSE(w.Label23.FontBold());
+  session_.Click(w.Label11);
+  EXPECT_FALSE(w.IsLoaded());
+}
+
+}  // namespace
+}  // namespace game

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/orders.h"
 #include "game/screens/screens.h"
 #include "game/screens/tests/screens_fixture.h"
 #include "game/screens/upgrade_window.h"
@@ -198,6 +199,33 @@ TEST_F(UpgradeWindowTest, ATransportOfUnitsKeepsItsPassenger) {
   session_.Click(w.Label10);
   EXPECT_EQ(UnitData(truck, UnitField::Equipment), testing::kLorry);
   EXPECT_EQ(UnitData(truck, UnitField::Passenger), passenger);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UpgradeWindowTest, AMountedUnitIsDismountedAndHoverMarksTheActions) {
+  const int u = AddEquippedUnit(testing::kRifles, testing::kTruck);
+  int16_t unit = static_cast<int16_t>(u);
+  MountDismount(unit);
+  ASSERT_EQ(UnitData(u, UnitField::Mounted), 1);
+  ASSERT_EQ(UnitData(u, UnitField::Class), kClassGroundTransport);
+  Upgrade& w = Open(u);
+  EXPECT_EQ(UnitData(u, UnitField::Mounted), 0);
+  EXPECT_EQ(PurchaseClass, kClassInfantry);
+  EXPECT_EQ(ChosenPurchase(EquipmentField::Class), kClassInfantry);
+  EXPECT_EQ(ChosenTransport(EquipmentField::Class), kClassGroundTransport);
+
+  session_.MoveMouse(w.Label11);
+  EXPECT_TRUE(w.Label11.FontBold());
+  session_.MoveMouse(w, 700, 300);
+  EXPECT_FALSE(w.Label11.FontBold());
+  session_.Click(w.Label11);
+  EXPECT_FALSE(w.IsLoaded());
+  EXPECT_EQ(UnitData(u, UnitField::Mounted), 0);
 }
 
 }  // namespace
