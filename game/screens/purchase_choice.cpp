@@ -95,9 +95,7 @@ void Form5::Label18_Click(int Index) {
   }
   Label16(0).SetCaption(EngineerAttributes(EqpRec(EquipmentField::EngineerValue), EqpRec(EquipmentField::EngineerAbility)));
 
-  const int passenger = ChosenPurchase(EquipmentField::PassengerType);
-  if (passenger == 2 || passenger == 3 || (passenger == 1 && ChosenPurchase(EquipmentField::MoveMode) == kMoveModeTowed))
-    LoadTransportPage();
+  if (ChosenTypeTakesTransport()) LoadTransportPage();
 
   Label21.SetCaption(basic::Str(static_cast<int>(ChosenPurchase(EquipmentField::Cost))));
   if (size == 2) Label28_Click(2);

@@ -1,6 +1,7 @@
 #include "game/screens/purchase_state.h"
 
 #include "game/view/bitmap_resources.h"
+#include "game/world/buying.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
@@ -63,6 +64,20 @@ void StyleScreenLabel(ui::Label& label, int x, int y, const std::string& caption
   label.Move(x, y);
 }
 
+const char* const kStatColumnCaptions[18] = {
+    "UNIT NAME",  "SOFT ATTACK", "HARD ATTACK", "AIR ATTACK",  "NAVAL ATTACK", "GROUND DEF",
+    "AIR DEF",    "CLOSE DEF",   "TARGET TYPE", "BOMB LOAD",   "INITIATIVE",   "RANGE",
+    "RECON VALUE", "MOVE MODE",  "MOVEMENT",    "MAX FUEL",    "MAX AMMO",     "COST"};
+const char* const kStatColumnTitles[18] = {
+    "Unit Name",  "Soft Attack", "Hard Attack", "Air Attack",     "Naval Attack", "Ground Def",
+    "Air Def",    "Close Def",   "Target Type", "Bombing Factor", "Initiative",   "Range",
+    "Recon Value", "Move Mode",  "Movement",    "Max Fuel",       "Max Ammo",     "Cost"};
+
+void StackColumn(ui::ControlArray<ui::Label>& column, int top) {
+  column(0).SetTop(top);
+  for (int k = 1; k <= column.UBound(); ++k) column(k).SetTop(column(k - 1).Top() + column(k - 1).Height());
+}
+
 namespace {
 
 struct StatLine {
@@ -99,6 +114,9 @@ constexpr int kMoveModeLine = 13;
 constexpr int kMaxAmmoLine = 16;
 constexpr int kCostLine = 17;
 
+
+}  // namespace
+
 std::string TargetTypeName(int code) {
   switch (code) {
     case kTargetSoft: return "Soft";
@@ -108,8 +126,6 @@ std::string TargetTypeName(int code) {
     default: return "";
   }
 }
-
-}  // namespace
 
 std::array<std::string, 18> CandidateStatLines(const std::array<int, 32>& values, StatStyle style) {
   std::array<std::string, 18> lines;
@@ -154,6 +170,11 @@ void ShowVerdict(ui::Label& verdict, ui::Label& action, int total, int32_t funds
     verdict.SetCaption("DENIED");
     action.SetForeColor(kScreenDarkGrey);
   }
+}
+
+bool ChosenTypeTakesTransport() {
+  const int passenger = ChosenPurchase(EquipmentField::PassengerType);
+  return passenger == 2 || passenger == 3 || (passenger == 1 && ChosenPurchase(EquipmentField::MoveMode) == kMoveModeTowed);
 }
 
 bool CarriesPassengers(int unit) {

@@ -9,6 +9,8 @@
 #include "platform/basic/array.h"
 #include "platform/gdi/surface.h"
 
+#include "platform/ui/control_array.h"
+
 namespace platform::ui {
 class Label;
 }
@@ -55,6 +57,15 @@ inline constexpr uint32_t kScreenGreyText = 0x808080;
 void StyleScreenLabel(platform::ui::Label& label, int x, int y, const std::string& caption,
                       uint32_t colour);
 
+// The statistics column's stored captions and the titles both windows write into it.
+extern const char* const kStatColumnCaptions[18];
+extern const char* const kStatColumnTitles[18];
+// Stacks a column of labels from a top: each element directly below the one before.
+void StackColumn(platform::ui::ControlArray<platform::ui::Label>& column, int top);
+
+// "Soft", "Hard", "Air" or "Naval" for a target type, "" for another code.
+std::string TargetTypeName(int code);
+
 // The three ways a candidate's statistics are written: a type in the purchase window,
 // a type in the upgrade window, and a transport in either window (no research notes).
 enum class StatStyle { Purchase, Upgrade, Transport };
@@ -67,6 +78,10 @@ std::array<std::string, 18> CandidateStatLines(const std::array<int, 32>& values
 // The verdict of a total against the funds: "APPROVED" and a yellow action label when
 // the total is at most the funds, else "DENIED" and dark grey.
 void ShowVerdict(platform::ui::Label& verdict, platform::ui::Label& action, int total, int32_t funds);
+
+// True when the type in ChosenPurchase may take a ground transport: airborne or
+// air/naval passengers, and naval passengers that are towed.
+bool ChosenTypeTakesTransport();
 
 // True for units whose field 30 names the unit they carry rather than an organic
 // transport: air and naval transports, and ground transports of the rail mode.

@@ -38,20 +38,6 @@ int UnitCellY(int k) { return 32 + 72 * (k / 2); }
 int TransportCellX(int k) { return 200 + 88 * (k % 2); }
 int TransportCellY(int k) { return 288 + 80 * (k / 2); }
 
-const char* const kStatCaptions[18] = {"UNIT NAME",   "SOFT ATTACK", "HARD ATTACK", "AIR ATTACK", "NAVAL ATTACK",
-                                       "GROUND DEF",  "AIR DEF",     "CLOSE DEF",   "TARGET TYPE", "BOMB LOAD",
-                                       "INITIATIVE",  "RANGE",       "RECON VALUE", "MOVE MODE",  "MOVEMENT",
-                                       "MAX FUEL",    "MAX AMMO",    "COST"};
-const char* const kStatHeadings[18] = {"Unit Name",   "Soft Attack", "Hard Attack", "Air Attack",     "Naval Attack",
-                                       "Ground Def",  "Air Def",     "Close Def",   "Target Type",    "Bombing Factor",
-                                       "Initiative",  "Range",       "Recon Value", "Move Mode",      "Movement",
-                                       "Max Fuel",    "Max Ammo",    "Cost"};
-
-// Stacks a column of labels from a top: each element directly below the one before.
-void StackColumn(ui::ControlArray<ui::Label>& column, int top) {
-  column(0).SetTop(top);
-  for (int k = 1; k <= column.UBound(); ++k) column(k).SetTop(column(k - 1).Top() + column(k - 1).Height());
-}
 
 }  // namespace
 
@@ -106,7 +92,7 @@ void Form5::InitializeComponent() {
     StyleScreenLabel(Label15(k), nameX[k], nameY[k], "TRAN ID", kScreenWhite);
   }
   for (int k = 0; k <= 17; ++k) {
-    StyleScreenLabel(Label3(k), 376, 16, kStatCaptions[k], kScreenWhite);
+    StyleScreenLabel(Label3(k), 376, 16, kStatColumnCaptions[k], kScreenWhite);
     StyleScreenLabel(Label20(k), 376, 264, "Tran Name", kScreenWhite);
   }
   StyleScreenLabel(Label16(0), 536, 40, "Special Attributes", kScreenDarkYellow);
@@ -331,7 +317,7 @@ void Form5::RefreshPurchaseFunds(int32_t funds) {
 }
 
 void Form5::SetStatHeadings() {
-  for (int k = 0; k <= 17; ++k) Label3(k).SetCaption(kStatHeadings[k]);
+  for (int k = 0; k <= 17; ++k) Label3(k).SetCaption(kStatColumnTitles[k]);
 }
 
 void Form5::DropChoice() {

@@ -60,10 +60,7 @@ void Upgrade::Label18_Click(int Index) {
   for (int k = 0; k <= FieldNumber(PurchaseColumn::Last); ++k) values[static_cast<size_t>(k)] = ChosenPurchase(k);
   const auto lines = CandidateStatLines(values, StatStyle::Upgrade);
   for (int n = 1; n <= 17; ++n) Label3(n).SetCaption(lines[static_cast<size_t>(n)]);
-  const int passenger = ChosenPurchase(EquipmentField::PassengerType);
-  if ((passenger == 2 || passenger == 3 || (passenger == 1 && ChosenPurchase(EquipmentField::MoveMode) == kMoveModeTowed)) &&
-      !CarriesPassengers(unit_))
-    BuildTransportUpgradeList();
+  if (ChosenTypeTakesTransport() && !CarriesPassengers(unit_)) BuildTransportUpgradeList();
   PrimaryCost = basic::Wrap16(UpgradePrimaryCost(unit_));
   ShowTotal(PrimaryCost + TransportCost);
 }

@@ -28,14 +28,6 @@ namespace {
 constexpr int kCellWidth = 62;
 constexpr int kCellHeight = 52;
 
-const char* const kStoredTitles[18] = {"UNIT NAME",  "SOFT ATTACK", "HARD ATTACK", "AIR ATTACK",  "NAVAL ATTACK",
-                                       "GROUND DEF", "AIR DEF",     "CLOSE DEF",   "TARGET TYPE", "BOMB LOAD",
-                                       "INITIATIVE", "RANGE",       "RECON VALUE", "MOVE MODE",   "MOVEMENT",
-                                       "MAX FUEL",   "MAX AMMO",    "COST"};
-const char* const kTitles[18] = {"Unit Name",  "Soft Attack", "Hard Attack", "Air Attack",     "Naval Attack",
-                                 "Ground Def", "Air Def",     "Close Def",   "Target Type",    "Bombing Factor",
-                                 "Initiative", "Range",       "Recon Value", "Move Mode",      "Movement",
-                                 "Max Fuel",   "Max Ammo",    "Cost"};
 const char* const kTransportCaptions[9] = {"Tran Name", "Tran SA", "Tran HA", "Tran AA", "Tran NA",
                                            "Tran GD",   "Tran AD", "Tran CD", "Tran TT"};
 
@@ -47,11 +39,6 @@ constexpr UnitField kPanelFields[17] = {
     UnitField::TargetType,   UnitField::BombLoad,      UnitField::Initiative,  UnitField::WeaponRange,
     UnitField::SpottingRange, UnitField::MoveMode,     UnitField::MoveRate,    UnitField::MaxFuel,
     UnitField::MaxAmmo};
-
-void StackColumn(ui::ControlArray<ui::Label>& column, int top) {
-  column(0).SetTop(top);
-  for (int k = 1; k <= column.UBound(); ++k) column(k).SetTop(column(k - 1).Top() + column(k - 1).Height());
-}
 
 }  // namespace
 
@@ -93,7 +80,7 @@ void Upgrade::InitializeComponent() {
     StyleScreenLabel(Label15(k), nameX[k], nameY[k], "TRAN ID", kScreenWhite);
   }
   for (int k = 0; k <= 17; ++k) {
-    StyleScreenLabel(Label3(k), 200, 16, kStoredTitles[k], kScreenWhite);
+    StyleScreenLabel(Label3(k), 200, 16, kStatColumnCaptions[k], kScreenWhite);
     StyleScreenLabel(Label20(k), 200, 264, k < 9 ? kTransportCaptions[k] : "Tran Name", kScreenWhite);
   }
   for (int k = 0; k <= 16; ++k) StyleScreenLabel(Label23(k), 368, 16, "ORIGINAL UNIT", kScreenGreen);
@@ -238,8 +225,8 @@ void Upgrade::ShowOriginalUnit() {
   for (int row = 1; row <= 16; ++row) {
     const int v = UnitData(u, kPanelFields[row]);
     if (row == 8) {
-      static const char* const kTargets[4] = {"Soft", "Hard", "Air", "Naval"};
-      if (v >= kTargetSoft && v <= kTargetNaval) Label23(row).SetCaption(kTargets[v]);
+      // Another code leaves the row as it was.
+      if (!TargetTypeName(v).empty()) Label23(row).SetCaption(TargetTypeName(v));
     } else if (row == 13) {
       Label23(row).SetCaption(MoveModeNames.InBounds(v) ? MoveModeNames(v) : basic::CStr(v));
     } else {
@@ -250,7 +237,7 @@ void Upgrade::ShowOriginalUnit() {
 }
 
 void Upgrade::SetUpgradeColumnTitles() {
-  for (int k = 0; k <= 17; ++k) Label3(k).SetCaption(kTitles[k]);
+  for (int k = 0; k <= 17; ++k) Label3(k).SetCaption(kStatColumnTitles[k]);
 }
 
 void Upgrade::Label12_Click() {
