@@ -67,6 +67,20 @@ TEST(ForceScreensSmoke, PurchaseAndUpgradeWindows) {
   upgrade.save(QStringLiteral(TRZ_TEST_TMP "/game_upgrade.png"));
   EXPECT_GE(platform::qt::DistinctColours(upgrade), 50);
   up.Unload();
+
+  // A tank at opening: the stored titles and the transport grid not yet offered.
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::Strength) > 0 &&
+        UnitData(u, UnitField::Class) == kClassTank) {
+      CurUnit = static_cast<int16_t>(u);
+      break;
+    }
+  up.Show();
+  session.ProcessEvents(100);
+  const QImage opening = session.Grab(up);
+  opening.save(QStringLiteral(TRZ_TEST_TMP "/game_upgrade_opening.png"));
+  EXPECT_GE(platform::qt::DistinctColours(opening), 50);
+  up.Unload();
   f.Unload();
 }
 
