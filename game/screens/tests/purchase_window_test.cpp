@@ -386,3 +386,26 @@ TEST_F(PurchaseWindowTest, HoverMarksOnlyTheActionsThatCanBeBought) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(PurchaseWindowTest, ReleaseLineAgesThePriceFactor) {
+  struct Case {
+    int year, month;
+    const char* factor;
+  };
+  // The fixture's types are released in January 1939.
+  for (const Case& c : {Case{1939, 1, " 1.9"}, Case{1939, 2, " 1.8"}, Case{1939, 9, " 1.1"}, Case{1939, 10, " 1"},
+                        Case{1939, 11, " .9"}}) {
+    SCOPED_TRACE(c.factor);
+    GameYear = static_cast<int16_t>(c.year);
+    GameMonth = static_cast<uint8_t>(c.month);
+    Form5& w = Open();
+    Choose(w, kClassInfantry, testing::kRifles);
+    EXPECT_EQ(w.Label16(2).Caption(), std::string("January 1939 -  1945 RF") + c.factor);
+  }
+}
+
+}  // namespace
+}  // namespace game
