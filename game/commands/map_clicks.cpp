@@ -499,11 +499,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     RedrawBuffers();
     ButtonStatus();
     if (NewUnitPending == -1) {
-      int refund = NewUnit(static_cast<int>(UnitField::Cost)) + NewTransport(static_cast<int>(UnitField::Cost));
-      if (NewUnit(static_cast<int>(UnitField::MaxStrength)) == 5) refund /= 2;
-      // Units sold at a tenth of their price (one-point units, late fortifications)
-      // give back no more than was paid.
-      if (refund > PurchasePricePaid) refund = PurchasePricePaid;
+      const int refund = PendingPurchaseRefund();
       const int n = NewUnit(static_cast<int>(UnitField::Nation));
       if (n >= Prestige.LBound(1) && n <= Prestige.UBound(1)) Prestige(n) += refund;
       NewUnitPending = 0;

@@ -1,4 +1,4 @@
-// The purchase, upgrade, casualty and debug windows with only the behaviour the command bar
+// The casualty and debug windows with only the behaviour the command bar
 // needs of them so far: until the windows are built they say so in a message box and
 // change nothing.
 
@@ -14,12 +14,6 @@ void NotYetAvailable(const char* what) {
 }
 }  // namespace
 
-void ShowPurchaseWindow() {
-  NotYetAvailable("purchase");
-}
-void ShowUpgradeWindow() {
-  NotYetAvailable("upgrade");
-}
 void ShowCasualtyWindow() {
   NotYetAvailable("casualty");
 }

@@ -1,7 +1,6 @@
 // The screens' procedures with only the behaviour that the world model needs of them
-// so far; replaced when the purchase screen, the debug window and the deployment list
-// are built. Until then the purchase screen offers only 10-point units, and the
-// deployment list closes at once without placing a unit.
+// so far; replaced when the debug window and the deployment list are built. Until then
+// the deployment list closes at once without placing a unit.
 
 #include "game/screens/screens.h"
 
@@ -19,7 +18,6 @@ namespace game {
 
 int16_t FreeSetupMode = 0;
 
-bool PurchaseSizeLabelBold(int index) { return index == 0; }
 void ValidateUnits() {}
 
 void deploy(int side, int mode) {

@@ -131,12 +131,24 @@ void BuyChosenUnit() {
   }
   if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= price;
   PurchasePricePaid = price;
-  if (PrestigeProduction == 2 && !computer && PurchasedUnit >= 1 && PurchasedUnit <= UnitCount &&
-      Prestige.InBounds(CurNation)) {
-    // The factory keeps its own production points; what is left of them goes back.
-    const int32_t left = Prestige(CurNation);
-    UnitData(PurchasedUnit, UnitField::Cost) = static_cast<int16_t>(left > 32767 ? 32767 : (left < -32768 ? -32768 : left));
-  }
+  StoreFactoryFunds();
+}
+
+int PendingPurchaseRefund() {
+  int refund = NewUnit(UnitField::Cost) + NewTransport(UnitField::Cost);
+  if (NewUnit(UnitField::MaxStrength) == 5) refund /= 2;
+  // Units sold at a tenth of their price (one-point units, late fortifications) give
+  // back no more than was paid.
+  return refund > PurchasePricePaid ? PurchasePricePaid : refund;
+}
+
+void StoreFactoryFunds() {
+  if (PrestigeProduction != 2 || AITurnRunning != 0 || !IsUnit(PurchasedUnit) || !Prestige.InBounds(CurNation)) return;
+  // Only the nation's own factory: another nation's funds are its own, not a copy.
+  if (UnitData(PurchasedUnit, UnitField::Nation) != CurNation) return;
+  // The factory keeps its own production points; what is left of them goes back.
+  const int32_t left = Prestige(CurNation);
+  UnitData(PurchasedUnit, UnitField::Cost) = static_cast<int16_t>(left > 32767 ? 32767 : (left < -32768 ? -32768 : left));
 }
 
 }  // namespace game

@@ -24,5 +24,12 @@ void SelectPurchaseTransport(int entry);
 void BuyChosenUnit();
 // Fills NewUnit and NewTransport from the choice (nothing when no type is chosen).
 void BuildPurchasedUnitRecords();
+// What a bought unit still waiting for its placement gives back when it is dropped:
+// the full prices of its type and transport (half for a 5 Point Unit), never more than
+// the purchase charged.
+int PendingPurchaseRefund();
+// Under the factories production rule, outside a computer turn: the funds of CurNation
+// become the stock of the factory unit PurchasedUnit, when it is a unit of that nation.
+void StoreFactoryFunds();
 
 }  // namespace game
