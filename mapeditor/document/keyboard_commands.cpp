@@ -10,6 +10,7 @@
 #include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_file.h"
+#include "mapeditor/document/pass_pointer.h"
 #include "mapeditor/document/tile_palette.h"
 #include "mapeditor/document/view_drawing.h"
 #include "mapeditor/tiling/auto_tiling.h"
@@ -74,9 +75,11 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
     case ui::vbKeyF7:
       LoadAutosaveMap();
       break;
-    case ui::vbKeyF8:
+    case ui::vbKeyF8: {
+      PassPointer pointer(*this);
       MemoriseAreaPatterns();
       break;
+    }
     case ui::vbKeyUp:
       Picture1.SetFocus();
       if (VScroll1.Value() > VScroll1.Min()) VScroll1.SetValue(VScroll1.Value() - 1);

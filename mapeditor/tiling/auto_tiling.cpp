@@ -251,6 +251,14 @@ void ConnectRoads(int16_t x, int16_t y) {
     for (int s = 1; s <= 6; ++s) HexLayers(x, y, s) = 1;
 }
 
+void ConnectRoadsKeepingRails(int16_t x, int16_t y) {
+  bool rails[7] = {};
+  for (int d = 1; d <= 6; ++d) rails[d] = HexLayers(x, y, d) == kRailLink;
+  ConnectRoads(x, y);
+  for (int d = 1; d <= 6; ++d)
+    if (rails[d]) HexLayers(x, y, d) = kRailLink;
+}
+
 int16_t GetFirstHexSide(int16_t x, int16_t y) {
   for (int d = 1; d <= 6; ++d)
     if (HexLayers(x, y, d) > 0) return HexLayers(x, y, d);
@@ -292,10 +300,16 @@ void MemoriseAreaPatterns() {
   const int x1 = std::min<int>(x0 + ViewColSpan, MapMaxCol);
   const int y0 = ViewTopLeftRow;
   const int y1 = std::min<int>(y0 + ViewRowSpan, MapMaxRow);
+  // The tile family files a tile under the selected tile's terrain, so each forest hex
+  // is memorised with its own tile selected; the palette's tile comes back after.
+  const int16_t keep = SelectedTile;
   for (int x = std::max(x0, 0); x <= x1; ++x)
     for (int y = std::max(y0, 0); y <= y1; ++y)
-      if (HexLayers(x, y, 0) == kTerrainForest)
+      if (HexLayers(x, y, 0) == kTerrainForest) {
+        SelectedTile = HexTile(x, y);
         NewPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
+      }
+  SelectedTile = keep;
 }
 
 void DefaultArea(int& c0, int& c1, int& r0, int& r1) {

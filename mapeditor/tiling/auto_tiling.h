@@ -24,6 +24,9 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result);
 // Sets the hex sides of (x, y) from its tile's road sides; cities, airfields and ports
 // get all six.
 void ConnectRoads(int16_t x, int16_t y);
+// ConnectRoads for the map-wide passes: rail links come only from the side painting,
+// never from a tile, so the sides that carry one keep it.
+void ConnectRoadsKeepingRails(int16_t x, int16_t y);
 // The link value of the first hex side of (x, y), in direction order, that has one;
 // 0 when the hex has no link.
 int16_t GetFirstHexSide(int16_t x, int16_t y);

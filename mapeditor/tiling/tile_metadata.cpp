@@ -30,6 +30,8 @@ int16_t MaxTerrainCode = 0;
 
 namespace {
 
+constexpr const char* kTerrainListFile = "\\data\\terrain.txt";
+
 // Terrain codes of the records of terrain.txt: a label, the count, a label, then per
 // terrain its name, three values, red, green, blue and one value.
 void LoadTerrainTable() {
@@ -37,7 +39,7 @@ void LoadTerrainTable() {
   TerrainColour.Redim(basic::Dim(0, 2), basic::Dim(0, 0));
   MaxTerrainCode = 0;
   files::TextInput in;
-  if (!in.Open("\\data\\terrain.txt")) return;
+  if (!in.Open(kTerrainListFile)) return;
   try {
     in.Skip();
     const int count = in.ReadInt();
@@ -105,20 +107,35 @@ void LoadTileTypes() {
     RebuildTileTypes();
   }
   LoadTerrainTable();
-  // Terrain codes beyond the terrain table would index outside it.
-  for (int t = 0; t <= TileTerrain.UBound(); ++t)
-    if (TileTerrain(t) > MaxTerrainCode) TileTerrain(t) = 0;
+  // A tile whose terrain the terrain list does not reach keeps its code (the list may
+  // simply be short); the readers of names and colours give none for it. Said once.
+  int highest = -1;
+  for (int t = 0; t <= TileTerrain.UBound(); ++t) highest = std::max<int>(highest, TileTerrain(t));
+  if (highest > MaxTerrainCode)
+    ui::MsgBox(ProgramPath(kTerrainListFile) + " lists terrain codes 0 to " +
+                   std::to_string(MaxTerrainCode) +
+                   " only, but tiles of the tile sheet use codes up to " + std::to_string(highest) +
+                   ". Those tiles keep their codes and have no terrain name or colour.",
+               ui::vbExclamation);
 }
 
 void LoadRoadInfo() {
   const int last = TileCount < 0 ? 0 : TileCount;
   TileIsRoad.Redim(basic::Dim(0, last));
   basic::Array<uint8_t> sides(basic::Dim(0, 5), basic::Dim(0, last));
+  // A missing file is created empty: no tile has a road side then. A file that cannot
+  // be opened or read is named in a message, and the tiles read so far stay.
+  const char* const path = "\\mapedit\\roadinfo.dat";
   files::BinaryFile f;
-  if (files::Exists("\\mapedit\\roadinfo.dat") && f.OpenReadOnly("\\mapedit\\roadinfo.dat")) {
-    f.GetArray(1, sides);
-    f.Close();
+  try {
+    if (!files::Exists(path) ? !f.Open(path) : !f.OpenReadOnly(path))
+      ui::MsgBox(ProgramPath(path));
+    else
+      f.GetArray(1, sides);
+  } catch (const std::exception&) {
+    ui::MsgBox(ProgramPath(path));
   }
+  f.Close();
   // A side counts when its byte is above 0, whatever its value: adding the six bytes
   // up in one byte would wrap and lose a road tile.
   int roads = 0;

@@ -6,6 +6,7 @@
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_file.h"
+#include "mapeditor/document/pass_pointer.h"
 #include "mapeditor/document/view_drawing.h"
 #include "mapeditor/tiling/auto_tiling.h"
 #include "mapeditor/tiling/map_passes.h"
@@ -15,28 +16,6 @@
 namespace mapeditor {
 
 namespace basic = platform::basic;
-
-namespace {
-
-// The hourglass over the main window and its hex-side strip while a pass runs.
-class PassPointer {
- public:
-  explicit PassPointer(Form1& window) : window_(window) {
-    window_.SetMousePointer(ui::vbHourglass);
-    window_.Picture2.SetMousePointer(ui::vbHourglass);
-  }
-  ~PassPointer() {
-    window_.SetMousePointer(ui::vbArrow);
-    window_.Picture2.SetMousePointer(ui::vbArrow);
-  }
-  PassPointer(const PassPointer&) = delete;
-  PassPointer& operator=(const PassPointer&) = delete;
-
- private:
-  Form1& window_;
-};
-
-}  // namespace
 
 void Form1::autoredrawroads_Click() {
   if (DefaultAreaWholeMap == kOn) WriteAutosaveMap();

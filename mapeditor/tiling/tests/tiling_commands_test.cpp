@@ -2,6 +2,7 @@
 // road painted with Auto-Tile on and linked by "Fill in Possible Road connections".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "mapeditor/document/editor_state.h"
@@ -93,6 +94,23 @@ TEST_F(TilingCommands, TerrainAndTileCommandsUndoAndRedraw) {
   EXPECT_EQ(main().Label3.Caption(), b::Str(c1) + "," + b::Str(r1 + 1));
   s->ClickMenu(main().MemorizeRoads);
   EXPECT_EQ(main().Label3.Caption(), b::Str(MapMaxCol) + " / " + b::Str(MapMaxCol));
+}
+
+TEST_F(TilingCommands, KeyF8MemorisesTheViewsForestsUnderTheHourglass) {
+  OpenMap(root / "scenario", "duel.map");
+  int forests = 0;
+  for (int x = 1; x <= std::min<int>(1 + ViewColSpan, MapMaxCol); ++x)
+    for (int y = 1; y <= std::min<int>(1 + ViewRowSpan, MapMaxRow); ++y)
+      forests += HexLayers(x, y, 0) == kTerrainForest;
+  ASSERT_GT(forests, 0);
+  SelectedTile = 0;
+  Key(ui::vbKeyF8);
+  EXPECT_EQ(SelectedTile, 0);
+  EXPECT_TRUE(fs::exists(root / "mapedit" / "tilep08"));
+  EXPECT_FALSE(fs::exists(root / "mapedit" / ("tilep" + b::Format(TerrainOfTile(0), "00"))));
+  // The pass ends as every pass does: the arrow over the window and the strip.
+  EXPECT_EQ(main().MousePointer(), ui::vbArrow);
+  EXPECT_EQ(main().Picture2.MousePointer(), ui::vbArrow);
 }
 
 TEST_F(TilingCommands, RoadsPaintedWithAutoTileConnectOnBothSides) {
