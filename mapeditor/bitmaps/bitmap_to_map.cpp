@@ -8,6 +8,7 @@
 #include "mapeditor/bitmaps/image_bytes.h"
 #include "mapeditor/bitmaps/replace_colour.h"
 #include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/hex_names.h"
 #include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/new_map.h"
 #include "mapeditor/tiling/auto_tiling.h"
@@ -36,6 +37,16 @@ void Form4::bmp2map_Click() {
                ui::vbExclamation);
     return;
   }
+  // The new map takes the picture's name: a map of that name loses its hex names, so
+  // the user says first whether it may be replaced.
+  const std::string mapPath = b::Left(BitmapFilePath, b::Len(BitmapFilePath) - 3) + "map";
+  if ((files::Exists(mapPath) || files::Exists(WithExtension(mapPath, "ndx")) ||
+       files::Exists(WithExtension(mapPath, "str"))) &&
+      ui::MsgBox(mapPath +
+                     " already exists.\rThe new map takes its name and its hex names are deleted. "
+                     "Continue ?",
+                 ui::vbYesNo + ui::vbDefaultButton2) != ui::vbYes)
+    return;
   // Choosing the conversion makes clicks convert again after Replace Colour.
   ReplaceColourMode = 0;
   BitmapToMapMode = -1;
@@ -44,7 +55,7 @@ void Form4::bmp2map_Click() {
   MapMaxCol = static_cast<int16_t>(width);
   MapMaxRow = static_cast<int16_t>(height);
   MapFileName = b::Left(BitmapFileName, b::Len(BitmapFileName) - 3) + "map";
-  MapFilePath = b::Left(BitmapFilePath, b::Len(BitmapFilePath) - 3) + "map";
+  MapFilePath = mapPath;
   CreateNewMap();
   ConvertedPixels.Redim(b::Dim(0, width), b::Dim(0, height));
 }

@@ -93,11 +93,14 @@ void Form1::mPaste_Click() {
       return;
     }
     PasteBlock(block, CurrentHexCol, CurrentHexRow);
-  } else if (BlockMinCol != kBlockUnset) {
-    // Nothing copied yet: the marked block is copied within the map directly.
-    const int dx = CurrentHexCol - BlockMinCol, dy = CurrentHexRow - BlockMinRow;
-    for (int x = BlockMinCol; x <= BlockMaxCol; ++x)
-      for (int y = BlockMinRow; y <= BlockMaxRow; ++y)
+  } else {
+    // Nothing copied yet: the marked block (hex (0, 0) when none is marked) is copied
+    // within the map directly.
+    const int c0 = Corner(BlockMinCol), c1 = Corner(BlockMaxCol);
+    const int r0 = Corner(BlockMinRow), r1 = Corner(BlockMaxRow);
+    const int dx = CurrentHexCol - c0, dy = CurrentHexRow - r0;
+    for (int x = c0; x <= c1; ++x)
+      for (int y = r0; y <= r1; ++y)
         if (OnMap(x + dx, y + dy) && OnMap(x, y)) HexTile(x + dx, y + dy) = HexTile(x, y);
   }
   RedrawBuffers();

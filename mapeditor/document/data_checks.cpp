@@ -84,7 +84,8 @@ int32_t RepairHexData() {
 
 bool FindNextProblem(int& col, int& row) {
   for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) ConnectRoads(static_cast<int16_t>(c), static_cast<int16_t>(r));
+    for (int r = 0; r <= MapMaxRow; ++r)
+      ConnectRoadsKeepingRails(static_cast<int16_t>(c), static_cast<int16_t>(r));
   // The search starts at the view's left column and, past the right edge, goes on
   // from column 0, so that no problem is missed because it lies left of the view.
   const int start = std::clamp<int>(ViewTopLeftCol, 0, MapMaxCol);

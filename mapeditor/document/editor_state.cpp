@@ -100,6 +100,7 @@ gdi::Surface SmallFlagStripDC;
 
 int32_t DocumentNumber = 0;
 int32_t AutosaveDocumentNumber = -1;
+std::string AutosaveMapPath;
 
 void ResetEditorState() {
   MapMaxCol = MapMaxRow = 0;
@@ -139,6 +140,7 @@ void ResetEditorState() {
   BitmapToMapMode = 0;
   BlockMinCol = BlockMaxCol = BlockMinRow = BlockMaxRow = kBlockUnset;
   AutosaveDocumentNumber = -1;
+  AutosaveMapPath.clear();
 }
 
 void AllocateMapArrays() {

@@ -170,8 +170,12 @@ extern gdi::Surface SmallFlagStripDC;          // 9 x 9 cells
 // Counts the maps the editor has held in this run (each new, opened or imported map
 // gets the next number); the undo copy records the number of the map it was written
 // for, so that Undo never restores another map's copy.
+// The copy also records the path of the map it was written for, so that the same map
+// opened again still finds it. A copy of an earlier run (number -1) is taken for any map
+// of its size: the file does not say whose copy it is.
 extern int32_t DocumentNumber;
 extern int32_t AutosaveDocumentNumber;
+extern std::string AutosaveMapPath;
 
 // Every value of the document and the editor state back to its value at program start.
 void ResetEditorState();

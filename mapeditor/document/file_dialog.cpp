@@ -199,14 +199,23 @@ void LoadSave::Command1_Click() {
         ui::MsgBox("Choose a KW set file (.set); nothing was imported.", ui::vbExclamation);
         break;
       }
+      // The import prepares empty hex-name files in the program folder; the map in
+      // hand keeps its file, names and caption until the import has succeeded.
+      const std::string oldKWSet = KWSetPath, oldIndex = HexNameIndexPath,
+                        oldStrings = HexNameStringPath;
       KWSetPath = ChosenFilePath;
-      MapFileName.clear();
-      MainWindow().SetCaption(EditingCaption(name));
-      MapFilePath = ProgramPath("\\newmap.map");
       HexNameStringPath = ProgramPath("\\newmap.str");
       HexNameIndexPath = ProgramPath("\\newmap.ndx");
       LoadSaveFolder = folder;
-      ImportKWSet();
+      if (!ImportKWSet()) {
+        KWSetPath = oldKWSet;
+        HexNameIndexPath = oldIndex;
+        HexNameStringPath = oldStrings;
+        break;
+      }
+      MapFileName.clear();
+      MainWindow().SetCaption(EditingCaption(name));
+      MapFilePath = ProgramPath("\\newmap.map");
       if (!files::Exists(HexNameStringPath)) OpenHexNameFiles();
       ReopenHexNameFiles();
       break;

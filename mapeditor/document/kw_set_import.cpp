@@ -154,7 +154,8 @@ bool ImportKWSet() {
   OpenHexNameFiles();
   AllocateMapArrays();
   StartNewDocument();
-  SetScrollRanges();
+  FillHexPixelTable();
+  StartViewAtTopLeft();
   for (int r = 0; r <= kw.maxRow; ++r)
     for (int c = 0; c <= kw.maxCol; ++c) {
       const int terrain = TerrainOfTile(kw.tile(c, r));
@@ -201,7 +202,6 @@ bool ImportKWSet() {
                    "type, nation or hex does not fit this map, nation set or equipment file.",
                ui::vbInformation);
 
-  FillHexPixelTable();
   UnloadJumpMap();
   DrawStrategicMap();
   RedrawBuffers();

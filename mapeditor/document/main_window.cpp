@@ -107,6 +107,7 @@ void Form1::InitializeComponent() {
   Command3.SetToolTipText("Show Map Tile to select.");
   Command3.Move(122, 0, 65, 25);
   Command5.SetCaption("clear hex sides");
+  Command5.SetToolTipText("Clear the road and rail sides of each hex you click.");
   Command5.Move(187, 0, 96, 25);
   Command6.SetCaption("deployment hexes on/off");
   Command6.SetToolTipText("Set KW/LQ style deployment hexes.");

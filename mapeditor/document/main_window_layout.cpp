@@ -43,7 +43,6 @@ void Form1::LayOut(bool startUp) {
 
   HScroll1.Move(Picture1.Left(), Picture1.Top() + Picture1.Height(), Picture1.Width());
   HScroll1.SetMin(1);
-  HScroll1.SetMax(ScrollMaximum(MapMaxCol, ViewColSpan));
   HScroll1.SetLargeChange(startUp ? std::max<int>(1, ViewColSpan) : 10);
   HScroll1.SetSmallChange(1);
   Picture2.SetTop(HScroll1.Top() + HScroll1.Height());
@@ -52,12 +51,10 @@ void Form1::LayOut(bool startUp) {
   VScroll1.Move(Picture1.Left() + Picture1.Width(), Picture1.Top(), VScroll1.Width(),
                 Picture1.Height());
   VScroll1.SetMin(1);
-  VScroll1.SetMax(ScrollMaximum(MapMaxRow, ViewRowSpan));
   VScroll1.SetLargeChange(startUp ? std::max<int>(1, ViewRowSpan) : 10);
   VScroll1.SetSmallChange(1);
-  // The bars follow the view back to its top-left hex.
-  HScroll1.SetValueSilently(1);
-  VScroll1.SetValueSilently(1);
+  // The view goes back to its top-left hex, the bars with it.
+  StartViewAtTopLeft();
 
   Command1.Move(Text1.Left() + Text1.Width(), Text1.Top());
   Command3.Move(Command1.Left() + Command1.Width(), Command1.Top());

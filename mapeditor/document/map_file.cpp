@@ -10,6 +10,7 @@
 #include "mapeditor/document/scrolling.h"
 #include "mapeditor/document/view_drawing.h"
 #include "platform/basic/strings.h"
+#include "platform/files/paths.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/pictures.h"
 
@@ -65,11 +66,7 @@ bool LoadMap() {
   StartNewDocument();
   FillHexPixelTable();
   main.Picture1.Cls();
-  ViewTopLeftCol = 1;
-  ViewTopLeftRow = 1;
-  SetScrollRanges();
-  main.HScroll1.SetValueSilently(1);
-  main.VScroll1.SetValueSilently(1);
+  StartViewAtTopLeft();
   if (map.hasObjectives) {
     NumObjectives = map.numObjectives;
     Objectives = std::move(map.objectives);
@@ -78,8 +75,13 @@ bool LoadMap() {
   if (set.empty() && !NationSetName.empty()) set = NationSetName;
   if (set != NationSetName) {
     ControlWindow().Unload();
+    // A set that cannot be loaded leaves the set in use, name and nations together.
+    const std::string previous = NationSetName;
     NationSetName = set;
-    if (LoadNationSet()) LoadFlagBitmaps();
+    if (LoadNationSet())
+      LoadFlagBitmaps();
+    else
+      NationSetName = previous;
   }
   RedrawBuffers();
   // A file without an objective table gets one built from its features.
@@ -116,18 +118,33 @@ bool SaveMap() {
 
 void WriteAutosaveMap() {
   MainWindow().Label3.SetCaption("Writing map data");
-  if (WriteWholeFile(ProgramPath(kAutosavePath), MapFileBytes(false)))
+  if (WriteWholeFile(ProgramPath(kAutosavePath), MapFileBytes(false))) {
     AutosaveDocumentNumber = DocumentNumber;
-  else
+    AutosaveMapPath = MapFilePath;
+  } else {
     Report("The undo copy " + ProgramPath(kAutosavePath) + " could not be written.");
+  }
 }
+
+namespace {
+
+// True when the undo copy was written in this run for another map than the one in hand:
+// another document that is not the same map file opened again. A copy of an earlier
+// run belongs to no map known here and is taken when its size fits.
+bool CopyOfAnotherMap() {
+  if (AutosaveDocumentNumber < 0 || AutosaveDocumentNumber == DocumentNumber) return false;
+  if (AutosaveMapPath.empty() || MapFilePath.empty()) return true;
+  return platform::files::Resolve(AutosaveMapPath) != platform::files::Resolve(MapFilePath);
+}
+
+}  // namespace
 
 bool LoadAutosaveMap() {
   std::string bytes;
   MapFileContents copy;
   std::string error;
   const std::string path = ProgramPath(kAutosavePath);
-  if (AutosaveDocumentNumber != DocumentNumber || !ReadWholeFile(path, bytes)) {
+  if (CopyOfAnotherMap() || !ReadWholeFile(path, bytes)) {
     Report("There is no undo copy of this map: nothing was restored.");
     return false;
   }

@@ -13,8 +13,8 @@ bool LoadMap();
 bool SaveMap();
 // Writes the undo copy of the map.
 void WriteAutosaveMap();
-// Restores the map from the undo copy written for it; refuses, with a message, a copy
-// of another map or of another size.
+// Restores the map from the undo copy, which outlives the run; refuses, with a message,
+// a copy written in this run for another map, or a copy of another size.
 bool LoadAutosaveMap();
 // The older headerless layout.
 bool LoadMapOld();

@@ -111,7 +111,7 @@ void CreateNewMap() {
   FillHexPixelTable();
   UnloadJumpMap();
   DrawStrategicMap();
-  SetScrollRanges();
+  StartViewAtTopLeft();
   RedrawBuffers();
 }
 

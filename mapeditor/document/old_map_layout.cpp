@@ -112,11 +112,7 @@ bool LoadMapOld() {
   StartNewDocument();
   FillHexPixelTable();
   main.Picture1.Cls();
-  ViewTopLeftCol = 1;
-  ViewTopLeftRow = 1;
-  SetScrollRanges();
-  main.HScroll1.SetValueSilently(1);
-  main.VScroll1.SetValueSilently(1);
+  StartViewAtTopLeft();
   RedrawBuffers();
   BuildObjectiveList();
   UnloadJumpMap();

@@ -77,6 +77,15 @@ void SetScrollRanges() {
   main.VScroll1.SetMax(ScrollMaximum(MapMaxRow, ViewRowSpan));
 }
 
+void StartViewAtTopLeft() {
+  Form1& main = MainWindow();
+  ViewTopLeftCol = 1;
+  ViewTopLeftRow = 1;
+  main.HScroll1.SetValueSilently(1);
+  main.VScroll1.SetValueSilently(1);
+  SetScrollRanges();
+}
+
 void Form1::HScroll1_Change() {
   if (CentringOn == 0) {
     const int value = std::max(1, HScroll1.Value());

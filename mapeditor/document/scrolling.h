@@ -18,6 +18,10 @@ void ScrollDown();
 // ViewRowSpan, never below 1, so that the view never starts left of column 1 or above
 // row 1 on a map smaller than the view.
 void SetScrollRanges();
+// Puts the view at its top-left hex (1, 1) with both bars' values there, and only then
+// fits the bars' maxima to the map, so that lowering a maximum never moves a bar (and,
+// through its change event, the view) away from the view's position.
+void StartViewAtTopLeft();
 // The maximum of a bar for a map's highest index and the view's span.
 int ScrollMaximum(int mapMax, int span);
 

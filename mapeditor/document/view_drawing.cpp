@@ -77,6 +77,21 @@ void DrawWholeView() {
   BlitPic1();
 }
 
+namespace {
+
+// The masked pieces of the sides of (col, row) that carry `link`, from a strip of six
+// cells (cell k - 1 for side k).
+void DrawSides(gdi::Surface& buffer, int col, int row, int x, int y, int link,
+               const gdi::Surface& strip, const gdi::Surface& mask) {
+  for (int k = 1; k <= 6; ++k) {
+    if (HexLayers(col, row, k) != link) continue;
+    BitBlt(buffer, x, y, TileWidth, TileHeight, mask, (k - 1) * TileWidth, 0, SRCAND);
+    BitBlt(buffer, x, y, TileWidth, TileHeight, strip, (k - 1) * TileWidth, 0, SRCPAINT);
+  }
+}
+
+}  // namespace
+
 void Print_hex(int16_t col, int16_t row, int16_t mode) {
   if (!OnMap(col, row)) return;
   const int x = HexPixel(col, row, 0) - (ViewTopLeftCol - 1) * HexColPixels;
@@ -92,16 +107,9 @@ void Print_hex(int16_t col, int16_t row, int16_t mode) {
   }
   DrawHexOutline(buffer, x, y);
   DrawControlOverlay(buffer, col, row, x, y);
-  for (int k = 1; k <= 6; ++k) {
-    const int link = HexLayers(col, row, k);
-    if (link == kRoadLink && RoadPaintMode > 0) {
-      BitBlt(buffer, x, y, TileWidth, TileHeight, RoadMaskDC, (k - 1) * TileWidth, 0, SRCAND);
-      BitBlt(buffer, x, y, TileWidth, TileHeight, RoadDC, (k - 1) * TileWidth, 0, SRCPAINT);
-    } else if (link == kRailLink) {
-      BitBlt(buffer, x, y, TileWidth, TileHeight, RailMaskDC, (k - 1) * TileWidth, 0, SRCAND);
-      BitBlt(buffer, x, y, TileWidth, TileHeight, RailDC, (k - 1) * TileWidth, 0, SRCPAINT);
-    }
-  }
+  // All road sides first, then all rail sides, so that a rail always lies over a road.
+  if (RoadPaintMode > 0) DrawSides(buffer, col, row, x, y, kRoadLink, RoadDC, RoadMaskDC);
+  DrawSides(buffer, col, row, x, y, kRailLink, RailDC, RailMaskDC);
   DrawHighlightMarks(buffer, col, row, mode, x, y);
 }
 

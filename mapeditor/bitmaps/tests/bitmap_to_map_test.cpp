@@ -5,9 +5,12 @@
 #include "mapeditor/document/tile_palette.h"
 #include "mapeditor/tiling/tile_metadata.h"
 #include "platform/files/paths.h"
+#include "platform/ui/constants.h"
 
 namespace mapeditor::testing {
 namespace {
+
+namespace ui = platform::ui;
 
 // Multiples of the reduction value, so that the reduction keeps them.
 constexpr Rgb kA = {4, 8, 12};
@@ -87,6 +90,32 @@ TEST_F(BitmapTest, APictureBecomesAMapColourByColour) {
   ClickPixel(35, 25);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(MapMaxCol, 6);
+}
+
+TEST_F(BitmapTest, ConvertingOntoAnExistingMapsNameAsksFirst) {
+  Write("conv.bmp", Filled(5, 4, kA));
+  WriteBytes(pictures / "conv.map", "a map");
+  WriteBytes(pictures / "conv.ndx", std::string(4, '\x01'));
+  WriteBytes(pictures / "conv.str", "Hill 112            ");
+  Load("conv.bmp");
+  const int16_t cols = MapMaxCol;
+  const std::string name = MapFileName;
+  s->ClearRecords();
+  s->AnswerMsgBox(ui::vbNo);
+  s->ClickMenu(utility().bmp2map);
+  ASSERT_EQ(s->MessageBoxes().size(), 1u);
+  EXPECT_NE(s->MessageBoxes()[0].prompt.find("conv.map already exists"), std::string::npos);
+  EXPECT_EQ(BitmapToMapMode, 0);
+  EXPECT_EQ(MapMaxCol, cols);
+  EXPECT_EQ(MapFileName, name);
+  EXPECT_EQ(ReadBytes(pictures / "conv.str"), "Hill 112            ");
+  // Yes makes the new map of that name.
+  s->AnswerMsgBox(ui::vbYes);
+  s->ClickMenu(utility().bmp2map);
+  EXPECT_EQ(BitmapToMapMode, -1);
+  EXPECT_EQ(MapMaxCol, 5);
+  EXPECT_EQ(MapFileName, "conv.map");
+  EXPECT_EQ(fs::file_size(pictures / "conv.str"), 0u);
 }
 
 TEST_F(BitmapTest, SectorPiecesCoverThePictureOnceWithTheirNumbers) {

@@ -8,8 +8,10 @@
 
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/file_dialog.h"
+#include "mapeditor/document/hex_names.h"
 #include "mapeditor/document/kw_scenario.h"
 #include "mapeditor/document/kw_set_import.h"
+#include "mapeditor/document/new_map.h"
 #include "mapeditor/document/objective_list.h"
 #include "mapeditor/document/old_map_layout.h"
 #include "mapeditor/document/tests/editor_test.h"
@@ -226,6 +228,83 @@ TEST_F(Imports, ADamagedOrIncompleteKWSetLeavesTheMap) {
   ASSERT_TRUE(ParseKWScenario(KWScenarioFile(1, 2, 0, many, {}, {}), "x", scn, error));
   EXPECT_EQ(scn.victoryHexes.size(), 20u);
   EXPECT_FALSE(ParseKWScenario(std::string(100, '\0'), "x", scn, error));
+}
+
+TEST_F(Imports, AFailedKWImportChangesNothing) {
+  SaveAs(root / "maps", "kept");
+  WriteHexName(3, 3, "Hill 112");
+  const std::string caption = main().Caption(), path = MapFilePath;
+  // A good KW map whose scenario is missing.
+  WriteBytes(root / "kw" / "map02.set", KWMapFile(0, 0, {0}, {0}, {plainTile}));
+  s->ClearRecords();
+  ShowFileDialog(2, ".set");
+  FileDialog().Dir1.SetPath((root / "kw").string());
+  FileDialog().Text1.SetText("map02.set");
+  s->Click(FileDialog().Command1);
+  ASSERT_EQ(s->MessageBoxes().size(), 1u);
+  EXPECT_NE(s->MessageBoxes()[0].prompt.find("Nothing was imported"), std::string::npos);
+  EXPECT_EQ(main().Caption(), caption);
+  EXPECT_EQ(MapFilePath, path);
+  EXPECT_EQ(MapFileName, "kept.map");
+  EXPECT_TRUE(KWSetPath.empty());
+  EXPECT_EQ(ReadHexName(3, 3).substr(0, 8), "Hill 112");
+  // Save writes the map in hand where it came from; Save As writes no scenario file.
+  s->ClickMenu(main().menu_file_save);
+  EXPECT_FALSE(fs::exists(root / "newmap.map"));
+  SaveAs(root / "maps", "other");
+  EXPECT_TRUE(fs::exists(root / "maps" / "other.map"));
+  EXPECT_FALSE(fs::exists(root / "maps" / "other.scn"));
+}
+
+TEST_F(Imports, OpeningOrImportingStartsTheViewAtItsTopLeft) {
+  // A KW map narrower than the big map below and higher than it.
+  const int kwHexes = 3 * 301;
+  WriteBytes(root / "kw" / "map07.set",
+             KWMapFile(2, 300, std::vector<int>(kwHexes), std::vector<int>(kwHexes),
+                       std::vector<int>(kwHexes, plainTile)));
+  WriteBytes(root / "kw" / "game007.scn", KWScenarioFile(1, 2, 0, {}, {}, {}));
+  WriteBytes(root / "data" / "tankgear.eqp", OlderEquipmentFile({"Infantry"}));
+  auto scrolledOnABigMap = [&](int rows = 200) {
+    MapMaxCol = 200;
+    MapMaxRow = static_cast<int16_t>(rows);
+    MapFileName = "big.map";
+    MapFilePath = ProgramPath("\\big.map");
+    CreateNewMap();
+    main().HScroll1.SetValue(150);
+    main().VScroll1.SetValue(rows - 40);
+    ASSERT_EQ(ViewTopLeftCol, 150);
+    s->ClearRecords();
+  };
+  auto expectAtTopLeft = [&](const char* what) {
+    EXPECT_EQ(ViewTopLeftCol, 1) << what;
+    EXPECT_EQ(ViewTopLeftRow, 1) << what;
+    EXPECT_EQ(main().HScroll1.Value(), 1) << what;
+    EXPECT_EQ(main().VScroll1.Value(), 1) << what;
+    for (const std::string& text : s->MessageTexts())
+      EXPECT_EQ(text.find("Subscript"), std::string::npos) << what << ": " << text;
+  };
+  // A map narrower than the big one, yet wider and higher than the view.
+  MapMaxCol = 100;
+  MapMaxRow = 90;
+  MapFilePath = ProgramPath("\\narrower.map");
+  CreateNewMap();
+  SaveAs(root / "maps", "narrower");
+  scrolledOnABigMap();
+  OpenMap(root / "maps", "narrower.map");
+  expectAtTopLeft("open");
+  scrolledOnABigMap();
+  OpenMap(root / "scenario", "duel.map");
+  expectAtTopLeft("open smaller than the view");
+  scrolledOnABigMap(100);
+  ShowFileDialog(2, ".set");
+  FileDialog().Dir1.SetPath((root / "kw").string());
+  FileDialog().Text1.SetText("map07.set");
+  s->Click(FileDialog().Command1);
+  EXPECT_EQ(MapMaxCol, 3);
+  expectAtTopLeft("import");
+  scrolledOnABigMap();
+  main().LayOut(false);
+  expectAtTopLeft("layout");
 }
 
 TEST(KWScenarioSides, UnitsTakeTheSideOfTheirNation) {

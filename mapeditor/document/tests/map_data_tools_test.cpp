@@ -22,6 +22,7 @@
 #include "mapeditor/document/tile_palette.h"
 #include "mapeditor/document/view_drawing.h"
 #include "mapeditor/tiling/tile_metadata.h"
+#include "platform/gdi/blit.h"
 #include "platform/ui/constants.h"
 
 namespace mapeditor::testing {
@@ -228,6 +229,50 @@ TEST_F(MapTools, ProblemSearchFindsEachPlantedProblemAndMovesTheView) {
   EXPECT_EQ(CountRoadHexes(), 1);
   s->ClickMenu(main().mCountRoads);
   EXPECT_EQ(s->MessageTexts().back(), "1 road hexes on map.");
+}
+
+TEST_F(MapTools, ProblemSearchKeepsRailLinks) {
+  Blank(10, 10);
+  // Rails painted by hand on two facing sides of plain hexes, beside an owned city.
+  HexLayers(5, 5, 2) = kRailLink;
+  HexLayers(5, 6, 5) = kRailLink;
+  Set(2, 2, kTerrainCity, plainTile);
+  HexOwner(2, 2, 0) = 1;
+  int col = 0, row = 0;
+  FindNextProblem(col, row);
+  EXPECT_EQ(HexLayers(5, 5, 2), kRailLink);
+  EXPECT_EQ(HexLayers(5, 6, 5), kRailLink);
+}
+
+TEST_F(MapTools, PasteWithoutBufferOrBlockCopiesHexZero) {
+  Blank(10, 10);
+  HexTile(0, 0) = static_cast<int16_t>(seaTile);
+  BlockMinCol = BlockMaxCol = BlockMinRow = BlockMaxRow = kBlockUnset;
+  ASSERT_FALSE(fs::exists(root / "copybuff.dat"));
+  CurrentHexCol = 4;
+  CurrentHexRow = 3;
+  s->ClickMenu(main().mPaste);
+  EXPECT_EQ(HexTile(4, 3), seaTile);
+  EXPECT_EQ(HexTile(4, 4), plainTile);
+}
+
+TEST_F(MapTools, RailSidesLieOverRoadSides) {
+  Blank(10, 10);
+  // A road leaves by side 2, a rail by side 1: the rail is drawn after every road.
+  HexLayers(3, 3, 1) = kRailLink;
+  HexLayers(3, 3, 2) = kRoadLink;
+  RoadPaintMode = 2;
+  Print_hex(3, 3, 0);
+  const gdi::Surface drawn = ViewBufferDC;
+  // The same hex with its road only, and the rail piece put over it by hand.
+  HexLayers(3, 3, 1) = kNoLink;
+  Print_hex(3, 3, 0);
+  const int x = HexPixel(3, 3, 0) - (ViewTopLeftCol - 1) * HexColPixels;
+  const int y = HexPixel(3, 3, 1) - (ViewTopLeftRow - 1) * HexRowPixels;
+  using platform::gdi::BitBlt;
+  BitBlt(ViewBufferDC, x, y, TileWidth, TileHeight, RailMaskDC, 0, 0, platform::gdi::SRCAND);
+  BitBlt(ViewBufferDC, x, y, TileWidth, TileHeight, RailDC, 0, 0, platform::gdi::SRCPAINT);
+  EXPECT_TRUE(drawn == ViewBufferDC);
 }
 
 TEST_F(MapTools, OneSidedLinksAreRemovedOnTheWay) {

@@ -197,6 +197,33 @@ TEST_F(MapFiles, UndoRestoresTheCopyOfThisMapOnly) {
   EXPECT_EQ(HexTile, duel);
   ASSERT_EQ(s->MessageBoxes().size(), 1u);
   EXPECT_NE(s->MessageBoxes()[0].prompt.find("no undo copy"), std::string::npos);
+  // A new map of the same size made in this run is another map too.
+  MapMaxCol = 32;
+  MapMaxRow = 30;
+  MapFilePath = ProgramPath("\\newmap.map");
+  CreateNewMap();
+  const auto blank = HexTile;
+  s->ClearRecords();
+  s->AnswerMsgBox(ui::vbOK);
+  Key(ui::vbKeyF7);
+  EXPECT_EQ(HexTile, blank);
+  EXPECT_EQ(s->MessageBoxes().size(), 1u);
+
+  // The same map opened again finds its copy, in this run and after a restart.
+  for (const bool restart : {false, true}) {
+    if (restart) {
+      MainWindow().Unload();
+      MainWindow().Show();
+    }
+    OpenMap(root / "maps", "undo.map");
+    HexTile(2, 2) = static_cast<int16_t>(before(2, 2) + 1);
+    HexOwner(4, 4, 1) = 0;
+    s->ClearRecords();
+    Key(ui::vbKeyF7);
+    EXPECT_TRUE(s->MessageBoxes().empty()) << restart;
+    EXPECT_EQ(HexTile, before) << restart;
+    EXPECT_EQ(HexOwner(4, 4, 1), kPrimaryObjective) << restart;
+  }
 }
 
 // A map file of an older version: header, size 2 x 1, arrays, then what the version
@@ -269,7 +296,11 @@ TEST_F(MapFiles, AMapNamingAnotherSetSwitchesToIt) {
   ASSERT_EQ(s->MessageBoxes().size(), 1u);
   EXPECT_NE(s->MessageBoxes()[0].prompt.find(NationsFilePath("..\\..\\etc")), std::string::npos);
   EXPECT_EQ(NationsFilePath("..\\..\\etc").find(".."), std::string::npos);
-  EXPECT_EQ(NationCount, 2);  // the nations stay as they were
+  EXPECT_EQ(NationCount, 2);  // the nations stay as they were, and so does their name
+  EXPECT_EQ(NationSetName, "europe");
+  SaveAs(root / "old", "saved");
+  const std::string saved = ReadBytes(root / "old" / "saved.map");
+  EXPECT_EQ(saved.substr(saved.size() - 6), "europe");
 }
 
 TEST_F(MapFiles, HexNamesAreWrittenAtOnce) {

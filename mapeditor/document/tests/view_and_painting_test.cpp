@@ -284,6 +284,10 @@ TEST_F(ViewAndPainting, TheLayoutFollowsOnlyAMaximizedWindow) {
   EXPECT_EQ(main().HScroll1.Left(), main().Picture1.Left());
   EXPECT_EQ(main().VScroll1.Left(), main().Picture1.Left() + main().Picture1.Width());
   EXPECT_EQ(main().Command2.Left(), main().Command6.Left() + main().Command6.Width());
+  // Every tool button of the top row says what it does.
+  for (ui::CommandButton* button :
+       {&main().Command1, &main().Command3, &main().Command5, &main().Command6})
+    EXPECT_FALSE(button->ToolTipText().empty()) << button->Caption();
 }
 
 TEST_F(ViewAndPainting, PaletteKeysAndMenuOpenTheTileWindows) {
