@@ -14,10 +14,9 @@
 
 #include "fuzz/fuzz_support.h"
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/start_up.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/hex_geometry.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/auto_tiling.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/files/install_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_format.h"
-#include "mapeditor/document/view_drawing.h"
 #include "platform/files/install_folder.h"
-#include "platform/ui/message_box.h"
 
 namespace mapeditor {
 
@@ -75,35 +72,13 @@ void PasteBlock(const TileBlock& block, int col, int row) {
     }
 }
 
-void Form1::mCopy_Click() {
-  const std::string path = ProgramPath(kCopyBufferPath);
-  if (!WriteWholeFile(path, CopyBufferBytes()))
-    platform::ui::MsgBox("The copy buffer " + path + " could not be written.",
-                         platform::ui::vbExclamation);
-}
-
-void Form1::mPaste_Click() {
-  const std::string path = ProgramPath(kCopyBufferPath);
-  std::string bytes;
-  if (ReadWholeFile(path, bytes)) {
-    TileBlock block;
-    std::string error;
-    if (!ParseCopyBuffer(bytes, block, error)) {
-      platform::ui::MsgBox(error + " Nothing was pasted.", platform::ui::vbExclamation);
-      return;
-    }
-    PasteBlock(block, CurrentHexCol, CurrentHexRow);
-  } else {
-    // Nothing copied yet: the marked block (hex (0, 0) when none is marked) is copied
-    // within the map directly.
-    const int c0 = Corner(BlockMinCol), c1 = Corner(BlockMaxCol);
-    const int r0 = Corner(BlockMinRow), r1 = Corner(BlockMaxRow);
-    const int dx = CurrentHexCol - c0, dy = CurrentHexRow - r0;
-    for (int x = c0; x <= c1; ++x)
-      for (int y = r0; y <= r1; ++y)
-        if (OnMap(x + dx, y + dy) && OnMap(x, y)) HexTile(x + dx, y + dy) = HexTile(x, y);
-  }
-  RedrawBuffers();
+void CopyBlockWithinMap(int col, int row) {
+  const int c0 = Corner(BlockMinCol), c1 = Corner(BlockMaxCol);
+  const int r0 = Corner(BlockMinRow), r1 = Corner(BlockMaxRow);
+  const int dx = col - c0, dy = row - r0;
+  for (int x = c0; x <= c1; ++x)
+    for (int y = r0; y <= r1; ++y)
+      if (OnMap(x + dx, y + dy) && OnMap(x, y)) HexTile(x + dx, y + dy) = HexTile(x, y);
 }
 
 }  // namespace mapeditor

@@ -3,16 +3,10 @@
 #include <vector>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/hex_names.h"
-#include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/kw_scenario.h"
-#include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_format.h"
-#include "mapeditor/document/scrolling.h"
-#include "mapeditor/document/tile_palette.h"
-#include "mapeditor/document/view_drawing.h"
-#include "mapeditor/tiling/tile_metadata.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "platform/basic/strings.h"
 #include "platform/files/dir.h"
 #include "platform/files/paths.h"
@@ -94,7 +88,7 @@ void CheckFileExists(const std::string& path) {
   if (!files::Exists(path)) ui::MsgBox(path + " not found.", ui::vbOKOnly);
 }
 
-bool ImportKWSet() {
+bool ImportKWSetIntoDocument() {
   namespace b = platform::basic;
   // Everything is read and checked before the map is replaced.
   std::string mapBytes, error;
@@ -154,8 +148,6 @@ bool ImportKWSet() {
   OpenHexNameFiles();
   AllocateMapArrays();
   StartNewDocument();
-  FillHexPixelTable();
-  StartViewAtTopLeft();
   for (int r = 0; r <= kw.maxRow; ++r)
     for (int c = 0; c <= kw.maxCol; ++c) {
       const int terrain = TerrainOfTile(kw.tile(c, r));
@@ -202,18 +194,7 @@ bool ImportKWSet() {
                    "type, nation or hex does not fit this map, nation set or equipment file.",
                ui::vbInformation);
 
-  UnloadJumpMap();
-  DrawStrategicMap();
-  RedrawBuffers();
   return true;
-}
-
-}  // namespace mapeditor
-
-namespace mapeditor {
-
-void Form1::openkwset_Click() {
-  ShowFileDialog(2, ".set");
 }
 
 }  // namespace mapeditor

@@ -170,4 +170,16 @@ bool WriteWholeFile(std::string_view path, std::string_view bytes) {
   return files::FileLen(path) == static_cast<int64_t>(bytes.size());
 }
 
+void InstallMap(MapFileContents& map) {
+  MapMaxCol = map.maxCol;
+  MapMaxRow = map.maxRow;
+  HexLayers = std::move(map.layers);
+  HexTile = std::move(map.tiles);
+  HexOwner = std::move(map.owners);
+  HexDeployment = std::move(map.deployment);
+  HexLandmass = std::move(map.landmass);
+  HexOriginalOwner.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  StartNewDocument();
+}
+
 }  // namespace mapeditor

@@ -6,18 +6,18 @@
 #include <QDir>
 #include <QWidget>
 
-#include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/file_dialog.h"
-#include "mapeditor/document/grid_window.h"
-#include "mapeditor/document/help_windows.h"
-#include "mapeditor/document/jump_map.h"
-#include "mapeditor/document/main_window.h"
-#include "mapeditor/document/new_map.h"
-#include "mapeditor/document/tests/editor_fixture.h"
-#include "mapeditor/document/tile_palette.h"
-#include "mapeditor/tiling/tile_info_windows.h"
 #include "mapeditor/tests/smoke_session.h"
+#include "mapeditor/windows/control_window.h"
+#include "mapeditor/windows/file_dialog.h"
+#include "mapeditor/windows/grid_window.h"
+#include "mapeditor/windows/help_windows.h"
+#include "mapeditor/windows/jump_map.h"
+#include "mapeditor/windows/main_window.h"
+#include "mapeditor/windows/new_map.h"
+#include "mapeditor/windows/tests/editor_fixture.h"
+#include "mapeditor/windows/tile_info_windows.h"
+#include "mapeditor/windows/tile_palette.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {

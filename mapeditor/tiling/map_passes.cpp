@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/auto_tiling.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
 

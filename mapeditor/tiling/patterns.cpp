@@ -6,9 +6,8 @@
 #include <iterator>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/auto_tiling.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/files/paths.h"
 
 namespace mapeditor {

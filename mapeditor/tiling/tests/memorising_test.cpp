@@ -8,11 +8,10 @@
 #include <string>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/auto_tiling.h"
 #include "mapeditor/tiling/patterns.h"
 #include "mapeditor/tiling/tests/tiling_fixture.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/headless/session.h"
 
 namespace mapeditor {
