@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/little_endian.h"
 #include "mapeditor/document/map_format.h"
 #include "platform/files/install_folder.h"
 
@@ -14,16 +15,6 @@ namespace {
 // (0, 0) alone.
 int Corner(int16_t v) {
   return v == kBlockUnset ? 0 : v;
-}
-
-void PutInt16(std::string& out, int v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-
-int16_t GetInt16(std::string_view bytes, std::size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
-                              (static_cast<uint8_t>(bytes[at + 1]) << 8));
 }
 
 }  // namespace
@@ -45,7 +36,7 @@ bool ParseCopyBuffer(std::string_view bytes, TileBlock& block, std::string& erro
     error = "The copy buffer " + name + " is too short.";
     return false;
   }
-  const int w = GetInt16(bytes, 0), h = GetInt16(bytes, 2);
+  const int w = Int16At(bytes, 0), h = Int16At(bytes, 2);
   if (w < 0 || h < 0 || w > kMaxMapIndex || h > kMaxMapIndex) {
     error = "The copy buffer " + name + " holds an impossible block size.";
     return false;
@@ -60,7 +51,7 @@ bool ParseCopyBuffer(std::string_view bytes, TileBlock& block, std::string& erro
   block.tiles.Redim(basic::Dim(0, w), basic::Dim(0, h));
   for (int j = 0; j <= h; ++j)
     for (int i = 0; i <= w; ++i)
-      block.tiles(i, j) = GetInt16(bytes, 4 + 2 * (static_cast<std::size_t>(j) * (w + 1) + i));
+      block.tiles(i, j) = Int16At(bytes, 4 + 2 * (static_cast<std::size_t>(j) * (w + 1) + i));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/hex_names.h"
 #include "mapeditor/document/kw_scenario.h"
+#include "mapeditor/document/little_endian.h"
 #include "mapeditor/document/map_format.h"
 #include "mapeditor/document/tile_metadata.h"
 #include "platform/basic/strings.h"
@@ -23,11 +24,6 @@ constexpr std::size_t kSizeAt = 101;
 constexpr std::size_t kLayersAt = 123;
 // Name layer (2 bytes), road, owner and an unused byte layer, then the tile (2 bytes).
 constexpr std::size_t kBytesPerHex = 7;
-
-int16_t Int16At(std::string_view bytes, std::size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
-                              (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
 
 struct Side {
   uint8_t bit;

@@ -1,6 +1,7 @@
 #include "mapeditor/document/old_map_layout.h"
 
 #include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/little_endian.h"
 #include "mapeditor/document/objective_list.h"
 
 namespace mapeditor {
@@ -12,11 +13,6 @@ constexpr int kHexRecordBytes = 9;
 // Hex record, two ownership bytes, deployment and land mass.
 constexpr int kBytesPerHex = kHexRecordBytes + 2 + 2 + 2;
 constexpr int kSideLayers = 6;
-
-int16_t Int16At(std::string_view bytes, std::size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
-                              (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
 
 uint8_t ByteAt(std::string_view bytes, std::size_t at) {
   return static_cast<uint8_t>(bytes[at]);
