@@ -18,6 +18,7 @@
 #include "mapeditor/windows/tests/editor_fixture.h"
 #include "mapeditor/windows/tile_info_windows.h"
 #include "mapeditor/windows/tile_palette.h"
+#include "mapeditor/windows/view_drawing.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {
@@ -48,6 +49,16 @@ TEST(MainWindowSmoke, ShowsTheLargeSampleMapAndThePalette) {
   ASSERT_FALSE(main.isNull());
   Save(main, "trzatlas_main_window.png");
   EXPECT_GE(platform::qt::DistinctColours(main), 50);
+
+  // Road and rail sides while a road piece is painted: every rail lies over the roads.
+  for (int c = 3; c <= 8; ++c)
+    for (int r = 3; r <= 6; ++r)
+      for (int k = 1; k <= 6; ++k) HexLayers(c, r, k) = k % 2 == 0 ? kRoadLink : kRailLink;
+  RoadPaintMode = 2;
+  RedrawBuffers();
+  session.ProcessEvents(100);
+  Save(session.Grab(window), "trzatlas_rails_over_roads.png");
+  RoadPaintMode = 0;
 
   Form2& palette = TilePalette();
   palette.Show();
