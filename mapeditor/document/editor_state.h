@@ -104,21 +104,6 @@ extern int32_t ViewPixelHeight;
 extern int16_t CurrentHexCol;
 extern int16_t CurrentHexRow;
 extern int16_t CentringOn;
-extern basic::Array<int32_t> HexPixel;  // (col, row, 0..1): x and y of the tile cell
-extern gdi::Surface ViewBufferDC;
-extern int32_t ViewBufferWidth;
-extern int32_t ViewBufferHeight;
-
-// ---- Drawing surfaces ----
-extern gdi::Surface HexMaskDC;
-extern gdi::Surface HexPlusDC;
-extern gdi::Surface HexMinusDC;
-extern gdi::Surface Fx2DC;
-extern gdi::Surface Fx2MaskDC;
-extern gdi::Surface RoadDC;
-extern gdi::Surface RoadMaskDC;
-extern gdi::Surface RailDC;
-extern gdi::Surface RailMaskDC;
 
 // ---- Editor state ----
 extern int16_t EditMode;

@@ -6,6 +6,7 @@
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/windows/bitmap_utility.h"
 #include "mapeditor/windows/tile_palette.h"
+#include "mapeditor/windows/view_drawing.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/gdi/blit.h"

@@ -14,6 +14,20 @@
 
 namespace mapeditor {
 
+basic::Array<int32_t> HexPixel;
+gdi::Surface ViewBufferDC;
+int32_t ViewBufferWidth = 0;
+int32_t ViewBufferHeight = 0;
+gdi::Surface HexMaskDC;
+gdi::Surface HexPlusDC;
+gdi::Surface HexMinusDC;
+gdi::Surface Fx2DC;
+gdi::Surface Fx2MaskDC;
+gdi::Surface RoadDC;
+gdi::Surface RoadMaskDC;
+gdi::Surface RailDC;
+gdi::Surface RailMaskDC;
+
 namespace {
 
 using platform::gdi::BitBlt;

@@ -5,7 +5,27 @@
 
 #include <cstdint>
 
+#include "platform/basic/array.h"
+#include "platform/gdi/surface.h"
+
 namespace mapeditor {
+
+// The view's state of drawing: where each hex's tile cell lies, the off-screen buffer.
+extern platform::basic::Array<int32_t> HexPixel;  // (col, row, 0..1): x and y of tile cell
+extern platform::gdi::Surface ViewBufferDC;
+extern int32_t ViewBufferWidth;
+extern int32_t ViewBufferHeight;
+
+// The editor's pictures that hex drawing copies from.
+extern platform::gdi::Surface HexMaskDC;
+extern platform::gdi::Surface HexPlusDC;
+extern platform::gdi::Surface HexMinusDC;
+extern platform::gdi::Surface Fx2DC;
+extern platform::gdi::Surface Fx2MaskDC;
+extern platform::gdi::Surface RoadDC;
+extern platform::gdi::Surface RoadMaskDC;
+extern platform::gdi::Surface RailDC;
+extern platform::gdi::Surface RailMaskDC;
 
 // Top-left corner of hex (col, row)'s tile cell in map pixels: even columns sit half
 // a row lower.

@@ -2,6 +2,7 @@
 
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/windows/main_window.h"
+#include "mapeditor/windows/view_drawing.h"
 #include "platform/gdi/blit.h"
 
 namespace mapeditor {

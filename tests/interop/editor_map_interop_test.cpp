@@ -27,6 +27,7 @@
 #include "mapeditor/windows/tests/editor_fixture.h"
 #include "mapeditor/windows/tests/kw_fixture.h"
 #include "mapeditor/windows/tile_palette.h"
+#include "mapeditor/windows/view_drawing.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
 #include "platform/headless/session.h"

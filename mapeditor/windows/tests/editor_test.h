@@ -11,6 +11,7 @@
 #include "mapeditor/windows/file_dialog.h"
 #include "mapeditor/windows/main_window.h"
 #include "mapeditor/windows/tests/editor_fixture.h"
+#include "mapeditor/windows/view_drawing.h"
 #include "platform/headless/session.h"
 
 namespace mapeditor::testing {
