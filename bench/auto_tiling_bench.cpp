@@ -13,9 +13,8 @@
 
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/map_format.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/map_passes.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/files/install_folder.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // "\flags.xy", "\data\terrain.txt", "\mapedit\tiletype.dat", "\mapedit\roadinfo.dat",
 // a random tile table and "\data\hexdata.txt", the tile list that rebuilds a
 // tiletype.dat of the wrong size. The input is cut into the seven files at bytes 0xFF;
-// the readers fall back to their defaults or load what is there, and the geometry they
-// leave never divides by zero.
+// the readers fall back to their defaults or load what is there, the geometry they
+// leave never divides by zero, and a terrain code beyond the terrain list names nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,10 +14,9 @@
 
 #include "fuzz/fuzz_support.h"
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/start_up.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/hex_geometry.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/auto_tiling.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/files/install_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -49,8 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mapeditor::TileCount = 40;
   mapeditor::LoadTileTypes();
   mapeditor::LoadRoadInfo();
+  // A tile may keep a terrain code beyond the terrain list; its name is then empty.
   for (int t = 0; t <= mapeditor::TileCount; ++t)
-    if (mapeditor::TerrainOfTile(t) > mapeditor::MaxTerrainCode) __builtin_trap();
+    if (mapeditor::TerrainOfTile(t) > mapeditor::MaxTerrainCode &&
+        !mapeditor::TerrainNameOf(mapeditor::TerrainOfTile(t)).empty())
+      __builtin_trap();
   mapeditor::SelectedTile = 1;
   mapeditor::randomtile();
   if (mapeditor::SelectedTile < 0 || mapeditor::SelectedTile > mapeditor::TileCount)

@@ -1,6 +1,6 @@
 // trzatlas, the map editor: its main window runs the start-up when it loads.
 
-#include "mapeditor/document/main_window.h"
+#include "mapeditor/windows/main_window.h"
 #include "platform/qt/run_program.h"
 
 int main(int argc, char** argv) {

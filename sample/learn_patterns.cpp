@@ -7,9 +7,8 @@
 
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/map_format.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/auto_tiling.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/files/install_folder.h"
 
 namespace sample {

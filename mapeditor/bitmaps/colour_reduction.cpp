@@ -1,15 +1,11 @@
-// Reduce Colours, the colour separation of the Colours menu and the reduction value
-// frame of the Bitmap Utility.
+// The colour rules of Reduce Colours and of the colour separation of the Colours menu.
 
 #include "mapeditor/bitmaps/colour_reduction.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "mapeditor/bitmaps/bitmap_utility.h"
 #include "mapeditor/bitmaps/image_bytes.h"
-#include "mapeditor/document/editor_state.h"
-#include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 
 namespace mapeditor {
@@ -43,78 +39,6 @@ void SeparatePixel(int channel, int& red, int& green, int& blue) {
 int16_t ReductionValueFromText(const std::string_view text) {
   const double v = b::RoundHalfEven(b::Val(text));
   return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
-}
-
-void Form4::ReduceColours(int32_t& width, int32_t& height) {
-  if (ColourReductionValue == 0) ColourReductionValue = 4;
-  const int reduction = ColourReductionValue;
-  ReadImageBytes(Picture2.Image());
-  const int w = ImageWidth(), h = ImageHeight();
-  for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y)
-      for (int c : {kRed, kGreen, kBlue})
-        ImageBytes(c, x, y) = ReduceColourByte(ImageBytes(c, x, y), reduction);
-    if (x % kProgressColumns == kProgressColumns - 1) {
-      WriteImageBytes(Picture2.hDC());
-      Picture2.CommitImage();
-      Picture2.Refresh();
-    }
-  }
-  WriteImageBytes(Picture2.hDC());
-  Picture2.CommitImage();
-  width = w;
-  height = h;
-  SavePictureOrSay(Picture2.Image(), kWorkingPicturePath);
-}
-
-void Form4::SeparateColour(int32_t channel) {
-  if (ColourReductionValue == 0) ColourReductionValue = 4;
-  Picture3.SetAutoSize(true);
-  Picture3.SetPicture(Picture2.Image());
-  ReadImageBytes(Picture3.Image());
-  const int w = ImageWidth(), h = ImageHeight();
-  for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y) {
-      int r = ImageBytes(kRed, x, y), g = ImageBytes(kGreen, x, y), bl = ImageBytes(kBlue, x, y);
-      SeparatePixel(channel, r, g, bl);
-      SetPixelColour(x, y, r, g, bl);
-    }
-    if (x % kProgressColumns == kProgressColumns - 1) {
-      WriteImageBytes(Picture2.hDC());
-      Picture2.CommitImage();
-      Picture2.Refresh();
-    }
-  }
-  WriteImageBytes(Picture2.hDC());
-  Picture2.CommitImage();
-  SavePictureOrSay(Picture2.Image(), "\\temp.bmp");
-}
-
-void Form4::menuRC_Click() {
-  int32_t w = 0, h = 0;
-  ReduceColours(w, h);
-}
-
-void Form4::red_Click() {
-  SeparateColour(kRed);
-}
-
-void Form4::green_Click() {
-  SeparateColour(kGreen);
-}
-
-void Form4::blue_Click() {
-  SeparateColour(kBlue);
-}
-
-void Form4::ChangeCRV_Click() {
-  Frame1.SetVisible(true);
-  Text1.SetText(b::Str(static_cast<int>(ColourReductionValue)));
-}
-
-void Form4::Label1_Click() {
-  ColourReductionValue = ReductionValueFromText(Text1.Text());
-  Frame1.SetVisible(false);
 }
 
 }  // namespace mapeditor

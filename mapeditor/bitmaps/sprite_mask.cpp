@@ -1,6 +1,5 @@
 #include "mapeditor/bitmaps/sprite_mask.h"
 
-#include "mapeditor/bitmaps/bitmap_utility.h"
 #include "mapeditor/bitmaps/image_bytes.h"
 #include "platform/basic/strings.h"
 
@@ -21,21 +20,6 @@ void MakeMaskPixels() {
       const int v = PixelColour(x, y) == 0 ? 255 : 0;
       SetPixelColour(x, y, v, v, v);
     }
-}
-
-void Form4::CreateMask_Click() {
-  // The mask is named after the picture in the window, whatever file was chosen since.
-  if (!BitmapLoadedOrSay()) return;
-  SetMousePointer(ui::vbHourglass);
-  const std::string path = MaskPathOf(BitmapFilePath);
-  SetCaption("Creating " + path);
-  Picture3.SetAutoSize(true);
-  Picture3.SetPicture(Picture2.Image());
-  ReadImageBytes(Picture3.Image());
-  MakeMaskPixels();
-  WriteImageBytes(Picture3.hDC());
-  SavePictureOrSay(Picture3.Image(), path);
-  SetMousePointer(ui::vbArrow);
 }
 
 }  // namespace mapeditor

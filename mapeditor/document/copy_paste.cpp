@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/main_window.h"
+#include "mapeditor/document/little_endian.h"
 #include "mapeditor/document/map_format.h"
-#include "mapeditor/document/view_drawing.h"
 #include "platform/files/install_folder.h"
-#include "platform/ui/message_box.h"
 
 namespace mapeditor {
 
@@ -17,16 +15,6 @@ namespace {
 // (0, 0) alone.
 int Corner(int16_t v) {
   return v == kBlockUnset ? 0 : v;
-}
-
-void PutInt16(std::string& out, int v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-
-int16_t GetInt16(std::string_view bytes, std::size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
-                              (static_cast<uint8_t>(bytes[at + 1]) << 8));
 }
 
 }  // namespace
@@ -48,7 +36,7 @@ bool ParseCopyBuffer(std::string_view bytes, TileBlock& block, std::string& erro
     error = "The copy buffer " + name + " is too short.";
     return false;
   }
-  const int w = GetInt16(bytes, 0), h = GetInt16(bytes, 2);
+  const int w = Int16At(bytes, 0), h = Int16At(bytes, 2);
   if (w < 0 || h < 0 || w > kMaxMapIndex || h > kMaxMapIndex) {
     error = "The copy buffer " + name + " holds an impossible block size.";
     return false;
@@ -63,7 +51,7 @@ bool ParseCopyBuffer(std::string_view bytes, TileBlock& block, std::string& erro
   block.tiles.Redim(basic::Dim(0, w), basic::Dim(0, h));
   for (int j = 0; j <= h; ++j)
     for (int i = 0; i <= w; ++i)
-      block.tiles(i, j) = GetInt16(bytes, 4 + 2 * (static_cast<std::size_t>(j) * (w + 1) + i));
+      block.tiles(i, j) = Int16At(bytes, 4 + 2 * (static_cast<std::size_t>(j) * (w + 1) + i));
   return true;
 }
 
@@ -75,32 +63,13 @@ void PasteBlock(const TileBlock& block, int col, int row) {
     }
 }
 
-void Form1::mCopy_Click() {
-  const std::string path = ProgramPath(kCopyBufferPath);
-  if (!WriteWholeFile(path, CopyBufferBytes()))
-    platform::ui::MsgBox("The copy buffer " + path + " could not be written.",
-                         platform::ui::vbExclamation);
-}
-
-void Form1::mPaste_Click() {
-  const std::string path = ProgramPath(kCopyBufferPath);
-  std::string bytes;
-  if (ReadWholeFile(path, bytes)) {
-    TileBlock block;
-    std::string error;
-    if (!ParseCopyBuffer(bytes, block, error)) {
-      platform::ui::MsgBox(error + " Nothing was pasted.", platform::ui::vbExclamation);
-      return;
-    }
-    PasteBlock(block, CurrentHexCol, CurrentHexRow);
-  } else if (BlockMinCol != kBlockUnset) {
-    // Nothing copied yet: the marked block is copied within the map directly.
-    const int dx = CurrentHexCol - BlockMinCol, dy = CurrentHexRow - BlockMinRow;
-    for (int x = BlockMinCol; x <= BlockMaxCol; ++x)
-      for (int y = BlockMinRow; y <= BlockMaxRow; ++y)
-        if (OnMap(x + dx, y + dy) && OnMap(x, y)) HexTile(x + dx, y + dy) = HexTile(x, y);
-  }
-  RedrawBuffers();
+void CopyBlockWithinMap(int col, int row) {
+  const int c0 = Corner(BlockMinCol), c1 = Corner(BlockMaxCol);
+  const int r0 = Corner(BlockMinRow), r1 = Corner(BlockMaxRow);
+  const int dx = col - c0, dy = row - r0;
+  for (int x = c0; x <= c1; ++x)
+    for (int y = r0; y <= r1; ++y)
+      if (OnMap(x + dx, y + dy) && OnMap(x, y)) HexTile(x + dx, y + dy) = HexTile(x, y);
 }
 
 }  // namespace mapeditor

@@ -30,5 +30,8 @@ bool ParseCopyBuffer(std::string_view bytes, TileBlock& block, std::string& erro
 // Writes the block's tiles onto the map with its top-left entry at (col, row); entries
 // right of or below the map are left out.
 void PasteBlock(const TileBlock& block, int col, int row);
+// Copies the marked block (hex (0, 0) alone when no block is marked) within the map so
+// that its top-left hex lands on (col, row); the copy reads the map as it writes it.
+void CopyBlockWithinMap(int col, int row);
 
 }  // namespace mapeditor

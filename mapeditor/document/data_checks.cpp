@@ -3,19 +3,10 @@
 #include <algorithm>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/main_window.h"
-#include "mapeditor/document/map_file.h"
-#include "mapeditor/document/tile_palette.h"
-#include "mapeditor/document/view_drawing.h"
-#include "mapeditor/document/view_overlays.h"
-#include "mapeditor/tiling/auto_tiling.h"
-#include "mapeditor/tiling/tile_metadata.h"
-#include "platform/basic/format.h"
-#include "platform/ui/message_box.h"
+#include "mapeditor/document/hex_sides.h"
+#include "mapeditor/document/tile_metadata.h"
 
 namespace mapeditor {
-
-namespace ui = platform::ui;
 
 namespace {
 
@@ -84,7 +75,8 @@ int32_t RepairHexData() {
 
 bool FindNextProblem(int& col, int& row) {
   for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) ConnectRoads(static_cast<int16_t>(c), static_cast<int16_t>(r));
+    for (int r = 0; r <= MapMaxRow; ++r)
+      ConnectRoadsKeepingRails(static_cast<int16_t>(c), static_cast<int16_t>(r));
   // The search starts at the view's left column and, past the right edge, goes on
   // from column 0, so that no problem is missed because it lies left of the view.
   const int start = std::clamp<int>(ViewTopLeftCol, 0, MapMaxCol);
@@ -106,41 +98,6 @@ int32_t CountRoadHexes() {
     for (int r = 0; r <= MapMaxRow; ++r)
       if (IsRoadHex(c, r)) ++count;
   return count;
-}
-
-void Form1::VerifyHexData_Click() {
-  if (RepairHexData() > 0) ui::MsgBox("Errors found", ui::vbOKOnly);
-}
-
-void Form1::mNextUnconnected_Click() {
-  // The search changes the road links: keep an undo copy of the map first.
-  WriteAutosaveMap();
-  int col = 0, row = 0;
-  if (!FindNextProblem(col, row)) {
-    ui::MsgBox("none found", ui::vbOKOnly);
-    return;
-  }
-  ViewTopLeftCol = std::max(col - ViewColSpan / 2, 1);
-  ViewTopLeftRow = std::max(row - ViewRowSpan / 2, 1);
-  ViewTopLeftRow = std::min<int32_t>(ViewTopLeftRow, VScroll1.Max());
-  ViewTopLeftCol = std::min<int32_t>(ViewTopLeftCol, HScroll1.Max());
-  const int16_t savedCentring = CentringOn;
-  CentringOn = kOn;
-  VScroll1.SetValue(ViewTopLeftRow);
-  HScroll1.SetValue(ViewTopLeftCol);
-  CentringOn = savedCentring;
-  RedrawBuffers();
-  int16_t c = static_cast<int16_t>(col), r = static_cast<int16_t>(row);
-  BlueHex(c, r);
-}
-
-void Form1::mCountRoad_Click() {
-  Picture2.SetMousePointer(ui::vbHourglass);
-  SetMousePointer(ui::vbHourglass);
-  const int32_t count = CountRoadHexes();
-  Picture2.SetMousePointer(ui::vbDefault);
-  SetMousePointer(ui::vbDefault);
-  ui::MsgBox(platform::basic::CStr(count) + " road hexes on map.", ui::vbOKOnly);
 }
 
 }  // namespace mapeditor

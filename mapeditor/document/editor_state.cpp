@@ -39,20 +39,6 @@ int32_t ViewPixelHeight = 0;
 int16_t CurrentHexCol = 0;
 int16_t CurrentHexRow = 0;
 int16_t CentringOn = 0;
-basic::Array<int32_t> HexPixel;
-gdi::Surface ViewBufferDC;
-int32_t ViewBufferWidth = 0;
-int32_t ViewBufferHeight = 0;
-
-gdi::Surface HexMaskDC;
-gdi::Surface HexPlusDC;
-gdi::Surface HexMinusDC;
-gdi::Surface Fx2DC;
-gdi::Surface Fx2MaskDC;
-gdi::Surface RoadDC;
-gdi::Surface RoadMaskDC;
-gdi::Surface RailDC;
-gdi::Surface RailMaskDC;
 
 int16_t EditMode = kEditTiles;
 int16_t RoadPaintMode = 0;
@@ -100,6 +86,7 @@ gdi::Surface SmallFlagStripDC;
 
 int32_t DocumentNumber = 0;
 int32_t AutosaveDocumentNumber = -1;
+std::string AutosaveMapPath;
 
 void ResetEditorState() {
   MapMaxCol = MapMaxRow = 0;
@@ -139,6 +126,7 @@ void ResetEditorState() {
   BitmapToMapMode = 0;
   BlockMinCol = BlockMaxCol = BlockMinRow = BlockMaxRow = kBlockUnset;
   AutosaveDocumentNumber = -1;
+  AutosaveMapPath.clear();
 }
 
 void AllocateMapArrays() {

@@ -104,21 +104,6 @@ extern int32_t ViewPixelHeight;
 extern int16_t CurrentHexCol;
 extern int16_t CurrentHexRow;
 extern int16_t CentringOn;
-extern basic::Array<int32_t> HexPixel;  // (col, row, 0..1): x and y of the tile cell
-extern gdi::Surface ViewBufferDC;
-extern int32_t ViewBufferWidth;
-extern int32_t ViewBufferHeight;
-
-// ---- Drawing surfaces ----
-extern gdi::Surface HexMaskDC;
-extern gdi::Surface HexPlusDC;
-extern gdi::Surface HexMinusDC;
-extern gdi::Surface Fx2DC;
-extern gdi::Surface Fx2MaskDC;
-extern gdi::Surface RoadDC;
-extern gdi::Surface RoadMaskDC;
-extern gdi::Surface RailDC;
-extern gdi::Surface RailMaskDC;
 
 // ---- Editor state ----
 extern int16_t EditMode;
@@ -170,8 +155,12 @@ extern gdi::Surface SmallFlagStripDC;          // 9 x 9 cells
 // Counts the maps the editor has held in this run (each new, opened or imported map
 // gets the next number); the undo copy records the number of the map it was written
 // for, so that Undo never restores another map's copy.
+// The copy also records the path of the map it was written for, so that the same map
+// opened again still finds it. A copy of an earlier run (number -1) is taken for any map
+// of its size: the file does not say whose copy it is.
 extern int32_t DocumentNumber;
 extern int32_t AutosaveDocumentNumber;
+extern std::string AutosaveMapPath;
 
 // Every value of the document and the editor state back to its value at program start.
 void ResetEditorState();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "mapeditor/document/hex_names.h"
+#include "mapeditor/document/little_endian.h"
 #include "platform/basic/format.h"
 
 namespace mapeditor {
@@ -19,11 +21,6 @@ constexpr std::size_t kUnitRecordBytes = 14;
 constexpr std::size_t kOlderEquipmentHeader = 2;
 constexpr std::size_t kOlderEquipmentRecord = 50;
 constexpr std::size_t kOlderEquipmentName = 20;
-
-int16_t Int16At(std::string_view bytes, std::size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
-                              (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
 
 uint8_t ByteAt(std::string_view bytes, std::size_t at) {
   return static_cast<uint8_t>(bytes[at]);
@@ -103,7 +100,7 @@ bool OlderEquipmentName(std::string_view equipment, int type, std::string& name)
   const std::size_t at = kOlderEquipmentHeader + kOlderEquipmentRecord * static_cast<std::size_t>(type);
   if (at + kOlderEquipmentName > equipment.size()) return false;
   name = std::string(equipment.substr(at, kOlderEquipmentName));
-  while (!name.empty() && (name.back() == '\0' || name.back() == ' ')) name.pop_back();
+  TrimName(name);
   std::replace(name.begin(), name.end(), '\0', ' ');
   // A comma or quote would split the name's item in the order of battle.
   std::replace(name.begin(), name.end(), ',', ' ');

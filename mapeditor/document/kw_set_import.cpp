@@ -3,16 +3,11 @@
 #include <vector>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/hex_names.h"
-#include "mapeditor/document/jump_map.h"
 #include "mapeditor/document/kw_scenario.h"
-#include "mapeditor/document/main_window.h"
+#include "mapeditor/document/little_endian.h"
 #include "mapeditor/document/map_format.h"
-#include "mapeditor/document/scrolling.h"
-#include "mapeditor/document/tile_palette.h"
-#include "mapeditor/document/view_drawing.h"
-#include "mapeditor/tiling/tile_metadata.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "platform/basic/strings.h"
 #include "platform/files/dir.h"
 #include "platform/files/paths.h"
@@ -29,11 +24,6 @@ constexpr std::size_t kSizeAt = 101;
 constexpr std::size_t kLayersAt = 123;
 // Name layer (2 bytes), road, owner and an unused byte layer, then the tile (2 bytes).
 constexpr std::size_t kBytesPerHex = 7;
-
-int16_t Int16At(std::string_view bytes, std::size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
-                              (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
 
 struct Side {
   uint8_t bit;
@@ -94,7 +84,7 @@ void CheckFileExists(const std::string& path) {
   if (!files::Exists(path)) ui::MsgBox(path + " not found.", ui::vbOKOnly);
 }
 
-bool ImportKWSet() {
+bool ImportKWSetIntoDocument() {
   namespace b = platform::basic;
   // Everything is read and checked before the map is replaced.
   std::string mapBytes, error;
@@ -154,7 +144,6 @@ bool ImportKWSet() {
   OpenHexNameFiles();
   AllocateMapArrays();
   StartNewDocument();
-  SetScrollRanges();
   for (int r = 0; r <= kw.maxRow; ++r)
     for (int c = 0; c <= kw.maxCol; ++c) {
       const int terrain = TerrainOfTile(kw.tile(c, r));
@@ -201,19 +190,7 @@ bool ImportKWSet() {
                    "type, nation or hex does not fit this map, nation set or equipment file.",
                ui::vbInformation);
 
-  FillHexPixelTable();
-  UnloadJumpMap();
-  DrawStrategicMap();
-  RedrawBuffers();
   return true;
-}
-
-}  // namespace mapeditor
-
-namespace mapeditor {
-
-void Form1::openkwset_Click() {
-  ShowFileDialog(2, ".set");
 }
 
 }  // namespace mapeditor

@@ -35,9 +35,9 @@ bool ParseKWMap(std::string_view bytes, std::string_view name, KWMap& out, std::
 // Shows path followed by " not found." when no file of that path exists.
 void CheckFileExists(const std::string& path);
 
-// Imports the KW set at KWSetPath (scenario from LoadSaveFolder) into the document.
-// Everything is read and checked first: a missing or damaged file is reported and the
-// current map stays; returns false then.
-bool ImportKWSet();
+// Imports the KW set at KWSetPath (scenario from LoadSaveFolder) into the document and
+// writes its order of battle. Everything is read and checked first: a missing or
+// damaged file is reported and the current map stays; returns false then.
+bool ImportKWSetIntoDocument();
 
 }  // namespace mapeditor

@@ -3,10 +3,7 @@
 #include <stdexcept>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/main_window.h"
-#include "mapeditor/tiling/auto_tiling.h"
-#include "platform/basic/format.h"
-#include "platform/ui/constants.h"
+#include "mapeditor/document/hex_sides.h"
 
 namespace mapeditor {
 
@@ -22,12 +19,6 @@ void Relabel(int from, int to) {
       if (HexLandmass(c, r) == from) HexLandmass(c, r) = static_cast<int16_t>(to);
 }
 
-void ShowProgress(int col) {
-  Form1& main = MainWindow();
-  main.Label3.SetCaption(platform::basic::CStr(col) + "," + platform::basic::CStr(MapMaxRow + 1));
-  main.Label3.Refresh();
-}
-
 int16_t Next(int value) {
   if (value >= 32767) throw std::overflow_error("too many land masses and sea areas");
   return static_cast<int16_t>(value + 1);
@@ -36,7 +27,7 @@ int16_t Next(int value) {
 // Labels every hex of one kind (land or sea) with the number of a neighbour of the
 // same kind met earlier, merging numbers where two pieces meet; new pieces count up
 // from num.
-void LabelKind(bool sea, int num) {
+void LabelKind(bool sea, int num, const std::function<void(int)>& afterColumn) {
   for (int c = 0; c <= MapMaxCol; ++c) {
     int current = 0;
     for (int r = 0; r <= MapMaxRow; ++r) {
@@ -65,13 +56,13 @@ void LabelKind(bool sea, int num) {
       }
       HexLandmass(c, r) = static_cast<int16_t>(current);
     }
-    ShowProgress(c);
+    if (afterColumn) afterColumn(c);
   }
 }
 
 // Renumbers the pieces of one kind 1, 2, ... (from first + 1) without gaps, in scan
 // order; returns the last number given.
-int Compact(bool sea, int k) {
+int Compact(bool sea, int k, const std::function<void(int)>& afterColumn) {
   for (int c = 0; c <= MapMaxCol; ++c) {
     for (int r = 0; r <= MapMaxRow; ++r) {
       if (IsSea(c, r) != sea) continue;
@@ -81,35 +72,19 @@ int Compact(bool sea, int k) {
         Relabel(l, k);
       }
     }
-    ShowProgress(c);
+    if (afterColumn) afterColumn(c);
   }
   return k;
 }
 
 }  // namespace
 
-void FindLandMasses() {
-  Form1& main = MainWindow();
+void NumberLandMasses(const std::function<void(int column)>& afterColumn) {
   HexLandmass.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-  main.Picture1.SetMousePointer(platform::ui::vbHourglass);
-  try {
-    LabelKind(false, 0);
-    const int k = Compact(false, 1);
-    LabelKind(true, k + 1);
-    Compact(true, k + 1);
-  } catch (...) {
-    main.Picture1.SetMousePointer(platform::ui::vbDefault);
-    throw;
-  }
-  main.Picture1.SetMousePointer(platform::ui::vbDefault);
-}
-
-}  // namespace mapeditor
-
-namespace mapeditor {
-
-void Form1::menu_LandMass_Click() {
-  FindLandMasses();
+  LabelKind(false, 0, afterColumn);
+  const int k = Compact(false, 1, afterColumn);
+  LabelKind(true, k + 1, afterColumn);
+  Compact(true, k + 1, afterColumn);
 }
 
 }  // namespace mapeditor

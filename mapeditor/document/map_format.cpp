@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "mapeditor/document/editor_state.h"
+#include "mapeditor/document/little_endian.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
 #include "platform/files/paths.h"
@@ -18,9 +19,9 @@ class ByteReader {
   explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
   std::size_t Remaining() const { return bytes_.size() - pos_; }
   int16_t Int16() {
-    const auto lo = static_cast<uint8_t>(bytes_[pos_]), hi = static_cast<uint8_t>(bytes_[pos_ + 1]);
+    const int16_t v = Int16At(bytes_, pos_);
     pos_ += 2;
-    return static_cast<int16_t>(lo | (hi << 8));
+    return v;
   }
   template <typename T>
   void Fill(basic::Array<T>& a) {
@@ -39,11 +40,6 @@ class ByteReader {
   std::string_view bytes_;
   std::size_t pos_ = 0;
 };
-
-void PutInt16(std::string& out, int v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
 
 template <typename T>
 void PutArray(std::string& out, const basic::Array<T>& a) {
@@ -168,6 +164,18 @@ bool WriteWholeFile(std::string_view path, std::string_view bytes) {
   f.PutBytes(1, bytes);
   f.Close();
   return files::FileLen(path) == static_cast<int64_t>(bytes.size());
+}
+
+void InstallMap(MapFileContents& map) {
+  MapMaxCol = map.maxCol;
+  MapMaxRow = map.maxRow;
+  HexLayers = std::move(map.layers);
+  HexTile = std::move(map.tiles);
+  HexOwner = std::move(map.owners);
+  HexDeployment = std::move(map.deployment);
+  HexLandmass = std::move(map.landmass);
+  HexOriginalOwner.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  StartNewDocument();
 }
 
 }  // namespace mapeditor

@@ -36,6 +36,11 @@ struct MapFileContents {
   std::string nationSet;
 };
 
+// Makes a map read from a file the document: its size and its per-hex arrays (moved out
+// of `map`), an empty original-owner layer, and a fresh current hex, marked block and
+// document number. The objective table and the nation set are the caller's.
+void InstallMap(MapFileContents& map);
+
 // True when the bytes begin with the header of the current layout.
 bool HasMapHeader(std::string_view bytes);
 // Parses the bytes of a map file of the current layout. False, with a message naming

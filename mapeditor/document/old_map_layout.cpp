@@ -1,16 +1,8 @@
 #include "mapeditor/document/old_map_layout.h"
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/jump_map.h"
-#include "mapeditor/document/main_window.h"
-#include "mapeditor/document/map_file.h"
+#include "mapeditor/document/little_endian.h"
 #include "mapeditor/document/objective_list.h"
-#include "mapeditor/document/scrolling.h"
-#include "mapeditor/document/tile_palette.h"
-#include "mapeditor/document/view_drawing.h"
-#include "mapeditor/tiling/tile_metadata.h"
-#include "platform/files/paths.h"
-#include "platform/ui/message_box.h"
 
 namespace mapeditor {
 
@@ -21,11 +13,6 @@ constexpr int kHexRecordBytes = 9;
 // Hex record, two ownership bytes, deployment and land mass.
 constexpr int kBytesPerHex = kHexRecordBytes + 2 + 2 + 2;
 constexpr int kSideLayers = 6;
-
-int16_t Int16At(std::string_view bytes, std::size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
-                              (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
 
 uint8_t ByteAt(std::string_view bytes, std::size_t at) {
   return static_cast<uint8_t>(bytes[at]);
@@ -72,56 +59,6 @@ bool ParseOldMapFile(std::string_view bytes, std::string_view name, MapFileConte
       out.deployment(x, y) = Int16At(bytes, kHeaderBytes + 11 * n + 2 * i);
       out.landmass(x, y) = Int16At(bytes, kHeaderBytes + 13 * n + 2 * i);
     }
-  return true;
-}
-
-bool LoadMapOld() {
-  Form1& main = MainWindow();
-  main.Picture1.SetMousePointer(platform::ui::vbHourglass);
-  std::string bytes, error;
-  MapFileContents map;
-  bool ok = ReadWholeFile(MapFilePath, bytes) && ParseOldMapFile(bytes, MapFilePath, map, error);
-  if (ok)
-    for (int x = 0; x <= map.maxCol && ok; ++x)
-      for (int y = 0; y <= map.maxRow && ok; ++y)
-        if (map.tiles(x, y) < 0 || map.tiles(x, y) > TileCount) {
-          error = "The map " + MapFilePath + " uses tile " + std::to_string(map.tiles(x, y)) +
-                  ", which the tile sheet does not hold.";
-          ok = false;
-        }
-  if (!ok) {
-    main.Picture1.SetMousePointer(platform::ui::vbDefault);
-    platform::ui::MsgBox((error.empty() ? MapFilePath + " could not be read." : error) +
-                             " The map was not opened.",
-                         platform::ui::vbExclamation);
-    return false;
-  }
-  // The map's name is the file's own name, not the whole path.
-  MapFileName = platform::files::FileNamePart(MapFilePath);
-  MapMaxCol = map.maxCol;
-  MapMaxRow = map.maxRow;
-  HexLayers = std::move(map.layers);
-  HexTile = std::move(map.tiles);
-  HexOwner = std::move(map.owners);
-  HexDeployment = std::move(map.deployment);
-  HexLandmass = std::move(map.landmass);
-  HexOriginalOwner.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-  for (int x = 0; x <= MapMaxCol; ++x)
-    for (int y = 0; y <= MapMaxRow; ++y)
-      HexLayers(x, y, 0) = static_cast<uint8_t>(TerrainOfTile(HexTile(x, y)));
-  StartNewDocument();
-  FillHexPixelTable();
-  main.Picture1.Cls();
-  ViewTopLeftCol = 1;
-  ViewTopLeftRow = 1;
-  SetScrollRanges();
-  main.HScroll1.SetValueSilently(1);
-  main.VScroll1.SetValueSilently(1);
-  RedrawBuffers();
-  BuildObjectiveList();
-  UnloadJumpMap();
-  DrawStrategicMap();
-  main.Picture1.SetMousePointer(platform::ui::vbDefault);
   return true;
 }
 

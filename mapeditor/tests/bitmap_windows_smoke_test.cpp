@@ -6,13 +6,13 @@
 
 #include <QDir>
 
-#include "mapeditor/bitmaps/bitmap_utility.h"
 #include "mapeditor/bitmaps/image_bytes.h"
-#include "mapeditor/bitmaps/map_section.h"
-#include "mapeditor/bitmaps/replace_colour.h"
-#include "mapeditor/document/main_window.h"
-#include "mapeditor/document/tests/editor_fixture.h"
 #include "mapeditor/tests/smoke_session.h"
+#include "mapeditor/windows/bitmap_utility.h"
+#include "mapeditor/windows/main_window.h"
+#include "mapeditor/windows/map_section.h"
+#include "mapeditor/windows/replace_colour.h"
+#include "mapeditor/windows/tests/editor_fixture.h"
 #include "platform/qt/offscreen_session.h"
 #include "platform/ui/pictures.h"
 

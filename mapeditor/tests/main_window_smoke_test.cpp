@@ -6,18 +6,19 @@
 #include <QDir>
 #include <QWidget>
 
-#include "mapeditor/document/control_window.h"
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/file_dialog.h"
-#include "mapeditor/document/grid_window.h"
-#include "mapeditor/document/help_windows.h"
-#include "mapeditor/document/jump_map.h"
-#include "mapeditor/document/main_window.h"
-#include "mapeditor/document/new_map.h"
-#include "mapeditor/document/tests/editor_fixture.h"
-#include "mapeditor/document/tile_palette.h"
-#include "mapeditor/tiling/tile_info_windows.h"
 #include "mapeditor/tests/smoke_session.h"
+#include "mapeditor/windows/control_window.h"
+#include "mapeditor/windows/file_dialog.h"
+#include "mapeditor/windows/grid_window.h"
+#include "mapeditor/windows/help_windows.h"
+#include "mapeditor/windows/jump_map.h"
+#include "mapeditor/windows/main_window.h"
+#include "mapeditor/windows/new_map.h"
+#include "mapeditor/windows/tests/editor_fixture.h"
+#include "mapeditor/windows/tile_info_windows.h"
+#include "mapeditor/windows/tile_palette.h"
+#include "mapeditor/windows/view_drawing.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {
@@ -48,6 +49,16 @@ TEST(MainWindowSmoke, ShowsTheLargeSampleMapAndThePalette) {
   ASSERT_FALSE(main.isNull());
   Save(main, "trzatlas_main_window.png");
   EXPECT_GE(platform::qt::DistinctColours(main), 50);
+
+  // Road and rail sides while a road piece is painted: every rail lies over the roads.
+  for (int c = 3; c <= 8; ++c)
+    for (int r = 3; r <= 6; ++r)
+      for (int k = 1; k <= 6; ++k) HexLayers(c, r, k) = k % 2 == 0 ? kRoadLink : kRailLink;
+  RoadPaintMode = 2;
+  RedrawBuffers();
+  session.ProcessEvents(100);
+  Save(session.Grab(window), "trzatlas_rails_over_roads.png");
+  RoadPaintMode = 0;
 
   Form2& palette = TilePalette();
   palette.Show();

@@ -8,9 +8,9 @@
 #include <QWidget>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/main_window.h"
-#include "mapeditor/document/tests/editor_fixture.h"
 #include "mapeditor/tests/smoke_session.h"
+#include "mapeditor/windows/main_window.h"
+#include "mapeditor/windows/tests/editor_fixture.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {

@@ -7,12 +7,12 @@
 #include <filesystem>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/main_window.h"
-#include "mapeditor/document/tests/editor_fixture.h"
-#include "mapeditor/document/tile_palette.h"
-#include "mapeditor/tiling/tile_info_windows.h"
-#include "mapeditor/tiling/tile_metadata.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tests/smoke_session.h"
+#include "mapeditor/windows/main_window.h"
+#include "mapeditor/windows/tests/editor_fixture.h"
+#include "mapeditor/windows/tile_info_windows.h"
+#include "mapeditor/windows/tile_palette.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace mapeditor {

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/patterns.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
 #include "platform/files/binary_file.h"
@@ -235,67 +234,21 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
   if (result > TileCount) result = -1;
 }
 
-void ConnectRoads(int16_t x, int16_t y) {
-  for (int s = 1; s <= 6; ++s) HexLayers(x, y, s) = 0;
-  const int tile = HexTile(x, y);
-  if (RoadTileTable.IsAllocated()) {
-    const int n = RoadTileTable(0, 0);
-    for (int k = 1; k <= n; ++k)
-      if (RoadTileTable(k, 0) == tile) {
-        for (int s = 1; s <= 6; ++s) HexLayers(x, y, s) = static_cast<uint8_t>(RoadTileTable(k, s));
-        break;
-      }
-  }
-  const int t = HexLayers(x, y, 0);
-  if (t == kTerrainCity || t == kTerrainAirfield || t == kTerrainPort)
-    for (int s = 1; s <= 6; ++s) HexLayers(x, y, s) = 1;
-}
-
-int16_t GetFirstHexSide(int16_t x, int16_t y) {
-  for (int d = 1; d <= 6; ++d)
-    if (HexLayers(x, y, d) > 0) return HexLayers(x, y, d);
-  return 0;
-}
-
-void AdjacentHex(int& col, int& row, int dir) {
-  const bool odd = col % 2 != 0;
-  switch (dir) {
-    case 5:
-      row -= 1;
-      break;
-    case 2:
-      row += 1;
-      break;
-    case 6:
-      col += 1;
-      if (odd) row -= 1;
-      break;
-    case 1:
-      col += 1;
-      if (!odd) row += 1;
-      break;
-    case 3:
-      col -= 1;
-      if (!odd) row += 1;
-      break;
-    case 4:
-      col -= 1;
-      if (odd) row -= 1;
-      break;
-    default:
-      break;
-  }
-}
-
 void MemoriseAreaPatterns() {
   const int x0 = ViewTopLeftCol;
   const int x1 = std::min<int>(x0 + ViewColSpan, MapMaxCol);
   const int y0 = ViewTopLeftRow;
   const int y1 = std::min<int>(y0 + ViewRowSpan, MapMaxRow);
+  // The tile family files a tile under the selected tile's terrain, so each forest hex
+  // is memorised with its own tile selected; the palette's tile comes back after.
+  const int16_t keep = SelectedTile;
   for (int x = std::max(x0, 0); x <= x1; ++x)
     for (int y = std::max(y0, 0); y <= y1; ++y)
-      if (HexLayers(x, y, 0) == kTerrainForest)
+      if (HexLayers(x, y, 0) == kTerrainForest) {
+        SelectedTile = HexTile(x, y);
         NewPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), HexTile(x, y));
+      }
+  SelectedTile = keep;
 }
 
 void DefaultArea(int& c0, int& c1, int& r0, int& r1) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "mapeditor/document/hex_sides.h"
+
 namespace mapeditor {
 
 // Replaces SelectedTile by a random tile of the same terrain, from the terrain's
@@ -21,15 +23,6 @@ void CheckRoads(int16_t x, int16_t y, int16_t& result);
 void CheckForests(int16_t x, int16_t y, int16_t& result);
 // A tile of SelectedTile's terrain that fits the neighbours of hex (x, y); -1 when none.
 void AutoDrawTile(int16_t x, int16_t y, int16_t& result);
-// Sets the hex sides of (x, y) from its tile's road sides; cities, airfields and ports
-// get all six.
-void ConnectRoads(int16_t x, int16_t y);
-// The link value of the first hex side of (x, y), in direction order, that has one;
-// 0 when the hex has no link.
-int16_t GetFirstHexSide(int16_t x, int16_t y);
-// Moves (col, row) to its neighbour in direction dir (1 south-east, 2 south, 3
-// south-west, 4 north-west, 5 north, 6 north-east); other directions leave it.
-void AdjacentHex(int& col, int& row, int dir);
 // Key F8: memorise the forest tile patterns of the visible area.
 void MemoriseAreaPatterns();
 // The writers of the tile, river and bridge families.

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/auto_tiling.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
 
@@ -136,14 +135,8 @@ void AutoTileWholeMap() {
 
 void FillRoadConnections() {
   for (int x = 0; x <= MapMaxCol; ++x)
-    for (int y = 0; y <= MapMaxRow; ++y) {
-      // Rail links come only from the side painting, never from a tile: keep them.
-      int rails[7] = {};
-      for (int d = 1; d <= 6; ++d) rails[d] = HexLayers(x, y, d) == kRailLink;
-      ConnectRoads(static_cast<int16_t>(x), static_cast<int16_t>(y));
-      for (int d = 1; d <= 6; ++d)
-        if (rails[d]) HexLayers(x, y, d) = kRailLink;
-    }
+    for (int y = 0; y <= MapMaxRow; ++y)
+      ConnectRoadsKeepingRails(static_cast<int16_t>(x), static_cast<int16_t>(y));
   for (int x = 0; x <= MapMaxCol; ++x)
     for (int y = 0; y <= MapMaxRow; ++y)
       for (int d = 1; d <= 6; ++d) {

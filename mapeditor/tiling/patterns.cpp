@@ -6,9 +6,8 @@
 #include <iterator>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/tile_palette.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/auto_tiling.h"
-#include "mapeditor/tiling/tile_metadata.h"
 #include "platform/files/paths.h"
 
 namespace mapeditor {
@@ -155,10 +154,13 @@ std::vector<int16_t> ParseTerrainPatternLines(std::string_view bytes) {
 namespace {
 
 // Items separated by commas and line ends; an item in double quotes loses its quotes.
+// A comma that ends a line (or the file) ends an empty item there; a line without any
+// character gives no item.
 std::vector<std::string> Items(std::string_view bytes) {
   std::vector<std::string> items;
   std::string cur;
   bool any = false;
+  bool afterComma = false;
   auto flush = [&] {
     std::string s = cur;
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
@@ -174,16 +176,29 @@ std::vector<std::string> Items(std::string_view bytes) {
     const char c = bytes[i];
     if (c == ',') {
       flush();
+      afterComma = true;
     } else if (c == '\n' || c == '\r') {
-      if (any) flush();
+      if (any || afterComma) flush();
+      afterComma = false;
       if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     } else {
       cur += c;
       any = true;
+      afterComma = false;
     }
   }
-  if (any) flush();
+  if (any || afterComma) flush();
   return items;
+}
+
+// An item as the reader gives it back: in double quotes when it is empty, begins or
+// ends with a blank or a tab, or itself begins and ends with a double quote; the reader
+// takes exactly one pair of quotes off again.
+std::string ItemText(const std::string& item) {
+  const bool quote = item.empty() || item.front() == ' ' || item.front() == '\t' ||
+                     item.back() == ' ' || item.back() == '\t' ||
+                     (item.size() >= 2 && item.front() == '"' && item.back() == '"');
+  return quote ? "\"" + item + "\"" : item;
 }
 
 }  // namespace
@@ -197,6 +212,16 @@ std::vector<TilePatternRecord> ParseTilePatternRecords(std::string_view bytes) {
     out.push_back({items[i], items[i + 1]});
   }
   return out;
+}
+
+std::string TilePatternLine(const TilePatternRecord& record) {
+  return ItemText(record.list) + "," + ItemText(record.tile) + "\r\n";
+}
+
+std::string TilePatternText(const std::vector<TilePatternRecord>& records) {
+  std::string out;
+  for (const auto& r : records) out += TilePatternLine(r);
+  return out + "-1\r\n";
 }
 
 std::string ReadPatternFile(const std::string& path) {
@@ -229,20 +254,21 @@ void RewriteTilePatternFile(const std::string& path, const std::string& list, in
                             RewriteFamily family, const std::string& first_content,
                             int hex_terrain) {
   if (!files::Exists(path)) WritePatternFile(path, first_content);
-  const std::string tile_text = std::to_string(tile);
-  std::string out;
+  const TilePatternRecord memorised{list, std::to_string(tile)};
+  std::vector<TilePatternRecord> kept;
   for (const auto& r : ParseTilePatternRecords(ReadPatternFile(path))) {
     const int t = TileNumberOf(r.tile);
     if (family != RewriteFamily::Tile && t > TileCount) continue;
     if (r.list == list) {
       // The tile family keeps a changed record's place by writing the new tile there.
-      if (family == RewriteFamily::Tile && t != tile) out += list + "," + tile_text + "\r\n";
+      if (family == RewriteFamily::Tile && t != tile) kept.push_back(memorised);
       continue;
     }
     if (family == RewriteFamily::River && TerrainOfTile(t) != hex_terrain) continue;
-    out += r.list + "," + r.tile + "\r\n";
+    kept.push_back(r);
   }
-  out += list + "," + tile_text + "\r\n-1\r\n";
+  kept.push_back(memorised);
+  const std::string out = TilePatternText(kept);
   const std::string temp = "\\mapedit\\temp.txt";
   WritePatternFile(temp, out);
   std::error_code ec;

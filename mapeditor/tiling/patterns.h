@@ -54,10 +54,15 @@ std::vector<int16_t> ParseTerrainPatternLines(std::string_view bytes);
 struct TilePatternRecord {
   std::string list;
   std::string tile;  // kept as read so that a rewrite passes it on unchanged
+  bool operator==(const TilePatternRecord&) const = default;
 };
 // The records before the end marker; a file without end marker ends at its last
 // complete record.
 std::vector<TilePatternRecord> ParseTilePatternRecords(std::string_view bytes);
+// One record as a line of a tile pattern file, each item written so that the reader
+// gives it back unchanged; and a whole file: the records, then the end marker.
+std::string TilePatternLine(const TilePatternRecord& record);
+std::string TilePatternText(const std::vector<TilePatternRecord>& records);
 // Number of a tile item as a 16-bit integer (0 for text that is no number).
 int16_t TileNumberOf(std::string_view item);
 

@@ -1,5 +1,7 @@
 // Neighbour keys, pattern files, the memorising writers and the automatic tile choice
 // on a small hand-made tile sheet and map.
+#include "mapeditor/tiling/auto_tiling.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,13 +11,11 @@
 #include <string>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/tile_palette.h"
-#include "mapeditor/tiling/auto_tiling.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "mapeditor/tiling/patterns.h"
-#include "mapeditor/tiling/tile_metadata.h"
+#include "mapeditor/tiling/tests/tiling_fixture.h"
 #include "platform/basic/random.h"
 #include "platform/files/install_folder.h"
-#include "mapeditor/tiling/tests/tiling_fixture.h"
 
 namespace mapeditor {
 namespace {

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "mapeditor/document/editor_state.h"
-#include "mapeditor/document/tile_palette.h"
-#include "mapeditor/tiling/tile_metadata.h"
+#include "mapeditor/document/tile_metadata.h"
 #include "platform/files/install_folder.h"
 
 namespace mapeditor::testing {
