@@ -155,6 +155,7 @@ TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
   if (root.empty() || !fs::exists(root / "world" / "world.dat")) GTEST_SKIP() << "no sample world in " << kInstall;
   StartHotSeat("world.scn");
   ASSERT_EQ(ScenarioType, 2);
+  Partisans = 1;  // the uprisings walk the world's windows every new turn
   EndTurn();  // turn 0's production builds the world tables
   ASSERT_GT(WorldObjectiveCount, 0);
   while (TurnNumber < 3) EndTurn();
