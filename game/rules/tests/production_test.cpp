@@ -254,10 +254,6 @@ TEST(LendLease, SurplusFuelGoesToTheNeediestAllyInStepsOf50) {
   const int thirsty = AddMover(2, 3, 3, kFuelled, 3);
   UnitData(thirsty, UnitField::MaxFuel) = 500;
   UnitData(thirsty, UnitField::Fuel) = 0;
-  // An aircraft far from any airfield counts for its own nation.
-  const int plane = AddMover(2, 6, 3, kAir, 9, 0, 1);
-  UnitData(plane, UnitField::MaxFuel) = 40;
-  UnitData(plane, UnitField::Fuel) = 0;
   StrategicAI(2) = 1;
   Prestige(2) = 80;
   LendLeaseFuel();
@@ -267,6 +263,22 @@ TEST(LendLease, SurplusFuelGoesToTheNeediestAllyInStepsOf50) {
   bool told = false;
   for (const auto& m : MessageWindowHistory()) told = told || m == "Nation1 transfers 100 fuel points to Nation2";
   EXPECT_TRUE(told);
+
+  // An aircraft far from any own airfield counts for its own nation, not for the
+  // nation of the unit counted before it: the donor's own need keeps one transfer back.
+  ProductionGame();
+  TurnNumber = 5;
+  CurSide = 1;
+  FuelReserve(1) = 120;
+  const int again = AddMover(2, 3, 3, kFuelled, 3);
+  UnitData(again, UnitField::MaxFuel) = 500;
+  UnitData(again, UnitField::Fuel) = 0;
+  const int plane = AddMover(1, 6, 3, kAir, 9, 0, 1);
+  UnitData(plane, UnitField::MaxFuel) = 40;
+  UnitData(plane, UnitField::Fuel) = 0;
+  LendLeaseFuel();
+  EXPECT_EQ(FuelReserve(1), 70);
+  EXPECT_EQ(FuelReserve(2), 50);
 
   // A side of one nation exchanges nothing.
   ProductionGame();
