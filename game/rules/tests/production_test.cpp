@@ -206,17 +206,17 @@ TEST(Research, RollsThatSucceedAndFailAndComputerInvestment) {
   for (const auto& m : s.MessageTexts()) told = told || m.find("Improvement in Tank Ordnance") != std::string::npos;
   EXPECT_TRUE(told);
 
-  // A computer nation puts its points into the class it fields most beyond its level;
-  // the spending also raises its production rate, once per point.
+  // A computer nation puts its points into a class it may field; with a purchase list
+  // that offers none, into infantry. The spending also raises its production rate,
+  // once per point.
   ProductionGame();
   NationAI(3) = 1;
-  for (int c = 0; c <= ClassMax; ++c) ClassPermission(3, c) = 1;
   for (int k = 0; k < 5; ++k) UnitData(AddMover(3, k, 3, kLeg, 3), UnitField::Class) = kClassTank;
-  for (int k = 0; k < 4; ++k) AddMover(3, k, 4, kLeg, 3);
   ResearchLevel(3, kClassTank, 0) = 2;
   ResearchSpending(3) = 3;
-  ClassPermission.Redim(basic::Dim(0, NationCount), basic::Dim(0, ClassMax));
   ResearchRoll();
+  EXPECT_EQ(ResearchLevel(3, kClassInfantry, 0), 3);
+  EXPECT_EQ(ResearchLevel(3, kClassTank, 0), 2);
   EXPECT_EQ(ResearchSpending(3), 0);
   EXPECT_GT(ProductionRate(3), 1.0029f);
   EXPECT_LT(ProductionRate(3), 1.0181f);
