@@ -249,20 +249,42 @@ int NextGround(int ground, int cloud, int cold) {
   return ground;
 }
 
+// Sky states of the weather codes (code = ground x 8 + sky).
+enum Sky { kClear, kOvercast, kRain, kSnow, kStorm, kFog, kShowers, kSleet };
+
+bool Precipitation(int sky) { return sky == kRain || sky == kSnow || sky == kStorm || sky == kShowers || sky == kSleet; }
+
+// Next sky from the present one, the cloud level and the cold flag: heavy cloud brings
+// rain or snow, and a storm where it already rained; light cloud after precipitation
+// brings showers or sleet, and fog over wet warm ground; a storm clears to overcast.
+int NextSky(int ground, int sky, int cloud, int cold) {
+  if (cloud == 2) {
+    if (cold) return kSnow;
+    return sky == kRain || sky == kStorm ? kStorm : kRain;
+  }
+  if (cloud == 1) {
+    if (Precipitation(sky)) return cold ? kSleet : kShowers;
+    if (!cold && ground == 1 && sky == kClear) return kFog;
+    return kOvercast;
+  }
+  return sky == kStorm ? kOvercast : kClear;
+}
+
 void WriteWeather(const fs::path& install) {
   static constexpr std::string_view kGround[3] = {"Dry", "Muddy", "Frozen"};
   static constexpr std::string_view kSky[8] = {"Clear", "Overcast", "Rain",    "Snow",
                                                "Storm", "Fog",      "Showers", "Sleet"};
   TextFile f(install / "weather.txt");
   f.Record(
-      {"Weather codes (ground x 8 + sky): next ground for cloud 0 warm, 0 cold, 1 warm, 1 cold, 2 "
+      {"Weather codes (ground x 8 + sky): next code for cloud 0 warm, 0 cold, 1 warm, 1 cold, 2 "
        "warm, 2 cold"});
   for (int code = 0; code < 24; ++code) {
-    const int ground = code / 8;
-    const std::string name = std::string(kSky[code % 8]) + ", " + std::string(kGround[ground]);
-    f.Record({code, name, NextGround(ground, 0, 0), NextGround(ground, 0, 1),
-              NextGround(ground, 1, 0), NextGround(ground, 1, 1), NextGround(ground, 2, 0),
-              NextGround(ground, 2, 1)});
+    const int ground = code / 8, sky = code % 8;
+    const std::string name = std::string(kSky[sky]) + ", " + std::string(kGround[ground]);
+    auto next = [&](int cloud, int cold) {
+      return NextGround(ground, cloud, cold) * 8 + NextSky(ground, sky, cloud, cold);
+    };
+    f.Record({code, name, next(0, 0), next(0, 1), next(1, 0), next(1, 1), next(2, 0), next(2, 1)});
   }
   f.Save();
 }

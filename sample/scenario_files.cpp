@@ -114,7 +114,9 @@ Scenario ReadScenarioScriptText(const std::string& text, const std::string& name
       s.ground = Word(in);
     else if (cmd == "zone")
       s.zone = Word(in);
-    else if (cmd == "politics")
+    else if (cmd == "surprise") {
+      while (in >> std::ws, !in.eof()) s.surprise.push_back(Number(in, name, number));
+    } else if (cmd == "politics")
       s.politics = Word(in);
     else if (cmd == "multiplier")
       s.multiplier = Real(in, name, number);
@@ -321,6 +323,12 @@ void WriteScenario(const fs::path& folder, const Scenario& s) {
     ppt.Record({"Bonus production points: turn, nation, amount"});
     for (const auto& b : s.bonuses) ppt.Record({b.turn, b.nation, b.amount});
     ppt.Save();
+  }
+  if (!s.surprise.empty()) {
+    TextFile spr(folder / (s.file + ".spr"));
+    spr.Record({"Surprise of the first turn: 1 = every side but side 1 has fired its shots, -1 ends the list"});
+    for (int item : s.surprise) spr.Record({item});
+    spr.Save();
   }
 }
 

@@ -75,6 +75,9 @@ struct Scenario {
     double amount;
   };
   std::vector<Bonus> bonuses;
+  // Items of the surprise file of the first turn (1 surprises every side but side 1,
+  // -1 ends the list); empty: no file.
+  std::vector<int> surprise;
 
   int SideCount() const { return static_cast<int>(sides.size()); }
   int SideOf(int nation) const;  // 0 when not in play
@@ -90,8 +93,8 @@ Scenario ReadScenarioScriptText(const std::string& text, const std::string& name
 // problems.
 void CheckScenario(const Scenario& scenario, const SampleMap& map);
 
-// Writes <file>.scn, <file>.txt, <file>.oob, <file>.pol and (when there are bonuses)
-// <file>.ppt into the scenario folder.
+// Writes <file>.scn, <file>.txt, <file>.oob, <file>.pol, (when there are bonuses)
+// <file>.ppt and (when it has a surprise) <file>.spr into the scenario folder.
 void WriteScenario(const std::filesystem::path& scenarioFolder, const Scenario& scenario);
 
 }  // namespace sample

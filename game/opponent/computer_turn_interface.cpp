@@ -5,15 +5,19 @@
 
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/opponent.h"
+#include "game/rules/turn_rules.h"
 #include "game/screens/screens.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/options_state.h"
 
 namespace game {
 
 void RunComputerNations() {
   SetMapPointer(11);
+  // Allies exchange fuel before the computer's nations move.
+  if (PrestigeProduction == 1 && LendLease == 1) LendLeaseFuel();
   for (int n = 1; n <= NationCount; ++n) {
     if (NationSide(n) != CurSide) continue;
     if (NationAI.InBounds(n) && NationAI(n) > 0) {

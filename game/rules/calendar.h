@@ -16,5 +16,9 @@ extern int32_t AvgProduction;
 // StartYear := StartYearBase + ((ScenarioTurns x DaysPerTurn, rounded) \ 30) \ 12:
 // the year in which the scenario's last turn falls, counting months of 30 days.
 void CalcGameYear();
+// The date of a turn (30-day months from the scenario's start date, turn 1 on the
+// start date) into month, day and year. A turn length of 0 or less (a saved game
+// without one) becomes 1 day, which is the one lasting effect.
+void TurnToDate(int16_t& turn, int16_t& month, int16_t& day, int16_t& year);
 
 }  // namespace game

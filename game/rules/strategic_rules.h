@@ -47,7 +47,17 @@ void EndTurnUnitUpkeep();
 // defines them once LoadWorldDirData has reloaded them) on every side that has none
 // now; count receives the number of sides restored. Only the hex's own sides change.
 void CountFlaggedNeighbours(int16_t col, int16_t row, int16_t& count);
-// Appends one line (in double quotes) to the history log named by HistoryLogPath.
+// Appends one line (in double quotes) to the history log named by HistoryLogPath
+// ("\history\<name>.log"); nothing when the game keeps no log. A missing history
+// folder or a log that cannot be written is reported once.
 void AppendHistoryLog(std::string_view text);
+// The unit takes the hex it stands on: ownership of the hex and of its objective (with
+// political status and the history log), war on a neutral owner (a computer nation
+// declares it, a person is asked), the airfield and the world map. A running truce
+// with the owner stops it.
+void CaptureObjectiveHex(int16_t unit);
+// Asks the player of unit u, which stands on land of nation t (neither allied nor at
+// war), to declare war on t; on no the unit is interned (eliminated).
+void NeutralTerritory(int16_t& u, int16_t& t);
 
 }  // namespace game

@@ -185,6 +185,11 @@ void FinishLoadedGame(int version) {
   }
   SetStrengthTiles();
   if (ScenarioType == 0) CountCoreAuxUnits();
+  {
+    // A game saved without a turn length plays on with turns of one day.
+    int16_t turn = TurnNumber, month = GameMonth, day = GameDay, year = GameYear;
+    TurnToDate(turn, month, day, year);
+  }
   CalcGameYear();
   LoadNationTiles();
   if (version < 789) RepairEmptyAirTransports();

@@ -107,10 +107,19 @@ TEST(RuleTables, ModesMonthsWeatherAndResearchReadInFull) {
 
   auto weather = OpenItems(install / "weather.txt");
   weather.Skip();
+  // Each entry is a whole next code: clear skies under no cloud (a storm clears to
+  // overcast), rain, storm or snow under heavy cloud, and frozen ground in the cold.
   for (int code = 0; code < 24; ++code) {
     weather.Skip();
     EXPECT_FALSE(weather.ReadItem().empty());
-    for (int e = 0; e < 6; ++e) EXPECT_LE(weather.ReadByte(), 2);
+    int next[6];
+    for (int& e : next) {
+      e = weather.ReadByte();
+      EXPECT_LE(e, 23) << code;
+    }
+    EXPECT_EQ(next[0] % 8, code % 8 == 4 ? 1 : 0) << code;
+    EXPECT_TRUE(next[4] % 8 == 2 || next[4] % 8 == 4) << code;
+    EXPECT_EQ(next[5], 2 * 8 + 3) << code;
   }
   EXPECT_TRUE(weather.Eof());
 

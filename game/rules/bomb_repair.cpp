@@ -1,0 +1,69 @@
+// Repair of bomb damage at every production phase, with the road links that heavy
+// damage cut given back once the damage falls below the cutting level.
+
+#include "game/commands/engineering.h"
+#include "game/rules/strategic_rules.h"
+#include "game/rules/turn_rules.h"
+#include "game/setup/scenario_state.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
+#include "platform/basic/random.h"
+#include "platform/files/paths.h"
+
+namespace game {
+
+namespace {
+
+namespace basic = platform::basic;
+
+// Reloads the map file's hex-side links into HexMoveData; false (and nothing
+// restored from it) when the map file is missing or does not have the map's size. The
+// map in play keeps its size whatever the file says.
+bool ReloadMapFileLinks() {
+  const std::string path = ScenarioType == 2 ? WindowBasePath(SectorCol, SectorRow) + ".map"
+                                             : ScenarioFolder + platform::files::SafeName(MapFileName);
+  if (MapFileName.empty() && ScenarioType != 2) return false;
+  if (!platform::files::Exists(path)) return false;
+  const int16_t maxCol = MapMaxCol, maxRow = MapMaxRow, version = MapVersion;
+  HexMoveData.Redim(basic::Dim(0, maxCol), basic::Dim(0, maxRow), basic::Dim(0, 6));
+  LoadWorldDirData();
+  const bool sameSize = MapMaxCol == maxCol && MapMaxRow == maxRow;
+  MapMaxCol = maxCol;
+  MapMaxRow = maxRow;
+  MapVersion = version;
+  if (!sameSize) HexMoveData.Redim(basic::Dim(0, maxCol), basic::Dim(0, maxRow), basic::Dim(0, 6));
+  return sameSize;
+}
+
+int TwoDice() { return static_cast<int>(basic::Rnd() * 6) + 1 + static_cast<int>(basic::Rnd() * 6) + 1; }
+
+}  // namespace
+
+void RepairBombDamage() {
+  if (MapMaxCol < 0 || MapMaxRow < 0 || !HexOwner.InBounds(MapMaxCol, MapMaxRow, 0)) return;
+  const bool links = ReloadMapFileLinks();
+  auto restore = [&](int c, int r) {
+    if (!links) return;
+    int16_t count = 0;
+    CountFlaggedNeighbours(static_cast<int16_t>(c), static_cast<int16_t>(r), count);
+  };
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      ReadBombDamage(c, r);
+      const int d = BombDamage;
+      if (HexOwner(c, r, 0) == 0) {
+        if (d != 0) WriteBombDamage(c, r, 0);
+        continue;
+      }
+      if (d < kLinksCutDamage) restore(c, r);
+      if (d == 0) continue;
+      int repaired = d - TwoDice() - TwoDice() - TwoDice();
+      if (repaired < 0) repaired = 0;
+      WriteBombDamage(c, r, repaired);
+      if (d > kLinksCutDamage && repaired < kLinksCutDamage) restore(c, r);
+    }
+}
+
+}  // namespace game

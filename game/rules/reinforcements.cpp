@@ -1,0 +1,136 @@
+// Reinforcements: the current nation's units whose entry turn has come arrive on their
+// hex, or walk along the map border past the enemy units that hold it.
+
+#include "game/rules/strategic_rules.h"
+#include "game/view/map_view.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_predicates.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/unit_state.h"
+#include "game/world/world_sectors.h"
+#include "platform/basic/random.h"
+
+namespace game {
+
+namespace {
+
+// Straight steps in the grid (not hex directions).
+enum class Walk { None, East, South, West, North };
+
+bool EnemyHolds(int col, int row, int nation) {
+  const int first = HexGroundUnit(col, row);
+  return first > 0 && IsAtWar(UnitData(first, UnitField::Nation), nation);
+}
+
+// The walk direction the border sets at a hex; None away from the border.
+Walk BorderDirection(int col, int row, int w) {
+  const bool clockwise = w == 1;
+  if (row == 0) {
+    if (col < MapMaxCol) return clockwise ? Walk::East : (col == 0 ? Walk::South : Walk::West);
+    return clockwise ? Walk::South : Walk::West;
+  }
+  if (row == MapMaxRow) {
+    if (col > 0) return clockwise ? Walk::West : (col == MapMaxCol ? Walk::North : Walk::East);
+    return clockwise ? Walk::North : Walk::East;
+  }
+  if (col == 0) return clockwise ? Walk::North : Walk::South;
+  if (col == MapMaxCol) return clockwise ? Walk::South : Walk::North;
+  return Walk::None;
+}
+
+// The nearest hex of the same kind (water or land) as the arrival hex that no enemy
+// heads, ring by ring; false when there is none on the map.
+bool NearestFreeHex(int& col, int& row, int nation) {
+  const int water = HexIsWater(col, row);
+  const int rings = MapMaxCol + MapMaxRow + 1;
+  for (int k = 1; k <= rings; ++k) {
+    bool found = false;
+    WalkRing(col, row, k, [&](int c, int r) {
+      if (found || !OnMap(c, r) || EnemyHolds(c, r, nation) || HexIsWater(c, r) != water) return;
+      col = c;
+      row = r;
+      found = true;
+    });
+    if (found) return true;
+  }
+  return false;
+}
+
+// The arrival hex of a unit past the enemies that hold its own hex. The walk keeps its
+// direction from one unit to the next within a call. A walk that finds no direction
+// (an enemy-held hex off the border before any step) or goes round the border without
+// finding a free hex ends at the nearest free hex instead; false when there is none.
+bool ArrivalHex(int& col, int& row, int nation, Walk& dir) {
+  const int limit = 4 * (MapMaxCol + MapMaxRow + 2);
+  for (int steps = 0; EnemyHolds(col, row, nation); ++steps) {
+    if (steps > limit) return NearestFreeHex(col, row, nation);
+    const int w = static_cast<int>(platform::basic::Rnd() * 2) + 1;
+    const Walk border = BorderDirection(col, row, w);
+    if (border != Walk::None) dir = border;
+    int c = col, r = row;
+    switch (dir) {
+      case Walk::East: ++c; break;
+      case Walk::South: ++r; break;
+      case Walk::West: --c; break;
+      case Walk::North: --r; break;
+      case Walk::None: return NearestFreeHex(col, row, nation);
+    }
+    if (!OnMap(c, r)) return NearestFreeHex(col, row, nation);
+    col = c;
+    row = r;
+  }
+  return true;
+}
+
+// The window hex of a unit's world position; false when it lies outside the window
+// (the window's loader places such units when their window is loaded).
+bool WindowHexOfWorld(int& col, int& row) {
+  int c = col - SectorCol * SectorWidth;
+  if (c < 0) c += WorldMaxCol;
+  const int r = row - SectorRow * SectorHeight;
+  if (c < 1 || r < 1 || !OnMap(c, r)) return false;
+  col = c;
+  row = r;
+  return true;
+}
+
+}  // namespace
+
+void ArriveReinforcements() {
+  if (MapMaxCol < 0 || MapMaxRow < 0 || !HexGroundUnit.InBounds(MapMaxCol, MapMaxRow)) return;
+  Walk dir = Walk::None;
+  bool any = false;
+  const int count = UnitCount;
+  for (int u = 1; u <= count; ++u) {
+    const int nation = UnitData(u, UnitField::Nation);
+    if (nation != CurNation || UnitData(u, UnitField::EntryTurn) < 1 || UnitData(u, UnitField::EntryTurn) != TurnNumber) continue;
+    // Units already on the map (placed by the deployment list) and destroyed rows stay.
+    if (UnitData(u, UnitField::Strength) < 1 || UnitData(u, UnitField::MapPresence) == kOnMap) continue;
+    int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    if (ScenarioType == 2) {
+      if (!WindowHexOfWorld(col, row)) continue;
+    } else if (!OnMap(col, row)) {
+      continue;
+    }
+    if (!ArrivalHex(col, row, nation, dir)) {
+      // Nowhere to land this turn: the unit tries again next turn.
+      UnitData(u, UnitField::EntryTurn) = static_cast<int16_t>(TurnNumber + 1);
+      continue;
+    }
+    PutUnitInHex(col, row, u);
+    UnitData(u, UnitField::MapPresence) = kOnMap;
+    UnitData(u, UnitField::EntryTurn) = 0;
+    Print_hex(col, row, 0);
+    ShowActionHex(col, row);
+    any = true;
+  }
+  // The notice waits for a person, so only a side that people play gets it.
+  if (any && !SideIsComputer(SideOfNation(CurNation))) ShowMessageBox("Re-inforcements have arrived.");
+}
+
+}  // namespace game

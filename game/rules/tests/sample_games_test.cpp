@@ -1,0 +1,194 @@
+// Whole games of the sample installation with the turn rules on: both map scenarios
+// played hot seat for 20 turns, with every file the rules write read back, and the
+// world of sectors played to turn 5, saved and loaded with its owners.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "game/commands/turn_sequence.h"
+#include "game/rules/tests/rules_fixture.h"
+#include "game/setup/game_end.h"
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/scenario_start.h"
+#include "game/world/world_sectors.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/text_input.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+const fs::path kInstall = TRZ_INSTALL_DIR;
+
+// A scratch installation reading the sample's data and scenarios; the world's files,
+// which a world game writes, are copied.
+fs::path SampleInstall() {
+  if (!fs::exists(kInstall / "scenario" / "duel.scn")) return {};
+  const fs::path root = FreshInstallFolder();
+  for (const char* folder : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags", "sounds"})
+    if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root / folder);
+  for (const char* folder : {"world", "worldsectors"})
+    if (fs::exists(kInstall / folder)) fs::copy(kInstall / folder, root / folder, fs::copy_options::recursive);
+  for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
+    if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
+  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+  return root;
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Starts a scenario as the title screen does, every side played by people.
+void StartHotSeat(const std::string& scenario) {
+  ResetOrders();
+  GameOver = 0;
+  EmailGame = 0;
+  ClearMessageBoxHistory();
+  ASSERT_TRUE(BasicArrays());
+  ASSERT_TRUE(Start_Scenario(scenario)) << MessageBoxHistory().back();
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 0;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 0;
+  NavalTransport = 1;
+  PlaceDueUnits();
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= 0 && ScenarioType != 2)
+      PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
+  CurUnit = 0;
+  CurSide = 0;
+}
+
+// Moves a land unit onto an objective of a nation it is at war with and takes it; the
+// objective row, or 0 when the map offers none.
+int CaptureSomething(int& taker) {
+  for (int k = 1; k <= ObjectiveCount; ++k) {
+    const int c = Objectives(k, ObjectiveField::Col), r = Objectives(k, ObjectiveField::Row);
+    if (!OnMap(c, r) || HexGroundUnit(c, r) != 0 || HexLayers(c, r, 0) == 0) continue;
+    const int owner = Objectives(k, ObjectiveField::OwnerNation);
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (UnitData(u, UnitField::MapPresence) != kOnMap || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::StackLayer) != 0) continue;
+      if (UnitData(u, UnitField::TargetType) > 1 || !IsAtWar(UnitData(u, UnitField::Nation), owner)) continue;
+      RemoveUnitFromHex(u);
+      PutUnitInHex(c, r, u);
+      CaptureObjectiveHex(static_cast<int16_t>(u));
+      taker = UnitData(u, UnitField::Nation);
+      return k;
+    }
+  }
+  return 0;
+}
+
+class HotSeatWithRules : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    root_ = SampleInstall();
+    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated in " << kInstall;
+  }
+  void TearDown() override { platform::files::CloseAll(); }
+  platform::headless::Session session_;
+  fs::path root_;
+};
+
+TEST_P(HotSeatWithRules, TwentyTurnsAndEveryFileWrittenReadsBack) {
+  StartHotSeat(std::string(GetParam()) + ".scn");
+  WeatherRules = 1;
+  PrestigeProduction = 1;
+  Partisans = 1;
+  LendLease = 1;
+  AutoSave = 1;
+  DisbandOption = 2;
+  HistoryLogPath = "hotseat";
+  ScenarioTurns = 20;
+  std::vector<int32_t> startFunds;
+  for (int n = 1; n <= NationCount; ++n) startFunds.push_back(Prestige(n));
+  EndTurn();
+  int captured = 0, taker = 0, ends = 0;
+  while (TurnNumber <= 20 && GameOver == 0 && ends < 20 * (SideCount + 1)) {
+    if (TurnNumber == 3 && captured == 0) captured = CaptureSomething(taker);
+    EndTurn();
+    ++ends;
+  }
+  EXPECT_GT(TurnNumber, 20);
+  ASSERT_GT(captured, 0);
+  // The weather of the last turn: codes of the weather table only.
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) ASSERT_LE(WeatherMap(c, r), 23);
+  // Production paid the nations every turn.
+  int richer = 0;
+  for (int n = 1; n <= NationCount; ++n)
+    richer += Prestige(n) + Reserves(n) + AirBudget(n) + NavalBudget(n) > startFunds[static_cast<std::size_t>(n - 1)];
+  EXPECT_GT(richer, 0);
+
+  // The history log: quoted records, the capture among them.
+  platform::files::TextInput log;
+  ASSERT_TRUE(log.OpenReal(root_ / "history" / "hotseat.log"));
+  std::vector<std::string> lines;
+  while (!log.Eof()) lines.push_back(log.ReadItem());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find(" captures hex ("), std::string::npos) << lines[0];
+  // The capture turn kept for the computer opponent.
+  platform::files::BinaryFile turns;
+  ASSERT_TRUE(turns.OpenReadOnly(CaptureTurnFilePath()));
+  EXPECT_EQ(turns.GetInt16(2 * static_cast<int64_t>(captured)), 3);
+  turns.Close();
+  // Each side's autosave loads and saves back byte for byte.
+  for (int s = 1; s <= SideCount; ++s) {
+    const std::string path = SideAutoSavePath(s);
+    if (!platform::files::Exists(path)) continue;
+    ASSERT_TRUE(LoadSavedGame(path)) << MessageBoxHistory().back();
+    EXPECT_EQ(HistoryLogPath, "hotseat");
+    ASSERT_TRUE(Save_Game("\\sav\\again.sav"));
+    EXPECT_TRUE(Bytes(platform::files::Resolve(path)) == Bytes(root_ / "sav" / "again.sav")) << path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, HotSeatWithRules, ::testing::Values("duel", "northern"));
+
+TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
+  platform::headless::Session session;
+  const fs::path root = SampleInstall();
+  if (root.empty() || !fs::exists(root / "world" / "world.dat")) GTEST_SKIP() << "no sample world in " << kInstall;
+  StartHotSeat("world.scn");
+  ASSERT_EQ(ScenarioType, 2);
+  Partisans = 1;  // the uprisings walk the world's windows every new turn
+  EndTurn();  // turn 0's production builds the world tables
+  ASSERT_GT(WorldObjectiveCount, 0);
+  while (TurnNumber < 3) EndTurn();
+  int taker = 0;
+  const int k = CaptureSomething(taker);
+  ASSERT_GT(k, 0);
+  const int wc = WindowToWorldColumn(Objectives(k, ObjectiveField::Col)), wr = WindowToWorldRow(Objectives(k, ObjectiveField::Row));
+  EXPECT_EQ(WorldOwner(wc, wr), taker);
+  // The window moves away and back: the capture stays.
+  const int16_t col = SectorCol, row = SectorRow;
+  SectorCol = static_cast<int16_t>(col + 3);
+  LoadMapSector();
+  SectorCol = col;
+  SectorRow = row;
+  LoadMapSector();
+  EXPECT_EQ(HexOwner(Objectives(k, ObjectiveField::Col), Objectives(k, ObjectiveField::Row), 0), taker);
+  while (TurnNumber < 5) EndTurn();
+  ASSERT_EQ(TurnNumber, 5);
+  const auto owners = WorldOwner;
+  ASSERT_TRUE(Save_Game("\\sav\\world5.sav"));
+  SectorCol = static_cast<int16_t>(SectorCol + 3);
+  LoadMapSector();
+  ASSERT_TRUE(LoadSavedGame("\\sav\\world5.sav")) << MessageBoxHistory().back();
+  EXPECT_TRUE(WorldOwner == owners);
+  EXPECT_EQ(WorldOwner(wc, wr), taker);
+  int ownedInWindow = 0;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) ownedInWindow += HexOwner(c, r, 0) != 0;
+  EXPECT_GT(ownedInWindow, 0) << "the window keeps its owners";
+  ASSERT_TRUE(Save_Game("\\sav\\again.sav"));
+  EXPECT_TRUE(Bytes(root / "sav" / "world5.sav") == Bytes(root / "sav" / "again.sav"));
+  platform::files::CloseAll();
+}
+
+}  // namespace
+}  // namespace game

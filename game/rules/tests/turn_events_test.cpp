@@ -1,0 +1,144 @@
+// Reinforcements on their turn and past enemy-held hexes, the surprise file of the
+// first turn, and the repair of bomb damage with the links it cut.
+
+#include "game/rules/tests/rules_fixture.h"
+#include "platform/files/text_input.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+const std::vector<std::string> kField = {".........", ".........", ".........", ".........", "........."};
+
+// A unit of the nation due on a turn at a hex, off the map until then.
+int DueUnit(int nation, int col, int row, int turn) {
+  const int u = AddMover(nation, col, row, kLeg, 3);
+  RemoveUnitFromHex(u);
+  UnitData(u, UnitField::Col) = static_cast<int16_t>(col);
+  UnitData(u, UnitField::Row) = static_cast<int16_t>(row);
+  UnitData(u, UnitField::EntryTurn) = static_cast<int16_t>(turn);
+  UnitData(u, UnitField::MapPresence) = kOffMapAboard;
+  return u;
+}
+
+bool OnHex(int u, int col, int row) {
+  return UnitData(u, UnitField::MapPresence) == kOnMap && UnitData(u, UnitField::Col) == col && UnitData(u, UnitField::Row) == row &&
+         HexGroundUnit(col, row) != 0;
+}
+
+TEST(Reinforcements, ArriveOnTheirTurnOnTheirHexOrPastTheEnemy) {
+  platform::headless::Session s;
+  RulesMap(kField);
+  TurnNumber = 4;
+  CurNation = 1;
+  const int free = DueUnit(1, 4, 2, 4);
+  const int later = DueUnit(1, 4, 3, 5);
+  const int never = DueUnit(1, 5, 3, 0);
+  const int other = DueUnit(2, 6, 3, 4);
+  AddMover(3, 2, 0, kLeg, 3);  // the enemy on the top row
+  const int walker = DueUnit(1, 2, 0, 4);
+  ArriveReinforcements();
+  EXPECT_TRUE(OnHex(free, 4, 2));
+  EXPECT_EQ(UnitData(free, UnitField::EntryTurn), 0);
+  EXPECT_EQ(UnitData(later, UnitField::MapPresence), kOffMapAboard);
+  EXPECT_EQ(UnitData(never, UnitField::MapPresence), kOffMapAboard);
+  EXPECT_EQ(UnitData(other, UnitField::MapPresence), kOffMapAboard) << "another nation's unit waits for its own call";
+  // Along the top row, one hex east or west of the enemy.
+  EXPECT_EQ(UnitData(walker, UnitField::Row), 0);
+  EXPECT_TRUE(UnitData(walker, UnitField::Col) == 1 || UnitData(walker, UnitField::Col) == 3) << UnitData(walker, UnitField::Col);
+  ASSERT_EQ(s.MessageTexts().size(), 1u);
+  EXPECT_EQ(s.MessageTexts()[0], "Re-inforcements have arrived.");
+}
+
+TEST(Reinforcements, EnemyInlandOrAllAroundEndsTheWalk) {
+  platform::headless::Session s;
+  // Inland: the walk has no direction; the unit lands on the nearest free land hex.
+  RulesMap(kField);
+  TurnNumber = 2;
+  AddMover(3, 4, 2, kLeg, 3);
+  const int inland = DueUnit(1, 4, 2, 2);
+  ArriveReinforcements();
+  EXPECT_EQ(UnitData(inland, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(HexDistance(4, 2, UnitData(inland, UnitField::Col), UnitData(inland, UnitField::Row)), 1);
+
+  // Every hex held by the enemy: the unit waits for the next turn.
+  RulesMap({"...", "...", "..."});
+  TurnNumber = 2;
+  for (int c = 0; c <= 2; ++c)
+    for (int r = 0; r <= 2; ++r) AddMover(3, c, r, kLeg, 3);
+  const int boxed = DueUnit(1, 0, 0, 2);
+  ArriveReinforcements();
+  EXPECT_EQ(UnitData(boxed, UnitField::MapPresence), kOffMapAboard);
+  EXPECT_EQ(UnitData(boxed, UnitField::EntryTurn), 3);
+}
+
+TEST(SurpriseFile, ItemsOneAndTheEndMark) {
+  const struct {
+    const char* text;
+    int triggers;
+  } cases[] = {{"1,-1", 1},      {"-1,1", 0},   {"\"label, with comma\"\r\n1\r\n-1\r\n1", 1},
+               {"2,3,1,1", 2},   {"", 0},       {"\"unclosed", 0},
+               {" 1 , -1 ", 1}};
+  for (const auto& c : cases) {
+    platform::files::TextInput in;
+    in.OpenText(c.text, "test.spr");
+    EXPECT_EQ(CountSurpriseTriggers(in), c.triggers) << c.text;
+  }
+}
+
+TEST(SurpriseFile, FirstTurnSurpriseSpentTheOtherSidesShots) {
+  for (const char* text : {"1,-1", "-1,1", ""}) {
+    const auto root = RulesMap(kField);
+    const int own = AddMover(1, 1, 1, kLeg, 3);
+    const int enemy = AddMover(3, 5, 1, kLeg, 3);
+    const int neutral = AddMover(4, 7, 1, kLeg, 3);
+    if (*text) WriteFile(root / "scenario" / "test.spr", text);
+    ScenarioTurnEvents();
+    const int expected = std::string(text) == "1,-1" ? 6 : 0;
+    EXPECT_EQ(UnitData(own, UnitField::Fired), 0) << text;
+    EXPECT_EQ(UnitData(enemy, UnitField::Fired), expected) << text;
+    EXPECT_EQ(UnitData(neutral, UnitField::Fired), expected) << text;
+  }
+  EXPECT_EQ(SurpriseFilePath(), "\\scenario\\test.spr");
+  ScenarioFile = "..\\..\\x.scn";
+  EXPECT_EQ(SurpriseFilePath().find("..\\"), std::string::npos);
+}
+
+TEST(BombRepair, HeavyDamageKeepsLinksCutUntilItFallsBelow200) {
+  const auto root = RulesMap(kField);
+  OwnAll(1);
+  HexOwner(8, 4, 0) = 0;
+  for (int c = 1; c <= 4; ++c) Link(c, 2, 6);
+  WriteMapFile(root);
+  for (int c = 1; c <= 4; ++c)
+    for (int d = 1; d <= 6; ++d) HexLayers(c, 2, d) = 0;  // cut by bombs
+  const int damage[] = {0, 250, 205, 200, 150};
+  for (int c = 1; c <= 4; ++c) WriteBombDamage(c, 2, damage[c]);
+  WriteBombDamage(8, 4, 90);
+  platform::basic::Randomize(7);
+  RepairBombDamage();
+  auto after = [](int c, int r) {
+    ReadBombDamage(c, r);
+    return static_cast<int>(BombDamage);
+  };
+  EXPECT_GE(after(1, 2), 214);
+  EXPECT_LE(after(1, 2), 244);
+  EXPECT_EQ(HexLayers(1, 2, 6), 0) << "links stay cut";
+  EXPECT_GE(after(2, 2), 169);
+  EXPECT_LE(after(2, 2), 199);
+  EXPECT_EQ(HexLayers(2, 2, 6), 1) << "205 falls below 200 and the links come back";
+  EXPECT_LT(after(3, 2), 200);
+  EXPECT_EQ(HexLayers(3, 2, 6), 0) << "exactly 200: the links come back next time";
+  EXPECT_EQ(HexLayers(4, 2, 6), 1);
+  EXPECT_EQ(after(8, 4), 0) << "an unowned hex is cleared";
+  // Only the hex's own sides come back, as bombing cut only them.
+  int nc = 2, nr = 2;
+  HexStep(nc, nr, 6);
+  EXPECT_EQ(HexLayers(nc, nr, 3), nc == 3 && nr == 2 ? 0 : 1);
+  RepairBombDamage();
+  EXPECT_EQ(HexLayers(3, 2, 6), 1);
+}
+
+}  // namespace
+}  // namespace game
