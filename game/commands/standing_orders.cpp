@@ -289,7 +289,8 @@ void AutoMoveSelected() {
     }
     movement::ClearCostMap();
     int c = col, r = row, found = 0;
-    SearchHexRings(c, r, 1, 48, 0, found);
+    int aux = 0;
+    SearchHexRings(c, r, 1, 48, aux, found);
     RedrawBuffers();
     PendingUnitAction = -1;
   }
