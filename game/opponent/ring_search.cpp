@@ -1,7 +1,6 @@
 // The ring search: the centre hex, then rings 1 to the radius around it, each hex on
 // the map given the test of the selector.
 
-#include "game/commands/question_window.h"
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/search_helpers.h"
