@@ -2,6 +2,7 @@
 // the selector, the expected result, hex and second result), and the walk's own rules.
 
 #include <functional>
+#include <vector>
 
 #include "game/world/map_predicates.h"
 #include "opponent_fixture.h"
@@ -416,6 +417,8 @@ TEST_F(OpponentTest, EverySelectorOnEveryHexEnds) {
       PutUnit(owner, k % 20, h, k % 2 ? kLeg : kMoveModeRail, 1 + k % 9);
   }
   AddAirfield({2, 2}, 1);
+  std::vector<int16_t> scratch;
+  for (int f = 0; f <= FieldNumber(UnitField::Last); ++f) scratch.push_back(UnitData(0, static_cast<UnitField>(f)));
   const int selectors[] = {0, 1, 4, 5, 6, 7, 20, 25, 37, 40, 45, 47, 48, 51, 54, 55, 57, 60, 63, 64, 67, 69};
   for (int s : selectors)
     for (int u : {0, 1, 4})
@@ -429,6 +432,8 @@ TEST_F(OpponentTest, EverySelectorOnEveryHexEnds) {
             EXPECT_EQ(Hex(x, y), Hex(col, row)) << "selector " << s;
           }
         }
+  for (int f = 0; f <= FieldNumber(UnitField::Last); ++f)
+    EXPECT_EQ(UnitData(0, static_cast<UnitField>(f)), scratch[f]) << "scratch row field " << f;
 }
 
 }  // namespace

@@ -456,3 +456,51 @@ TEST_F(UnitFinders, CarrierNearerThanTheAircraftWithRoom) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// With no current unit, no search, tally or mark writes the scratch row.
+TEST_F(OpponentTest, NoSearchWritesTheScratchRow) {
+  const Hex c = kCentre;
+  AddAirfield({2, 2}, 1);
+  AddObjective({4, 2}, 2, 1);
+  AddObjective({6, 6}, 1, 3);
+  SetTerrain({1, 1}, kTerrainPort);
+  AddObjective({1, 1}, 1, 1);
+  PutUnit(1, kClassInfantry, c);
+  PutUnit(3, kClassTank, Step(c, kS, 2));
+  PutAircraft(3, kClassFighter, Step(c, kN, 3));
+  for (int f = 0; f <= FieldNumber(UnitField::Last); ++f) UnitData(0, static_cast<UnitField>(f)) = 7;
+  CurUnit = 0;
+  int x = c.first, y = c.second, dist = 0, unit = 0, count = 0, obj = 0;
+  for (int kind = 0; kind <= 22; ++kind) {
+    FindNearestOwnObjective(c.first, c.second, kind, obj);
+    FindNearestTargetObjective(c.first, c.second, kind, obj);
+  }
+  double value = 0;
+  ObjectiveHexValue(4, 2, value, 2);
+  FindReachablePortObjective(c.first, c.second, obj);
+  SendTransportToPort(c.first, c.second);
+  FindEnemyReachingHex(c.first, c.second, unit);
+  FindNearestEnemyAirThreat(x, y, dist, 4);
+  x = c.first, y = c.second;
+  FindGrabHex(x, y, dist, 2);
+  FindFriendlyAirNear(c.first, c.second, 0, unit);
+  FindNearestCarrierWithRoom(c.first, c.second, unit);
+  CountFriendlyUnitsNear(c.first, c.second, 5, kClassInfantry, count, unit);
+  int limit = 9;
+  FindRefitCandidate(c.first, c.second, limit, -1, unit);
+  FindNearestAIUnitSameLand(0, kClassInfantry, unit, 5);
+  int found = 0, col = 0, row = 0;
+  AttackRangeByClass(0, found);
+  UnitExposureRoll(found);
+  AIFindSupplyUnit(col, row, obj, 2);
+  MarkImmobileUnits();
+  for (int f = 0; f <= FieldNumber(UnitField::Last); ++f)
+    EXPECT_EQ(UnitData(0, static_cast<UnitField>(f)), 7) << "scratch row field " << f;
+  EXPECT_EQ(CurUnit, 0);
+}
+
+}  // namespace
+}  // namespace game::testing
