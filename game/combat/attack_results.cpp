@@ -139,7 +139,8 @@ void ShipInHarbour(int a, int d) {
     const int16_t kept_nation = CurNation;
     CurNation = U(d, UnitField::Nation);
     int c = col, r = row, found = 0;
-    SearchHexRings(c, r, 1, 40, 0, found);
+    int aux = 0;
+    SearchHexRings(c, r, 1, 40, aux, found);
     CurNation = kept_nation;
     if (found != 0) {
       ClearZonesAround(col, row);

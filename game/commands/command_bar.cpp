@@ -65,11 +65,13 @@ bool EmbarkAllowed(int u, int x, int y) {
     int c = x, r = y, result = 0;
     if (NavalTransport == 0) {
       if (NavalTransportInUse.InBounds(side) && NavalTransportInUse(side) < NavalTransportAvailable(side)) {
-        SearchHexRings(c, r, 1, 40, 0, result);
+        int aux = 0;
+        SearchHexRings(c, r, 1, 40, aux, result);
         allowed = result == 1;
       }
     } else {
-      SearchHexRings(c, r, 1, 6, 0, result);
+      int aux = 0;
+      SearchHexRings(c, r, 1, 6, aux, result);
       allowed = result > 0;
     }
   }
@@ -136,7 +138,8 @@ void DecideForUnit(int u) {
       break;
     case 1: {
       int c = x, r = y, enemies = 0;
-      SearchHexRings(c, r, 1, 1, 0, enemies);
+      int aux = 0;
+      SearchHexRings(c, r, 1, 1, aux, enemies);
       if (enemies < 3) UnitData(u, UnitField::SupplyState) = 1;
       source = UnitData(u, UnitField::SupplyState) > 0;
       break;
@@ -200,7 +203,8 @@ void DecideForUnit(int u) {
                              PendingUnitAction == 0 && linked && moved == 0);
   } else if (RailMovementRule == 1) {
     int c = x, r = y, found = 0;
-    SearchHexRings(c, r, 1, 47, 0, found);
+    int aux = 0;
+    SearchHexRings(c, r, 1, 47, aux, found);
     ButtonEnabled[31] = OnIf(found > 0);
   }
 }

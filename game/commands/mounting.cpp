@@ -112,7 +112,8 @@ void NavalTransportUnloading(int u) {
   DisembarkPending = -1;
   ClearMoveCostMap(-1);
   int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row), found = 0;
-  SearchHexRings(col, row, 1, 55, 0, found);
+  int aux = 0;
+  SearchHexRings(col, row, 1, 55, aux, found);
   MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
   PaintOverlayWindow();
   BlitPic1();
@@ -122,14 +123,15 @@ void NavalTransportUnloading(int u) {
 // neighbouring port or sea hex, or an air transport on its airfield.
 void LoadWithVoyageTransports(int u) {
   int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row), found = 0;
-  SearchHexRings(col, row, 1, 40, 0, found);
+  int aux = 0;
+  SearchHexRings(col, row, 1, 40, aux, found);
   if (found > 0) OfferTransportChoice(u);
   if (LastAnswer == 2) {
     EmbarkPending = -1;
     SetMapViewMode(-1);
     ClearMoveCostMap(0);
     int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row), marked = 0;
-    SearchHexRings(c, r, 1, 45, 0, marked);
+    SearchHexRings(c, r, 1, 45, aux, marked);
     if (HexLayers(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 0) == kTerrainPort)
       MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
     OverlayKind = 1;

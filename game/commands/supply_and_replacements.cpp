@@ -366,7 +366,8 @@ void MaxReplacementsAllowed(int& n, int mode, int& cost) {
   if (surface && !naval) {
     if (s < cap) {
       int c = col, r = row, k = 0;
-      SearchHexRings(c, r, 1, 1, 0, k);
+      int aux = 0;
+      SearchHexRings(c, r, 1, 1, aux, k);
       const int air = HexAirUnit.InBounds(col, row) ? HexAirUnit(col, row) : 0;
       if (IsUnit(air) && F(air, UnitField::Side) != F(u, UnitField::Side)) ++k;
       if (k == 0) {

@@ -2,7 +2,7 @@
 // behaviour they need until the computer opponent is built: the move toward a hex goes
 // to the reachable hex nearest the destination in one step, without reaction fire;
 // the attack with support does nothing; a division counts as formed within a fixed
-// distance of its leader. The threat search is complete.
+// distance of its leader.
 
 #include <algorithm>
 
@@ -23,26 +23,6 @@
 #include "game/world/unit_state.h"
 
 namespace game {
-
-namespace {
-
-bool EnemyOfCurNation(int nation) {
-  return nation >= 1 && nation <= NationCount && CurNation >= 1 && CurNation <= NationCount && IsAtWar(CurNation, nation);
-}
-bool HexHoldsEnemy(int col, int row) {
-  bool found = false;
-  for (int head : {HexGroundUnit(col, row), HexAirUnit(col, row)})
-    WalkStack(head, [&](int u) {
-      if (EnemyOfCurNation(UnitData(u, UnitField::Nation))) {
-        found = true;
-        return false;
-      }
-      return true;
-    });
-  return found;
-}
-
-}  // namespace
 
 void AIAttackWithSupport() {}
 
@@ -109,47 +89,6 @@ void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int1
   meanCol = static_cast<int16_t>(sumCol / counted);
   meanRow = static_cast<int16_t>(sumRow / counted);
   LastAnswer = static_cast<int16_t>(unmoved);
-}
-
-void FindNearestEnemyAirThreat(int& col, int& row, int& dist, int& radius) {
-  const int u = CurUnit;
-  if (IsUnit(u) && UnitData(u, UnitField::MoveMode) == kMoveModeAir) {
-    dist = 32000;
-    for (int k = 1; k <= UnitCount; ++k) {
-      if (UnitData(k, UnitField::StackLayer) != kLayerAir || UnitData(k, UnitField::MapPresence) < 0 ||
-          UnitData(k, UnitField::Strength) <= 0 || !EnemyOfCurNation(UnitData(k, UnitField::Nation)))
-        continue;
-      const int cls = UnitData(k, UnitField::Class);
-      if (cls != kClassFighter && !(cls == kClassTacticalBomber && UnitData(k, UnitField::BombLoad) == 0)) continue;
-      dist = std::min(dist, HexDistance(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), UnitData(k, UnitField::Col),
-                                        UnitData(k, UnitField::Row)));
-    }
-    return;
-  }
-  dist = -1;
-  if (!OnMap(col, row)) return;
-  if (HexHoldsEnemy(col, row)) {
-    dist = 0;
-    return;
-  }
-  for (int d = 1; d <= radius; ++d) {
-    bool found = false;
-    WalkRing(col, row, d, [&](int c, int r) {
-      if (!OnMap(c, r)) return true;
-      const bool seen = SpotMap(1, c, r) >= 1;
-      if ((seen && HexHoldsEnemy(c, r)) || (!seen && EnemyOfCurNation(HexOwner(c, r, 0)))) {
-        col = c;
-        row = r;
-        found = true;
-        return false;
-      }
-      return true;
-    });
-    if (found) {
-      dist = d;
-      return;
-    }
-  }
 }
 
 }  // namespace game
