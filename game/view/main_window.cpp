@@ -119,6 +119,9 @@ void Form1::Form_Load() {
   layoutReady = false;
   GameOver = 0;
   StrategicViewOn = 0;
+  // Setting up the scroll bars must not page a world window that a loaded game has
+  // already placed; the paging is armed again at the end of the set-up.
+  ScrollState = 0;
   if (HexScale == 0) HexScale = 1;
   SetKeyPreview(true);
   SetScaleMode(ui::vbPixels);
@@ -312,12 +315,17 @@ void Form1::FitViewToPicture() {
   BufferHeight = BufferHeightFor(ViewRows);
   if (MapBufferDC) MapBufferDC->Resize(BufferWidth, BufferHeight);
   if (OverlayBufferDC) OverlayBufferDC->Resize(BufferWidth, BufferHeight);
+  // New ranges may move a bar's value onto its end: that is no request to page a world
+  // window, so paging waits until the ranges are set.
+  const int16_t paging = ScrollState;
+  ScrollState = 0;
   SettingScrollBars = -1;
   HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
   VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
   ScrollCol = static_cast<int16_t>(HScroll1.Value());
   ScrollRow = static_cast<int16_t>(VScroll1.Value());
   SettingScrollBars = 0;
+  ScrollState = paging;
   RedrawBuffers();
 }
 

@@ -14,7 +14,9 @@
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/main_window.h"
 #include "game/world/engine.h"
+#include "platform/headless/session.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
 #include "platform/files/paths.h"
@@ -107,12 +109,30 @@ TEST_P(SampleGame, HotSeatRunsToTheLastTurnByEndTurnAlone) {
     }
   }
   EXPECT_EQ(TurnNumber, turns + 1);
-  EXPECT_EQ(GameOver, 0);  // the results are shown; the next End closes the game
-  EXPECT_GT(MessageWindowHistory().size(), shown);
-  const auto results = MessageWindowHistory().size();
-  EndTurn();
+  // The game is over at once, and the results name only the sides that have nations:
+  // one line each, each a result.
   EXPECT_EQ(GameOver, -1);
-  EXPECT_EQ(MessageWindowHistory().size(), results + static_cast<size_t>(SideCount));
+  EXPECT_GT(MessageWindowHistory().size(), shown);
+  std::vector<std::string> results;
+  for (auto it = MessageWindowHistory().begin() + static_cast<long>(shown); it != MessageWindowHistory().end(); ++it)
+    if (const std::string& m = *it;m.find(": Loss") != std::string::npos || m.find(": Major victory") != std::string::npos ||
+        m.find(": Minor Victory") != std::string::npos)
+      results.push_back(m);
+  int sidesInPlay = 0;
+  for (int s = 1; s <= SideCount; ++s) {
+    bool any = false;
+    for (int n = 1; n <= NationCount; ++n) any = any || NationSide(n) == s;
+    if (!any) continue;
+    ++sidesInPlay;
+    EXPECT_EQ(std::count_if(results.begin(), results.end(), [&](const std::string& m) { return m.rfind(SideName(s) + ":", 0) == 0; }), 1)
+        << SideName(s);
+  }
+  EXPECT_EQ(static_cast<int>(results.size()), sidesInPlay);
+  EXPECT_LT(sidesInPlay, SideCount);  // the sample has movement sequences without nations
+  // A further End shows nothing again.
+  const auto shownAtEnd = MessageWindowHistory().size();
+  EndTurn();
+  EXPECT_EQ(MessageWindowHistory().size(), shownAtEnd);
   EXPECT_EQ(EndTurnDepthPeak(), 1);
   for (int s = 1; s <= SideCount; ++s)
     EXPECT_TRUE(platform::files::Exists(SideAutoSavePath(s))) << SideAutoSavePath(s);
@@ -217,6 +237,30 @@ TEST(SuddenVictory, ASideHoldingEveryObjectiveWithNoEnemyLeftWinsAtOnce) {
   EXPECT_GT(MessageWindowHistory().size(), shown);
   const auto& h = MessageWindowHistory();
   EXPECT_NE(std::find(h.begin() + static_cast<long>(shown), h.end(), "Reds: Major victory"), h.end());
+}
+
+TEST(HotSeat, TheNextSideSeesNothingOfTheLastSidesSelection) {
+  platform::headless::Session s;
+  MainWindow().Load();
+  TinyGame(5);
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 0;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 0;
+  Prestige(3) = 77;
+  Form1& f = MainWindow();
+  f.Label1.SetCaption("[1] Reds' tank");
+  f.Label4.SetCaption("[1] Reds' tank(10/10)");
+  f.Label2.SetCaption("Production: 5");
+  CurSide = 1;
+  CurNation = 1;
+  CurUnit = 1;
+  EndTurn();
+  ASSERT_EQ(CurSide, 2);
+  EXPECT_EQ(CurUnit, 0);
+  EXPECT_EQ(f.Label1.Caption(), "");
+  EXPECT_EQ(f.Label4.Caption(), "");
+  // The reserves line shows the new side's own figures at once.
+  EXPECT_NE(f.Label2.Caption().find("77"), std::string::npos) << f.Label2.Caption();
+  f.Unload();
 }
 
 TEST(Autosave, SideNamesCannotLeaveTheSaveFolder) {

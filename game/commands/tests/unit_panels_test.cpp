@@ -250,6 +250,8 @@ TEST(StackPanel, WhatAPressDoes) {
   const Case cases[] = {
       {"an enemy next door", near, [] {}, true},
       {"an enemy beyond the class table's reach", far, [] {}, false},
+      {"an enemy within the weapon's range beyond the class table's",
+       far, [&] { UnitData(attacker, UnitField::WeaponRange) = 4; }, true},
       {"no unit selected", near, [] { CurUnit = 0; }, false},
       {"during the computer's turn", near, [] { AITurnRunning = -1; }, false},
       {"an attacker that has fired", near, [&] { UnitData(attacker, UnitField::Fired) = 1; },
@@ -265,6 +267,7 @@ TEST(StackPanel, WhatAPressDoes) {
     AITurnRunning = 0;
     UnitData(attacker, UnitField::Fired) = 0;
     UnitData(attacker, UnitField::Ammo) = 5;
+    UnitData(attacker, UnitField::WeaponRange) = 0;
     ClassAttackTable(0, 0) = 1;
     c.setUp();
     EXPECT_EQ(StackPressAttacks(c.target), c.attacks);
@@ -273,6 +276,7 @@ TEST(StackPanel, WhatAPressDoes) {
   ClassAttackTable(0, 0) = 1;
   UnitData(attacker, UnitField::Ammo) = 5;
   UnitData(attacker, UnitField::Fired) = 0;
+  UnitData(attacker, UnitField::WeaponRange) = 0;
 
   // A press on the far enemy neither attacks nor changes the selection.
   CurUnit = static_cast<int16_t>(attacker);
@@ -331,6 +335,11 @@ TEST(StackPanel, HoverCountsTheStacksLiveAndPreviewsInReach) {
   f.Picture4_MouseMove(0, 0, 1, 2);
   EXPECT_EQ(f.Picture4.MousePointer(), ui::vbArrow);
   EXPECT_EQ(f.Label2.Caption(), preview);
+  // A weapon range beyond the class table's reach previews as the map does.
+  UnitData(attacker, UnitField::WeaponRange) = 3;
+  f.Picture4_MouseMove(0, 0, 1, 2);
+  EXPECT_EQ(f.Picture4.MousePointer(), ui::vbCrosshair);
+  UnitData(attacker, UnitField::WeaponRange) = 0;
 }
 
 }  // namespace
