@@ -274,9 +274,11 @@ void RunClickAction(int code, int col, int row, int g, int a) {
       break;
     case kClickAttackGround:
     case kClickAttackAir: {
-      int attacker = CurUnit, defender = code == kClickAttackGround ? g : a, kind = 0;
+      const int target = code == kClickAttackGround ? g : a;
+      int attacker = CurUnit, defender = target, kind = 0;
       DoAttack(attacker, defender, kind);
       if (IsUnit(CurUnit) && U(CurUnit, UnitField::Strength) > 0) PickUpStuff();
+      ShowAttackOutcome(target);
       break;
     }
     case kClickStrategicBombing:

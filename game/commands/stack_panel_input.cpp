@@ -11,6 +11,7 @@
 #include "game/commands/main_window_services.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/orders.h"
+#include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
 #include "game/opponent/opponent.h"
 #include "game/view/main_window.h"
@@ -50,6 +51,19 @@ int LiveStackUnit(int slot) {
 
 }  // namespace
 
+void ShowAttackOutcome(int defender) {
+  uLabel2();
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  if (IsUnit(defender) && UnitData(defender, UnitField::Strength) > 0) {
+    uLabel4(defender);
+  } else {
+    f.Label4.SetCaption("");
+    f.Label15.SetVisible(false);
+  }
+  LastHoverUnit = 0;
+}
+
 std::string ExpectedLossesText(int attackerLosses, int defenderLosses) {
   return "Expected Losses:\rAttk:" + Str(attackerLosses) + " Dfnd:" + Str(defenderLosses);
 }
@@ -76,6 +90,7 @@ void Form1::Picture4_MouseDown(int, int, float X, float) {
     int a = CurUnit, b = U, kind = kAttackNormal;
     DoAttack(a, b, kind);
     Show_Stack(StackPanelCol, StackPanelRow);
+    ShowAttackOutcome(U);
   }
   // A defender that the attack captured has changed sides and is selected now.
   if (UnitData(U, UnitField::Side) != CurSide) return;

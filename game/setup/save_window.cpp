@@ -99,7 +99,7 @@ void Form8::InitializeComponent() {
   Label5.SetFontBold(true);
   style(Label6, "Filename", 20, 70, 80, kText);
   Text1.Move(100, 68, 192, 22);
-  Text1.SetText("Text1");
+  Text1.SetText("");
   style(Label4, " Save ", 126, 112, 60, kButton);
   style(Label3, " YES ", 30, 160, 70, kButton);
   style(Label2, " NO ", 120, 160, 70, kButton);

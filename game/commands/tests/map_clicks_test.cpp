@@ -7,6 +7,8 @@
 
 #include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
+#include "game/commands/unit_commands.h"
+#include "game/commands/unit_panels.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
@@ -15,6 +17,7 @@
 #include "game/world/buying.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/rule_tables.h"
+#include "platform/basic/format.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -173,6 +176,31 @@ TEST(MapClicks, ClickRulesWithACurrentUnit) {
     int g = 0, a = 0;
     EXPECT_EQ(DeriveClickAction(2, 0, g, a), c.expected);
   }
+}
+
+TEST(MapClicks, AfterAnAttackThePanelShowsTheNewStateNotThePreview) {
+  platform::headless::Session s;
+  ClickMap({"....."});
+  const int u = AddMover(1, 1, 0, kLeg, 3);
+  UnitData(u, UnitField::Ammo) = 5;
+  for (int k = 0; k < 4; ++k) UnitData(u, static_cast<int>(UnitField::SoftAttack) + k) = 30;
+  const int enemy = AddMover(3, 2, 0, kLeg, 3);
+  UnitData(enemy, UnitField::Ammo) = 5;
+  Form1& f = MainWindow();
+  f.Label2.SetCaption(ExpectedLossesText(1, 4));
+  uLabel4(enemy);
+  const std::string before = f.Label4.Caption();
+  CurUnit = static_cast<int16_t>(u);
+  MoveCostMap.Fill(1);
+  RunClickAction(kClickAttackGround, 2, 0, enemy, 0);
+  EXPECT_GT(UnitData(u, UnitField::Fired), 0);
+  EXPECT_EQ(f.Label2.Caption().find("Expected Losses"), std::string::npos) << f.Label2.Caption();
+  if (UnitData(enemy, UnitField::Strength) > 0)
+    EXPECT_NE(f.Label4.Caption().find("(" + platform::basic::Str(UnitData(enemy, UnitField::Strength)) + "/"), std::string::npos)
+        << f.Label4.Caption();
+  else
+    EXPECT_EQ(f.Label4.Caption(), "");
+  EXPECT_NE(f.Label4.Caption(), before);
 }
 
 TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
