@@ -66,6 +66,14 @@ TEST(PlayViewsSmoke, BorderDuelAtTheStart) {
   session.ProcessEvents(100);
   session.Grab(f).save(QStringLiteral(TRZ_TEST_TMP "/duel_tank_picked.png"));
 
+  // The fighter above the airfield chosen from the stack strip: its range shows.
+  Show_Stack(col, row);
+  ASSERT_EQ(StackPanelUnits(2), HexAirUnit(col, row));
+  f.Picture4_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(TileWidth + 3), 5);
+  EXPECT_EQ(CurUnit, HexAirUnit(col, row));
+  session.ProcessEvents(100);
+  session.Grab(f).save(QStringLiteral(TRZ_TEST_TMP "/duel_strip_pick.png"));
+
   // The Strategic View.
   StrategicViewOn = -1;
   StrategicView().Show();

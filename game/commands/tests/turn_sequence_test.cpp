@@ -14,6 +14,11 @@
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
+#include "game/commands/question_window.h"
+#include "game/setup/save_window.h"
+#include "game/setup/title_window.h"
+#include "platform/files/dir.h"
+#include "platform/ui/constants.h"
 #include "game/view/main_window.h"
 #include "game/world/engine.h"
 #include "platform/headless/session.h"
@@ -148,7 +153,48 @@ TEST_P(SampleGame, AllComputerGameRunsInOneLoopWithoutNesting) {
   EXPECT_TRUE(platform::files::Exists("\\sav\\autosav" + std::to_string(SideCount + 1) + ".sav"));
 }
 
+TEST_P(SampleGame, F5SavesTheSidesAutosave) {
+  platform::headless::Session s;
+  MainWindow().Load();
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 0;
+  EndTurn();
+  ASSERT_EQ(CurSide, 1);
+  const std::string path = "\\sav\\autosav1.sav";
+  if (platform::files::Exists(path)) platform::files::Kill(path);
+  int key = platform::ui::vbKeyF5;
+  MainWindow().Form_KeyDown(key, 0);
+  EXPECT_TRUE(platform::files::Exists(path));
+  MainWindow().Unload();
+}
+
+TEST_P(SampleGame, EndInAnEmailGameSavesTheTurnFileAndEndsNoSide) {
+  platform::headless::Session s;
+  MainWindow().Load();
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 0;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 0;
+  EndTurn();
+  ASSERT_EQ(CurSide, 1);
+  const int turn = TurnNumber;
+  EmailGame = -1;
+  GameOver = 0;
+  s.OnModal<Form13>([&](Form13& f) {
+    s.MouseDown(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+    s.MouseUp(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+  });
+  s.OnModal<Form8>([&](Form8& f) { s.Click(f.Label3); });  // OK with the default name
+  EndButton();
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_EQ(CurSide, 1);
+  EXPECT_EQ(TurnNumber, turn);
+  EXPECT_TRUE(platform::files::Exists(EmailGamePath)) << EmailGamePath;
+  EXPECT_NE(EmailGamePath.find(".eml"), std::string::npos);
+  EmailGame = 0;
+  GameOver = 0;
+  MainWindow().Unload();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sample, SampleGame, ::testing::Values("duel", "northern"));
+
 
 // A small two-side game on a drawn map for the single steps.
 void TinyGame(int turns) {
@@ -270,6 +316,29 @@ TEST(Autosave, SideNamesCannotLeaveTheSaveFolder) {
   EXPECT_EQ(path.rfind("\\sav\\", 0), 0u);
   EXPECT_EQ(path.find("..\\"), std::string::npos);
   EXPECT_EQ(path.find('\\', 5), std::string::npos);
+}
+
+// A human side's units on standing orders stop at the start of its turn when an enemy
+// is in sight of them; those that see none go on.
+TEST(StandingOrderAlarm, AnEnemyInSightStopsTheOrdersAtTheStartOfTheSide) {
+  TinyGame(5);
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 0;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 0;
+  const int watcher = 3;  // nation 3 (side 2) at (3, 1), two hexes from nation 1's unit
+  ASSERT_EQ(UnitData(watcher, UnitField::Side), 2);
+  const int blind = AddMover(3, 4, 2, kLeg, 3);
+  for (const int u : {watcher, blind}) {
+    UnitData(u, UnitField::Orders) = kOrdersGoTo;
+    UnitData(u, UnitField::DestCol) = 0;
+    UnitData(u, UnitField::DestRow) = 0;
+  }
+  UnitData(watcher, UnitField::SpottingRange) = 2;
+  UnitData(blind, UnitField::SpottingRange) = 0;
+  CurSide = 1;
+  EndTurn();
+  ASSERT_EQ(CurSide, 2);
+  EXPECT_EQ(UnitData(watcher, UnitField::Orders), 0);
+  EXPECT_EQ(UnitData(blind, UnitField::Orders), kOrdersGoTo);
 }
 
 }  // namespace
