@@ -4,6 +4,7 @@
 
 #include "game/setup/saved_game_loading.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/world_view.h"
 #include "game/view/tests/sample_game.h"
 #include "game/world/world_sectors.h"
 
@@ -75,6 +76,16 @@ TEST_F(WorldView, OpeningASavedWorldGameKeepsTheWindowItWasSavedIn) {
   EXPECT_EQ(SectorCol, 3);
   EXPECT_EQ(SectorRow, 1);
   EXPECT_EQ(ScrollState, -1);
+}
+
+TEST_F(WorldView, TheSectorLabelStandsInTheReadoutRowNamedAsASector) {
+  Form1& f = MainWindow();
+  SetSectorLabel("0300");
+  EXPECT_EQ(SectorLabelCaption(), "0300");
+  EXPECT_EQ(f.Label15.Caption(), "Sector 0300");
+  EXPECT_EQ(f.Label15.Top(), f.Label3.Top());
+  EXPECT_GT(f.Label15.Left(), f.Label2.Left());
+  EXPECT_LE(f.Label15.Left() + 90, f.Label3.Left() + 1);
 }
 
 TEST_F(WorldView, BottomEndPagesDownOnlyWhileRowsAreLeft) {
