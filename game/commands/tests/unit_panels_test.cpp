@@ -6,6 +6,9 @@
 #include "game/commands/tests/panels_fixture.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_info_window.h"
+#include "game/view/bitmap_resources.h"
+#include "game/view/main_window.h"
+#include "platform/gdi/blit.h"
 #include "game/opponent/opponent.h"
 #include "game/world/carriers.h"
 #include "game/world/nation_state.h"
@@ -82,6 +85,26 @@ TEST(UnitPanels, StatusLineTurnsRedForAnOwnUnitOutOfSupply) {
   uLabel4(own);
   EXPECT_TRUE(f.Label15.Visible());
   EXPECT_EQ(f.Label15.Caption(), "-40");
+}
+
+TEST(UnitPanels, TheRibbonOfTheUnitShownBeforeGoesWhenALongerNameFollows) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  PanelsMap({"....."});
+  MedalsDC = std::make_shared<platform::gdi::Surface>(8, 12 * 4);
+  platform::gdi::FillRect(*MedalsDC, 0, 0, 8, 48, 0x00FF00);
+  const int shortName = Fighter(1, 1, 0, "A");
+  const int longName = Fighter(1, 2, 0, "A much longer name of a unit");
+  for (const int u : {shortName, longName}) UnitData(u, UnitField::Experience) = 300;
+  Form1& f = MainWindow();
+  uLabel4(shortName);
+  const int oldX = f.Label4.Left() + f.Label4.Width() + 6, y = f.Label4.Top() + 2;
+  ASSERT_EQ(f.hDC().Row(y + 1)[oldX + 1] & 0xFFFFFF, 0x00FF00u);
+  uLabel4(longName);
+  ASSERT_GT(f.Label4.Left() + f.Label4.Width() + 6, oldX + 40);
+  // Under the longer text the form shows its own colour again, not the old ribbon.
+  EXPECT_NE(f.hDC().Row(y + 1)[oldX + 1] & 0xFFFFFF, 0x00FF00u);
+  MedalsDC.reset();
 }
 
 TEST(UnitPanels, BriefLineAndEconomyLine) {
