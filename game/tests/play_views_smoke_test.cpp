@@ -8,6 +8,7 @@
 
 #include "game/commands/main_window_services.h"
 #include "game/commands/orders.h"
+#include "game/commands/question_window.h"
 #include "game/commands/unit_panels.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
@@ -73,6 +74,12 @@ TEST(PlayViewsSmoke, BorderDuelAtTheStart) {
   EXPECT_EQ(CurUnit, HexAirUnit(col, row));
   session.ProcessEvents(100);
   session.Grab(f).save(QStringLiteral(TRZ_TEST_TMP "/duel_strip_pick.png"));
+
+  // The turn banner of a long description in the message window.
+  ShowMessageWindow("The whole world in twenty sectors: the fronts meet twice.\rJune  1, 1941\rAxis\r Turn #  1", false);
+  session.ProcessEvents(100);
+  session.Grab(MessageWindow()).save(QStringLiteral(TRZ_TEST_TMP "/duel_long_message.png"));
+  CloseMessageWindow();
 
   // The Strategic View.
   StrategicViewOn = -1;
