@@ -244,7 +244,9 @@ void DoAttack(int& attacker, int& defender, int& kind) {
 
   if (!fire_done && CombatSystem == 2 && kind < 10 && kind != kAttackSurprised &&
       TargetTypeOf(a) != kTargetNaval && TargetTypeOf(d) != kTargetNaval) {
-    FightBattle(a, d, kind);
+    // Under Stack Combat the support fire is a volley that takes its losses at once; an
+    // attacker it destroyed fights no battle.
+    if (U(a, UnitField::Strength) > 0) FightBattle(a, d, kind);
     return;
   }
 

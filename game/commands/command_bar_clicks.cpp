@@ -153,7 +153,8 @@ void Form1::Label5_MouseDown(int Index, int, int, float, float) {
 void Form1::Label5_MouseUp(int Index, int, int, float, float) {
   if (Index < 0 || Index > 32) return;
   if (CurSide <= 0 || AITurnRunning != 0) return;
-  if (ButtonEnabled[Index] == -1 || Index == 0) {
+  // Once the game is over any press returns to the title screen; no command runs.
+  if (GameOver == 0 && (ButtonEnabled[Index] == -1 || Index == 0)) {
     DrawButtonCell(*this, Index, 0);
     RunCommandButton(Index);
   }

@@ -104,6 +104,8 @@ std::string HexDescription(int col, int row, const std::string& place, int& obj)
     const int wr = SectorRow * SectorHeight + row;
     text = "(" + Str(col) + "," + Str(row) + ")" + " [" + Str(wc) + "," + Str(wr) + " ] " +
            Nation(owner);
+    // The owner and the terrain or place are two words.
+    if (!Nation(owner).empty()) text += ' ';
   }
   text += place.empty() ? (TerrainNames.InBounds(terrain) ? TerrainNames(terrain) : std::string())
                         : place;

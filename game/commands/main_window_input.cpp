@@ -17,6 +17,7 @@
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/game_end.h"
+#include "game/setup/game_options_window.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/display_options.h"
 #include "game/view/main_window.h"
@@ -71,8 +72,11 @@ void AskQuit(bool computerTurn) {
     if (MainWindowLoaded()) MainWindow().Unload();
     ShowTitleWindow();
     ui::End();
+    return;
   }
-  if (computerTurn) AIoptions();
+  // During the computer's turn No opens the AI Options; the computer turn that is
+  // running goes on with the new settings, no second one starts inside it.
+  if (computerTurn) ShowAIOptionsWindow();
 }
 
 // Experience of two battalions together, weighted by strength.
@@ -164,6 +168,7 @@ void UnitClassDisplay(Form1& f) {
   int d = StrategicDisplay;
   if (d >= 300 && d < 400) d = d - 300 < ClassMax ? d + 1 : 300;
   else d = IsUnit(CurUnit) ? 300 + U(CurUnit, UnitField::Class) : 300;
+  LeaveViewAllUnits();
   StrategicDisplay = static_cast<int16_t>(d);
   f.Label3.SetCaption("Displaying Unit Class " + std::to_string(d - 300));
   f.Label3.Refresh();
@@ -204,6 +209,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       case ui::vbKeyLeft: StepBar(HScroll1, -1); break;
       case ui::vbKeyRight: StepBar(HScroll1, 1); break;
       case ui::vbKeyF1: DisplayOptions().Show(); break;
+      case ui::vbKeyF2: GameOptionsWindow().Show(ui::vbModal); break;
       case ui::vbKeyF3:
         if (DebugLevel == 0) {
           DebugLevel = 13;
@@ -222,6 +228,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       case ui::vbKeyF12: DebugLevel = 11; break;
       case 'A':
         AirGroundMode();
+        LeaveViewAllUnits();
         StrategicDisplay = AirLayerOn == -1 ? 400 : 0;
         OpenStrategicView();
         break;
@@ -234,7 +241,10 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         }
         break;
       case 'C':
-        if (Shift == 0) StrategicDisplay = StrategicDisplay == 100 ? 0 : 100;
+        if (Shift == 0) {
+          LeaveViewAllUnits();
+          StrategicDisplay = StrategicDisplay == 100 ? 0 : 100;
+        }
         else if (Shift == kShift && NewsKind == 12) CombineBattalions();
         break;
       case 'D':

@@ -65,23 +65,20 @@ int FirstSeen(int layer, int col, int row) {
   return found;
 }
 
-// Attack reach of the attacker class against a target unit: the class table's range,
-// raised to the weapon range; -1 when the class cannot attack that class.
-int Reach(int u, int target) {
-  if (!IsUnit(target)) return -1;
-  const int a = ClassOf(u), t = ClassOf(target);
-  int r = 255;
-  if (a >= ClassAttackTable.LBound(1) && a <= ClassAttackTable.UBound(1) && t >= ClassAttackTable.LBound(2) &&
-      t <= ClassAttackTable.UBound(2))
-    r = ClassAttackTable(a, t);
-  if (r == 255) return -1;
-  return std::max<int>(r, U(u, UnitField::WeaponRange));
-}
-
 int HexOwnerNation(int col, int row) { return HexOwner(col, row, 0); }
 bool NationsAtWar(int a, int b) { return a >= 1 && b >= 1 && a <= NationCount && b <= NationCount && IsAtWar(a, b); }
 
+int Reach(int u, int target) { return AttackReach(u, target); }
+
 }  // namespace
+
+int AttackReach(int attacker, int target) {
+  if (!IsUnit(attacker) || !IsUnit(target)) return -1;
+  const int a = ClassOf(attacker), t = ClassOf(target);
+  const int r = ClassAttackTable.InBounds(a, t) ? ClassAttackTable(a, t) : 255;
+  if (r == 255) return -1;
+  return std::max<int>(r, U(attacker, UnitField::WeaponRange));
+}
 
 std::string WeatherReadout() {
   std::string s = "Current: ";
@@ -181,7 +178,9 @@ int DeriveClickAction(int col, int row, int& g, int& a) {
     if (mm == kMoveModeAir && notMoved) code = kClickMoveAir;
   }
   if (g == 0 && a > 0 && Own(a)) {
-    if (cls == kClassLevelBomber && ammo && notFired && a == u) {
+    // The bomber need not be the top aircraft of its hex: standing on it is enough.
+    const bool onHex = U(u, UnitField::Col) == col && U(u, UnitField::Row) == row;
+    if (cls == kClassLevelBomber && ammo && notFired && onHex) {
       const int owner = HexOwnerNation(col, row);
       if (owner != 0 && NationsAtWar(owner, U(u, UnitField::Nation))) code = kClickStrategicBombing;
       const int t = HexLayers(col, row, 0);
@@ -275,9 +274,11 @@ void RunClickAction(int code, int col, int row, int g, int a) {
       break;
     case kClickAttackGround:
     case kClickAttackAir: {
-      int attacker = CurUnit, defender = code == kClickAttackGround ? g : a, kind = 0;
+      const int target = code == kClickAttackGround ? g : a;
+      int attacker = CurUnit, defender = target, kind = 0;
       DoAttack(attacker, defender, kind);
       if (IsUnit(CurUnit) && U(CurUnit, UnitField::Strength) > 0) PickUpStuff();
+      ShowAttackOutcome(target);
       break;
     }
     case kClickStrategicBombing:

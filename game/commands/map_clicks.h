@@ -23,6 +23,11 @@ enum ClickAction : int {
   kClickStrategicBombing = 7,
 };
 
+// How far `attacker` reaches to attack `target`: the class table's reach raised to the
+// attacker's weapon range; -1 when its class cannot attack the target's class or the
+// target is missing. The map click, the stack panel's press and its preview share it.
+int AttackReach(int attacker, int target);
+
 // The action a left click on (col, row) means for CurUnit (or for no unit); g and a
 // receive the seen top units of the hex's surface and air stacks. May switch
 // AirLayerOn as the click rules say.

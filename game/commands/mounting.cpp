@@ -77,10 +77,11 @@ void OfferTransportChoice(int u) {
 }
 
 void AirTransportUnloading(int u) {
+  // The transport keeps a fuel point to land on, whether or not it carries anyone.
+  if (UnitData(u, UnitField::Fuel) < 1) UnitData(u, UnitField::Fuel) = 1;
   const int p = UnitData(u, UnitField::Passenger);
   if (p < 1 || p > UnitCount) return;
   const int kind = UnitData(p, UnitField::PassengerType);
-  if (UnitData(u, UnitField::Fuel) < 1) UnitData(u, UnitField::Fuel) = 1;
   const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   if (kind == kPassengerParachute) {
     DisembarkPending = -1;

@@ -60,6 +60,9 @@ void ShowHangarDeckWindow();
 // The turn banner of the side to move (date, side, turn; for a human side the sound
 // and the message window).
 void AnnounceSideTurn();
+// Empties the unit panel and the stack strip and shows the new side's own production
+// and reserves: nothing of the side that moved before stays in view.
+void ClearUnitPanelForNewSide();
 // Closes the unit information (its label and window).
 void HideUnitInformation();
 // Shows the strategic view window again, modeless.

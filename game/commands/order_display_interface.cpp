@@ -7,10 +7,12 @@
 
 #include "game/commands/order_display.h"
 
+#include "game/commands/unit_commands.h"
 #include "game/commands/unit_menu.h"
 #include "game/commands/unit_panels.h"
 #include "game/view/battle_effects.h"
 #include "game/view/bitmap_resources.h"
+#include "game/view/display_options.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
@@ -96,6 +98,18 @@ void UnloadUnitActionMenu() { UnloadForm20(); }
 void AnnounceSideTurn() {
   if (MainWindowLoaded()) ShowTurnBanner();
 }
+void ClearUnitPanelForNewSide() {
+  LastHoverUnit = 0;
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  for (platform::ui::Label* l : {&f.Label1, &f.Label4, &f.Label6, &f.Label8}) l->SetCaption("");
+  f.Label15.SetVisible(false);
+  f.Label11.SetVisible(false);
+  f.Label12.SetVisible(false);
+  f.Picture4.Cls();
+  if (StackPanelUnits.IsAllocated()) StackPanelUnits.Fill(0);
+  uLabel2();
+}
 void HideUnitInformation() {
   CloseUnitInfoWindow();
   if (MainWindowLoaded()) MainWindow().Label9.SetVisible(false);
@@ -105,7 +119,10 @@ void ShowStrategicViewWindow() {
 }
 void UnloadDivisionsWindow() { CloseDivisionsWindow(); }
 // The unit filter goes back to every unit when a side's turn ends.
-void ResetStrategicDisplay() { StrategicDisplay = 0; }
+void ResetStrategicDisplay() {
+  LeaveViewAllUnits();
+  StrategicDisplay = 0;
+}
 void FocusMapPicture() {
   if (MainWindowLoaded()) MainWindow().Picture1.SetFocus();
 }

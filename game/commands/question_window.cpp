@@ -369,14 +369,35 @@ void Form12::Form_Load() {
   Cls();
   SetLeft((ui::ScreenPixelWidth() / 2 - ScaleWidth() / 2) * 15);
   SetTop((ui::ScreenPixelHeight() / 2 - ScaleHeight() / 2) * 15);
-  if (OkButtonDC && !OkButtonDC->Empty())
-    gdi::BitBlt(hDC(), Label1.Left(), Label1.Top(), kButtonW, kButtonH, *OkButtonDC, 0, 0, gdi::SRCCOPY);
-  else {
+  DrawOkButton(0);
+  Refresh();
+}
+
+void Form12::DrawOkButton(int row) {
+  if (OkButtonDC && !OkButtonDC->Empty()) {
+    gdi::BitBlt(hDC(), Label1.Left(), Label1.Top(), kButtonW, kButtonH, *OkButtonDC, 0, row * kButtonH, gdi::SRCCOPY);
+  } else {
     Label1.SetCaption("OK");
     Label1.SetAlignment(ui::vbCenter);
     Label1.SetForeColor(0x00C0C0);
     Label1.SetBorderStyle(1);
   }
+}
+
+void Form12::FitMessage() {
+  constexpr int kDesignMessageHeight = 57, kDesignHeight = 113, kDesignButtonTop = 79;
+  Label2.SetAutoSize(true);  // with word wrap the label grows to hold every line
+  const int needed = Label2.Height();
+  Label2.SetAutoSize(false);
+  Label2.SetHeight(std::max(needed, kDesignMessageHeight));
+  const int extra = needed - kDesignMessageHeight;
+  if (extra <= 0) return;
+  SetInnerPixelSize(ScaleWidth(), kDesignHeight + extra);
+  Label1.SetTop(kDesignButtonTop + extra);
+  SetTop((ui::ScreenPixelHeight() / 2 - ScaleHeight() / 2) * 15);
+  gdi::FillRect(hDC(), 0, kDesignHeight, ScaleWidth(), extra, 0);
+  gdi::FillRect(hDC(), Label1.Left(), kDesignButtonTop, kButtonW, kButtonH, 0);
+  DrawOkButton(0);
   Refresh();
 }
 
@@ -386,7 +407,7 @@ void Form12::Form_KeyPress(int& KeyAscii) {
 
 void Form12::Label1_MouseDown(int, int, float, float) {
   if (OkButtonDC && !OkButtonDC->Empty())
-    gdi::BitBlt(hDC(), Label1.Left(), Label1.Top(), kButtonW, kButtonH, *OkButtonDC, 0, kButtonH, gdi::SRCCOPY);
+    DrawOkButton(1);
   Refresh();
 }
 void Form12::Label1_MouseUp(int, int, float, float) { Unload(); }
@@ -400,6 +421,7 @@ void ShowMessageWindow(std::string_view text, bool modal) {
   shownMessages.emplace_back(text);
   Form12& w = MessageWindow();
   w.Label2.SetCaption(text);
+  w.FitMessage();
   if (modal) {
     w.Show(ui::vbModal);
   } else {

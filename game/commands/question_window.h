@@ -76,9 +76,15 @@ class Form12 : public platform::ui::Form {
   void Form_KeyPress(int& KeyAscii) override;
   void Label1_MouseDown(int Button, int Shift, float X, float Y);
   void Label1_MouseUp(int Button, int Shift, float X, float Y);
+  // Grows the window downward when the message needs more lines than its design
+  // height holds, so that no line (a turn banner's "Turn #") is cut off.
+  void FitMessage();
 
  protected:
   void InitializeComponent() override;
+
+ private:
+  void DrawOkButton(int row);
 };
 
 // The one question and message window of the program.

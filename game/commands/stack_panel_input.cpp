@@ -9,7 +9,9 @@
 
 #include "game/combat/attack.h"
 #include "game/commands/main_window_services.h"
+#include "game/commands/map_clicks.h"
 #include "game/commands/orders.h"
+#include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
 #include "game/opponent/opponent.h"
 #include "game/view/main_window.h"
@@ -28,11 +30,6 @@ namespace ui = platform::ui;
 using platform::basic::Str;
 
 namespace {
-
-int ClassReach(int attacker, int target) {
-  const int a = UnitData(attacker, UnitField::Class), t = UnitData(target, UnitField::Class);
-  return ClassAttackTable.InBounds(a, t) ? ClassAttackTable(a, t) : 255;
-}
 
 int DistanceBetween(int a, int b) {
   return HexDistance(UnitData(a, UnitField::Col), UnitData(a, UnitField::Row),
@@ -54,22 +51,34 @@ int LiveStackUnit(int slot) {
 
 }  // namespace
 
+void ShowAttackOutcome(int defender) {
+  uLabel2();
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  if (IsUnit(defender) && UnitData(defender, UnitField::Strength) > 0) {
+    uLabel4(defender);
+  } else {
+    f.Label4.SetCaption("");
+    f.Label15.SetVisible(false);
+  }
+  LastHoverUnit = 0;
+}
+
 std::string ExpectedLossesText(int attackerLosses, int defenderLosses) {
   return "Expected Losses:\rAttk:" + Str(attackerLosses) + " Dfnd:" + Str(defenderLosses);
 }
 
 // Whether a press on the counter of U makes the selected unit attack it. Besides the
-// attacker's readiness and the class table, a press attacks only a unit the selected
-// unit can reach (the hover's crosshair reach), only with a unit selected, and never
-// while the computer plays.
+// attacker's readiness, a press attacks only a unit the selected unit can reach by the
+// map click's own reach rule (class table raised to the weapon range), only with a
+// unit selected, and never while the computer plays.
 bool StackPressAttacks(int U) {
   if (!IsUnit(CurUnit) || !IsUnit(U) || AITurnRunning == -1) return false;
   if (UnitData(U, UnitField::Side) == CurSide) return false;
   if (UnitData(CurUnit, UnitField::Fired) != 0 || UnitData(CurUnit, UnitField::Ammo) <= 0)
     return false;
-  const int reach = ClassReach(CurUnit, U);
-  if (reach == 255) return false;
-  return DistanceBetween(CurUnit, U) <= reach;
+  const int reach = AttackReach(CurUnit, U);
+  return reach >= 0 && DistanceBetween(CurUnit, U) <= reach;
 }
 
 void Form1::Picture4_MouseDown(int, int, float X, float) {
@@ -81,6 +90,7 @@ void Form1::Picture4_MouseDown(int, int, float X, float) {
     int a = CurUnit, b = U, kind = kAttackNormal;
     DoAttack(a, b, kind);
     Show_Stack(StackPanelCol, StackPanelRow);
+    ShowAttackOutcome(U);
   }
   // A defender that the attack captured has changed sides and is selected now.
   if (UnitData(U, UnitField::Side) != CurSide) return;
@@ -121,7 +131,8 @@ void Form1::Picture4_MouseMove(int, int, float X, float) {
       UnitData(U, UnitField::StackLayer) == kLayerAir)
     v = 0;
   if (v <= 0) return;
-  if (DistanceBetween(CurUnit, U) > ClassReach(CurUnit, U)) return;
+  const int reach = AttackReach(CurUnit, U);
+  if (reach < 0 || DistanceBetween(CurUnit, U) > reach) return;
   Picture4.SetMousePointer(ui::vbCrosshair);
   int a = CurUnit, b = U, kind = kEstimateAtDistance;
   DoAttack(a, b, kind);

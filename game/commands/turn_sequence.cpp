@@ -221,11 +221,11 @@ int ActingNation(int side) {
 // Steps 1 to 36 of one EndTurn: ends the side to move and prepares the next side.
 PassEnd EndTurnPass() {
   AITurnRunning = 0;
+  // A game that is over has told its results once; nothing more happens until the
+  // command bar returns to the title screen.
+  if (GameOver != 0) return PassEnd::GameEnded;
   bool gameEnds = false;
-  if (TurnNumber == ScenarioTurns + 1) {
-    GameOver = -1;
-    gameEnds = true;
-  }
+  if (TurnNumber == ScenarioTurns + 1) gameEnds = true;
   if (!gameEnds) {
     FreeSetupMode = 0;
     UndoState = 0;
@@ -300,6 +300,7 @@ PassEnd EndTurnPass() {
       BuildAlliedCarrierList();
       CurUnit = 0;
       if (human) {
+        ClearUnitPanelForNewSide();
         SetMapViewMode(0);
         RedrawBuffers();
         BlitPic1();
@@ -315,7 +316,12 @@ PassEnd EndTurnPass() {
     }
   }
   if (gameEnds) {
+    // The game is over from here on: the next command-bar press returns to the title
+    // screen without asking again or showing the results a second time.
+    GameOver = -1;
     VictoryStep();
+    // A campaign that moved on to its next scenario (at turn 0) goes on playing.
+    if (CampaignMode == -1 && TurnNumber == 0) GameOver = 0;
     return PassEnd::GameEnded;
   }
   return PassEnd::SidePrepared;

@@ -148,15 +148,14 @@ void Putting_Unit_Down() {
       Field(UndoState, UnitField::MovesUsed) > 0)
     Field(UndoState, UnitField::Moved) = 1;
 
+  // The undo goes back to the start of this move only: a unit that moves again after
+  // an attack, a sighting or an earlier move must not undo those with it. The record
+  // is taken from the unit as it stands now.
   UndoFired = Field(u, UnitField::Fired);
-  if (UndoSnapshotUnit != u) {
-    // The unit was made current without a pick (the computer's rail move): its
-    // snapshot is taken now.
-    UndoEntrench = Field(u, UnitField::Entrenchment);
-    UndoMovesUsed = Field(u, UnitField::MovesUsed);
-    UndoRailPoints = RailPointsUsed.InBounds(CurNation) ? RailPointsUsed(CurNation) : 0;
-    UndoSnapshotUnit = static_cast<int16_t>(u);
-  }
+  UndoEntrench = Field(u, UnitField::Entrenchment);
+  UndoMovesUsed = Field(u, UnitField::MovesUsed);
+  UndoRailPoints = RailPointsUsed.InBounds(CurNation) ? RailPointsUsed(CurNation) : 0;
+  UndoSnapshotUnit = static_cast<int16_t>(u);
   const int startCol = Field(u, UnitField::Col), startRow = Field(u, UnitField::Row);
   const int f0 = Field(u, UnitField::Fuel);
   const MoveRecord before{u, startCol, startRow, UndoFired, UndoEntrench, UndoMovesUsed, UndoFuel, UndoRailPoints};
@@ -271,9 +270,9 @@ void Putting_Unit_Down() {
   }
 
   if (close) {
-    // A further move of the same unit keeps the record of where it started.
-    if (lastMove.unit != u) lastMove = before;
-    if (Field(u, UnitField::Col) != startCol || Field(u, UnitField::Row) != startRow) CloseMove(u, startCol, startRow);
+    const bool left = Field(u, UnitField::Col) != startCol || Field(u, UnitField::Row) != startRow;
+    if (left || lastMove.unit != u) lastMove = before;
+    if (left) CloseMove(u, startCol, startRow);
     const int cls = Field(u, UnitField::Class);
     if (cls == kClassFighter || cls == kClassTacticalBomber) OfferCarrierLanding(u);
     UndoState = CurUnit;

@@ -55,6 +55,10 @@ void CopyUnitStrengthCell(platform::gdi::Surface& dst, int x, int y, int unit);
 std::string ExpectedLossesText(int attackerLosses, int defenderLosses);
 // Whether a press on the stack panel counter of the unit attacks it with CurUnit.
 bool StackPressAttacks(int unit);
+// After an attack: the preview of the expected losses gives way to the side's own
+// figures, and the panel shows the defender as the attack left it (nothing when it is
+// gone), so no figure from before the attack stays in view.
+void ShowAttackOutcome(int defender);
 
 // Opens the hangar deck window for CurUnit (a carrier), modeless.
 void ShowHangarDeckWindow();

@@ -164,6 +164,13 @@ void bltMedals(int unit) {
   const int experience = Field(unit, UnitField::Experience);
   if (MedalsDC) {
     gdi::Surface& dst = f.hDC();
+    // The ribbon of the unit shown before goes first: with a longer name the text now
+    // runs over where it stood.
+    static int lastX = -1, lastY = -1;
+    if (lastX >= 0)
+      gdi::FillRect(dst, lastX, lastY, 5 * kMedalWidth, kMedalHeight, gdi::Surface::ToColour(f.BackColor()));
+    lastX = x0;
+    lastY = y;
     for (int i = 1; i <= 5; ++i)
       gdi::BitBlt(dst, x0 + (i - 1) * kMedalWidth, y, kMedalWidth, kMedalHeight, *MedalsDC, 0, 0,
                   gdi::SRCCOPY);

@@ -225,7 +225,7 @@ void Form14::InitializeComponent() {
   title(Label29(0), "Rail Movement", 18, 10);
   choices(Label29, 1, {" Rail Points ", " Rail Units-Stay on Map"}, 18, kFirstChoiceX);
   title(Label27, " Save to Options File ", 19, 10);
-  title(Label2, "Messages", 19, 250, ui::vbWhite);
+  title(Label2, "", 19, 250, ui::vbWhite);  // the message line, empty until there is one
   title(Label30, "Settings Saved", 19, 600);
   for (int k = 0; k <= 17; ++k) {
     Line1(k).SetBorderColor(ui::RGB(0, 96, 0));

@@ -9,6 +9,7 @@
 #include "game/setup/title_window.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/platform_services.h"
 #include "platform/files/dir.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_output.h"
@@ -98,7 +99,7 @@ void Form8::InitializeComponent() {
   Label5.SetFontBold(true);
   style(Label6, "Filename", 20, 70, 80, kText);
   Text1.Move(100, 68, 192, 22);
-  Text1.SetText("Text1");
+  Text1.SetText("");
   style(Label4, " Save ", 126, 112, 60, kButton);
   style(Label3, " YES ", 30, 160, 70, kButton);
   style(Label2, " NO ", 120, 160, 70, kButton);
@@ -143,6 +144,14 @@ void Form8::Form_Unload() {
 
 void Form8::Text1_Change() { saveName_ = Text1.Text(); }
 
+bool Form8::NameMissing() {
+  if (!saveName_.empty()) return false;
+  ShowMessageBox("Please type a file name.");
+  Text1.SetVisible(true);
+  Text1.SetFocus();
+  return true;
+}
+
 void Form8::Label1_Click() { Unload(); }
 
 void Form8::Label2_Click() {
@@ -161,6 +170,7 @@ void Form8::Label3_Click() {
   Label4.SetVisible(true);
   Label6.SetVisible(true);
   if (mode_ != kSaveWindowEmail) return;
+  if (NameMissing()) return;
   // A typed name stays one file of the save folder.
   const std::string path = "\\sav\\" + files::SafeName(saveName_) + ".eml";
   if (!MayOverwrite(path)) return;
@@ -172,8 +182,8 @@ void Form8::Label3_Click() {
 
 void Form8::Label4_Click() {
   if (mode_ == kSaveWindowHistory) {
-    // Without a name no log file can be made: the window waits for one.
-    if (saveName_.empty()) return;
+    // Without a name no log file can be made: the window says so and waits for one.
+    if (NameMissing()) return;
     const std::string name = files::SafeName(saveName_);
     const std::string path = "\\history\\" + name + ".log";
     if (!MayOverwrite(path)) return;
@@ -187,7 +197,7 @@ void Form8::Label4_Click() {
     Unload();
     return;
   }
-  if (saveName_.empty()) return;
+  if (NameMissing()) return;
   Label4.SetCaption("Saving Game");
   SetMousePointer(ui::vbHourglass);
   Refresh();

@@ -40,6 +40,8 @@ class Form8 : public platform::ui::Form {
   void InitializeComponent() override;
 
  private:
+  // True, after telling the player, when no file name has been typed.
+  bool NameMissing();
   int mode_ = 0;
   std::string saveName_;
   int dragState_[3] = {0, 0, 0};

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "game/commands/main_window_services.h"
 #include "game/commands/question_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/game_options_window.h"
@@ -148,6 +149,9 @@ void Form4::Form_Load() {
     BasicArrays();
     LoadOptions();
     LoadColors();
+    // Place names show on the map from the first game on; button 14 turns them off.
+    ShowLOSBlocking = 0;
+    ShowHexNames = -1;
     ListMode = "scn";
     ListFiles();
     if (List1.ListCount() == 1) List1.SetListIndex(0);

@@ -214,9 +214,18 @@ void CampaignStep() {
   }
 }
 
+// A side takes part when at least one nation belongs to it; the scenario's other
+// movement sequences have no result to tell.
+bool SideInPlay(int s) {
+  for (int n = 1; n <= NationCount; ++n)
+    if (NationSide.InBounds(n) && NationSide(n) == s) return true;
+  return false;
+}
+
 void SingleGameResults() {
   const int16_t side = CurSide;
   for (int s = 1; s <= SideCount; ++s) {
+    if (!SideInPlay(s)) continue;
     int counted = 0, held = 0;
     bool lostKey = false;
     for (int i = 1; i <= ObjectiveCount; ++i) {

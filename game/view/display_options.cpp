@@ -50,9 +50,11 @@ int TransportClassOf(int u) {
   return Transport(u, TransportField::Class);
 }
 
+}  // namespace
+
 // Leaves the "View ALL Units" display: the spotting map from recon.tmp and the units'
-// spotted fields as they were.
-void LeaveViewAll() {
+// spotted fields as they were. Every way out of the display comes through here.
+void LeaveViewAllUnits() {
   if (StrategicDisplay != 700) return;
   files::BinaryFile f;
   if (SpotMap.IsAllocated() && f.OpenReadOnly(kReconPath)) {
@@ -63,8 +65,6 @@ void LeaveViewAll() {
     UnitData(u, UnitField::Spotted) = spottedBeforeViewAll[static_cast<size_t>(u)];
   spottedBeforeViewAll.clear();
 }
-
-}  // namespace
 
 ZoomOpt::ZoomOpt() : ui::Form("ZoomOpt") {
   UI_HANDLE(Label1, Click, Label1_Click);
@@ -129,14 +129,14 @@ void ZoomOpt::Highlight(ui::Label* label) {
 void ZoomOpt::Form_MouseMove(int, int, float, float) { Highlight(nullptr); }
 
 void ZoomOpt::Label3_Click(int Index) {
-  LeaveViewAll();
+  LeaveViewAllUnits();
   int16_t cls = static_cast<int16_t>(Index);
   ShowClass(cls);
   StrategicDisplay = static_cast<int16_t>(300 + Index);
 }
 
 void ZoomOpt::Label4_Click(int Index) {
-  LeaveViewAll();
+  LeaveViewAllUnits();
   StrategicDisplay = static_cast<int16_t>(400 + Index);
   int16_t mode = Index == 0 ? kMoveModeAir : kMoveModeNaval;
   if (Index == 2) ShowGround();
@@ -144,13 +144,13 @@ void ZoomOpt::Label4_Click(int Index) {
 }
 
 void ZoomOpt::Label5_Click(int Index) {
-  LeaveViewAll();
+  LeaveViewAllUnits();
   StrategicDisplay = static_cast<int16_t>(500 + Index);
   Show500();
 }
 
 void ZoomOpt::Label6_Click() {
-  LeaveViewAll();
+  LeaveViewAllUnits();
   ShowDiv();
   StrategicDisplay = 600;
 }
@@ -169,7 +169,7 @@ void ZoomOpt::Label7_Click() {
 }
 
 void ZoomOpt::Label1_Click() {
-  LeaveViewAll();
+  LeaveViewAllUnits();
   StrategicDisplay = 0;
 }
 

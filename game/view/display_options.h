@@ -50,6 +50,9 @@ void ShowGround();
 void Show500();
 void ShowDiv();
 void ShowAll();
+// Gives back the spotting that "View ALL Units" lifted (nothing when that display is
+// not on); called before StrategicDisplay leaves 700 by any way.
+void LeaveViewAllUnits();
 void ShowRoads();
 // The main view's rectangle on the strategic picture.
 void ViewBox();

@@ -105,13 +105,17 @@ void Counter(gdi::Surface& dst, int u, int px, int py) {
                   UnitIconHeight, gdi::SRCPAINT);
 }
 
-// The silhouette of unit u: its mask alone, shrunk to 30 x 25.
+// The unit of the other layer of a hex, shrunk to 30 x 25: its mask and then its
+// picture, so that it shows as a small counter of its own nation. (The mask alone
+// would be a black block, since the counters fill their whole cell.)
 void Silhouette(gdi::Surface& dst, int u, int px, int py) {
   int sx = 0, sy = 0;
-  if (!IconCell(u, sx, sy) || !UnitIconsMaskDC) return;
+  if (!IconCell(u, sx, sy) || !UnitIconsMaskDC || !UnitIconsDC) return;
   const bool mirrored = Unit(u, UnitField::Facing) == 1;
-  gdi::StretchBlt(dst, px, py, 30, 25, *UnitIconsMaskDC, mirrored ? sx + UnitIconWidth : sx, sy,
-                  mirrored ? -UnitIconWidth : UnitIconWidth, UnitIconHeight, gdi::SRCAND);
+  const int from = mirrored ? sx + UnitIconWidth : sx;
+  const int width = mirrored ? -UnitIconWidth : UnitIconWidth;
+  gdi::StretchBlt(dst, px, py, 30, 25, *UnitIconsMaskDC, from, sy, width, UnitIconHeight, gdi::SRCAND);
+  gdi::StretchBlt(dst, px, py, 30, 25, *UnitIconsDC, from, sy, width, UnitIconHeight, gdi::SRCPAINT);
 }
 
 // Walks a stack from its head: every visible unit is drawn at the same place (the last

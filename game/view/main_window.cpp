@@ -34,6 +34,7 @@ constexpr gdi::Colour kWindowBack = ui::RGB(44, 48, 40);
 constexpr gdi::Colour kLabelText = ui::RGB(232, 228, 210);
 constexpr int kButtonW = 36;
 constexpr int kButtonH = 24;
+constexpr int kReadoutLineHeight = 18;  // one line of label text below the stack strip
 
 bool layoutReady = false;
 
@@ -91,13 +92,10 @@ void Form1::InitializeComponent() {
     l->SetForeColor(kLabelText);
     l->SetAutoSize(true);
   }
-  Label6.SetCaption("Passenger");
-  Label7.SetCaption("Date");
-  Label8.SetCaption("orders");
+  // The panel's labels start empty: the procedures that fill them write their own
+  // text, and a player should never read a placeholder.
+  for (ui::Label* l : {&Label6, &Label7, &Label8, &Label10, &Label11, &Label12}) l->SetCaption("");
   Label9.SetCaption("Unit Info");
-  Label10.SetCaption("range/misc");
-  Label11.SetCaption("special 1");
-  Label12.SetCaption("special 2");
   Label13.SetCaption("Core");
   Label14.SetCaption("Aux");
   Label15.SetCaption("Experience");
@@ -119,6 +117,9 @@ void Form1::Form_Load() {
   layoutReady = false;
   GameOver = 0;
   StrategicViewOn = 0;
+  // Setting up the scroll bars must not page a world window that a loaded game has
+  // already placed; the paging is armed again at the end of the set-up.
+  ScrollState = 0;
   if (HexScale == 0) HexScale = 1;
   SetKeyPreview(true);
   SetScaleMode(ui::vbPixels);
@@ -279,6 +280,7 @@ void Form1::LayOutForSize() {
   H -= HScroll1.Height();
   H -= Picture3.Height();
   H -= HScroll2.Height();
+  H -= kReadoutLineHeight;  // the distance and cost readout below the strip's bar
   Picture1.SetHeight(std::max(H, HexRowStep * 3));
   Picture1.SetTop(50);
   Picture1.SetLeft(Label5(0).Width() + 12);
@@ -291,6 +293,7 @@ void Form1::LayOutForSize() {
   Picture3.SetLeft(Picture1.Left() + (Picture1.Width() / 2 - Picture3.Width() / 2));
   Picture3.SetTop(Bottom(HScroll1));
   HScroll2.Move(Picture3.Left(), Bottom(Picture3));
+  Label10.Move(HScroll2.Left(), Bottom(HScroll2));
   Label6.Move(Right(Picture3) + 24, Picture3.Top());
   Label8.Move(Right(Label6) + 12, Label6.Top());
   Label7.Move(Picture1.Left(), Picture3.Top());
@@ -312,12 +315,17 @@ void Form1::FitViewToPicture() {
   BufferHeight = BufferHeightFor(ViewRows);
   if (MapBufferDC) MapBufferDC->Resize(BufferWidth, BufferHeight);
   if (OverlayBufferDC) OverlayBufferDC->Resize(BufferWidth, BufferHeight);
+  // New ranges may move a bar's value onto its end: that is no request to page a world
+  // window, so paging waits until the ranges are set.
+  const int16_t paging = ScrollState;
+  ScrollState = 0;
   SettingScrollBars = -1;
   HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
   VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
   ScrollCol = static_cast<int16_t>(HScroll1.Value());
   ScrollRow = static_cast<int16_t>(VScroll1.Value());
   SettingScrollBars = 0;
+  ScrollState = paging;
   RedrawBuffers();
 }
 

@@ -174,10 +174,14 @@ void Center_Hex(int col, int row) {
   const int middleRow = ScrollRow + ViewRows / 2;
   const int half = ViewCols / 2;
   // Each axis moves only when the hex lies more than a quarter of the view from the
-  // middle. The first column and row of the map can be shown: the bars' minimum is
-  // a valid place for the view to start.
-  auto place = [](platform::ui::ScrollBar& bar, int16_t& scroll, int wanted) {
-    scroll = static_cast<int16_t>(std::clamp(wanted, bar.Min(), std::max(bar.Min(), bar.Max())));
+  // middle. While the ends of the bars page a world window, the view stops one short
+  // of the bar's minimum, so that centring on a hex of the window's first columns or
+  // rows does not page two sectors away from it; elsewhere the first column and row
+  // of the map can be shown.
+  const int lowest = ScrollState == -1 ? 1 : 0;
+  auto place = [lowest](platform::ui::ScrollBar& bar, int16_t& scroll, int wanted) {
+    const int low = std::min(bar.Min() + lowest, bar.Max());
+    scroll = static_cast<int16_t>(std::clamp(wanted, low, std::max(low, bar.Max())));
     if (scroll != bar.Value()) bar.SetValue(scroll);
   };
   if (std::abs(col - ScrollCol - half) > ViewCols / 4) place(f.HScroll1, ScrollCol, col - half);

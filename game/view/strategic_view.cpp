@@ -7,6 +7,7 @@
 
 #include "game/commands/main_window_services.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/display_options.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
@@ -280,6 +281,7 @@ void Form18::DisplayOil_Click() {
 
 void Form18::DisplayUnits_Click() {
   Cls();
+  LeaveViewAllUnits();
   StrategicDisplay = 0;
   ZoomMap();
   Blit18();
@@ -288,6 +290,7 @@ void Form18::DisplayUnits_Click() {
 void Form18::dWeather_Click() { PlotWeatherOverlay(); }
 
 void Form18::ShowDepots_Click() {
+  LeaveViewAllUnits();
   StrategicDisplay = 318;
   ZoomMap();
   Blit18();

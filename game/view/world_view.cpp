@@ -3,6 +3,9 @@
 
 #include "game/view/world_view.h"
 
+#include <algorithm>
+#include <string>
+
 #include "game/view/main_window.h"
 
 namespace game {
@@ -18,7 +21,10 @@ void SetSectorLabel(std::string_view text) {
   SectorLabel() = text;
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
-  f.Label15.SetCaption(text);
+  // The label is shared with the unit panel's experience figure: the sector stands in
+  // the readout row, just left of the hex readout, named as a sector.
+  f.Label15.SetCaption(text.empty() ? std::string() : "Sector " + std::string(text));
+  f.Label15.Move(std::max(0, f.Label3.Left() - 90), f.Label3.Top());
   f.Label15.SetVisible(!text.empty());
   f.Label15.Refresh();
 }

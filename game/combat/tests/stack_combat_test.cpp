@@ -71,6 +71,25 @@ TEST_F(StackCombatTest, BattleWritesBattleLogAndLossLogByteForByte) {
   EXPECT_TRUE(StacksAreSound());
 }
 
+TEST_F(StackCombatTest, AttackerDestroyedBySupportFireFightsNoBattle) {
+  // The defender's gun beside it hits the one-point attacker with every shot.
+  const int gun = Unit(2, kClassArtillery, 5, 5);
+  WriteUnitName(gun, "Gun");
+  F(gun, UnitField::HardAttack) = 40;
+  F(gun, UnitField::TargetType) = kTargetSoft;
+  F(a_, UnitField::Strength) = 1;
+  F(a_, UnitField::GroundDefence) = 0;
+  int a = a_, d = d_, kind = kAttackNormal;
+  DoAttack(a, d, kind);
+  EXPECT_EQ(F(a_, UnitField::Strength), 0);
+  EXPECT_GE(F(gun, UnitField::Fired), 1);  // the volley marks its shooter
+  const std::string log = ReadFileBytes("bttl0003.log");
+  EXPECT_NE(log.find("Gun # " + std::to_string(gun)), std::string::npos) << log;
+  EXPECT_EQ(log.find("Battle at Map Hex"), std::string::npos) << log;
+  EXPECT_EQ(F(d_, UnitField::Strength), 2);
+  EXPECT_TRUE(StacksAreSound());
+}
+
 TEST_F(StackCombatTest, AttackerHexThatHasFiredGivesOnlyTheHeader) {
   // The guard of the attack lets the unit in; its hex mates have all fired.
   F(a_, UnitField::Fired) = 0;

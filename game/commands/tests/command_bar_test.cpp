@@ -5,6 +5,10 @@
 #include <functional>
 
 #include "game/commands/main_window_services.h"
+#include "game/commands/question_window.h"
+#include "game/setup/title_window.h"
+#include "game/view/main_window.h"
+#include "platform/headless/session.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/world/airfields.h"
 
@@ -136,6 +140,57 @@ TEST(CommandBar, FactorProductionBuysOnTurnOneOnly) {
   ButtonStatus();
   EXPECT_EQ(ButtonEnabled[20], 0);
   PrestigeProduction = 0;
+}
+
+void Release(int button) { MainWindow().Label5_MouseUp(button, 1, 0, 5, 5); }
+
+TEST(CommandBar, OnlyActiveButtonsAct) {
+  platform::headless::Session s;
+  MainWindow().Load();
+  OrdersMap({"....."});
+  CurSide = 1;
+  CurNation = 1;
+  CurUnit = 0;
+  GameOver = 0;
+  ShowHexNames = 0;
+  ButtonEnabled[14] = 0;
+  Release(14);
+  EXPECT_EQ(ShowHexNames, 0);
+  ButtonEnabled[14] = -1;
+  Release(14);
+  EXPECT_EQ(ShowHexNames, -1);
+  // Nothing acts during the computer's turn or before the first side moves.
+  AITurnRunning = -1;
+  ButtonEnabled[14] = -1;
+  Release(14);
+  EXPECT_EQ(ShowHexNames, -1);
+  AITurnRunning = 0;
+  EXPECT_TRUE(MainWindow().IsLoaded());
+}
+
+TEST(CommandBar, AFinishedGameReturnsToTheTitleAtTheNextPressWithoutAsking) {
+  platform::headless::Session s;
+  MainWindow().Load();
+  OrdersMap({"....."});
+  CurSide = 1;
+  CurNation = 1;
+  TurnNumber = 5;
+  ScenarioTurns = 4;
+  GameOver = -1;  // the last turn is over and the results were shown
+  bool asked = false;
+  s.OnModal<Form13>([&](Form13& f) {
+    asked = true;
+    s.Close(f);
+  });
+  const auto shown = MessageWindowHistory().size();
+  ButtonEnabled[25] = -1;
+  Release(25);  // End
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(MessageWindowHistory().size(), shown);
+  EXPECT_FALSE(MainWindowLoaded());
+  EXPECT_TRUE(TitleScreen().Visible());
+  TitleScreen().Unload();
+  GameOver = 0;
 }
 
 }  // namespace

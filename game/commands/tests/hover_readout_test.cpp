@@ -98,7 +98,7 @@ TEST(HoverReadout, DescriptionOfEachKindOfHex) {
   SectorRow = 1;
   int obj = 0;
   EXPECT_EQ(HexDescription(12, 7, "", obj),
-            "( 12, 7) [ 2, 15 ] JAPANClear\r\rJAPAN Enemy Damage 230");
+            "( 12, 7) [ 2, 15 ] JAPAN Clear\r\rJAPAN Enemy Damage 230");
   SectorCount = 0;
 }
 

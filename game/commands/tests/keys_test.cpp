@@ -6,7 +6,11 @@
 
 #include "game/commands/main_window_services.h"
 #include "game/commands/tests/orders_fixture.h"
+#include "game/setup/ai_options_window.h"
+#include "game/setup/game_options_window.h"
+#include "game/view/display_options.h"
 #include "game/view/main_window.h"
+#include "game/view/strategic_view.h"
 #include "game/view/strategic_picture.h"
 #include "game/world/engine.h"
 #include "game/world/purchase_lists.h"
@@ -154,6 +158,83 @@ TEST(Keys, ShiftCCombinesTwoBattalionsOnYes) {
   EXPECT_EQ(UnitData(a, UnitField::Experience), 150);
   EXPECT_EQ(UnitData(b, UnitField::Strength), 0);
   EXPECT_EQ(HexGroundUnit(1, 0), a);
+}
+
+// "View ALL Units" lifts the fog on the strategic picture; every way out of it gives
+// the side's own spotting back, not only the display window's own buttons.
+TEST(ViewAllUnits, EveryWayOutGivesTheSpottingBack) {
+  platform::headless::Session s;
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"key A", [] { Press('A'); }},
+      {"key C", [] { Press('C'); }},
+      {"key U", [] { Press('U'); }},
+      {"the Strategic View's units menu", [] { StrategicView().DisplayUnits_Click(); }},
+      {"the end of the side", [] { ResetStrategicDisplay(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrdersMap({".....", "....."});
+    ClassMax = 17;
+    CurSide = 1;
+    CurUnit = 0;
+    StrategicDisplay = 0;
+    const int sub = AddMover(3, 4, 1, kNaval, 3);
+    UnitData(sub, UnitField::Spotted) = -1;  // a hidden enemy
+    SpotMap.Fill(0);
+    SpotMap(1, 0, 0) = 1;
+    const auto spot = SpotMap;
+    DisplayOptions().Label7_Click();
+    ASSERT_EQ(StrategicDisplay, 700);
+    ASSERT_FALSE(SpotMap == spot);
+    c.leave();
+    EXPECT_NE(StrategicDisplay, 700);
+    EXPECT_TRUE(SpotMap == spot);
+    EXPECT_EQ(UnitData(sub, UnitField::Spotted), -1);
+    if (StrategicView().IsLoaded()) StrategicView().Unload();
+    if (DisplayOptions().IsLoaded()) DisplayOptions().Unload();
+  }
+}
+
+TEST(Keys, F2OpensTheGameOptionsModally) {
+  platform::headless::Session s;
+  OrdersMap({"..."});
+  CurSide = 1;
+  bool shown = false;
+  s.OnModal<Form14>([&](Form14& f) {
+    shown = true;
+    s.Close(f);
+  });
+  Press(ui::vbKeyF2);
+  EXPECT_TRUE(shown);
+}
+
+TEST(Keys, QuitAnsweredNoDuringTheComputersTurnOnlyOpensTheAIOptions) {
+  platform::headless::Session s;
+  OrdersMap({"..."});
+  CurSide = 1;
+  TurnNumber = 2;
+  SideIsAI(1) = 1;
+  NationAI(1) = 1;
+  AITurnRunning = -1;
+  s.AnswerMsgBox(ui::vbNo);
+  bool options = false;
+  s.OnModal<Form2>([&](Form2& f) {
+    options = true;
+    s.Close(f);
+  });
+  Press('Q');
+  EXPECT_TRUE(options);
+  // No second computer turn ran inside the first: the side and the running flag stay.
+  EXPECT_EQ(AITurnRunning, -1);
+  EXPECT_EQ(CurSide, 1);
+  EXPECT_EQ(TurnNumber, 2);
+  AITurnRunning = 0;
+  SideIsAI(1) = 0;
+  NationAI(1) = 0;
 }
 
 TEST(Keys, ArrowsScrollWithinTheBarsOnly) {

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
+#include "game/commands/unit_commands.h"
+#include "game/commands/unit_panels.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
@@ -13,6 +17,7 @@
 #include "game/world/buying.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/rule_tables.h"
+#include "platform/basic/format.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -99,6 +104,103 @@ TEST(MapClicks, NoCurrentUnitPicksTheStackTheAirLayerNames) {
   // A hex the side has not seen shows nothing to pick.
   SpotMap(1, 2, 0) = 0;
   EXPECT_EQ(DeriveClickAction(2, 0, g, a), kClickNone);
+}
+
+// The click rules with a current unit, one row per rule and outcome. Hex H is (2, 0);
+// the current unit is made by `unit`, the stacks of H by `stacks`.
+TEST(MapClicks, ClickRulesWithACurrentUnit) {
+  platform::headless::Session s;
+  struct Case {
+    const char* name;
+    std::function<int()> unit;    // makes the current unit, returns it
+    std::function<void()> stacks; // fills H's stacks
+    int cost;                     // MoveCostMap of H
+    int airLayer;
+    int expected;
+  };
+  auto ground = [](int nation, int col, int cls = kClassInfantry) {
+    const int u = AddMover(nation, col, 0, kLeg, 3);
+    UnitData(u, UnitField::Class) = static_cast<int16_t>(cls);
+    UnitData(u, UnitField::Ammo) = 5;
+    for (int k = 0; k < 4; ++k) UnitData(u, static_cast<int>(UnitField::SoftAttack) + k) = 4;
+    return u;
+  };
+  auto plane = [](int nation, int col, int cls) {
+    const int u = AddMover(nation, col, 0, kAir, 6, 2, 1);
+    UnitData(u, UnitField::Class) = static_cast<int16_t>(cls);
+    UnitData(u, UnitField::Ammo) = 5;
+    for (int k = 0; k < 4; ++k) UnitData(u, static_cast<int>(UnitField::SoftAttack) + k) = 4;
+    return u;
+  };
+  const std::vector<Case> cases = {
+      {"2: both stacks own, in reach, not moved: move", [&] { return ground(1, 1); },
+       [&] { ground(1, 2); plane(1, 2, kClassFighter); }, 2, 0, kClickMoveSurface},
+      {"2: both stacks own, out of reach: pick by layer", [&] { return ground(1, 1); },
+       [&] { ground(1, 2); plane(1, 2, kClassFighter); }, 9, -1, kClickPickAir},
+      {"4: allied ground unit in reach: move onto it", [&] { return ground(1, 1); },
+       [&] { ground(2, 2); }, 1, 0, kClickMoveSurface},
+      {"4: enemy ground unit next door: attack", [&] { return ground(1, 1); },
+       [&] { ground(3, 2); }, 1, 0, kClickAttackGround},
+      {"4: an aircraft that has not moved flies over an enemy", [&] { return plane(1, 1, kClassFighter); },
+       [&] { ground(3, 2); }, 1, 0, kClickMoveAir},
+      {"5: a level bomber below another aircraft bombs its own hex",
+       [&] { HexOwner(2, 0, 0) = 3; const int b = plane(1, 2, kClassLevelBomber); plane(1, 2, kClassFighter); return b; },
+       [] {}, 1, -1, kClickStrategicBombing},
+      {"5: a level bomber over its own nation's hex picks", [&] { HexOwner(2, 0, 0) = 1; return plane(1, 2, kClassLevelBomber); },
+       [] {}, 1, -1, kClickMoveAir},
+      {"6: fighter beside an enemy aircraft: air attack", [&] { return plane(1, 1, kClassFighter); },
+       [&] { plane(3, 2, kClassTacticalBomber); }, 1, -1, kClickAttackAir},
+      {"6: infantry under an enemy aircraft moves", [&] { return ground(1, 1); },
+       [&] { plane(3, 2, kClassTacticalBomber); }, 1, 0, kClickMoveSurface},
+      {"7: both own, out of reach, surface layer: pick ground", [&] { return plane(1, 1, kClassFighter); },
+       [&] { ground(1, 2); plane(1, 2, kClassFighter); }, 9, 0, kClickPickGround},
+      {"8: own air over an enemy ground unit: attack it", [&] { return plane(1, 1, kClassTacticalBomber); },
+       [&] { ground(3, 2); plane(1, 2, kClassFighter); }, 1, -1, kClickAttackGround},
+      {"8: air defence does not attack the ground", [&] { return ground(1, 1, kClassAirDefense); },
+       [&] { ground(3, 2); plane(1, 2, kClassFighter); }, 5, -1, kClickNone},
+      {"9: own ground under an enemy aircraft: flak fires", [&] { return ground(1, 1, kClassAntiAircraft); },
+       [&] { ground(1, 2); plane(3, 2, kClassTacticalBomber); }, 1, 0, kClickAttackAir},
+      {"10: both enemy, surface layer: ground attack", [&] { return ground(1, 1); },
+       [&] { ground(3, 2); plane(3, 2, kClassTacticalBomber); }, 1, 0, kClickAttackGround},
+      {"10: both enemy, air layer: air attack", [&] { return ground(1, 1, kClassAntiAircraft); },
+       [&] { ground(3, 2); plane(3, 2, kClassTacticalBomber); }, 1, -1, kClickAttackAir},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickMap({".....", "....."});
+    const int u = c.unit();
+    c.stacks();
+    CurUnit = static_cast<int16_t>(u);
+    MoveCostMap.Fill(static_cast<int16_t>(c.cost));
+    AirLayerOn = static_cast<int16_t>(c.airLayer);
+    int g = 0, a = 0;
+    EXPECT_EQ(DeriveClickAction(2, 0, g, a), c.expected);
+  }
+}
+
+TEST(MapClicks, AfterAnAttackThePanelShowsTheNewStateNotThePreview) {
+  platform::headless::Session s;
+  ClickMap({"....."});
+  const int u = AddMover(1, 1, 0, kLeg, 3);
+  UnitData(u, UnitField::Ammo) = 5;
+  for (int k = 0; k < 4; ++k) UnitData(u, static_cast<int>(UnitField::SoftAttack) + k) = 30;
+  const int enemy = AddMover(3, 2, 0, kLeg, 3);
+  UnitData(enemy, UnitField::Ammo) = 5;
+  Form1& f = MainWindow();
+  f.Label2.SetCaption(ExpectedLossesText(1, 4));
+  uLabel4(enemy);
+  const std::string before = f.Label4.Caption();
+  CurUnit = static_cast<int16_t>(u);
+  MoveCostMap.Fill(1);
+  RunClickAction(kClickAttackGround, 2, 0, enemy, 0);
+  EXPECT_GT(UnitData(u, UnitField::Fired), 0);
+  EXPECT_EQ(f.Label2.Caption().find("Expected Losses"), std::string::npos) << f.Label2.Caption();
+  if (UnitData(enemy, UnitField::Strength) > 0)
+    EXPECT_NE(f.Label4.Caption().find("(" + platform::basic::Str(UnitData(enemy, UnitField::Strength)) + "/"), std::string::npos)
+        << f.Label4.Caption();
+  else
+    EXPECT_EQ(f.Label4.Caption(), "");
+  EXPECT_NE(f.Label4.Caption(), before);
 }
 
 TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {

@@ -180,5 +180,26 @@ TEST(MessageWindow, ClosesOnAnyCharacterKeyOrItsButton) {
   EXPECT_FALSE(MessageWindow().IsLoaded());
 }
 
+TEST(MessageWindow, ALongMessageGrowsTheWindowSoNoLineIsCutOff) {
+  platform::headless::Session s;
+  // A turn banner of a long scenario description: its last line is "Turn #".
+  const std::string banner =
+      "The whole world in twenty sectors: the fronts meet twice.\rJune  1, 1941\rAxis\r Turn #  1";
+  ShowMessageWindow("Short", false);
+  Form12& f = MessageWindow();
+  const int designHeight = f.ScaleHeight();
+  CloseMessageWindow();
+  ShowMessageWindow(banner, false);
+  EXPECT_GT(f.Label2.Height(), 57);
+  EXPECT_LE(f.Label2.Top() + f.Label2.Height(), f.Label1.Top());
+  EXPECT_LE(f.Label1.Top() + f.Label1.Height(), f.ScaleHeight());
+  EXPECT_GT(f.ScaleHeight(), designHeight);
+  CloseMessageWindow();
+  // A short message keeps the design size.
+  ShowMessageWindow("Short", false);
+  EXPECT_EQ(MessageWindow().ScaleHeight(), designHeight);
+  CloseMessageWindow();
+}
+
 }  // namespace
 }  // namespace game

@@ -156,6 +156,17 @@ TEST(Embarking, ParachuteDropOffersEmptyLandAroundTheTransport) {
   EXPECT_EQ(HexGroundUnit(2, 1), para);
 }
 
+TEST(Embarking, AnEmptyAirTransportKeepsAFuelPointAndOffersNothing) {
+  OrdersMap({"....", ".a..", "...."});
+  const int plane = AddMover(1, 1, 1, kAir, 10, 2, 1);
+  UnitData(plane, UnitField::Class) = kClassAirTransport;
+  UnitData(plane, UnitField::Fuel) = 0;
+  CurUnit = static_cast<int16_t>(plane);
+  EmbarkDisembark();
+  EXPECT_EQ(UnitData(plane, UnitField::Fuel), 1);
+  EXPECT_EQ(DisembarkPending, 0);
+}
+
 TEST(Embarking, StandardRuleBoardsAnAirTransportAtOnceOnAnInlandAirfield) {
   OrdersMap({"....", ".a..", "...."});
   NavalTransport = 0;

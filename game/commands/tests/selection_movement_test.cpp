@@ -159,6 +159,38 @@ TEST(Undo, RestoresTheMovedUnitExactlyEvenAfterOtherSelections) {
   EXPECT_EQ(UnitData(other, UnitField::Col), 5);
 }
 
+TEST(Undo, GoesBackToTheStartOfTheLastMoveOnly) {
+  OrdersMap({".........", ".........", "........."});
+  // A recon unit may move in parts until its allowance is spent.
+  const int u = AddMover(1, 0, 1, kFuelled, 8);
+  UnitData(u, UnitField::Class) = kClassRecon;
+  UnitData(u, UnitField::Fuel) = 30;
+  Pick(u);
+  MoveTo(2, 1);
+  ASSERT_EQ(UnitData(u, UnitField::Col), 2);
+  ASSERT_EQ(UnitData(u, UnitField::Moved), 0);  // allowance left
+  // It fires (an attack blocks the undo), then moves on, which lifts the block.
+  UnitData(u, UnitField::Fired) = 1;
+  UnitData(u, UnitField::Ammo) = 4;
+  UndoBlocked = 1;
+  const int usedBefore = UnitData(u, UnitField::MovesUsed), fuelBefore = UnitData(u, UnitField::Fuel);
+  MoveTo(4, 1);
+  ASSERT_EQ(UnitData(u, UnitField::Col), 4);
+  UndoState = static_cast<int16_t>(u);
+  UndoMove();
+  // Back where the second move started: the shot and the first move stay spent.
+  EXPECT_EQ(UnitData(u, UnitField::Col), 2);
+  EXPECT_EQ(UnitData(u, UnitField::Row), 1);
+  EXPECT_EQ(UnitData(u, UnitField::Fired), 1);
+  EXPECT_EQ(UnitData(u, UnitField::MovesUsed), usedBefore);
+  EXPECT_EQ(UnitData(u, UnitField::Fuel), fuelBefore);
+  EXPECT_EQ(HexGroundUnit(2, 1), u);
+  // A second undo has nothing left to take back.
+  UndoState = static_cast<int16_t>(u);
+  UndoMove();
+  EXPECT_EQ(UnitData(u, UnitField::Col), 2);
+}
+
 TEST(Undo, ANewTurnForgetsTheMove) {
   OrdersMap({".......", ".......", "......."});
   const int u = AddMover(1, 0, 1, kLeg, 5);

@@ -14,7 +14,14 @@
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
+#include "game/commands/question_window.h"
+#include "game/setup/save_window.h"
+#include "game/setup/title_window.h"
+#include "platform/files/dir.h"
+#include "platform/ui/constants.h"
+#include "game/view/main_window.h"
 #include "game/world/engine.h"
+#include "platform/headless/session.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
 #include "platform/files/paths.h"
@@ -107,12 +114,30 @@ TEST_P(SampleGame, HotSeatRunsToTheLastTurnByEndTurnAlone) {
     }
   }
   EXPECT_EQ(TurnNumber, turns + 1);
-  EXPECT_EQ(GameOver, 0);  // the results are shown; the next End closes the game
-  EXPECT_GT(MessageWindowHistory().size(), shown);
-  const auto results = MessageWindowHistory().size();
-  EndTurn();
+  // The game is over at once, and the results name only the sides that have nations:
+  // one line each, each a result.
   EXPECT_EQ(GameOver, -1);
-  EXPECT_EQ(MessageWindowHistory().size(), results + static_cast<size_t>(SideCount));
+  EXPECT_GT(MessageWindowHistory().size(), shown);
+  std::vector<std::string> results;
+  for (auto it = MessageWindowHistory().begin() + static_cast<long>(shown); it != MessageWindowHistory().end(); ++it)
+    if (const std::string& m = *it;m.find(": Loss") != std::string::npos || m.find(": Major victory") != std::string::npos ||
+        m.find(": Minor Victory") != std::string::npos)
+      results.push_back(m);
+  int sidesInPlay = 0;
+  for (int s = 1; s <= SideCount; ++s) {
+    bool any = false;
+    for (int n = 1; n <= NationCount; ++n) any = any || NationSide(n) == s;
+    if (!any) continue;
+    ++sidesInPlay;
+    EXPECT_EQ(std::count_if(results.begin(), results.end(), [&](const std::string& m) { return m.rfind(SideName(s) + ":", 0) == 0; }), 1)
+        << SideName(s);
+  }
+  EXPECT_EQ(static_cast<int>(results.size()), sidesInPlay);
+  EXPECT_LT(sidesInPlay, SideCount);  // the sample has movement sequences without nations
+  // A further End shows nothing again.
+  const auto shownAtEnd = MessageWindowHistory().size();
+  EndTurn();
+  EXPECT_EQ(MessageWindowHistory().size(), shownAtEnd);
   EXPECT_EQ(EndTurnDepthPeak(), 1);
   for (int s = 1; s <= SideCount; ++s)
     EXPECT_TRUE(platform::files::Exists(SideAutoSavePath(s))) << SideAutoSavePath(s);
@@ -128,7 +153,48 @@ TEST_P(SampleGame, AllComputerGameRunsInOneLoopWithoutNesting) {
   EXPECT_TRUE(platform::files::Exists("\\sav\\autosav" + std::to_string(SideCount + 1) + ".sav"));
 }
 
+TEST_P(SampleGame, F5SavesTheSidesAutosave) {
+  platform::headless::Session s;
+  MainWindow().Load();
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 0;
+  EndTurn();
+  ASSERT_EQ(CurSide, 1);
+  const std::string path = "\\sav\\autosav1.sav";
+  if (platform::files::Exists(path)) platform::files::Kill(path);
+  int key = platform::ui::vbKeyF5;
+  MainWindow().Form_KeyDown(key, 0);
+  EXPECT_TRUE(platform::files::Exists(path));
+  MainWindow().Unload();
+}
+
+TEST_P(SampleGame, EndInAnEmailGameSavesTheTurnFileAndEndsNoSide) {
+  platform::headless::Session s;
+  MainWindow().Load();
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 0;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 0;
+  EndTurn();
+  ASSERT_EQ(CurSide, 1);
+  const int turn = TurnNumber;
+  EmailGame = -1;
+  GameOver = 0;
+  s.OnModal<Form13>([&](Form13& f) {
+    s.MouseDown(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+    s.MouseUp(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+  });
+  s.OnModal<Form8>([&](Form8& f) { s.Click(f.Label3); });  // OK with the default name
+  EndButton();
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_EQ(CurSide, 1);
+  EXPECT_EQ(TurnNumber, turn);
+  EXPECT_TRUE(platform::files::Exists(EmailGamePath)) << EmailGamePath;
+  EXPECT_NE(EmailGamePath.find(".eml"), std::string::npos);
+  EmailGame = 0;
+  GameOver = 0;
+  MainWindow().Unload();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sample, SampleGame, ::testing::Values("duel", "northern"));
+
 
 // A small two-side game on a drawn map for the single steps.
 void TinyGame(int turns) {
@@ -219,6 +285,30 @@ TEST(SuddenVictory, ASideHoldingEveryObjectiveWithNoEnemyLeftWinsAtOnce) {
   EXPECT_NE(std::find(h.begin() + static_cast<long>(shown), h.end(), "Reds: Major victory"), h.end());
 }
 
+TEST(HotSeat, TheNextSideSeesNothingOfTheLastSidesSelection) {
+  platform::headless::Session s;
+  MainWindow().Load();
+  TinyGame(5);
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 0;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 0;
+  Prestige(3) = 77;
+  Form1& f = MainWindow();
+  f.Label1.SetCaption("[1] Reds' tank");
+  f.Label4.SetCaption("[1] Reds' tank(10/10)");
+  f.Label2.SetCaption("Production: 5");
+  CurSide = 1;
+  CurNation = 1;
+  CurUnit = 1;
+  EndTurn();
+  ASSERT_EQ(CurSide, 2);
+  EXPECT_EQ(CurUnit, 0);
+  EXPECT_EQ(f.Label1.Caption(), "");
+  EXPECT_EQ(f.Label4.Caption(), "");
+  // The reserves line shows the new side's own figures at once.
+  EXPECT_NE(f.Label2.Caption().find("77"), std::string::npos) << f.Label2.Caption();
+  f.Unload();
+}
+
 TEST(Autosave, SideNamesCannotLeaveTheSaveFolder) {
   TinyGame(5);
   SideName(1) = "..\\..\\evil";
@@ -226,6 +316,29 @@ TEST(Autosave, SideNamesCannotLeaveTheSaveFolder) {
   EXPECT_EQ(path.rfind("\\sav\\", 0), 0u);
   EXPECT_EQ(path.find("..\\"), std::string::npos);
   EXPECT_EQ(path.find('\\', 5), std::string::npos);
+}
+
+// A human side's units on standing orders stop at the start of its turn when an enemy
+// is in sight of them; those that see none go on.
+TEST(StandingOrderAlarm, AnEnemyInSightStopsTheOrdersAtTheStartOfTheSide) {
+  TinyGame(5);
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 0;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 0;
+  const int watcher = 3;  // nation 3 (side 2) at (3, 1), two hexes from nation 1's unit
+  ASSERT_EQ(UnitData(watcher, UnitField::Side), 2);
+  const int blind = AddMover(3, 4, 2, kLeg, 3);
+  for (const int u : {watcher, blind}) {
+    UnitData(u, UnitField::Orders) = kOrdersGoTo;
+    UnitData(u, UnitField::DestCol) = 0;
+    UnitData(u, UnitField::DestRow) = 0;
+  }
+  UnitData(watcher, UnitField::SpottingRange) = 2;
+  UnitData(blind, UnitField::SpottingRange) = 0;
+  CurSide = 1;
+  EndTurn();
+  ASSERT_EQ(CurSide, 2);
+  EXPECT_EQ(UnitData(watcher, UnitField::Orders), 0);
+  EXPECT_EQ(UnitData(blind, UnitField::Orders), kOrdersGoTo);
 }
 
 }  // namespace

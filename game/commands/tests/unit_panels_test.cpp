@@ -6,6 +6,9 @@
 #include "game/commands/tests/panels_fixture.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_info_window.h"
+#include "game/view/bitmap_resources.h"
+#include "game/view/main_window.h"
+#include "platform/gdi/blit.h"
 #include "game/opponent/opponent.h"
 #include "game/world/carriers.h"
 #include "game/world/nation_state.h"
@@ -82,6 +85,26 @@ TEST(UnitPanels, StatusLineTurnsRedForAnOwnUnitOutOfSupply) {
   uLabel4(own);
   EXPECT_TRUE(f.Label15.Visible());
   EXPECT_EQ(f.Label15.Caption(), "-40");
+}
+
+TEST(UnitPanels, TheRibbonOfTheUnitShownBeforeGoesWhenALongerNameFollows) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  PanelsMap({"....."});
+  MedalsDC = std::make_shared<platform::gdi::Surface>(8, 12 * 4);
+  platform::gdi::FillRect(*MedalsDC, 0, 0, 8, 48, 0x00FF00);
+  const int shortName = Fighter(1, 1, 0, "A");
+  const int longName = Fighter(1, 2, 0, "A much longer name of a unit");
+  for (const int u : {shortName, longName}) UnitData(u, UnitField::Experience) = 300;
+  Form1& f = MainWindow();
+  uLabel4(shortName);
+  const int oldX = f.Label4.Left() + f.Label4.Width() + 6, y = f.Label4.Top() + 2;
+  ASSERT_EQ(f.hDC().Row(y + 1)[oldX + 1] & 0xFFFFFF, 0x00FF00u);
+  uLabel4(longName);
+  ASSERT_GT(f.Label4.Left() + f.Label4.Width() + 6, oldX + 40);
+  // Under the longer text the form shows its own colour again, not the old ribbon.
+  EXPECT_NE(f.hDC().Row(y + 1)[oldX + 1] & 0xFFFFFF, 0x00FF00u);
+  MedalsDC.reset();
 }
 
 TEST(UnitPanels, BriefLineAndEconomyLine) {
@@ -250,6 +273,8 @@ TEST(StackPanel, WhatAPressDoes) {
   const Case cases[] = {
       {"an enemy next door", near, [] {}, true},
       {"an enemy beyond the class table's reach", far, [] {}, false},
+      {"an enemy within the weapon's range beyond the class table's",
+       far, [&] { UnitData(attacker, UnitField::WeaponRange) = 4; }, true},
       {"no unit selected", near, [] { CurUnit = 0; }, false},
       {"during the computer's turn", near, [] { AITurnRunning = -1; }, false},
       {"an attacker that has fired", near, [&] { UnitData(attacker, UnitField::Fired) = 1; },
@@ -265,6 +290,7 @@ TEST(StackPanel, WhatAPressDoes) {
     AITurnRunning = 0;
     UnitData(attacker, UnitField::Fired) = 0;
     UnitData(attacker, UnitField::Ammo) = 5;
+    UnitData(attacker, UnitField::WeaponRange) = 0;
     ClassAttackTable(0, 0) = 1;
     c.setUp();
     EXPECT_EQ(StackPressAttacks(c.target), c.attacks);
@@ -273,6 +299,7 @@ TEST(StackPanel, WhatAPressDoes) {
   ClassAttackTable(0, 0) = 1;
   UnitData(attacker, UnitField::Ammo) = 5;
   UnitData(attacker, UnitField::Fired) = 0;
+  UnitData(attacker, UnitField::WeaponRange) = 0;
 
   // A press on the far enemy neither attacks nor changes the selection.
   CurUnit = static_cast<int16_t>(attacker);
@@ -331,6 +358,11 @@ TEST(StackPanel, HoverCountsTheStacksLiveAndPreviewsInReach) {
   f.Picture4_MouseMove(0, 0, 1, 2);
   EXPECT_EQ(f.Picture4.MousePointer(), ui::vbArrow);
   EXPECT_EQ(f.Label2.Caption(), preview);
+  // A weapon range beyond the class table's reach previews as the map does.
+  UnitData(attacker, UnitField::WeaponRange) = 3;
+  f.Picture4_MouseMove(0, 0, 1, 2);
+  EXPECT_EQ(f.Picture4.MousePointer(), ui::vbCrosshair);
+  UnitData(attacker, UnitField::WeaponRange) = 0;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/commands/main_window_services.h"
 #include "game/commands/question_window.h"
+#include "game/view/bitmap_resources.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/screens.h"
 #include "game/setup/ai_options_window.h"
@@ -134,6 +136,16 @@ TEST_F(TitleScreenTest, ListsAndDescribesTheFilesOfEachMode) {
   session.Click(t.Label11);
   ASSERT_EQ(t.List1.ListCount(), 1);
   EXPECT_EQ(t.List1.List(0), "b.eml");
+}
+
+TEST_F(TitleScreenTest, FirstStartShowsPlaceNamesAndHidesLineOfSight) {
+  if (TitleScreen().IsLoaded()) TitleScreen().Unload();
+  DeleteGameBitmaps();  // as before the program's first title screen
+  ShowHexNames = 0;
+  ShowLOSBlocking = -1;
+  Title();
+  EXPECT_EQ(ShowHexNames, -1);
+  EXPECT_EQ(ShowLOSBlocking, 0);
 }
 
 TEST_F(TitleScreenTest, DescriptionLinesOfShortAndLongFiles) {
@@ -330,6 +342,35 @@ TEST_F(TitleScreenTest, SaveWindowModes) {
   EXPECT_TRUE(fs::exists(folder_ / "history" / "Poland001.log"));
 }
 
+TEST_F(TitleScreenTest, SavingWithoutANameSaysSoAndKeepsTheWindowOpen) {
+  ScenarioFile = "duel.scn";
+  SideName.Redim(platform::basic::Dim(0, 2));
+  SideName(1) = "Axis";
+  SideCount = 2;
+  CurSide = 1;
+  TurnNumber = 3;
+  for (const int mode : {kSaveWindowSave, kSaveWindowEmail, kSaveWindowHistory}) {
+    SCOPED_TRACE(mode);
+    ClearMessageBoxHistory();
+    bool stillOpen = false;
+    session.OnModal<Form8>([&](Form8& f) {
+      if (mode != kSaveWindowEmail) session.Click(f.Label3);  // shows the name box
+      TypeOver(f.Text1, "");
+      session.Click(mode == kSaveWindowEmail ? f.Label3 : f.Label4);
+      stillOpen = f.IsLoaded() && f.Visible();
+      session.Click(f.Label1);
+    });
+    DialogMode = static_cast<int16_t>(mode);
+    LastAnswer = 0;
+    ShowSaveWindow();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(LastAnswer, 0);
+    ASSERT_EQ(MessageBoxHistory().size(), 1u);
+    EXPECT_EQ(MessageBoxHistory()[0], "Please type a file name.");
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "sav" / ".sav"));
+}
+
 TEST_F(TitleScreenTest, GameOptionsWindowChangesAndSavesOptions) {
   LoadOptions();
   TurnNumber = 0;
@@ -426,12 +467,14 @@ TEST_F(TitleScreenTest, ResultsOfASingleGame) {
   const size_t before = MessageWindowHistory().size();
   VictoryStep();
   EXPECT_EQ(CurSide, 2);
-  const size_t sides = static_cast<size_t>(SideCount);
+  // Only the two sides that have nations get a result, not every movement sequence.
+  ASSERT_GT(SideCount, 2);
+  const size_t sides = 2;
   const int other = OtherSide();
   ASSERT_EQ(MessageWindowHistory().size(), before + sides);
   EXPECT_EQ(MessageWindowHistory()[before], SideName(1) + ": Major victory");
   // The other side has lost primary objectives to side 1.
-  EXPECT_EQ(MessageWindowHistory()[before + static_cast<size_t>(other - 1)], SideName(other) + ": Loss");
+  EXPECT_EQ(MessageWindowHistory()[before + 1], SideName(other) + ": Loss");
   if (secondary) {
     Objectives(secondary, ObjectiveField::OwnerSide) = static_cast<int16_t>(other);
     VictoryStep();
@@ -442,7 +485,7 @@ TEST_F(TitleScreenTest, ResultsOfASingleGame) {
     const size_t start = MessageWindowHistory().size();
     VictoryStep();
     EXPECT_EQ(MessageWindowHistory()[start], SideName(1) + ": Loss");
-    EXPECT_EQ(MessageWindowHistory()[start + static_cast<size_t>(other - 1)], SideName(other) + ": Loss");
+    EXPECT_EQ(MessageWindowHistory()[start + 1], SideName(other) + ": Loss");
   }
 }
 

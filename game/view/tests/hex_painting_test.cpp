@@ -234,6 +234,32 @@ TEST_F(HexPainting, StackShowsTheTopCounterTheSummedFigureAndStatusMarkers) {
   ExpectTile(*MapBufferDC, col, row, *LitTileSheets[0]);
 }
 
+TEST_F(HexPainting, TheOtherLayersUnitShowsAsASmallCounterNotABlackBlock) {
+  // The German airfield: paratroops on the ground, a fighter wing above.
+  const int col = 3, row = 8;
+  ASSERT_GT(HexGroundUnit(col, row), 0);
+  ASSERT_GT(HexAirUnit(col, row), 0);
+  SpotMap(1, col, row) = 1;
+  for (const int layer : {0, -1}) {
+    SCOPED_TRACE(layer);
+    AirLayerOn = static_cast<int16_t>(layer);
+    Paint(col, row);
+    // The small counter's block (30 x 25 at x + 15, y - 7 over the ground counter, at
+    // x + 15, y + 16 under the air counter) holds colours, not black alone.
+    const int x = HexBufferX(col) + 15, y = HexBufferY(col, row) + (layer == 0 ? -7 : 16);
+    int black = 0, inside = 0;
+    for (int j = 4; j < 21; ++j)
+      for (int i = 4; i < 26; ++i) {
+        if (y + j < 0 || y + j >= BufferHeight) continue;
+        ++inside;
+        black += (MapBufferDC->Row(y + j)[x + i] & 0xFFFFFF) == 0;
+      }
+    ASSERT_GT(inside, 0);
+    EXPECT_LT(black, inside / 2) << black << " of " << inside << " black";
+  }
+  AirLayerOn = 0;
+}
+
 TEST_F(HexPainting, SelectedUnitMarkerOnlyOutsideTheComputersTurn) {
   const int u = FirstUnitOfSide(1);
   ASSERT_GT(u, 0);

@@ -44,6 +44,18 @@ TEST_F(MainWindowTest, ShowsTheMapOfTheLargeSampleScenario) {
   gdi::SaveBmp(f.Image(), std::filesystem::path(TRZ_TEST_TMP) / "northern_form1.bmp");
 }
 
+TEST_F(MainWindowTest, NoPlaceholderTextShowsAndThePanelFitsOnTheScreen) {
+  testing::OpenSampleScenario("duel.scn");
+  Form1& f = MainWindow();
+  f.Show();
+  for (ui::Label* l : {&f.Label6, &f.Label7, &f.Label8, &f.Label10, &f.Label11, &f.Label12})
+    EXPECT_TRUE(l->Caption().empty()) << l->Name() << ": " << l->Caption();
+  // Every label of the unit panel lies inside the window's inner area.
+  const int bottom = f.ScaleHeight();
+  for (ui::Label* l : {&f.Label1, &f.Label2, &f.Label4, &f.Label6, &f.Label7, &f.Label8, &f.Label10})
+    EXPECT_LE(l->Top() + 12, bottom) << l->Name();
+}
+
 TEST_F(MainWindowTest, CommandBarStartsWithItsFirstStateAndTheTooltipsOfTheFile) {
   testing::OpenSampleScenario("duel.scn");
   Form1& f = MainWindow();

@@ -2,7 +2,9 @@
 // window, and the scroll bars paging the window at their ends.
 #include <gtest/gtest.h>
 
+#include "game/setup/saved_game_loading.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/world_view.h"
 #include "game/view/tests/sample_game.h"
 #include "game/world/world_sectors.h"
 
@@ -41,6 +43,49 @@ TEST_F(WorldView, RightEndOfTheBarPagesTwoSectorsEastAndWraps) {
   f.HScroll1.SetValue(f.HScroll1.Max());
   f.HScroll1.SetValue(f.HScroll1.Max());
   EXPECT_EQ(SectorCol, (before + 6) % (SectorsAcross + 1));
+}
+
+TEST_F(WorldView, CentringOnTheWindowsFirstColumnsDoesNotPage) {
+  Form1& f = MainWindow();
+  const int col = SectorCol, row = SectorRow;
+  SettingScrollBars = -1;
+  f.HScroll1.SetValue(f.HScroll1.Max() / 2);
+  f.VScroll1.SetValue(f.VScroll1.Max() / 2);
+  SettingScrollBars = 0;
+  ScrollCol = static_cast<int16_t>(f.HScroll1.Value());
+  ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
+  ASSERT_EQ(SectorCol, col);
+  Center_Hex(0, 0);
+  EXPECT_EQ(SectorCol, col);
+  EXPECT_EQ(SectorRow, row);
+  EXPECT_EQ(ScrollCol, f.HScroll1.Min() + 1);
+  EXPECT_EQ(ScrollRow, f.VScroll1.Min() + 1);
+  EXPECT_EQ(ScrollState, -1);
+}
+
+TEST_F(WorldView, OpeningASavedWorldGameKeepsTheWindowItWasSavedIn) {
+  SectorCol = 3;
+  SectorRow = 1;
+  LoadMapSector();
+  ASSERT_TRUE(Save_Game("\\sav\\window.sav"));
+  MainWindow().Unload();
+  ASSERT_TRUE(LoadSavedGame("\\sav\\window.sav"));
+  ASSERT_EQ(SectorCol, 3);
+  ASSERT_EQ(SectorRow, 1);
+  MainWindow().Show();  // at the full screen size the bars are short
+  EXPECT_EQ(SectorCol, 3);
+  EXPECT_EQ(SectorRow, 1);
+  EXPECT_EQ(ScrollState, -1);
+}
+
+TEST_F(WorldView, TheSectorLabelStandsInTheReadoutRowNamedAsASector) {
+  Form1& f = MainWindow();
+  SetSectorLabel("0300");
+  EXPECT_EQ(SectorLabelCaption(), "0300");
+  EXPECT_EQ(f.Label15.Caption(), "Sector 0300");
+  EXPECT_EQ(f.Label15.Top(), f.Label3.Top());
+  EXPECT_GT(f.Label15.Left(), f.Label2.Left());
+  EXPECT_LE(f.Label15.Left() + 90, f.Label3.Left() + 1);
 }
 
 TEST_F(WorldView, BottomEndPagesDownOnlyWhileRowsAreLeft) {
