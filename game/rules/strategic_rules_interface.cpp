@@ -24,20 +24,8 @@
 
 namespace game {
 
-int16_t SupplySourceUnit = 0;
 int16_t PeaceNation1 = 0;
 int16_t PeaceNation2 = 0;
-
-int FindSupplySource(int, int& source) {
-  source = 0;
-  return 0;
-}
-
-void CheckUnitSupply(int16_t& result) {
-  int source = 0;
-  FindSupplySource(CurUnit, source);
-  result = source > 0 ? 1 : 0;
-}
 
 void WeatherPhase() {
   if (MapMaxCol < 0 || MapMaxRow < 0) return;
@@ -91,9 +79,6 @@ void ArriveReinforcements() {
   }
   if (any) ShowMessageBox("Re-inforcements have arrived.");
 }
-
-void SupplyPhase() {}
-void EndTurnUnitUpkeep() {}
 
 void AppendHistoryLog(std::string_view text) {
   if (HistoryLogPath.empty()) return;
