@@ -170,12 +170,8 @@ void ResupplySurfaceUnit(int u) {
   if (F(u, UnitField::Fired) == kFiredThisTurn || F(u, UnitField::MovesUsed) != 0) return;
   if (F(u, UnitField::Fuel) >= F(u, UnitField::MaxFuel) && F(u, UnitField::Ammo) >= F(u, UnitField::MaxAmmo)) return;
   if (F(u, UnitField::MoveMode) == kMoveModeNaval) {
-    // Without supply rules every unit refits, ships included.
     int16_t supplied = 0;
-    if (SupplyRule == 0)
-      supplied = 1;
-    else
-      CheckUnitSupply(supplied);
+    CheckUnitSupply(supplied);
     if (supplied == 1) SupplyUnit(0);
     return;
   }
