@@ -123,6 +123,22 @@ TEST(AdvancedSupply, ExcludedCentres) {
   }
 }
 
+TEST(AdvancedSupply, ACentreOfMoreThan254HexesStaysLive) {
+  platform::headless::Session s;
+  SupplyMapFixture(std::vector<std::string>(10, std::string(30, '.')));
+  SupplyRule = 3;
+  for (int c = 0; c < 30; ++c)
+    for (int r = 0; r < 10; ++r) HexOwner(c, r, 1) = 3;
+  const int centre = AddObjective(15, 5, 1, 2);
+  const int unit = AddGround(1, 3, 3);
+  SupplyPhase();
+  // 29 x 9 = 261 oil hexes reached (column 0 and row 0 never are): the count is kept
+  // below the exclusion mark; as a byte it would wrap to 5 and cut the centre off.
+  EXPECT_EQ(ObjectiveSupplyFlag(centre), 254);
+  EXPECT_EQ(ObjectiveSupplied(centre), 254);
+  EXPECT_GT(Supply(unit), 0);
+}
+
 // A strip of land 60 hexes long: a centre in the west, an own objective 22 hexes
 // east of it, and a supply unit at the edge of that objective's supply.
 TEST(AdvancedSupply, TheChainRunsThroughObjectivesAndSupplyUnits) {
