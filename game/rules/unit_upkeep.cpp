@@ -37,7 +37,6 @@ using platform::basic::Roll;
 constexpr int kDebugMode = 13;
 constexpr int kCappedMaxStrength = 15;
 constexpr int kVeteranExperience = 200;
-constexpr int kNoAirfield = 1000;
 
 int16_t& F(int u, UnitField f) { return UnitData(u, f); }
 
