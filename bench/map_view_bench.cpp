@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "bench/large_sample.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/scenario_start.h"
 #include "game/view/bitmap_resources.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The large sample scenario shown in the main window, its units on their hexes and
 // the view in the middle of the map. False when the sample is missing.
 bool OpenMainWindow() {
@@ -34,24 +33,7 @@ bool OpenMainWindow() {
   if (ready >= 0) return ready == 1;
   ready = 0;
   static platform::headless::Session session;
-  const fs::path install = TRZ_INSTALL_DIR;
-  if (!fs::exists(install / "scenario" / "northern.scn")) return false;
-  const fs::path root = fs::temp_directory_path() / "trz_map_view_bench";
-  fs::remove_all(root);
-  fs::create_directories(root / "sav");
-  for (const char* folder : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags", "bmp", "sounds"})
-    if (fs::exists(install / folder)) fs::create_directory_symlink(install / folder, root / folder);
-  for (const char* file : {"weather.txt", "flags.xy", "trzlabel.txt", "opt_set.txt"})
-    if (fs::exists(install / file)) fs::copy_file(install / file, root / file);
-  platform::files::SetInstallFolder(root);
-  if (!game::BasicArrays()) return false;
-  game::LoadGameBitmaps();
-  if (!game::Start_Scenario("northern.scn")) return false;
-  using game::UnitData;
-  using game::UnitField;
-  for (int u = 1; u <= game::UnitCount; ++u)
-    if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= 0 && UnitData(u, UnitField::MapPresence) >= 0)
-      game::PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
+  if (!bench::StartLargeSampleIn("trz_map_view_bench", [] { game::LoadGameBitmaps(); })) return false;
   game::CurSide = 1;
   game::CurNation = 1;
   game::UpdateSpotting(1);

@@ -141,7 +141,7 @@ int ReserveOwner(int u) {
   if (PrestigeProduction == 0) return F(u, UnitField::Side);
   if (F(u, UnitField::StackLayer) == kLayerSurface) return F(u, UnitField::Nation);
   int airfield = 0, carrier = 0;
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
   NearestSupplyHexDistance(col, row, airfield, carrier);
   if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
     const int ac = AirfieldTable(airfield, AirfieldField::Col),
@@ -218,8 +218,8 @@ void SupplyUnit(int mode) {
   int an = F(u, UnitField::Ammo) < AT ? AT - F(u, UnitField::Ammo) : 0;
 
   if (SupplyRule == 3 && F(u, UnitField::StackLayer) != kLayerSurface) {
-    int airfield = 0, carrier = 0;
-    NearestSupplyHexDistance(col, row, airfield, carrier);
+    int airfield = 0, carrier = 0, ac0 = col, ar0 = row;
+    NearestSupplyHexDistance(ac0, ar0, airfield, carrier);
     int value = 0;
     if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
       const int ac = AirfieldTable(airfield, AirfieldField::Col),

@@ -15,10 +15,13 @@ extern int16_t PeaceNation2;
 
 // Finds the unit that supplies the given unit; also kept in SupplySourceUnit. 0 none.
 int FindSupplySource(int unit, int& source);
-// The supply bases near a hex: airfield := the AirfieldTable row of the nearest airfield
-// of the own-airfield list (0 none); for a CurUnit of class 8 or 9, carrier := an
-// allied carrier with room that lies nearer than that airfield (else it stays 0).
-void NearestSupplyHexDistance(int col, int row, int& airfield, int& carrier);
+// The supply bases near a hex, by kind: 0 kind := the AirfieldTable row of the nearest
+// airfield of the own-airfield list (0 none); 1 the nearest usable, unbombed airfield of
+// CurNation; 2 the allied airfield within CurUnit's fuel that the fewest enemy aircraft
+// can reach. Kinds 1 and 2 give 65535 when none, else move col and row to it. For a
+// CurUnit of class 8 or 9, carrier := an allied carrier nearer than the airfield's
+// distance (kind 2: than the fuel), else it keeps its value.
+void NearestSupplyHexDistance(int& col, int& row, int& kind, int& carrier);
 // Decides the supply state of CurUnit under SupplyRule; result 1 when a source exists.
 void CheckUnitSupply(int16_t& result);
 // The weather phase: fills WeatherMap for the current month, or empties it.

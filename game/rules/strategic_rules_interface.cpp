@@ -1,7 +1,6 @@
-// The strategic rules with only the behaviour that the rest of the game needs of them
-// so far; replaced when the strategic turn rules are built. A war declaration sets war
-// both ways and ends the alliance. Diplomacy, reparations, supply and upkeep change
-// nothing yet.
+// Diplomacy with only the behaviour that the rest of the game needs of it so far: a war
+// declaration sets war both ways and ends the alliance; the diplomacy phase, free
+// states and reparations change nothing yet.
 
 #include "game/rules/strategic_rules.h"
 
@@ -22,20 +21,8 @@
 
 namespace game {
 
-int16_t SupplySourceUnit = 0;
 int16_t PeaceNation1 = 0;
 int16_t PeaceNation2 = 0;
-
-int FindSupplySource(int, int& source) {
-  source = 0;
-  return 0;
-}
-
-void CheckUnitSupply(int16_t& result) {
-  int source = 0;
-  FindSupplySource(CurUnit, source);
-  result = source > 0 ? 1 : 0;
-}
 
 void DeclareWar(int& a, int& b) {
   if (!AtWar.InBounds(a, b) || a == b) return;
@@ -46,8 +33,5 @@ void DeclareWar(int& a, int& b) {
 void DiplomacyPhase() {}
 void DeclareFreeState() {}
 void PayReparations() {}
-
-void SupplyPhase() {}
-void EndTurnUnitUpkeep() {}
 
 }  // namespace game

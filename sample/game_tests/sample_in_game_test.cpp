@@ -109,7 +109,7 @@ TEST_P(SampleScenarioInGame, SavedGameLoadsBackWithItsSidesAndNations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleScenarioInGame,
-                         ::testing::Values(Expect{"duel.scn", 29, 19, 64, 2},
+                         ::testing::Values(Expect{"duel.scn", 29, 19, 65, 2},
                                            Expect{"northern.scn", 79, 49, 164, 7}),
                          [](const auto& info) {
                            return std::string(info.param.file).substr(0, 4);

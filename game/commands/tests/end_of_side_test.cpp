@@ -93,11 +93,14 @@ TEST(FinalPhase, AWorldGameServesItsUnitsInTheLoadedWindowAndKeepsFiredFlags) {
   MakeMap(5, 5);
   const int a = AddMover(1, 0, 0, kLeg, 3);
   const int b = AddMover(1, 5, 5, kLeg, 3);
+  const int other = AddMover(3, 3, 3, kLeg, 3);
   UnitData(a, UnitField::Fired) = 1;
   UnitData(b, UnitField::Fired) = 1;
+  UnitData(other, UnitField::Fired) = 1;
   CurSide = 1;
   FinalPhase();
-  EXPECT_EQ(UnitData(a, UnitField::Fired), 1);
+  EXPECT_EQ(UnitData(a, UnitField::Fired), 0) << "the upkeep of the side's units clears it";
+  EXPECT_EQ(UnitData(other, UnitField::Fired), 1) << "no other side's flag is cleared in a world game";
   EXPECT_EQ(SectorCol, 0);
   EXPECT_EQ(SectorRow, 0);
   EXPECT_EQ(CurUnit, b);  // the last unit served, from the last sector row

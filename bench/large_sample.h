@@ -1,0 +1,45 @@
+#pragma once
+// The large sample scenario of the generated installation for the game's benchmarks:
+// a private installation folder that links the sample's read-only folders, started with
+// its units on their hexes.
+
+#include <filesystem>
+#include <string>
+
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/scenario_start.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/unit_state.h"
+#include "platform/files/install_folder.h"
+
+namespace bench {
+
+// Starts northern.scn in a folder of the temporary folder named `folder`; false when
+// the sample installation has not been generated or the scenario does not start.
+// `beforeStart` runs once the rule tables are read (the view loads its bitmaps there).
+template <typename BeforeStart>
+bool StartLargeSampleIn(const std::string& folder, BeforeStart&& beforeStart) {
+  namespace fs = std::filesystem;
+  const fs::path install = TRZ_INSTALL_DIR;
+  if (!fs::exists(install / "scenario" / "northern.scn")) return false;
+  const fs::path root = fs::temp_directory_path() / folder;
+  fs::remove_all(root);
+  fs::create_directories(root / "sav");
+  for (const char* f : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags", "bmp", "sounds"})
+    if (fs::exists(install / f)) fs::create_directory_symlink(install / f, root / f);
+  for (const char* f : {"weather.txt", "flags.xy", "trzlabel.txt", "opt_set.txt"})
+    if (fs::exists(install / f)) fs::copy_file(install / f, root / f);
+  platform::files::SetInstallFolder(root);
+  if (!game::BasicArrays()) return false;
+  beforeStart();
+  if (!game::Start_Scenario("northern.scn")) return false;
+  using game::UnitData;
+  using game::UnitField;
+  for (int u = 1; u <= game::UnitCount; ++u)
+    if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= 0 &&
+        UnitData(u, UnitField::MapPresence) >= 0)
+      game::PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
+  return true;
+}
+
+}  // namespace bench

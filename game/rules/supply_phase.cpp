@@ -1,0 +1,213 @@
+// The supply phase of the side about to move: the status captions, the preparation of
+// the side's units (supply state count-down, supply units dismounted, units that never
+// need supply), the rule step (none, the city-hexes trace, the advanced rule, supply
+// units, or the world pass) and the supply map dump.
+
+#include <string>
+
+#include "game/commands/orders.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/strategic_rules.h"
+#include "game/rules/supply.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_predicates.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/purchase_lists.h"
+#include "game/world/rule_tables.h"
+#include "game/world/unit_state.h"
+#include "platform/basic/format.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
+
+namespace game {
+
+namespace {
+
+constexpr int16_t kUnreached = -1;  // 65535
+constexpr int16_t kBlocked = -2;    // 65534
+constexpr int kCityHexRange = 25;
+
+std::string NameOf(const platform::basic::Array<std::string>& names, int k) {
+  return names.InBounds(k) ? names(k) : std::string();
+}
+
+// Label7: the scenario, the date, who moves and the turn.
+void ShowPhaseStatus() {
+  namespace basic = platform::basic;
+  const std::string side = NameOf(SideName, CurSide), nation = NameOf(NationName, CurNation);
+  const std::string who = side == nation ? nation : side + ": " + nation;
+  const std::string text = ScenarioDescription + "\r" + NameOf(MonthNames, GameMonth) + " " +
+                           basic::Str(static_cast<int>(GameDay)) + ", " + basic::Str(static_cast<int>(GameYear)) +
+                           "\r" + who + "\r" + " Turn # " + basic::Str(static_cast<int>(TurnNumber));
+  Form1& f = MainWindow();
+  f.Label7.SetCaption(text);
+  f.Label7.Refresh();
+}
+
+bool NeverNeedsSupply(int u) {
+  const int eqp = UnitData(u, UnitField::Equipment);
+  return UnitData(u, UnitField::MoveMode) == kMoveModeAir || eqp == UprisingEqp || eqp == BuildEqp4 ||
+         eqp == BuildEqp3;
+}
+
+// The preparation pass over CurSide's rows; the number of rows of the side.
+int PrepareSideUnits() {
+  int rows = 0;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) != CurSide) continue;
+    if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) > -1 && IsSupplyUnit(u)) {
+      UnitData(u, UnitField::Moved) = kNotMoved;
+      if (UnitData(u, UnitField::Mounted) == 1) {
+        int16_t unit = static_cast<int16_t>(u);
+        MountDismount(unit);
+      }
+    }
+    ++rows;
+    int16_t& state = UnitData(u, UnitField::SupplyState);
+    state = state >= 0 ? -1 : static_cast<int16_t>(state - 1);
+    if (NeverNeedsSupply(u)) state = kSupplied;
+  }
+  return rows;
+}
+
+bool AnySupplyFlag() {
+  for (int i = 1; i <= ObjectiveCount; ++i)
+    if (ObjectiveSupplyFlag.InBounds(i) && ObjectiveSupplyFlag(i) != 0) return true;
+  return false;
+}
+
+bool ImpassableForSupply(int terrain) {
+  if (terrain == kTerrainSea) return true;
+  constexpr int kSupplyMoveMode = 2;
+  return !MoveCostTable.InBounds(terrain, kSupplyMoveMode, 0) || MoveCostTable(terrain, kSupplyMoveMode, 0) == 255;
+}
+
+int HeadNation(int col, int row) {
+  const int head = HexGroundUnit(col, row);
+  return head > 0 ? UnitData(head, UnitField::Nation) : 0;
+}
+
+// The city-hexes rule's blocked map: impassable ground, hexes held by a unit not
+// allied with CurNation, enemy zones of control without an allied unit, and land
+// of neutral or enemy nations where no unit of the side stands.
+void MarkCityHexBlocks() {
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      int16_t value = kUnreached;
+      const int head = HexGroundUnit(c, r);
+      const bool alliedHead = head > 0 && IsAllied(HeadNation(c, r), CurNation);
+      if (ImpassableForSupply(HexLayers(c, r, 0))) value = kBlocked;
+      if (head > 0 && !alliedHead) value = kBlocked;
+      if (ZOCMap.InBounds(0, c, r) && ZOCMap(0, c, r) == 1 && !alliedHead) value = kBlocked;
+      const int owner = HexOwner(c, r, 0);
+      if (value == kUnreached && owner != 0 && !IsAllied(owner, CurNation) &&
+          !(head > 0 && UnitData(head, UnitField::Side) == CurSide))
+        value = kBlocked;
+      SupplyMap(c, r) = value;
+    }
+}
+
+// The city-hexes rule: each unit out of supply floods from its nearest own port or
+// primary city (once per objective), and the flood's hexes up to 24 steps hand their
+// distance to the side's units still out of supply.
+void TraceCityHexes() {
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::TargetType) > kTargetHard)
+      UnitData(u, UnitField::SupplyState) = kSupplied;
+  MarkCityHexBlocks();
+  platform::basic::Array<int16_t> flooded;
+  flooded.Redim(basic::Dim(0, ObjectiveCount));
+  for (CurUnit = 1; CurUnit <= UnitCount; ++CurUnit) {
+    const int u = CurUnit;
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::SupplyState) >= 0 ||
+        UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) <= -1)
+      continue;
+    int obj = 0;
+    FindNearestOwnObjective(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 3, obj);
+    if (obj < 1 || obj > ObjectiveCount || flooded(obj) != 0) continue;
+    flooded(obj) = 1;
+    int16_t oc = Objectives(obj, ObjectiveField::Col), orow = Objectives(obj, ObjectiveField::Row);
+    SpreadSupply(oc, orow, kCityHexRange);
+    const int c0 = std::max(0, oc - kCityHexRange), c1 = std::min<int>(MapMaxCol, oc + kCityHexRange);
+    const int r0 = std::max(0, orow - kCityHexRange), r1 = std::min<int>(MapMaxRow, orow + kCityHexRange);
+    for (int c = c0; c <= c1; ++c)
+      for (int r = r0; r <= r1; ++r) {
+        const int value = SupplyMap(c, r);
+        if (value < 1 || value >= kCityHexRange) continue;
+        WalkStack(HexGroundUnit(c, r), [&](int k) {
+          if (UnitData(k, UnitField::Side) == CurSide && UnitData(k, UnitField::SupplyState) < 0)
+            UnitData(k, UnitField::SupplyState) = static_cast<int16_t>(value);
+        });
+      }
+  }
+}
+
+void EndPhase() {
+  SetMapPointer(1);
+  AITurnRunning = 0;
+}
+
+}  // namespace
+
+bool IsSupplyUnit(int unit) {
+  if (!UnitData.InBounds(unit, FieldNumber(UnitField::Class))) return false;
+  if (UnitData(unit, UnitField::Class) == kClassSupply) return true;
+  return UnitTransport.InBounds(unit, FieldNumber(TransportField::Class)) &&
+         UnitTransport(unit, FieldNumber(TransportField::Class)) == kClassSupply;
+}
+
+void WriteSupplyMapDump() {
+  namespace files = platform::files;
+  if (!SupplyMap.IsAllocated()) return;
+  // The folder belongs to the installation; a copy without it still gets its dump.
+  files::MkDir("\\ai");
+  files::Kill(kSupplyMapFile);
+  files::BinaryFile f;
+  if (!f.Open(kSupplyMapFile)) return;
+  f.PutArray(SupplyMap);
+}
+
+void SupplyPhase() {
+  ShowPhaseStatus();
+  AITurnRunning = -1;
+  if (SupplyRule > 1 && MapMaxCol >= 0 && MapMaxRow >= 0)
+    SupplyMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  SetPhaseCaption("Supply Phase: " + (CurSide > 0 ? NameOf(SideName, CurSide) : NameOf(NationName, CurNation)));
+  SetMapPointer(11);
+
+  if (PrepareSideUnits() == 0) return EndPhase();
+  if (ScenarioType == 2) {
+    SetUnitSupply();
+    return EndPhase();
+  }
+  BuildObjectiveLists();
+  ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
+  switch (SupplyRule) {
+    case 0:
+    case 1:
+      for (int u = 1; u <= UnitCount; ++u) UnitData(u, UnitField::SupplyState) = kSupplied;
+      break;
+    case 2:
+      TraceCityHexes();
+      break;
+    case 3:
+      if (!AnySupplyFlag()) InitSupplySources();
+      SupplyPhaseSources();
+      break;
+    case 4:
+      SupplyUnitsRule();
+      break;
+    default:
+      break;
+  }
+  WriteSupplyMapDump();
+  EndPhase();
+}
+
+}  // namespace game

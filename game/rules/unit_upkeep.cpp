@@ -1,0 +1,319 @@
+// The end-of-turn upkeep of one unit (CurUnit): per-turn marks, losses out of supply,
+// experience, the march and recon gains of veteran infantry, maximum strength,
+// digging in, refuelling and rearming, the fuel of aircraft that stayed aloft, and the
+// capture of the hex a ground unit ends its turn on.
+
+#include <algorithm>
+#include <string>
+
+#include "game/combat/losses.h"
+#include "game/commands/orders.h"
+#include "game/commands/question_window.h"
+#include "game/rules/strategic_rules.h"
+#include "game/view/map_view.h"
+#include "game/world/airfields.h"
+#include "game/world/carriers.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/purchase_lists.h"
+#include "game/world/rule_tables.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
+#include "platform/basic/format.h"
+#include "platform/basic/random.h"
+
+namespace game {
+
+namespace {
+
+using platform::basic::CStr;
+using platform::basic::Roll;
+
+constexpr int kDebugMode = 13;
+constexpr int kCappedMaxStrength = 15;
+constexpr int kVeteranExperience = 200;
+
+int16_t& F(int u, UnitField f) { return UnitData(u, f); }
+
+bool HumanNation(int nation) { return !NationAI.InBounds(nation) || NationAI(nation) == 0; }
+bool ComputerNation(int nation) { return NationAI.InBounds(nation) && NationAI(nation) > 0; }
+
+bool BuildUnit(int u) {
+  const int eqp = F(u, UnitField::Equipment);
+  return eqp == BuildEqp3 || eqp == BuildEqp4;
+}
+
+bool EnemyZoneAt(int col, int row) { return ZOCMap.InBounds(0, col, row) && ZOCMap(0, col, row) != 0; }
+
+// One chance in six to lose a factor out of supply; true when the unit was lost.
+bool OutOfSupplyLoss(int u) {
+  if (SupplyRule <= 1 || F(u, UnitField::SupplyState) >= 0 || F(u, UnitField::TargetType) >= kTargetAir ||
+      F(u, UnitField::MapPresence) <= -1 || F(u, UnitField::Equipment) == UprisingEqp)
+    return false;
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  if (F(u, UnitField::Strength) <= 1 && !EnemyZoneAt(col, row)) return false;
+  if (Roll(6) != 1) return false;
+  SetPhaseCaption("Unit # " + CStr(u) + " Out of Supply.\rLoses 1 factor.");
+  --F(u, UnitField::Strength);
+  Center_Hex(col, row);
+  Pause(100);
+  if (F(u, UnitField::Strength) >= 1) return false;
+  SetPhaseCaption("Unit #" + CStr(u) + " Out of Supply. Lost");
+  EliminateUnit(u);
+  return true;
+}
+
+void GainExperience(int u) {
+  int16_t& experience = F(u, UnitField::Experience);
+  if (experience < 0) {
+    experience = static_cast<int16_t>(std::min(experience + 50, 0));
+    return;
+  }
+  if (experience / 100 + Roll(6) < 6) experience = static_cast<int16_t>(experience + Roll(2));
+}
+
+void Announce(int u, const std::string& text) {
+  if (SideIsComputer(F(u, UnitField::Side))) return;
+  ShowActionHex(F(u, UnitField::Col), F(u, UnitField::Row));
+  DialogMode = 0;
+  NewsKind = 0;
+  NewsFlash(text);
+}
+
+// Veteran infantry may learn to march faster or to scout further.
+void VeteranGains(int u) {
+  if (F(u, UnitField::Class) != kClassInfantry || F(u, UnitField::Experience) <= kVeteranExperience) return;
+  const int rate = F(u, UnitField::MoveRate);
+  if (rate < 3 && F(u, UnitField::MoveMode) == kMoveModeLeg && Roll(6) == 1) {
+    Announce(u, "Unit # " + CStr(u) + " March value improved from " + CStr(rate) + " to " + CStr(rate + 1) + ".");
+    F(u, UnitField::MoveRate) = static_cast<int16_t>(rate + 1);
+  }
+  const int recon = F(u, UnitField::SpottingRange);
+  if (recon == 1 && Roll(6) == 1) {
+    Announce(u, "Unit # " + CStr(u) + " recon value improved from " + CStr(recon) + " to " + CStr(recon + 1) + ".");
+    F(u, UnitField::SpottingRange) = static_cast<int16_t>(recon + 1);
+  }
+}
+
+void Restore(int u) {
+  if (F(u, UnitField::Class) < kClassGroundTransport && F(u, UnitField::Mounted) == 1) F(u, UnitField::Mounted) = 0;
+  int16_t& maxStrength = F(u, UnitField::MaxStrength);
+  if (maxStrength > 9) {
+    const int experience = F(u, UnitField::Experience);
+    maxStrength = static_cast<int16_t>(experience > 0 ? 10 + experience / 100 : 10);
+  }
+  if (maxStrength > kCappedMaxStrength) maxStrength = kCappedMaxStrength;
+  F(u, UnitField::Suppressed) = 0;
+  if (F(u, UnitField::Fuel) < 0) F(u, UnitField::Fuel) = 0;
+  if (F(u, UnitField::Moved) == kMovedNoGoal) F(u, UnitField::Moved) = kNotMoved;
+}
+
+// Tenths of entrenchment a unit of the class gains a turn under the standard combat
+// system.
+int ClassDigBonus(int cls) {
+  switch (cls) {
+    case kClassInfantry:
+      return 3;
+    case kClassTank:
+    case kClassAntiAircraft:
+    case kClassFortification:
+      return 1;
+    case kClassRecon:
+    case kClassAntiTank:
+    case kClassArtillery:
+    case kClassAirDefense:
+    case kClassGroundTransport:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+int EntrenchValue(int terrain, int k) {
+  return TerrainEntrenchment.InBounds(terrain, k) ? TerrainEntrenchment(terrain, k) : 0;
+}
+
+void DigIn(int u) {
+  if (F(u, UnitField::TargetType) >= kTargetAir) return;
+  int16_t& entrenchment = F(u, UnitField::Entrenchment);
+  if (F(u, UnitField::Fired) == kFiredThisTurn || F(u, UnitField::MovesUsed) != 0) {
+    if (F(u, UnitField::Moved) == kMovedThisTurn) entrenchment = 0;
+    return;
+  }
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  const int terrain = OnMap(col, row) ? HexLayers(col, row, 0) : 0;
+  const int gain = EntrenchValue(terrain, 0), limit = EntrenchValue(terrain, 1);
+  int value = entrenchment;
+  if (CombatSystem == 0)
+    value += ClassDigBonus(F(u, UnitField::Class));
+  else
+    value += 10 / (value / 10 + 1);
+  value += gain;
+  if (value < gain * 10) value += gain * 10;
+  if (value > limit * 10) value = limit * 10;
+  entrenchment = static_cast<int16_t>(value);
+}
+
+bool ReservesLeft(int owner) {
+  const int fuel = FuelReserve.InBounds(owner) ? FuelReserve(owner) : 0;
+  const int ammo = AmmoReserve.InBounds(owner) ? AmmoReserve(owner) : 0;
+  return fuel > 0 || ammo > 0;
+}
+
+void ResupplySurfaceUnit(int u) {
+  if (F(u, UnitField::Fired) == kFiredThisTurn || F(u, UnitField::MovesUsed) != 0) return;
+  if (F(u, UnitField::Fuel) >= F(u, UnitField::MaxFuel) && F(u, UnitField::Ammo) >= F(u, UnitField::MaxAmmo)) return;
+  if (F(u, UnitField::MoveMode) == kMoveModeNaval) {
+    int16_t supplied = 0;
+    CheckUnitSupply(supplied);
+    if (supplied == 1) SupplyUnit(0);
+    return;
+  }
+  switch (SupplyRule) {
+    case 0:
+    case 1:
+      SupplyUnit(0);
+      break;
+    case 2:
+    case 3: {
+      const int owner = PrestigeProduction == 0 ? CurSide : F(u, UnitField::Nation);
+      if (F(u, UnitField::SupplyState) >= 0 && ReservesLeft(owner)) SupplyUnit(0);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// An aircraft on a hex with an allied carrier: lands on it when it has room, or is
+// refuelled there; true when its upkeep ends here.
+bool CarrierLanding(int u, int distance) {
+  const int cls = F(u, UnitField::Class);
+  if (distance <= 1 || (cls != kClassFighter && cls != kClassTacticalBomber)) return false;
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  int carrier = 0;
+  const int toCarrier = NearestCarrierWithRoom(F(u, UnitField::Side), col, row, carrier);
+  const bool short_of_fuel = F(u, UnitField::Fuel) < F(u, UnitField::MoveRate);
+  if (toCarrier == 0) {
+    if (cls == kClassTacticalBomber || short_of_fuel) {
+      LandAircraftOnCarrier(u, carrier);
+      return true;
+    }
+    return false;
+  }
+  bool refuelled = false;
+  WalkStack(HexGroundUnit(col, row), [&](int k) {
+    if (F(k, UnitField::Class) != kClassCarrier || !IsAllied(F(k, UnitField::Nation), F(u, UnitField::Nation)))
+      return true;
+    if (short_of_fuel) {
+      F(u, UnitField::Fuel) = F(u, UnitField::MoveRate);
+      refuelled = true;
+    }
+    return false;
+  });
+  return refuelled;
+}
+
+void AircraftUpkeep(int u) {
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  int entry = 0;
+  const int distance = NearestOwnAirfield(col, row, entry);
+  if (CarrierLanding(u, distance)) return;
+  int16_t& fuel = F(u, UnitField::Fuel);
+  const int rate = F(u, UnitField::MoveRate);
+  const bool unmoved = F(u, UnitField::Moved) == kNotMoved;
+  const bool fired = F(u, UnitField::Fired) == kFiredThisTurn;
+  if (distance < 2) {
+    if (unmoved && fired) fuel = static_cast<int16_t>(fuel - rate);
+    const bool lacking = fuel < F(u, UnitField::MaxFuel) || F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo);
+    if (lacking && entry > 0 && AirfieldTable.InBounds(entry, FieldNumber(AirfieldField::Row))) {
+      const int hc = AirfieldTable(entry, AirfieldField::Col), hr = AirfieldTable(entry, AirfieldField::Row);
+      const int value = SupplyMap.InBounds(hc, hr) ? SupplyMap(hc, hr) : 0;
+      if (SupplyRule >= 3 && value <= 0) {
+        // A cut-off airfield keeps its aircraft flying, but only just.
+        ShowActionHex(hc, hr);
+        if (fuel < rate) fuel = static_cast<int16_t>(rate);
+        if (F(u, UnitField::Ammo) == 0) F(u, UnitField::Ammo) = 1;
+      } else {
+        ReadBombDamage(hc, hr);
+        if (BombDamage < 200) SupplyUnit(0);
+      }
+    }
+  } else if (unmoved) {
+    fuel = static_cast<int16_t>(fuel - (fired ? rate : rate / 2));
+  }
+  if (fuel < 1 && distance < 2) fuel = 1;
+  if (F(u, UnitField::MoveMode) != kMoveModeAir || fuel >= 1) return;
+  if (DebugLevel == kDebugMode) {
+    AirLayerOn = -1;
+    ShowMessageWindow(platform::basic::Str(u) + " has run out of fuel !", true);
+  }
+  ShowActionHex(col, row);
+  EliminateUnit(u);
+}
+
+void CaptureUpkeep(int u) {
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  if (!OnMap(col, row)) return;
+  const int owner = HexOwner(col, row, 0), nation = F(u, UnitField::Nation);
+  if (owner == 0) return;
+  const bool truceTable = TruceTurn.InBounds(owner, nation) && TruceTurn.InBounds(nation, owner);
+  if (IsAtWar(owner, nation) && truceTable) TruceTurn(nation, owner) = TruceTurn(owner, nation) = 0;
+  if (owner == nation || IsAllied(owner, nation)) return;
+  const int truce = truceTable ? TruceTurn(nation, owner) : 0;
+  if (truce > 0) {
+    if (TurnNumber <= truce) return;
+    TruceTurn(nation, owner) = TruceTurn(owner, nation) = 0;
+  }
+  CaptureObjectiveHex(u);
+}
+
+// The steps of a living unit of the side to move; a unit lost on the way gets no more.
+void SideUnitUpkeep(int u) {
+  if (BuildUnit(u)) F(u, UnitField::Ammo) = 1;
+  if (OutOfSupplyLoss(u)) return;
+  GainExperience(u);
+  VeteranGains(u);
+  for (int d = 1; d <= 6; ++d) F(u, AttackTallyField(d)) = 0;
+  if (ScenarioType == 2 && F(u, UnitField::MapPresence) == kOffMapAboard) {
+    SectorCol = static_cast<int16_t>(F(u, UnitField::Col) / std::max<int>(SectorWidth, 1));
+    SectorRow = static_cast<int16_t>(F(u, UnitField::Row) / std::max<int>(SectorHeight, 1));
+    LoadMapSector();
+  }
+  if (F(u, UnitField::EntryTurn) > TurnNumber || F(u, UnitField::MapPresence) <= -1) return;
+  Restore(u);
+  DigIn(u);
+  if (F(u, UnitField::StackLayer) == kLayerSurface) {
+    ResupplySurfaceUnit(u);
+    CaptureUpkeep(u);
+  } else {
+    AircraftUpkeep(u);
+  }
+}
+
+}  // namespace
+
+void EndTurnUnitUpkeep() {
+  const int u = CurUnit;
+  if (!IsUnit(u)) return;
+  const bool idleComputerDepot = F(u, UnitField::Class) == kClassSupply && F(u, UnitField::Moved) == kNotMoved &&
+                                 ComputerNation(F(u, UnitField::Nation));
+  if (!idleComputerDepot) {
+    F(u, UnitField::Spotted) = kNotSpotted;
+    if (F(u, UnitField::Moved) == kMovedLeftToPlayer) F(u, UnitField::Moved) = kNotMoved;
+    if (F(u, UnitField::Fired) == kMovedLeftToPlayer) F(u, UnitField::Fired) = kNotFired;
+    if (HumanNation(F(u, UnitField::Nation)) && F(u, UnitField::Orders) < 10) F(u, UnitField::Orders) = kOrdersNone;
+    if (F(u, UnitField::Side) == CurSide && F(u, UnitField::Strength) > 0) SideUnitUpkeep(u);
+  }
+  F(u, UnitField::Moved) = kNotMoved;
+  F(u, UnitField::Fired) = kNotFired;
+  const int used = F(u, UnitField::MovesUsed);
+  if (used > 0 && used <= F(u, UnitField::MoveRate)) F(u, UnitField::MovesUsed) = 0;
+}
+
+}  // namespace game
