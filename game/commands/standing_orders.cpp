@@ -199,8 +199,10 @@ void StandingOrderUnitMove(int16_t unit) {
 void EnemyNearUnit(int16_t& result) {
   result = 0;
   if (!IsUnit(CurUnit)) return;
-  int col = U(CurUnit, UnitField::Col), row = U(CurUnit, UnitField::Row), dist = -1, radius = kEnemyNearRadius;
-  FindNearestEnemyAirThreat(col, row, dist, radius);
+  // The threat search walks one ring past its limit: a limit one short of the radius
+  // looks 1 to kEnemyNearRadius hexes away.
+  int col = U(CurUnit, UnitField::Col), row = U(CurUnit, UnitField::Row), dist = -1;
+  FindNearestEnemyAirThreat(col, row, dist, kEnemyNearRadius - 1);
   if (dist > 0) result = 1;
 }
 
