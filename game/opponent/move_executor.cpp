@@ -259,10 +259,11 @@ Step SetUpMove(Pass& p) {
     int16_t tc = Short(p.tc), tr = Short(p.tr);
     if (p.dist > rate + 1 && p.dist > kRangeSearchDistance) {
       // The range search gives a ring distance only; the distance of the pass stays the
-      // hex distance to the target.
+      // hex distance to the target. A unit it cannot serve (it then leaves the last
+      // map in place) gets the cost-to-target map instead.
       int16_t reach = 0;
       SolveRange(tc, tr, reach);
-      if (CostAt(p.startCol, p.startRow) == 0) AITargetCostMap(tc, tr, 0);
+      if (reach < 0 || CostAt(p.startCol, p.startRow) == 0) AITargetCostMap(tc, tr, 0);
       p.cost = CostAt(p.startCol, p.startRow);
     } else if (p.dist == 1) {
       p.cost = 0;

@@ -6,6 +6,7 @@
 #include "game/commands/orders.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/tests/executor_fixture.h"
+#include "game/world/airfields.h"
 #include "game/world/move_range.h"
 #include "game/world/platform_services.h"
 #include "game/world/work_files.h"
@@ -262,6 +263,78 @@ TEST_F(Executor, ALandUnitSteppingIntoTheSeaBoardsATransport) {
   EXPECT_EQ(CurUnit, u);
   EXPECT_EQ(StackProblems(), "");
   platform::files::CloseAll();
+}
+
+
+TEST_F(Executor, MeetingAnEnemyFromAZoneOfControlHoldsTheUnit) {
+  ExecutorMap({"zzzzzzzz", "........", "zzzzzzzz"});
+  const int enemy = AddMover(3, 3, 1, kLeg, 3);
+  const int u = AddMover(1, 2, 1, kLeg, 4);
+  BuildEnemyZOC();
+  ASSERT_EQ(ZOCMap(0, 2, 1), 1);
+  CurUnit = static_cast<int16_t>(u);
+  AIMoveUnitTo(u, 5, 1);
+  EXPECT_EQ(F(u, UnitField::Col), 2);
+  EXPECT_EQ(MoveBlockingUnit, -98);
+  EXPECT_EQ(F(enemy, UnitField::Strength), 10) << "an owned hex is not attacked on the way";
+  EXPECT_EQ(StackProblems(), "");
+}
+
+TEST_F(Executor, AUnitThatCouldNotLeaveAFullStackBehindIsMarkedFinished) {
+  for (const int targetCol : {4, 6}) {  // no retry below 4 hexes; a retry that fails
+    ExecutorMap({"zzzzzzzz", "........", "zzzzzzzz"});
+    const int a = AddMover(1, 2, 1, kLeg, 3, kTargetSoft, 0, 8);
+    AddMover(1, 2, 1, kLeg, 3, kTargetSoft, 0, 6);
+    const int u = AddMover(1, 1, 1, kLeg, 1, kTargetSoft, 0, 5);
+    CurUnit = static_cast<int16_t>(u);
+    AIMoveUnitTo(u, targetCol, 1);
+    EXPECT_EQ(F(u, UnitField::Col), 1) << targetCol;
+    EXPECT_EQ(F(u, UnitField::MovesUsed), 0);
+    EXPECT_EQ(F(u, UnitField::Moved), kMovedNoGoal);
+    EXPECT_EQ(MoveBlockingUnit, HexGroundUnit(2, 1));
+    // Each pass starts with no stack selected; the retry's pass may not reach it.
+    if (targetCol == 4) {
+      EXPECT_EQ(SelectedCol, 2);
+    }
+    EXPECT_EQ(F(a, UnitField::Col), 2);
+    EXPECT_EQ(StackProblems(), "");
+  }
+}
+
+TEST_F(Executor, AnAircraftStaysWhenItCouldNotFlyBackToAnAirfield) {
+  for (const int airfieldCol : {13, 12}) {
+    std::string row(14, '.');
+    row[airfieldCol] = 'a';
+    ExecutorMap({std::string(14, '.'), row, std::string(14, '.')});
+    BuildAirfieldTable();
+    UpdateAirfieldSides();
+    BuildOwnAirfieldList();
+    const int u = AddMover(1, 1, 1, kAir, 10, kTargetAir, 1);
+    F(u, UnitField::Fuel) = 10;
+    CurUnit = static_cast<int16_t>(u);
+    AIMoveUnitTo(u, 7, 1);
+    // Fuel 10 less 6 hexes must cover the way from the target to the airfield less one.
+    EXPECT_EQ(F(u, UnitField::Col), airfieldCol == 13 ? 1 : 7) << "airfield in column " << airfieldCol;
+    EXPECT_EQ(StackProblems(), "");
+  }
+}
+
+TEST_F(Executor, WeakArtilleryKeepsOutOfReachOfEnemyAircraft) {
+  for (const int strength : {1, 4}) {
+    ExecutorMap({"............", "............", "............"});
+    const int plane = AddMover(3, 10, 1, kAir, 10, kTargetAir, 1);
+    F(plane, UnitField::Fuel) = 5;  // reaches the hexes within 4 of it
+    const int u = AddMover(1, 1, 1, kLeg, 5, kTargetSoft, 0, strength);
+    F(u, UnitField::Class) = kClassArtillery;
+    CurUnit = static_cast<int16_t>(u);
+    AIMoveUnitTo(u, 6, 1);
+    if (strength == 1) {
+      EXPECT_EQ(F(u, UnitField::Col), 1);
+      EXPECT_EQ(F(u, UnitField::Moved), kMovedNoGoal);
+    } else {
+      EXPECT_EQ(F(u, UnitField::Col), 6);
+    }
+  }
 }
 
 }  // namespace
