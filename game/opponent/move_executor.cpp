@@ -420,6 +420,7 @@ void ExecuteUnitMove(int unit, int col, int row) {
         p.prevRow = p.startRow;
         p.direction = 0;
         p.reverse = 0;
+        p.zone = false;
         p.dist = HexDistance(p.startCol, p.startRow, p.tc, p.tr);
         step = SetUpBeforeMove(p);
         break;
