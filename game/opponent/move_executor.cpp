@@ -201,6 +201,9 @@ Step SetUpMove(Pass& p) {
   if (ScenarioType == 2 && (SectorCol != p.sectorCol || SectorRow != p.sectorRow)) {
     p.tc = std::clamp(p.tc + (p.sectorCol - SectorCol) * SectorWidth, 0, static_cast<int>(MapMaxCol));
     p.tr = std::clamp(p.tr + (p.sectorRow - SectorRow) * SectorHeight, 0, static_cast<int>(MapMaxRow));
+    // The new window placed the unit anew: its start hex is where it stands now.
+    p.startCol = p.prevCol = F(u, UnitField::Col);
+    p.startRow = p.prevRow = F(u, UnitField::Row);
   }
 
   p.savedMapMode = MoveCostMapMode;
