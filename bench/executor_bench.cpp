@@ -1,6 +1,6 @@
 // The computer opponent's move executor on the large sample scenario: one AIMoveUnitTo
-// of a 10-point ground unit toward a hex twice its move rate away, and of a ship toward
-// a sea hex of its own water. Each iteration puts the unit back first, so every call
+// of a 10-point ground unit toward a hex twice its move rate away and toward one 30
+// hexes away, and of a ship toward a sea hex of its own water. Each iteration puts the unit back first, so every call
 // builds its route map and walks as a computer turn does for every unit.
 
 #include <benchmark/benchmark.h>
@@ -70,7 +70,7 @@ bool OpenScenario() {
 
 // A unit of the side of the wanted kind, and an empty hex about `reach` hexes away that
 // it can stand on (the same land mass or body of water).
-bool FindTrip(bool naval, int& unit, int& col, int& row) {
+bool FindTrip(bool naval, int far, int& unit, int& col, int& row) {
   for (int u = 1; u <= game::UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != game::CurSide || UnitData(u, UnitField::Strength) != 10 ||
         UnitData(u, UnitField::MapPresence) < 0 || UnitData(u, UnitField::StackLayer) != game::kLayerSurface)
@@ -78,7 +78,7 @@ bool FindTrip(bool naval, int& unit, int& col, int& row) {
     if ((UnitData(u, UnitField::MoveMode) == game::kMoveModeNaval) != naval) continue;
     const int uc = UnitData(u, UnitField::Col), ur = UnitData(u, UnitField::Row);
     if (!game::OnMap(uc, ur)) continue;
-    const int reach = 2 * std::max<int>(UnitData(u, UnitField::MoveRate), 3);
+    const int reach = far > 0 ? far : 2 * std::max<int>(UnitData(u, UnitField::MoveRate), 3);
     for (int r = reach; r >= 2; --r) {
       bool found = false;
       game::WalkRing(uc, ur, r, [&](int c, int w) {
@@ -99,13 +99,13 @@ bool FindTrip(bool naval, int& unit, int& col, int& row) {
   return false;
 }
 
-void RunTrips(benchmark::State& state, bool naval) {
+void RunTrips(benchmark::State& state, bool naval, int far = 0) {
   if (!OpenScenario()) {
     state.SkipWithError("the sample installation has not been generated");
     return;
   }
   int u = 0, col = 0, row = 0;
-  if (!FindTrip(naval, u, col, row)) {
+  if (!FindTrip(naval, far, u, col, row)) {
     state.SkipWithError("no unit of that kind on the sample");
     return;
   }
@@ -128,10 +128,15 @@ void RunTrips(benchmark::State& state, bool naval) {
   state.counters["distance"] = game::HexDistance(c0, r0, col, row);
   state.counters["hexes_walked"] = benchmark::Counter(static_cast<double>(hexes), benchmark::Counter::kAvgIterations);
   state.counters["move_rate"] = UnitData(u, UnitField::MoveRate);
+  state.counters["points_spent"] = UnitData(u, UnitField::MovesUsed);
 }
 
 void BM_AIMoveUnitTo_Ground10(benchmark::State& state) { RunTrips(state, false); }
 BENCHMARK(BM_AIMoveUnitTo_Ground10)->Unit(benchmark::kMicrosecond);
+
+// A target beyond 19 hexes: the route map is the range search over the whole map.
+void BM_AIMoveUnitTo_Ground10Far(benchmark::State& state) { RunTrips(state, false, 30); }
+BENCHMARK(BM_AIMoveUnitTo_Ground10Far)->Unit(benchmark::kMicrosecond);
 
 void BM_AIMoveUnitTo_Ship(benchmark::State& state) { RunTrips(state, true); }
 BENCHMARK(BM_AIMoveUnitTo_Ship)->Unit(benchmark::kMicrosecond);
