@@ -26,15 +26,17 @@ void RunComputerNations();
 void AIAttackTarget();
 // CurUnit finds a target, brings the best attacker, attacks or runs away.
 void AIAttackWithSupport();
-// Moves the unit toward the hex as far as its moves allow this turn; its moved field
-// is set when it moves.
+// Moves the unit toward the hex as far as it gets this turn through the move executor
+// (ExecuteUnitMove, move_executor.h): the same steps, costs and fights as a person's
+// move; the unit's moved field and MoveBlockingUnit tell the outcome.
 void AIMoveUnitTo(int unit, int col, int row);
 // The living surface units of the leader's division (same division leader and nation,
 // on the map, strength 2 or more, not fortifications): inFormation receives how many
 // of them stand within formation distance of the leader, meanCol and meanRow the mean
 // hex of the leader and those members; LastAnswer how many of those have not moved.
 void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int16_t& meanRow);
-// Moves the unit to the hex along its route (the rail move of the main window uses it).
+// The rail move of the unit to a distant hex, by the rail rule in force (the rail move
+// of the main window uses it); a unit next to an empty target steps there.
 void MoveUnitTo(int unit, int col, int row);
 // LastAnswer := 1 when the aircraft can fly from its hex to (col, row) and on to its
 // carrier (the unit in its field 66) with the fuel it has, else 0.

@@ -23,13 +23,4 @@ int16_t UpgradePricing = 0;
 
 void AIAttackTarget() {}
 
-// Until the route-following move is built, the unit is put straight onto the hex and
-// marked moved.
-void MoveUnitTo(int unit, int col, int row) {
-  if (unit < 1 || unit > UnitCount || !OnMap(col, row)) return;
-  RemoveUnitFromHex(unit);
-  PutUnitInHex(col, row, unit);
-  UnitData(unit, UnitField::Moved) = 1;
-}
-
 }  // namespace game

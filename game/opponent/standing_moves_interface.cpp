@@ -1,8 +1,6 @@
-// The computer opponent's move machinery that the standing orders use, with the least
-// behaviour they need until the computer opponent is built: the move toward a hex goes
-// to the reachable hex nearest the destination in one step, without reaction fire;
-// the attack with support does nothing; a division counts as formed within a fixed
-// distance of its leader.
+// The computer opponent's machinery that the standing orders use, with the least
+// behaviour they need until the computer opponent is built: the attack with support
+// does nothing; a division counts as formed within a fixed distance of its leader.
 
 #include <algorithm>
 
@@ -25,44 +23,6 @@
 namespace game {
 
 void AIAttackWithSupport() {}
-
-void AIMoveUnitTo(int unit, int col, int row) {
-  if (!IsUnit(unit) || !OnMap(col, row)) return;
-  const int16_t saved = CurUnit;
-  CurUnit = static_cast<int16_t>(unit);
-  const int uc = UnitData(unit, UnitField::Col), ur = UnitData(unit, UnitField::Row);
-  BuildMoveRange(0);
-  const int allowance = OverlayKind;
-  int bestCol = uc, bestRow = ur, bestDist = HexDistance(uc, ur, col, row), bestCost = 0;
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) {
-      const int v = MoveCostMap(c, r);
-      if (v < 1 || v > allowance) continue;
-      const int d = HexDistance(c, r, col, row);
-      if (d < bestDist || (d == bestDist && v < bestCost)) {
-        bestCol = c;
-        bestRow = r;
-        bestDist = d;
-        bestCost = v;
-      }
-    }
-  if (bestCol != uc || bestRow != ur) {
-    const int dir = HexDirection(uc, ur, bestCol, bestRow);
-    if (dir == 6 || dir == 1) UnitData(unit, UnitField::Facing) = 1;
-    if (dir == 3 || dir == 4) UnitData(unit, UnitField::Facing) = 0;
-    RemoveUnitFromHex(unit);
-    PutUnitInHex(bestCol, bestRow, unit);
-    PlayMoveSound(unit);
-    UnitData(unit, UnitField::MovesUsed) = static_cast<int16_t>(UnitData(unit, UnitField::MovesUsed) + bestCost);
-    const int mode = UnitData(unit, UnitField::MoveMode);
-    if (MoveModeUsesFuel.InBounds(mode) && MoveModeUsesFuel(mode) == 1)
-      UnitData(unit, UnitField::Fuel) = static_cast<int16_t>(std::max(0, UnitData(unit, UnitField::Fuel) - bestCost));
-    UnitData(unit, UnitField::Moved) = 1;
-    UnitRecon(1, unit);
-    RedrawBuffers();
-  }
-  CurUnit = saved;
-}
 
 void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int16_t& meanRow) {
   // Formation distance until the computer opponent's postures decide it.

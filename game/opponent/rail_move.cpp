@@ -1,0 +1,72 @@
+// The rail move of a unit to a distant hex: under the rail-points rule the unit rides
+// as a train for the move (and the computer pays one rail point when it moved); under
+// the rail-units rule it simply moves. A unit next to an empty target steps there.
+
+#include "game/commands/main_window_services.h"
+#include "game/commands/order_state.h"
+#include "game/commands/orders.h"
+#include "game/opponent/move_executor.h"
+#include "game/opponent/opponent.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/purchase_lists.h"
+#include "game/world/unit_state.h"
+
+namespace game {
+
+namespace {
+
+// The reach and the fuel of a unit riding as a train.
+constexpr int kTrainReach = 60;
+
+int16_t& F(int unit, UnitField f) { return UnitData(unit, f); }
+
+}  // namespace
+
+void MoveUnitTo(int unit, int col, int row) {
+  if (!IsUnit(unit)) return;
+  const int16_t saved = CurUnit;
+  CurUnit = static_cast<int16_t>(unit);
+  PendingUnitAction = -1;
+  const int uc = F(unit, UnitField::Col), ur = F(unit, UnitField::Row);
+  if (F(unit, UnitField::Class) != kClassFortification && F(unit, UnitField::MoveRate) >= 0 && OnMap(uc, ur)) {
+    if (HexDistance(uc, ur, col, row) == 1 && OnMap(col, row) && HexGroundUnit(col, row) == 0) {
+      StepTowardTarget(unit, col, row);
+    } else if (HexOwner(uc, ur, 0) != 0 && (RailMovementRule == 0 || RailMovementRule == 1)) {
+      if (RailMovementRule == 0) {
+        MoveCostMapMode = 0;
+        const int16_t fuel = F(unit, UnitField::Fuel), mode = F(unit, UnitField::MoveMode);
+        const int16_t rate = F(unit, UnitField::MoveRate), icon = F(unit, UnitField::Icon);
+        F(unit, UnitField::MoveMode) = kMoveModeRail;
+        F(unit, UnitField::MoveRate) = kTrainReach;
+        F(unit, UnitField::Fuel) = kTrainReach;
+        F(unit, UnitField::Icon) = GenericIcon;
+        if (AITurnRunning == -1) {
+          AIMoveUnitTo(unit, col, row);
+          if (F(unit, UnitField::Class) != kClassSupply && F(unit, UnitField::Moved) == 1 &&
+              RailPointsUsed.InBounds(CurNation))
+            ++RailPointsUsed(CurNation);
+        } else {
+          ActionHexCol = static_cast<int16_t>(col);
+          ActionHexRow = static_cast<int16_t>(row);
+          Putting_Unit_Down();
+        }
+        F(unit, UnitField::Fuel) = fuel;
+        F(unit, UnitField::MoveMode) = mode;
+        F(unit, UnitField::MoveRate) = rate;
+        F(unit, UnitField::Icon) = icon;
+      } else {
+        AIMoveUnitTo(unit, col, row);
+      }
+      // A unit moved by rail may not fire this turn.
+      if (F(unit, UnitField::Moved) == 1) F(unit, UnitField::Fired) = 1;
+    }
+  }
+  CurUnit = saved;
+  PendingUnitAction = 0;
+}
+
+}  // namespace game
