@@ -45,7 +45,7 @@ inline constexpr std::array<NationEntry, 10> kNations = {{
     {"Germany", 0x7A8288, 0xFFFFFF, FlagLayout::HorizontalStripes, 0x101010, 0xD01010, 0xF0C020, 7,
      0},
     {"Italy", 0x5E7A4A, 0xFFFFFF, FlagLayout::VerticalStripes, 0x109040, 0xF4F4F4, 0xD02020, 9, 1},
-    {"Hungary", 0x8A7A50, 0xFFFFFF, FlagLayout::HorizontalStripes, 0xD02020, 0xF4F4F4, 0x207040, 11,
+    {"Hungary", 0x7A5A66, 0xFFFFFF, FlagLayout::HorizontalStripes, 0xD02020, 0xF4F4F4, 0x207040, 11,
      2},
     {"France", 0x4060B0, 0xFFFFFF, FlagLayout::VerticalStripes, 0x1030A0, 0xF4F4F4, 0xD02020, 13,
      3},

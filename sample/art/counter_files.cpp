@@ -10,8 +10,11 @@ namespace sample::art {
 
 namespace {
 
-constexpr Rgb kNeutralBody = MakeRgb(150, 150, 144);
-constexpr Rgb kNeutralInk = MakeRgb(250, 250, 246);
+// Types any nation may field (supply, transports, works) are drawn in a light stone
+// colour that no nation's counters use, so that they never pass for one nation's
+// units; the strength figure beside them carries the owner's colours.
+constexpr Rgb kNeutralBody = MakeRgb(214, 206, 178);
+constexpr Rgb kNeutralInk = MakeRgb(40, 40, 36);
 
 }  // namespace
 
