@@ -20,9 +20,6 @@ void ShowPurchaseWindow() {
 void ShowUpgradeWindow() {
   NotYetAvailable("upgrade");
 }
-void ShowCasualtyWindow() {
-  NotYetAvailable("casualty");
-}
 
 // Until the debug window is built the hover's debug tables are not shown.
 void ShowHoverDebugTables(const std::string&, const std::string&) {}
