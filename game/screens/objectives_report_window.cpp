@@ -38,11 +38,14 @@ const uint32_t kText = ui::RGB(236, 232, 208);
 const uint32_t kHeading = ui::RGB(250, 226, 150);
 
 const char* const kCredits =
-    "Trz3\r\r"
-    "A turn-based strategy game of the Second World War on a hex map,\r"
-    "with the map editor trzatlas and the equipment editor trzarmory.\r\r"
-    "Game design, programming, maps, pictures and sounds: the Trz3 team.\r"
-    "Thanks to everyone who played the early turns and sent their notes.";
+    "Trz3\r"
+    "A turn-based strategy game of the\r"
+    "Second World War on a hex map, with\r"
+    "the map editor trzatlas and the\r"
+    "equipment editor trzarmory.\r\r"
+    "Design, programming, maps, pictures\r"
+    "and sounds: the Trz3 team. Thanks to\r"
+    "everyone who played the early turns.";
 
 const char* const kHelp =
     "Europe1939 would be the best scenario to start.\r"
@@ -130,7 +133,9 @@ void Form17::Form_Load() {
     SetCaption("Credits");
     SetInnerPixelSize(612, 260);
     LoadPicture("\\graphics\\612x260.gif");
-    Label1.Move(24, 20, 564, 220);
+    // The text keeps to the sky left of the title and above the skyline.
+    Label1.SetFontSize(9);
+    Label1.Move(20, 14, 300, 170);
     Label1.SetCaption(kCredits);
   } else if (mode == 1) {
     SetCaption("Objective Screen");
@@ -152,6 +157,8 @@ void Form17::Form_Load() {
     for (const std::string& item : ListActiveNations()) List2.AddItem(item);
   } else if (mode == 2) {
     SetCaption("Help");
+    Label1.SetFontSize(10);
+    Label1.Move(20, 16, 580, 470);
     Label1.SetCaption(kHelp);
   }
   const bool report = mode == 1;

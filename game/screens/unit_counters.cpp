@@ -38,6 +38,15 @@ bool CounterCell(int n, int& sx, int& sy) {
   return true;
 }
 
+// A counter over the window's background: through its mask where the sheet has one,
+// so the cell's empty corners do not show.
+void DrawCounterCell(gdi::Surface& dst, int x, int y, int sx, int sy) {
+  if (UnitIconsMaskDC)
+    DrawMasked(dst, x, y, UnitIconWidth, UnitIconHeight, UnitIconsDC, UnitIconsMaskDC, sx, sy);
+  else
+    gdi::BitBlt(dst, x, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC, sx, sy, gdi::SRCCOPY);
+}
+
 int Stars(int experience) { return std::min(std::max(experience, 0) / 100, kMedalSlots); }
 
 int MedalRow(int unit) {
@@ -79,16 +88,14 @@ RowPictures PicturesOfUnit(int u) {
 void DrawUnitRow(gdi::Surface& dst, int x, int y, int u) {
   const RowPictures p = PicturesOfUnit(u);
   int sx = 0, sy = 0;
-  if (CounterCell(p.main, sx, sy))
-    gdi::BitBlt(dst, x, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC, sx, sy, gdi::SRCCOPY);
+  if (CounterCell(p.main, sx, sy)) DrawCounterCell(dst, x, y, sx, sy);
   const int s = F(u, UnitField::Strength), nation = F(u, UnitField::Nation);
   if (FactorsDC && s >= 1) {
     const int tileRow = NationTileRow.InBounds(nation) ? NationTileRow(nation) : 0;
     gdi::BitBlt(dst, x + 22, y + 36, kFigureW, kFigureH, *FactorsDC, kFigureW * (s - 1),
                 kFigureH * (tileRow + F(u, UnitField::Core)), gdi::SRCCOPY);
   }
-  if (p.right > 0 && CounterCell(p.right, sx, sy))
-    gdi::BitBlt(dst, x + 60, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC, sx, sy, gdi::SRCCOPY);
+  if (p.right > 0 && CounterCell(p.right, sx, sy)) DrawCounterCell(dst, x + 60, y, sx, sy);
   if (p.silhouette > 0 && UnitIconsMaskDC && CounterCell(p.silhouette, sx, sy))
     gdi::StretchBlt(dst, x - 30, y + 10, 36, 30, *UnitIconsMaskDC, sx, sy, UnitIconWidth, UnitIconHeight,
                     gdi::MERGEPAINT);
