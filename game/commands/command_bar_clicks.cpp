@@ -6,6 +6,7 @@
 
 #include "game/commands/main_window_services.h"
 #include "game/commands/map_clicks.h"
+#include "game/screens/force_windows.h"
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
@@ -101,7 +102,10 @@ void RunCommandButton(int index) {
       f.Form_KeyDown(key, 0);
       break;
     }
-    case 17: DialogMode = 0; break;  // the force review window is not built yet
+    case 17:
+      DialogMode = 0;
+      ShowReviewWindow();
+      break;
     case 18: ShowCasualties(); break;
     case 19:
       CurUnit = 0;
@@ -146,6 +150,7 @@ void RunCommandButton(int index) {
 
 void Form1::Label5_MouseDown(int Index, int, int, float, float) {
   if (Index < 0 || Index > 32) return;
+  CloseReportWindows();
   if (Index == 0) DrawButtonCell(*this, 0, 36);
   else if (ButtonEnabled[Index] == -1) DrawButtonCell(*this, Index, 36);
 }

@@ -35,6 +35,7 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
+#include "game/screens/force_windows.h"
 #include "platform/files/binary_file.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/message_box.h"
@@ -219,7 +220,10 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
           ui::MsgBox("Debug Mode OFF");
         }
         break;
-      case ui::vbKeyF4: DialogMode = 1; break;  // the objectives report is not built yet
+      case ui::vbKeyF4:
+        DialogMode = 1;
+        ShowObjectivesReport();
+        break;
       case ui::vbKeyF5: AutoSaveGame(); break;
       case ui::vbKeyF6: ShowDivisionsWindow(); break;
       case ui::vbKeyF11:

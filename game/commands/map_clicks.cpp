@@ -17,6 +17,7 @@
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
+#include "game/screens/force_windows.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
@@ -469,6 +470,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
           CurUnit = static_cast<int16_t>(top);
           RemoveUnitFromHex(top);
           U(top, UnitField::EntryTurn) = -1;
+          DeploymentUnitPickedUp(top);
         }
       }
       DrawTargetDC = OverlayBufferDC;
@@ -476,6 +478,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
       BlitPic1();
     }
     UndoState = CurUnit;
+    DeploymentClickDone();
     return;
   }
   if (UnitListMode != 0) return;

@@ -1,24 +1,10 @@
-// The casualty and debug windows with only the behaviour the command bar
-// needs of them so far: until the windows are built they say so in a message box and
-// change nothing.
+// The debug window's hover tables with only the behaviour the hover readout needs of
+// them so far: until the debug window is built they are not shown.
 
 #include "game/screens/screens.h"
-#include "platform/ui/message_box.h"
 
 namespace game {
 
-namespace {
-void NotYetAvailable(const char* what) {
-  platform::ui::MsgBox(std::string("The ") + what + " window is not available yet.",
-                       platform::ui::vbOKOnly, "Trz3");
-}
-}  // namespace
-
-void ShowCasualtyWindow() {
-  NotYetAvailable("casualty");
-}
-
-// Until the debug window is built the hover's debug tables are not shown.
 void ShowHoverDebugTables(const std::string&, const std::string&) {}
 
 }  // namespace game

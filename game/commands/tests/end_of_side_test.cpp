@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/commands/tests/orders_fixture.h"
+#include "game/screens/deployment_list.h"
+#include "game/screens/force_tables.h"
 #include "game/commands/turn_sequence.h"
 #include "game/setup/game_end.h"
 #include "game/setup/scenario_state.h"
@@ -142,6 +144,7 @@ TEST(Deployment, CampaignTurnZeroHandsOnSideBySideThenStarts) {
   CampaignMode = -1;
   TurnNumber = 0;
   SideIsAI(1) = 1;  // a computer side, then two human sides without waiting units
+  NationAI(1) = NationAI(2) = 1;
   AddMover(1, 1, 1, kLeg, 3);
   AddMover(3, 3, 1, kLeg, 3);
   CurSide = 1;
@@ -165,6 +168,11 @@ TEST(Deployment, AWaitingUnitOpensTheListAndOnlyThatSideIsMarked) {
   CurSide = 1;
   FinishDeployment();
   EXPECT_EQ(SideDeployed(1), 1);
+  EXPECT_EQ(UnitListMode, -1);  // the list is open until the player closes it
+  EXPECT_EQ(CurSide, 1);
+  EXPECT_EQ(MoveCostMap(1, 1), 0);  // no hex owned by the side: nothing to place on
+  DeploymentList().Unload();
+  EXPECT_EQ(UnitListMode, 0);
   EXPECT_EQ(SideDeployed(2), 0);  // the next side deploys for itself
   EXPECT_EQ(CurSide, 2);
 }

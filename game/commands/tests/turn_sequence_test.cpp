@@ -145,7 +145,8 @@ TEST_P(SampleGame, HotSeatRunsToTheLastTurnByEndTurnAlone) {
 
 TEST_P(SampleGame, AllComputerGameRunsInOneLoopWithoutNesting) {
   for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
-  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 1;
+  // Every nation is the computer's at all three levels, as the AI Options set it.
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
   EndTurn();
   EXPECT_EQ(TurnNumber, ScenarioTurns + 1);
   EXPECT_EQ(EndTurnDepthPeak(), 1);

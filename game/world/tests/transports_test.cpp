@@ -73,6 +73,7 @@ TEST_F(Transports, NavalEmbarkationAtAPortAndLandingUnderTheStandardRule) {
 TEST_F(Transports, EmbarkingOnABeachLeavesOneMove) {
   const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
   HexLayers(1, 1, 0) = 1;
+  for (int r = 0; r <= MapMaxRow; ++r) HexLayers(0, r, 0) = kTerrainSea;  // the beach lies by the sea
   AirTransportUnit(inf, 1, 1);
   const int t = UnitData(inf, UnitField::CarriedBy);
   ASSERT_GT(t, 0);

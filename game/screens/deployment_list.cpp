@@ -1,0 +1,245 @@
+// The deployment list and the placement of a side's units at a scenario's start.
+
+#include "game/screens/deployment_list.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/commands/order_display.h"
+#include "game/commands/turn_sequence.h"
+#include "game/commands/unit_commands.h"
+#include "game/screens/force_tables.h"
+#include "game/screens/force_windows.h"
+#include "game/screens/screens.h"
+#include "game/screens/unit_counters.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/world/engine.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/spotting.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/ui/program.h"
+
+namespace game {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr int kRows = 3;
+const uint32_t kYellow = ui::RGB(255, 255, 0);
+const uint32_t kNameColour = ui::RGB(236, 232, 208);
+
+int16_t& U(int u, UnitField f) { return UnitData(u, f); }
+
+// Rows the list area holds at the counter height (3 with 50-pixel counters).
+int VisibleRows(Form6& f) { return std::max(1, f.Label2.Height() / std::max<int>(UnitIconHeight, 1)); }
+
+}  // namespace
+
+Form6::Form6() : ui::Form("Form6") {
+  UI_HANDLE(Label1, Click, Label1_Click);
+  UI_HANDLE(Label1, MouseMove, Label1_MouseMove);
+  UI_HANDLE(VScroll1, Change, VScroll1_Change);
+  UI_HANDLE(Label2, MouseDown, Label2_MouseDown);
+}
+
+Form6& DeploymentList() {
+  static Form6 window;
+  return window;
+}
+
+void Form6::InitializeComponent() {
+  SetCaption("Deployment");
+  SetScaleMode(ui::vbPixels);
+  SetBorderStyle(ui::vbFixedToolWindow);
+  SetInnerPixelSize(312, 213);
+  Move((ui::ScreenPixelWidth() - 340) * ui::kTwipsPerPixel, 120 * ui::kTwipsPerPixel);
+  SetBackColor(ui::RGB(24, 28, 22));
+  SetAutoRedraw(true);
+  Label2.SetCaption(" ");
+  Label2.SetBackStyle(ui::vbTransparent);
+  Label2.Move(16, 16, 257, 153);
+  for (int k = 0; k < kRows; ++k) {
+    ui::Label& l = Label3(k);
+    l.SetCaption("unit name");
+    l.SetBackStyle(ui::vbTransparent);
+    l.SetForeColor(kNameColour);
+    l.SetFontSize(8);
+    l.SetAutoSize(true);
+    l.Move(76, 56 + 50 * k);
+  }
+  Label1.SetCaption(" Upgrade Unit ");
+  Label1.SetBackStyle(ui::vbTransparent);
+  Label1.SetForeColor(kYellow);
+  Label1.SetAlignment(ui::vbCenter);
+  Label1.Move(112, 176, 90, 20);
+}
+
+void Form6::Form_Load() {
+  LoadPicture("\\graphics\\312x213.gif");
+  VScroll1.Move(Label2.Left() + Label2.Width(), Label2.Top(), 17, Label2.Height());
+  VScroll1.SetMin(1);
+  VScroll1.SetSmallChange(1);
+  VScroll1.SetLargeChange(VisibleRows(*this));
+  Label1.SetFontBold(false);
+  CurUnit = 0;
+  UnitListMode = -1;
+  Blit2();
+}
+
+int Form6::ListedCount() { return MyTroops.IsAllocated() ? MyTroops(0) : 0; }
+
+int Form6::FirstShown() {
+  const int last = std::max(1, ListedCount() - VisibleRows(*this) + 1);
+  return std::clamp(VScroll1.Value(), 1, last);
+}
+
+void Form6::BuildMyTroops() {
+  int n = 0;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (U(u, UnitField::Side) == CurSide && U(u, UnitField::EntryTurn) == -1) ++n;
+  MyTroops.Redim(basic::Dim(0, n));
+  MyTroops(0) = static_cast<int16_t>(n);
+  int k = 0;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (U(u, UnitField::Side) == CurSide && U(u, UnitField::EntryTurn) == -1) MyTroops(++k) = static_cast<int16_t>(u);
+  // The first visible row stays within the list, also when it is shorter than a page.
+  VScroll1.SetMin(1);
+  VScroll1.SetMax(std::max(1, n - VisibleRows(*this) + 1));
+  Blit2();
+}
+
+void Form6::Blit2() {
+  Cls();
+  for (int k = 0; k < kRows; ++k) Label3(k).SetVisible(false);
+  const int n = ListedCount();
+  const int v = FirstShown();
+  const int rows = std::min(VisibleRows(*this), kRows);
+  for (int k = 0; k < rows && v + k <= n; ++k) {
+    const int u = MyTroops(v + k);
+    if (!IsUnit(u)) continue;
+    const int x = Label2.Left(), y = Label2.Top() + k * UnitIconHeight;
+    DrawUnitRow(hDC(), x, y, u);
+    if (u == CurUnit) DrawChosenMark(hDC(), x, y);
+    DrawMedalCells(hDC(), x, y, u);
+    ui::Label& name = Label3(k);
+    name.Move(x + UnitIconWidth, y + 40);
+    name.SetCaption(TrimRecordString(ReadUnitName(u)) + (U(u, UnitField::EntryTurn) == 0 ? " (Deployed)" : ""));
+    name.SetVisible(true);
+  }
+  Refresh();
+}
+
+void Form6::SetVbar(int unit) {
+  const int n = ListedCount();
+  for (int i = 1; i <= n; ++i)
+    if (MyTroops(i) == unit) {
+      VScroll1.SetValue(std::min(i, VScroll1.Max()));
+      return;
+    }
+}
+
+void Form6::VScroll1_Change() { Blit2(); }
+
+void Form6::Label2_MouseDown(int, int, float, float Y) {
+  // Rows are picked at the height they are drawn with.
+  if (Y < 0) return;
+  const int row = static_cast<int>(Y) / std::max<int>(UnitIconHeight, 1);
+  if (row >= std::min(VisibleRows(*this), kRows)) return;
+  const int i = FirstShown() + row;
+  if (i < 1 || i > ListedCount()) return;
+  const int u = MyTroops(i);
+  if (!IsUnit(u) || U(u, UnitField::EntryTurn) != -1) return;
+  CurUnit = static_cast<int16_t>(u);
+  Blit2();
+}
+
+void Form6::Label1_Click() {
+  // Nothing to re-equip until a waiting unit is chosen.
+  if (!IsUnit(CurUnit)) return;
+  UpgradeUnit();
+  Blit2();
+}
+
+void Form6::Label1_MouseMove(int, int, float, float) { Label1.SetFontBold(true); }
+
+void Form6::Form_MouseMove(int, int, float, float) {
+  if (Label1.FontBold()) Label1.SetFontBold(false);
+}
+
+void Form6::Form_Unload() {
+  UnitListMode = 0;
+  CurUnit = 0;
+  if (SideDeployed.InBounds(CurSide)) SideDeployed(CurSide) = 1;
+  if (MainWindowLoaded()) {
+    SetMapViewMode(0);
+    RedrawBuffers();
+  }
+  if (TurnNumber > 0) {
+    UpdateSpotting(1);
+  } else if (TurnNumber == 0) {
+    CurSide = static_cast<int16_t>(CurSide + 1);
+    if (CurSide > SideCount) {
+      CurSide = 0;
+      EndTurn();
+    }
+  }
+}
+
+void deploy(int side, int mode) {
+  if (mode == 0) {
+    // A scenario opening: the side's units due at the start stand on their hexes.
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (U(u, UnitField::Side) != side || U(u, UnitField::Strength) <= 0) continue;
+      if (U(u, UnitField::MapPresence) < kOnMap || U(u, UnitField::EntryTurn) > TurnNumber) continue;
+      if (!OnMap(U(u, UnitField::Col), U(u, UnitField::Row))) continue;
+      if (U(u, UnitField::EntryTurn) == -1) U(u, UnitField::EntryTurn) = 0;
+      PutUnitInHex(U(u, UnitField::Col), U(u, UnitField::Row), u);
+    }
+    if (SideDeployed.InBounds(side)) SideDeployed(side) = 1;
+    if (DeploymentList().IsLoaded()) DeploymentList().Unload();
+    return;
+  }
+  if (mode != -1) return;
+  for (int u = 1; u <= UnitCount; ++u) U(u, UnitField::Spotted) = U(u, UnitField::Side) == side ? 1 : 0;
+  if (!MoveCostMap.IsAllocated()) MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  for (int col = 0; col <= MapMaxCol; ++col)
+    for (int row = 0; row <= MapMaxRow; ++row) {
+      if (!SpotMap.InBounds(1, col, row)) continue;
+      SpotMap(1, col, row) = 0;
+      const int owner = HexOwner(col, row, 0);
+      if (NationSide.InBounds(owner) && owner > 0 && NationSide(owner) == side && HexGroundUnit(col, row) == 0)
+        MoveCostMap(col, row) = 1;
+      const int g = HexGroundUnit(col, row), a = HexAirUnit(col, row);
+      if ((IsUnit(g) && U(g, UnitField::Side) == side) || (IsUnit(a) && U(a, UnitField::Side) == side) ||
+          MoveCostMap(col, row) == 1)
+        SpotMap(1, col, row) = 1;
+    }
+  OverlayKind = 1;
+  SetMapViewMode(-1);
+  if (MainWindowLoaded()) RedrawBuffers();
+  DeploymentList().BuildMyTroops();
+  DeploymentList().Show();
+}
+
+void ShowDeploymentList() {
+  DeploymentList().BuildMyTroops();
+  DeploymentList().Show();
+}
+
+void DeploymentUnitPickedUp(int unit) {
+  if (DeploymentList().IsLoaded()) DeploymentList().SetVbar(unit);
+}
+
+void DeploymentClickDone() {
+  if (!DeploymentList().IsLoaded()) return;
+  DeploymentList().Blit2();
+  DeploymentList().Show();
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// What the main window uses of the force windows beyond the openers in screens.h: the
+// force review, the objectives report and the deployment list's part in the map clicks.
+
+namespace game {
+
+// The force review window ("Review Forces") of the side to move, modeless.
+void ShowReviewWindow();
+// The objectives and production report of the current nation beside the map
+// (DialogMode 1), modeless; a report already open comes to the front unchanged.
+void ShowObjectivesReport();
+// Closes the report and the force review (a command-bar press closes both first).
+void CloseReportWindows();
+
+// The deployment list's answers to the map clicks of the deployment mode, each done
+// only while the list is open: after a unit was picked back up from the map (the list
+// scrolls to it), and after every click (the rows are redrawn and the list shown).
+void DeploymentUnitPickedUp(int unit);
+void DeploymentClickDone();
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The unit-position check of the debug window: ValidateUnits (declared with the other
+// screens' procedures in screens.h) compares the unit table with the two per-hex stacks
+// and the transport links, mends what it can and rebuilds the stacks with ReDeploy
+// when it counted a location error.
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Empties both stacks and puts every placed unit of the table back on its hex: first
+// the units of maximum strength below 2, then the others (an air-flagged unit that does
+// not move by air joins the surface stack).
+void ReDeploy();
+
+// The findings of the latest check (with those of the checks it ran nested), in the
+// order they were found. They are shown in message boxes only while a person plays.
+const std::vector<std::string>& UnitCheckReports();
+
+// True while at least one side is played by people: the check's reports wait for an
+// answer only then.
+bool PersonPlays();
+
+}  // namespace game
