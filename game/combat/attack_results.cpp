@@ -154,13 +154,6 @@ void ShipInHarbour(int a, int d) {
   Print_hex(col, row, 0);
 }
 
-void LimitPassenger(int transport) {
-  if (ClassOf(transport) != kClassNavalTransport) return;
-  const int p = U(transport, UnitField::Passenger);
-  if (p > 0 && p <= UnitCount && U(p, UnitField::Strength) > U(transport, UnitField::Strength))
-    U(p, UnitField::Strength) = U(transport, UnitField::Strength);
-}
-
 void LevelBombing(AttackWork& w) {
   const int d = w.defender;
   if (IsGroundUnit(d)) {

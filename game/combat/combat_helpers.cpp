@@ -39,4 +39,22 @@ int ClassRange(int firing_class, int target_class) {
                                                                : 255;
 }
 
+int SurpriseClassFactor(int unit_class) {
+  if (unit_class == kClassInfantry) return 3;
+  if (unit_class == kClassTank || unit_class == kClassFortification || unit_class == kClassTacticalBomber) return 1;
+  return 2;
+}
+
+int AttackValueAgainst(int unit, int target_type) {
+  if (target_type < kTargetSoft || target_type > kTargetNaval) return 0;
+  return U(unit, AttackFieldFor(target_type));
+}
+
+void LimitPassenger(int transport) {
+  if (ClassOf(transport) != kClassNavalTransport) return;
+  const int p = U(transport, UnitField::Passenger);
+  if (p > 0 && p <= UnitCount && U(p, UnitField::Strength) > U(transport, UnitField::Strength))
+    U(p, UnitField::Strength) = U(transport, UnitField::Strength);
+}
+
 }  // namespace game::combat

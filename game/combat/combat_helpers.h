@@ -43,6 +43,14 @@ inline int CappedStars(int unit) { return std::min(Stars(unit), 5); }
 // Compression of a fire difference: above 4 each further point counts two fifths.
 inline int CompressDifference(int d) { return d > 4 ? 4 + ((d - 4) * 2) / 5 : d; }
 
+// How easily a class is surprised: 3 for infantry, 1 for tanks, fortifications and
+// tactical bombers, else 2.
+int SurpriseClassFactor(int unit_class);
+// The unit's attack value against a target type (soft, hard, air, naval), 0 for others.
+int AttackValueAgainst(int unit, int target_type);
+// A naval transport's passenger is never stronger than the transport that carries it.
+void LimitPassenger(int transport);
+
 // Redraws a hex in the buffer of the current view: the overlay buffer (mode 1) in the
 // overlay view, the map buffer (mode 0) in the normal view.
 void RedrawHexInView(int col, int row);

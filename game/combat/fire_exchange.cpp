@@ -28,18 +28,6 @@ using platform::basic::Str;
 
 constexpr int32_t kRed = 255;
 
-// 3 for infantry, 1 for tanks, fortifications and tactical bombers, else 2.
-int SurpriseClassFactor(int unit_class) {
-  if (unit_class == kClassInfantry) return 3;
-  if (unit_class == kClassTank || unit_class == kClassFortification || unit_class == kClassTacticalBomber) return 1;
-  return 2;
-}
-
-int AttackValueAgainst(int unit, int target_type) {
-  if (target_type < kTargetSoft || target_type > kTargetNaval) return 0;
-  return U(unit, AttackFieldFor(target_type));
-}
-
 // The altitude term of a level bomber's mission type.
 int AltitudeTerm(int mission, int weather_mod) {
   switch (mission) {

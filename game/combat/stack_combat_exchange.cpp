@@ -33,24 +33,6 @@ using platform::basic::Str;
 
 constexpr int32_t kRed = 255;
 
-int SurpriseClassFactor(int unit_class) {
-  if (unit_class == kClassInfantry) return 3;
-  if (unit_class == kClassTank || unit_class == kClassFortification || unit_class == kClassTacticalBomber) return 1;
-  return 2;
-}
-
-int AttackValueAgainst(int unit, int target_type) {
-  if (target_type < kTargetSoft || target_type > kTargetNaval) return 0;
-  return U(unit, AttackFieldFor(target_type));
-}
-
-void LimitPassenger(int transport) {
-  if (ClassOf(transport) != kClassNavalTransport) return;
-  const int p = U(transport, UnitField::Passenger);
-  if (p > 0 && p <= UnitCount && U(p, UnitField::Strength) > U(transport, UnitField::Strength))
-    U(p, UnitField::Strength) = U(transport, UnitField::Strength);
-}
-
 // Adds the rolled shots of one side to a pair of counters.
 void Shots(int n, int diff, bool bombard, float& hits, float& supp) {
   for (int i = 0; i < n; ++i) {

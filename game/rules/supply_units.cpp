@@ -35,8 +35,6 @@ constexpr int kRestMoveMode = kMoveModeLeg;
 constexpr int kOilBonus = 50;
 constexpr int kFeatureOil = 3;
 
-int16_t& F(int u, UnitField f) { return UnitData(u, f); }
-
 bool Zoc(int c, int r) { return ZOCMap.InBounds(0, c, r) && ZOCMap(0, c, r) != 0; }
 
 bool ComputerNation(int nation) { return NationAI.InBounds(nation) && NationAI(nation) > 0; }
@@ -51,24 +49,24 @@ int SupplierOf(int unit) { return UnitSupplyTurns.InBounds(unit) ? UnitSupplyTur
 // left in its resting move mode afterwards.
 void BuildZone(int steps) {
   const int u = CurUnit;
-  const int16_t fuel = F(u, UnitField::Fuel);
-  F(u, UnitField::MoveMode) = kZoneMoveMode;
-  F(u, UnitField::MoveRate) = static_cast<int16_t>(steps);
-  F(u, UnitField::Fuel) = kPoolSteps;
+  const int16_t fuel = UnitData(u, UnitField::Fuel);
+  UnitData(u, UnitField::MoveMode) = kZoneMoveMode;
+  UnitData(u, UnitField::MoveRate) = static_cast<int16_t>(steps);
+  UnitData(u, UnitField::Fuel) = kPoolSteps;
   ZoneMap();
-  F(u, UnitField::Fuel) = fuel;
-  const int c = F(u, UnitField::Col), r = F(u, UnitField::Row);
+  UnitData(u, UnitField::Fuel) = fuel;
+  const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
   if (MoveCostMap.InBounds(c, r)) MoveCostMap(c, r) = 1;
 }
 
 void EndZone(int u) {
-  F(u, UnitField::MoveMode) = kRestMoveMode;
-  F(u, UnitField::MoveRate) = 0;
+  UnitData(u, UnitField::MoveMode) = kRestMoveMode;
+  UnitData(u, UnitField::MoveRate) = 0;
 }
 
 template <typename Visit>
 void ForZone(int u, int steps, Visit&& visit) {
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   const int c0 = std::max(0, col - steps), c1 = std::min<int>(MapMaxCol, col + steps);
   const int r0 = std::max(0, row - steps), r1 = std::min<int>(MapMaxRow, row + steps);
   for (int c = c0; c <= c1; ++c)
@@ -85,7 +83,7 @@ int NewSupplyUnit(int col, int row) {
   CurUnit = 0;
   CreateNewUnit(GenericEqp1, 0, col, row);
   const int n = CurUnit;
-  if (IsUnit(n) && F(n, UnitField::Equipment) == GenericEqp1 && F(n, UnitField::Strength) > 0) return n;
+  if (IsUnit(n) && UnitData(n, UnitField::Equipment) == GenericEqp1 && UnitData(n, UnitField::Strength) > 0) return n;
   CurUnit = before;
   return 0;
 }
@@ -93,7 +91,7 @@ int NewSupplyUnit(int col, int row) {
 // Removes the supply unit CurUnit when it holds neither points nor ammunition.
 void RemoveIfEmpty() {
   const int u = CurUnit;
-  if (F(u, UnitField::Fuel) != 0 || F(u, UnitField::Ammo) != 0) return;
+  if (UnitData(u, UnitField::Fuel) != 0 || UnitData(u, UnitField::Ammo) != 0) return;
   CurUnit = 0;
   EliminateUnit(u);
 }
@@ -106,11 +104,11 @@ void ServePorts() {
       continue;
     int found = 0;
     WalkStack(HexGroundUnit(c, r), [&](int k) {
-      if (F(k, UnitField::Class) == kClassSupply) found = k;
+      if (UnitData(k, UnitField::Class) == kClassSupply) found = k;
       return found == 0;
     });
     CurUnit = static_cast<int16_t>(found);
-    if (found > 0 && F(found, UnitField::Fuel) < F(found, UnitField::MaxFuel)) SupplyFromUnit();
+    if (found > 0 && UnitData(found, UnitField::Fuel) < UnitData(found, UnitField::MaxFuel)) SupplyFromUnit();
   }
 }
 
@@ -118,17 +116,17 @@ void ServeSupplyUnits() {
   AITurnRunning = -1;
   for (int u = 1; u <= UnitCount; ++u) {
     if (!IsSupplyUnit(u)) continue;
-    F(u, UnitField::MaxFuel) = kPointsCeiling;
-    if (F(u, UnitField::Side) != CurSide || F(u, UnitField::Strength) <= 0 || F(u, UnitField::MapPresence) <= -1)
+    UnitData(u, UnitField::MaxFuel) = kPointsCeiling;
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) <= -1)
       continue;
-    if (F(u, UnitField::Mounted) == 1) {
+    if (UnitData(u, UnitField::Mounted) == 1) {
       int16_t unit = static_cast<int16_t>(u);
       MountDismount(unit);
     }
     CurUnit = static_cast<int16_t>(u);
-    if (F(u, UnitField::Fuel) >= kPointsCeiling) continue;
-    if (ComputerNation(F(u, UnitField::Nation))) SupplyFromSupplyUnits();
-    if (CurUnit == u && F(u, UnitField::Fuel) < kPointsCeiling) SupplyFromUnit();
+    if (UnitData(u, UnitField::Fuel) >= kPointsCeiling) continue;
+    if (ComputerNation(UnitData(u, UnitField::Nation))) SupplyFromSupplyUnits();
+    if (CurUnit == u && UnitData(u, UnitField::Fuel) < kPointsCeiling) SupplyFromUnit();
   }
 }
 
@@ -143,8 +141,8 @@ void CoverObjectives() {
     ShowActionHex(c, r);
     CurNation = HexOwner(c, r, 0);
     if (NewSupplyUnit(c, r) == 0) continue;
-    F(CurUnit, UnitField::Fuel) = 0;
-    F(CurUnit, UnitField::Ammo) = 0;
+    UnitData(CurUnit, UnitField::Fuel) = 0;
+    UnitData(CurUnit, UnitField::Ammo) = 0;
     SupplyFromUnit();
   }
 }
@@ -152,26 +150,26 @@ void CoverObjectives() {
 // Supply units without points hand their ammunition to the units they supplied.
 void HandOutAmmunition() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Side) != CurSide || F(u, UnitField::Class) != kClassSupply ||
-        F(u, UnitField::MapPresence) <= -1 || F(u, UnitField::Strength) <= 0 || F(u, UnitField::Fuel) != 0)
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Class) != kClassSupply ||
+        UnitData(u, UnitField::MapPresence) <= -1 || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::Fuel) != 0)
       continue;
-    if (F(u, UnitField::Ammo) == 0) {
+    if (UnitData(u, UnitField::Ammo) == 0) {
       EliminateUnit(u);
       continue;
     }
-    const int before = F(u, UnitField::Ammo);
-    const bool computer = ComputerNation(F(u, UnitField::Nation));
+    const int before = UnitData(u, UnitField::Ammo);
+    const bool computer = ComputerNation(UnitData(u, UnitField::Nation));
     for (int j = 1; j <= UnitCount; ++j) {
-      if (SupplierOf(j) != u || F(j, UnitField::Ammo) >= F(j, UnitField::MaxAmmo)) continue;
-      const int given = std::min(F(j, UnitField::MaxAmmo) - F(j, UnitField::Ammo), static_cast<int>(F(u, UnitField::Ammo)));
-      F(j, UnitField::Ammo) = static_cast<int16_t>(F(j, UnitField::Ammo) + given);
-      F(u, UnitField::Ammo) = static_cast<int16_t>(F(u, UnitField::Ammo) - given);
-      if (F(u, UnitField::Ammo) == 0) {
+      if (SupplierOf(j) != u || UnitData(j, UnitField::Ammo) >= UnitData(j, UnitField::MaxAmmo)) continue;
+      const int given = std::min(UnitData(j, UnitField::MaxAmmo) - UnitData(j, UnitField::Ammo), static_cast<int>(UnitData(u, UnitField::Ammo)));
+      UnitData(j, UnitField::Ammo) = static_cast<int16_t>(UnitData(j, UnitField::Ammo) + given);
+      UnitData(u, UnitField::Ammo) = static_cast<int16_t>(UnitData(u, UnitField::Ammo) - given);
+      if (UnitData(u, UnitField::Ammo) == 0) {
         if (computer) EliminateUnit(u);
         break;
       }
     }
-    if (F(u, UnitField::Strength) > 0 && F(u, UnitField::DivisionLeader) > 0 && F(u, UnitField::Ammo) == before &&
+    if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::DivisionLeader) > 0 && UnitData(u, UnitField::Ammo) == before &&
         computer)
       EliminateUnit(u);
   }
@@ -181,29 +179,29 @@ void HandOutAmmunition() {
 // excess as a new supply unit in its hex, with half its ammunition.
 void SplitFullUnits() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Side) != CurSide || F(u, UnitField::Class) != kClassSupply ||
-        F(u, UnitField::MapPresence) <= -1 || F(u, UnitField::Strength) <= 0)
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Class) != kClassSupply ||
+        UnitData(u, UnitField::MapPresence) <= -1 || UnitData(u, UnitField::Strength) <= 0)
       continue;
-    F(u, UnitField::SupplyState) = kSupplied;
-    if (F(u, UnitField::Fuel) <= F(u, UnitField::MaxFuel) || GenericEqp1 < 1) continue;
-    const int16_t nation = F(u, UnitField::Nation);
+    UnitData(u, UnitField::SupplyState) = kSupplied;
+    if (UnitData(u, UnitField::Fuel) <= UnitData(u, UnitField::MaxFuel) || GenericEqp1 < 1) continue;
+    const int16_t nation = UnitData(u, UnitField::Nation);
     const int16_t keepNation = CurNation;
     CurNation = nation;
-    const int n = NewSupplyUnit(F(u, UnitField::Col), F(u, UnitField::Row));
+    const int n = NewSupplyUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
     CurNation = keepNation;
     if (n == 0 || n == u) continue;
-    if (F(u, UnitField::OrganicTransport) > 0) {
-      F(n, UnitField::OrganicTransport) = F(u, UnitField::OrganicTransport);
+    if (UnitData(u, UnitField::OrganicTransport) > 0) {
+      UnitData(n, UnitField::OrganicTransport) = UnitData(u, UnitField::OrganicTransport);
       for (int k = FieldNumber(TransportField::CopyFirst); k <= FieldNumber(TransportField::CopyLast); ++k)
         UnitTransport(n, k) = UnitTransport(u, k);
     }
-    F(n, UnitField::Nation) = nation;
-    F(n, UnitField::Fuel) = static_cast<int16_t>(F(u, UnitField::Fuel) - kPointsCeiling);
-    F(u, UnitField::Fuel) = kPointsCeiling;
-    const int half = F(u, UnitField::Ammo) / 2;
-    F(n, UnitField::Ammo) = static_cast<int16_t>(half);
-    F(u, UnitField::Ammo) = static_cast<int16_t>(F(u, UnitField::Ammo) - half);
-    F(n, UnitField::SupplyState) = kSupplied;
+    UnitData(n, UnitField::Nation) = nation;
+    UnitData(n, UnitField::Fuel) = static_cast<int16_t>(UnitData(u, UnitField::Fuel) - kPointsCeiling);
+    UnitData(u, UnitField::Fuel) = kPointsCeiling;
+    const int half = UnitData(u, UnitField::Ammo) / 2;
+    UnitData(n, UnitField::Ammo) = static_cast<int16_t>(half);
+    UnitData(u, UnitField::Ammo) = static_cast<int16_t>(UnitData(u, UnitField::Ammo) - half);
+    UnitData(n, UnitField::SupplyState) = kSupplied;
   }
 }
 
@@ -229,9 +227,9 @@ void SupplyUnitsRule() {
 void SupplyFromUnit() {
   const int u = CurUnit;
   if (!IsUnit(u)) return;
-  const int16_t saved = F(u, UnitField::Fuel);
+  const int16_t saved = UnitData(u, UnitField::Fuel);
   BuildZone(kZoneSteps);
-  const int nation = F(u, UnitField::Nation);
+  const int nation = UnitData(u, UnitField::Nation);
   int points = 0, ammo = 0;
   ForZone(u, kZoneSteps, [&](int c, int r, int z) {
     const int owner = HexOwner(c, r, 0), feature = HexOwner(c, r, 1);
@@ -244,49 +242,49 @@ void SupplyFromUnit() {
       }
     }
     const int head = HexGroundUnit(c, r);
-    if (head > 0 && F(head, UnitField::Side) == CurSide) {
-      const int state = F(head, UnitField::SupplyState);
+    if (head > 0 && UnitData(head, UnitField::Side) == CurSide) {
+      const int state = UnitData(head, UnitField::SupplyState);
       if (!(state >= 1 && state <= z))
         WalkStack(head, [&](int k) {
           if (k == u) return;
-          F(k, UnitField::SupplyState) = static_cast<int16_t>(z);
+          UnitData(k, UnitField::SupplyState) = static_cast<int16_t>(z);
           SetSupplier(k, u);
         });
     }
     return true;
   });
   EndZone(u);
-  F(u, UnitField::Fuel) = static_cast<int16_t>(std::min(saved + points, 32767));
-  F(u, UnitField::Ammo) = static_cast<int16_t>(std::min(F(u, UnitField::Ammo) + ammo / 4, 32767));
+  UnitData(u, UnitField::Fuel) = static_cast<int16_t>(std::min(saved + points, 32767));
+  UnitData(u, UnitField::Ammo) = static_cast<int16_t>(std::min(UnitData(u, UnitField::Ammo) + ammo / 4, 32767));
   RemoveIfEmpty();
 }
 
 void SupplyFromSupplyUnits() {
   const int u = CurUnit;
-  if (!IsUnit(u) || F(u, UnitField::Fuel) >= F(u, UnitField::MaxFuel)) return;
+  if (!IsUnit(u) || UnitData(u, UnitField::Fuel) >= UnitData(u, UnitField::MaxFuel)) return;
   BuildZone(kPoolSteps);
   int emptied = 0;
   ForZone(u, kPoolSteps, [&](int c, int r, int) {
     const int head = HexGroundUnit(c, r);
-    if (head > 0 && F(head, UnitField::Side) == CurSide) {
+    if (head > 0 && UnitData(head, UnitField::Side) == CurSide) {
       WalkStack(head, [&](int k) {
-        if (k == u || F(k, UnitField::Class) != kClassSupply) return;
-        const int fuelRoom = F(u, UnitField::MaxFuel) - F(u, UnitField::Fuel);
+        if (k == u || UnitData(k, UnitField::Class) != kClassSupply) return;
+        const int fuelRoom = UnitData(u, UnitField::MaxFuel) - UnitData(u, UnitField::Fuel);
         if (fuelRoom > 0) {
-          const int moved = std::min<int>(F(k, UnitField::Fuel), fuelRoom);
-          F(k, UnitField::Fuel) = static_cast<int16_t>(F(k, UnitField::Fuel) - moved);
-          F(u, UnitField::Fuel) = static_cast<int16_t>(F(u, UnitField::Fuel) + moved);
+          const int moved = std::min<int>(UnitData(k, UnitField::Fuel), fuelRoom);
+          UnitData(k, UnitField::Fuel) = static_cast<int16_t>(UnitData(k, UnitField::Fuel) - moved);
+          UnitData(u, UnitField::Fuel) = static_cast<int16_t>(UnitData(u, UnitField::Fuel) + moved);
         }
-        const int ammoRoom = F(u, UnitField::MaxAmmo) - F(u, UnitField::Ammo);
+        const int ammoRoom = UnitData(u, UnitField::MaxAmmo) - UnitData(u, UnitField::Ammo);
         if (ammoRoom > 0) {
-          const int moved = std::min<int>(F(k, UnitField::Ammo), ammoRoom);
-          F(k, UnitField::Ammo) = static_cast<int16_t>(F(k, UnitField::Ammo) - moved);
-          F(u, UnitField::Ammo) = static_cast<int16_t>(F(u, UnitField::Ammo) + moved);
+          const int moved = std::min<int>(UnitData(k, UnitField::Ammo), ammoRoom);
+          UnitData(k, UnitField::Ammo) = static_cast<int16_t>(UnitData(k, UnitField::Ammo) - moved);
+          UnitData(u, UnitField::Ammo) = static_cast<int16_t>(UnitData(u, UnitField::Ammo) + moved);
         }
-        if (F(k, UnitField::Fuel) == 0 && F(k, UnitField::Ammo) == 0) emptied = k;
+        if (UnitData(k, UnitField::Fuel) == 0 && UnitData(k, UnitField::Ammo) == 0) emptied = k;
       });
     }
-    return F(u, UnitField::Fuel) < F(u, UnitField::MaxFuel);
+    return UnitData(u, UnitField::Fuel) < UnitData(u, UnitField::MaxFuel);
   });
   EndZone(u);
   if (emptied > 0) EliminateUnit(emptied);

@@ -31,12 +31,10 @@ constexpr int kNavalReach = 1;
 constexpr int kProbeGroundMode = 2;
 constexpr int kEnemyNeighbourLimit = 3;
 
-int16_t& F(int u, UnitField f) { return UnitData(u, f); }
-
 // The supply unit a naval transport carries, 0 when it carries none.
 int CarriedSupplyUnit(int transport) {
-  if (F(transport, UnitField::Class) != kClassNavalTransport) return 0;
-  const int p = F(transport, UnitField::Passenger);
+  if (UnitData(transport, UnitField::Class) != kClassNavalTransport) return 0;
+  const int p = UnitData(transport, UnitField::Passenger);
   return IsUnit(p) && IsSupplyUnit(p) ? p : 0;
 }
 
@@ -45,15 +43,15 @@ int CarriedSupplyUnit(int transport) {
 // supply state becomes the distance to the nearest), and any other unit as the last
 // supply phase found it.
 int TracedRuleAnswer(int u) {
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
-  const int mode = F(u, UnitField::MoveMode);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  const int mode = UnitData(u, UnitField::MoveMode);
   if (mode == kMoveModeAir) {
     int entry = 0;
     if (NearestOwnAirfield(col, row, entry) < 2) return 1;
-    const int cls = F(u, UnitField::Class);
+    const int cls = UnitData(u, UnitField::Class);
     if (cls != kClassFighter && cls != kClassTacticalBomber) return 0;
     int carrier = 0;
-    return NearestCarrierWithRoom(F(u, UnitField::Side), col, row, carrier) < 2 ? 1 : 0;
+    return NearestCarrierWithRoom(UnitData(u, UnitField::Side), col, row, carrier) < 2 ? 1 : 0;
   }
   if (mode == kMoveModeNaval) {
     int best = MapMaxCol + MapMaxRow;
@@ -61,30 +59,30 @@ int TracedRuleAnswer(int u) {
     for (int i = 1; i <= ObjectiveCount; ++i) {
       const int oc = Objectives(i, ObjectiveField::Col), orow = Objectives(i, ObjectiveField::Row);
       if (!OnMap(oc, orow) || HexLayers(oc, orow, 0) != kTerrainPort) continue;
-      if (!IsAllied(Objectives(i, ObjectiveField::OwnerNation), F(u, UnitField::Nation))) continue;
+      if (!IsAllied(Objectives(i, ObjectiveField::OwnerNation), UnitData(u, UnitField::Nation))) continue;
       any = true;
       best = std::min(best, HexDistance(col, row, oc, orow));
     }
     if (!any) return 0;
-    F(u, UnitField::SupplyState) = static_cast<int16_t>(best);
+    UnitData(u, UnitField::SupplyState) = static_cast<int16_t>(best);
     return 1;
   }
-  return F(u, UnitField::SupplyState) >= 0 ? 1 : 0;
+  return UnitData(u, UnitField::SupplyState) >= 0 ? 1 : 0;
 }
 
 // Fills the probe record for the reach map of a unit; the reach in movement steps.
 int PrepareProbe(int u, bool naval) {
   for (int f = 0; f <= UnitFieldMax; ++f) UnitData(kProbe, f) = 0;
-  F(kProbe, UnitField::Nation) = F(u, UnitField::Nation);
-  F(kProbe, UnitField::Side) = F(u, UnitField::Side);
-  F(kProbe, UnitField::Strength) = 10;
-  F(kProbe, UnitField::MaxStrength) = 10;
-  F(kProbe, UnitField::Fuel) = kGroundReach;
-  F(kProbe, UnitField::MoveMode) = static_cast<int16_t>(naval ? kMoveModeNaval : kProbeGroundMode);
+  UnitData(kProbe, UnitField::Nation) = UnitData(u, UnitField::Nation);
+  UnitData(kProbe, UnitField::Side) = UnitData(u, UnitField::Side);
+  UnitData(kProbe, UnitField::Strength) = 10;
+  UnitData(kProbe, UnitField::MaxStrength) = 10;
+  UnitData(kProbe, UnitField::Fuel) = kGroundReach;
+  UnitData(kProbe, UnitField::MoveMode) = static_cast<int16_t>(naval ? kMoveModeNaval : kProbeGroundMode);
   const int reach = naval ? kNavalReach : kGroundReach;
-  F(kProbe, UnitField::MoveRate) = static_cast<int16_t>(reach);
-  F(kProbe, UnitField::Col) = F(u, UnitField::Col);
-  F(kProbe, UnitField::Row) = F(u, UnitField::Row);
+  UnitData(kProbe, UnitField::MoveRate) = static_cast<int16_t>(reach);
+  UnitData(kProbe, UnitField::Col) = UnitData(u, UnitField::Col);
+  UnitData(kProbe, UnitField::Row) = UnitData(u, UnitField::Row);
   return reach;
 }
 
@@ -98,8 +96,8 @@ void CheckUnitSupply(int16_t& supplied) {
   if (!IsUnit(u)) return;
   switch (SupplyRule) {
     case 1: {
-      int col = F(u, UnitField::Col), row = F(u, UnitField::Row), enemies = 0;
-      SearchHexRings(col, row, 1, 1, 0, enemies);
+      int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row), aux = 0, enemies = 0;
+      SearchHexRings(col, row, 1, 1, aux, enemies);
       supplied = enemies < kEnemyNeighbourLimit ? 1 : 0;
       break;
     }
@@ -121,14 +119,14 @@ void CheckUnitSupply(int16_t& supplied) {
 int FindSupplySource(int unit, int& source) {
   source = 0;
   if (!IsUnit(unit)) return 0;
-  const bool naval = F(unit, UnitField::MoveMode) == kMoveModeNaval;
-  if (F(unit, UnitField::Class) == kClassSupply) {
+  const bool naval = UnitData(unit, UnitField::MoveMode) == kMoveModeNaval;
+  if (UnitData(unit, UnitField::Class) == kClassSupply) {
     SupplySourceUnit = static_cast<int16_t>(unit);
     source = unit;
-    F(unit, UnitField::SupplyState) = kSupplied;
+    UnitData(unit, UnitField::SupplyState) = kSupplied;
     return source;
   }
-  const int col = F(unit, UnitField::Col), row = F(unit, UnitField::Row);
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   if (naval) {
     int carried = 0;
     WalkRing(col, row, 1, [&](int c, int r) {
@@ -140,14 +138,14 @@ int FindSupplySource(int unit, int& source) {
     if (carried > 0) {
       SupplySourceUnit = static_cast<int16_t>(carried);
       source = carried;
-      F(unit, UnitField::SupplyState) = kSupplied;
+      UnitData(unit, UnitField::SupplyState) = kSupplied;
     }
     return source;
   }
   if (const int s = CarriedSupplyUnit(unit); s > 0) {
     SupplySourceUnit = static_cast<int16_t>(s);
     source = s;
-    F(unit, UnitField::SupplyState) = kSupplied;
+    UnitData(unit, UnitField::SupplyState) = kSupplied;
   }
 
   const int16_t savedUnit = CurUnit, savedOverlay = OverlayKind, savedLayer = AirLayerOn;
@@ -163,19 +161,19 @@ int FindSupplySource(int unit, int& source) {
     for (int r = r0; r <= r1; ++r) {
       const int value = ReachAt(c, r);
       const int head = HexGroundUnit(c, r);
-      if (value < 1 || value > reach || head == 0 || F(head, UnitField::Side) != CurSide) continue;
+      if (value < 1 || value > reach || head == 0 || UnitData(head, UnitField::Side) != CurSide) continue;
       WalkStack(head, [&](int k) {
         int candidate = 0;
         if (naval)
-          candidate = (k != unit && F(k, UnitField::Class) == kClassSupply) ? k : CarriedSupplyUnit(k);
+          candidate = (k != unit && UnitData(k, UnitField::Class) == kClassSupply) ? k : CarriedSupplyUnit(k);
         else if (k != unit && IsSupplyUnit(k))
           candidate = k;
-        if (candidate > 0 && F(candidate, UnitField::Fuel) >= bestFuel) {
-          bestFuel = F(candidate, UnitField::Fuel);
+        if (candidate > 0 && UnitData(candidate, UnitField::Fuel) >= bestFuel) {
+          bestFuel = UnitData(candidate, UnitField::Fuel);
           source = candidate;
         }
-        if (F(k, UnitField::Class) == kClassFactory && F(k, UnitField::Cost) >= bestFactory) {
-          bestFactory = F(k, UnitField::Cost);
+        if (UnitData(k, UnitField::Class) == kClassFactory && UnitData(k, UnitField::Cost) >= bestFactory) {
+          bestFactory = UnitData(k, UnitField::Cost);
           factory = k;
         }
       });
@@ -185,18 +183,18 @@ int FindSupplySource(int unit, int& source) {
   AirLayerOn = savedLayer;
   if (TurnNumber <= 1) return source;
 
-  if (source > 0 && F(source, UnitField::Fuel) == 0 && F(source, UnitField::Ammo) == 0) source = 0;
+  if (source > 0 && UnitData(source, UnitField::Fuel) == 0 && UnitData(source, UnitField::Ammo) == 0) source = 0;
   if (source == 0) {
-    F(unit, UnitField::SupplyState) = -1;
+    UnitData(unit, UnitField::SupplyState) = -1;
   } else {
-    F(unit, UnitField::SupplyState) =
-        static_cast<int16_t>(ReachAt(F(source, UnitField::Col), F(source, UnitField::Row)));
+    UnitData(unit, UnitField::SupplyState) =
+        static_cast<int16_t>(ReachAt(UnitData(source, UnitField::Col), UnitData(source, UnitField::Row)));
     SupplySourceUnit = static_cast<int16_t>(source);
   }
   if (PrestigeProduction == 2) {
-    const int nation = F(unit, UnitField::Nation);
+    const int nation = UnitData(unit, UnitField::Nation);
     PurchasedUnit = static_cast<int16_t>(factory);
-    if (Prestige.InBounds(nation)) Prestige(nation) = factory > 0 ? F(factory, UnitField::Cost) : 0;
+    if (Prestige.InBounds(nation)) Prestige(nation) = factory > 0 ? UnitData(factory, UnitField::Cost) : 0;
   }
   return source;
 }

@@ -38,13 +38,11 @@ constexpr int kDebugMode = 13;
 constexpr int kCappedMaxStrength = 15;
 constexpr int kVeteranExperience = 200;
 
-int16_t& F(int u, UnitField f) { return UnitData(u, f); }
-
 bool HumanNation(int nation) { return !NationAI.InBounds(nation) || NationAI(nation) == 0; }
 bool ComputerNation(int nation) { return NationAI.InBounds(nation) && NationAI(nation) > 0; }
 
 bool BuildUnit(int u) {
-  const int eqp = F(u, UnitField::Equipment);
+  const int eqp = UnitData(u, UnitField::Equipment);
   return eqp == BuildEqp3 || eqp == BuildEqp4;
 }
 
@@ -52,24 +50,24 @@ bool EnemyZoneAt(int col, int row) { return ZOCMap.InBounds(0, col, row) && ZOCM
 
 // One chance in six to lose a factor out of supply; true when the unit was lost.
 bool OutOfSupplyLoss(int u) {
-  if (SupplyRule <= 1 || F(u, UnitField::SupplyState) >= 0 || F(u, UnitField::TargetType) >= kTargetAir ||
-      F(u, UnitField::MapPresence) <= -1 || F(u, UnitField::Equipment) == UprisingEqp)
+  if (SupplyRule <= 1 || UnitData(u, UnitField::SupplyState) >= 0 || UnitData(u, UnitField::TargetType) >= kTargetAir ||
+      UnitData(u, UnitField::MapPresence) <= -1 || UnitData(u, UnitField::Equipment) == UprisingEqp)
     return false;
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
-  if (F(u, UnitField::Strength) <= 1 && !EnemyZoneAt(col, row)) return false;
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  if (UnitData(u, UnitField::Strength) <= 1 && !EnemyZoneAt(col, row)) return false;
   if (Roll(6) != 1) return false;
   SetPhaseCaption("Unit # " + CStr(u) + " Out of Supply.\rLoses 1 factor.");
-  --F(u, UnitField::Strength);
+  --UnitData(u, UnitField::Strength);
   Center_Hex(col, row);
   Pause(100);
-  if (F(u, UnitField::Strength) >= 1) return false;
+  if (UnitData(u, UnitField::Strength) >= 1) return false;
   SetPhaseCaption("Unit #" + CStr(u) + " Out of Supply. Lost");
   EliminateUnit(u);
   return true;
 }
 
 void GainExperience(int u) {
-  int16_t& experience = F(u, UnitField::Experience);
+  int16_t& experience = UnitData(u, UnitField::Experience);
   if (experience < 0) {
     experience = static_cast<int16_t>(std::min(experience + 50, 0));
     return;
@@ -78,8 +76,8 @@ void GainExperience(int u) {
 }
 
 void Announce(int u, const std::string& text) {
-  if (SideIsComputer(F(u, UnitField::Side))) return;
-  ShowActionHex(F(u, UnitField::Col), F(u, UnitField::Row));
+  if (SideIsComputer(UnitData(u, UnitField::Side))) return;
+  ShowActionHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
   DialogMode = 0;
   NewsKind = 0;
   NewsFlash(text);
@@ -87,30 +85,30 @@ void Announce(int u, const std::string& text) {
 
 // Veteran infantry may learn to march faster or to scout further.
 void VeteranGains(int u) {
-  if (F(u, UnitField::Class) != kClassInfantry || F(u, UnitField::Experience) <= kVeteranExperience) return;
-  const int rate = F(u, UnitField::MoveRate);
-  if (rate < 3 && F(u, UnitField::MoveMode) == kMoveModeLeg && Roll(6) == 1) {
+  if (UnitData(u, UnitField::Class) != kClassInfantry || UnitData(u, UnitField::Experience) <= kVeteranExperience) return;
+  const int rate = UnitData(u, UnitField::MoveRate);
+  if (rate < 3 && UnitData(u, UnitField::MoveMode) == kMoveModeLeg && Roll(6) == 1) {
     Announce(u, "Unit # " + CStr(u) + " March value improved from " + CStr(rate) + " to " + CStr(rate + 1) + ".");
-    F(u, UnitField::MoveRate) = static_cast<int16_t>(rate + 1);
+    UnitData(u, UnitField::MoveRate) = static_cast<int16_t>(rate + 1);
   }
-  const int recon = F(u, UnitField::SpottingRange);
+  const int recon = UnitData(u, UnitField::SpottingRange);
   if (recon == 1 && Roll(6) == 1) {
     Announce(u, "Unit # " + CStr(u) + " recon value improved from " + CStr(recon) + " to " + CStr(recon + 1) + ".");
-    F(u, UnitField::SpottingRange) = static_cast<int16_t>(recon + 1);
+    UnitData(u, UnitField::SpottingRange) = static_cast<int16_t>(recon + 1);
   }
 }
 
 void Restore(int u) {
-  if (F(u, UnitField::Class) < kClassGroundTransport && F(u, UnitField::Mounted) == 1) F(u, UnitField::Mounted) = 0;
-  int16_t& maxStrength = F(u, UnitField::MaxStrength);
+  if (UnitData(u, UnitField::Class) < kClassGroundTransport && UnitData(u, UnitField::Mounted) == 1) UnitData(u, UnitField::Mounted) = 0;
+  int16_t& maxStrength = UnitData(u, UnitField::MaxStrength);
   if (maxStrength > 9) {
-    const int experience = F(u, UnitField::Experience);
+    const int experience = UnitData(u, UnitField::Experience);
     maxStrength = static_cast<int16_t>(experience > 0 ? 10 + experience / 100 : 10);
   }
   if (maxStrength > kCappedMaxStrength) maxStrength = kCappedMaxStrength;
-  F(u, UnitField::Suppressed) = 0;
-  if (F(u, UnitField::Fuel) < 0) F(u, UnitField::Fuel) = 0;
-  if (F(u, UnitField::Moved) == kMovedNoGoal) F(u, UnitField::Moved) = kNotMoved;
+  UnitData(u, UnitField::Suppressed) = 0;
+  if (UnitData(u, UnitField::Fuel) < 0) UnitData(u, UnitField::Fuel) = 0;
+  if (UnitData(u, UnitField::Moved) == kMovedNoGoal) UnitData(u, UnitField::Moved) = kNotMoved;
 }
 
 // Tenths of entrenchment a unit of the class gains a turn under the standard combat
@@ -139,18 +137,18 @@ int EntrenchValue(int terrain, int k) {
 }
 
 void DigIn(int u) {
-  if (F(u, UnitField::TargetType) >= kTargetAir) return;
-  int16_t& entrenchment = F(u, UnitField::Entrenchment);
-  if (F(u, UnitField::Fired) == kFiredThisTurn || F(u, UnitField::MovesUsed) != 0) {
-    if (F(u, UnitField::Moved) == kMovedThisTurn) entrenchment = 0;
+  if (UnitData(u, UnitField::TargetType) >= kTargetAir) return;
+  int16_t& entrenchment = UnitData(u, UnitField::Entrenchment);
+  if (UnitData(u, UnitField::Fired) == kFiredThisTurn || UnitData(u, UnitField::MovesUsed) != 0) {
+    if (UnitData(u, UnitField::Moved) == kMovedThisTurn) entrenchment = 0;
     return;
   }
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   const int terrain = OnMap(col, row) ? HexLayers(col, row, 0) : 0;
   const int gain = EntrenchValue(terrain, 0), limit = EntrenchValue(terrain, 1);
   int value = entrenchment;
   if (CombatSystem == 0)
-    value += ClassDigBonus(F(u, UnitField::Class));
+    value += ClassDigBonus(UnitData(u, UnitField::Class));
   else
     value += 10 / (value / 10 + 1);
   value += gain;
@@ -166,9 +164,9 @@ bool ReservesLeft(int owner) {
 }
 
 void ResupplySurfaceUnit(int u) {
-  if (F(u, UnitField::Fired) == kFiredThisTurn || F(u, UnitField::MovesUsed) != 0) return;
-  if (F(u, UnitField::Fuel) >= F(u, UnitField::MaxFuel) && F(u, UnitField::Ammo) >= F(u, UnitField::MaxAmmo)) return;
-  if (F(u, UnitField::MoveMode) == kMoveModeNaval) {
+  if (UnitData(u, UnitField::Fired) == kFiredThisTurn || UnitData(u, UnitField::MovesUsed) != 0) return;
+  if (UnitData(u, UnitField::Fuel) >= UnitData(u, UnitField::MaxFuel) && UnitData(u, UnitField::Ammo) >= UnitData(u, UnitField::MaxAmmo)) return;
+  if (UnitData(u, UnitField::MoveMode) == kMoveModeNaval) {
     int16_t supplied = 0;
     CheckUnitSupply(supplied);
     if (supplied == 1) SupplyUnit(0);
@@ -181,8 +179,8 @@ void ResupplySurfaceUnit(int u) {
       break;
     case 2:
     case 3: {
-      const int owner = PrestigeProduction == 0 ? CurSide : F(u, UnitField::Nation);
-      if (F(u, UnitField::SupplyState) >= 0 && ReservesLeft(owner)) SupplyUnit(0);
+      const int owner = PrestigeProduction == 0 ? CurSide : UnitData(u, UnitField::Nation);
+      if (UnitData(u, UnitField::SupplyState) >= 0 && ReservesLeft(owner)) SupplyUnit(0);
       break;
     }
     default:
@@ -193,12 +191,12 @@ void ResupplySurfaceUnit(int u) {
 // An aircraft on a hex with an allied carrier: lands on it when it has room, or is
 // refuelled there; true when its upkeep ends here.
 bool CarrierLanding(int u, int distance) {
-  const int cls = F(u, UnitField::Class);
+  const int cls = UnitData(u, UnitField::Class);
   if (distance <= 1 || (cls != kClassFighter && cls != kClassTacticalBomber)) return false;
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   int carrier = 0;
-  const int toCarrier = NearestCarrierWithRoom(F(u, UnitField::Side), col, row, carrier);
-  const bool short_of_fuel = F(u, UnitField::Fuel) < F(u, UnitField::MoveRate);
+  const int toCarrier = NearestCarrierWithRoom(UnitData(u, UnitField::Side), col, row, carrier);
+  const bool short_of_fuel = UnitData(u, UnitField::Fuel) < UnitData(u, UnitField::MoveRate);
   if (toCarrier == 0) {
     if (cls == kClassTacticalBomber || short_of_fuel) {
       LandAircraftOnCarrier(u, carrier);
@@ -208,10 +206,10 @@ bool CarrierLanding(int u, int distance) {
   }
   bool refuelled = false;
   WalkStack(HexGroundUnit(col, row), [&](int k) {
-    if (F(k, UnitField::Class) != kClassCarrier || !IsAllied(F(k, UnitField::Nation), F(u, UnitField::Nation)))
+    if (UnitData(k, UnitField::Class) != kClassCarrier || !IsAllied(UnitData(k, UnitField::Nation), UnitData(u, UnitField::Nation)))
       return true;
     if (short_of_fuel) {
-      F(u, UnitField::Fuel) = F(u, UnitField::MoveRate);
+      UnitData(u, UnitField::Fuel) = UnitData(u, UnitField::MoveRate);
       refuelled = true;
     }
     return false;
@@ -220,17 +218,17 @@ bool CarrierLanding(int u, int distance) {
 }
 
 void AircraftUpkeep(int u) {
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   int entry = 0;
   const int distance = NearestOwnAirfield(col, row, entry);
   if (CarrierLanding(u, distance)) return;
-  int16_t& fuel = F(u, UnitField::Fuel);
-  const int rate = F(u, UnitField::MoveRate);
-  const bool unmoved = F(u, UnitField::Moved) == kNotMoved;
-  const bool fired = F(u, UnitField::Fired) == kFiredThisTurn;
+  int16_t& fuel = UnitData(u, UnitField::Fuel);
+  const int rate = UnitData(u, UnitField::MoveRate);
+  const bool unmoved = UnitData(u, UnitField::Moved) == kNotMoved;
+  const bool fired = UnitData(u, UnitField::Fired) == kFiredThisTurn;
   if (distance < 2) {
     if (unmoved && fired) fuel = static_cast<int16_t>(fuel - rate);
-    const bool lacking = fuel < F(u, UnitField::MaxFuel) || F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo);
+    const bool lacking = fuel < UnitData(u, UnitField::MaxFuel) || UnitData(u, UnitField::Ammo) < UnitData(u, UnitField::MaxAmmo);
     if (lacking && entry > 0 && AirfieldTable.InBounds(entry, FieldNumber(AirfieldField::Row))) {
       const int hc = AirfieldTable(entry, AirfieldField::Col), hr = AirfieldTable(entry, AirfieldField::Row);
       const int value = SupplyMap.InBounds(hc, hr) ? SupplyMap(hc, hr) : 0;
@@ -238,7 +236,7 @@ void AircraftUpkeep(int u) {
         // A cut-off airfield keeps its aircraft flying, but only just.
         ShowActionHex(hc, hr);
         if (fuel < rate) fuel = static_cast<int16_t>(rate);
-        if (F(u, UnitField::Ammo) == 0) F(u, UnitField::Ammo) = 1;
+        if (UnitData(u, UnitField::Ammo) == 0) UnitData(u, UnitField::Ammo) = 1;
       } else {
         ReadBombDamage(hc, hr);
         if (BombDamage < 200) SupplyUnit(0);
@@ -248,7 +246,7 @@ void AircraftUpkeep(int u) {
     fuel = static_cast<int16_t>(fuel - (fired ? rate : rate / 2));
   }
   if (fuel < 1 && distance < 2) fuel = 1;
-  if (F(u, UnitField::MoveMode) != kMoveModeAir || fuel >= 1) return;
+  if (UnitData(u, UnitField::MoveMode) != kMoveModeAir || fuel >= 1) return;
   if (DebugLevel == kDebugMode) {
     AirLayerOn = -1;
     ShowMessageWindow(platform::basic::Str(u) + " has run out of fuel !", true);
@@ -258,9 +256,9 @@ void AircraftUpkeep(int u) {
 }
 
 void CaptureUpkeep(int u) {
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   if (!OnMap(col, row)) return;
-  const int owner = HexOwner(col, row, 0), nation = F(u, UnitField::Nation);
+  const int owner = HexOwner(col, row, 0), nation = UnitData(u, UnitField::Nation);
   if (owner == 0) return;
   const bool truceTable = TruceTurn.InBounds(owner, nation) && TruceTurn.InBounds(nation, owner);
   if (IsAtWar(owner, nation) && truceTable) TruceTurn(nation, owner) = TruceTurn(owner, nation) = 0;
@@ -275,20 +273,20 @@ void CaptureUpkeep(int u) {
 
 // The steps of a living unit of the side to move; a unit lost on the way gets no more.
 void SideUnitUpkeep(int u) {
-  if (BuildUnit(u)) F(u, UnitField::Ammo) = 1;
+  if (BuildUnit(u)) UnitData(u, UnitField::Ammo) = 1;
   if (OutOfSupplyLoss(u)) return;
   GainExperience(u);
   VeteranGains(u);
-  for (int d = 1; d <= 6; ++d) F(u, AttackTallyField(d)) = 0;
-  if (ScenarioType == 2 && F(u, UnitField::MapPresence) == kOffMapAboard) {
-    SectorCol = static_cast<int16_t>(F(u, UnitField::Col) / std::max<int>(SectorWidth, 1));
-    SectorRow = static_cast<int16_t>(F(u, UnitField::Row) / std::max<int>(SectorHeight, 1));
+  for (int d = 1; d <= 6; ++d) UnitData(u, AttackTallyField(d)) = 0;
+  if (ScenarioType == 2 && UnitData(u, UnitField::MapPresence) == kOffMapAboard) {
+    SectorCol = static_cast<int16_t>(UnitData(u, UnitField::Col) / std::max<int>(SectorWidth, 1));
+    SectorRow = static_cast<int16_t>(UnitData(u, UnitField::Row) / std::max<int>(SectorHeight, 1));
     LoadMapSector();
   }
-  if (F(u, UnitField::EntryTurn) > TurnNumber || F(u, UnitField::MapPresence) <= -1) return;
+  if (UnitData(u, UnitField::EntryTurn) > TurnNumber || UnitData(u, UnitField::MapPresence) <= -1) return;
   Restore(u);
   DigIn(u);
-  if (F(u, UnitField::StackLayer) == kLayerSurface) {
+  if (UnitData(u, UnitField::StackLayer) == kLayerSurface) {
     ResupplySurfaceUnit(u);
     CaptureUpkeep(u);
   } else {
@@ -301,19 +299,19 @@ void SideUnitUpkeep(int u) {
 void EndTurnUnitUpkeep() {
   const int u = CurUnit;
   if (!IsUnit(u)) return;
-  const bool idleComputerDepot = F(u, UnitField::Class) == kClassSupply && F(u, UnitField::Moved) == kNotMoved &&
-                                 ComputerNation(F(u, UnitField::Nation));
+  const bool idleComputerDepot = UnitData(u, UnitField::Class) == kClassSupply && UnitData(u, UnitField::Moved) == kNotMoved &&
+                                 ComputerNation(UnitData(u, UnitField::Nation));
   if (!idleComputerDepot) {
-    F(u, UnitField::Spotted) = kNotSpotted;
-    if (F(u, UnitField::Moved) == kMovedLeftToPlayer) F(u, UnitField::Moved) = kNotMoved;
-    if (F(u, UnitField::Fired) == kMovedLeftToPlayer) F(u, UnitField::Fired) = kNotFired;
-    if (HumanNation(F(u, UnitField::Nation)) && F(u, UnitField::Orders) < 10) F(u, UnitField::Orders) = kOrdersNone;
-    if (F(u, UnitField::Side) == CurSide && F(u, UnitField::Strength) > 0) SideUnitUpkeep(u);
+    UnitData(u, UnitField::Spotted) = kNotSpotted;
+    if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer) UnitData(u, UnitField::Moved) = kNotMoved;
+    if (UnitData(u, UnitField::Fired) == kMovedLeftToPlayer) UnitData(u, UnitField::Fired) = kNotFired;
+    if (HumanNation(UnitData(u, UnitField::Nation)) && UnitData(u, UnitField::Orders) < 10) UnitData(u, UnitField::Orders) = kOrdersNone;
+    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::Strength) > 0) SideUnitUpkeep(u);
   }
-  F(u, UnitField::Moved) = kNotMoved;
-  F(u, UnitField::Fired) = kNotFired;
-  const int used = F(u, UnitField::MovesUsed);
-  if (used > 0 && used <= F(u, UnitField::MoveRate)) F(u, UnitField::MovesUsed) = 0;
+  UnitData(u, UnitField::Moved) = kNotMoved;
+  UnitData(u, UnitField::Fired) = kNotFired;
+  const int used = UnitData(u, UnitField::MovesUsed);
+  if (used > 0 && used <= UnitData(u, UnitField::MoveRate)) UnitData(u, UnitField::MovesUsed) = 0;
 }
 
 }  // namespace game

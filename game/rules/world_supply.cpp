@@ -31,8 +31,6 @@ constexpr int kSupplyMoveMode = 2;
 constexpr int kSuppliedOutright = 50;  // a supply state up to this needs no flood
 constexpr int kReadBackDone = 99;
 
-int16_t& F(int u, UnitField f) { return UnitData(u, f); }
-
 bool Zoc(int c, int r) { return ZOCMap.InBounds(0, c, r) && ZOCMap(0, c, r) == 1; }
 
 bool ImpassableForSupply(int terrain) {
@@ -44,12 +42,12 @@ bool ImpassableForSupply(int terrain) {
 // window coordinates and the window loaded. Sector columns wrap around the world.
 void UnitSector(int u, int& sc, int& sr) {
   const int width = std::max<int>(SectorWidth, 1), height = std::max<int>(SectorHeight, 1);
-  if (F(u, UnitField::MapPresence) == kOffMapAboard) {
-    sc = F(u, UnitField::Col) / width;
-    sr = F(u, UnitField::Row) / height;
+  if (UnitData(u, UnitField::MapPresence) == kOffMapAboard) {
+    sc = UnitData(u, UnitField::Col) / width;
+    sr = UnitData(u, UnitField::Row) / height;
   } else {
-    sc = F(u, UnitField::Col) / width + SectorCol;
-    sr = F(u, UnitField::Row) / height + SectorRow;
+    sc = UnitData(u, UnitField::Col) / width + SectorCol;
+    sr = UnitData(u, UnitField::Row) / height + SectorRow;
   }
   if (sc > SectorsAcross) sc -= SectorsAcross + 1;
   if (sr > SectorsDown) sr = SectorsDown;
@@ -71,7 +69,7 @@ void MarkWorldBlocks() {
     for (int r = 0; r <= MapMaxRow; ++r) {
       int16_t value = kUnreached;
       const int head = HexGroundUnit(c, r);
-      const bool alliedHead = head > 0 && IsAllied(F(head, UnitField::Nation), CurNation);
+      const bool alliedHead = head > 0 && IsAllied(UnitData(head, UnitField::Nation), CurNation);
       if (ImpassableForSupply(HexLayers(c, r, 0))) value = kBlocked;
       if (head > 0 && !alliedHead) value = kBlocked;
       if (Zoc(c, r) && !alliedHead) value = kBlocked;
@@ -101,13 +99,13 @@ void PrepareWindow(int wc, int wr) {
 // better than what it has; those now supplied need no trace of their own.
 void ReadBack(std::vector<uint8_t>& done) {
   for (int k = 1; k <= UnitCount; ++k) {
-    if (F(k, UnitField::Side) != CurSide || F(k, UnitField::Strength) <= 0 || F(k, UnitField::MapPresence) <= -1)
+    if (UnitData(k, UnitField::Side) != CurSide || UnitData(k, UnitField::Strength) <= 0 || UnitData(k, UnitField::MapPresence) <= -1)
       continue;
-    const int c = F(k, UnitField::Col), r = F(k, UnitField::Row);
+    const int c = UnitData(k, UnitField::Col), r = UnitData(k, UnitField::Row);
     if (!OnMap(c, r)) continue;
     const int z = SupplyMap(c, r);
     if (z <= 0) continue;
-    int16_t& state = F(k, UnitField::SupplyState);
+    int16_t& state = UnitData(k, UnitField::SupplyState);
     if (state < 0 || state > z) state = static_cast<int16_t>(z);
     if (state >= 1 && state <= kReadBackDone) done[static_cast<size_t>(k)] = 1;
   }
@@ -116,11 +114,11 @@ void ReadBack(std::vector<uint8_t>& done) {
 void TraceWindow(std::vector<uint8_t>& done) {
   for (CurUnit = 1; CurUnit <= UnitCount; ++CurUnit) {
     const int u = CurUnit;
-    if (F(u, UnitField::Side) != CurSide || F(u, UnitField::MapPresence) <= -1 || F(u, UnitField::Strength) <= 0)
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::MapPresence) <= -1 || UnitData(u, UnitField::Strength) <= 0)
       continue;
-    const int mode = F(u, UnitField::MoveMode);
+    const int mode = UnitData(u, UnitField::MoveMode);
     if (mode == kMoveModeAir || mode == kMoveModeNaval) {
-      F(u, UnitField::SupplyState) = kSupplied;
+      UnitData(u, UnitField::SupplyState) = kSupplied;
       continue;
     }
     if (done[static_cast<size_t>(u)] != 0) continue;
@@ -136,13 +134,13 @@ void SetUnitSupply() {
   std::vector<uint8_t> visited(static_cast<size_t>((SectorsAcross + 1) * (SectorsDown + 1)), 0);
   std::vector<uint8_t> done(static_cast<size_t>(UnitCount) + 1, 0);
   for (int u = 1; u <= UnitCount; ++u) {
-    const int state = F(u, UnitField::SupplyState);
-    if (F(u, UnitField::MaxStrength) == 1 || (state >= 0 && state <= 49)) done[static_cast<size_t>(u)] = 1;
+    const int state = UnitData(u, UnitField::SupplyState);
+    if (UnitData(u, UnitField::MaxStrength) == 1 || (state >= 0 && state <= 49)) done[static_cast<size_t>(u)] = 1;
   }
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Side) != CurSide || done[static_cast<size_t>(u)] != 0 ||
-        F(u, UnitField::EntryTurn) > TurnNumber || F(u, UnitField::Strength) <= 0 ||
-        F(u, UnitField::SupplyState) >= 0 || F(u, UnitField::MapPresence) == kCarried)
+    if (UnitData(u, UnitField::Side) != CurSide || done[static_cast<size_t>(u)] != 0 ||
+        UnitData(u, UnitField::EntryTurn) > TurnNumber || UnitData(u, UnitField::Strength) <= 0 ||
+        UnitData(u, UnitField::SupplyState) >= 0 || UnitData(u, UnitField::MapPresence) == kCarried)
       continue;
     int sc = 0, sr = 0, wc = 0, wr = 0;
     UnitSector(u, sc, sr);
@@ -162,13 +160,13 @@ void SetUnitSupply() {
 void ExtendSupplySecondary() {
   const int u = CurUnit;
   if (!IsUnit(u)) return;
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   if (!OnMap(col, row)) return;
   if (HexOwner(col, row, 1) > 1) {
     const int obj = ObjectiveAtHex(col, row);
-    if (ObjectiveSupplied.InBounds(obj) && ObjectiveSupplied(obj) != 0) F(u, UnitField::SupplyState) = kSupplied;
+    if (ObjectiveSupplied.InBounds(obj) && ObjectiveSupplied(obj) != 0) UnitData(u, UnitField::SupplyState) = kSupplied;
   }
-  const int state = F(u, UnitField::SupplyState);
+  const int state = UnitData(u, UnitField::SupplyState);
   if (state >= 0 && state <= kSuppliedOutright) return;
   if (!SupplyMap.InBounds(MapMaxCol, MapMaxRow)) MarkWorldBlocks();
 
