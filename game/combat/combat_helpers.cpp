@@ -39,6 +39,27 @@ int ClassRange(int firing_class, int target_class) {
                                                                : 255;
 }
 
+int AltitudeTerm(int mission, int weather_mod) {
+  switch (mission) {
+    case 1:
+    case 5: return weather_mod - 2;
+    case 3: return weather_mod + 2;
+    case 4: return weather_mod + 4;
+    default: return weather_mod;
+  }
+}
+
+void RollShots(int n, int diff, bool bombard, float& hits, float& suppressions) {
+  for (int i = 0; i < n; ++i) {
+    const int score = Roll(20) + diff;
+    if (score > (bombard ? 18 : 12)) {
+      hits += 1;
+    } else if (score >= 11) {
+      suppressions += 1;
+    }
+  }
+}
+
 int SurpriseClassFactor(int unit_class) {
   if (unit_class == kClassInfantry) return 3;
   if (unit_class == kClassTank || unit_class == kClassFortification || unit_class == kClassTacticalBomber) return 1;

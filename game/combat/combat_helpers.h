@@ -43,6 +43,12 @@ inline int CappedStars(int unit) { return std::min(Stars(unit), 5); }
 // Compression of a fire difference: above 4 each further point counts two fifths.
 inline int CompressDifference(int d) { return d > 4 ? 4 + ((d - 4) * 2) / 5 : d; }
 
+// The weather modifier with a level bomber's altitude term for its mission: low and
+// torpedo runs (1, 5) -2, the higher altitudes 3 and 4 +2 and +4.
+int AltitudeTerm(int mission, int weather_mod);
+// Rolls n shots at a difference: a bombardment hits above 18, direct fire above 12, and
+// either suppresses from 11; adds them to the counters.
+void RollShots(int n, int diff, bool bombard, float& hits, float& suppressions);
 // How easily a class is surprised: 3 for infantry, 1 for tanks, fortifications and
 // tactical bombers, else 2.
 int SurpriseClassFactor(int unit_class);

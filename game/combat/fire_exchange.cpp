@@ -28,17 +28,6 @@ using platform::basic::Str;
 
 constexpr int32_t kRed = 255;
 
-// The altitude term of a level bomber's mission type.
-int AltitudeTerm(int mission, int weather_mod) {
-  switch (mission) {
-    case 1:
-    case 5: return weather_mod - 2;
-    case 3: return weather_mod + 2;
-    case 4: return weather_mod + 4;
-    default: return weather_mod;
-  }
-}
-
 // Weather counts for defence at range, or between layers at distance 0 or 1.
 bool WeatherCounts(const AttackWork& w) {
   if (w.distance < 0 || w.distance > 1) return true;
@@ -56,20 +45,7 @@ struct Counters {
 void RealShots(int x, int y, float n, int diff, Counters on_y, bool keep_ammo) {
   const int shots = Round(n);
   const bool bombard = FireTypeOf(ClassOf(x), ClassOf(y)) == -1;
-  for (int i = 0; i < shots; ++i) {
-    const int r = Roll(20) + diff;
-    if (bombard) {
-      if (r > 18) {
-        on_y.hits += 1;
-      } else if (r >= 11) {
-        on_y.supp += 1;
-      }
-    } else if (r > 12) {
-      on_y.hits += 1;
-    } else if (r >= 11) {
-      on_y.supp += 1;
-    }
-  }
+  RollShots(shots, diff, bombard, on_y.hits, on_y.supp);
   if (!keep_ammo) Add(x, UnitField::Ammo, -1);
   if (UnitCombatTally.InBounds(x)) UnitCombatTally(x) = platform::basic::ToInt16(UnitCombatTally(x) + on_y.hits);
   const int xc = U(x, UnitField::Col), xr = U(x, UnitField::Row);

@@ -52,6 +52,7 @@ void CalcAttackLosses(int firer, int target, float& hits, float& suppressions, i
   }
   int w = SkyBad(CurWeather) ? 3 : 0;
   if (ClassOf(target) == kClassLevelBomber) {
+    // Unlike the attack exchange, a torpedo run (mission 5) flies no lower here.
     switch (U(target, UnitField::Mission)) {
       case 1: w -= 2; break;
       case 3: w += 2; break;
@@ -105,20 +106,7 @@ void CalcAttackLosses(int firer, int target, float& hits, float& suppressions, i
 
   if (real) {
     const int shots = strength > 0 ? static_cast<int>(strength) : 0;
-    for (int i = 0; i < shots; ++i) {
-      const int score = Roll(20) + r;
-      if (artillery) {
-        if (score > 18) {
-          hits += 1;
-        } else if (score >= 11) {
-          suppressions += 1;
-        }
-      } else if (score > 12) {
-        hits += 1;
-      } else if (score >= 11) {
-        suppressions += 1;
-      }
-    }
+    RollShots(shots, r, artillery, hits, suppressions);
     Add(firer, UnitField::Ammo, -1);
     if (UnitCombatTally.InBounds(firer))
       UnitCombatTally(firer) = platform::basic::ToInt16(UnitCombatTally(firer) + hits);

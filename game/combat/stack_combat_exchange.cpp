@@ -33,24 +33,6 @@ using platform::basic::Str;
 
 constexpr int32_t kRed = 255;
 
-// Adds the rolled shots of one side to a pair of counters.
-void Shots(int n, int diff, bool bombard, float& hits, float& supp) {
-  for (int i = 0; i < n; ++i) {
-    const int score = Roll(20) + diff;
-    if (bombard) {
-      if (score > 18) {
-        hits += 1;
-      } else if (score >= 11) {
-        supp += 1;
-      }
-    } else if (score > 12) {
-      hits += 1;
-    } else if (score >= 11) {
-      supp += 1;
-    }
-  }
-}
-
 std::string UnitLabel(int unit) { return TrimRecordString(ReadUnitName(unit)) + " # " + CStr(unit); }
 
 }  // namespace
@@ -65,15 +47,7 @@ void ResolveCombat(int shooter, int target, int& status) {
     GroundCondition = static_cast<uint8_t>(CurWeather / 8);
     if (SkyBad(CurWeather)) w = 3;
   }
-  if (sc == kClassLevelBomber) {
-    switch (U(s, UnitField::Mission)) {
-      case 1:
-      case 5: w -= 2; break;
-      case 3: w += 2; break;
-      case 4: w += 4; break;
-      default: break;
-    }
-  }
+  if (sc == kClassLevelBomber) w = AltitudeTerm(U(s, UnitField::Mission), w);
 
   const int distance = UnitDistance(s, t);
   // A class that cannot attack the shooter's class returns fire only when adjacent,
@@ -205,12 +179,12 @@ void ResolveCombat(int shooter, int target, int& status) {
   }
 
   // The shot, then the return fire, which only feeds the counts below.
-  Shots(1, CompressDifference(s_att - t_def), FireTypeOf(sc, tc) == -1, t_hits, t_supp);
+  RollShots(1, CompressDifference(s_att - t_def), FireTypeOf(sc, tc) == -1, t_hits, t_supp);
   t_worth -= t_hits;
   if (TargetTypeOf(t) == kTargetNaval) t_supp = 0;
   if (t_worth - t_supp > 0 && t_att > 0 && distance <= range) {
     const int n = Round(t_worth - U(t, UnitField::Suppressed) - t_supp);
-    Shots(n, CompressDifference(t_att - s_def), FireTypeOf(tc, sc) == -1, s_hits, s_supp);
+    RollShots(n, CompressDifference(t_att - s_def), FireTypeOf(tc, sc) == -1, s_hits, s_supp);
   }
 
   SetPhaseCaptionColour(0);
