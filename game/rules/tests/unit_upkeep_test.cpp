@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/question_window.h"
 #include "game/rules/tests/supply_fixture.h"
 #include "game/view/map_view.h"
 #include "game/world/work_files.h"
@@ -272,6 +273,11 @@ TEST_F(Upkeep, AGroundUnitCapturesTheHexItEndsOn) {
     HexOwner(5, 3, 0) = static_cast<uint8_t>(c.owner);
     TruceTurn(1, c.owner) = TruceTurn(c.owner, 1) = static_cast<int16_t>(c.truce);
     const int u = AddGround(1, 5, 3);
+    // A person's unit on neutral land is asked whether to declare war: Yes.
+    session_.OnModal<Form13>([&](Form13& f) {
+      session_.MouseDown(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+      session_.MouseUp(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+    });
     Run(u);
     EXPECT_EQ(HexOwner(5, 3, 0), c.captured ? 1 : c.owner) << c.what;
     EXPECT_EQ(TruceTurn(1, c.owner), c.truceAfter) << c.what;
