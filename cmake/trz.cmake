@@ -18,8 +18,8 @@ function(trz_library name)
   trz_tests(${name} DEPS ${name} ${ARG_TEST_DEPS})
 endfunction()
 
-# trz_tests(<name> DEPS libs...): one test program from tests/*.cpp, each test case
-# run by ctest in its own process so that module-level state starts fresh.
+# trz_tests(<name> DEPS libs...): one test program from tests/*.cpp, registered with
+# trz_register_tests.
 function(trz_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
@@ -33,27 +33,35 @@ function(trz_tests name)
     TRZ_BINARY_DIR="${CMAKE_BINARY_DIR}"
     TRZ_INSTALL_DIR="${TRZ_INSTALL_DIR}"
     TRZ_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/test-tmp")
-  gtest_discover_tests(${name}_tests
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  trz_whole_run(${name}_tests)
+  trz_register_tests(${name}_tests)
 endfunction()
 
-# trz_whole_run(<test program>): one more ctest test that runs the whole program in
-# one process, in shuffled order, as the game runs one game after another: a test
-# that relies on globals left by an earlier one fails here.
-function(trz_whole_run target)
+# trz_register_tests(<test program>): ctest runs the whole program in one process, in
+# shuffled order, as the game runs one game after another: a case that relies on
+# globals left by an earlier one, or leaves some behind that break a later one, fails
+# here. One process per program keeps the sanitizers' start-up and the fixtures'
+# installations to one per program, which is most of the time a run per case costs.
+# With TRZ_TEST_EACH_CASE on, each case also runs in a process of its own (ctest -R
+# picks single cases then).
+option(TRZ_TEST_EACH_CASE "Also run every test case in a process of its own" OFF)
+function(trz_register_tests target)
+  set(environment "QT_QPA_PLATFORM=offscreen;UBSAN_OPTIONS=print_stacktrace=1")
   add_test(NAME ${target}.whole_shuffled
     COMMAND ${target} --gtest_shuffle --gtest_brief=1
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   set_tests_properties(${target}.whole_shuffled PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
-    TIMEOUT 1800
+    ENVIRONMENT "${environment}"
+    TIMEOUT 1800)
+  if(TRZ_TEST_EACH_CASE)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+      PROPERTIES ENVIRONMENT "${environment}")
     # The cases use the same folders when ctest runs them one by one, so the whole run
     # must not overlap them.
-    RUN_SERIAL TRUE)
+    set_tests_properties(${target}.whole_shuffled PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()
 
 # trz_program(<target> [DEPS libs...]): a program from main.cpp, placed in the
