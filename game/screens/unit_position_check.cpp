@@ -51,8 +51,21 @@ int& Depth() {
   return depth;
 }
 
+// Every finding of this run, counted, the first few kept: a game that the computer
+// plays unwatched mends silently, and these tell afterwards that it had to.
+int& FindingsCount() {
+  static int count = 0;
+  return count;
+}
+std::vector<std::string>& FirstFindings() {
+  static std::vector<std::string> first;
+  return first;
+}
+
 void Report(const std::string& text) {
   Reports().push_back(text);
+  ++FindingsCount();
+  if (FirstFindings().size() < 20) FirstFindings().push_back(text);
   if (PersonPlays()) ShowMessageBox(text);
 }
 
@@ -368,6 +381,8 @@ bool PersonPlays() {
 }
 
 const std::vector<std::string>& UnitCheckReports() { return Reports(); }
+int UnitCheckFindingsInRun() { return FindingsCount(); }
+const std::vector<std::string>& FirstUnitCheckFindingsInRun() { return FirstFindings(); }
 
 void ValidateUnits() {
   if (Depth() == 0) Reports().clear();

@@ -17,6 +17,10 @@ void ReDeploy();
 // The findings of the latest check (with those of the checks it ran nested), in the
 // order they were found. They are shown in message boxes only while a person plays.
 const std::vector<std::string>& UnitCheckReports();
+// How many findings every check of this run has made so far, and the first twenty of
+// them.
+int UnitCheckFindingsInRun();
+const std::vector<std::string>& FirstUnitCheckFindingsInRun();
 
 // True while at least one side is played by people: the check's reports wait for an
 // answer only then.

@@ -35,6 +35,30 @@ inline fs::path FreshInstallFolder() {
   return dir;
 }
 
+// A fresh installation folder for the running test that reads the generated sample
+// installation's data, scenarios and pictures (linked, not copied) and writes its own
+// files; the world's files, which a world game writes, are copied. Empty when the sample
+// has not been generated.
+inline fs::path SampleInstallFolder() {
+  const fs::path install = TRZ_INSTALL_DIR;
+  if (!fs::exists(install / "scenario" / "duel.scn")) return {};
+  const fs::path root = FreshInstallFolder();
+  for (const auto& entry : fs::directory_iterator(install)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory()) {
+      if (name == "sav" || name == "ai" || name == "history" || name == "temp")
+        fs::create_directories(root / name);
+      else if (name == "world" || name == "worldsectors" || name == "newsectors")
+        fs::copy(entry.path(), root / name, fs::copy_options::recursive);
+      else
+        fs::create_directory_symlink(entry.path(), root / name);
+    } else if (entry.is_regular_file() && (entry.status().permissions() & fs::perms::owner_exec) == fs::perms::none) {
+      fs::copy_file(entry.path(), root / name);
+    }
+  }
+  return root;
+}
+
 inline void WriteFile(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
