@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/combat/combat_records.h"
 #include "game/commands/orders.h"
 #include "game/opponent/ground_phases.h"
@@ -12,6 +15,7 @@
 #include "game/opponent/tests/opponent_fixture.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
+#include "platform/headless/session.h"
 
 namespace game::testing {
 
@@ -19,6 +23,23 @@ class GroundPhasesTest : public OpponentTest {
  protected:
   void SetUp() override {
     OpponentTest::SetUp();
+    World(std::vector<std::string>(9, std::string(9, '.')));
+  }
+  // A drawn map owned by nation 1, ready for the move executor and the phases.
+  static void World(const std::vector<std::string>& rows) {
+    DrawWorld(rows);
+    ResetOrders();
+    OwnAll(1);
+    SideIsAI.Redim(basic::Dim(0, SideCount));
+    RailPointsUsed.Redim(basic::Dim(0, NationCount));
+    NavalTransportAvailable.Redim(basic::Dim(0, SideCount));
+    NavalTransportInUse.Redim(basic::Dim(0, SideCount));
+    MoveBlockingUnit = 0;
+    AITargetUnit = 0;
+    AIDelay = 0;
+    NewsKind = 0;
+    StrategicViewOn = 0;
+    SelectedCol = SelectedRow = 0;
     ResetPhaseState();
   }
   static void ResetPhaseState() {
@@ -49,6 +70,7 @@ class GroundPhasesTest : public OpponentTest {
     EquipAvailCount = 0;
     EquipAvail.Redim(basic::Dim(0, 31), basic::Dim(0, 0));
   }
+  platform::headless::Session session_;
   static int16_t& Fld(int unit, UnitField field) { return UnitData(unit, field); }
   static Hex At(int unit) { return {UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)}; }
 };
