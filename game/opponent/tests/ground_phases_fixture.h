@@ -29,6 +29,8 @@ class GroundPhasesTest : public OpponentTest {
   static void World(const std::vector<std::string>& rows) {
     DrawWorld(rows);
     ResetOrders();
+    TurnNumber = 3;
+    CurUnit = 0;
     OwnAll(1);
     SideIsAI.Redim(basic::Dim(0, SideCount));
     RailPointsUsed.Redim(basic::Dim(0, NationCount));
