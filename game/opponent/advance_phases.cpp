@@ -23,7 +23,9 @@ constexpr int kGrabWindow = 6;             // force count around a grabbing unit
 
 bool AdvanceCandidate(int u) {
   if (F(u, UnitField::Nation) != CurNation || !OnTheMap(u) || !Alive(u)) return false;
-  if (F(u, UnitField::Moved) != kNotMoved || !GroundUnit(u) || F(u, UnitField::Class) == kClassArtillery) return false;
+  if (F(u, UnitField::Moved) != kNotMoved || !GroundUnit(u) ||
+      F(u, UnitField::Class) == kClassArtillery)
+    return false;
   return F(u, UnitField::MoveRate) > 1 && Feature(Col(u), Row(u)) == 0;
 }
 
@@ -51,8 +53,9 @@ void CloseOn(int u, int target) {
 }
 
 bool GrabCandidate(int u) {
-  return F(u, UnitField::Nation) == CurNation && F(u, UnitField::Moved) == kNotMoved && GroundUnit(u) &&
-         OnTheMap(u) && Alive(u) && F(u, UnitField::MoveRate) > 0 && F(u, UnitField::Class) != kClassArtillery;
+  return F(u, UnitField::Nation) == CurNation && F(u, UnitField::Moved) == kNotMoved &&
+         GroundUnit(u) && OnTheMap(u) && Alive(u) && F(u, UnitField::MoveRate) > 0 &&
+         F(u, UnitField::Class) != kClassArtillery;
 }
 
 int EnemiesAround(int u) {
@@ -128,7 +131,9 @@ void GrabObjectives() {
 
   AIPhaseCode = 22;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Nation) != CurNation || !Alive(u) || F(u, UnitField::EntryTurn) > TurnNumber) continue;
+    if (F(u, UnitField::Nation) != CurNation || !Alive(u) ||
+        F(u, UnitField::EntryTurn) > TurnNumber)
+      continue;
     if (!OnTheMap(u) || F(u, UnitField::Moved) != kNotMoved || !GroundUnit(u)) continue;
     if (F(u, UnitField::Class) == kClassArtillery || F(u, UnitField::MoveRate) <= 0) continue;
     const int layer = F(u, UnitField::StackLayer);

@@ -27,25 +27,33 @@ using namespace phases;
 
 namespace {
 
-constexpr int kOwnCityOrPort = 7;           // own home city or port on the land mass
-constexpr int kFreeOwnAirfield = 15;        // own airfield free for the unit
-constexpr int kSafeEnemyAirfield = 13;      // enemy airfield nobody can reach
-constexpr int kAirLandingType = 2;          // passenger type: landed at an airfield
-constexpr int kAirborneType = 3;            // passenger type: may also be dropped
-constexpr int kTakeOffFunds = 100;          // take-off near home needs more funds than this
-constexpr int kForceWindow = 8;             // forces around an airborne unit on an objective
-constexpr int kLandingWindow = 6;           // forces around a landing airfield
-constexpr int kAirfieldWindow = 3;          // enemy guns and fighters around an air-landing target
-constexpr int kCountAllClasses = 13;        // CountForcesNear kind that counts every class
+constexpr int kOwnCityOrPort = 7;       // own home city or port on the land mass
+constexpr int kFreeOwnAirfield = 15;    // own airfield free for the unit
+constexpr int kSafeEnemyAirfield = 13;  // enemy airfield nobody can reach
+constexpr int kAirLandingType = 2;      // passenger type: landed at an airfield
+constexpr int kAirborneType = 3;        // passenger type: may also be dropped
+constexpr int kTakeOffFunds = 100;      // take-off near home needs more funds than this
+constexpr int kForceWindow = 8;         // forces around an airborne unit on an objective
+constexpr int kLandingWindow = 6;       // forces around a landing airfield
+constexpr int kAirfieldWindow = 3;      // enemy guns and fighters around an air-landing target
+constexpr int kCountAllClasses = 13;    // CountForcesNear kind that counts every class
 constexpr int kBombedOut = 200;
-constexpr int kDropNear = 3;                // an objective this near ends the search
+constexpr int kDropNear = 3;  // an objective this near ends the search
 constexpr int kCloseToTarget = 6;
-constexpr int kFootMoveMode = 3;            // move mode of the drop hex test
+constexpr int kFootMoveMode = 3;  // move mode of the drop hex test
 
-bool OnAirfield(int col, int row) { return OnMap(col, row) && Terrain(col, row) == kTerrainAirfield; }
-bool OnAirfield(int u) { return OnAirfield(Col(u), Row(u)); }
-int ObjCol(int o) { return Objectives(o, ObjectiveField::Col); }
-int ObjRow(int o) { return Objectives(o, ObjectiveField::Row); }
+bool OnAirfield(int col, int row) {
+  return OnMap(col, row) && Terrain(col, row) == kTerrainAirfield;
+}
+bool OnAirfield(int u) {
+  return OnAirfield(Col(u), Row(u));
+}
+int ObjCol(int o) {
+  return Objectives(o, ObjectiveField::Col);
+}
+int ObjRow(int o) {
+  return Objectives(o, ObjectiveField::Row);
+}
 bool InEnemyZone(int u) {
   const int layer = F(u, UnitField::StackLayer);
   return ZOCMap.InBounds(layer, Col(u), Row(u)) && ZOCMap(layer, Col(u), Row(u)) != 0;
@@ -66,15 +74,20 @@ struct Forces {
 Forces CountAround(int col, int row, int radius, int kind) {
   Forces f;
   int c = col, r = row, enemyPower = 0, ownPower = 0;
-  CountForcesNear(c, r, f.enemyByClass, f.ownByClass, f.enemy, enemyPower, f.own, ownPower, radius, kind);
+  CountForcesNear(c, r, f.enemyByClass, f.ownByClass, f.enemy, enemyPower, f.own, ownPower, radius,
+                  kind);
   return f;
 }
-int EnemyOfClass(const Forces& f, int cls) { return f.enemyByClass.InBounds(cls) ? f.enemyByClass(cls) : 0; }
+int EnemyOfClass(const Forces& f, int cls) {
+  return f.enemyByClass.InBounds(cls) ? f.enemyByClass(cls) : 0;
+}
 
-// The fuel test of a flight. Without fuel bookkeeping (supply rules 0 and 1) and for a
-// unit in supply under rule 4 the flight needs no reserve; the reserve itself is never
-// written here, so a larger stock is not lost.
-bool FuelTestPasses(int unit) {
+}  // namespace
+
+// Without fuel bookkeeping (supply rules 0 and 1) and for a unit in supply under rule 4
+// the flight needs no reserve; the reserve itself is never written here, so a larger
+// stock is not lost.
+bool AirTransportFuelAvailable(int unit) {
   const int side = CurSide;
   const int need = SideAirTransport.InBounds(side, FieldNumber(TransportField::MaxFuel))
                        ? SideAirTransport(side, FieldNumber(TransportField::MaxFuel))
@@ -86,11 +99,14 @@ bool FuelTestPasses(int unit) {
   return need < reserve;
 }
 
+namespace {
+
 void BuyAirTransport() {
   if (SideCount16(AirTransportAvailable, CurSide) > SideCount16(AirTransportInUse, CurSide)) return;
   const int16_t saved = CurUnit;
   int cls = kClassAirTransport;
-  const bool fromAirBudget = StrategicAI.InBounds(CurNation) && StrategicAI(CurNation) != 0 && PrestigeProduction == 1;
+  const bool fromAirBudget =
+      StrategicAI.InBounds(CurNation) && StrategicAI(CurNation) != 0 && PrestigeProduction == 1;
   if (fromAirBudget) {
     const int32_t funds = Prestige(CurNation);
     Prestige(CurNation) = AirBudget(CurNation);
@@ -146,9 +162,11 @@ void GarrisonAirfield(int col, int row) {
 
 bool TakeOffCandidate(int u, bool airborneOnly) {
   if (F(u, UnitField::Nation) != CurNation || !OnTheMap(u) || !Alive(u)) return false;
-  if (F(u, UnitField::EntryTurn) >= TurnNumber || F(u, UnitField::Class) >= kClassAirTransport) return false;
+  if (F(u, UnitField::EntryTurn) >= TurnNumber || F(u, UnitField::Class) >= kClassAirTransport)
+    return false;
   const int type = F(u, UnitField::PassengerType);
-  if (airborneOnly ? type != kAirborneType : (type != kAirLandingType && type != kAirborneType)) return false;
+  if (airborneOnly ? type != kAirborneType : (type != kAirLandingType && type != kAirborneType))
+    return false;
   return F(u, UnitField::Moved) == kNotMoved && F(u, UnitField::Fired) == kNotFired;
 }
 
@@ -157,7 +175,7 @@ void TakeOffNearHome(int u) {
   int own = 0;
   FindNearestOwnObjective(col, row, kOwnCityOrPort, own);
   if (own == 0 || Distance(col, row, ObjCol(own), ObjRow(own)) >= 2) return;
-  if (!FuelTestPasses(u)) return;
+  if (!AirTransportFuelAvailable(u)) return;
   int target = 0;
   FindNearestTargetObjective(col, row, kSafeEnemyAirfield, target);
   if (target == 0 || InEnemyZone(u)) return;
@@ -188,8 +206,10 @@ void AirborneUnit(int u) {
           CurUnit = static_cast<int16_t>(u);
         }
         const int blocker = MoveBlockingUnit;
-        if (F(u, UnitField::Moved) == kNotMoved && IsUnit(blocker) && F(blocker, UnitField::PassengerType) != kAirborneType &&
-            F(blocker, UnitField::Moved) == kNotMoved && F(blocker, UnitField::DivisionLeader) == 0) {
+        if (F(u, UnitField::Moved) == kNotMoved && IsUnit(blocker) &&
+            F(blocker, UnitField::PassengerType) != kAirborneType &&
+            F(blocker, UnitField::Moved) == kNotMoved &&
+            F(blocker, UnitField::DivisionLeader) == 0) {
           CurUnit = static_cast<int16_t>(blocker);
           int16_t pushed = static_cast<int16_t>(blocker);
           AIUnitAttackOrAdvance(pushed);
@@ -202,8 +222,9 @@ void AirborneUnit(int u) {
       }
     }
   }
-  if (F(u, UnitField::Moved) != kNotMoved || F(u, UnitField::Fired) != kNotFired || !OnAirfield(u)) return;
-  if (!FuelTestPasses(u)) return;
+  if (F(u, UnitField::Moved) != kNotMoved || F(u, UnitField::Fired) != kNotFired || !OnAirfield(u))
+    return;
+  if (!AirTransportFuelAvailable(u)) return;
   int target = 0;
   FindNearestTargetObjective(Col(u), Row(u), kSafeEnemyAirfield, target);
   if (target == 0 || InEnemyZone(u)) return;
@@ -216,7 +237,9 @@ void AirborneUnit(int u) {
 
 // Lands the passenger of transport t on the hex: the world's landing rule removes the
 // transport and frees its place in the side's count.
-void Land(int t, int col, int row) { DisembarkPassenger(t, col, row); }
+void Land(int t, int col, int row) {
+  DisembarkPassenger(t, col, row);
+}
 
 // The airborne passenger p jumps from transport t beside its target and attacks.
 void Drop(int t, int p) {
@@ -228,7 +251,9 @@ void Drop(int t, int p) {
   }
   for (int dir = 1; dir <= 6; ++dir) {
     int nc = 0, nr = 0;
-    if (!Neighbour(tc, tr, dir, nc, nr) || TopGroundUnit(nc, nr) != 0 || Terrain(nc, nr) == kTerrainSea) continue;
+    if (!Neighbour(tc, tr, dir, nc, nr) || TopGroundUnit(nc, nr) != 0 ||
+        Terrain(nc, nr) == kTerrainSea)
+      continue;
     if (MoveCostTable(Terrain(nc, nr), kFootMoveMode, 0) >= 254) continue;
     if (dc < 0 || Feature(nc, nr) > Feature(dc, dr)) {
       dc = nc;
@@ -313,7 +338,8 @@ void TransportDestination(int t) {
     const int d = Distance(Col(t), Row(t), oc, orow);
     if (type == kAirborneType) {
       if (!OnAirfield(oc, orow) && Feature(oc, orow) < 2) continue;
-      if (CountAround(oc, orow, kLandingWindow, d < kDropNear ? 0 : kCountAllClasses).enemy > 3) continue;
+      if (CountAround(oc, orow, kLandingWindow, d < kDropNear ? 0 : kCountAllClasses).enemy > 3)
+        continue;
       if (d < best) {
         F(t, UnitField::TargetObjective) = static_cast<int16_t>(o);
         F(t, UnitField::Orders) = kOrdersAttack;
@@ -360,7 +386,8 @@ void GroundUnitToAirfield(int u) {
   F(u, UnitField::Orders) = kOrdersTransport;
   const int ac = ObjCol(airfield), ar = ObjRow(airfield);
   if (Col(u) == ac && Row(u) == ar) return;
-  if (TopGroundUnit(ac, ar) != 0 && Distance(Col(u), Row(u), ac, ar) <= F(u, UnitField::MoveRate)) return;
+  if (TopGroundUnit(ac, ar) != 0 && Distance(Col(u), Row(u), ac, ar) <= F(u, UnitField::MoveRate))
+    return;
   MoveCostMapMode = 0;
   if (HexLandmass(Col(u), Row(u)) != HexLandmass(ac, ar)) {
     int16_t tc = static_cast<int16_t>(ac), tr = static_cast<int16_t>(ar), result = 0;
@@ -369,7 +396,8 @@ void GroundUnitToAirfield(int u) {
   MoveCostMapMode = 0;
   AIMoveUnitTo(u, ac, ar);
   const int blocker = MoveBlockingUnit;
-  if (F(u, UnitField::Moved) == kNotMoved && IsUnit(blocker) && F(blocker, UnitField::PassengerType) < kAirborneType) {
+  if (F(u, UnitField::Moved) == kNotMoved && IsUnit(blocker) &&
+      F(blocker, UnitField::PassengerType) < kAirborneType) {
     CurUnit = static_cast<int16_t>(blocker);
     int16_t pushed = static_cast<int16_t>(blocker);
     AIUnitAttackOrAdvance(pushed);
@@ -387,8 +415,8 @@ void AIAirTransportMove(int unit) {
   F(unit, UnitField::TargetObjective) = 0;
   F(unit, UnitField::Orders) = kOrdersNone;
   const int nationU = F(unit, UnitField::Nation);
-  if (F(unit, UnitField::Class) != kClassAirTransport && F(unit, UnitField::PassengerType) > 1 && OnAirfield(unit) &&
-      FreeTransports() > 0) {
+  if (F(unit, UnitField::Class) != kClassAirTransport && F(unit, UnitField::PassengerType) > 1 &&
+      OnAirfield(unit) && FreeTransports() > 0) {
     int target = 0;
     FindNearestTargetObjective(Col(unit), Row(unit), kSafeEnemyAirfield, target);
     if (target > 0) {
@@ -420,14 +448,19 @@ void AIAirTransportPhase() {
   if (mayBuy) {
     const int count = UnitCount;
     for (int u = 1; u <= count && u <= UnitCount; ++u) {
-      if (F(u, UnitField::Class) != kClassAirTransport || F(u, UnitField::Nation) != CurNation) continue;
-      if (F(u, UnitField::MapPresence) < kCarried || F(u, UnitField::EntryTurn) > TurnNumber || !Alive(u)) continue;
+      if (F(u, UnitField::Class) != kClassAirTransport || F(u, UnitField::Nation) != CurNation)
+        continue;
+      if (F(u, UnitField::MapPresence) < kCarried || F(u, UnitField::EntryTurn) > TurnNumber ||
+          !Alive(u))
+        continue;
       if (F(u, UnitField::Moved) != kNotMoved) continue;
       AIAirTransportMove(u);
     }
     if (Prestige(CurNation) > kTakeOffFunds) {
       for (int u = 1; u <= count && u <= UnitCount; ++u) {
-        if (!TakeOffCandidate(u, false) || F(u, UnitField::Class) == kClassArtillery || !OnAirfield(u)) continue;
+        if (!TakeOffCandidate(u, false) || F(u, UnitField::Class) == kClassArtillery ||
+            !OnAirfield(u))
+          continue;
         CurUnit = static_cast<int16_t>(u);
         TakeOffNearHome(u);
       }

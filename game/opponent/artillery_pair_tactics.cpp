@@ -22,9 +22,15 @@ constexpr int kAdvanceAnyHex = 0;
 constexpr int kCloseEnemy = 7;
 constexpr int kCloseBoth = 6;
 
-int Range(int u) { return F(u, UnitField::WeaponRange); }
-int Moved(int u) { return F(u, UnitField::Moved); }
-int Fired(int u) { return F(u, UnitField::Fired); }
+int Range(int u) {
+  return F(u, UnitField::WeaponRange);
+}
+int Moved(int u) {
+  return F(u, UnitField::Moved);
+}
+int Fired(int u) {
+  return F(u, UnitField::Fired);
+}
 
 void PositionBeside(int a, int partner, int threat, int dist) {
   int16_t ua = static_cast<int16_t>(a), up = static_cast<int16_t>(partner);
@@ -32,7 +38,8 @@ void PositionBeside(int a, int partner, int threat, int dist) {
   AIArtilleryPosition(ua, up, t, d);
 }
 void AdvanceBeside(int a, int partner, int threat) {
-  int16_t ua = static_cast<int16_t>(a), up = static_cast<int16_t>(partner), t = static_cast<int16_t>(threat);
+  int16_t ua = static_cast<int16_t>(a), up = static_cast<int16_t>(partner),
+          t = static_cast<int16_t>(threat);
   AIArtilleryAdvance(ua, up, t);
 }
 void SendToTarget(int unit, int col, int row) {
@@ -66,15 +73,15 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
   //    (The pair in hand advances, not a partner left over from an earlier unit.)
   if (t.count > 2 && da > rangeA && ta == 0 && tf == 0) AIArtilleryTarget(f, kAdvanceAnyHex, 0);
   // 5. Holding an objective with both guns firing at their range.
-  if (fa > 0 && ff > 0 && ta == 0 && tf == 0 && df == rangeF && da == rangeA && Fired(a) == 1 && Fired(f) == 1 &&
-      Moved(a) == 0 && Moved(f) == 0) {
+  if (fa > 0 && ff > 0 && ta == 0 && tf == 0 && df == rangeF && da == rangeA && Fired(a) == 1 &&
+      Fired(f) == 1 && Moved(a) == 0 && Moved(f) == 0) {
     F(a, UnitField::Moved) = kMovedNoGoal;
     return true;
   }
   // 6. Shifting along the line: A takes a neighbour from which the enemy lies at F's
   //    range, and F takes A's hex.
-  if (fa == 0 && ff == 0 && ta == 0 && tf == 0 && df == rangeF && da == rangeA && Fired(a) == 1 && Fired(f) == 1 &&
-      Moved(a) == 0 && Moved(f) == 0) {
+  if (fa == 0 && ff == 0 && ta == 0 && tf == 0 && df == rangeF && da == rangeA && Fired(a) == 1 &&
+      Fired(f) == 1 && Moved(a) == 0 && Moved(f) == 0) {
     for (int dir = 1; dir <= 6 && Moved(a) == 0; ++dir) {
       int hc = 0, hr = 0;
       if (!Neighbour(Col(a), Row(a), dir, hc, hr) || TopGroundUnit(hc, hr) != 0) continue;
@@ -86,7 +93,8 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
   }
   // 7. Out of range, away from objectives, or no enemy near either.
   if (Moved(a) == kMovedThisTurn) return true;
-  const bool advance = ((df > rangeF || da > rangeA) && fa == 0 && ff == 0) || (da == -1 && df == -1);
+  const bool advance =
+      ((df > rangeF || da > rangeA) && fa == 0 && ff == 0) || (da == -1 && df == -1);
   if (advance && ra == 1 && rf == 1) {
     AIArtilleryTarget(f, kAdvanceAnyHex, 0);
     if (Moved(a) == 0 && Moved(f) == 0) {
@@ -110,11 +118,11 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
     if (Fired(f) > 0) F(f, UnitField::Moved) = kMovedLeftToPlayer;
   }
   // 9. Pushing forward from an objective with money to spare for guards.
-  if (da > -1 && df > -1 && (fa > 0 || ff > 0) && da > rangeA && da > rangeF && ra == 1 && rf == 1 && ta == 0 &&
-      tf == 0 && w.coverA > 0 && w.coverF > 0 &&
+  if (da > -1 && df > -1 && (fa > 0 || ff > 0) && da > rangeA && da > rangeF && ra == 1 &&
+      rf == 1 && ta == 0 && tf == 0 && w.coverA > 0 && w.coverF > 0 &&
       Prestige(CurNation) + Reserves(CurNation) > 2 * static_cast<int32_t>(GuardUnitsPrice) &&
-      (!IsUnit(w.coverA) || Moved(w.coverA) == 0) && (!IsUnit(w.coverF) || Moved(w.coverF) == 0) && Moved(a) == 0 &&
-      Moved(f) == 0)
+      (!IsUnit(w.coverA) || Moved(w.coverA) == 0) && (!IsUnit(w.coverF) || Moved(w.coverF) == 0) &&
+      Moved(a) == 0 && Moved(f) == 0)
     AIArtilleryTarget(f, kAdvanceAnyHex, 0);
   // 10. No enemy within 24 hexes of either, not both on the roads: onto the roads.
   if (da == -1 && df == -1 && !(ra == 1 && rf == 1)) {
@@ -135,8 +143,8 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
     }
   }
   // 11. Closing in out of range off the roads.
-  if (da > -1 && df > -1 && fa == 0 && ff == 0 && (ra == 0 || rf == 0) && da > rangeA && df > rangeF && ta == 0 &&
-      tf == 0) {
+  if (da > -1 && df > -1 && fa == 0 && ff == 0 && (ra == 0 || rf == 0) && da > rangeA &&
+      df > rangeF && ta == 0 && tf == 0) {
     if (da < kCloseBoth && df < kCloseBoth) {
       PositionBeside(a, f, ta, da);
     } else {
@@ -173,14 +181,16 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
       int target = 0, own = 0;
       FindNearestTargetObjective(Col(a), Row(a), 1, target);
       if (target > 0) {
-        const int oc = Objectives(target, ObjectiveField::Col), orow = Objectives(target, ObjectiveField::Row);
+        const int oc = Objectives(target, ObjectiveField::Col),
+                  orow = Objectives(target, ObjectiveField::Row);
         const int16_t savedCur = CurUnit;
         CurUnit = static_cast<int16_t>(a);
         FindNearestOwnObjective(oc, orow, 1, own);
         CurUnit = savedCur;
       }
       if (own > 0) {
-        const int oc = Objectives(own, ObjectiveField::Col), orow = Objectives(own, ObjectiveField::Row);
+        const int oc = Objectives(own, ObjectiveField::Col),
+                  orow = Objectives(own, ObjectiveField::Row);
         SendToTarget(a, oc, orow);
         SendToTarget(f, oc, orow);
       }

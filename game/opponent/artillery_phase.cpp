@@ -23,18 +23,22 @@ using namespace phases;
 
 namespace {
 
-constexpr int kEnemySearch = 24;      // nearest enemy ground unit of the phase
-constexpr int kPairingRadius = 60;    // distance map of the pairing under threat
-constexpr int kFarStepLimit = 6;      // a partner nearer than this is closed on by steps
+constexpr int kEnemySearch = 24;    // nearest enemy ground unit of the phase
+constexpr int kPairingRadius = 60;  // distance map of the pairing under threat
+constexpr int kFarStepLimit = 6;    // a partner nearer than this is closed on by steps
 constexpr int kPairOnObjectiveStep = 3;
-constexpr int kObjectiveFacingEnemy = 17;   // own primary objective facing a target one
-constexpr int kTargetPrimaryOnLand = 7;     // target primary objective on the land mass
+constexpr int kObjectiveFacingEnemy = 17;  // own primary objective facing a target one
+constexpr int kTargetPrimaryOnLand = 7;    // target primary objective on the land mass
 constexpr int kAdvanceAnyHex = 0;
 constexpr int kAdvanceObjectives = 1;
 
-int Moved(int u) { return F(u, UnitField::Moved); }
+int Moved(int u) {
+  return F(u, UnitField::Moved);
+}
 
-int RollOneToTen() { return static_cast<int>(platform::basic::Rnd() * 10) + 1; }
+int RollOneToTen() {
+  return static_cast<int>(platform::basic::Rnd() * 10) + 1;
+}
 
 bool Passable(int unit, int col, int row) {
   return MoveCostTable(Terrain(col, row), F(unit, UnitField::MoveMode), GroundCondition) != 255;
@@ -50,7 +54,9 @@ bool FreeOwnComputerUnit(int unit) {
          ComputerRun(F(unit, UnitField::Nation));
 }
 
-void Pick(ArtilleryWork& w) { AIArtilleryPick(w.partner, w.partnerDistance); }
+void Pick(ArtilleryWork& w) {
+  AIArtilleryPick(w.partner, w.partnerDistance);
+}
 
 // The unit O on the withdrawal hex makes room for the artillery unit.
 void MakeRoom(int o) {
@@ -123,7 +129,8 @@ void ThreatResponse(int a, ArtilleryWork& w) {
     FindNearestOwnObjective(Col(a), Row(a), kObjectiveFacingEnemy, own);
     if (own > 0) {
       int16_t unit = static_cast<int16_t>(a);
-      MoveUnitToTarget(unit, Objectives(own, ObjectiveField::Col), Objectives(own, ObjectiveField::Row));
+      MoveUnitToTarget(unit, Objectives(own, ObjectiveField::Col),
+                       Objectives(own, ObjectiveField::Row));
     }
   }
 }
@@ -132,7 +139,8 @@ void ThreatResponse(int a, ArtilleryWork& w) {
 void PairUnderThreat(int a, ArtilleryWork& w) {
   BuildUnitDistanceMap(kPairingRadius);
   for (int x = 1; x <= UnitCount; ++x) {
-    if (x == a || F(x, UnitField::Nation) != CurNation || F(x, UnitField::Class) != kClassArtillery) continue;
+    if (x == a || F(x, UnitField::Nation) != CurNation || F(x, UnitField::Class) != kClassArtillery)
+      continue;
     if (!Alive(x) || !OnTheMap(x) || MoveCostMap(Col(x), Row(x)) <= 0) continue;
     CurUnit = static_cast<int16_t>(x);
     const int beside = ArtilleryBeside(Col(x), Row(x), 1);
@@ -148,7 +156,8 @@ void PairUnderThreat(int a, ArtilleryWork& w) {
       int hc = 0, hr = 0;
       if (!Neighbour(Col(stay), Row(stay), dir, hc, hr) || MoveCostMap(hc, hr) < 1) continue;
       const int top = TopGroundUnit(hc, hr);
-      if (top != 0 && !(F(top, UnitField::Nation) == CurNation && Moved(top) == kNotMoved)) continue;
+      if (top != 0 && !(F(top, UnitField::Nation) == CurNation && Moved(top) == kNotMoved))
+        continue;
       w.workCol = static_cast<int16_t>(hc);
       w.workRow = static_cast<int16_t>(hr);
       if (xComes ? top == 0 : [&] {
@@ -220,7 +229,8 @@ void SoloTactics(const ArtilleryTurn& t, ArtilleryWork& w) {
       if (Moved(w.partner) == kNotMoved && Moved(a) == kNotMoved) {
         if (t.enemyA == -1) {
           int16_t unit = static_cast<int16_t>(a);
-          MoveUnitToTarget(unit, static_cast<int16_t>(Col(w.partner)), static_cast<int16_t>(Row(w.partner)));
+          MoveUnitToTarget(unit, static_cast<int16_t>(Col(w.partner)),
+                           static_cast<int16_t>(Row(w.partner)));
         } else {
           StepTowardTarget(a, Col(w.partner), Row(w.partner));
         }
@@ -258,7 +268,8 @@ void FireAndPosition(int a, ArtilleryWork& w) {
 
   AIArtilleryTargetScan(a, w.coverA);
   if (f > 0) AIArtilleryTargetScan(f, w.coverF);
-  const int enemyFighters = AIClassTotals2.InBounds(kClassFighter) ? AIClassTotals2(kClassFighter) : 0;
+  const int enemyFighters =
+      AIClassTotals2.InBounds(kClassFighter) ? AIClassTotals2(kClassFighter) : 0;
   if (enemyFighters == 0 && AirThreat == 0) w.coverA = w.coverF = 1;
   CurUnit = static_cast<int16_t>(a);
   if (w.coverA == 0) {
@@ -286,7 +297,8 @@ void AIArtilleryPhase() {
   ArtilleryWork w;
 
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Class) != kClassArtillery || F(u, UnitField::MoveRate) <= 0 || !OnTheMap(u)) continue;
+    if (F(u, UnitField::Class) != kClassArtillery || F(u, UnitField::MoveRate) <= 0 || !OnTheMap(u))
+      continue;
     if (!Alive(u) || F(u, UnitField::Nation) != CurNation || !ComputerRun(CurNation)) continue;
     if (Moved(u) != kNotMoved) continue;
     CurUnit = static_cast<int16_t>(u);
@@ -294,7 +306,9 @@ void AIArtilleryPhase() {
   }
   for (int u = 1; u <= UnitCount; ++u) {
     if (F(u, UnitField::Nation) != CurNation || F(u, UnitField::MoveRate) <= 0) continue;
-    if (F(u, UnitField::Class) != kClassArtillery || !OnTheMap(u) || Moved(u) != kNotMoved || !Alive(u)) continue;
+    if (F(u, UnitField::Class) != kClassArtillery || !OnTheMap(u) || Moved(u) != kNotMoved ||
+        !Alive(u))
+      continue;
     FireAndPosition(u, w);
   }
 

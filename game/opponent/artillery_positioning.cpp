@@ -23,8 +23,8 @@ constexpr int kRoadAdvanceLimit = 12;
 
 // A unit of CurSide that the computer runs and that may still be moved aside.
 bool MovableOwnUnit(int unit) {
-  return IsUnit(unit) && F(unit, UnitField::Side) == CurSide && F(unit, UnitField::Moved) == kNotMoved &&
-         ComputerRun(F(unit, UnitField::Nation));
+  return IsUnit(unit) && F(unit, UnitField::Side) == CurSide &&
+         F(unit, UnitField::Moved) == kNotMoved && ComputerRun(F(unit, UnitField::Nation));
 }
 
 // The enemy ground distance from a hex counts only when an enemy was found there: a
@@ -107,7 +107,9 @@ void AIArtilleryAdvance(int16_t& a, int16_t& partner, int16_t& threatLimit) {
   for (int dir = 1; dir <= 6 && F(a, UnitField::Moved) == kNotMoved; ++dir) {
     int hc = 0, hr = 0;
     if (!Neighbour(Col(a), Row(a), dir, hc, hr)) continue;
-    if (Distance(hc, hr, pc, pr) != 1 || HexRoadAccess(hc, hr) != 1 || Threat(a, hc, hr) > threatLimit) continue;
+    if (Distance(hc, hr, pc, pr) != 1 || HexRoadAccess(hc, hr) != 1 ||
+        Threat(a, hc, hr) > threatLimit)
+      continue;
     int stack = 0;
     HexStackStrength(hc, hr, stack);
     const int top = TopGroundUnit(hc, hr);
@@ -139,7 +141,9 @@ void AIArtilleryAdvance(int16_t& a, int16_t& partner, int16_t& threatLimit) {
       // the partner's hex.
       for (int dir = 1; dir <= 6; ++dir) {
         int gc = 0, gr = 0;
-        if (!Neighbour(pc, pr, dir, gc, gr) || HexRoadAccess(gc, gr) != 1 || TopGroundUnit(gc, gr) != 0) continue;
+        if (!Neighbour(pc, pr, dir, gc, gr) || HexRoadAccess(gc, gr) != 1 ||
+            TopGroundUnit(gc, gr) != 0)
+          continue;
         MoveAs(partner, gc, gr);
         if (F(partner, UnitField::Moved) == kMovedThisTurn) {
           MoveAs(a, pc, pr);

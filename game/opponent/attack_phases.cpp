@@ -33,7 +33,9 @@ constexpr int kEstimateAdjacent = 13;
 constexpr int kMarkNoAttacker = 1;
 constexpr int kMarkHeld = 99;
 
-int16_t& SupportUnit(int nation) { return LastSupportUnitOf(nation); }
+int16_t& SupportUnit(int nation) {
+  return LastSupportUnitOf(nation);
+}
 
 bool ActsInSweep(int u, int limit) {
   if (!OnTheMap(u) || F(u, UnitField::Nation) != CurNation) return false;
@@ -44,7 +46,8 @@ bool ActsInSweep(int u, int limit) {
   const bool brokeAndStrong = Prestige(CurNation) == 0 && strength >= 10;
   if (!fullStrength && !brokeAndStrong) return false;
   return F(u, UnitField::EntryTurn) < TurnNumber && F(u, UnitField::Class) < kClassAirTransport &&
-         F(u, UnitField::Ammo) > 0 && F(u, UnitField::Moved) != kMovedThisTurn && F(u, UnitField::Fired) == kNotFired;
+         F(u, UnitField::Ammo) > 0 && F(u, UnitField::Moved) != kMovedThisTurn &&
+         F(u, UnitField::Fired) == kNotFired;
 }
 
 // The counter-attack of one try: the best-placed unit attacks the enemy support unit S.
@@ -88,7 +91,8 @@ void ActOneUnit(int u) {
   if (GroundUnit(u)) {
     platform::basic::Array<int32_t> enemyByClass, ownByClass;
     int c = Col(u), r = Row(u), enemy = 0, enemyPower = 0, own = 0, ownPower = 0;
-    CountForcesNear(c, r, enemyByClass, ownByClass, enemy, enemyPower, own, ownPower, kObjectiveWindow, 0);
+    CountForcesNear(c, r, enemyByClass, ownByClass, enemy, enemyPower, own, ownPower,
+                    kObjectiveWindow, 0);
     if (enemy > 2 * own && Feature(Col(u), Row(u)) > 0) {
       // Outnumbered on an objective: fire from where it stands, never leave it.
       reach = 0;
@@ -115,7 +119,8 @@ void ActOneUnit(int u) {
         const bool elsewhere = !(col == Col(u) && row == Row(u));
         if (target > 0 && elsewhere) {
           const int t = TopGroundUnit(col, row);
-          if (t > 0 && F(t, UnitField::Nation) == CurNation && F(t, UnitField::Moved) != kMovedThisTurn && t < u) {
+          if (t > 0 && F(t, UnitField::Nation) == CurNation &&
+              F(t, UnitField::Moved) != kMovedThisTurn && t < u) {
             // An own unit that acts later stands on the attack hex: let it act now.
             F(t, UnitField::Moved) = kNotMoved;
             AIPhaseCode = 0;
@@ -132,7 +137,8 @@ void ActOneUnit(int u) {
           SupportUnit(CurNation) = SupportUnit(0);
           const int survives = F(u, UnitField::Strength) - ownLoss;
           const int leader = F(u, UnitField::DivisionLeader);
-          if (ta > th && ta >= survives && IsUnit(leader) && Alive(leader) && F(leader, UnitField::Nation) == CurNation) {
+          if (ta > th && ta >= survives && IsUnit(leader) && Alive(leader) &&
+              F(leader, UnitField::Nation) == CurNation) {
             AITargetUnit = 0;
             target = 0;
             SupportUnit(CurNation) = 0;
@@ -174,7 +180,8 @@ void AttackPhase() {
 
   for (int u = 1; u <= UnitCount; ++u) {
     if (F(u, UnitField::Nation) != CurNation || !Alive(u) || !OnTheMap(u)) continue;
-    if (F(u, UnitField::EntryTurn) > TurnNumber || F(u, UnitField::Class) >= kClassAirTransport) continue;
+    if (F(u, UnitField::EntryTurn) > TurnNumber || F(u, UnitField::Class) >= kClassAirTransport)
+      continue;
     if (F(u, UnitField::Moved) == kMovedThisTurn || F(u, UnitField::Mounted) != 1) continue;
     int16_t unit = static_cast<int16_t>(u);
     MountDismount(unit);
@@ -201,7 +208,8 @@ void AttackPhase2() {
   for (int u = 1; u <= UnitCount; ++u) {
     // Only units still in play: a destroyed unit (strength 0) is never moved.
     if (F(u, UnitField::Nation) != CurNation || !OnTheMap(u) || !Alive(u)) continue;
-    if (F(u, UnitField::EntryTurn) >= TurnNumber || F(u, UnitField::Class) >= kClassAirTransport) continue;
+    if (F(u, UnitField::EntryTurn) >= TurnNumber || F(u, UnitField::Class) >= kClassAirTransport)
+      continue;
     if (F(u, UnitField::Ammo) <= 0 || F(u, UnitField::Moved) == kMovedThisTurn) continue;
     if (F(u, UnitField::Fired) != kNotFired) continue;
     CurUnit = static_cast<int16_t>(u);

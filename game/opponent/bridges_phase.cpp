@@ -23,15 +23,19 @@ using namespace phases;
 namespace {
 
 constexpr int kPasses = 4;
-constexpr int kPassReach = 24;          // enemy ground within 24, 48, 72, 96 hexes
+constexpr int kPassReach = 24;  // enemy ground within 24, 48, 72, 96 hexes
 constexpr int kBridgeHeadReach = 96;
 constexpr int kInfantryReach = 25;
-constexpr int kOwnCityOnLand = 6;       // own city or port held long, on the land mass
+constexpr int kOwnCityOnLand = 6;  // own city or port held long, on the land mass
 constexpr int kEngineerPurchaseMode = 4;
 constexpr int kFrozen = 2;
 
-bool Engineer(int u) { return F(u, UnitField::EngineerValue) > 0; }
-bool WaterTerrain(int t) { return t == kTerrainRiver || t == kTerrainLake || t == kTerrainCanal; }
+bool Engineer(int u) {
+  return F(u, UnitField::EngineerValue) > 0;
+}
+bool WaterTerrain(int t) {
+  return t == kTerrainRiver || t == kTerrainLake || t == kTerrainCanal;
+}
 bool HasLink(int col, int row) {
   for (int d = 1; d <= 6; ++d)
     if (HexLayers(col, row, d) != 0) return true;
@@ -48,7 +52,8 @@ void CoastalFortifications() {
   int16_t cls = kClassFortification, index = 0, cost = 0;
   CheapestAllowedEquipment(cls, index, cost);
   const int column = FieldNumber(PurchaseColumn::Equipment);
-  const int fortEquipment = index > 0 && EquipAvail.InBounds(column, index) ? EquipAvail(column, index) : 0;
+  const int fortEquipment =
+      index > 0 && EquipAvail.InBounds(column, index) ? EquipAvail(column, index) : 0;
   for (int u = 1; u <= UnitCount; ++u) {
     if (!Engineer(u) || F(u, UnitField::Nation) != CurNation || !OnTheMap(u) || !Alive(u)) continue;
     if (F(u, UnitField::Moved) != kNotMoved) continue;
@@ -71,7 +76,8 @@ bool BridgeHead(int col, int row, int crossingRing, int& bc, int& br) {
   for (int dir = 1; dir <= 6; ++dir) {
     int nc = 0, nr = 0;
     if (!Neighbour(col, row, dir, nc, nr)) continue;
-    if (HexOwner(nc, nr, 0) == 0 || HexRoadAccess(nc, nr) != 1 || TopGroundUnit(nc, nr) != 0) continue;
+    if (HexOwner(nc, nr, 0) == 0 || HexRoadAccess(nc, nr) != 1 || TopGroundUnit(nc, nr) != 0)
+      continue;
     const int ring = EnemyGroundRing(nc, nr, kBridgeHeadReach);
     if (ring <= crossingRing) continue;
     bc = nc;
@@ -84,8 +90,12 @@ bool BridgeHead(int col, int row, int crossingRing, int& bc, int& br) {
 int NearestEngineer(int col, int row) {
   int best = 0, bestDist = 0;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (!Engineer(u) || F(u, UnitField::Nation) != CurNation || F(u, UnitField::EntryTurn) > TurnNumber) continue;
-    if (!OnTheMap(u) || F(u, UnitField::Moved) != kNotMoved || !Alive(u) || F(u, UnitField::MoveRate) <= 0) continue;
+    if (!Engineer(u) || F(u, UnitField::Nation) != CurNation ||
+        F(u, UnitField::EntryTurn) > TurnNumber)
+      continue;
+    if (!OnTheMap(u) || F(u, UnitField::Moved) != kNotMoved || !Alive(u) ||
+        F(u, UnitField::MoveRate) <= 0)
+      continue;
     const int d = Distance(Col(u), Row(u), col, row);
     if (best == 0 || d < bestDist) {
       best = u;
@@ -143,7 +153,8 @@ void BridgesPhase() {
             int city = 0;
             FindNearestOwnObjective(bc, br, kOwnCityOnLand, city);
             if (city > 0) {
-              int16_t oc = Objectives(city, ObjectiveField::Col), orow = Objectives(city, ObjectiveField::Row), result = 0;
+              int16_t oc = Objectives(city, ObjectiveField::Col),
+                      orow = Objectives(city, ObjectiveField::Row), result = 0;
               AIBuyUnitAt(oc, orow, result);
             }
             purchaseTried = true;

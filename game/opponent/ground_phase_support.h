@@ -17,26 +17,50 @@
 
 namespace game::phases {
 
-inline int16_t& F(int unit, UnitField field) { return UnitData(unit, field); }
-inline int Col(int unit) { return UnitData(unit, UnitField::Col); }
-inline int Row(int unit) { return UnitData(unit, UnitField::Row); }
-inline bool OnTheMap(int unit) { return UnitData(unit, UnitField::MapPresence) >= kOnMap; }
-inline bool Alive(int unit) { return UnitData(unit, UnitField::Strength) > 0; }
+inline int16_t& F(int unit, UnitField field) {
+  return UnitData(unit, field);
+}
+inline int Col(int unit) {
+  return UnitData(unit, UnitField::Col);
+}
+inline int Row(int unit) {
+  return UnitData(unit, UnitField::Row);
+}
+inline bool OnTheMap(int unit) {
+  return UnitData(unit, UnitField::MapPresence) >= kOnMap;
+}
+inline bool Alive(int unit) {
+  return UnitData(unit, UnitField::Strength) > 0;
+}
 inline bool GroundUnit(int unit) {
   const int t = UnitData(unit, UnitField::TargetType);
   return t == kTargetSoft || t == kTargetHard;
 }
-inline bool ComputerRun(int nation) { return NationAI.InBounds(nation) && NationAI(nation) > 0; }
-inline int Distance(int c1, int r1, int c2, int r2) { return HexDistance(c1, r1, c2, r2); }
-inline int UnitDistance(int a, int b) { return HexDistance(Col(a), Row(a), Col(b), Row(b)); }
+inline bool ComputerRun(int nation) {
+  return NationAI.InBounds(nation) && NationAI(nation) > 0;
+}
+inline int Distance(int c1, int r1, int c2, int r2) {
+  return HexDistance(c1, r1, c2, r2);
+}
+inline int UnitDistance(int a, int b) {
+  return HexDistance(Col(a), Row(a), Col(b), Row(b));
+}
 // The first unit of the hex's surface stack, 0 when empty or off the map.
-inline int TopGroundUnit(int col, int row) { return OnMap(col, row) ? HexGroundUnit(col, row) : 0; }
-inline int Feature(int col, int row) { return OnMap(col, row) ? HexOwner(col, row, 1) : 0; }
-inline int Terrain(int col, int row) { return HexLayers(col, row, 0); }
+inline int TopGroundUnit(int col, int row) {
+  return OnMap(col, row) ? HexGroundUnit(col, row) : 0;
+}
+inline int Feature(int col, int row) {
+  return OnMap(col, row) ? HexOwner(col, row, 1) : 0;
+}
+inline int Terrain(int col, int row) {
+  return HexLayers(col, row, 0);
+}
 
 // The threat value of the unit set down on the hex: 1 when an enemy aircraft could
 // reach it and fly on.
-inline int Threat(int unit, int col, int row, int mode = 4) { return TestUnitAtHex(col, row, unit, mode); }
+inline int Threat(int unit, int col, int row, int mode = 4) {
+  return TestUnitAtHex(col, row, unit, mode);
+}
 // The distance from the hex to the nearest enemy ground unit within the limit, -1 none.
 inline int EnemyGroundDistance(int col, int row, int limit) {
   int c = col, r = row, d = -1;

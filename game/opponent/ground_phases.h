@@ -45,6 +45,10 @@ void AIAirTransportPhase();
 // takes off or heads for an airfield. CurUnit is restored.
 void AIAirTransportMove(int unit);
 
+// Whether the fuel reserve that pays for the unit's flight (the side's in converted
+// scenarios, else CurNation's) holds more than one flight of the side's air transport.
+bool AirTransportFuelAvailable(int unit);
+
 // "Refit Phase": worn units act again through their orders, paid from the naval budget
 // and the reserves.
 void RefitPhase();

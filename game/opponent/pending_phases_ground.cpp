@@ -12,7 +12,8 @@ int16_t SideAIPhasesDone = 0;
 int16_t GuardUnitsPrice = 0;
 
 // Will pick the best attacker of the side against the target.
-void FindBestAttacker(int, int16_t& attacker, int16_t&, int16_t&, int16_t& ownLoss, int16_t& enemyLoss) {
+void FindBestAttacker(int, int16_t& attacker, int16_t&, int16_t&, int16_t& ownLoss,
+                      int16_t& enemyLoss) {
   attacker = 0;
   ownLoss = enemyLoss = 0;
 }
@@ -30,7 +31,9 @@ void AIArtilleryPick(int16_t& unit, int16_t& distance) {
 // Will advance the artillery pair.
 void AIArtilleryTarget(int, int, int) {}
 // Will find the division's air-defence member.
-void AIArtilleryTargetScan(int, int16_t& result) { result = 0; }
+void AIArtilleryTargetScan(int, int16_t& result) {
+  result = 0;
+}
 // Will decide CurUnit's orders.
 void AIUnitOrders() {}
 // Will choose CurUnit's move.
@@ -43,7 +46,9 @@ void FindFreeRoadNeighbour(int16_t& foundCol, int16_t& foundRow, int, int, int16
 // Will complete the division by its template.
 void BuildUpDivision(int) {}
 // Will buy and place one unit.
-void AIBuyUnitAt(int16_t&, int16_t&, int16_t& result) { result = 0; }
+void AIBuyUnitAt(int16_t&, int16_t&, int16_t& result) {
+  result = 0;
+}
 // Will find the cheapest listed entry of the class.
 void CheapestAllowedEquipment(int16_t&, int16_t& index, int16_t& cost) {
   index = 0;

@@ -21,8 +21,12 @@ constexpr int kStartBound = 1000;
 constexpr int kTransportSpotting = 14;  // the spotting range in a transport record
 constexpr int kSpotterClasses[] = {kClassLevelBomber, kClassTacticalBomber, kClassFighter};
 
-bool Hidden(int t) { return F(t, UnitField::Spotted) == kNotSpotted; }
-bool AirUnitAt(int col, int row) { return HexAirUnit(col, row) != 0; }
+bool Hidden(int t) {
+  return F(t, UnitField::Spotted) == kNotSpotted;
+}
+bool AirUnitAt(int col, int row) {
+  return HexAirUnit(col, row) != 0;
+}
 
 void SpotHex(int t, int& col, int& row) {
   col = Col(t);
@@ -49,7 +53,9 @@ void Finish(int spotter) {
 int NearestSpotter(int cls, int col, int row) {
   int best = 0, bestDist = kStartBound;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Class) != cls || F(u, UnitField::Side) != CurSide || !ComputerRun(F(u, UnitField::Nation))) continue;
+    if (F(u, UnitField::Class) != cls || F(u, UnitField::Side) != CurSide ||
+        !ComputerRun(F(u, UnitField::Nation)))
+      continue;
     if (F(u, UnitField::Moved) != kNotMoved || !OnTheMap(u)) continue;
     const int s = F(u, UnitField::Strength);
     if (s < 10 && s < F(u, UnitField::MaxStrength)) continue;
@@ -78,7 +84,8 @@ void AIReconPhase() {
     for (int t = 1; t <= UnitCount && OnTheMap(a); ++t) {
       if (!Alive(t) || !IsAtWar(F(t, UnitField::Nation), F(a, UnitField::Nation))) continue;
       if (F(t, UnitField::TargetType) >= kTargetAir || !Hidden(t) || !OnTheMap(t)) continue;
-      if (UnitDistance(a, t) > F(a, UnitField::WeaponRange) + F(t, UnitField::WeaponRange)) continue;
+      if (UnitDistance(a, t) > F(a, UnitField::WeaponRange) + F(t, UnitField::WeaponRange))
+        continue;
       int sc = 0, sr = 0;
       SpotHex(t, sc, sr);
       if (spotter > 0) {
@@ -111,7 +118,9 @@ void AIReconPhase() {
 
   for (int u = 1; u <= UnitCount; ++u) {
     if (F(u, UnitField::Side) != CurSide || F(u, UnitField::OrganicTransport) <= 0) continue;
-    if (F(u, UnitField::Moved) != kNotMoved || !Alive(u) || !ComputerRun(F(u, UnitField::Nation)) || !OnTheMap(u)) continue;
+    if (F(u, UnitField::Moved) != kNotMoved || !Alive(u) || !ComputerRun(F(u, UnitField::Nation)) ||
+        !OnTheMap(u))
+      continue;
     if (!UnitTransport.InBounds(u, kTransportSpotting)) continue;
     if (F(u, UnitField::SpottingRange) < UnitTransport(u, kTransportSpotting)) {
       int16_t unit = static_cast<int16_t>(u);

@@ -23,11 +23,21 @@ constexpr int kWeakStrength = 10;
 constexpr int kHeldObjectiveTurns = 2;
 constexpr int kOldYearBase = 1900;
 
-bool Arrived(int u) { return F(u, UnitField::EntryTurn) <= TurnNumber; }
-bool Damaged(int u) { return F(u, UnitField::Strength) < F(u, UnitField::MaxStrength); }
-bool OwnInPlay(int u) { return F(u, UnitField::Nation) == CurNation && Alive(u) && OnTheMap(u); }
-bool Weak(int u) { return Damaged(u) && F(u, UnitField::Strength) < kWeakStrength; }
-int Moved(int u) { return F(u, UnitField::Moved); }
+bool Arrived(int u) {
+  return F(u, UnitField::EntryTurn) <= TurnNumber;
+}
+bool Damaged(int u) {
+  return F(u, UnitField::Strength) < F(u, UnitField::MaxStrength);
+}
+bool OwnInPlay(int u) {
+  return F(u, UnitField::Nation) == CurNation && Alive(u) && OnTheMap(u);
+}
+bool Weak(int u) {
+  return Damaged(u) && F(u, UnitField::Strength) < kWeakStrength;
+}
+int Moved(int u) {
+  return F(u, UnitField::Moved);
+}
 bool Short(int u) {
   return Damaged(u) || F(u, UnitField::Fuel) < F(u, UnitField::MaxFuel) ||
          F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo);
@@ -51,9 +61,10 @@ void AttackThenOrders(int u) {
 
 bool CarrierHoldsOwnAircraft(int carrier) {
   bool found = false;
-  WalkStack(OnMap(Col(carrier), Row(carrier)) ? HexAirUnit(Col(carrier), Row(carrier)) : 0, [&](int a) {
-    if (F(a, UnitField::Nation) == CurNation) found = true;
-  });
+  WalkStack(OnMap(Col(carrier), Row(carrier)) ? HexAirUnit(Col(carrier), Row(carrier)) : 0,
+            [&](int a) {
+              if (F(a, UnitField::Nation) == CurNation) found = true;
+            });
   return found;
 }
 
@@ -82,8 +93,8 @@ void ReequipOnObjective(int u) {
       F(u, UnitField::Cost) < GetPrestige())
     AIUpgradeUnit(u);
   const int leader = F(u, UnitField::DivisionLeader);
-  if (F(u, UnitField::Class) == kClassSupply && leader > 0 && IsUnit(leader) && F(u, UnitField::OrganicTransport) == 0 &&
-      F(leader, UnitField::OrganicTransport) > 0) {
+  if (F(u, UnitField::Class) == kClassSupply && leader > 0 && IsUnit(leader) &&
+      F(u, UnitField::OrganicTransport) == 0 && F(leader, UnitField::OrganicTransport) > 0) {
     CurUnit = static_cast<int16_t>(u);
     GiveCheapestTransport(0);
   }
@@ -94,7 +105,9 @@ void ReequipOnObjective(int u) {
 void RefitPhase() {
   SetPhaseCaption("Refit Phase");
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Class) != kClassCarrier || !OwnInPlay(u) || !Arrived(u) || Moved(u) == kMovedThisTurn) continue;
+    if (F(u, UnitField::Class) != kClassCarrier || !OwnInPlay(u) || !Arrived(u) ||
+        Moved(u) == kMovedThisTurn)
+      continue;
     const int fuel = F(u, UnitField::Fuel);
     if (fuel != 0 && fuel >= F(u, UnitField::MoveRate)) continue;
     if (!CarrierHoldsOwnAircraft(u)) continue;
@@ -107,7 +120,8 @@ void RefitPhase() {
   Prestige(CurNation) = NavalBudget(CurNation);
   for (int u = 1; u <= UnitCount; ++u) {
     const int cls = F(u, UnitField::Class);
-    if (cls != kClassSubmarine && cls != kClassLtCapitalShip && cls != kClassHvCapitalShip) continue;
+    if (cls != kClassSubmarine && cls != kClassLtCapitalShip && cls != kClassHvCapitalShip)
+      continue;
     if (!OwnInPlay(u) || !Arrived(u) || !Damaged(u) || F(u, UnitField::SupplyState) <= 0) continue;
     CurUnit = static_cast<int16_t>(u);
     AIUnitOrders();
@@ -122,12 +136,14 @@ void RefitPhase() {
   for (int u = 1; u <= UnitCount; ++u) {
     const bool artillery = F(u, UnitField::Class) == kClassArtillery ||
                            (UnitTransport.InBounds(u, 1) && UnitTransport(u, 1) == kClassArtillery);
-    if (!artillery || !OwnInPlay(u) || !Weak(u) || !Arrived(u) || Moved(u) == kMovedThisTurn) continue;
+    if (!artillery || !OwnInPlay(u) || !Weak(u) || !Arrived(u) || Moved(u) == kMovedThisTurn)
+      continue;
     AttackThenOrders(u);
   }
   for (int u = 1; u <= UnitCount; ++u) {
     const int cls = F(u, UnitField::Class);
-    if ((cls != kClassFighter && cls != kClassTank) || !OwnInPlay(u) || !Damaged(u) || !Arrived(u)) continue;
+    if ((cls != kClassFighter && cls != kClassTank) || !OwnInPlay(u) || !Damaged(u) || !Arrived(u))
+      continue;
     if (Moved(u) == kMovedThisTurn) continue;
     AttackThenOrders(u);
   }
@@ -141,7 +157,9 @@ void RefitPhase() {
     AttackThenOrders(u);
   }
   for (int u = 1; u <= UnitCount; ++u) {
-    if (!OwnInPlay(u) || !Damaged(u) || F(u, UnitField::Fired) == kFiredThisTurn || Moved(u) == kMovedThisTurn) continue;
+    if (!OwnInPlay(u) || !Damaged(u) || F(u, UnitField::Fired) == kFiredThisTurn ||
+        Moved(u) == kMovedThisTurn)
+      continue;
     if (Moved(u) > 1) {
       F(u, UnitField::Moved) = kNotMoved;
       ShowActionHex(Col(u), Row(u));
@@ -156,7 +174,9 @@ void RefitPhase() {
 void SPPhase() {
   SetPhaseCaption("SP Phase");
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::MoveMode) != kMoveModeAir || !OwnInPlay(u) || !Arrived(u) || Moved(u) != kNotMoved) continue;
+    if (F(u, UnitField::MoveMode) != kMoveModeAir || !OwnInPlay(u) || !Arrived(u) ||
+        Moved(u) != kNotMoved)
+      continue;
     CurUnit = static_cast<int16_t>(u);
     AIGroundAttack();
     CurUnit = static_cast<int16_t>(u);
@@ -183,11 +203,13 @@ void SPPhase() {
           int16_t result = 0;
           CheckUnitSupply(result);
         }
-        if (F(u, UnitField::Class) == kClassAirDefense && F(u, UnitField::Fired) == kNotFired) AIAttackTarget();
+        if (F(u, UnitField::Class) == kClassAirDefense && F(u, UnitField::Fired) == kNotFired)
+          AIAttackTarget();
         CurUnit = static_cast<int16_t>(u);
         if (Moved(u) == kNotMoved) AIGroundAttack();
         CurUnit = static_cast<int16_t>(u);
-        if (Alive(u) && Short(u) && Moved(u) == kNotMoved && F(u, UnitField::Class) != kClassSupply) AIUnitOrders();
+        if (Alive(u) && Short(u) && Moved(u) == kNotMoved && F(u, UnitField::Class) != kClassSupply)
+          AIUnitOrders();
       }
       if (Alive(u) && OnTheMap(u)) ReequipOnObjective(u);
     }

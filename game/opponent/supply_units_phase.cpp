@@ -26,27 +26,41 @@ using namespace phases;
 
 namespace {
 
-constexpr int kBlock = 20;          // naval coverage grid: one cell per 20 x 20 hexes
-constexpr int kShipAttempts = 3;    // supply ships sent to one naval unit
-constexpr int kSpreadFrom = 20;     // a moved ship spreads supply above this value
+constexpr int kBlock = 20;        // naval coverage grid: one cell per 20 x 20 hexes
+constexpr int kShipAttempts = 3;  // supply ships sent to one naval unit
+constexpr int kSpreadFrom = 20;   // a moved ship spreads supply above this value
 constexpr int kSupplyRuleAdvanced = 3;
 constexpr int kSupplyShipPhase = 607;
 
-int SupplyAt(int col, int row) { return SupplyMap.InBounds(col, row) ? SupplyMap(col, row) : 0; }
-bool InSupplyValue(int v) { return v >= 1 && v <= SupplyRange; }
+int SupplyAt(int col, int row) {
+  return SupplyMap.InBounds(col, row) ? SupplyMap(col, row) : 0;
+}
+bool InSupplyValue(int v) {
+  return v >= 1 && v <= SupplyRange;
+}
 bool SupplyShip(int u) {
   return F(u, UnitField::Class) == kClassSupply && F(u, UnitField::TargetType) == kTargetNaval;
 }
-bool LandSupplyUnit(int u) { return F(u, UnitField::Class) == kClassSupply && GroundUnit(u); }
-bool OfSide(int u) { return F(u, UnitField::Side) == CurSide; }
+bool LandSupplyUnit(int u) {
+  return F(u, UnitField::Class) == kClassSupply && GroundUnit(u);
+}
+bool OfSide(int u) {
+  return F(u, UnitField::Side) == CurSide;
+}
 bool SourceObjective(int o) {
   if (!ObjectiveSupplied.InBounds(o)) return false;
   const int s = ObjectiveSupplied(o);
   return s != 0 && s != 255;
 }
-int ObjCol(int o) { return Objectives(o, ObjectiveField::Col); }
-int ObjRow(int o) { return Objectives(o, ObjectiveField::Row); }
-int StartBound() { return MapMaxCol + MapMaxRow; }
+int ObjCol(int o) {
+  return Objectives(o, ObjectiveField::Col);
+}
+int ObjRow(int o) {
+  return Objectives(o, ObjectiveField::Row);
+}
+int StartBound() {
+  return MapMaxCol + MapMaxRow;
+}
 
 // The ship sails for the hex by the sea route when there is one.
 void SailTo(int ship, int col, int row) {
@@ -63,14 +77,17 @@ void SpreadFromShip(int ship) {
 void UpkeepOfShips() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (!SupplyShip(u) || !OfSide(u)) continue;
-    if (F(u, UnitField::MaxStrength) > F(u, UnitField::Strength)) F(u, UnitField::MaxStrength) = F(u, UnitField::Strength);
-    if (OnMap(Col(u), Row(u)) && SupplyAt(Col(u), Row(u)) > 0 && F(u, UnitField::Fuel) < F(u, UnitField::MoveRate))
+    if (F(u, UnitField::MaxStrength) > F(u, UnitField::Strength))
+      F(u, UnitField::MaxStrength) = F(u, UnitField::Strength);
+    if (OnMap(Col(u), Row(u)) && SupplyAt(Col(u), Row(u)) > 0 &&
+        F(u, UnitField::Fuel) < F(u, UnitField::MoveRate))
       F(u, UnitField::Fuel) = F(u, UnitField::MaxFuel);
   }
 }
 
 void ShipsToNavalUnits() {
-  std::vector<std::vector<int>> served(MapMaxCol / kBlock + 1, std::vector<int>(MapMaxRow / kBlock + 1, 0));
+  std::vector<std::vector<int>> served(MapMaxCol / kBlock + 1,
+                                       std::vector<int>(MapMaxRow / kBlock + 1, 0));
   for (int u = 1; u <= UnitCount; ++u) {
     if (!OfSide(u) || F(u, UnitField::TargetType) != kTargetNaval || !OnTheMap(u)) continue;
     if (F(u, UnitField::SupplyState) >= 0 || !OnMap(Col(u), Row(u))) continue;
@@ -80,7 +97,9 @@ void ShipsToNavalUnits() {
     for (int attempt = 0; attempt < kShipAttempts; ++attempt) {
       int best = 0, bestDist = StartBound();
       for (int s = 1; s <= UnitCount; ++s) {
-        if (!SupplyShip(s) || !OfSide(s) || !OnTheMap(s) || !Alive(s) || F(s, UnitField::Moved) != kNotMoved) continue;
+        if (!SupplyShip(s) || !OfSide(s) || !OnTheMap(s) || !Alive(s) ||
+            F(s, UnitField::Moved) != kNotMoved)
+          continue;
         if (!OnMap(Col(s), Row(s))) continue;
         const int v = SupplyAt(Col(s), Row(s));
         if (F(s, UnitField::SupplyState) <= 0 || v <= 0 || v >= SupplyRange) continue;
@@ -94,7 +113,8 @@ void ShipsToNavalUnits() {
       if (best == 0) continue;
       SailTo(best, Col(u), Row(u));
       const int v = SupplyAt(Col(best), Row(best));
-      if (F(best, UnitField::Moved) == kMovedThisTurn && v > kSpreadFrom && v <= SupplyRange) SpreadFromShip(best);
+      if (F(best, UnitField::Moved) == kMovedThisTurn && v > kSpreadFrom && v <= SupplyRange)
+        SpreadFromShip(best);
     }
   }
 }
@@ -106,7 +126,8 @@ bool SafeSourcePort(int col, int row) {
   CountFriendlyUnitsNear(col, row, 1, kClassAirDefense, count, last);
   if (last > 0) return true;
   for (int e = 1; e <= UnitCount; ++e) {
-    if (!IsAtWar(F(e, UnitField::Nation), CurNation) || F(e, UnitField::TargetType) != kTargetAir) continue;
+    if (!IsAtWar(F(e, UnitField::Nation), CurNation) || F(e, UnitField::TargetType) != kTargetAir)
+      continue;
     if (Distance(Col(e), Row(e), col, row) <= F(e, UnitField::MaxFuel) / 2.0) return false;
   }
   return true;
@@ -134,12 +155,16 @@ void PortsOutOfSupply(int shipEntry) {
   for (int p = 1; p <= ObjectiveCount; ++p) {
     if (Objectives(p, ObjectiveField::OwnerSide) != CurSide) continue;
     const int pc = ObjCol(p), pr = ObjRow(p);
-    if (!OnMap(pc, pr) || Terrain(pc, pr) != kTerrainPort || InSupplyValue(SupplyAt(pc, pr))) continue;
+    if (!OnMap(pc, pr) || Terrain(pc, pr) != kTerrainPort || InSupplyValue(SupplyAt(pc, pr)))
+      continue;
 
     int ship = 0, shipDist = StartBound();
     for (int s = 1; s <= UnitCount; ++s) {
-      if (!SupplyShip(s) || !OfSide(s) || F(s, UnitField::MapPresence) < kCarried || !Alive(s)) continue;
-      if (F(s, UnitField::MoveMode) != kMoveModeNaval || F(s, UnitField::Fuel) < F(s, UnitField::MoveRate)) continue;
+      if (!SupplyShip(s) || !OfSide(s) || F(s, UnitField::MapPresence) < kCarried || !Alive(s))
+        continue;
+      if (F(s, UnitField::MoveMode) != kMoveModeNaval ||
+          F(s, UnitField::Fuel) < F(s, UnitField::MoveRate))
+        continue;
       if (F(s, UnitField::Moved) != kNotMoved || !OnMap(Col(s), Row(s))) continue;
       const int v = SupplyAt(Col(s), Row(s));
       if (v <= 0 || v >= SupplyRange || HexesLinkedBySea(pc, pr, Col(s), Row(s)) != 1) continue;
@@ -156,7 +181,8 @@ void PortsOutOfSupply(int shipEntry) {
     for (int o = 1; o <= ObjectiveCount; ++o) {
       if (Objectives(o, ObjectiveField::OwnerSide) != CurSide || !SourceObjective(o)) continue;
       const int oc = ObjCol(o), orow = ObjRow(o);
-      if (!OnMap(oc, orow) || SupplyAt(oc, orow) != 1 || Terrain(oc, orow) != kTerrainPort) continue;
+      if (!OnMap(oc, orow) || SupplyAt(oc, orow) != 1 || Terrain(oc, orow) != kTerrainPort)
+        continue;
       if (!SafeSourcePort(oc, orow)) continue;
       if (HoldsOwnSupplyShip(oc, orow)) continue;
       if (!ShareWater(oc, orow, pc, pr)) continue;
@@ -183,7 +209,8 @@ void PortsOutOfSupply(int shipEntry) {
     PlannedBuyEntry = static_cast<int16_t>(shipEntry);
     PurchaseMode = 3;
     AIBuyClass = kClassSupply;
-    int16_t bc = static_cast<int16_t>(ObjCol(source)), br = static_cast<int16_t>(ObjRow(source)), result = 0;
+    int16_t bc = static_cast<int16_t>(ObjCol(source)), br = static_cast<int16_t>(ObjRow(source)),
+            result = 0;
     AIBuyUnitAt(bc, br, result);
     if (result == 1 && IsUnit(CurUnit) && F(CurUnit, UnitField::Class) == kClassSupply)
       F(CurUnit, UnitField::Nation) = Objectives(source, ObjectiveField::OwnerNation);
@@ -198,9 +225,12 @@ void LandUnitsToTheEdge(int transportEquipment) {
       if (SupplyAt(c, r) != SupplyRange || SideOfNation(HexOwner(c, r, 0)) != CurSide) continue;
       int unit = 0, unitDist = StartBound();
       for (int s = 1; s <= UnitCount; ++s) {
-        if (!LandSupplyUnit(s) || !OfSide(s) || !Alive(s) || F(s, UnitField::MapPresence) < kCarried) continue;
+        if (!LandSupplyUnit(s) || !OfSide(s) || !Alive(s) ||
+            F(s, UnitField::MapPresence) < kCarried)
+          continue;
         if (F(s, UnitField::Moved) != kNotMoved || !OnMap(Col(s), Row(s))) continue;
-        if (HexLandmass(Col(s), Row(s)) != HexLandmass(c, r) || SupplyAt(Col(s), Row(s)) <= 0) continue;
+        if (HexLandmass(Col(s), Row(s)) != HexLandmass(c, r) || SupplyAt(Col(s), Row(s)) <= 0)
+          continue;
         const int d = Distance(Col(s), Row(s), c, r);
         if (d < unitDist) {
           unitDist = d;
@@ -242,7 +272,8 @@ void LandUnitsToTheEdge(int transportEquipment) {
 
 void ShipsBackIntoSupply() {
   for (int s = 1; s <= UnitCount; ++s) {
-    if (!SupplyShip(s) || !OfSide(s) || !Alive(s) || !OnTheMap(s) || !OnMap(Col(s), Row(s))) continue;
+    if (!SupplyShip(s) || !OfSide(s) || !Alive(s) || !OnTheMap(s) || !OnMap(Col(s), Row(s)))
+      continue;
     if (InSupplyValue(SupplyAt(Col(s), Row(s)))) continue;
     bool done = false;
     for (int dir = 1; dir <= 6 && !done; ++dir) {
@@ -271,7 +302,8 @@ void AISupplyUnits() {
   const int16_t savedNation = CurNation;
 
   int shipEntry = 0;
-  for (int k = 1; k <= EquipAvailCount && EquipAvail.InBounds(FieldNumber(EquipmentField::MoveMode), k); ++k)
+  for (int k = 1;
+       k <= EquipAvailCount && EquipAvail.InBounds(FieldNumber(EquipmentField::MoveMode), k); ++k)
     if (EquipAvail(FieldNumber(EquipmentField::Class), k) == kClassSupply &&
         EquipAvail(FieldNumber(EquipmentField::MoveMode), k) == kMoveModeNaval) {
       shipEntry = k;

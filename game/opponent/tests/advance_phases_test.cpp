@@ -29,7 +29,8 @@ TEST_F(AdvancePhases, GrabTakesTheEmptyEnemyRoadHexWithinReach) {
   EXPECT_EQ(At(u), grab);
   EXPECT_EQ(Fld(u, UnitField::Moved), kMovedThisTurn);
   EXPECT_EQ(At(artillery), Step(kCentre, kS, 3)) << "artillery takes no part";
-  for (int k = 1; k <= UnitCount; ++k) EXPECT_NE(Fld(k, UnitField::Moved), kMovedCannotMove) << "unit " << k;
+  for (int k = 1; k <= UnitCount; ++k)
+    EXPECT_NE(Fld(k, UnitField::Moved), kMovedCannotMove) << "unit " << k;
   EXPECT_EQ(AIPhaseCode, 0);
   EXPECT_EQ(PhaseCaption(), "-");
   EXPECT_EQ(StackProblems(), "");

@@ -46,5 +46,23 @@ TEST_F(AirTransportPhase, AirLandingUnitHeadsForTheFreeOwnAirfield) {
   EXPECT_EQ(StackProblems(), "");
 }
 
+TEST_F(AirTransportPhase, TheFuelCheckNeverRewritesTheReserve) {
+  const int u = PutUnit(1, kClassInfantry, kCentre);
+  SideAirTransport(1, FieldNumber(TransportField::MaxFuel)) = 6;
+  struct Case {
+    int rule, supply, reserve;
+    bool passes;
+  };
+  for (const Case k : {Case{0, 0, 500, true}, Case{1, 0, 0, true}, Case{4, 1, 2, true},
+                       Case{4, -1, 6, false}, Case{2, 0, 7, true}, Case{3, 0, 6, false}}) {
+    SupplyRule = static_cast<int16_t>(k.rule);
+    Fld(u, UnitField::SupplyState) = static_cast<int16_t>(k.supply);
+    FuelReserve(1) = k.reserve;
+    EXPECT_EQ(AirTransportFuelAvailable(u), k.passes)
+        << "rule " << k.rule << " reserve " << k.reserve;
+    EXPECT_EQ(FuelReserve(1), k.reserve) << "rule " << k.rule;
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

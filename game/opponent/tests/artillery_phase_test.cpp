@@ -21,7 +21,8 @@ class ArtilleryPhase : public GroundPhasesTest {
   static Hex AtDistanceFromBoth(Hex a, Hex b, int d) {
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r)
-        if (HexDistance(c, r, a.first, a.second) == d && HexDistance(c, r, b.first, b.second) == d) return {c, r};
+        if (HexDistance(c, r, a.first, a.second) == d && HexDistance(c, r, b.first, b.second) == d)
+          return {c, r};
     return {-1, -1};
   }
 };
@@ -77,6 +78,18 @@ TEST_F(ArtilleryPhase, PairWithTheEnemyAtRangeButNoObjectiveStaysOnTheLine) {
   EXPECT_EQ(HexDistance(At(a).first, At(a).second, enemy.first, enemy.second), 2);
   EXPECT_EQ(HexDistance(At(f).first, At(f).second, enemy.first, enemy.second), 2);
   EXPECT_EQ(StackProblems(), "");
+}
+
+TEST_F(ArtilleryPhase, PairWithoutATargetObjectiveDoesNotHeadForTheMapCorner) {
+  const Hex ha = kCentre, hf = Step(kCentre, kN);
+  const int a = Gun(1, ha), f = Gun(1, hf);
+  for (const Hex h : {ha, hf}) HexLayers(h.first, h.second, kN) = 1;  // both on roads
+  SetTerrain({0, 0}, kTerrainCity);
+  AddObjective({0, 0}, 1, 1);  // an own objective nearest the empty row's hex
+  AIArtilleryPhase();
+  EXPECT_EQ(At(a), ha);
+  EXPECT_EQ(At(f), hf);
+  EXPECT_EQ(Fld(a, UnitField::Moved), kMovedCannotMove);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST_F(AttackPhases, DismountsTheNationsArrivedUnitsAndCleansUp) {
   const int arriving = PutUnit(1, kClassTank, Step(kCentre, kSE));
   for (int u : {own, ally, moved, arriving}) Fld(u, UnitField::Mounted) = 1;
   Fld(moved, UnitField::Moved) = kMovedThisTurn;
-  Fld(arriving, UnitField::EntryTurn) = static_cast<int16_t>(TurnNumber);  // arrives now: still dismounted
+  Fld(arriving, UnitField::EntryTurn) =
+      static_cast<int16_t>(TurnNumber);  // arrives now: still dismounted
   Fld(own, UnitField::OpponentMark) = 1;
   Fld(ally, UnitField::OpponentMark) = 99;
   Fld(moved, UnitField::OpponentMark) = 5;

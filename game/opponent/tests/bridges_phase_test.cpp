@@ -15,8 +15,8 @@ class BridgesPhaseTest : public GroundPhasesTest {
   // A river down column 4 with a road crossing at the centre; the enemy holds the
   // columns 6 to 8; the near bank of the crossing is its south-west neighbour.
   Hex RiverWorld(int crossingOwner) {
-    World({"....r....", "....r....", "....r....", "....r....", "....r....", "....r....", "....r....", "....r....",
-           "....r...."});
+    World({"....r....", "....r....", "....r....", "....r....", "....r....", "....r....",
+           "....r....", "....r....", "....r...."});
     for (int c = 6; c <= 8; ++c)
       for (int r = 0; r <= 8; ++r) SetOwner({c, r}, 3);
     SetOwner(kCentre, crossingOwner);

@@ -74,7 +74,9 @@ class GroundPhasesTest : public OpponentTest {
   }
   platform::headless::Session session_;
   static int16_t& Fld(int unit, UnitField field) { return UnitData(unit, field); }
-  static Hex At(int unit) { return {UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)}; }
+  static Hex At(int unit) {
+    return {UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)};
+  }
 };
 
 }  // namespace game::testing

@@ -49,8 +49,8 @@ TEST_F(SupplyUnitsPhase, ShipUpkeepOnlyUnderTheAdvancedRuleAndOncePerSide) {
 }
 
 TEST_F(SupplyUnitsPhase, SupplyShipForAPortIsBoughtWithTheNationsOwnMoney) {
-  World({"~~~~~~~~~", "~p.....p~", ".........", ".........", ".........", ".........", ".........", ".........",
-         "........."});
+  World({"~~~~~~~~~", "~p.....p~", ".........", ".........", ".........", ".........", ".........",
+         ".........", "........."});
   SupplyRule = 3;
   SupplyRange = 24;
   const Hex cut{1, 1}, source{7, 1};
