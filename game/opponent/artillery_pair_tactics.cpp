@@ -59,27 +59,27 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
   const int rangeA = Range(a), rangeF = Range(f);
   CurUnit = static_cast<int16_t>(a);
 
-  // 1. A partner that never moves: A takes its place beside it.
+  // A partner that never moves: A takes its place beside it.
   if (F(f, UnitField::MoveRate) == -1) {
     PositionBeside(a, f, ta, da);
     return true;
   }
-  // 2. Joint advance while both are out of range on the roads.
+  // Joint advance while both are out of range on the roads.
   if (ra == 1 && rf == 1 && (da > -1 || df > -1) && fa + ff < 2 && df > rangeF && da > rangeA) {
     AIArtilleryTarget(f, kAdvanceAnyHex, 0);
     if (Moved(a) > 0) return true;
   }
-  // 3. Several guns together and out of range, none threatened: the pair advances.
-  //    (The pair in hand advances, not a partner left over from an earlier unit.)
+  // Several guns together and out of range, none threatened: the pair advances.
+  // (The pair in hand advances, not a partner left over from an earlier unit.)
   if (t.count > 2 && da > rangeA && ta == 0 && tf == 0) AIArtilleryTarget(f, kAdvanceAnyHex, 0);
-  // 5. Holding an objective with both guns firing at their range.
+  // Holding an objective with both guns firing at their range.
   if (fa > 0 && ff > 0 && ta == 0 && tf == 0 && df == rangeF && da == rangeA && Fired(a) == 1 &&
       Fired(f) == 1 && Moved(a) == 0 && Moved(f) == 0) {
     F(a, UnitField::Moved) = kMovedNoGoal;
     return true;
   }
-  // 6. Shifting along the line: A takes a neighbour from which the enemy lies at F's
-  //    range, and F takes A's hex.
+  // Shifting along the line: A takes a neighbour from which the enemy lies at F's
+  // range, and F takes A's hex.
   if (fa == 0 && ff == 0 && ta == 0 && tf == 0 && df == rangeF && da == rangeA && Fired(a) == 1 &&
       Fired(f) == 1 && Moved(a) == 0 && Moved(f) == 0) {
     for (int dir = 1; dir <= 6 && Moved(a) == 0; ++dir) {
@@ -91,7 +91,7 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
       if (Moved(a) > 0 && Moved(f) == 0) MoveAs(f, fromCol, fromRow);
     }
   }
-  // 7. Out of range, away from objectives, or no enemy near either.
+  // Out of range, away from objectives, or no enemy near either.
   if (Moved(a) == kMovedThisTurn) return true;
   const bool advance =
       ((df > rangeF || da > rangeA) && fa == 0 && ff == 0) || (da == -1 && df == -1);
@@ -112,19 +112,19 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
     }
   }
   if (Moved(a) == 0 && da < kCloseEnemy && da > rangeA) PositionBeside(a, f, ta, da);
-  // 8. Holding fire positions under threat.
+  // Holding fire positions under threat.
   if (da > -1 && df > -1 && da == rangeA && df == rangeF && (ta > 0 || tf > 0)) {
     if (Fired(a) > 0) F(a, UnitField::Moved) = kMovedLeftToPlayer;
     if (Fired(f) > 0) F(f, UnitField::Moved) = kMovedLeftToPlayer;
   }
-  // 9. Pushing forward from an objective with money to spare for guards.
+  // Pushing forward from an objective with money to spare for guards.
   if (da > -1 && df > -1 && (fa > 0 || ff > 0) && da > rangeA && da > rangeF && ra == 1 &&
       rf == 1 && ta == 0 && tf == 0 && w.coverA > 0 && w.coverF > 0 &&
       Prestige(CurNation) + Reserves(CurNation) > 2 * static_cast<int32_t>(GuardUnitsPrice) &&
       (!IsUnit(w.coverA) || Moved(w.coverA) == 0) && (!IsUnit(w.coverF) || Moved(w.coverF) == 0) &&
       Moved(a) == 0 && Moved(f) == 0)
     AIArtilleryTarget(f, kAdvanceAnyHex, 0);
-  // 10. No enemy within 24 hexes of either, not both on the roads: onto the roads.
+  // No enemy within 24 hexes of either, not both on the roads: onto the roads.
   if (da == -1 && df == -1 && !(ra == 1 && rf == 1)) {
     if (ra == 0) AdvanceBeside(a, f, ta);
     if (rf == 0) AdvanceBeside(f, a, tf);
@@ -142,7 +142,7 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
       if (ring > 0 && OnMap(w.workCol, w.workRow)) AIMoveUnitTo(f, w.workCol, w.workRow);
     }
   }
-  // 11. Closing in out of range off the roads.
+  // Closing in out of range off the roads.
   if (da > -1 && df > -1 && fa == 0 && ff == 0 && (ra == 0 || rf == 0) && da > rangeA &&
       df > rangeF && ta == 0 && tf == 0) {
     if (da < kCloseBoth && df < kCloseBoth) {
@@ -163,7 +163,7 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
       }
     }
   }
-  // 12. One in range, the other out of range.
+  // One in range, the other out of range.
   if (da > -1 && df > -1 && fa == 0 && ff == 0 && ta == 0 && tf == 0 &&
       ((df > rangeF && da == rangeA) || (df == rangeF && da > rangeA))) {
     if (da > rangeA)
@@ -173,8 +173,8 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
     if (da == rangeA && Fired(a) > 0) F(a, UnitField::Moved) = kMovedLeftToPlayer;
     if (df == rangeF && Fired(f) > 0) F(f, UnitField::Moved) = kMovedLeftToPlayer;
   }
-  // 13. No enemy near, both on the roads: advance, or head for the own objective
-  //     nearest the nearest target objective (only when there is one of each).
+  // No enemy near, both on the roads: advance, or head for the own objective
+  // nearest the nearest target objective (only when there is one of each).
   if (da == -1 && df == -1 && ra == 1 && rf == 1) {
     AIArtilleryTarget(f, kAdvanceAnyHex, 0);
     if (Moved(a) == 0 && Moved(f) == 0) {

@@ -183,7 +183,7 @@ void PairUnderThreat(int a, ArtilleryWork& w) {
 void SoloTactics(const ArtilleryTurn& t, ArtilleryWork& w) {
   const int a = t.a;
   const int range = F(a, UnitField::WeaponRange);
-  // 1. Off the roads: close on the nearest lone partner.
+  // Off the roads: close on the nearest lone partner.
   if (t.roadA == 0) {
     Pick(w);
     if (w.partner > 0 && IsUnit(w.partner)) {
@@ -195,7 +195,7 @@ void SoloTactics(const ArtilleryTurn& t, ArtilleryWork& w) {
       }
     }
   }
-  // 2. Waiting in range on a road: the partner comes.
+  // Waiting in range on a road: the partner comes.
   if (t.enemyA == range && t.roadA == 1 && t.threatA == 0) {
     Pick(w);
     if (w.partner > 0 && IsUnit(w.partner)) {
@@ -205,7 +205,7 @@ void SoloTactics(const ArtilleryTurn& t, ArtilleryWork& w) {
       CurUnit = static_cast<int16_t>(a);
     }
   }
-  // 3. On an objective with the enemy near: the pair advances, or closes up.
+  // On an objective with the enemy near: the pair advances, or closes up.
   if (t.enemyA > -1 && t.featureA > 0 && t.roadA == 1 && t.threatA == 0) {
     Pick(w);
     if (w.partner > 0 && IsUnit(w.partner)) {
@@ -219,9 +219,9 @@ void SoloTactics(const ArtilleryTurn& t, ArtilleryWork& w) {
       }
     }
   }
-  // 4. Pairing under threat.
+  // Pairing under threat.
   if (t.threatA > 0 && Moved(a) == kNotMoved && t.roadA == 1) PairUnderThreat(a, w);
-  // 5. Back to a partner in the rear.
+  // Back to a partner in the rear.
   if (t.featureA == 0 && t.threatA == 0 && t.roadA == 1) {
     Pick(w);
     if (w.partner > 0 && IsUnit(w.partner)) {
@@ -237,7 +237,7 @@ void SoloTactics(const ArtilleryTurn& t, ArtilleryWork& w) {
       }
     }
   }
-  // 6. No enemy near an objective: the pair advances onto objectives.
+  // No enemy near an objective: the pair advances onto objectives.
   if (t.enemyA == -1 && t.featureA > 0 && t.threatA == 0) {
     Pick(w);
     if (w.partner > 0 && IsUnit(w.partner) && Moved(w.partner) == kNotMoved)

@@ -259,7 +259,7 @@ void LandUnitsToTheEdge(int transportEquipment) {
           int16_t mover = static_cast<int16_t>(unit);
           MoveUnitToTarget(mover, static_cast<int16_t>(c), static_cast<int16_t>(r));
         }
-      } else if (source > 0) {
+      } else if (source > 0 && GenericEqp1 > 0) {
         CurNation = Objectives(source, ObjectiveField::OwnerNation);
         CreateNewUnit(GenericEqp1, transportEquipment, ObjCol(source), ObjRow(source));
         if (!ComputerRun(CurNation)) {
