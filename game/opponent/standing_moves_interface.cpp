@@ -1,6 +1,6 @@
 // The computer opponent's machinery that the standing orders use, with the least
-// behaviour they need until the computer opponent is built: the attack with support
-// does nothing; a division counts as formed within a fixed distance of its leader.
+// behaviour they need until the computer opponent is built: a division counts as
+// formed within a fixed distance of its leader.
 
 #include <algorithm>
 
@@ -21,8 +21,6 @@
 #include "game/world/unit_state.h"
 
 namespace game {
-
-void AIAttackWithSupport() {}
 
 void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int16_t& meanRow) {
   // Formation distance until the computer opponent's postures decide it.

@@ -1,0 +1,220 @@
+// The Refit Phase and the SP Phase: worn units act again through their orders, paid
+// from the naval budget and the reserves; air units, carriers and idle units get a
+// second chance; obsolete units on long-held objectives are re-equipped.
+
+#include "game/commands/orders.h"
+#include "game/opponent/ground_phase_support.h"
+#include "game/opponent/ground_phases.h"
+#include "game/opponent/pending_phases_ground.h"
+#include "game/rules/strategic_rules.h"
+#include "game/view/map_view.h"
+#include "game/world/engine.h"
+#include "game/world/map_predicates.h"
+#include "game/world/options_state.h"
+#include "game/world/purchase_lists.h"
+
+namespace game {
+
+using namespace phases;
+
+namespace {
+
+constexpr int kWeakStrength = 10;
+constexpr int kHeldObjectiveTurns = 2;
+constexpr int kOldYearBase = 1900;
+
+bool Arrived(int u) {
+  return F(u, UnitField::EntryTurn) <= TurnNumber;
+}
+bool Damaged(int u) {
+  return F(u, UnitField::Strength) < F(u, UnitField::MaxStrength);
+}
+bool OwnInPlay(int u) {
+  return F(u, UnitField::Nation) == CurNation && Alive(u) && OnTheMap(u);
+}
+bool Weak(int u) {
+  return Damaged(u) && F(u, UnitField::Strength) < kWeakStrength;
+}
+int Moved(int u) {
+  return F(u, UnitField::Moved);
+}
+bool Short(int u) {
+  return Damaged(u) || F(u, UnitField::Fuel) < F(u, UnitField::MaxFuel) ||
+         F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo);
+}
+
+// A unit riding its ground transport gets off before it refits.
+void OffTheTruck(int u) {
+  if (F(u, UnitField::Mounted) == 1 && F(u, UnitField::Class) == kClassGroundTransport) {
+    int16_t unit = static_cast<int16_t>(u);
+    MountDismount(unit);
+  }
+}
+
+void AttackThenOrders(int u) {
+  CurUnit = static_cast<int16_t>(u);
+  OffTheTruck(u);
+  AIGroundAttack();
+  CurUnit = static_cast<int16_t>(u);
+  if (Alive(u) && Moved(u) == kNotMoved) AIUnitOrders();
+}
+
+bool CarrierHoldsOwnAircraft(int carrier) {
+  bool found = false;
+  WalkStack(OnMap(Col(carrier), Row(carrier)) ? HexAirUnit(Col(carrier), Row(carrier)) : 0,
+            [&](int a) {
+              if (F(a, UnitField::Nation) == CurNation) found = true;
+            });
+  return found;
+}
+
+bool EngineeringWork(int u) {
+  const int e = F(u, UnitField::Equipment);
+  return e == BridgeEqp || e == BuildEqp2 || e == BuildEqp3 || e == BuildEqp4;
+}
+
+void ReequipOnObjective(int u) {
+  if (F(u, UnitField::StackLayer) != kLayerSurface || Moved(u) != kNotMoved) return;
+  const int col = Col(u), row = Row(u);
+  if (Feature(col, row) == 0) return;
+  const int o = ObjectiveAtHex(col, row);
+  if (o <= 0 || Objectives(o, ObjectiveField::TurnsHeld) <= kHeldObjectiveTurns) return;
+  // Re-equipping works on the unit's own record, never on its transport's.
+  if (F(u, UnitField::Mounted) == 1) {
+    int16_t unit = static_cast<int16_t>(u);
+    MountDismount(unit);
+  }
+  CurUnit = static_cast<int16_t>(u);
+  if (F(u, UnitField::Equipment) == UprisingEqp) AIUpgradeUnit(u);
+  if (F(u, UnitField::LastYear) < kOldYearBase) F(u, UnitField::LastYear) += kOldYearBase;
+  if (F(u, UnitField::LastYear) > GameYear) return;
+  const int cls = F(u, UnitField::Class);
+  if (ClassPermission.InBounds(CurNation, cls) && ClassPermission(CurNation, cls) > 0 &&
+      F(u, UnitField::Cost) < GetPrestige())
+    AIUpgradeUnit(u);
+  const int leader = F(u, UnitField::DivisionLeader);
+  if (F(u, UnitField::Class) == kClassSupply && leader > 0 && IsUnit(leader) &&
+      F(u, UnitField::OrganicTransport) == 0 && F(leader, UnitField::OrganicTransport) > 0) {
+    CurUnit = static_cast<int16_t>(u);
+    GiveCheapestTransport(0);
+  }
+}
+
+}  // namespace
+
+void RefitPhase() {
+  SetPhaseCaption("Refit Phase");
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (F(u, UnitField::Class) != kClassCarrier || !OwnInPlay(u) || !Arrived(u) ||
+        Moved(u) == kMovedThisTurn)
+      continue;
+    const int fuel = F(u, UnitField::Fuel);
+    if (fuel != 0 && fuel >= F(u, UnitField::MoveRate)) continue;
+    if (!CarrierHoldsOwnAircraft(u)) continue;
+    CurUnit = static_cast<int16_t>(u);
+    AIUnitOrders();
+  }
+
+  // Warships refit from the naval budget.
+  const int32_t funds = Prestige(CurNation);
+  Prestige(CurNation) = NavalBudget(CurNation);
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int cls = F(u, UnitField::Class);
+    if (cls != kClassSubmarine && cls != kClassLtCapitalShip && cls != kClassHvCapitalShip)
+      continue;
+    if (!OwnInPlay(u) || !Arrived(u) || !Damaged(u) || F(u, UnitField::SupplyState) <= 0) continue;
+    CurUnit = static_cast<int16_t>(u);
+    AIUnitOrders();
+  }
+  NavalBudget(CurNation) = static_cast<int16_t>(Prestige(CurNation));
+  Prestige(CurNation) = funds;
+
+  // Artillery, fighters and tanks refit from the reserves; what is not spent goes back.
+  const int32_t before = Prestige(CurNation);
+  Prestige(CurNation) += Reserves(CurNation);
+  Reserves(CurNation) = 0;
+  for (int u = 1; u <= UnitCount; ++u) {
+    const bool artillery = F(u, UnitField::Class) == kClassArtillery ||
+                           (UnitTransport.InBounds(u, 1) && UnitTransport(u, 1) == kClassArtillery);
+    if (!artillery || !OwnInPlay(u) || !Weak(u) || !Arrived(u) || Moved(u) == kMovedThisTurn)
+      continue;
+    AttackThenOrders(u);
+  }
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int cls = F(u, UnitField::Class);
+    if ((cls != kClassFighter && cls != kClassTank) || !OwnInPlay(u) || !Damaged(u) || !Arrived(u))
+      continue;
+    if (Moved(u) == kMovedThisTurn) continue;
+    AttackThenOrders(u);
+  }
+  if (Prestige(CurNation) > before) {
+    Reserves(CurNation) = static_cast<int16_t>(Prestige(CurNation) - before);
+    Prestige(CurNation) = before;
+  }
+
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (!OwnInPlay(u) || !Weak(u) || !Arrived(u) || Moved(u) != kNotMoved) continue;
+    AttackThenOrders(u);
+  }
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (!OwnInPlay(u) || !Damaged(u) || F(u, UnitField::Fired) == kFiredThisTurn ||
+        Moved(u) == kMovedThisTurn)
+      continue;
+    if (Moved(u) > 1) {
+      F(u, UnitField::Moved) = kNotMoved;
+      ShowActionHex(Col(u), Row(u));
+    }
+    if (F(u, UnitField::TargetType) < kTargetAir) {
+      CurUnit = static_cast<int16_t>(u);
+      AIUnitOrders();
+    }
+  }
+}
+
+void SPPhase() {
+  SetPhaseCaption("SP Phase");
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (F(u, UnitField::MoveMode) != kMoveModeAir || !OwnInPlay(u) || !Arrived(u) ||
+        Moved(u) != kNotMoved)
+      continue;
+    CurUnit = static_cast<int16_t>(u);
+    AIGroundAttack();
+    CurUnit = static_cast<int16_t>(u);
+    if (Moved(u) == kNotMoved && Alive(u) && Short(u)) AIUnitOrders();
+  }
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (F(u, UnitField::Class) != kClassCarrier || !OwnInPlay(u) || !Arrived(u)) continue;
+    CurUnit = static_cast<int16_t>(u);
+    AIGroundAttack();
+    CurUnit = static_cast<int16_t>(u);
+    if (Moved(u) == kNotMoved && Alive(u)) AIUnitOrders();
+  }
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (!OwnInPlay(u) || F(u, UnitField::EntryTurn) >= TurnNumber) continue;
+    const int remembered = Moved(u);
+    if (remembered != kNotMoved && remembered != kMovedNoGoal) continue;
+    F(u, UnitField::Moved) = kNotMoved;
+    CurUnit = static_cast<int16_t>(u);
+    if (EngineeringWork(u)) {
+      F(u, UnitField::MaxStrength) = 1;
+    } else {
+      if (F(u, UnitField::MaxStrength) > 1) {
+        if (Prestige(CurNation) == 0 && PrestigeProduction == 2) {
+          int16_t result = 0;
+          CheckUnitSupply(result);
+        }
+        if (F(u, UnitField::Class) == kClassAirDefense && F(u, UnitField::Fired) == kNotFired)
+          AIAttackTarget();
+        CurUnit = static_cast<int16_t>(u);
+        if (Moved(u) == kNotMoved) AIGroundAttack();
+        CurUnit = static_cast<int16_t>(u);
+        if (Alive(u) && Short(u) && Moved(u) == kNotMoved && F(u, UnitField::Class) != kClassSupply)
+          AIUnitOrders();
+      }
+      if (Alive(u) && OnTheMap(u)) ReequipOnObjective(u);
+    }
+    if (Moved(u) == kNotMoved) F(u, UnitField::Moved) = static_cast<int16_t>(remembered);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// The Refit and SP phases: the accounts that pay for refits are given back what was not
+// spent, units held for a person are released when damaged, marks of units that stay
+// are kept, and engineering works never count as damaged.
+
+#include <gtest/gtest.h>
+
+#include "game/opponent/tests/ground_phases_fixture.h"
+#include "game/view/map_view.h"
+
+namespace game::testing {
+namespace {
+
+class RefitPhases : public GroundPhasesTest {};
+
+TEST_F(RefitPhases, UnspentBudgetsGoBackToTheirAccounts) {
+  const int tank = PutUnit(1, kClassTank, kCentre, kLeg, 7);
+  const int ship = PutUnit(1, kClassLtCapitalShip, Step(kCentre, kN, 2), kLeg, 6);
+  Fld(ship, UnitField::SupplyState) = 1;
+  (void)tank;
+  Prestige(1) = 50;
+  Reserves(1) = 30;
+  NavalBudget(1) = 40;
+  RefitPhase();
+  EXPECT_EQ(Prestige(1), 50);
+  EXPECT_EQ(Reserves(1), 30);
+  EXPECT_EQ(NavalBudget(1), 40);
+  EXPECT_EQ(PhaseCaption(), "Refit Phase");
+}
+
+TEST_F(RefitPhases, DamagedUnitHeldForAPersonIsReleased) {
+  const int kept = PutUnit(1, kClassInfantry, kCentre, kLeg, 12);
+  Fld(kept, UnitField::MaxStrength) = 15;
+  Fld(kept, UnitField::Moved) = kMovedLeftToPlayer;
+  Fld(kept, UnitField::Fired) = kMovedLeftToPlayer;
+  const int whole = PutUnit(1, kClassInfantry, Step(kCentre, kN), kLeg, 10);
+  Fld(whole, UnitField::MaxStrength) = 10;
+  Fld(whole, UnitField::Moved) = kMovedLeftToPlayer;
+  RefitPhase();
+  EXPECT_EQ(Fld(kept, UnitField::Moved), kNotMoved);
+  EXPECT_EQ(Fld(whole, UnitField::Moved), kMovedLeftToPlayer) << "an undamaged unit stays held";
+}
+
+TEST_F(RefitPhases, SPPhaseKeepsTheMarkOfAUnitThatStaysAndMendsWorks) {
+  const int done = PutUnit(1, kClassInfantry, kCentre);
+  Fld(done, UnitField::Moved) = kMovedNoGoal;
+  Fld(done, UnitField::EntryTurn) = 1;
+  BridgeEqp = 77;
+  const int bridge = PutUnit(1, kClassFortification, Step(kCentre, kN, 2), kLeg, 1);
+  Fld(bridge, UnitField::Equipment) = 77;
+  Fld(bridge, UnitField::MaxStrength) = 10;
+  Fld(bridge, UnitField::EntryTurn) = 1;
+  SPPhase();
+  EXPECT_EQ(Fld(done, UnitField::Moved), kMovedNoGoal);
+  EXPECT_EQ(Fld(bridge, UnitField::MaxStrength), 1) << "a work never counts as damaged";
+  EXPECT_EQ(PhaseCaption(), "SP Phase");
+}
+
+}  // namespace
+}  // namespace game::testing

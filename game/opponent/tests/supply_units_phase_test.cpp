@@ -1,0 +1,101 @@
+// The supply units under the advanced supply rule: only then and only once per side,
+// the upkeep of supply ships, a purchase at a source port made with the nation's own
+// money, land supply units sent to the edge of supply and ships brought back into it.
+
+#include <gtest/gtest.h>
+
+#include "game/opponent/tests/ground_phases_fixture.h"
+#include "game/rules/supply.h"
+#include "game/setup/scenario_state.h"
+
+namespace game::testing {
+namespace {
+
+class SupplyUnitsPhase : public GroundPhasesTest {
+ protected:
+  void SetUp() override {
+    GroundPhasesTest::SetUp();
+    SupplyRule = 3;
+    SupplyRange = 24;
+  }
+  int SupplyShip(Hex h) {
+    const int s = PutShip(1, kClassSupply, h);
+    Fld(s, UnitField::SupplyState) = 1;
+    Fld(s, UnitField::MaxFuel) = 30;
+    return s;
+  }
+  static void Supply(Hex h, int v) { SupplyMap(h.first, h.second) = static_cast<int16_t>(v); }
+};
+
+TEST_F(SupplyUnitsPhase, ShipUpkeepOnlyUnderTheAdvancedRuleAndOncePerSide) {
+  World(std::vector<std::string>(9, std::string(9, '~')));
+  SupplyRule = 3;
+  SupplyRange = 24;
+  const int s = SupplyShip(kCentre);
+  Fld(s, UnitField::Strength) = 6;
+  Fld(s, UnitField::Fuel) = 1;
+  Supply(kCentre, 5);
+  for (const auto& [rule, done] : {std::pair{2, 0}, std::pair{3, 1}}) {
+    SupplyRule = static_cast<int16_t>(rule);
+    SideAIPhasesDone = static_cast<int16_t>(done);
+    AISupplyUnits();
+    EXPECT_EQ(Fld(s, UnitField::MaxStrength), 10) << "rule " << rule << " done " << done;
+  }
+  SupplyRule = 3;
+  SideAIPhasesDone = 0;
+  AISupplyUnits();
+  EXPECT_EQ(Fld(s, UnitField::MaxStrength), 6);
+  EXPECT_EQ(Fld(s, UnitField::Fuel), 30);
+}
+
+TEST_F(SupplyUnitsPhase, SupplyShipForAPortIsBoughtWithTheNationsOwnMoney) {
+  World({"~~~~~~~~~", "~p.....p~", ".........", ".........", ".........", ".........", ".........",
+         ".........", "........."});
+  SupplyRule = 3;
+  SupplyRange = 24;
+  const Hex cut{1, 1}, source{7, 1};
+  AddObjective(cut, 1, 1);
+  const int src = AddObjective(source, 1, 1);
+  ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
+  ObjectiveSupplied(src) = 1;
+  Supply(source, 1);
+  Prestige(1) = 2;
+  PurchaseMode = 2;
+
+  AISupplyUnits();
+
+  EXPECT_EQ(Prestige(1), 2) << "no money is made for the purchase";
+  EXPECT_EQ(AIBuyClass, kClassSupply) << "the purchase was asked for";
+  EXPECT_EQ(PurchaseMode, 2);
+  EXPECT_EQ(BuyEngineer, 0);
+  EXPECT_EQ(CurNation, 1);
+}
+
+TEST_F(SupplyUnitsPhase, LandSupplyUnitGoesToTheEdgeOfSupply) {
+  const int s = PutUnit(1, kClassSupply, kCentre);
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) SupplyMap(c, r) = 10;
+  const Hex edge = Step(kCentre, kN, 2);
+  Supply(edge, 24);
+  AISupplyUnits();
+  EXPECT_EQ(At(s), edge);
+  EXPECT_EQ(UnitCount, 1) << "nothing is raised";
+  EXPECT_EQ(StackProblems(), "");
+}
+
+TEST_F(SupplyUnitsPhase, StrayShipSailsBackToTheLastHexInSupply) {
+  World(std::vector<std::string>(9, std::string(9, '~')));
+  SupplyRule = 3;
+  SupplyRange = 24;
+  const Hex start{1, 4};
+  const int s = SupplyShip(start);
+  const Hex back = Step(start, kSE, 3);
+  Supply(back, 24);
+  AISupplyUnits();
+  EXPECT_EQ(At(s), back);
+  EXPECT_EQ(AIPhaseCode, 0);
+  EXPECT_EQ(StackProblems(), "");
+}
+
+}  // namespace
+}  // namespace game::testing
