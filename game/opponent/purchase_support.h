@@ -70,6 +70,28 @@ inline int TargetObjective(int i) {
   return i >= 1 && i <= TargetObjCount && TargetObjList.InBounds(i) ? TargetObjList(i) : 0;
 }
 
+// AIBuyUnitAt at a copy of the hex; returns the result code.
+int BuyAtHex(int c, int r);
+// The number of enemy units whose weapons reach the hex.
+int EnemyFireOn(int c, int r);
+// How many units of CurSide of the class stand within the distance; last := the last met.
+int FriendlyNear(int c, int r, int distance, int cls, int& last);
+// CountForcesNear around a copy of the hex: the enemy count, and the friendly count.
+int EnemyCountNear(int c, int r, int radius, int selector, int& friendly);
+// Distance from the hex to the nearest enemy land unit or enemy-owned road hex found
+// within the radius (0 on the hex), -1 when none.
+int EnemyNearDistance(int c, int r, int radius);
+// The Objectives row of the nearest target objective with any feature, 0 none.
+int NearestFeaturedTarget(int c, int r);
+// The unit classes of a hex's stack: true when some unit of the layer matches.
+template <class Pred>
+bool StackHas(int first, Pred pred) {
+  int guard = UnitCount + 1;
+  for (int u = first; u >= 1 && u <= UnitCount && guard-- > 0; u = UnitData(u, UnitField::NextInStack))
+    if (pred(u)) return true;
+  return false;
+}
+
 // The stacking check of every placement: the hex's surface stack holds no unit of
 // another side and has room for `strength` more points.
 bool SurfaceStackAdmits(int c, int r, int strength);

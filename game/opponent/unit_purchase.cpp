@@ -45,11 +45,6 @@ bool SurfaceStackAdmits(int c, int r, int strength) {
 
 namespace {
 
-int EnemyFireOn(int c, int r) {
-  int count = 0;
-  CountEnemyFireOnHex(c, r, 0, count);
-  return count;
-}
 
 // The class table of a purchase that forces none.
 int RollClass(int col, int row) {
