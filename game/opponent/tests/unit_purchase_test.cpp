@@ -199,3 +199,82 @@ TEST_F(UnitPurchase, RandomPurchasesKeepMoneyAndStacksSound) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+using namespace testing;
+using EF = EquipmentField;
+
+class EngineerPurchase : public PurchaseTest {
+ protected:
+  // Equipment records 1..n of the set, the engineers with an engineer value.
+  void WriteRecords() {
+    DataSetFolder.clear();
+    WriteEquipment(platform::files::InstallFolder(),
+                   {{"Unused", {}},  // record 0
+                    {"Rifles", {{EF::Class, 0}}},
+                    {"Sappers", {{EF::Class, 0}, {EF::EngineerValue, 3}}},
+                    {"Pioneer Guns", {{EF::Class, 3}, {EF::EngineerValue, 2}}}});
+  }
+  int Offer(int cls, int cost, int record) {
+    const int e = AddOffer({cls, cost, 1, kLeg});
+    EquipAvail(PurchaseColumn::Equipment, e) = static_cast<int16_t>(record);
+    return e;
+  }
+};
+
+TEST_F(EngineerPurchase, AnEngineerDearerThanTheFundsCostsNothing) {
+  WriteRecords();
+  Offer(0, 10, 1);
+  Offer(kClassAntiTank, 30, 3);  // an engineer that the purchase step prices in full
+  Prestige(1) = 20;
+  PurchaseMode = 4;
+  const int units = UnitCount;
+  EXPECT_EQ(BuyAt(kCentre), kBuyNothing);
+  EXPECT_EQ(Prestige(1), 20);
+  EXPECT_EQ(UnitCount, units);
+  EXPECT_EQ(NewUnit(UnitField::Equipment), 0);
+}
+
+TEST_F(EngineerPurchase, AHalfSizeEngineerIsBoughtAtHalfPrice) {
+  WriteRecords();
+  Offer(0, 10, 1);
+  const int sappers = Offer(0, 30, 2);
+  HalfSizeUnits = 1;
+  Prestige(1) = 20;
+  PurchaseMode = 4;
+  ASSERT_EQ(BuyAt(kCentre), kBuyPlaced);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Equipment), 2);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::MaxStrength), 5);
+  EXPECT_EQ(Prestige(1), 5);
+  (void)sappers;
+}
+
+TEST_F(UnitPurchase, EnemyFireIsAvoidedAfterTheFirstTurnOnly) {
+  const int gun = PutUnit(3, kClassArtillery, {4, 0});
+  UnitData(gun, UnitField::WeaponRange) = 4;  // reaches the centre, not the south
+  AIBuyClass = 0;
+  ASSERT_EQ(BuyAt(kCentre), kBuyPlaced);
+  EXPECT_NE(UnitHex(CurUnit), kCentre);
+  EXPECT_GT(HexDistance(4, 0, UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row)), 4);
+  TurnNumber = 1;
+  AIBuyClass = 0;
+  ASSERT_EQ(BuyAt({3, 3}), kBuyPlaced);
+  EXPECT_EQ(UnitHex(CurUnit), Hex(3, 3));
+}
+
+TEST_F(UnitPurchase, PlannedArtilleryAfterTheFirstTurnIsBoughtByBestValue) {
+  AddOffer({kClassArtillery, 20, 1, kLeg, {{EF::SoftAttack, 1}, {EF::WeaponRange, 1}}});
+  const int best = AddOffer({kClassArtillery, 20, 1, kLeg, {{EF::SoftAttack, 9}, {EF::WeaponRange, 2}}});
+  PurchaseMode = 3;
+  PlannedBuyEntry = static_cast<int16_t>(best - 1);  // the weaker gun
+  AIBuyClass = kClassArtillery;
+  ASSERT_EQ(BuyAt(kCentre), kBuyPlaced);
+  EXPECT_EQ(PurchaseMode, 2);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Equipment), 100 + best);
+  EXPECT_EQ(AIBuyClass, kClassArtillery);
+}
+
+}  // namespace
+}  // namespace game
