@@ -98,7 +98,7 @@ void BuyArtillery() {
     const int e = EnemyTroopsDistance(c, r);
     int16_t fortIndex = 0, fortCost = 0;
     CheapestAllowedEquipment(kClassFortification, fortIndex, fortCost);
-    const bool fortify = e > 12 && AIPosture >= 7 && FreeLandNeighbour(c, r) && Listed(kClassFortification) &&
+    const bool fortify = e > 12 && AIPosture >= 7 && FreeLandNeighbour(c, r) &&
                          Funds() + Account(Reserves) >= fortCost;
     if (fortify) {
       if (Funds() < fortCost) {

@@ -1,4 +1,4 @@
-// The computer opponent's decisions and purchases that the move orders call, with the
+// The computer opponent's decisions that the move orders call, with the
 // least behaviour until they are built: no target is found, a unit's own orders change
 // nothing, and a far target is approached by the move executor.
 

@@ -31,14 +31,13 @@ namespace purchase {
 bool SurfaceStackAdmits(int c, int r, int strength) {
   if (!OnMap(c, r)) return false;
   bool foreign = false;
+  int total = 0;
   WalkStack(HexGroundUnit(c, r), [&](int u) {
     if (UnitData(u, UnitField::Side) != CurSide) foreign = true;
+    total += UnitData(u, UnitField::Strength);
     return !foreign;
   });
-  if (foreign) return false;
-  int total = 0;
-  HexStackStrength(c, r, total);
-  return total + strength <= StackLimit;
+  return !foreign && total + strength <= StackLimit;
 }
 
 }  // namespace purchase
@@ -91,7 +90,7 @@ int RollClass(int col, int row) {
 // clockwise from a random one.
 bool AirHex(int col, int row, int& pc, int& pr) {
   bool found = false;
-  if (AirHead(col, row) == 0) {
+  if (OnMap(col, row) && HexAirUnit(col, row) == 0) {
     pc = col;
     pr = row;
     found = true;
@@ -113,9 +112,12 @@ bool AirHex(int col, int row, int& pc, int& pr) {
 }
 
 // The hex for a ship: a free sea neighbour, else its own hex when free. A ship below
-// full strength goes on the hex itself when that stack takes it.
+// full strength goes on the hex itself when that stack takes it. A ship is never put
+// on a hex that is neither sea nor port.
 bool NavalHex(int col, int row, int& pc, int& pr) {
   const int strength = NewUnit(UnitField::Strength);
+  const int terrain = Terrain(col, row);
+  const bool shipHex = terrain == kTerrainSea || terrain == kTerrainPort;
   if (strength == NewUnit(UnitField::MaxStrength)) {
     for (int d = 1; d <= 6; ++d) {
       int nc = col, nr = row;
@@ -126,8 +128,8 @@ bool NavalHex(int col, int row, int& pc, int& pr) {
         return true;
       }
     }
-    if (SurfaceHead(col, row) != 0 || !OnMap(col, row)) return false;
-  } else if (!SurfaceStackAdmits(col, row, strength)) {
+    if (!shipHex || SurfaceHead(col, row) != 0) return false;
+  } else if (!shipHex || !SurfaceStackAdmits(col, row, strength)) {
     return false;
   }
   pc = col;

@@ -133,6 +133,11 @@ TEST_F(UnitPurchase, ShipsTakeAFreeSeaNeighbourAndNeverAnotherSidesStack) {
   AIBuyClass = kClassSubmarine;
   EXPECT_EQ(BuyAt({2, 4}), kBuyNoHex);
   EXPECT_EQ(Prestige(1), 960);
+  // Nor does a ship ever stand on land.
+  NavalAirRules = 0;
+  AIBuyClass = kClassSubmarine;
+  EXPECT_EQ(BuyAt({6, 6}), kBuyNoHex);
+  EXPECT_EQ(Prestige(1), 960);
 }
 
 TEST_F(UnitPurchase, ArtilleryInAnEnemyZoneStaysOnlyWhereTheStackTakesIt) {
@@ -185,6 +190,10 @@ TEST_F(UnitPurchase, RandomPurchasesKeepMoneyAndStacksSound) {
       EXPECT_EQ(before - Prestige(1), PurchasePricePaid);
       // The new unit's stack: one side, within the limit.
       const int u = CurUnit;
+      if (UnitData(u, UnitField::MoveMode) == kNaval) {
+        const int t = HexLayers(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 0);
+        EXPECT_TRUE(t == kTerrainSea || t == kTerrainPort) << Name(UnitHex(u));
+      }
       if (UnitData(u, UnitField::StackLayer) != kLayerSurface) continue;
       int total = 0;
       WalkStack(HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)), [&](int w) {
