@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "game/opponent/pending_opp_purchases.h"
 #include "game/opponent/purchases.h"
@@ -18,10 +19,12 @@ namespace game::testing {
 
 // An entry: class, cost, movement, move mode and any other fields.
 struct Offer {
-  int cls = 0;
-  int cost = 10;
-  int move = 1;
-  int mode = kLeg;
+  Offer(int c, int price = 10, int rate = 1, int moveMode = kLeg, std::map<EquipmentField, int> other = {})
+      : cls(c), cost(price), move(rate), mode(moveMode), more(std::move(other)) {}
+  int cls;
+  int cost;
+  int move;
+  int mode;
   std::map<EquipmentField, int> more;
 };
 

@@ -157,7 +157,9 @@ TEST_F(UnitPurchase, RolledClassesComeFromTheList) {
   // Whatever the roll, a class that is not listed becomes Infantry.
   for (int k = 0; k < 30; ++k) {
     Hex h{k % 9, (k / 9) * 2};
-    if (BuyAt(h) == kBuyPlaced) EXPECT_EQ(UnitData(CurUnit, UnitField::Class), 0);
+    if (BuyAt(h) == kBuyPlaced) {
+      EXPECT_EQ(UnitData(CurUnit, UnitField::Class), 0);
+    }
   }
 }
 
