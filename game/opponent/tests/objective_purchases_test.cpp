@@ -211,3 +211,68 @@ TEST_F(ObjectiveBuys, GarrisonsOnlyUnderThePartisanRule) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+using namespace testing;
+using EF = EquipmentField;
+
+// One objective at (2, 2) on the road net, one enemy infantry unit: what each step buys
+// there by funds, posture and the distance of the enemy.
+struct StepCase {
+  const char* name;
+  int step;  // 0, 1, 4: BuyAndPlaceUnits kind; 9: BuyArtillery
+  int posture;
+  int funds;
+  Hex enemy;
+  int expectClass;  // -1 nothing bought
+  int expectFunds;
+};
+
+class StepTable : public ObjectiveBuys {};
+
+TEST_F(StepTable, UnitsBoughtBySituation) {
+  const StepCase cases[] = {
+      {"garrison", 0, 5, 100, {2, 7}, kClassInfantry, 90},
+      {"garrison unaffordable", 0, 5, 9, {2, 7}, -1, 9},
+      {"tank at the front", 1, 5, 100, {2, 7}, kClassTank, 60},
+      {"artillery division", 4, 5, 100, {2, 7}, kClassArtillery, 70},
+      {"guns near the enemy", 9, 5, 100, {2, 7}, kClassArtillery, 70},
+      {"defensive posture, enemy far", 9, 7, 100, {10, 11}, kClassFortification, 99},  // a tenth after turn 1
+      {"normal posture, enemy far", 9, 5, 100, {10, 11}, kClassArtillery, 70},
+  };
+  bool first = true;
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    AddOffer({kClassTank, 40, 4, kLeg, {{EF::HardAttack, 6}}});
+    AddOffer({kClassFortification, 15, 0, kLeg});
+    AddObjective({2, 2}, 2, 1);
+    Link(2, 2, 1);
+    PutUnit(3, 0, c.enemy);
+    AIPosture = static_cast<int16_t>(c.posture);
+    Prestige(1) = c.funds;
+    const int before = UnitCount;
+    if (c.step == 9) {
+      BuyArtillery();
+    } else {
+      BuyAndPlaceUnits(c.step);
+    }
+    if (c.expectClass < 0) {
+      EXPECT_EQ(UnitCount, before);
+    } else {
+      ASSERT_EQ(UnitCount, before + 1);
+      EXPECT_EQ(UnitData(UnitCount, UnitField::Class), c.expectClass);
+      EXPECT_LE(HexDistance(2, 2, UnitData(UnitCount, UnitField::Col), UnitData(UnitCount, UnitField::Row)), 1);
+    }
+    EXPECT_EQ(Prestige(1), c.expectFunds);
+  }
+}
+
+}  // namespace
+}  // namespace game
