@@ -23,7 +23,9 @@ namespace {
 
 enum class Buyer { kAirUnit, kBestOfClass };
 
-int32_t Totals(const platform::basic::Array<int32_t>& t, int cls) { return t.InBounds(cls) ? t(cls) : 0; }
+int32_t Totals(const platform::basic::Array<int32_t>& t, int cls) {
+  return t.InBounds(cls) ? t(cls) : 0;
+}
 
 bool PassesTests(int o, Buyer who, bool passA) {
   const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
@@ -118,7 +120,8 @@ void BuyAirUnit() {
   int own = 0;
   for (int u = 1; u <= UnitCount; ++u)
     if (UnitData(u, UnitField::Class) == kClassFighter && UnitData(u, UnitField::Side) == CurSide &&
-        UnitData(u, UnitField::Strength) > 0 && (AirThreat == 1 || UnitData(u, UnitField::MaxStrength) >= 10))
+        UnitData(u, UnitField::Strength) > 0 &&
+        (AirThreat == 1 || UnitData(u, UnitField::MaxStrength) >= 10))
       ++own;
   int32_t enemy = Totals(AIClassTotals2, kClassFighter);
   if (enemy == 0) enemy = 1;
@@ -126,7 +129,8 @@ void BuyAirUnit() {
   int cls;
   if (Listed(kClassFighter) && own <= threatFactor * enemy) {
     cls = kClassFighter;
-  } else if (Totals(AIClassTotals3, kClassArtillery) < Totals(AIClassTotals3, kClassTacticalBomber) &&
+  } else if (Totals(AIClassTotals3, kClassArtillery) <
+                 Totals(AIClassTotals3, kClassTacticalBomber) &&
              Totals(AIClassTotals3, kClassArtillery) < Totals(AIClassTotals3, kClassLevelBomber)) {
     return finish();
   } else if (Listed(kClassTacticalBomber) && Listed(kClassLevelBomber)) {
@@ -135,7 +139,8 @@ void BuyAirUnit() {
     if (tactical != level) {
       cls = tactical < level ? kClassTacticalBomber : kClassLevelBomber;
     } else {
-      cls = static_cast<int>(2 * platform::basic::Rnd() + 1) == 1 ? kClassTacticalBomber : kClassLevelBomber;
+      cls = static_cast<int>(2 * platform::basic::Rnd() + 1) == 1 ? kClassTacticalBomber
+                                                                  : kClassLevelBomber;
     }
   } else if (Listed(kClassTacticalBomber)) {
     cls = kClassTacticalBomber;
@@ -220,7 +225,8 @@ void BuyLevelBombers() {
     const int o = OwnObjective(i);
     if (o == 0 || Obj(o, ObjectiveField::HomeNation) != CurNation) continue;
     int friendly = 0;
-    const int enemy = EnemyCountNear(Obj(o, ObjectiveField::Col), Obj(o, ObjectiveField::Row), 50, 0, friendly);
+    const int enemy =
+        EnemyCountNear(Obj(o, ObjectiveField::Col), Obj(o, ObjectiveField::Row), 50, 0, friendly);
     if (enemy > friendly) return;
   }
   BuyBestOfClass(kClassLevelBomber);

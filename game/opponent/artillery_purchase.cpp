@@ -44,7 +44,9 @@ bool FreeLandNeighbour(int c, int r) {
 void BuyArtillery() {
   if (OwnObjCount <= 0) return;
   std::vector<char> marked(static_cast<size_t>(std::max<int>(ObjectiveCount, 0)) + 1, 0);
-  auto isMarked = [&](int o) { return o <= 0 || o >= static_cast<int>(marked.size()) || marked[o] != 0; };
+  auto isMarked = [&](int o) {
+    return o <= 0 || o >= static_cast<int>(marked.size()) || marked[o] != 0;
+  };
   platform::basic::Randomize();
   const int16_t savedMode = PurchaseMode;
   int16_t adIndex = 0, airDefence = 0, index = 0, equipment = 0, highest = 0, artillery = 0;
@@ -68,8 +70,8 @@ void BuyArtillery() {
       const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
       if (Obj(o, ObjectiveField::OwnerNation) != CurNation ||
           (NewUnitPlacement == 1 && Obj(o, ObjectiveField::HomeNation) != NationHome(CurNation)) ||
-          HexRoadAccess(c, r) == 0 || Obj(o, ObjectiveField::TurnsHeld) < 3 || Terrain(c, r) == kTerrainAirfield ||
-          !IsMainObjective(c, r))
+          HexRoadAccess(c, r) == 0 || Obj(o, ObjectiveField::TurnsHeld) < 3 ||
+          Terrain(c, r) == kTerrainAirfield || !IsMainObjective(c, r))
         marked[o] = 1;
     }
     for (int i = 1; i <= OwnObjCount; ++i) {
@@ -81,7 +83,9 @@ void BuyArtillery() {
         int x = c, y = r;
         NearestPrimaryObjective(x, y, d, 25);
       }
-      const bool guns = StackHas(SurfaceHead(c, r), [](int u) { return UnitData(u, UnitField::Class) == kClassArtillery; });
+      const bool guns = StackHas(SurfaceHead(c, r), [](int u) {
+        return UnitData(u, UnitField::Class) == kClassArtillery;
+      });
       if (d < 0 || guns) {
         marked[o] = 1;
         continue;
@@ -112,8 +116,9 @@ void BuyArtillery() {
     } else {
       AIPhaseCode = 4;
       const int head = SurfaceHead(c, r);
-      if (head != 0 && UnitData(head, UnitField::Nation) == CurNation && UnitData(head, UnitField::MoveRate) > 0 &&
-          UnitData(head, UnitField::Moved) == 0 && Funds() > airDefence) {
+      if (head != 0 && UnitData(head, UnitField::Nation) == CurNation &&
+          UnitData(head, UnitField::MoveRate) > 0 && UnitData(head, UnitField::Moved) == 0 &&
+          Funds() > airDefence) {
         int16_t unit = Wrap16(head);
         CurUnit = unit;
         AIUnitAttackOrAdvance(unit);

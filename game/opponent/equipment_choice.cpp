@@ -24,13 +24,23 @@ namespace basic = platform::basic;
 
 namespace {
 
-int Cls(int e) { return Entry(EquipmentField::Class, e); }
-int Cost(int e) { return Entry(EquipmentField::Cost, e); }
-int Mode(int e) { return Entry(EquipmentField::MoveMode, e); }
-int Move(int e) { return Entry(EquipmentField::MoveRate, e); }
+int Cls(int e) {
+  return Entry(EquipmentField::Class, e);
+}
+int Cost(int e) {
+  return Entry(EquipmentField::Cost, e);
+}
+int Mode(int e) {
+  return Entry(EquipmentField::MoveMode, e);
+}
+int Move(int e) {
+  return Entry(EquipmentField::MoveRate, e);
+}
 
 // 0 marks a move mode whose units may be given an organic ground transport.
-int MoveModeFlag(int mode) { return MoveModeUsesFuel.InBounds(mode) ? MoveModeUsesFuel(mode) : 1; }
+int MoveModeFlag(int mode) {
+  return MoveModeUsesFuel.InBounds(mode) ? MoveModeUsesFuel(mode) : 1;
+}
 
 void ClearChoice() {
   ChosenPurchase.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
@@ -59,7 +69,8 @@ float ValueScore(int e, int cls) {
   const int move2 = Wrap16(2 * Move(e));
   int base;
   if (cls == kClassAirDefense) {
-    base = Wrap16(3 * Entry(EquipmentField::AirAttack, e)) + Entry(EquipmentField::GroundDefence, e) + move2;
+    base = Wrap16(3 * Entry(EquipmentField::AirAttack, e)) +
+           Entry(EquipmentField::GroundDefence, e) + move2;
   } else if (cls == kClassFighter) {
     base = Wrap16(3 * Entry(EquipmentField::AirAttack, e)) + Entry(EquipmentField::AirDefence, e) +
            (NavalAirRules == 0 ? move2 : Entry(EquipmentField::MaxFuel, e) / 10);
@@ -68,7 +79,8 @@ float ValueScore(int e, int cls) {
            Entry(EquipmentField::GroundDefence, e) + move2;
   }
   double s = static_cast<double>(base) + Wrap16(5 * Entry(EquipmentField::Initiative, e)) +
-             Wrap16(3 * Entry(EquipmentField::SpottingRange, e)) + Entry(EquipmentField::MaxAmmo, e) / 3;
+             Wrap16(3 * Entry(EquipmentField::SpottingRange, e)) +
+             Entry(EquipmentField::MaxAmmo, e) / 3;
   const int range = Entry(EquipmentField::WeaponRange, e);
   if (range > 0) s *= range;
   // A list entry without a price has no value per point: it never wins.
@@ -80,7 +92,8 @@ float ValueScore(int e, int cls) {
 
 }  // namespace
 
-void BestEquipmentForClass(int16_t& index, int cls, int16_t& equipment, int16_t& highestMove, int16_t& cost) {
+void BestEquipmentForClass(int16_t& index, int cls, int16_t& equipment, int16_t& highestMove,
+                           int16_t& cost) {
   highestMove = 0;
   LastAnswer = -1;
   if (!Listed(cls)) {
@@ -167,7 +180,8 @@ void CandidatesRandomPick(int& cls) {
     return;
   }
   int transport = 0;
-  if (TransportChoice == 0 && MoveModeFlag(Mode(chosen)) == 0 && Move(chosen) >= 0 && Listed(kClassGroundTransport)) {
+  if (TransportChoice == 0 && MoveModeFlag(Mode(chosen)) == 0 && Move(chosen) >= 0 &&
+      Listed(kClassGroundTransport)) {
     for (int t = 1; t <= EquipAvailCount; ++t) {
       if (Cls(t) != kClassGroundTransport || Mode(t) == kMoveModeRail) continue;
       if (Cost(t) + Cost(chosen) > p) continue;
@@ -233,7 +247,8 @@ void CandidatesEngineer(int& cls) {
     return;
   }
   Buy(chosen, 0);
-  const int price = BuyEngineer != 0 ? static_cast<int>(std::nearbyint(Cost(chosen) / 2.0)) : Cost(chosen);
+  const int price =
+      BuyEngineer != 0 ? static_cast<int>(std::nearbyint(Cost(chosen) / 2.0)) : Cost(chosen);
   if (price <= p) {
     cls = chosen;
     return;
@@ -302,10 +317,17 @@ int16_t PurchaseCostByMode(int cls) {
   Prestige(CurNation) = 10000;
   int value = cls;
   switch (PurchaseMode) {
-    case 0: CandidatesCheapest(value); break;
-    case 1: CandidatesRandomPick(value); break;
-    case 2: CandidatesBestValue(value); break;
-    default: break;
+    case 0:
+      CandidatesCheapest(value);
+      break;
+    case 1:
+      CandidatesRandomPick(value);
+      break;
+    case 2:
+      CandidatesBestValue(value);
+      break;
+    default:
+      break;
   }
   const int16_t price = Wrap16(10000 - Prestige(CurNation));
   Prestige(CurNation) = saved;

@@ -28,11 +28,18 @@ namespace {
 
 constexpr int kCaptureTurnFileNumber = 18;
 
-int32_t ProductionOf(int nation) { return NationProduction.InBounds(nation) ? NationProduction(nation) : 0; }
-int Landmass(int c, int r) { return HexLandmass.InBounds(c, r) ? HexLandmass(c, r) : -1; }
-bool SeenBySideOne(int c, int r) { return SpotMap.InBounds(1, c, r) && SpotMap(1, c, r) == 1; }
+int32_t ProductionOf(int nation) {
+  return NationProduction.InBounds(nation) ? NationProduction(nation) : 0;
+}
+int Landmass(int c, int r) {
+  return HexLandmass.InBounds(c, r) ? HexLandmass(c, r) : -1;
+}
+bool SeenBySideOne(int c, int r) {
+  return SpotMap.InBounds(1, c, r) && SpotMap(1, c, r) == 1;
+}
 bool Conquered(int o) {
-  return Obj(o, ObjectiveField::OwnerNation) == CurNation && Obj(o, ObjectiveField::HomeNation) != CurNation;
+  return Obj(o, ObjectiveField::OwnerNation) == CurNation &&
+         Obj(o, ObjectiveField::HomeNation) != CurNation;
 }
 
 int BuyClass(int cls, int c, int r) {
@@ -45,7 +52,8 @@ void FortifyFacingMainObjectives() {
   for (int j = 1; j <= TargetObjCount; ++j) {
     const int t = TargetObjective(j);
     const int c = Obj(t, ObjectiveField::Col), r = Obj(t, ObjectiveField::Row);
-    if (t != 0 && IsMainObjective(c, r) && ProductionOf(HexNation(c, r)) >= ProductionOf(CurNation) / 2) {
+    if (t != 0 && IsMainObjective(c, r) &&
+        ProductionOf(HexNation(c, r)) >= ProductionOf(CurNation) / 2) {
       int x = c, y = r, ring = -1;
       FindLandingHex(x, y, ring, 2, 0);
       if (ring >= 0 && OnMap(x, y)) {
@@ -66,7 +74,8 @@ void FortifyBorders() {
         continue;
       int x = c, y = r, dist = -1, unit = 0;
       FindEnemyNearHex(x, y, dist, 2, unit);
-      if (dist < 0 || !OnMap(x, y) || ProductionOf(HexNation(x, y)) <= ProductionOf(CurNation) / 2) continue;
+      if (dist < 0 || !OnMap(x, y) || ProductionOf(HexNation(x, y)) <= ProductionOf(CurNation) / 2)
+        continue;
       int last = 0;
       if (!IsMainObjective(c, r) && FriendlyNear(c, r, 1, kClassFortification, last) > 0) continue;
       if (BuyClass(kClassFortification, c, r) == kBuyRefused) return;
@@ -95,8 +104,8 @@ void DefendEarliestLosses() {
   for (int m = 0; m <= 2; ++m) {
     PurchaseMode = static_cast<int16_t>(m);
     price[m] = Wrap16(PurchaseCostByMode(kClassArtillery) + PurchaseCostByMode(kClassTank) +
-                      2 * PurchaseCostByMode(kClassInfantry) + PurchaseCostByMode(kClassAirDefense) +
-                      PurchaseCostByMode(kClassAntiTank));
+                      2 * PurchaseCostByMode(kClassInfantry) +
+                      PurchaseCostByMode(kClassAirDefense) + PurchaseCostByMode(kClassAntiTank));
   }
   for (int i = 1; earliest > 0 && i <= OwnObjCount; ++i) {
     const int o = OwnObjective(i);
@@ -143,7 +152,8 @@ void AIPurchasePlan() {
   PurchaseMode = entryMode;
   GuardCities();
   if (ScenarioType == 1) {
-    if (Roll(6) == 1 && Listed(kClassTank) && ProductionOf(CurNation) > 2 * AvgProduction) AIBuyNearObjectives();
+    if (Roll(6) == 1 && Listed(kClassTank) && ProductionOf(CurNation) > 2 * AvgProduction)
+      AIBuyNearObjectives();
     return;
   }
   DefendEarliestLosses();
@@ -183,12 +193,14 @@ void AIGarrisonBuy(int) {
   for (int i = 1; i <= OwnObjCount; ++i) {
     const int o = OwnObjective(i);
     const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
-    if (o == 0 || !Conquered(o) || Terrain(c, r) != kTerrainAirfield || SurfaceHead(c, r) != 0) continue;
+    if (o == 0 || !Conquered(o) || Terrain(c, r) != kTerrainAirfield || SurfaceHead(c, r) != 0)
+      continue;
     bool covered = false;
     for (int k = 1; k <= OwnObjCount && !covered; ++k) {
       const int m = OwnObjective(k);
       const int mc = Obj(m, ObjectiveField::Col), mr = Obj(m, ObjectiveField::Row);
-      covered = m != 0 && Landmass(mc, mr) == Landmass(c, r) && IsMainObjective(mc, mr) && HexDistance(c, r, mc, mr) < 25;
+      covered = m != 0 && Landmass(mc, mr) == Landmass(c, r) && IsMainObjective(mc, mr) &&
+                HexDistance(c, r, mc, mr) < 25;
     }
     if (!covered) continue;
     NewsKind = 2;

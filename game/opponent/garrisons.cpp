@@ -39,7 +39,8 @@ bool GuardExcluded(int o, int pass) {
   if (BombDamage > 199) return true;
   const int head = SurfaceHead(c, r);
   if (StackHas(head, [](int u) {
-        return UnitData(u, UnitField::Nation) == CurNation && UnitData(u, UnitField::Class) == kClassArtillery;
+        return UnitData(u, UnitField::Nation) == CurNation &&
+               UnitData(u, UnitField::Class) == kClassArtillery;
       }))
     return true;
   if (head != 0 && UnitData(head, UnitField::Moved) > 0) return true;
@@ -111,8 +112,9 @@ void GuardCities() {
         ObjectiveHexValue(c, r, v, 1);
         if (v <= 0 || v < bestValue) continue;
         const int t = NearestFeaturedTarget(c, r);
-        const int d = t > 0 ? HexDistance(c, r, Obj(t, ObjectiveField::Col), Obj(t, ObjectiveField::Row))
-                            : MapMaxCol + MapMaxRow;
+        const int d =
+            t > 0 ? HexDistance(c, r, Obj(t, ObjectiveField::Col), Obj(t, ObjectiveField::Row))
+                  : MapMaxCol + MapMaxRow;
         if (v > bestValue || d < bestDistance) {
           bestValue = v;
           bestDistance = d;
@@ -142,7 +144,8 @@ void GarrisonConquered() {
       const int o = OwnObjective(i);
       if (o == 0) continue;
       const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
-      const bool conquered = Obj(o, ObjectiveField::OwnerNation) == CurNation && Obj(o, ObjectiveField::HomeNation) != CurNation;
+      const bool conquered = Obj(o, ObjectiveField::OwnerNation) == CurNation &&
+                             Obj(o, ObjectiveField::HomeNation) != CurNation;
       if (!conquered || !IsMainObjective(c, r) || SurfaceHead(c, r) != 0) continue;
       int x = c, y = r, aux = 0, found = 0;
       SearchHexRings(x, y, 1, 7, aux, found);

@@ -22,13 +22,16 @@ using namespace purchase;
 
 namespace {
 
-int Landmass(int c, int r) { return HexLandmass.InBounds(c, r) ? HexLandmass(c, r) : -1; }
+int Landmass(int c, int r) {
+  return HexLandmass.InBounds(c, r) ? HexLandmass(c, r) : -1;
+}
 
 // The exclusions of the objective that hold for the whole call.
 bool ExcludedForCall(int o) {
   const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
   if (Obj(o, ObjectiveField::OwnerNation) != CurNation) return true;
-  if (NewUnitPlacement == 1 && Obj(o, ObjectiveField::HomeNation) != NationHome(CurNation)) return true;
+  if (NewUnitPlacement == 1 && Obj(o, ObjectiveField::HomeNation) != NationHome(CurNation))
+    return true;
   ReadBombDamage(c, r);
   if (BombDamage > 199) return true;
   return Terrain(c, r) == kTerrainAirfield;
@@ -57,7 +60,9 @@ bool ExcludedInPass(int o, int kind) {
   }
   int friendly = 0;
   if (EnemyCountNear(c, r, 3, 2, friendly) > 0) return true;
-  if ((kind == 0 || kind == 1) && Terrain(c, r) != kTerrainPort && EnemyCountNear(c, r, 24, 0, friendly) == 0) return true;
+  if ((kind == 0 || kind == 1) && Terrain(c, r) != kTerrainPort &&
+      EnemyCountNear(c, r, 24, 0, friendly) == 0)
+    return true;
   return false;
 }
 
@@ -72,7 +77,9 @@ int FrontDistance(int o, int kind) {
   const int e = EnemyNearDistance(c, r, std::clamp(d, 8, 10));
   if (e > 0 && e < d) d = e;
   if (kind == 4) {
-    if (t > 0 && Landmass(Obj(t, ObjectiveField::Col), Obj(t, ObjectiveField::Row)) != Landmass(c, r)) d += 25;
+    if (t > 0 &&
+        Landmass(Obj(t, ObjectiveField::Col), Obj(t, ObjectiveField::Row)) != Landmass(c, r))
+      d += 25;
     if (!IsMainObjective(c, r)) d += 10;
   }
   return d;
@@ -96,8 +103,12 @@ void BuyAndPlaceUnits(int kind) {
     PurchaseMode = savedMode;
     return;
   }
-  auto mark = [&](int o) { if (o >= 0 && o < static_cast<int>(marked.size())) marked[o] = 1; };
-  auto isMarked = [&](int o) { return o < 0 || o >= static_cast<int>(marked.size()) || marked[o] != 0; };
+  auto mark = [&](int o) {
+    if (o >= 0 && o < static_cast<int>(marked.size())) marked[o] = 1;
+  };
+  auto isMarked = [&](int o) {
+    return o < 0 || o >= static_cast<int>(marked.size()) || marked[o] != 0;
+  };
 
   int result = 1;
   // Each pass buys at one objective and marks it, so the passes end with the list.
@@ -137,7 +148,8 @@ void BuyAndPlaceUnits(int kind) {
     } else if (kind == 4) {
       int16_t ready = 0;
       StackHas(SurfaceHead(c, r), [&](int u) {
-        if (UnitData(u, UnitField::Nation) == CurNation && UnitData(u, UnitField::Moved) == 0) ready = Wrap16(u);
+        if (UnitData(u, UnitField::Nation) == CurNation && UnitData(u, UnitField::Moved) == 0)
+          ready = Wrap16(u);
         return ready != 0;
       });
       if (ready != 0 && Funds() > 0) {

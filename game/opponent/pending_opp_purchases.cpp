@@ -21,6 +21,8 @@ void BuildUpDivision(int) {}
 // Will decide and carry out the orders of CurUnit.
 void AIUnitOrders() {}
 // Will find the first hex of the kind in the rings; finds nothing for now.
-void FindLandingHex(int&, int&, int& ring, int, int) { ring = -1; }
+void FindLandingHex(int&, int&, int& ring, int, int) {
+  ring = -1;
+}
 
 }  // namespace game

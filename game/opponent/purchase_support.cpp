@@ -31,7 +31,8 @@ int EnemyCountNear(int c, int r, int radius, int selector, int& friendly) {
   platform::basic::Array<int32_t> enemy, own;
   int col = c, row = r, enemyCount = 0, enemyStrength = 0, ownStrength = 0;
   friendly = 0;
-  CountForcesNear(col, row, enemy, own, enemyCount, enemyStrength, friendly, ownStrength, radius, selector);
+  CountForcesNear(col, row, enemy, own, enemyCount, enemyStrength, friendly, ownStrength, radius,
+                  selector);
   return enemyCount;
 }
 

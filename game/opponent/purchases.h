@@ -31,7 +31,8 @@ void CandidatesEngineer(int& unitClass);
 
 // The best-value entry of a listed class (index 0 when none); LastAnswer := its score
 // rounded (0 none; -1 when the class is not listed) and NewsKind := 0.
-void BestEquipmentForClass(int16_t& index, int unitClass, int16_t& equipment, int16_t& highestMove, int16_t& cost);
+void BestEquipmentForClass(int16_t& index, int unitClass, int16_t& equipment, int16_t& highestMove,
+                           int16_t& cost);
 // The cheapest entry of a listed class (the last of equal costs); cost 0 when none and
 // index unchanged then.
 void CheapestAllowedEquipment(int unitClass, int16_t& index, int16_t& cost);
@@ -47,10 +48,10 @@ int16_t PurchaseCostByMode(int unitClass);
 // ---- Purchase and placement ----------------------------------------------------------
 
 // Result codes of AIBuyUnitAt.
-constexpr int kBuyPlaced = 1;        // bought and placed; CurUnit is the new unit
-constexpr int kBuyRefused = 0;       // human strategic level, bombed-out hex or no funds
-constexpr int kBuyNothing = -1;      // nothing to buy, or no own airfield for an aircraft
-constexpr int kBuyNoHex = -2;        // no hex for the unit: the price was refunded
+constexpr int kBuyPlaced = 1;          // bought and placed; CurUnit is the new unit
+constexpr int kBuyRefused = 0;         // human strategic level, bombed-out hex or no funds
+constexpr int kBuyNothing = -1;        // nothing to buy, or no own airfield for an aircraft
+constexpr int kBuyNoHex = -2;          // no hex for the unit: the price was refunded
 constexpr int kBuyClassUnlisted = -3;  // the forced class is not in the purchase list
 
 // Buys one unit by AIBuyClass, PurchaseMode, PlannedBuyEntry and puts it at or beside

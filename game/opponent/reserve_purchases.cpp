@@ -21,7 +21,9 @@ using namespace purchase;
 
 namespace {
 
-int Landmass(int c, int r) { return HexLandmass.InBounds(c, r) ? HexLandmass(c, r) : -1; }
+int Landmass(int c, int r) {
+  return HexLandmass.InBounds(c, r) ? HexLandmass(c, r) : -1;
+}
 
 bool ArtilleryUnit(int u) {
   return UnitData(u, UnitField::Class) == kClassArtillery ||
@@ -47,7 +49,8 @@ void AIStrategicReserveBuy() {
       for (int u = 1; u <= UnitCount; ++u) {
         CurUnit = Wrap16(u);
         if (!ArtilleryUnit(u) || UnitData(u, UnitField::Nation) != CurNation) continue;
-        if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) < kOnMap) continue;
+        if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) < kOnMap)
+          continue;
         if (UnitData(u, UnitField::Fired) != 0) continue;
         const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
         const int t = Terrain(c, r);
@@ -73,7 +76,8 @@ void AIAirDefenseBuy() {
     if (ScenarioType == 2 && record > 0 && UnitData(record, UnitField::MapPresence) == -2) return;
     if (Listed(kClassFighter) && record > 0) {
       int obj = 0;
-      FindNearestOwnObjective(UnitData(record, UnitField::Col), UnitData(record, UnitField::Row), 22, obj);
+      FindNearestOwnObjective(UnitData(record, UnitField::Col), UnitData(record, UnitField::Row),
+                              22, obj);
       record = 0;
       if (obj >= 1 && obj <= ObjectiveCount) BuyClassAtObjective(kClassFighter, obj);
     }
@@ -84,7 +88,8 @@ void AIAirDefenseBuy() {
     int obj = 0;
     const int attacker = again;
     again = 0;
-    FindNearestOwnObjective(UnitData(attacker, UnitField::Col), UnitData(attacker, UnitField::Row), 6, obj);
+    FindNearestOwnObjective(UnitData(attacker, UnitField::Col), UnitData(attacker, UnitField::Row),
+                            6, obj);
     if (obj >= 1 && obj <= ObjectiveCount) BuyClassAtObjective(kClassAirDefense, obj);
   }
 }
@@ -98,7 +103,8 @@ void AIStrategicPurchase(int16_t& objective) {
   for (int i = 1; i <= OwnObjCount; ++i) {
     const int o = OwnObjective(i);
     if (o == 0) continue;
-    if (NewUnitPlacement == 1 && Obj(o, ObjectiveField::HomeNation) != NationHome(CurNation)) continue;
+    if (NewUnitPlacement == 1 && Obj(o, ObjectiveField::HomeNation) != NationHome(CurNation))
+      continue;
     const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
     if (EnemyFireOn(c, r) >= 2) continue;
     if (HexNation(c, r) != CurNation || !IsMainObjective(c, r)) continue;
@@ -117,23 +123,27 @@ void AIStrategicPurchase(int16_t& objective) {
     UnitData(0, UnitField::GroundDefence) = 10;
     if (TestUnitAtHex(c, r, 0, 4) == 0) {
       int last = 0;
-      const bool enemyAir = StackHas(AirHead(c, r), [](int u) { return IsAtWar(UnitData(u, UnitField::Nation), CurNation); });
+      const bool enemyAir = StackHas(
+          AirHead(c, r), [](int u) { return IsAtWar(UnitData(u, UnitField::Nation), CurNation); });
       if (AirHead(c, r) != 0 && FriendlyNear(c, r, 1, kClassAirDefense, last) == 0 && enemyAir) {
         PurchaseMode = 0;
         BuyClassAtObjective(kClassAirDefense, objective);
       }
       int x = c, y = r, dist = -1, unit = 0;
       FindEnemyNearHex(x, y, dist, 1, unit);
-      const bool onHex = dist == 0 && (unit < 1 || unit > UnitCount || UnitData(unit, UnitField::TargetType) != kTargetNaval);
+      const bool onHex = dist == 0 && (unit < 1 || unit > UnitCount ||
+                                       UnitData(unit, UnitField::TargetType) != kTargetNaval);
       if (dist == 1 || onHex) {
-        const int cls = EnemyFireOn(c, r) >= 2 ? kClassTank : (Roll(2) == 1 ? kClassInfantry : kClassAntiTank);
+        const int cls =
+            EnemyFireOn(c, r) >= 2 ? kClassTank : (Roll(2) == 1 ? kClassInfantry : kClassAntiTank);
         BuyClassAtObjective(cls, objective);
       } else if (FriendlyNear(c, r, 1, kClassArtillery, last) > 0 && IsUnit(last)) {
         CurUnit = Wrap16(last);
         BuildUpDivision(0);
       } else {
         PurchaseMode = 2;
-        if (BuyClassAtObjective(kClassArtillery, objective) == kBuyPlaced && IsUnit(CurUnit)) BuildUpDivision(0);
+        if (BuyClassAtObjective(kClassArtillery, objective) == kBuyPlaced && IsUnit(CurUnit))
+          BuildUpDivision(0);
       }
     }
   }
@@ -157,7 +167,9 @@ void AIPeaceBuy(int) {
     CurUnit = 0;
     int last = 0;
     if (FriendlyNear(c, r, 1, kClassArtillery, last) > 0) continue;
-    if (StackHas(SurfaceHead(c, r), [](int u) { return UnitData(u, UnitField::Moved) == kMovedThisTurn; })) continue;
+    if (StackHas(SurfaceHead(c, r),
+                 [](int u) { return UnitData(u, UnitField::Moved) == kMovedThisTurn; }))
+      continue;
     // Without a target objective every candidate scores alike and the first wins.
     int d = 999;
     const int target = NearestFeaturedTarget(c, r);

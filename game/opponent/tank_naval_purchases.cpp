@@ -22,15 +22,21 @@ using namespace purchase;
 
 namespace {
 
-int Landmass(int c, int r) { return HexLandmass.InBounds(c, r) ? HexLandmass(c, r) : -1; }
+int Landmass(int c, int r) {
+  return HexLandmass.InBounds(c, r) ? HexLandmass(c, r) : -1;
+}
 
-int32_t Totals(const platform::basic::Array<int32_t>& t, int cls) { return t.InBounds(cls) ? t(cls) : 0; }
+int32_t Totals(const platform::basic::Array<int32_t>& t, int cls) {
+  return t.InBounds(cls) ? t(cls) : 0;
+}
 
 bool UnfitForTanks(int o) {
   const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
   if (NewUnitPlacement == 1 && Obj(o, ObjectiveField::HomeNation) != CurNation) return true;
   ReadBombDamage(c, r);
-  if (BombDamage >= 200 || Obj(o, ObjectiveField::TurnsHeld) < 3 || Terrain(c, r) == kTerrainAirfield) return true;
+  if (BombDamage >= 200 || Obj(o, ObjectiveField::TurnsHeld) < 3 ||
+      Terrain(c, r) == kTerrainAirfield)
+    return true;
   const int head = SurfaceHead(c, r);
   if (head != 0 && UnitData(head, UnitField::Class) != kClassFortification) return true;
   int x = c, y = r, dist = -1;
@@ -43,7 +49,8 @@ bool PortOnWaterBody(int c, int r, int body) {
   for (int d = 1; d <= 6; ++d) {
     int nc = c, nr = r;
     HexStep(nc, nr, d);
-    if (OnMap(nc, nr) && HexLayers(nc, nr, 0) == kTerrainSea && Landmass(nc, nr) == body) return true;
+    if (OnMap(nc, nr) && HexLayers(nc, nr, 0) == kTerrainSea && Landmass(nc, nr) == body)
+      return true;
   }
   return false;
 }
@@ -52,8 +59,8 @@ bool PortOnWaterBody(int c, int r, int body) {
 // not a usable port.
 int PortMark(int o) {
   const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
-  if (Obj(o, ObjectiveField::HomeNation) != NationHome(CurNation) || Obj(o, ObjectiveField::TurnsHeld) < 3 ||
-      Terrain(c, r) != kTerrainPort)
+  if (Obj(o, ObjectiveField::HomeNation) != NationHome(CurNation) ||
+      Obj(o, ObjectiveField::TurnsHeld) < 3 || Terrain(c, r) != kTerrainPort)
     return -1;
   int body = 0;
   for (int d = 1; d <= 6; ++d) {
@@ -111,7 +118,9 @@ void BuyNavalUnits() {
   if (OwnObjCount <= 0) return;
   for (int u = 1; u <= UnitCount; ++u) {
     CurUnit = Wrap16(u);
-    if (UnitData(u, UnitField::Nation) != CurNation || UnitData(u, UnitField::TargetType) != kTargetNaval) continue;
+    if (UnitData(u, UnitField::Nation) != CurNation ||
+        UnitData(u, UnitField::TargetType) != kTargetNaval)
+      continue;
     const int s = UnitData(u, UnitField::Strength);
     if (s > 0 && s < UnitData(u, UnitField::MaxStrength)) AIUnitOrders();
   }
@@ -132,12 +141,17 @@ void BuyNavalUnits() {
     const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
     int enemy = 0, own = 0;
     for (int u = 1; u <= UnitCount; ++u) {
-      if (UnitData(u, UnitField::TargetType) != kTargetNaval || UnitData(u, UnitField::Class) == kClassNavalTransport) continue;
-      if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) < kOnMap) continue;
-      if (HexDistance(c, r, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) >= 25) continue;
+      if (UnitData(u, UnitField::TargetType) != kTargetNaval ||
+          UnitData(u, UnitField::Class) == kClassNavalTransport)
+        continue;
+      if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) < kOnMap)
+        continue;
+      if (HexDistance(c, r, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) >= 25)
+        continue;
       if (IsAtWar(UnitData(u, UnitField::Nation), CurNation)) {
         enemy += UnitData(u, UnitField::Strength);
-      } else if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::Class) != kClassCarrier) {
+      } else if (UnitData(u, UnitField::Side) == CurSide &&
+                 UnitData(u, UnitField::Class) != kClassCarrier) {
         own += UnitData(u, UnitField::Strength);
       }
     }
@@ -175,7 +189,8 @@ void BuyNavalUnits() {
     if (cls == 0 && Listed(kClassFighter) && Listed(kClassCarrier)) cls = kClassCarrier;
     AIBuyClass = Wrap16(cls);
     int outcome = cls;
-    if (cls >= kClassSubmarine) outcome = BuyAtHex(Obj(port, ObjectiveField::Col), Obj(port, ObjectiveField::Row));
+    if (cls >= kClassSubmarine)
+      outcome = BuyAtHex(Obj(port, ObjectiveField::Col), Obj(port, ObjectiveField::Row));
     if (outcome < 1) break;
     if (IsUnit(CurUnit)) {
       UnitData(CurUnit, UnitField::TargetObjective) = Wrap16(t);

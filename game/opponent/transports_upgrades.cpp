@@ -31,7 +31,9 @@ void SwapWithTransport(int u) {
   }
 }
 
-bool Mounted(int u) { return UnitData(u, UnitField::Mounted) != 0; }
+bool Mounted(int u) {
+  return UnitData(u, UnitField::Mounted) != 0;
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ void GiveCheapestTransport(int) {
   int chosen = 0;
   for (int e = 1; e <= EquipAvailCount; ++e) {
     if (Entry(EquipmentField::Class, e) != kClassGroundTransport) continue;
-    if (chosen == 0 || Entry(EquipmentField::Cost, e) < Entry(EquipmentField::Cost, chosen)) chosen = e;
+    if (chosen == 0 || Entry(EquipmentField::Cost, e) < Entry(EquipmentField::Cost, chosen))
+      chosen = e;
   }
   if (chosen == 0) return;
   UnitData(CurUnit, UnitField::OrganicTransport) = Wrap16(EntryEquipment(chosen));
@@ -55,7 +58,8 @@ void AIUpgradeUnit(int unit) {
   UpgradePricing = 1;
   const bool mounted = Mounted(unit);
   // The unit's own class: under its transport's values while it rides it.
-  const int cls = mounted ? UnitTransport(unit, FieldNumber(TransportField::Class)) : UnitData(unit, UnitField::Class);
+  const int cls = mounted ? UnitTransport(unit, FieldNumber(TransportField::Class))
+                          : UnitData(unit, UnitField::Class);
   int16_t index = 0, equipment = 0, highest = 0, cost = 0;
   BestEquipmentForClass(index, cls, equipment, highest, cost);
   if (index > 0 && UnitData(unit, UnitField::Equipment) != equipment && Funds() >= cost / 2) {
@@ -79,10 +83,12 @@ void AIUpgradeUnit(int unit) {
       ReadEquipmentName(bought, name);
       WriteUnitName(unit, name);
       if (mounted) SwapWithTransport(unit);
-      for (int k = kCopyFirst; k <= kCopyLast; ++k) UnitData(unit, k + kEquipmentCopyOffset) = ChosenPurchase(k);
+      for (int k = kCopyFirst; k <= kCopyLast; ++k)
+        UnitData(unit, k + kEquipmentCopyOffset) = ChosenPurchase(k);
       UnitData(unit, UnitField::Equipment) = Wrap16(bought);
       if (TransportChoice == 0) {
-        UnitData(unit, UnitField::OrganicTransport) = ChosenPurchase(PurchaseColumn::TransportEquipment);
+        UnitData(unit, UnitField::OrganicTransport) =
+            ChosenPurchase(PurchaseColumn::TransportEquipment);
         for (int k = kCopyFirst; k <= kCopyLast; ++k) UnitTransport(unit, k) = ChosenTransport(k);
       }
       // A unit that rode its transport rides the new one; without one it stands dismounted.

@@ -4,14 +4,14 @@
 // through PutNewUnitDown, refunding a purchase that finds no hex.
 
 #include "game/commands/orders.h"
-#include "game/view/map_view.h"
-#include "game/world/airfields.h"
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_opp_purchases.h"
 #include "game/opponent/purchase_support.h"
 #include "game/opponent/purchases.h"
 #include "game/rules/strategic_rules.h"
+#include "game/view/map_view.h"
+#include "game/world/airfields.h"
 #include "game/world/buying.h"
 #include "game/world/engine.h"
 #include "game/world/hex_geometry.h"
@@ -44,7 +44,6 @@ bool SurfaceStackAdmits(int c, int r, int strength) {
 
 namespace {
 
-
 // The class table of a purchase that forces none.
 int RollClass(int col, int row) {
   const int roll = Roll(17);
@@ -68,10 +67,10 @@ int RollClass(int col, int row) {
           : Listed(kClassFighter)    ? kClassFighter
                                      : kClassInfantry;
   } else if (roll == 12) {
-    cls = Listed(kClassAirDefense)      ? kClassAirDefense
-          : Listed(kClassFighter)       ? kClassFighter
-          : Listed(kClassAntiAircraft)  ? kClassAntiAircraft
-                                        : kClassInfantry;
+    cls = Listed(kClassAirDefense)     ? kClassAirDefense
+          : Listed(kClassFighter)      ? kClassFighter
+          : Listed(kClassAntiAircraft) ? kClassAntiAircraft
+                                       : kClassInfantry;
   } else if (roll == 13) {
     cls = (Terrain(col, row) == kTerrainPort || !Listed(kClassFortification) || AIPhaseCode == 7)
               ? kClassInfantry
@@ -157,7 +156,8 @@ bool GroundHex(int col, int row, int& pc, int& pr) {
   const int fire = TurnNumber > 1 ? EnemyFireOn(col, row) : 0;
   // Artillery in an enemy zone of control stays on the hex it was bought for, when that
   // stack has room and holds no unit of another side.
-  if (cls == kClassArtillery && InEnemyZone(col, row) && SurfaceStackAdmits(col, row, NewUnit(UnitField::Strength))) {
+  if (cls == kClassArtillery && InEnemyZone(col, row) &&
+      SurfaceStackAdmits(col, row, NewUnit(UnitField::Strength))) {
     pc = col;
     pr = row;
     return true;
@@ -226,7 +226,8 @@ void AIBuyUnitAt(int16_t& col, int16_t& row, int16_t& result) {
       // best-value builder is given the planned entry's class.
       PurchaseMode = 2;
       const int plannedClass = Entry(EquipmentField::Class, PlannedBuyEntry);
-      value = PlannedBuyEntry >= 1 && PlannedBuyEntry <= EquipAvailCount ? plannedClass : AIBuyClass;
+      value =
+          PlannedBuyEntry >= 1 && PlannedBuyEntry <= EquipAvailCount ? plannedClass : AIBuyClass;
       entryValue = false;
     }
   } else if (AIBuyClass >= 0) {
@@ -242,20 +243,31 @@ void AIBuyUnitAt(int16_t& col, int16_t& row, int16_t& result) {
   if (!entryValue && AirfieldCount == 0 && value > kClassFortification) value = kClassInfantry;
 
   switch (PurchaseMode) {
-    case 0: CandidatesCheapest(value); break;
-    case 1: CandidatesRandomPick(value); break;
-    case 2: CandidatesBestValue(value); break;
-    case 3: CandidatesPlannedEntry(value, AIBuyClass); break;
+    case 0:
+      CandidatesCheapest(value);
+      break;
+    case 1:
+      CandidatesRandomPick(value);
+      break;
+    case 2:
+      CandidatesBestValue(value);
+      break;
+    case 3:
+      CandidatesPlannedEntry(value, AIBuyClass);
+      break;
     case 4:
       value = 0;
       CandidatesEngineer(value);
       break;
-    default: value = -1; break;
+    default:
+      value = -1;
+      break;
   }
   result = kBuyRefused;
 
   int16_t c16 = col, r16 = row;
-  if (value != -1 && NewUnit(UnitField::StackLayer) == kLayerAir && Terrain(col, row) != kTerrainAirfield) {
+  if (value != -1 && NewUnit(UnitField::StackLayer) == kLayerAir &&
+      Terrain(col, row) != kTerrainAirfield) {
     int c = col, r = row, kind = 1, carrier = 0;
     NearestSupplyHexDistance(c, r, kind, carrier);
     if (kind == 65535 || !OnMap(c, r)) {

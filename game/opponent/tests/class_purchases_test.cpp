@@ -98,7 +98,7 @@ TEST_F(ClassBuys, LevelBombersNeverOnTheFirstTurnNorWithTheHomelandOutnumbered) 
 
 TEST_F(ClassBuys, TanksOnlyAtObjectivesFacingEnemyLandUnits) {
   AddOffer({kClassTank, 30, 4, kLeg, {{EF::HardAttack, 6}}});
-  AddObjective({1, 0}, 1, 1);   // no enemy within 12
+  AddObjective({1, 0}, 1, 1);  // no enemy within 12
   const int field = AddObjective({9, 3}, 1, 1);
   SetTerrain({9, 3}, kTerrainAirfield);
   AddObjective({8, 6}, 1, 1);
@@ -112,8 +112,9 @@ TEST_F(ClassBuys, TanksOnlyAtObjectivesFacingEnemyLandUnits) {
 }
 
 TEST_F(ClassBuys, NavalBudgetBuysWarshipsForLinkedPortsAndCountsTheirClass) {
-  Redraw({"............", "............", "~~~~~~~~~~~~", "~~~~~~~~~~~~", "..p......p..", "............",
-          "............", "............", "............", "............", "............", "............"});
+  Redraw({"............", "............", "~~~~~~~~~~~~", "~~~~~~~~~~~~", "..p......p..",
+          "............", "............", "............", "............", "............",
+          "............", "............"});
   NationProduction.Redim(basic::Dim(0, NationCount));
   AIClassTotals2.Redim(basic::Dim(0, 19));
   AIClassTotals3.Redim(basic::Dim(0, 19));
@@ -164,7 +165,8 @@ class FirstTurnPlan : public ClassBuys {
     int n = 0;
     for (int u = 1; u <= UnitCount; ++u)
       if (UnitData(u, UnitField::Class) == kClassArtillery &&
-          HexDistance(h.first, h.second, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) <= 1)
+          HexDistance(h.first, h.second, UnitData(u, UnitField::Col),
+                      UnitData(u, UnitField::Row)) <= 1)
         ++n;
     return n;
   }

@@ -20,10 +20,17 @@ TEST_F(EquipmentChoice, BestValueScoresAgainstHandWorkedFigures) {
   // Score (soft + hard + defence + 2 x move + 5 x initiative + 3 x recon + ammo \ 3)
   // per point of cost:
   // a: (5 + 1 + 4 + 2) / 10 = 1.2; b: (10 + 4 + 6 + 6 + 10) / 20 = 1.8; c ties with a.
-  const int a = AddOffer({0, 10, 1, kLeg, {{EF::SoftAttack, 5}, {EF::HardAttack, 1}, {EF::GroundDefence, 4}}});
-  const int b = AddOffer({0, 20, 3, kLeg, {{EF::SoftAttack, 10}, {EF::HardAttack, 4}, {EF::GroundDefence, 6}, {EF::Initiative, 2}}});
-  const int c = AddOffer({0, 10, 1, kLeg, {{EF::SoftAttack, 5}, {EF::HardAttack, 1}, {EF::GroundDefence, 4}}});
-  AddOffer({0, 0, 9, kLeg, {{EF::SoftAttack, 50}}});       // no price: never wins, no crash
+  const int a = AddOffer(
+      {0, 10, 1, kLeg, {{EF::SoftAttack, 5}, {EF::HardAttack, 1}, {EF::GroundDefence, 4}}});
+  const int b = AddOffer(
+      {0,
+       20,
+       3,
+       kLeg,
+       {{EF::SoftAttack, 10}, {EF::HardAttack, 4}, {EF::GroundDefence, 6}, {EF::Initiative, 2}}});
+  const int c = AddOffer(
+      {0, 10, 1, kLeg, {{EF::SoftAttack, 5}, {EF::HardAttack, 1}, {EF::GroundDefence, 4}}});
+  AddOffer({0, 0, 9, kLeg, {{EF::SoftAttack, 50}}});           // no price: never wins, no crash
   AddOffer({0, 5, 9, kMoveModeRail, {{EF::SoftAttack, 90}}});  // rail types are never chosen
   int16_t index = 0, equipment = 0, highest = 0, cost = 0;
   NewsKind = 2;
@@ -31,8 +38,8 @@ TEST_F(EquipmentChoice, BestValueScoresAgainstHandWorkedFigures) {
   EXPECT_EQ(index, b);
   EXPECT_EQ(equipment, 100 + b);
   EXPECT_EQ(cost, 20);
-  EXPECT_EQ(highest, 9);      // the free entry's movement counts; the rail type's does not
-  EXPECT_EQ(LastAnswer, 2);   // 1.8 rounded
+  EXPECT_EQ(highest, 9);     // the free entry's movement counts; the rail type's does not
+  EXPECT_EQ(LastAnswer, 2);  // 1.8 rounded
   EXPECT_EQ(NewsKind, 0);
 
   int16_t cheapest = 0, allowed = 0;
@@ -91,9 +98,15 @@ TEST_F(EquipmentChoice, BuildersAtFundsEqualToThePrice) {
     Prestige(1) = 40;
     int value = 0;
     switch (c.mode) {
-      case 0: CandidatesCheapest(value); break;
-      case 1: CandidatesRandomPick(value); break;
-      case 2: CandidatesBestValue(value); break;
+      case 0:
+        CandidatesCheapest(value);
+        break;
+      case 1:
+        CandidatesRandomPick(value);
+        break;
+      case 2:
+        CandidatesBestValue(value);
+        break;
       case 3:
         value = e;
         CandidatesPlannedEntry(value, 0);
@@ -172,10 +185,10 @@ TEST_F(EquipmentChoice, DryRunPriceLeavesTheFunds) {
 }
 
 TEST_F(EquipmentChoice, GarrisonTakesTheBestScoringGroundClass) {
-  AddOffer({0, 10, 1, kLeg, {{EF::SoftAttack, 5}}});                  // 0.7
+  AddOffer({0, 10, 1, kLeg, {{EF::SoftAttack, 5}}});                             // 0.7
   const int tank = AddOffer({kClassTank, 10, 2, kLeg, {{EF::SoftAttack, 20}}});  // 2.4
-  AddOffer({kClassArtillery, 1, 1, kLeg, {{EF::SoftAttack, 90}}});    // never a garrison
-  AddOffer({kClassAntiAircraft, 0, 1, kLeg});                         // no score
+  AddOffer({kClassArtillery, 1, 1, kLeg, {{EF::SoftAttack, 90}}});               // never a garrison
+  AddOffer({kClassAntiAircraft, 0, 1, kLeg});                                    // no score
   PurchaseMode = 2;
   int16_t index = 0, cls = 0, equipment = 0, cost = 0;
   ChooseGarrisonPurchase(index, cls, equipment, cost);

@@ -20,7 +20,8 @@ class ObjectiveBuys : public PurchaseTest {
     PurchaseTest::SetUp();
     Redraw(std::vector<std::string>(12, std::string(12, '.')));
     infantry_ = AddOffer({0, 10, 1, kLeg, {{EF::SoftAttack, 3}}});
-    artillery_ = AddOffer({kClassArtillery, 30, 1, kLeg, {{EF::SoftAttack, 6}, {EF::WeaponRange, 2}}});
+    artillery_ =
+        AddOffer({kClassArtillery, 30, 1, kLeg, {{EF::SoftAttack, 6}, {EF::WeaponRange, 2}}});
     NationProduction.Redim(basic::Dim(0, NationCount));
     AIClassTotals2.Redim(basic::Dim(0, 19));
     AIClassTotals3.Redim(basic::Dim(0, 19));
@@ -31,7 +32,8 @@ class ObjectiveBuys : public PurchaseTest {
     int n = 0;
     for (int u = 1; u <= UnitCount; ++u)
       if (UnitData(u, UnitField::Nation) == 1 && UnitData(u, UnitField::Class) == cls &&
-          HexDistance(h.first, h.second, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) <= distance)
+          HexDistance(h.first, h.second, UnitData(u, UnitField::Col),
+                      UnitData(u, UnitField::Row)) <= distance)
         ++n;
     return n;
   }
@@ -139,7 +141,8 @@ TEST_F(ObjectiveBuys, AirAttacksAreAnsweredOnce) {
 }
 
 TEST_F(ObjectiveBuys, ReserveUpgradesOnlyThreatenedArtilleryInCities) {
-  const int better = AddOffer({kClassArtillery, 60, 2, kLeg, {{EF::SoftAttack, 40}, {EF::WeaponRange, 3}}});
+  const int better =
+      AddOffer({kClassArtillery, 60, 2, kLeg, {{EF::SoftAttack, 40}, {EF::WeaponRange, 3}}});
   AddObjective({5, 5}, 2, 1);
   SetTerrain({5, 5}, kTerrainCity);
   const int gun = PutUnit(1, kClassArtillery, {5, 5});
@@ -175,8 +178,12 @@ TEST_F(ObjectiveBuys, ArtilleryGoesNearestTheEnemyAndOnlyAbovePrice) {
   BuyArtillery();
   // Nearest the enemy first, then the next objective while the money lasts.
   ASSERT_EQ(UnitCount, before + 2);
-  EXPECT_LE(HexDistance(8, 5, UnitData(before + 1, UnitField::Col), UnitData(before + 1, UnitField::Row)), 1);
-  EXPECT_LE(HexDistance(2, 2, UnitData(before + 2, UnitField::Col), UnitData(before + 2, UnitField::Row)), 1);
+  EXPECT_LE(
+      HexDistance(8, 5, UnitData(before + 1, UnitField::Col), UnitData(before + 1, UnitField::Row)),
+      1);
+  EXPECT_LE(
+      HexDistance(2, 2, UnitData(before + 2, UnitField::Col), UnitData(before + 2, UnitField::Row)),
+      1);
   EXPECT_EQ(UnitData(before + 1, UnitField::DivisionLeader), before + 1);
   EXPECT_EQ(Prestige(1), 40);
   EXPECT_EQ(GuardUnitsPrice, 30);
@@ -239,7 +246,13 @@ TEST_F(StepTable, UnitsBoughtBySituation) {
       {"tank at the front", 1, 5, 100, {2, 7}, kClassTank, 60},
       {"artillery division", 4, 5, 100, {2, 7}, kClassArtillery, 70},
       {"guns near the enemy", 9, 5, 100, {2, 7}, kClassArtillery, 70},
-      {"defensive posture, enemy far", 9, 7, 100, {10, 11}, kClassFortification, 99},  // a tenth after turn 1
+      {"defensive posture, enemy far",
+       9,
+       7,
+       100,
+       {10, 11},
+       kClassFortification,
+       99},  // a tenth after turn 1
       {"normal posture, enemy far", 9, 5, 100, {10, 11}, kClassArtillery, 70},
   };
   bool first = true;
@@ -268,7 +281,9 @@ TEST_F(StepTable, UnitsBoughtBySituation) {
     } else {
       ASSERT_EQ(UnitCount, before + 1);
       EXPECT_EQ(UnitData(UnitCount, UnitField::Class), c.expectClass);
-      EXPECT_LE(HexDistance(2, 2, UnitData(UnitCount, UnitField::Col), UnitData(UnitCount, UnitField::Row)), 1);
+      EXPECT_LE(HexDistance(2, 2, UnitData(UnitCount, UnitField::Col),
+                            UnitData(UnitCount, UnitField::Row)),
+                1);
     }
     EXPECT_EQ(Prestige(1), c.expectFunds);
   }

@@ -19,7 +19,8 @@ namespace game::testing {
 
 // An entry: class, cost, movement, move mode and any other fields.
 struct Offer {
-  Offer(int c, int price = 10, int rate = 1, int moveMode = kLeg, std::map<EquipmentField, int> other = {})
+  Offer(int c, int price = 10, int rate = 1, int moveMode = kLeg,
+        std::map<EquipmentField, int> other = {})
       : cls(c), cost(price), move(rate), mode(moveMode), more(std::move(other)) {}
   int cls;
   int cost;
@@ -38,9 +39,12 @@ inline int AddOffer(const Offer& o, int nation = 1) {
   EquipAvail(EquipmentField::MoveRate, e) = static_cast<int16_t>(o.move);
   EquipAvail(EquipmentField::MoveMode, e) = static_cast<int16_t>(o.mode);
   EquipAvail(EquipmentField::MaxFuel, e) = 50;
-  EquipAvail(EquipmentField::StackLayer, e) = static_cast<int16_t>(o.mode == kAir ? kLayerAir : kLayerSurface);
+  EquipAvail(EquipmentField::StackLayer, e) =
+      static_cast<int16_t>(o.mode == kAir ? kLayerAir : kLayerSurface);
   EquipAvail(EquipmentField::TargetType, e) =
-      static_cast<int16_t>(o.mode == kAir ? kTargetAir : o.mode == kNaval ? kTargetNaval : kTargetSoft);
+      static_cast<int16_t>(o.mode == kAir     ? kTargetAir
+                           : o.mode == kNaval ? kTargetNaval
+                                              : kTargetSoft);
   for (const auto& [f, v] : o.more) EquipAvail(f, e) = static_cast<int16_t>(v);
   EquipAvail(PurchaseColumn::Equipment, e) = static_cast<int16_t>(100 + e);
   ClassPermission(nation, o.cls) += 1;

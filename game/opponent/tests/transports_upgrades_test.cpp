@@ -79,8 +79,10 @@ TEST_F(Upgrades, InfantryKeepsItsTransportAndPaysOnlyForItsEquipment) {
 }
 
 TEST_F(Upgrades, MountedArtilleryStaysArtillery) {
-  const int old = AddOffer({kClassArtillery, 20, 0, kLeg, {{EF::SoftAttack, 2}, {EF::WeaponRange, 1}}});
-  const int best = AddOffer({kClassArtillery, 30, 1, kLeg, {{EF::SoftAttack, 30}, {EF::WeaponRange, 2}}});
+  const int old =
+      AddOffer({kClassArtillery, 20, 0, kLeg, {{EF::SoftAttack, 2}, {EF::WeaponRange, 1}}});
+  const int best =
+      AddOffer({kClassArtillery, 30, 1, kLeg, {{EF::SoftAttack, 30}, {EF::WeaponRange, 2}}});
   const int truck = AddOffer({kClassGroundTransport, 200, 5, kLeg});
   const int u = UnitOf(old, kCentre);
   GiveTransport(u, truck);

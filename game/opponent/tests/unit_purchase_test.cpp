@@ -114,7 +114,8 @@ TEST_F(UnitPurchase, AircraftGoToAnOwnAirfieldOrAreNotBought) {
   // The airfield's air stack is now taken: the next fighter goes beside it.
   AIBuyClass = kClassFighter;
   ASSERT_EQ(BuyAt({7, 7}), kBuyPlaced);
-  EXPECT_EQ(HexDistance(7, 7, UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row)), 1);
+  EXPECT_EQ(HexDistance(7, 7, UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row)),
+            1);
   EXPECT_EQ(Prestige(1), 930);
 }
 
@@ -125,7 +126,8 @@ TEST_F(UnitPurchase, ShipsTakeAFreeSeaNeighbourAndNeverAnotherSidesStack) {
   AddOffer({kClassSubmarine, 40, 5, kNaval});
   AIBuyClass = kClassSubmarine;
   ASSERT_EQ(BuyAt({2, 4}), kBuyPlaced);
-  EXPECT_EQ(HexLayers(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row), 0), kTerrainSea);
+  EXPECT_EQ(HexLayers(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row), 0),
+            kTerrainSea);
 
   // A one-point ship goes on the port itself, but not into an enemy's stack there.
   NavalAirRules = 1;
@@ -170,8 +172,8 @@ TEST_F(UnitPurchase, RandomPurchasesKeepMoneyAndStacksSound) {
   AddOffer({kClassSubmarine, 40, 5, kNaval});
   for (int seed = 1; seed <= 6; ++seed) {
     platform::basic::Randomize(static_cast<uint32_t>(seed));
-    Redraw({"~~~......", "~~~......", "~~p......", ".........", ".........", ".........", ".........",
-            ".........", "........."});
+    Redraw({"~~~......", "~~~......", "~~p......", ".........", ".........", ".........",
+            ".........", ".........", "........."});
     AddAirfield({8, 8}, 1);
     for (int k = 0; k < 8; ++k) {
       Hex h{platform::basic::Roll(9) - 1, platform::basic::Roll(9) - 1};
@@ -182,7 +184,8 @@ TEST_F(UnitPurchase, RandomPurchasesKeepMoneyAndStacksSound) {
     for (int k = 0; k < 25; ++k) {
       const int32_t before = Prestige(1);
       PurchaseMode = static_cast<int16_t>(platform::basic::Roll(3) - 1);
-      AIBuyClass = static_cast<int16_t>(std::vector<int>{-1, 0, 1, 4, 7, 11}[platform::basic::Roll(6) - 1]);
+      AIBuyClass =
+          static_cast<int16_t>(std::vector<int>{-1, 0, 1, 4, 7, 11}[platform::basic::Roll(6) - 1]);
       NavalAirRules = static_cast<int16_t>(platform::basic::Roll(2) - 1);
       const int result = BuyAt({platform::basic::Roll(9) - 1, platform::basic::Roll(9) - 1});
       if (result != kBuyPlaced) {
@@ -198,11 +201,12 @@ TEST_F(UnitPurchase, RandomPurchasesKeepMoneyAndStacksSound) {
       }
       if (UnitData(u, UnitField::StackLayer) != kLayerSurface) continue;
       int total = 0;
-      WalkStack(HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)), [&](int w) {
-        total += UnitData(w, UnitField::Strength);
-        EXPECT_EQ(UnitData(w, UnitField::Side), 1) << Name(UnitHex(u));
-        return true;
-      });
+      WalkStack(HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)),
+                [&](int w) {
+                  total += UnitData(w, UnitField::Strength);
+                  EXPECT_EQ(UnitData(w, UnitField::Side), 1) << Name(UnitHex(u));
+                  return true;
+                });
       EXPECT_LE(total, 15) << Name(UnitHex(u));
     }
   }
@@ -268,7 +272,8 @@ TEST_F(UnitPurchase, EnemyFireIsAvoidedAfterTheFirstTurnOnly) {
   AIBuyClass = 0;
   ASSERT_EQ(BuyAt(kCentre), kBuyPlaced);
   EXPECT_NE(UnitHex(CurUnit), kCentre);
-  EXPECT_GT(HexDistance(4, 0, UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row)), 4);
+  EXPECT_GT(HexDistance(4, 0, UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row)),
+            4);
   TurnNumber = 1;
   AIBuyClass = 0;
   ASSERT_EQ(BuyAt({3, 3}), kBuyPlaced);
@@ -277,7 +282,8 @@ TEST_F(UnitPurchase, EnemyFireIsAvoidedAfterTheFirstTurnOnly) {
 
 TEST_F(UnitPurchase, PlannedArtilleryAfterTheFirstTurnIsBoughtByBestValue) {
   AddOffer({kClassArtillery, 20, 1, kLeg, {{EF::SoftAttack, 1}, {EF::WeaponRange, 1}}});
-  const int best = AddOffer({kClassArtillery, 20, 1, kLeg, {{EF::SoftAttack, 9}, {EF::WeaponRange, 2}}});
+  const int best =
+      AddOffer({kClassArtillery, 20, 1, kLeg, {{EF::SoftAttack, 9}, {EF::WeaponRange, 2}}});
   PurchaseMode = 3;
   PlannedBuyEntry = static_cast<int16_t>(best - 1);  // the weaker gun
   AIBuyClass = kClassArtillery;
