@@ -1,10 +1,9 @@
-// The computer opponent's decisions and purchases that the move orders call, with the
+// The computer opponent's decisions that the move orders call, with the
 // least behaviour until they are built: no target is found, a unit's own orders change
-// nothing, a far target is approached by the move executor, and nothing is bought.
+// nothing, and a far target is approached by the move executor.
 
 #include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
-#include "game/opponent/turn_driver.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/world/map_state.h"
 
@@ -28,7 +27,5 @@ void MoveUnitToTarget(int16_t& unit, int16_t col, int16_t row) {
   MoveCostMapMode = 0;
   AIMoveUnitTo(unit, col, row);
 }
-
-void CandidatesCheapest(int& unitClass) { unitClass = -1; }
 
 }  // namespace game
