@@ -5,11 +5,7 @@
 
 namespace game {
 
-int16_t AirThreat = 0;
-int16_t AIBuyClass = -1;
-int16_t PlannedBuyEntry = 0;
 int16_t SideAIPhasesDone = 0;
-int16_t GuardUnitsPrice = 0;
 
 // Will pick the best attacker of the side against the target.
 void FindBestAttacker(int, int16_t& attacker, int16_t&, int16_t&, int16_t& ownLoss,
@@ -34,8 +30,6 @@ void AIArtilleryTarget(int, int, int) {}
 void AIArtilleryTargetScan(int, int16_t& result) {
   result = 0;
 }
-// Will decide CurUnit's orders.
-void AIUnitOrders() {}
 // Will choose CurUnit's move.
 void AIDecideUnitMove() {}
 // Will find a free road hex beside the hex.
@@ -43,20 +37,4 @@ void FindFreeRoadNeighbour(int16_t& foundCol, int16_t& foundRow, int, int, int16
   foundCol = foundRow = -1;
   ring = 0;
 }
-// Will complete the division by its template.
-void BuildUpDivision(int) {}
-// Will buy and place one unit.
-void AIBuyUnitAt(int16_t&, int16_t&, int16_t& result) {
-  result = 0;
-}
-// Will find the cheapest listed entry of the class.
-void CheapestAllowedEquipment(int16_t&, int16_t& index, int16_t& cost) {
-  index = 0;
-  cost = 0;
-}
-// Will re-equip the unit.
-void AIUpgradeUnit(int) {}
-// Will give CurUnit the cheapest ground transport.
-void GiveCheapestTransport(int) {}
-
 }  // namespace game

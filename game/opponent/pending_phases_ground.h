@@ -5,20 +5,15 @@
 
 #include <cstdint>
 
+#include "game/opponent/pending_opp_purchases.h"
+#include "game/opponent/purchases.h"
+
 namespace game {
 
 // ---- Turn driver state ----------------------------------------------------------------
 
-// The air threat of the turn: 0 none, 1 or 2 when the enemy's fighters outclass the side's.
-extern int16_t AirThreat;
-// The class that the next AIBuyUnitAt buys (-1 rolls the class).
-extern int16_t AIBuyClass;
-// The purchase-list entry bought under purchase mode 3.
-extern int16_t PlannedBuyEntry;
 // 0 until the first wartime turn of the side has ended in this turn, then 1.
 extern int16_t SideAIPhasesDone;
-// The price of one best-value artillery unit plus one cheapest air-defence unit.
-extern int16_t GuardUnitsPrice;
 
 // ---- Unit decisions -----------------------------------------------------------------
 
@@ -41,27 +36,10 @@ void AIArtilleryTarget(int partner, int mode, int extra);
 // The air-defence member of the artillery unit's division standing on a road, 0 when
 // none (the members off the roads are brought up).
 void AIArtilleryTargetScan(int unit, int16_t& result);
-// Decides and carries out the orders of CurUnit.
-void AIUnitOrders();
 // Chooses and carries out the move of CurUnit.
 void AIDecideUnitMove();
 // A free road hex beside (col, row) for CurUnit: foundCol, foundRow and ring, -1, -1
 // and 0 when none.
 void FindFreeRoadNeighbour(int16_t& foundCol, int16_t& foundRow, int col, int row, int16_t& ring);
-
-// ---- Divisions and purchases --------------------------------------------------------
-
-// Completes the division of CurUnit by its template (0: chosen from the leader).
-void BuildUpDivision(int templateNumber);
-// Buys one unit of class AIBuyClass for CurNation at or near the hex; result 1 when a
-// unit was placed (it is then CurUnit).
-void AIBuyUnitAt(int16_t& col, int16_t& row, int16_t& result);
-// The cheapest purchase-list entry of a class the nation may buy, and its cost (0 when
-// the class is not listed).
-void CheapestAllowedEquipment(int16_t& unitClass, int16_t& index, int16_t& cost);
-// Re-equips the unit with the best equipment of its class at half price.
-void AIUpgradeUnit(int unit);
-// Gives CurUnit the cheapest ground transport of the purchase list, free of charge.
-void GiveCheapestTransport(int unused);
 
 }  // namespace game

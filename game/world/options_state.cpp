@@ -32,4 +32,35 @@ int16_t HalfSizeUnits = 0;
 int32_t AiExperienceBonus = 0;
 uint8_t WeatherRulesAtOpen = 0;
 
+void ResetOptionsToDefaults() {
+  ShowUnspotted = 0;
+  SupplyRule = 0;
+  PrestigeProduction = 0;
+  AutoSave = 0;
+  NavalTransport = 0;
+  CombatOverruns = 0;
+  WeatherRules = 0;
+  DisbandOption = 0;
+  AiWar = 0;
+  NavalAirRules = 0;
+  NavalSpeedMultiplier = 0;
+  FuelPercentage = 0;
+  SoundEffects = 0;
+  AiSetting = 0.0f;
+  NavalEmbarkation = 0;
+  AlliedEquipmentPurchase = 0;
+  Partisans = 0;
+  ReplacementRule = 0;
+  CombatSystem = 0;
+  NewUnitPlacement = 0;
+  RailMovementRule = 0;
+  TrainingPenalty = 0;
+  CriticalHitNumber = 0;
+  LendLease = 0;
+  ResearchOption = 0;
+  HalfSizeUnits = 0;
+  AiExperienceBonus = 0;
+  WeatherRulesAtOpen = 0;
+}
+
 }  // namespace game

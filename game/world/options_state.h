@@ -39,4 +39,8 @@ extern int32_t AiExperienceBonus;
 // WeatherRules as it was when the Game Options dialog opened.
 extern uint8_t WeatherRulesAtOpen;
 
+// Every option back to its value before any options file was read: a new game in the
+// same run starts from there.
+void ResetOptionsToDefaults();
+
 }  // namespace game

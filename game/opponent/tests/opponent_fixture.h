@@ -74,6 +74,7 @@ inline void DrawWorld(const std::vector<std::string>& rows) {
   OwnAirfieldList.Redim(basic::Dim(0, 0));
   HangarTable.Redim(basic::Dim(0, 2), basic::Dim(0, 0));
   AIClassTotals3.Redim(basic::Dim(0, 0));
+  ResetOptionsToDefaults();
   CurNation = 1;
   CurSide = 1;
   CurUnit = 0;
