@@ -265,9 +265,12 @@ class FighterBasing {
     return found;
   }
 
-  // A fighter on a port without a reachable airfield is shipped toward the threat.
+  // A fighter on a port without a reachable airfield is shipped toward the threat. With
+  // no threatened airfield there is nowhere to ship it: it stays ashore.
   void Ship(int u) {
     const int c = ColOf(u), r = RowOf(u);
+    const int a = NearestLeveledObjective(levels_, u);
+    if (a == 0) return;
     if (NavalTransport == 1) {
       // Under the stay-on-map rule the fighter boards a transport waiting in the port;
       // it never boards itself.
@@ -282,8 +285,6 @@ class FighterBasing {
     CurUnit = Narrow(u);
     const int transport = U(u, UnitField::CarriedBy);
     if (!IsUnit(transport) || transport == u || U(transport, UnitField::Passenger) != u) return;
-    const int a = NearestLeveledObjective(levels_, u);
-    if (a == 0) return;
     int port = 0;
     FindNearestOwnObjective(ObjCol(a), ObjRow(a), 5, port);
     if (port <= 0 || port > ObjectiveCount) return;

@@ -80,5 +80,21 @@ TEST_F(AirAttackPhase, AFighterShippedFromAPortNeverBoardsItself) {
   }
 }
 
+TEST_F(AirAttackPhase, WithNoThreatenedAirfieldAFighterOnAPortIsNotShipped) {
+  NavalTransport = 1;
+  HexLayers(1, 5, 0) = kTerrainPort;
+  Objective(1, 5, 1);
+  Objective(7, 5, 1);
+  Airfield(7, 5, 1);  // no enemy anywhere: no airfield is threatened
+  const int ship = Ship(1, kClassNavalTransport, 1, 5);
+  const int fighter = Aircraft(1, kClassFighter, 1, 5);
+  F(fighter, UnitField::Fuel) = 3;
+  AIAirAttackPhase();
+  EXPECT_EQ(F(fighter, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(F(ship, UnitField::Passenger), 0);
+  EXPECT_EQ(F(fighter, UnitField::Moved), kNotMoved);
+  EXPECT_TRUE(StacksAreSound());
+}
+
 }  // namespace
 }  // namespace game
