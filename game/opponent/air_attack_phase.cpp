@@ -3,9 +3,9 @@
 // its airfields, and the fighters shipped to a port near the threat.
 
 #include "game/commands/orders.h"
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
-#include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_phases_air.h"
 #include "game/opponent/unit_decisions.h"
@@ -32,11 +32,21 @@ constexpr int kNoAirfieldLevel = 999;
 
 using Levels = platform::basic::Array<int16_t>;
 
-int ObjCol(int o) { return Objectives(o, ObjectiveField::Col); }
-int ObjRow(int o) { return Objectives(o, ObjectiveField::Row); }
-bool OwnObjective(int o) { return Objectives(o, ObjectiveField::OwnerSide) == CurSide; }
-bool OwnAirfieldObjective(int o) { return OwnObjective(o) && Terrain(ObjCol(o), ObjRow(o)) == kTerrainAirfield; }
-int LevelAt(const Levels& levels, int col, int row) { return levels.InBounds(col, row) ? levels(col, row) : 0; }
+int ObjCol(int o) {
+  return Objectives(o, ObjectiveField::Col);
+}
+int ObjRow(int o) {
+  return Objectives(o, ObjectiveField::Row);
+}
+bool OwnObjective(int o) {
+  return Objectives(o, ObjectiveField::OwnerSide) == CurSide;
+}
+bool OwnAirfieldObjective(int o) {
+  return OwnObjective(o) && Terrain(ObjCol(o), ObjRow(o)) == kTerrainAirfield;
+}
+int LevelAt(const Levels& levels, int col, int row) {
+  return levels.InBounds(col, row) ? levels(col, row) : 0;
+}
 
 // Threat levels of the side's airfields for aircraft with CurUnit's maximum fuel: 1
 // with an enemy within half that fuel, n + 1 within that fuel of a level-n airfield.
@@ -88,16 +98,16 @@ void AntiAircraftFire() {
   for (int u = 1; u <= last; ++u) {
     CurUnit = Narrow(u);
     const int cls = ClassOf(u);
-    if ((cls != kClassAntiAircraft && cls != kClassAirDefense) || !OfSide(u) || !Alive(u) || !OnTheMap(u) ||
-        !Unfired(u))
+    if ((cls != kClassAntiAircraft && cls != kClassAirDefense) || !OfSide(u) || !Alive(u) ||
+        !OnTheMap(u) || !Unfired(u))
       continue;
     if (cls == kClassAntiAircraft) {
       int16_t col = -1, row = -1, ownLoss = 0, enemyLoss = 0, code = 0;
       double value = 0;
       AIFindTarget(AITargetUnit, col, row, ownLoss, enemyLoss, value, code);
       CurUnit = Narrow(u);
-      if (IsUnit(AITargetUnit) && U(AITargetUnit, UnitField::StackLayer) == kLayerAir && OnMap(col, row) &&
-          !StandsOn(u, col, row))
+      if (IsUnit(AITargetUnit) && U(AITargetUnit, UnitField::StackLayer) == kLayerAir &&
+          OnMap(col, row) && !StandsOn(u, col, row))
         AIMoveUnitTo(u, col, row);
       if (!Unfired(u)) continue;
     }
@@ -132,8 +142,8 @@ class FighterBasing {
 
  private:
   static bool Basable(int u) {
-    return ClassOf(u) == kClassFighter && OfSide(u) && Unmoved(u) && ComputerRun(u) && AtFullStrength(u) &&
-           OnTheMap(u);
+    return ClassOf(u) == kClassFighter && OfSide(u) && Unmoved(u) && ComputerRun(u) &&
+           AtFullStrength(u) && OnTheMap(u);
   }
 
   // One group's sweep over the fighters with the leader's maximum fuel.
@@ -145,7 +155,8 @@ class FighterBasing {
       if (!Basable(u) || U(u, UnitField::MaxFuel) != maxFuel_) continue;
       CurUnit = Narrow(u);
       const Outcome o = DealWith(u);
-      if (o.unit > 0 && U(o.unit, UnitField::Moved) == kNotMoved) U(o.unit, UnitField::Moved) = kMovedCannotMove;
+      if (o.unit > 0 && U(o.unit, UnitField::Moved) == kNotMoved)
+        U(o.unit, UnitField::Moved) = kMovedCannotMove;
       if (o.endSweep) return;
       if (o.resumeAfter >= 0) u = o.resumeAfter;
     }
@@ -159,9 +170,11 @@ class FighterBasing {
 
   int AirfieldLevel(int u) const {
     int entry = 0;
-    if (NearestOwnAirfield(ColOf(u), RowOf(u), entry) >= 2 || !AirfieldTable.InBounds(entry, AirfieldField::Row))
+    if (NearestOwnAirfield(ColOf(u), RowOf(u), entry) >= 2 ||
+        !AirfieldTable.InBounds(entry, AirfieldField::Row))
       return kNoAirfieldLevel;
-    return LevelAt(levels_, AirfieldTable(entry, AirfieldField::Col), AirfieldTable(entry, AirfieldField::Row));
+    return LevelAt(levels_, AirfieldTable(entry, AirfieldField::Col),
+                   AirfieldTable(entry, AirfieldField::Row));
   }
 
   Outcome DealWith(int u) {
@@ -217,7 +230,9 @@ class FighterBasing {
     for (int o = 1; o <= ObjectiveCount; ++o) {
       if (!OwnObjective(o)) continue;
       const int level = LevelAt(levels_, ObjCol(o), ObjRow(o));
-      if (level <= 0 || level >= best || DistanceTo(u, ObjCol(o), ObjRow(o)) > U(u, UnitField::Fuel)) continue;
+      if (level <= 0 || level >= best ||
+          DistanceTo(u, ObjCol(o), ObjRow(o)) > U(u, UnitField::Fuel))
+        continue;
       target = o;
       best = level;
       if (level == 1) break;
@@ -320,10 +335,12 @@ void FightersAtSea() {
   Levels levels;
   const int last = UnitCount;
   for (int k = 1; k <= last; ++k) {
-    if (ClassOf(k) != kClassFighter || !OfSide(k) || !ComputerRun(k) || U(k, UnitField::MapPresence) != kCarried)
+    if (ClassOf(k) != kClassFighter || !OfSide(k) || !ComputerRun(k) ||
+        U(k, UnitField::MapPresence) != kCarried)
       continue;
     const int transport = U(k, UnitField::CarriedBy);
-    if (!IsUnit(transport) || transport == k || ClassOf(transport) != kClassNavalTransport) continue;
+    if (!IsUnit(transport) || transport == k || ClassOf(transport) != kClassNavalTransport)
+      continue;
     CurUnit = Narrow(k);
     BuildAirfieldThreatLevels(levels);
     const int a = NearestLeveledObjective(levels, k);

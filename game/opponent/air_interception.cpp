@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/commands/orders.h"
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
-#include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
@@ -27,17 +27,26 @@ constexpr int kInterceptionPhase = 13;
 // load, alive, on the map, with ammunition, unmoved and unfired.
 bool Interceptor(int u) {
   const int cls = ClassOf(u);
-  const bool kind = cls == kClassFighter || (cls == kClassTacticalBomber && U(u, UnitField::BombLoad) == 0);
-  return kind && OfSide(u) && Alive(u) && OnTheMap(u) && U(u, UnitField::Ammo) > 0 && Unmoved(u) && Unfired(u);
+  const bool kind =
+      cls == kClassFighter || (cls == kClassTacticalBomber && U(u, UnitField::BombLoad) == 0);
+  return kind && OfSide(u) && Alive(u) && OnTheMap(u) && U(u, UnitField::Ammo) > 0 && Unmoved(u) &&
+         Unfired(u);
 }
-bool FivePoint(int u) { return U(u, UnitField::MaxStrength) == 5; }
+bool FivePoint(int u) {
+  return U(u, UnitField::MaxStrength) == 5;
+}
 
 // The interceptions of one target, with the target's hex as it stood at the start.
 class Interception {
  public:
   explicit Interception(int target)
-      : target_(target), col_(ColOf(target)), row_(RowOf(target)), strength_(U(target, UnitField::Strength)),
-        ammo_(U(target, UnitField::Ammo)), counted_(UnitCount + 1, 0), last_(UnitCount) {}
+      : target_(target),
+        col_(ColOf(target)),
+        row_(RowOf(target)),
+        strength_(U(target, UnitField::Strength)),
+        ammo_(U(target, UnitField::Ammo)),
+        counted_(UnitCount + 1, 0),
+        last_(UnitCount) {}
 
   void Run() {
     if (!EstimateFlies()) return;
@@ -70,7 +79,8 @@ class Interception {
   bool EstimateFlies() {
     for (int u = 1; u <= last_; ++u) {
       CurUnit = Narrow(u);
-      if (!Interceptor(u) || !FivePoint(u) || !InReach(u) || !(WithinFuel(u) || RangeTest(u))) continue;
+      if (!Interceptor(u) || !FivePoint(u) || !InReach(u) || !(WithinFuel(u) || RangeTest(u)))
+        continue;
       Count(u, true);
       // A target expected to be destroyed already needs no further estimate.
       if (U(target_, UnitField::Ammo) == 0 || TargetDown()) break;

@@ -13,35 +13,77 @@
 
 namespace game::phases {
 
-inline int16_t& U(int unit, UnitField field) { return UnitData(unit, field); }
-inline int16_t Narrow(int v) { return static_cast<int16_t>(v); }
+inline int16_t& U(int unit, UnitField field) {
+  return UnitData(unit, field);
+}
+inline int16_t Narrow(int v) {
+  return static_cast<int16_t>(v);
+}
 
-inline bool Alive(int u) { return U(u, UnitField::Strength) > 0; }
-inline bool OnTheMap(int u) { return U(u, UnitField::MapPresence) >= kOnMap; }
-inline bool Unmoved(int u) { return U(u, UnitField::Moved) == kNotMoved; }
-inline bool Unfired(int u) { return U(u, UnitField::Fired) == kNotFired; }
-inline bool OfSide(int u) { return U(u, UnitField::Side) == CurSide; }
-inline bool Spotted(int u) { return U(u, UnitField::Spotted) > 0; }
-inline bool IsEnemy(int u) { return IsAtWar(U(u, UnitField::Nation), CurNation); }
+inline bool Alive(int u) {
+  return U(u, UnitField::Strength) > 0;
+}
+inline bool OnTheMap(int u) {
+  return U(u, UnitField::MapPresence) >= kOnMap;
+}
+inline bool Unmoved(int u) {
+  return U(u, UnitField::Moved) == kNotMoved;
+}
+inline bool Unfired(int u) {
+  return U(u, UnitField::Fired) == kNotFired;
+}
+inline bool OfSide(int u) {
+  return U(u, UnitField::Side) == CurSide;
+}
+inline bool Spotted(int u) {
+  return U(u, UnitField::Spotted) > 0;
+}
+inline bool IsEnemy(int u) {
+  return IsAtWar(U(u, UnitField::Nation), CurNation);
+}
 inline bool ComputerRun(int u) {
   const int n = U(u, UnitField::Nation);
   return NationAI.InBounds(n) && NationAI(n) > 0;
 }
-inline int ClassOf(int u) { return U(u, UnitField::Class); }
-inline bool AtFullStrength(int u) { return U(u, UnitField::Strength) == U(u, UnitField::MaxStrength); }
-inline bool Due(int u) { return U(u, UnitField::EntryTurn) <= TurnNumber; }
+inline int ClassOf(int u) {
+  return U(u, UnitField::Class);
+}
+inline bool AtFullStrength(int u) {
+  return U(u, UnitField::Strength) == U(u, UnitField::MaxStrength);
+}
+inline bool Due(int u) {
+  return U(u, UnitField::EntryTurn) <= TurnNumber;
+}
 
-inline int ColOf(int u) { return U(u, UnitField::Col); }
-inline int RowOf(int u) { return U(u, UnitField::Row); }
+inline int ColOf(int u) {
+  return U(u, UnitField::Col);
+}
+inline int RowOf(int u) {
+  return U(u, UnitField::Row);
+}
 // Distance from a unit to a hex, and between two units.
-inline int DistanceTo(int u, int col, int row) { return HexDistance(ColOf(u), RowOf(u), col, row); }
-inline int DistanceBetween(int a, int b) { return HexDistance(ColOf(a), RowOf(a), ColOf(b), RowOf(b)); }
-inline bool StandsOn(int u, int col, int row) { return ColOf(u) == col && RowOf(u) == row; }
-inline bool StandTogether(int a, int b) { return ColOf(a) == ColOf(b) && RowOf(a) == RowOf(b); }
+inline int DistanceTo(int u, int col, int row) {
+  return HexDistance(ColOf(u), RowOf(u), col, row);
+}
+inline int DistanceBetween(int a, int b) {
+  return HexDistance(ColOf(a), RowOf(a), ColOf(b), RowOf(b));
+}
+inline bool StandsOn(int u, int col, int row) {
+  return ColOf(u) == col && RowOf(u) == row;
+}
+inline bool StandTogether(int a, int b) {
+  return ColOf(a) == ColOf(b) && RowOf(a) == RowOf(b);
+}
 
-inline int Terrain(int col, int row) { return OnMap(col, row) ? HexLayers(col, row, 0) : -1; }
-inline int AirStackTop(int col, int row) { return OnMap(col, row) ? HexAirUnit(col, row) : 0; }
-inline int SurfaceStackTop(int col, int row) { return OnMap(col, row) ? HexGroundUnit(col, row) : 0; }
+inline int Terrain(int col, int row) {
+  return OnMap(col, row) ? HexLayers(col, row, 0) : -1;
+}
+inline int AirStackTop(int col, int row) {
+  return OnMap(col, row) ? HexAirUnit(col, row) : 0;
+}
+inline int SurfaceStackTop(int col, int row) {
+  return OnMap(col, row) ? HexGroundUnit(col, row) : 0;
+}
 
 // The neighbour of (col, row) in the direction; false when it lies off the map.
 inline bool NeighbourOnMap(int col, int row, int direction, int& nc, int& nr) {

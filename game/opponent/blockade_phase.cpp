@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "game/commands/engineering.h"
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
-#include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_phases_air.h"
 #include "game/view/map_view.h"
@@ -34,12 +34,24 @@ constexpr int kFarVoyage = 50;
 // The distance a hunted ship is sought from.
 constexpr int kFarAway = 1000;
 
-bool IsSubmarine(int u) { return ClassOf(u) == kClassSubmarine; }
-bool IsShip(int u) { return U(u, UnitField::TargetType) == kTargetNaval; }
-bool IsMineField(int u) { return BuildEqp4 != 0 && U(u, UnitField::Equipment) == BuildEqp4; }
-bool Healthy(int u) { return U(u, UnitField::Strength) >= U(u, UnitField::MaxStrength); }
-bool OpenSeaAndEmpty(int col, int row) { return Terrain(col, row) == kTerrainSea && SurfaceStackTop(col, row) == 0; }
-int16_t& Hunters(int u) { return U(u, UnitField::OpponentMark); }
+bool IsSubmarine(int u) {
+  return ClassOf(u) == kClassSubmarine;
+}
+bool IsShip(int u) {
+  return U(u, UnitField::TargetType) == kTargetNaval;
+}
+bool IsMineField(int u) {
+  return BuildEqp4 != 0 && U(u, UnitField::Equipment) == BuildEqp4;
+}
+bool Healthy(int u) {
+  return U(u, UnitField::Strength) >= U(u, UnitField::MaxStrength);
+}
+bool OpenSeaAndEmpty(int col, int row) {
+  return Terrain(col, row) == kTerrainSea && SurfaceStackTop(col, row) == 0;
+}
+int16_t& Hunters(int u) {
+  return U(u, UnitField::OpponentMark);
+}
 
 // Sends the unit toward the hex when a sea route leads there.
 void SailTo(int u, int col, int row) {
@@ -57,7 +69,8 @@ void Hunt(int sub) {
   int best = kFarAway, target = 0;
   const int sea = HexLandmass(ColOf(sub), RowOf(sub));
   for (int t = 1; t <= UnitCount; ++t) {
-    if (!IsShip(t) || !IsEnemy(t) || !OnTheMap(t) || !Alive(t) || Hunters(t) >= kMostHunters) continue;
+    if (!IsShip(t) || !IsEnemy(t) || !OnTheMap(t) || !Alive(t) || Hunters(t) >= kMostHunters)
+      continue;
     if (!OnMap(ColOf(t), RowOf(t)) || HexLandmass(ColOf(t), RowOf(t)) != sea) continue;
     const int d = DistanceBetween(t, sub);
     if (d < best) {
@@ -79,7 +92,8 @@ void Hunt(int sub) {
     }
   } else {
     int nc = 0, nr = 0;
-    if (NeighbourOnMap(tc, tr, HexDirection(tc, tr, ColOf(sub), RowOf(sub)), nc, nr) && OpenSeaAndEmpty(nc, nr)) {
+    if (NeighbourOnMap(tc, tr, HexDirection(tc, tr, ColOf(sub), RowOf(sub)), nc, nr) &&
+        OpenSeaAndEmpty(nc, nr)) {
       goalCol = nc;
       goalRow = nr;
     }
@@ -92,7 +106,9 @@ void SubmarineHunt() {
   for (int u = 1; u <= last; ++u) {
     CurUnit = Narrow(u);
     if (IsMineField(u)) U(u, UnitField::Moved) = kMovedThisTurn;
-    if (!IsSubmarine(u) || !OfSide(u) || !OnTheMap(u) || !ComputerRun(u) || !Healthy(u) || !Unmoved(u)) continue;
+    if (!IsSubmarine(u) || !OfSide(u) || !OnTheMap(u) || !ComputerRun(u) || !Healthy(u) ||
+        !Unmoved(u))
+      continue;
     if (TestUnitAtHex(ColOf(u), RowOf(u), u, 9) > 0) RunAway();
     CurUnit = Narrow(u);
     if (Unmoved(u) && Healthy(u)) AIDecideUnitMove();
@@ -111,8 +127,8 @@ void BlockadePort(int obj) {
   const int last = UnitCount;
   for (int s = 1; s <= last; ++s) {
     CurUnit = Narrow(s);
-    if (!IsSubmarine(s) || U(s, UnitField::MoveRate) >= U(s, UnitField::Fuel) || !OfSide(s) || !OnTheMap(s) ||
-        !Healthy(s) || !Unmoved(s) || IsMineField(s))
+    if (!IsSubmarine(s) || U(s, UnitField::MoveRate) >= U(s, UnitField::Fuel) || !OfSide(s) ||
+        !OnTheMap(s) || !Healthy(s) || !Unmoved(s) || IsMineField(s))
       continue;
     const int nation = U(s, UnitField::Nation);
     if (!TacticalAI.InBounds(nation) || TacticalAI(nation) == 0) continue;
@@ -147,7 +163,9 @@ void PortBlockade() {
     if (!TargetObjList.InBounds(i)) break;
     const int obj = TargetObjList(i);
     if (obj < 1 || obj > ObjectiveCount) continue;
-    if (Terrain(Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) != kTerrainPort) continue;
+    if (Terrain(Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) !=
+        kTerrainPort)
+      continue;
     BlockadePort(obj);
   }
 }
@@ -171,7 +189,9 @@ void LayMines(int n) {
   int obj = 0;
   FindNearestTargetObjective(c, r, 1, obj);
   if (obj <= 0 || obj > ObjectiveCount) return;
-  if (DistanceTo(n, Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) >= 3) return;
+  if (DistanceTo(n, Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) >=
+      3)
+    return;
   bool mined = false;
   WalkStack(SurfaceStackTop(c, r), [&](int u) {
     if (U(u, UnitField::MaxStrength) == 1) mined = true;
@@ -217,9 +237,9 @@ void CoastalActions() {
   for (int n = 1; n <= last; ++n) {
     CurUnit = Narrow(n);
     const int cls = ClassOf(n);
-    if (U(n, UnitField::MoveMode) != kMoveModeNaval || cls == kClassNavalTransport || cls == kClassCarrier ||
-        U(n, UnitField::MaxStrength) <= 1 || U(n, UnitField::Nation) != CurNation || !Alive(n) || !Due(n) ||
-        !OnTheMap(n))
+    if (U(n, UnitField::MoveMode) != kMoveModeNaval || cls == kClassNavalTransport ||
+        cls == kClassCarrier || U(n, UnitField::MaxStrength) <= 1 ||
+        U(n, UnitField::Nation) != CurNation || !Alive(n) || !Due(n) || !OnTheMap(n))
       continue;
     if (IsSubmarine(n) && U(n, UnitField::Ammo) == U(n, UnitField::MaxAmmo)) LayMines(n);
     if (Unmoved(n) && Alive(n) && OnTheMap(n)) TakeFiringPosition(n);

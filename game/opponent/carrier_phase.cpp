@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
-#include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_phases_air.h"
 #include "game/opponent/unit_decisions.h"
@@ -28,14 +28,26 @@ constexpr int kEnemySearchRadius = 100;
 // The distance an enemy ship is sought from.
 constexpr int kFarAway = 1000;
 
-bool IsAircraft(int u) { return U(u, UnitField::TargetType) == kTargetAir; }
-bool BasedOn(int u, int carrier) { return U(u, UnitField::DivisionLeader) == carrier; }
-bool IsCarrier(int u) { return ClassOf(u) == kClassCarrier; }
+bool IsAircraft(int u) {
+  return U(u, UnitField::TargetType) == kTargetAir;
+}
+bool BasedOn(int u, int carrier) {
+  return U(u, UnitField::DivisionLeader) == carrier;
+}
+bool IsCarrier(int u) {
+  return ClassOf(u) == kClassCarrier;
+}
 // The air-group limit of a carrier: its bomb load field plus 10 strength points.
-int GroupLimit(int carrier) { return U(carrier, UnitField::BombLoad) + 10; }
-int16_t& GroupStrength(int carrier) { return U(carrier, UnitField::OpponentMark); }
+int GroupLimit(int carrier) {
+  return U(carrier, UnitField::BombLoad) + 10;
+}
+int16_t& GroupStrength(int carrier) {
+  return U(carrier, UnitField::OpponentMark);
+}
 
-bool ActiveCarrier(int c) { return IsCarrier(c) && OfSide(c) && Alive(c) && OnTheMap(c) && ComputerRun(c); }
+bool ActiveCarrier(int c) {
+  return IsCarrier(c) && OfSide(c) && Alive(c) && OnTheMap(c) && ComputerRun(c);
+}
 
 void SumGroupStrengths() {
   for (int c = 1; c <= UnitCount; ++c) {
@@ -126,8 +138,10 @@ void SeekEnemyFleet(int carrier, int lowestFuel) {
   const int cc = ColOf(carrier), cr = RowOf(carrier);
   for (int t = 1; t <= UnitCount; ++t) {
     // A destroyed or carried ship is not sought.
-    if (!IsEnemy(t) || U(t, UnitField::TargetType) != kTargetNaval || !Alive(t) || !OnTheMap(t)) continue;
-    if (HexesLinkedBySea(ColOf(t), RowOf(t), cc, cr) != 1 && HexesLinkedBySea(cc, cr, ColOf(t), RowOf(t)) != 1)
+    if (!IsEnemy(t) || U(t, UnitField::TargetType) != kTargetNaval || !Alive(t) || !OnTheMap(t))
+      continue;
+    if (HexesLinkedBySea(ColOf(t), RowOf(t), cc, cr) != 1 &&
+        HexesLinkedBySea(cc, cr, ColOf(t), RowOf(t)) != 1)
       continue;
     const int d = DistanceBetween(t, carrier);
     if (d < best) {
@@ -151,7 +165,8 @@ void MoveCarrier(int carrier) {
   for (int a = 1; a <= last; ++a) {
     if (a == carrier || !IsAircraft(a) || !OfSide(a) || !Alive(a) || !BasedOn(a, carrier)) continue;
     ++counted;
-    if (U(a, UnitField::Strength) < U(a, UnitField::MaxStrength) && U(a, UnitField::Strength) < 10) {
+    if (U(a, UnitField::Strength) < U(a, UnitField::MaxStrength) &&
+        U(a, UnitField::Strength) < 10) {
       level = 1;
       if (OnTheMap(a) && Unmoved(a)) {
         CurUnit = Narrow(a);
@@ -163,12 +178,14 @@ void MoveCarrier(int carrier) {
       lowestFuel = std::min<int>(lowestFuel, U(a, UnitField::Fuel));
     }
   }
-  if (counted == 0 || U(carrier, UnitField::Strength) < U(carrier, UnitField::MaxStrength)) level = 1;
+  if (counted == 0 || U(carrier, UnitField::Strength) < U(carrier, UnitField::MaxStrength))
+    level = 1;
   if (level == 0 && SupplyRule == 3 && U(carrier, UnitField::SupplyState) < 0) level = 2;
   if (level > 0 && standing < counted) {
     standing = 0;
     for (int a = 1; a <= last; ++a) {
-      if (a == carrier || !IsAircraft(a) || !OfSide(a) || !BasedOn(a, carrier) || !OnTheMap(a)) continue;
+      if (a == carrier || !IsAircraft(a) || !OfSide(a) || !BasedOn(a, carrier) || !OnTheMap(a))
+        continue;
       if (!StandTogether(a, carrier) && Unmoved(a)) {
         CurUnit = Narrow(a);
         AIMoveUnitTo(a, ColOf(carrier), RowOf(carrier));
@@ -187,7 +204,8 @@ void MoveCarrier(int carrier) {
 void MoveCarriers() {
   const int last = UnitCount;
   for (int c = 1; c <= last; ++c)
-    if (IsCarrier(c) && OfSide(c) && OnTheMap(c) && Alive(c) && Unmoved(c) && ComputerRun(c)) MoveCarrier(c);
+    if (IsCarrier(c) && OfSide(c) && OnTheMap(c) && Alive(c) && Unmoved(c) && ComputerRun(c))
+      MoveCarrier(c);
 }
 
 // Tactical bombers, then fighters, fly back to their carriers and land.
@@ -195,10 +213,12 @@ void Recover(int cls) {
   const int last = UnitCount;
   for (int u = 1; u <= last; ++u) {
     CurUnit = Narrow(u);
-    if (!Alive(u) || !OnTheMap(u) || !ComputerRun(u) || ClassOf(u) != cls || !OfSide(u) || !Unmoved(u)) continue;
+    if (!Alive(u) || !OnTheMap(u) || !ComputerRun(u) || ClassOf(u) != cls || !OfSide(u) ||
+        !Unmoved(u))
+      continue;
     const int carrier = U(u, UnitField::DivisionLeader);
-    if (!IsUnit(carrier) || carrier == u || !IsCarrier(carrier) || !OfSide(carrier) || !OnTheMap(carrier) ||
-        !Alive(carrier))
+    if (!IsUnit(carrier) || carrier == u || !IsCarrier(carrier) || !OfSide(carrier) ||
+        !OnTheMap(carrier) || !Alive(carrier))
       continue;
     if (DistanceBetween(u, carrier) <= U(u, UnitField::Fuel)) {
       if (!StandTogether(u, carrier)) AIMoveUnitTo(u, ColOf(carrier), RowOf(carrier));
@@ -208,7 +228,8 @@ void Recover(int cls) {
         AIUnitOrders();
       }
     }
-    if (U(u, UnitField::MapPresence) == kOnMap && StandTogether(u, carrier)) LandAircraftOnCarrier(u, carrier);
+    if (U(u, UnitField::MapPresence) == kOnMap && StandTogether(u, carrier))
+      LandAircraftOnCarrier(u, carrier);
   }
 }
 
@@ -224,8 +245,8 @@ void CarrierHuntEnemy(int carrier) {
   MoveCostMapMode = 0;
   int counted = 0;
   for (int a = 1; a <= UnitCount; ++a) {
-    if (a == carrier || !BasedOn(a, carrier) || !IsAircraft(a) || !Alive(a) || !OfSide(a) || !OnTheMap(a) ||
-        StandTogether(a, carrier))
+    if (a == carrier || !BasedOn(a, carrier) || !IsAircraft(a) || !Alive(a) || !OfSide(a) ||
+        !OnTheMap(a) || StandTogether(a, carrier))
       continue;
     ++counted;
     const int fuel = U(a, UnitField::Fuel);

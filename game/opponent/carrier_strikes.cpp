@@ -1,10 +1,10 @@
 // The strikes of the carrier phase: aircraft recalled to carriers out of supply,
 // carrier bombers sent against enemy ships, carrier fighters sweeping enemy aircraft.
 
+#include "game/commands/question_window.h"
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
-#include "game/opponent/ai_searches.h"
-#include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/view/map_view.h"
@@ -16,14 +16,18 @@ using namespace phases;
 
 namespace {
 
-bool IsAircraft(int u) { return U(u, UnitField::TargetType) == kTargetAir; }
+bool IsAircraft(int u) {
+  return U(u, UnitField::TargetType) == kTargetAir;
+}
 // The carrier the aircraft is based on, 0 when its base is no carrier.
 int BaseCarrier(int u) {
   const int base = U(u, UnitField::DivisionLeader);
   return IsUnit(base) && ClassOf(base) == kClassCarrier ? base : 0;
 }
 // The full-strength test of carrier aircraft: at maximum strength or above 9.
-bool StrikeStrength(int u) { return AtFullStrength(u) || U(u, UnitField::Strength) > 9; }
+bool StrikeStrength(int u) {
+  return AtFullStrength(u) || U(u, UnitField::Strength) > 9;
+}
 bool ReturnsToCarrier(int u, int col, int row) {
   CanReturnToCarrier(u, col, row);
   return LastAnswer == 1;
@@ -34,7 +38,8 @@ void RecallToCarriersOutOfSupply() {
   const int last = UnitCount;
   for (int u = 1; u <= last; ++u) {
     CurUnit = Narrow(u);
-    if (!IsAircraft(u) || !OfSide(u) || !OnTheMap(u) || !Unmoved(u) || U(u, UnitField::Fuel) <= 0) continue;
+    if (!IsAircraft(u) || !OfSide(u) || !OnTheMap(u) || !Unmoved(u) || U(u, UnitField::Fuel) <= 0)
+      continue;
     const int carrier = BaseCarrier(u);
     if (carrier == 0 || U(carrier, UnitField::SupplyState) >= 0) continue;
     if (StandTogether(u, carrier))
@@ -45,8 +50,8 @@ void RecallToCarriersOutOfSupply() {
 }
 
 bool CarrierBomber(int b, int minRange) {
-  return U(b, UnitField::Nation) == CurNation && ClassOf(b) == kClassTacticalBomber && Unmoved(b) && Unfired(b) &&
-         StrikeStrength(b) && OnTheMap(b) && U(b, UnitField::DivisionLeader) > 0 &&
+  return U(b, UnitField::Nation) == CurNation && ClassOf(b) == kClassTacticalBomber && Unmoved(b) &&
+         Unfired(b) && StrikeStrength(b) && OnTheMap(b) && U(b, UnitField::DivisionLeader) > 0 &&
          U(b, UnitField::WeaponRange) >= minRange && BaseCarrier(b) > 0;
 }
 
@@ -109,7 +114,8 @@ void BomberStrike(int b, int targetClass) {
 
 void BomberStrikes() {
   for (int minRange = 1; minRange >= 0; --minRange)
-    for (const int targetClass : {kClassCarrier, kClassHvCapitalShip, kClassLtCapitalShip, kClassSubmarine}) {
+    for (const int targetClass :
+         {kClassCarrier, kClassHvCapitalShip, kClassLtCapitalShip, kClassSubmarine}) {
       const int last = UnitCount;
       for (int b = 1; b <= last; ++b) {
         if (!CarrierBomber(b, minRange)) continue;
@@ -122,8 +128,8 @@ void BomberStrikes() {
 void FighterSweeps() {
   const int last = UnitCount;
   for (int f = 1; f <= last; ++f) {
-    if (U(f, UnitField::Nation) != CurNation || ClassOf(f) != kClassFighter || !Unmoved(f) || !Unfired(f) ||
-        !StrikeStrength(f) || !OnTheMap(f) || U(f, UnitField::DivisionLeader) <= 0)
+    if (U(f, UnitField::Nation) != CurNation || ClassOf(f) != kClassFighter || !Unmoved(f) ||
+        !Unfired(f) || !StrikeStrength(f) || !OnTheMap(f) || U(f, UnitField::DivisionLeader) <= 0)
       continue;
     const int carrier = BaseCarrier(f);
     if (carrier == 0 || !OfSide(carrier) || U(carrier, UnitField::Strength) < 1) continue;

@@ -18,17 +18,23 @@ namespace {
 
 constexpr int kNavalCombatPhase = 22;
 
-bool IsShip(int u) { return U(u, UnitField::TargetType) == kTargetNaval; }
-bool IsNaval(int u) { return U(u, UnitField::MoveMode) == kMoveModeNaval; }
-int WeaponRange(int u) { return U(u, UnitField::WeaponRange); }
+bool IsShip(int u) {
+  return U(u, UnitField::TargetType) == kTargetNaval;
+}
+bool IsNaval(int u) {
+  return U(u, UnitField::MoveMode) == kMoveModeNaval;
+}
+int WeaponRange(int u) {
+  return U(u, UnitField::WeaponRange);
+}
 
 // Each warship of the nation attacks the enemy ship it chooses itself.
 void OwnTargets() {
   const int last = UnitCount;
   for (int u = 1; u <= last; ++u) {
     CurUnit = Narrow(u);
-    if (!IsShip(u) || ClassOf(u) == kClassNavalTransport || U(u, UnitField::Nation) != CurNation || !Alive(u) ||
-        !OnTheMap(u) || !Unmoved(u) || !Unfired(u))
+    if (!IsShip(u) || ClassOf(u) == kClassNavalTransport || U(u, UnitField::Nation) != CurNation ||
+        !Alive(u) || !OnTheMap(u) || !Unmoved(u) || !Unfired(u))
       continue;
     int16_t col = -1, row = -1, ownLoss = 0, enemyLoss = 0, status = 0;
     double value = 0;
@@ -104,11 +110,12 @@ void AIMovingFleets() {
   for (int f = 1; f <= last; ++f) {
     CurUnit = Narrow(f);
     const int leader = U(f, UnitField::DivisionLeader);
-    if (U(f, UnitField::Nation) != CurNation || leader <= 0 || leader == f || !OnTheMap(f) || !Alive(f) ||
-        U(f, UnitField::Fuel) <= 0)
+    if (U(f, UnitField::Nation) != CurNation || leader <= 0 || leader == f || !OnTheMap(f) ||
+        !Alive(f) || U(f, UnitField::Fuel) <= 0)
       continue;
     // A follower whose leader is lost or went over to another nation leaves the group.
-    if (!IsUnit(leader) || U(leader, UnitField::Nation) != CurNation || U(leader, UnitField::Strength) < 1) {
+    if (!IsUnit(leader) || U(leader, UnitField::Nation) != CurNation ||
+        U(leader, UnitField::Strength) < 1) {
       U(f, UnitField::DivisionLeader) = 0;
       continue;
     }

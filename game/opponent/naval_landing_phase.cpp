@@ -3,9 +3,9 @@
 // amphibious assault sails artillery division leaders to a staging objective and lands
 // the other members of a division beside their leader.
 
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
-#include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_phases_air.h"
 #include "game/opponent/unit_decisions.h"
@@ -30,8 +30,12 @@ constexpr int kOrdersLandAnywhere = 6;
 // Beyond this distance from its target objective a transport does not land.
 constexpr int kLandingDistance = 13;
 
-int ObjCol(int o) { return Objectives(o, ObjectiveField::Col); }
-int ObjRow(int o) { return Objectives(o, ObjectiveField::Row); }
+int ObjCol(int o) {
+  return Objectives(o, ObjectiveField::Col);
+}
+int ObjRow(int o) {
+  return Objectives(o, ObjectiveField::Row);
+}
 int Passenger(int t) {
   const int p = U(t, UnitField::Passenger);
   return IsUnit(p) ? p : 0;
@@ -54,7 +58,8 @@ Landing TryLanding(int t, int k) {
   // In a captured port the passenger goes ashore at once under the home-placement rule.
   if (NewUnitPlacement == 1 && Terrain(ColOf(t), RowOf(t)) == kTerrainPort) {
     const int here = ObjectiveAtHex(ColOf(t), RowOf(t));
-    if (here > 0 && Objectives(here, ObjectiveField::OwnerNation) != Objectives(here, ObjectiveField::HomeNation)) {
+    if (here > 0 && Objectives(here, ObjectiveField::OwnerNation) !=
+                        Objectives(here, ObjectiveField::HomeNation)) {
       CurUnit = Narrow(t);
       DisembarkPassenger(t, ColOf(t), RowOf(t));
     }
@@ -99,13 +104,13 @@ Landing TryLanding(int t, int k) {
 }
 
 bool LandingCandidate(int t) {
-  return ClassOf(t) == kClassNavalTransport && Unmoved(t) && Alive(t) && U(t, UnitField::Nation) == CurNation &&
-         Due(t) && OnTheMap(t);
+  return ClassOf(t) == kClassNavalTransport && Unmoved(t) && Alive(t) &&
+         U(t, UnitField::Nation) == CurNation && Due(t) && OnTheMap(t);
 }
 
 bool SailingTransport(int t) {
-  return ClassOf(t) == kClassNavalTransport && U(t, UnitField::Nation) == CurNation && Alive(t) && Unmoved(t) &&
-         U(t, UnitField::MapPresence) >= kCarried && Passenger(t) > 0;
+  return ClassOf(t) == kClassNavalTransport && U(t, UnitField::Nation) == CurNation && Alive(t) &&
+         Unmoved(t) && U(t, UnitField::MapPresence) >= kCarried && Passenger(t) > 0;
 }
 
 }  // namespace
@@ -154,15 +159,16 @@ void AIAmphibiousAssault() {
     const int leader = U(Passenger(t), UnitField::DivisionLeader);
     if (!IsUnit(leader) || U(leader, UnitField::Nation) != CurNation || !Alive(leader)) continue;
     const int carrier = U(leader, UnitField::CarriedBy);
-    if (U(leader, UnitField::MapPresence) == kCarried && IsUnit(carrier) && ClassOf(carrier) == kClassNavalTransport) {
+    if (U(leader, UnitField::MapPresence) == kCarried && IsUnit(carrier) &&
+        ClassOf(carrier) == kClassNavalTransport) {
       U(leader, UnitField::Col) = U(carrier, UnitField::Col);
       U(leader, UnitField::Row) = U(carrier, UnitField::Row);
     }
     int16_t goalCol = Narrow(ColOf(leader)), goalRow = Narrow(RowOf(leader));
     for (int d = 1; d <= 6; ++d) {
       int nc = 0, nr = 0;
-      if (!NeighbourOnMap(ColOf(leader), RowOf(leader), d, nc, nr) || SurfaceStackTop(nc, nr) != 0 ||
-          Terrain(nc, nr) == kTerrainSea)
+      if (!NeighbourOnMap(ColOf(leader), RowOf(leader), d, nc, nr) ||
+          SurfaceStackTop(nc, nr) != 0 || Terrain(nc, nr) == kTerrainSea)
         continue;
       goalCol = Narrow(nc);
       goalRow = Narrow(nr);

@@ -15,17 +15,22 @@ void AIDecideUnitMove() {}
 // Will withdraw the unit to a safer hex; does nothing yet.
 void RunAway() {}
 // Will find the side's best attacker of the target; finds none yet.
-void FindBestAttacker(int, int16_t& attacker, int16_t&, int16_t&, int16_t& ownLoss, int16_t& enemyLoss) {
+void FindBestAttacker(int, int16_t& attacker, int16_t&, int16_t&, int16_t& ownLoss,
+                      int16_t& enemyLoss) {
   attacker = 0;
   ownLoss = enemyLoss = 0;
 }
 // Will propose a hex to withdraw to; proposes none yet.
-void AIThreatResponse(int16_t&, int16_t&, int16_t& code) { code = 0; }
+void AIThreatResponse(int16_t&, int16_t&, int16_t& code) {
+  code = 0;
+}
 // Will move the air unit toward the hex; does nothing yet.
 void AIAirTargetHex(int, int) {}
 // Will send or buy a unit of the class for the hex; sends none yet.
 void AILandAirUnit(int, int, int16_t&) {}
 // Will name an objective on the way; names none yet.
-void TransportDestination(int16_t&, int16_t&, int16_t& objective, int) { objective = 0; }
+void TransportDestination(int16_t&, int16_t&, int16_t& objective, int) {
+  objective = 0;
+}
 
 }  // namespace game

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/combat/combat_records.h"
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
-#include "game/opponent/ai_searches.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/move_executor_searches.h"
 #include "game/opponent/opponent.h"
@@ -33,11 +33,19 @@ constexpr int kFiredHeldByCounterBattery = 8;
 // Enemy air units with more experience than this are intercepted here.
 constexpr int kVeteranExperience = 300;
 
-int16_t& SupportFireUnit() { return LastSupportUnitOf(CurNation); }
+int16_t& SupportFireUnit() {
+  return LastSupportUnitOf(CurNation);
+}
 
-bool IsGround(int u) { return U(u, UnitField::TargetType) < kTargetAir; }
-bool IsAirUnit(int u) { return U(u, UnitField::StackLayer) == kLayerAir; }
-bool IsArtillery(int u) { return ClassOf(u) == kClassArtillery; }
+bool IsGround(int u) {
+  return U(u, UnitField::TargetType) < kTargetAir;
+}
+bool IsAirUnit(int u) {
+  return U(u, UnitField::StackLayer) == kLayerAir;
+}
+bool IsArtillery(int u) {
+  return ClassOf(u) == kClassArtillery;
+}
 
 // The attack reach of a unit against a target: its class's range against the target's
 // class (the table's byte read as 0 to 255) or its weapon range, the larger.
@@ -71,7 +79,8 @@ bool EnemyReaches(int col, int row) {
 // ---- Counter-battery ----------------------------------------------------------------
 
 bool EnemyArtillery(int t) {
-  const bool artillery = IsArtillery(t) || UnitTransport(t, TransportField::Class) == kClassArtillery;
+  const bool artillery =
+      IsArtillery(t) || UnitTransport(t, TransportField::Class) == kClassArtillery;
   return artillery && IsEnemy(t) && OnTheMap(t) && Alive(t) && Spotted(t);
 }
 
@@ -79,7 +88,8 @@ bool EnemyArtillery(int t) {
 bool SideUnitNear(int t) {
   const int reach = U(t, UnitField::WeaponRange) + 5;
   for (int a = 1; a <= UnitCount; ++a)
-    if (OfSide(a) && Alive(a) && OnTheMap(a) && IsGround(a) && DistanceBetween(a, t) <= reach) return true;
+    if (OfSide(a) && Alive(a) && OnTheMap(a) && IsGround(a) && DistanceBetween(a, t) <= reach)
+      return true;
   return false;
 }
 
@@ -137,7 +147,8 @@ bool CounterBatteryRound(int t) {
     AIMoveUnitTo(a.unit, a.col, a.row);
   }
   if (Unfired(a.unit) && Alive(a.unit) && Alive(t)) {
-    if (StandsOn(a.unit, a.col, a.row) || DistanceBetween(a.unit, t) <= AttackReach(a.unit, t)) Attack(a.unit, t);
+    if (StandsOn(a.unit, a.col, a.row) || DistanceBetween(a.unit, t) <= AttackReach(a.unit, t))
+      Attack(a.unit, t);
   }
   if (Unfired(a.unit)) U(a.unit, UnitField::Fired) = kFiredHeldByCounterBattery;
   return true;
@@ -178,8 +189,9 @@ class FocusedStrikes {
       if (!SpotMap.InBounds(1, ColOf(u), RowOf(u)) || SpotMap(1, ColOf(u), RowOf(u)) == 0) continue;
       if (U(u, UnitField::MaxStrength) < 10) done_[u] = 1;
       if (done_[u] != 0) continue;
-      const int sum = U(u, UnitField::Experience) / 100 + U(u, UnitField::Initiative) + U(u, UnitField::WeaponRange) +
-                      U(u, UnitField::MoveRate) + U(u, UnitField::SoftAttack) + U(u, UnitField::HardAttack) +
+      const int sum = U(u, UnitField::Experience) / 100 + U(u, UnitField::Initiative) +
+                      U(u, UnitField::WeaponRange) + U(u, UnitField::MoveRate) +
+                      U(u, UnitField::SoftAttack) + U(u, UnitField::HardAttack) +
                       U(u, UnitField::GroundDefence);
       int score = static_cast<int16_t>(static_cast<int16_t>(sum) * U(u, UnitField::Strength));
       if (ClassOf(u) == kClassCarrier) score = static_cast<int16_t>(score + best);
@@ -200,12 +212,13 @@ class FocusedStrikes {
 
   // The level bomber that may strike the surface target from its own hex, 0 none.
   int LevelBomberFor(int target) const {
-    if (counter_ > 1 || IsAirUnit(target) || U(target, UnitField::Suppressed) >= U(target, UnitField::Strength) ||
+    if (counter_ > 1 || IsAirUnit(target) ||
+        U(target, UnitField::Suppressed) >= U(target, UnitField::Strength) ||
         U(target, UnitField::Ammo) <= 0)
       return 0;
     for (int b = 1; b <= UnitCount; ++b)
-      if (OfSide(b) && ClassOf(b) == kClassLevelBomber && ComputerRun(b) && Unfired(b) && Unmoved(b) &&
-          AirRangeCheck(ColOf(target), RowOf(target), b) == 1)
+      if (OfSide(b) && ClassOf(b) == kClassLevelBomber && ComputerRun(b) && Unfired(b) &&
+          Unmoved(b) && AirRangeCheck(ColOf(target), RowOf(target), b) == 1)
         return b;
     return 0;
   }
@@ -214,9 +227,11 @@ class FocusedStrikes {
   // stronger around it or when the attack would cost it too much.
   bool HeldBackInDefence(const Choice& a) {
     CurUnit = a.unit;
-    if (IsGround(a.unit) && executor::FriendlyUnitsNear(ColOf(a.unit), RowOf(a.unit), 1, kClassArtillery) > 0) {
+    if (IsGround(a.unit) &&
+        executor::FriendlyUnitsNear(ColOf(a.unit), RowOf(a.unit), 1, kClassArtillery) > 0) {
       platform::basic::Array<int32_t> enemy, own;
-      int c = ColOf(a.unit), r = RowOf(a.unit), enemyCount = 0, enemyPower = 0, ownCount = 0, ownPower = 0;
+      int c = ColOf(a.unit), r = RowOf(a.unit), enemyCount = 0, enemyPower = 0, ownCount = 0,
+          ownPower = 0;
       CountForcesNear(c, r, enemy, own, enemyCount, enemyPower, ownCount, ownPower, 12, 0);
       const int enemyGuns = enemy.InBounds(kClassArtillery) ? enemy(kClassArtillery) : 0;
       const int ownGuns = own.InBounds(kClassArtillery) ? own(kClassArtillery) : 0;
@@ -243,7 +258,8 @@ class FocusedStrikes {
         if (a.unit > 0 && a.enemyLoss == 0) a.unit = 0;
       }
       const int cls = a.unit > 0 ? ClassOf(a.unit) : -1;
-      if ((cls == kClassTacticalBomber || cls == kClassLevelBomber) && EnemyReaches(ColOf(target), RowOf(target)))
+      if ((cls == kClassTacticalBomber || cls == kClassLevelBomber) &&
+          EnemyReaches(ColOf(target), RowOf(target)))
         a.unit = 0;
       if (a.unit > 0 && !StandsOn(a.unit, a.col, a.row) && AIStance == 2) {
         // The level bomber has no estimate of its own yet: it gets one here.
@@ -318,13 +334,15 @@ class FocusedStrikes {
     const int d = DistanceBetween(u, target);
     if (d <= AttackReach(u, target)) {
       if (Unfired(u)) {
-        if (IsArtillery(u) && U(u, UnitField::Moved) == kMovedSpecialAttack) U(u, UnitField::Moved) = kNotMoved;
+        if (IsArtillery(u) && U(u, UnitField::Moved) == kMovedSpecialAttack)
+          U(u, UnitField::Moved) = kNotMoved;
         Attack(u, target);
       }
       counter_ = 0;
     }
     if (U(u, UnitField::Moved) == kNotMoved) U(u, UnitField::Moved) = kMovedSpecialAttack;
-    if (U(u, UnitField::Moved) == kMovedThisTurn && d <= U(u, UnitField::WeaponRange) && Unfired(u) && Alive(target))
+    if (U(u, UnitField::Moved) == kMovedThisTurn && d <= U(u, UnitField::WeaponRange) &&
+        Unfired(u) && Alive(target))
       Attack(u, target);
   }
 
@@ -370,12 +388,14 @@ void SpecialAttackPhase() {
   const int last = UnitCount;
   for (int k = 1; k <= last; ++k)
     if (IsEnemy(k) && IsAirUnit(k) && Spotted(k) && Alive(k) && OnTheMap(k) &&
-        U(k, UnitField::Experience) > kVeteranExperience && U(k, UnitField::Ammo) < U(k, UnitField::MaxAmmo))
+        U(k, UnitField::Experience) > kVeteranExperience &&
+        U(k, UnitField::Ammo) < U(k, UnitField::MaxAmmo))
       AIAirUnitStrike(k);
   // Units guarding artillery (and the artillery itself) hold their hexes.
   for (int k = 1; k <= last; ++k) {
     if (!OfSide(k) || !OnTheMap(k) || !Unmoved(k) || !Alive(k)) continue;
-    const bool inZone = ZOCMap.InBounds(0, ColOf(k), RowOf(k)) && ZOCMap(0, ColOf(k), RowOf(k)) == 1;
+    const bool inZone =
+        ZOCMap.InBounds(0, ColOf(k), RowOf(k)) && ZOCMap(0, ColOf(k), RowOf(k)) == 1;
     if (U(k, UnitField::TargetType) != kTargetSoft && !inZone) continue;
     if (executor::FriendlyUnitsNear(ColOf(k), RowOf(k), 1, kClassArtillery) > 0)
       U(k, UnitField::Moved) = kMovedSpecialAttack;

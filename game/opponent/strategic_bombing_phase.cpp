@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/commands/orders.h"
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
-#include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_phases_air.h"
 #include "game/view/map_view.h"
@@ -27,7 +27,8 @@ constexpr int kBombingPhase = 8;
 constexpr int kBombedOut = 200;
 
 bool Bomber(int u) {
-  return U(u, UnitField::Nation) == CurNation && ClassOf(u) == kClassLevelBomber && OnTheMap(u) && Alive(u);
+  return U(u, UnitField::Nation) == CurNation && ClassOf(u) == kClassLevelBomber && OnTheMap(u) &&
+         Alive(u);
 }
 
 class BomberTargets {
@@ -50,8 +51,11 @@ class BomberTargets {
   // The target objective of the bomber, 0 when none.
   int Choose(int bomber) const {
     int best = U(bomber, UnitField::Fuel), target = 0;
-    const bool enemyFighters = AIClassTotals2.InBounds(kClassFighter) && AIClassTotals2(kClassFighter) > 0;
-    if (enemyFighters) Pass(bomber, best, target, true, [](int o) { return Terrain(Col(o), Row(o)) == kTerrainAirfield; });
+    const bool enemyFighters =
+        AIClassTotals2.InBounds(kClassFighter) && AIClassTotals2(kClassFighter) > 0;
+    if (enemyFighters)
+      Pass(bomber, best, target, true,
+           [](int o) { return Terrain(Col(o), Row(o)) == kTerrainAirfield; });
     if (target == 0)
       Pass(bomber, best, target, true,
            [](int o) { return Terrain(Col(o), Row(o)) == kTerrainPort && Feature(o) >= 2; });
@@ -113,8 +117,8 @@ void StrategicBombingPhase() {
   const int last = UnitCount;
   for (int u = 1; u <= last; ++u) {
     CurUnit = Narrow(u);
-    if (!Bomber(u) || U(u, UnitField::EntryTurn) >= TurnNumber || U(u, UnitField::Ammo) <= 0 || !Unfired(u) ||
-        !Unmoved(u))
+    if (!Bomber(u) || U(u, UnitField::EntryTurn) >= TurnNumber || U(u, UnitField::Ammo) <= 0 ||
+        !Unfired(u) || !Unmoved(u))
       continue;
     const bool damaged = U(u, UnitField::Strength) < U(u, UnitField::MaxStrength);
     if (damaged && NationProduction.InBounds(CurNation) && NationProduction(CurNation) != 0) {

@@ -23,7 +23,8 @@ TEST_F(Interception, FightersFlyAndFireWhenTheyCanExpectToDestroyTheTarget) {
   AIAirUnitStrike(bomber);
   EXPECT_EQ(AIPhaseCode, 8) << "the phase code is put back";
   EXPECT_EQ(DebugLevel, 0);
-  EXPECT_LT(F(bomber, UnitField::Strength), 3) << "the interception went through the attack procedure";
+  EXPECT_LT(F(bomber, UnitField::Strength), 3)
+      << "the interception went through the attack procedure";
   EXPECT_TRUE(F(f1, UnitField::Fired) > 0 || F(f2, UnitField::Fired) > 0);
   EXPECT_LE(HexDistance(F(f1, UnitField::Col), F(f1, UnitField::Row), 5, 5), 1) << At(f1);
   EXPECT_TRUE(StacksAreSound());

@@ -13,15 +13,15 @@
 #include "game/commands/orders.h"
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_phases.h"
+#include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_phases_air.h"
 #include "game/opponent/unit_decisions.h"
-#include "game/opponent/move_executor.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/movement_globals.h"
-#include "game/world/threat_tests.h"
 #include "game/world/tests/movement_fixture.h"
+#include "game/world/threat_tests.h"
 #include "platform/headless/session.h"
 
 namespace game::testing {
@@ -134,7 +134,8 @@ class AirNavalTest : public CombatTest {
 
   static void Landmasses() {
     for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r) HexLandmass(c, r) = HexLayers(c, r, 0) == kTerrainSea ? 1 : 2;
+      for (int r = 0; r <= MapMaxRow; ++r)
+        HexLandmass(c, r) = HexLayers(c, r, 0) == kTerrainSea ? 1 : 2;
   }
 
   // Hex of a unit, for messages.

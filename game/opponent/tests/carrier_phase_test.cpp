@@ -83,7 +83,8 @@ TEST_F(CarrierPhase, ACarrierWithoutAircraftWithdrawsToAPortWithRoom) {
   RemoveUnitFromHex(carrier_);
   PutUnitInHex(9, 5, carrier_);
   AICarrierPhase();
-  EXPECT_LT(HexDistance(F(carrier_, UnitField::Col), F(carrier_, UnitField::Row), 2, 5), 7) << At(carrier_);
+  EXPECT_LT(HexDistance(F(carrier_, UnitField::Col), F(carrier_, UnitField::Row), 2, 5), 7)
+      << At(carrier_);
   EXPECT_TRUE(StacksAreSound());
 }
 
@@ -116,7 +117,8 @@ TEST_F(CarrierPhase, ACarrierBomberFliesAtTheEnemyShipItCanHurtAndStillReturn) {
   AIAirStrikes();
   EXPECT_EQ(PhaseCaption(), "Air Strikes");
   EXPECT_NE(F(bomber, UnitField::Moved), 0);
-  EXPECT_LE(HexDistance(F(bomber, UnitField::Col), F(bomber, UnitField::Row), 7, 8), 1) << At(bomber);
+  EXPECT_LE(HexDistance(F(bomber, UnitField::Col), F(bomber, UnitField::Row), 7, 8), 1)
+      << At(bomber);
   EXPECT_EQ(F(near, UnitField::Col), 7);
   EXPECT_TRUE(StacksAreSound());
 }

@@ -95,8 +95,10 @@ TEST_F(NavalLanding, DivisionMembersAtSeaSailForTheirLeader) {
   AIAmphibiousAssault();
   EXPECT_EQ(PhaseCaption(), "Amphibious Assault Div.s");
   EXPECT_EQ(AIPhaseCode, 0);
-  const int c = F(p, UnitField::MapPresence) == kOnMap ? F(p, UnitField::Col) : F(t, UnitField::Col);
-  const int r = F(p, UnitField::MapPresence) == kOnMap ? F(p, UnitField::Row) : F(t, UnitField::Row);
+  const int c =
+      F(p, UnitField::MapPresence) == kOnMap ? F(p, UnitField::Col) : F(t, UnitField::Col);
+  const int r =
+      F(p, UnitField::MapPresence) == kOnMap ? F(p, UnitField::Row) : F(t, UnitField::Row);
   EXPECT_LT(HexDistance(c, r, 3, 5), HexDistance(8, 5, 3, 5)) << "(" << c << "," << r << ")";
   EXPECT_TRUE(StacksAreSound());
 }

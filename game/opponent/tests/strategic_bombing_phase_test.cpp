@@ -53,9 +53,15 @@ class StrategicBombingRaid : public AirNavalTest {
   }
 };
 
-TEST_F(StrategicBombingRaid, AirfieldsComeFirstWhenTheEnemyHasFighters) { Raid(1, 0, 6); }
-TEST_F(StrategicBombingRaid, WithoutEnemyFightersThePrimaryPortIsBombed) { Raid(0, 0, 4); }
-TEST_F(StrategicBombingRaid, ABombedOutPortIsNotChosen) { Raid(0, 200, -1); }
+TEST_F(StrategicBombingRaid, AirfieldsComeFirstWhenTheEnemyHasFighters) {
+  Raid(1, 0, 6);
+}
+TEST_F(StrategicBombingRaid, WithoutEnemyFightersThePrimaryPortIsBombed) {
+  Raid(0, 0, 4);
+}
+TEST_F(StrategicBombingRaid, ABombedOutPortIsNotChosen) {
+  Raid(0, 200, -1);
+}
 
 TEST_F(StrategicBombingRaid, TheChoiceDoesNotDependOnTheUnitTheCallerLeftCurrent) {
   const int bystander = Unit(1, kClassInfantry, 9, 9);
