@@ -217,8 +217,9 @@ class FocusedStrikes {
         U(target, UnitField::Ammo) <= 0)
       return 0;
     for (int b = 1; b <= UnitCount; ++b)
-      if (OfSide(b) && ClassOf(b) == kClassLevelBomber && ComputerRun(b) && Unfired(b) &&
-          Unmoved(b) && AirRangeCheck(ColOf(target), RowOf(target), b) == 1)
+      if (OfSide(b) && ClassOf(b) == kClassLevelBomber && Alive(b) && OnTheMap(b) &&
+          ComputerRun(b) && Unfired(b) && Unmoved(b) &&
+          AirRangeCheck(ColOf(target), RowOf(target), b) == 1)
         return b;
     return 0;
   }
