@@ -143,7 +143,7 @@ class FighterBasing {
  private:
   static bool Basable(int u) {
     return ClassOf(u) == kClassFighter && OfSide(u) && Unmoved(u) && ComputerRun(u) &&
-           AtFullStrength(u) && OnTheMap(u);
+           AtFullStrength(u) && Alive(u) && OnTheMap(u);
   }
 
   // One group's sweep over the fighters with the leader's maximum fuel.

@@ -43,8 +43,9 @@ bool IsShip(int u) {
 bool IsMineField(int u) {
   return BuildEqp4 != 0 && U(u, UnitField::Equipment) == BuildEqp4;
 }
+// Alive and at full strength.
 bool Healthy(int u) {
-  return U(u, UnitField::Strength) >= U(u, UnitField::MaxStrength);
+  return Alive(u) && U(u, UnitField::Strength) >= U(u, UnitField::MaxStrength);
 }
 bool OpenSeaAndEmpty(int col, int row) {
   return Terrain(col, row) == kTerrainSea && SurfaceStackTop(col, row) == 0;

@@ -51,8 +51,9 @@ void RecallToCarriersOutOfSupply() {
 
 bool CarrierBomber(int b, int minRange) {
   return U(b, UnitField::Nation) == CurNation && ClassOf(b) == kClassTacticalBomber && Unmoved(b) &&
-         Unfired(b) && StrikeStrength(b) && OnTheMap(b) && U(b, UnitField::DivisionLeader) > 0 &&
-         U(b, UnitField::WeaponRange) >= minRange && BaseCarrier(b) > 0;
+         Unfired(b) && StrikeStrength(b) && Alive(b) && OnTheMap(b) &&
+         U(b, UnitField::DivisionLeader) > 0 && U(b, UnitField::WeaponRange) >= minRange &&
+         BaseCarrier(b) > 0;
 }
 
 // The estimate of the bomber on the target from (col, row): the bomber's position
@@ -129,7 +130,8 @@ void FighterSweeps() {
   const int last = UnitCount;
   for (int f = 1; f <= last; ++f) {
     if (U(f, UnitField::Nation) != CurNation || ClassOf(f) != kClassFighter || !Unmoved(f) ||
-        !Unfired(f) || !StrikeStrength(f) || !OnTheMap(f) || U(f, UnitField::DivisionLeader) <= 0)
+        !Unfired(f) || !StrikeStrength(f) || !Alive(f) || !OnTheMap(f) ||
+        U(f, UnitField::DivisionLeader) <= 0)
       continue;
     const int carrier = BaseCarrier(f);
     if (carrier == 0 || !OfSide(carrier) || U(carrier, UnitField::Strength) < 1) continue;
