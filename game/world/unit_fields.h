@@ -169,6 +169,7 @@ constexpr int kMovedNoGoal = 3;           // done, no goal found
 constexpr int kMovedCannotMove = 7;
 constexpr int kMovedSpecialAttack = 8;    // held by the special-attack phase
 constexpr int kMovedLeftToPlayer = 9;     // left for a human player
+constexpr int kMovedHeldAtCarrier = 77;  // aircraft held with its carrier out of supply
 constexpr int kMovedBomberHeld = 99;      // bomber held back
 constexpr int kMovedAirTransport = 107;   // handled by the air-transport phase
 
