@@ -5,21 +5,6 @@
 
 namespace game {
 
-// Set by the computer-nation driver before each side and by the wartime turn at its end.
-int16_t SideAIPhasesDone = 0;
-
-// Will carry out the unit's own orders; does nothing yet.
-void AIUnitOrders() {}
-// Will choose and carry out the unit's move; does nothing yet.
-void AIDecideUnitMove() {}
-// Will withdraw the unit to a safer hex; does nothing yet.
-void RunAway() {}
-// Will find the side's best attacker of the target; finds none yet.
-void FindBestAttacker(int, int16_t& attacker, int16_t&, int16_t&, int16_t& ownLoss,
-                      int16_t& enemyLoss) {
-  attacker = 0;
-  ownLoss = enemyLoss = 0;
-}
 // Will propose a hex to withdraw to; proposes none yet.
 void AIThreatResponse(int16_t&, int16_t&, int16_t& code) {
   code = 0;

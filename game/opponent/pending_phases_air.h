@@ -1,26 +1,13 @@
 #pragma once
-// Procedures and state of the computer opponent that the air and naval phases call and
-// that other parts of the computer opponent provide.
+// Procedures of the computer opponent that other parts of it provide and that the air
+// and naval phases call, with their least behaviour until they are built.
 
 #include <cstdint>
 
+#include "game/opponent/pending_phases_ground.h"
+
 namespace game {
 
-// 0 while the side-wide steps of the wartime turn are still to run for the side to
-// move, 1 once the first computer nation at war of the side has run them.
-extern int16_t SideAIPhasesDone;
-
-// CurUnit decides and carries out its orders (attack, advance, transport, landing on a
-// carrier, refit, resupply, withdrawal).
-void AIUnitOrders();
-// CurUnit chooses its goal, orders, target objective and move, and moves.
-void AIDecideUnitMove();
-// CurUnit withdraws to a safer hex.
-void RunAway();
-// The best unit of CurSide to attack the target, the hex to attack from and the
-// expected losses of attacker and target; attacker 0 when none.
-void FindBestAttacker(int target, int16_t& attacker, int16_t& col, int16_t& row, int16_t& ownLoss,
-                      int16_t& enemyLoss);
 // A hex for CurUnit to withdraw to; code above 0 when it should move there.
 void AIThreatResponse(int16_t& col, int16_t& row, int16_t& code);
 // CurUnit, an air unit, moves toward (col, row) within its move range.
