@@ -82,6 +82,13 @@ class DecisionTest : public CombatTest {
     UnitData(u, UnitField::WeaponRange) = 1;
     return u;
   }
+  // An airfield of side 1 at (1, 1), usable by the side to move.
+  static void OwnAirfield() {
+    HexLayers(1, 1, 0) = 6;
+    BuildAirfieldTable();
+    UpdateAirfieldSides();
+    BuildOwnAirfieldList();
+  }
   static int16_t& F(int u, UnitField f) { return UnitData(u, f); }
   static int Dist(int u, int v) { return HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), F(v, UnitField::Col), F(v, UnitField::Row)); }
   static bool At(int u, int col, int row) { return F(u, UnitField::Col) == col && F(u, UnitField::Row) == row; }
