@@ -33,6 +33,8 @@ constexpr int kGarrisonRollNeeded = 4;
 // A weak garrison with less than this in funds stays on its objective.
 constexpr int kWeakGarrisonFunds = 100;
 constexpr int kLocalRadius = 6;
+// How many blocking units may wait on each other.
+constexpr int kMaxNesting = 4;
 // Ring-search selectors: a hex to step into, a safe inland hex.
 constexpr int kSelectorStepInto = 4;
 constexpr int kSelectorSafeInland = 5;
@@ -235,7 +237,11 @@ void AIExecuteAttack(int16_t target, int16_t col, int16_t row, int16_t, int16_t 
       AIAttackTarget();
     return;
   }
-  ClearAttackHex(target);
+  // The blocking unit's own decision may bring it to a hex held by another unit that
+  // must act first; the chain of such units is bounded.
+  static int depth = 0;
+  const NestingGuard nesting(depth, kMaxNesting);
+  if (nesting.Allowed()) ClearAttackHex(target);
   CurUnit = static_cast<int16_t>(u);
 }
 

@@ -71,4 +71,20 @@ class KeepCurUnit {
   int16_t saved_;
 };
 
+// Counts how deep a decision has called itself through other units' decisions (a unit
+// clearing a hex lets the units there act, which may clear another hex...): Allowed()
+// is false past the limit, so a ring of units waiting on each other ends.
+class NestingGuard {
+ public:
+  NestingGuard(int& depth, int limit) : depth_(depth), allowed_(depth < limit) { ++depth_; }
+  ~NestingGuard() { --depth_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+  bool Allowed() const { return allowed_; }
+
+ private:
+  int& depth_;
+  bool allowed_;
+};
+
 }  // namespace game::decide

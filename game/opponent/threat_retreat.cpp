@@ -39,6 +39,8 @@ constexpr int kSoftTargetRadius = 12;
 constexpr int kNavalEnemyRadius = 150;
 // The road-net radius of a rail retreat.
 constexpr int kRailRadius = 60;
+// How many withdrawals may wait on each other through the clearing of hexes.
+constexpr int kMaxNesting = 4;
 // The landing test of the transport's retreat uses the foot move mode.
 constexpr int kFootMode = 3;
 // A partisan is safe with three times the enemy's ground units near it.
@@ -220,7 +222,9 @@ void AIThreatResponse(int16_t& col, int16_t& row, int16_t& code) {
 
 void RunAway() {
   const int u = CurUnit;
-  if (!IsUnit(u)) return;
+  static int depth = 0;
+  const NestingGuard nesting(depth, kMaxNesting);
+  if (!IsUnit(u) || !nesting.Allowed()) return;
   DialogText = PhaseCaption();
   SetPhaseCaption("Run Away !");
   RefreshCaption();
