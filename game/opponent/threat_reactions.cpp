@@ -71,7 +71,8 @@ void WarshipToPort(int u, int threat) {
           d = HexDistance(tc, tr, x, y);
         }
       }
-      if (d <= F(u, UnitField::MoveRate)) {
+      const bool near = d <= F(u, UnitField::MoveRate);
+      if (near) {
         // A full port: its first unit acts, and is disbanded when it is still there.
         const int top = GroundHead(tc, tr);
         if (top != 0 && GroundStrength(tc, tr) + Strength(u) > StackLimit && !Moved(top)) {
@@ -83,10 +84,13 @@ void WarshipToPort(int u, int threat) {
             AIDisbandUnit(still);
         }
       }
-      // The route map toward the port, laid out here whether the port is near or far,
-      // so the test below never reads a map left by an earlier search.
+      // The route map toward the port tells whether the ship can get there. A far port
+      // is sailed for along it; a port within one move is laid out only for the test
+      // (never reading a map left by an earlier search), and the move plans its own way.
       AITargetCostMap(tc, tr, 0);
-      if (IsUnit(u) && Strength(u) > 0 && Cost(Col(u), Row(u)) > 0 && !OnHex(u, tc, tr)) AIMoveUnitTo(u, tc, tr);
+      const bool reachable = Cost(Col(u), Row(u)) > 0;
+      if (near) MoveCostMapMode = 0;
+      if (IsUnit(u) && Strength(u) > 0 && reachable && !OnHex(u, tc, tr)) AIMoveUnitTo(u, tc, tr);
     }
   }
   if (Strength(u) > 0 && threat > Strength(u) / 2) RunAway();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/opponent/tests/decision_fixture.h"
+#include "game/world/map_predicates.h"
 
 namespace game {
 namespace {
@@ -57,6 +58,44 @@ TEST_F(Reactions, AGroundUnitAtSeaStepsAshore) {
   AIGroundAttack();
   EXPECT_NE(HexLayers(F(u, UnitField::Col), F(u, UnitField::Row), 0), 0) << "on land now";
   EXPECT_TRUE(testing::StacksAreSound());
+}
+
+TEST_F(Reactions, ADamagedWarshipHeadsForAnOwnPort) {
+  // Open sea with a coast on the last column and an own port on it.
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = c == MapMaxCol ? 1 : 0;
+  HexLayers(9, 4, 0) = 14;
+  BuildLandMassIds();
+  ObjectiveCount = 1;
+  Objectives.Redim(basic::Dim(0, 1), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
+  Objectives(1, ObjectiveField::Col) = 9;
+  Objectives(1, ObjectiveField::Row) = 4;
+  Objectives(1, ObjectiveField::OwnerNation) = 1;
+  Objectives(1, ObjectiveField::OwnerSide) = 1;
+  Objectives(1, ObjectiveField::HomeNation) = 1;
+  Objectives(1, ObjectiveField::TurnsHeld) = 5;
+  HexOwner(9, 4, 1) = 1;
+  OwnObjCount = 1;
+  OwnObjList.Redim(basic::Dim(0, 1));
+  OwnObjList(1) = 1;
+  Air(2, kClassFighter, 0, 0);  // enemy aircraft reach every hex
+  Ground(1, kClassAirDefense, 9, 3);  // the port's air defence
+  for (const int strength : {5, 10}) {
+    const int ship = Ground(1, kClassLtCapitalShip, 6, 4, strength);
+    F(ship, UnitField::MoveMode) = testing::kNaval;
+    F(ship, UnitField::TargetType) = kTargetNaval;
+    F(ship, UnitField::MoveRate) = 6;
+    F(ship, UnitField::Fuel) = 20;
+    CurUnit = static_cast<int16_t>(ship);
+    AIGroundAttack();
+    // The executor takes the ship as far toward the port as its rules let it.
+    EXPECT_EQ(HexDistance(F(ship, UnitField::Col), F(ship, UnitField::Row), 9, 4) < 3, strength < 10)
+        << "strength " << strength;
+    EXPECT_TRUE(testing::StacksAreSound());
+    RemoveUnitFromHex(ship);
+    F(ship, UnitField::Strength) = 0;
+    F(ship, UnitField::MapPresence) = kCarried;
+  }
 }
 
 class Artillery : public DecisionTest {};
