@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "game/commands/question_window.h"
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/attack_decisions.h"
 #include "game/opponent/decision_helpers.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_opp_attack.h"
-#include "game/commands/question_window.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_predicates.h"
 #include "game/world/move_range.h"
@@ -47,7 +47,9 @@ int EnemyFire(int col, int row) {
   return count;
 }
 
-bool IsArtillery(int u) { return OwnClass(u) == kClassArtillery; }
+bool IsArtillery(int u) {
+  return OwnClass(u) == kClassArtillery;
+}
 
 // The move rate of the unit's foot form.
 int FootMoveRate(int u) {
@@ -74,16 +76,19 @@ void AIArtilleryTarget(int partner, int mode, int) {
   };
   int hc = -1, hr = -1, nc = -1, nr = -1;
   const int x = Col(a), y = Row(a);
-  for (int c = std::max(0, x - kTravelRadius); c <= std::min<int>(MapMaxCol, x + kTravelRadius); ++c)
-    for (int r = std::max(0, y - kTravelRadius); r <= std::min<int>(MapMaxRow, y + kTravelRadius); ++r) {
+  for (int c = std::max(0, x - kTravelRadius); c <= std::min<int>(MapMaxCol, x + kTravelRadius);
+       ++c)
+    for (int r = std::max(0, y - kTravelRadius); r <= std::min<int>(MapMaxRow, y + kTravelRadius);
+         ++r) {
       const bool wanted = mode == 0 || (mode == 1 && Feature(c, r) > kPlainFeature);
-      if (!wanted || !reachable(c, r) || Strength(a) + GroundStrength(c, r) > StackLimit || EnemyFire(c, r) != 0)
+      if (!wanted || !reachable(c, r) || Strength(a) + GroundStrength(c, r) > StackLimit ||
+          EnemyFire(c, r) != 0)
         continue;
       for (int d = 1; d <= 6; ++d) {
         int pc = c, pr = r;
         HexStep(pc, pr, d);
-        if (!OnMap(pc, pr) || Strength(partner) + GroundStrength(pc, pr) > StackLimit || !reachable(pc, pr) ||
-            EnemyFire(pc, pr) != 0)
+        if (!OnMap(pc, pr) || Strength(partner) + GroundStrength(pc, pr) > StackLimit ||
+            !reachable(pc, pr) || EnemyFire(pc, pr) != 0)
           continue;
         int sc = c, sr = r, dist = -1;
         FindNearestEnemySoftTarget(sc, sr, dist, kEnemyRadius);
@@ -136,8 +141,8 @@ void AIArtilleryTargetScan(int unit, int16_t& result) {
   result = 0;
   if (!IsUnit(unit)) return;
   auto member = [&](int u) {
-    return F(u, UnitField::DivisionLeader) == unit && F(u, UnitField::MapPresence) >= kOnMap && Strength(u) > 0 &&
-           F(u, UnitField::Side) == F(unit, UnitField::Side) &&
+    return F(u, UnitField::DivisionLeader) == unit && F(u, UnitField::MapPresence) >= kOnMap &&
+           Strength(u) > 0 && F(u, UnitField::Side) == F(unit, UnitField::Side) &&
            (Class(u) == kClassAntiAircraft || Class(u) == kClassAirDefense);
   };
   for (int u = 1; u <= UnitCount; ++u)

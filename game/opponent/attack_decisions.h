@@ -16,7 +16,8 @@ namespace game {
 // col and row the hex to attack from (written only with a choice); the two expected
 // losses of that attack (0 on entry). A bomber's escort fighter is marked with the
 // bomber's number + 1000 in its moved field.
-void FindBestAttacker(int target, int16_t& attacker, int16_t& col, int16_t& row, int16_t& ownLoss, int16_t& enemyLoss);
+void FindBestAttacker(int target, int16_t& attacker, int16_t& col, int16_t& row, int16_t& ownLoss,
+                      int16_t& enemyLoss);
 
 // ---- Fighter cover and escort -------------------------------------------------------
 
@@ -83,7 +84,7 @@ void HexBesideDivisionLeader(int16_t& leader, int16_t& col, int16_t& row, int16_
 // CurUnit carries out the attack AIFindTarget chose for it (its seven results), after
 // screening out poor attacks, finding bomber escorts and moving allied units off the
 // attack hex.
-void AIExecuteAttack(int16_t target, int16_t col, int16_t row, int16_t ownLoss, int16_t enemyLoss, int16_t value,
-                     int16_t code);
+void AIExecuteAttack(int16_t target, int16_t col, int16_t row, int16_t ownLoss, int16_t enemyLoss,
+                     int16_t value, int16_t code);
 
 }  // namespace game

@@ -47,7 +47,8 @@ struct Balance {
 Balance ForcesNear(int col, int row) {
   Balance b;
   int c = col, r = row;
-  CountForcesNear(c, r, b.enemy, b.own, b.enemyCount, b.enemyStrength, b.ownCount, b.ownStrength, kLocalRadius, 0);
+  CountForcesNear(c, r, b.enemy, b.own, b.enemyCount, b.enemyStrength, b.ownCount, b.ownStrength,
+                  kLocalRadius, 0);
   return b;
 }
 
@@ -80,7 +81,8 @@ void StepAway(int b) {
 void AttackAsClass(int u, int target, int16_t col, int16_t row, int16_t& code) {
   switch (Class(u)) {
     case kClassArtillery:
-      if (NationAI.InBounds(Nation(target)) && NationAI(Nation(target)) == 0 && MainWindowLoaded()) {
+      if (NationAI.InBounds(Nation(target)) && NationAI(Nation(target)) == 0 &&
+          MainWindowLoaded()) {
         Center_Hex(col, row);
         RedrawBuffers();
       }
@@ -105,7 +107,8 @@ void AttackAsClass(int u, int target, int16_t col, int16_t row, int16_t& code) {
       if (threat == 0 && Strength(target) > 0 && !OnHex(u, col, row)) AIMoveUnitTo(u, col, row);
       return;
     }
-    default: break;
+    default:
+      break;
   }
   const int x = Col(u), y = Row(u);
   if (!IsAirUnit(u) && Feature(x, y) > 0) {
@@ -120,13 +123,14 @@ void AttackAsClass(int u, int target, int16_t col, int16_t row, int16_t& code) {
     return;
   }
   int count = 0, last = 0;
-  if (F(u, UnitField::TargetType) < kTargetAir) CountFriendlyUnitsNear(x, y, 1, kClassArtillery, count, last);
+  if (F(u, UnitField::TargetType) < kTargetAir)
+    CountFriendlyUnitsNear(x, y, 1, kClassArtillery, count, last);
   if (count > 0) {
     AIAttackTarget();
     if (Fired(u)) return;
     const Balance b = ForcesNear(x, y);
-    if (ClassCount(b.own, kClassArtillery) > ClassCount(b.enemy, kClassArtillery) && b.ownCount > b.enemyCount &&
-        b.ownStrength > b.enemyStrength) {
+    if (ClassCount(b.own, kClassArtillery) > ClassCount(b.enemy, kClassArtillery) &&
+        b.ownCount > b.enemyCount && b.ownStrength > b.enemyStrength) {
       MoveCostMapMode = 0;
       AIMoveUnitTo(u, col, row);
     }
@@ -140,7 +144,8 @@ void AttackAsClass(int u, int target, int16_t col, int16_t row, int16_t& code) {
 void ClearAttackHex(int b) {
   CurUnit = static_cast<int16_t>(b);
   if (!Fired(b) && !Moved(b)) {
-    int16_t t = 0, code2 = 0, c = F(b, UnitField::Col), r = F(b, UnitField::Row), own = 0, enemy = 0;
+    int16_t t = 0, code2 = 0, c = F(b, UnitField::Col), r = F(b, UnitField::Row), own = 0,
+            enemy = 0;
     double value = 0;
     AIFindTarget(t, c, r, own, enemy, value, code2);
     if (t > 0) {
@@ -194,11 +199,12 @@ void ClearAttackHex(int b) {
 
 }  // namespace
 
-void AIExecuteAttack(int16_t target, int16_t col, int16_t row, int16_t, int16_t enemyLoss, int16_t, int16_t code) {
+void AIExecuteAttack(int16_t target, int16_t col, int16_t row, int16_t, int16_t enemyLoss, int16_t,
+                     int16_t code) {
   const int u = CurUnit;
   if (!IsUnit(u) || Strength(u) < 1) return;
-  if (Class(u) == kClassFighter && Strength(u) < F(u, UnitField::MaxStrength) && IsUnit(target) && ScenarioType != 0 &&
-      IsAtWar(Nation(target), Nation(u))) {
+  if (Class(u) == kClassFighter && Strength(u) < F(u, UnitField::MaxStrength) && IsUnit(target) &&
+      ScenarioType != 0 && IsAtWar(Nation(target), Nation(u))) {
     if (enemyLoss < Strength(target)) return;
     if (!IsAirUnit(target) && F(u, UnitField::Cost) / 2.0 > F(target, UnitField::Cost)) return;
   }

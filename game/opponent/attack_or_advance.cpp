@@ -40,7 +40,8 @@ void Act(int u) {
     double value = 0;
     AIFindTarget(AITargetUnit, col, row, own, enemy, value, code);
     if (AITargetUnit > 0) {
-      if (IsAtWar(Nation(AITargetUnit), CurNation) && !OnHex(u, col, row)) AIMoveUnitTo(u, col, row);
+      if (IsAtWar(Nation(AITargetUnit), CurNation) && !OnHex(u, col, row))
+        AIMoveUnitTo(u, col, row);
       if (F(u, UnitField::Moved) == kMovedThisTurn) return;
     }
   }

@@ -15,16 +15,36 @@
 
 namespace game::decide {
 
-inline int16_t& F(int unit, UnitField field) { return UnitData(unit, field); }
-inline int Col(int unit) { return UnitData(unit, UnitField::Col); }
-inline int Row(int unit) { return UnitData(unit, UnitField::Row); }
-inline int Class(int unit) { return UnitData(unit, UnitField::Class); }
-inline int Nation(int unit) { return UnitData(unit, UnitField::Nation); }
-inline int Strength(int unit) { return UnitData(unit, UnitField::Strength); }
-inline bool Moved(int unit) { return UnitData(unit, UnitField::Moved) != 0; }
-inline bool Fired(int unit) { return UnitData(unit, UnitField::Fired) != 0; }
-inline bool IsAirUnit(int unit) { return UnitData(unit, UnitField::StackLayer) != kLayerSurface; }
-inline bool OnHex(int unit, int col, int row) { return Col(unit) == col && Row(unit) == row; }
+inline int16_t& F(int unit, UnitField field) {
+  return UnitData(unit, field);
+}
+inline int Col(int unit) {
+  return UnitData(unit, UnitField::Col);
+}
+inline int Row(int unit) {
+  return UnitData(unit, UnitField::Row);
+}
+inline int Class(int unit) {
+  return UnitData(unit, UnitField::Class);
+}
+inline int Nation(int unit) {
+  return UnitData(unit, UnitField::Nation);
+}
+inline int Strength(int unit) {
+  return UnitData(unit, UnitField::Strength);
+}
+inline bool Moved(int unit) {
+  return UnitData(unit, UnitField::Moved) != 0;
+}
+inline bool Fired(int unit) {
+  return UnitData(unit, UnitField::Fired) != 0;
+}
+inline bool IsAirUnit(int unit) {
+  return UnitData(unit, UnitField::StackLayer) != kLayerSurface;
+}
+inline bool OnHex(int unit, int col, int row) {
+  return Col(unit) == col && Row(unit) == row;
+}
 // The unit's class, or its own record's class while it rides its transport.
 inline int OwnClass(int unit) {
   return UnitData(unit, UnitField::Mounted) == 1 && UnitData(unit, UnitField::OrganicTransport) > 0
@@ -32,15 +52,25 @@ inline int OwnClass(int unit) {
              : Class(unit);
 }
 
-inline int Terrain(int col, int row) { return OnMap(col, row) ? HexLayers(col, row, 0) : -1; }
-inline int Feature(int col, int row) { return OnMap(col, row) ? HexOwner(col, row, 1) : 0; }
-inline int HexNation(int col, int row) { return OnMap(col, row) ? HexOwner(col, row, 0) : 0; }
+inline int Terrain(int col, int row) {
+  return OnMap(col, row) ? HexLayers(col, row, 0) : -1;
+}
+inline int Feature(int col, int row) {
+  return OnMap(col, row) ? HexOwner(col, row, 1) : 0;
+}
+inline int HexNation(int col, int row) {
+  return OnMap(col, row) ? HexOwner(col, row, 0) : 0;
+}
 // River, lake and canal.
 inline bool InlandWater(int terrain) {
   return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal;
 }
-inline int GroundHead(int col, int row) { return FirstUnitInStack(kLayerSurface, col, row); }
-inline int AirHead(int col, int row) { return FirstUnitInStack(kLayerAir, col, row); }
+inline int GroundHead(int col, int row) {
+  return FirstUnitInStack(kLayerSurface, col, row);
+}
+inline int AirHead(int col, int row) {
+  return FirstUnitInStack(kLayerAir, col, row);
+}
 // The strength of the hex's surface stack.
 inline int GroundStrength(int col, int row) {
   int total = 0;
@@ -48,16 +78,26 @@ inline int GroundStrength(int col, int row) {
   return total;
 }
 // The side that seems to move sees the hex (layer 1 of SpotMap holds its spotting).
-inline bool Seen(int col, int row) { return SpotMap.InBounds(1, col, row) && SpotMap(1, col, row) != 0; }
+inline bool Seen(int col, int row) {
+  return SpotMap.InBounds(1, col, row) && SpotMap(1, col, row) != 0;
+}
 // Allied or the same nation.
-inline bool Friendly(int a, int b) { return a == b || IsAllied(a, b); }
+inline bool Friendly(int a, int b) {
+  return a == b || IsAllied(a, b);
+}
 // The class attack table entry, 255 (no attack) outside the table.
 inline int ClassAttack(int attackerClass, int targetClass) {
-  return ClassAttackTable.InBounds(attackerClass, targetClass) ? ClassAttackTable(attackerClass, targetClass) : 255;
+  return ClassAttackTable.InBounds(attackerClass, targetClass)
+             ? ClassAttackTable(attackerClass, targetClass)
+             : 255;
 }
-inline bool ComputerNation(int nation) { return NationAI.InBounds(nation) && NationAI(nation) > 0; }
+inline bool ComputerNation(int nation) {
+  return NationAI.InBounds(nation) && NationAI(nation) > 0;
+}
 // The cost map value of a hex, -1 off the map.
-inline int Cost(int col, int row) { return MoveCostMap.InBounds(col, row) ? MoveCostMap(col, row) : -1; }
+inline int Cost(int col, int row) {
+  return MoveCostMap.InBounds(col, row) ? MoveCostMap(col, row) : -1;
+}
 
 // Keeps CurUnit and puts it back when the scope ends.
 class KeepCurUnit {

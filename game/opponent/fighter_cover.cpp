@@ -27,9 +27,10 @@ constexpr int kObjectiveAirfield = 12;
 
 bool Interceptor(int i, int nation) {
   const int cls = Class(i);
-  const bool fighter = cls == kClassFighter || (cls == kClassTacticalBomber && F(i, UnitField::BombLoad) == 0);
-  return fighter && IsAtWar(Nation(i), nation) && Strength(i) > 0 && F(i, UnitField::MapPresence) >= kOnMap &&
-         F(i, UnitField::Ammo) > 0;
+  const bool fighter =
+      cls == kClassFighter || (cls == kClassTacticalBomber && F(i, UnitField::BombLoad) == 0);
+  return fighter && IsAtWar(Nation(i), nation) && Strength(i) > 0 &&
+         F(i, UnitField::MapPresence) >= kOnMap && F(i, UnitField::Ammo) > 0;
 }
 
 // Moves the unit to the hex with the unit current for the move.
@@ -39,7 +40,9 @@ void MoveAs(int unit, int col, int row) {
   AIMoveUnitTo(unit, col, row);
 }
 
-int Total(const platform::basic::Array<int32_t>& table, int cls) { return table.InBounds(cls) ? table(cls) : 0; }
+int Total(const platform::basic::Array<int32_t>& table, int cls) {
+  return table.InBounds(cls) ? table(cls) : 0;
+}
 
 }  // namespace
 
@@ -56,7 +59,8 @@ void AIAirStrikeFromHex(int unit, int col, int row, int16_t& threat, int16_t& es
   const int nation = Nation(unit);
   for (int i = 1; i <= UnitCount; ++i) {
     if (!Interceptor(i, nation)) continue;
-    const int need = std::max<int>(HexDistance(Col(i), Row(i), col, row), F(i, UnitField::MoveRate)) + home;
+    const int need =
+        std::max<int>(HexDistance(Col(i), Row(i), col, row), F(i, UnitField::MoveRate)) + home;
     if (F(i, UnitField::Fuel) <= need) continue;
     int a = i, d = unit, kind = kEstimateAdjacent;
     DoAttack(a, d, kind);
@@ -75,9 +79,11 @@ void AIAirStrikeFromHex(int unit, int col, int row, int16_t& threat, int16_t& es
   }
   const int side = F(unit, UnitField::Side);
   for (int f = 1; f <= UnitCount; ++f) {
-    if (Class(f) != kClassFighter || F(f, UnitField::Side) != side || F(f, UnitField::MapPresence) < kOnMap ||
-        Strength(f) < kFitFighter || !ComputerNation(Nation(f)) || Moved(f) ||
-        HexDistance(Col(f), Row(f), col, row) > F(f, UnitField::Fuel) || AirRangeCheck(col, row, f) <= 0)
+    if (Class(f) != kClassFighter || F(f, UnitField::Side) != side ||
+        F(f, UnitField::MapPresence) < kOnMap || Strength(f) < kFitFighter ||
+        !ComputerNation(Nation(f)) || Moved(f) ||
+        HexDistance(Col(f), Row(f), col, row) > F(f, UnitField::Fuel) ||
+        AirRangeCheck(col, row, f) <= 0)
       continue;
     escort = static_cast<int16_t>(f);
     threat = 0;
@@ -86,7 +92,8 @@ void AIAirStrikeFromHex(int unit, int col, int row, int16_t& threat, int16_t& es
 }
 
 void AISendFighterCover(int col, int row, int16_t& airDefence, int16_t& cover) {
-  if (Total(AIClassTotals2, kClassFighter) == 0 && Total(AIClassTotals2, kClassTacticalBomber) == 0 &&
+  if (Total(AIClassTotals2, kClassFighter) == 0 &&
+      Total(AIClassTotals2, kClassTacticalBomber) == 0 &&
       Total(AIClassTotals2, kClassLevelBomber) == 0) {
     airDefence = 1;
     cover = 1;
@@ -97,13 +104,15 @@ void AISendFighterCover(int col, int row, int16_t& airDefence, int16_t& cover) {
     CountFriendlyUnitsNear(col, row, 1, kClassAirDefense, count, last);
     airDefence = static_cast<int16_t>(last);
   }
-  if (!ClassPermission.InBounds(CurNation, kClassFighter) || ClassPermission(CurNation, kClassFighter) == 0) {
+  if (!ClassPermission.InBounds(CurNation, kClassFighter) ||
+      ClassPermission(CurNation, kClassFighter) == 0) {
     cover = 1;
     return;
   }
   for (int f = 1; f <= UnitCount; ++f) {
-    if (Class(f) != kClassFighter || F(f, UnitField::Side) != CurSide || Moved(f) || Strength(f) < kFitFighter ||
-        F(f, UnitField::MapPresence) < kOnMap || AirRangeCheck(col, row, f) != 1)
+    if (Class(f) != kClassFighter || F(f, UnitField::Side) != CurSide || Moved(f) ||
+        Strength(f) < kFitFighter || F(f, UnitField::MapPresence) < kOnMap ||
+        AirRangeCheck(col, row, f) != 1)
       continue;
     cover = static_cast<int16_t>(f);
     MoveAs(f, col, row);
@@ -118,8 +127,9 @@ void AIEscortMove(int, int) {
   for (int b = 1; b <= UnitCount; ++b) {
     // A bomber of the side, in the air this turn and still flying.
     const int cls = Class(b);
-    if ((cls != kClassTacticalBomber && cls != kClassLevelBomber) || F(b, UnitField::Side) != CurSide ||
-        F(b, UnitField::Moved) <= 0 || F(b, UnitField::MapPresence) < kOnMap || Strength(b) < 1)
+    if ((cls != kClassTacticalBomber && cls != kClassLevelBomber) ||
+        F(b, UnitField::Side) != CurSide || F(b, UnitField::Moved) <= 0 ||
+        F(b, UnitField::MapPresence) < kOnMap || Strength(b) < 1)
       continue;
     int count = 0, last = 0;
     CountFriendlyUnitsNear(Col(b), Row(b), 1, kClassFighter, count, last);

@@ -5,9 +5,13 @@
 namespace game {
 
 // Will choose a port, airfield or forward objective on the way to the hex.
-void TransportDestination(int16_t&, int16_t&, int16_t& objective, int) { objective = 0; }
+void TransportDestination(int16_t&, int16_t&, int16_t& objective, int) {
+  objective = 0;
+}
 // Will walk the rings for an own free land hex, a front road hex or an enemy-held hex.
-void FindLandingHex(int16_t&, int16_t&, int16_t& ring, int, int) { ring = -1; }
+void FindLandingHex(int16_t&, int16_t&, int16_t& ring, int, int) {
+  ring = -1;
+}
 // Will book the refund and remove the unit.
 void AIDisbandUnit(int16_t&) {}
 // Will choose the unit's goal by class and move mode and move toward it.

@@ -97,9 +97,11 @@ Pass SearchOnce(int u, int x, int y, int t0, bool holdsObjective) {
               MoveCostMap(c, r) = closed;
           }
         }
-        if (F(u, UnitField::TargetType) == kTargetSoft && TestUnitAtHex(c, r, u, 4) > t0) MoveCostMap(c, r) = closed;
+        if (F(u, UnitField::TargetType) == kTargetSoft && TestUnitAtHex(c, r, u, 4) > t0)
+          MoveCostMap(c, r) = closed;
         if (MoveCostMap(c, r) > allowance) continue;
-        int16_t t = 0, own = 0, enemy = 0, cc = static_cast<int16_t>(c), rr = static_cast<int16_t>(r);
+        int16_t t = 0, own = 0, enemy = 0, cc = static_cast<int16_t>(c),
+                rr = static_cast<int16_t>(r);
         double v = 0;
         AIAttackOdds(t, v, own, enemy, cc, rr);
         if (t <= 0 || v > p.best) continue;
@@ -159,7 +161,8 @@ Pass SearchOnce(int u, int x, int y, int t0, bool holdsObjective) {
 
 }  // namespace
 
-void AIAttackOdds(int16_t& target, double& value, int16_t& ownLoss, int16_t& enemyLoss, int16_t& col, int16_t& row) {
+void AIAttackOdds(int16_t& target, double& value, int16_t& ownLoss, int16_t& enemyLoss,
+                  int16_t& col, int16_t& row) {
   const int u = CurUnit;
   if (!IsUnit(u) || Strength(u) < 1) return;
   double best = NewsKind == kNewsKindExecutorFight ? 2 : 0;
@@ -205,7 +208,8 @@ void AIAttackOdds(int16_t& target, double& value, int16_t& ownLoss, int16_t& ene
           HexStep(c, r, d);
           if (!OnMap(c, r) || !Seen(c, r)) continue;
           int g = GroundHead(c, r);
-          if (k > 1 && cls != kClassArtillery && cls != kClassFortification && cls != kClassHvCapitalShip) {
+          if (k > 1 && cls != kClassArtillery && cls != kClassFortification &&
+              cls != kClassHvCapitalShip) {
             int shooter = 0, targetTotal = 0;
             TraceLineOfSight(col, row, c, r, shooter, targetTotal);
             if (shooter > kSightBlocked) g = 0;
@@ -229,8 +233,8 @@ void AIAttackOdds(int16_t& target, double& value, int16_t& ownLoss, int16_t& ene
           Estimate(u, g, kEstimateAtDistance, own, enemy);
           const double v = UnitExchangeValue(u, own, g, enemy);
           value = v;
-          const bool keepHigherFeature = target > 0 && v == best &&
-                                         Feature(Col(target), Row(target)) > Feature(c, r);
+          const bool keepHigherFeature =
+              target > 0 && v == best && Feature(Col(target), Row(target)) > Feature(c, r);
           const bool forced = navalInPort && surface && !naval;
           if ((v <= best && !keepHigherFeature) || forced) {
             best = v;
@@ -248,8 +252,8 @@ void AIAttackOdds(int16_t& target, double& value, int16_t& ownLoss, int16_t& ene
   if (ownLoss > Strength(u) - 1) target = 0;
 }
 
-void AIFindTarget(int16_t& target, int16_t& col, int16_t& row, int16_t& ownLoss, int16_t& enemyLoss, double& value,
-                  int16_t& code) {
+void AIFindTarget(int16_t& target, int16_t& col, int16_t& row, int16_t& ownLoss, int16_t& enemyLoss,
+                  double& value, int16_t& code) {
   const int u = CurUnit;
   col = row = -1;
   ownLoss = enemyLoss = 0;
@@ -299,8 +303,8 @@ void AIAttackTarget() {
     int a = u, d = AITargetUnit, kind = kAttackNormal;
     DoAttack(a, d, kind);
   }
-  if (Class(u) == kClassLevelBomber && Strength(u) > 0 && F(u, UnitField::Moved) == kMovedThisTurn &&
-      F(u, UnitField::Fired) == kNotFired)
+  if (Class(u) == kClassLevelBomber && Strength(u) > 0 &&
+      F(u, UnitField::Moved) == kMovedThisTurn && F(u, UnitField::Fired) == kNotFired)
     BombFeatureHex(u, [](int loss, int) { return loss == 0; });
 }
 

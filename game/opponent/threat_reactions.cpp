@@ -51,12 +51,14 @@ int Ring(int& col, int& row, int selector) {
   return found;
 }
 
-bool IsWaterTerrain(int terrain) { return InlandWater(terrain); }
+bool IsWaterTerrain(int terrain) {
+  return InlandWater(terrain);
+}
 
 void WarshipToPort(int u, int threat) {
   const int x = Col(u), y = Row(u);
-  if (Strength(u) < kDamagedShip && F(u, UnitField::Fuel) >= F(u, UnitField::MoveRate) && !Moved(u) &&
-      Terrain(x, y) != kTerrainPort) {
+  if (Strength(u) < kDamagedShip && F(u, UnitField::Fuel) >= F(u, UnitField::MoveRate) &&
+      !Moved(u) && Terrain(x, y) != kTerrainPort) {
     int obj = 0;
     FindNearestOwnObjective(x, y, kObjectivePort, obj);
     if (obj > 0) {
@@ -122,7 +124,8 @@ bool TransportLands(int u) {
   }
   if (NewUnitPlacement == 1 && OnMap(c, r) && Terrain(c, r) == kTerrainPort) {
     const int obj = ObjectiveAtHex(c, r);
-    if (obj > 0 && Objectives(obj, ObjectiveField::OwnerNation) != Objectives(obj, ObjectiveField::HomeNation)) {
+    if (obj > 0 && Objectives(obj, ObjectiveField::OwnerNation) !=
+                       Objectives(obj, ObjectiveField::HomeNation)) {
       DisembarkPassenger(u, c, r);
       return true;
     }
@@ -145,8 +148,9 @@ void SupplyUnitWithdraws(int u) {
 void OtherUnitReacts(int u, int threat) {
   const int x = Col(u), y = Row(u);
   const int layer = F(u, UnitField::StackLayer);
-  if (Fired(u) && F(u, UnitField::Moved) != kMovedThisTurn && Strength(u) < F(u, UnitField::MaxStrength) &&
-      ZOCMap.InBounds(layer, x, y) && ZOCMap(layer, x, y) > 0) {
+  if (Fired(u) && F(u, UnitField::Moved) != kMovedThisTurn &&
+      Strength(u) < F(u, UnitField::MaxStrength) && ZOCMap.InBounds(layer, x, y) &&
+      ZOCMap(layer, x, y) > 0) {
     int c = x, r = y;
     if (Ring(c, r, kSelectorAlliedArtillery) == 0 && IsWaterTerrain(Terrain(x, y))) RunAway();
   }
@@ -156,8 +160,9 @@ void OtherUnitReacts(int u, int threat) {
 // A ground unit left on a sea hex steps onto the first empty neighbour it can enter.
 void StepAshore(int u) {
   const int x = Col(u), y = Row(u);
-  if (Strength(u) < 1 || Terrain(x, y) != kTerrainSea || F(u, UnitField::MoveMode) == kMoveModeNaval ||
-      F(u, UnitField::StackLayer) != kLayerSurface || F(u, UnitField::MapPresence) != kOnMap || Moved(u))
+  if (Strength(u) < 1 || Terrain(x, y) != kTerrainSea ||
+      F(u, UnitField::MoveMode) == kMoveModeNaval || F(u, UnitField::StackLayer) != kLayerSurface ||
+      F(u, UnitField::MapPresence) != kOnMap || Moved(u))
     return;
   int c = x, r = y;
   if (Ring(c, r, kSelectorEmptyHex) == 0) return;
@@ -184,22 +189,32 @@ void AIGroundAttack() {
   }
   if (!Moved(u) && ((F(u, UnitField::Mounted) == 1 && Class(u) == kClassGroundTransport) ||
                     F(u, UnitField::OrganicTransport) > 0)) {
-    if (F(u, UnitField::GroundDefence) < UnitTransport(u, FieldNumber(EquipmentField::GroundDefence))) {
+    if (F(u, UnitField::GroundDefence) <
+        UnitTransport(u, FieldNumber(EquipmentField::GroundDefence))) {
       int16_t unit = static_cast<int16_t>(u);
       MountDismount(unit);
     }
   }
   switch (Class(u)) {
-    case kClassArtillery: break;
+    case kClassArtillery:
+      break;
     case kClassSubmarine:
     case kClassLtCapitalShip:
-    case kClassHvCapitalShip: WarshipToPort(u, threat); break;
-    case kClassCarrier: CarrierHuntEnemy(u); break;
+    case kClassHvCapitalShip:
+      WarshipToPort(u, threat);
+      break;
+    case kClassCarrier:
+      CarrierHuntEnemy(u);
+      break;
     case kClassNavalTransport:
       if (TransportLands(u)) return;
       break;
-    case kClassSupply: SupplyUnitWithdraws(u); break;
-    default: OtherUnitReacts(u, threat); break;
+    case kClassSupply:
+      SupplyUnitWithdraws(u);
+      break;
+    default:
+      OtherUnitReacts(u, threat);
+      break;
   }
   CurUnit = static_cast<int16_t>(u);
   StepAshore(u);

@@ -51,7 +51,9 @@ constexpr int kSelectorLandingCount = 64;
 // The own-objective kind of a safe own airfield within the unit's fuel.
 constexpr int kObjectiveSafeAirfield = 8;
 
-int Threat(int col, int row, int u) { return TestUnitAtHex(col, row, u, -1); }
+int Threat(int col, int row, int u) {
+  return TestUnitAtHex(col, row, u, -1);
+}
 
 int ArtilleryBeside(int col, int row) {
   int count = 0, last = 0;
@@ -124,7 +126,8 @@ void AIThreatResponse(int16_t& col, int16_t& row, int16_t& code) {
         int c = Col(artillery), r = Row(artillery);
         HexStep(c, r, d);
         const int head = GroundHead(c, r);
-        partnered = head != 0 && F(head, UnitField::Side) == CurSide && Class(head) == kClassArtillery;
+        partnered =
+            head != 0 && F(head, UnitField::Side) == CurSide && Class(head) == kClassArtillery;
       }
       if (!partnered) {
         resCode = -1;
@@ -153,7 +156,8 @@ void AIThreatResponse(int16_t& col, int16_t& row, int16_t& code) {
     BuildMoveRange(1);
     MoveCostMap(x, y) = 1;
     int reach = F(u, UnitField::MoveRate);
-    if (F(u, UnitField::MaxFuel) > 0 && F(u, UnitField::Fuel) < reach) reach = F(u, UnitField::Fuel);
+    if (F(u, UnitField::MaxFuel) > 0 && F(u, UnitField::Fuel) < reach)
+      reach = F(u, UnitField::Fuel);
     resCode = -1;
     resCol = -1;
     int best = SoftTargetDistance(x, y);
@@ -265,7 +269,8 @@ void RunAway() {
           HexStep(c, r, d);
           if (!OnMap(c, r) || GroundHead(c, r) != 0) continue;
           const int t = Terrain(c, r);
-          if (!MoveCostTable.InBounds(t, kFootMode, 0) || MoveCostTable(t, kFootMode, 0) >= 254) continue;
+          if (!MoveCostTable.InBounds(t, kFootMode, 0) || MoveCostTable(t, kFootMode, 0) >= 254)
+            continue;
           if (landCol < 0 || Feature(c, r) >= Feature(landCol, landRow)) {
             landCol = c;
             landRow = r;
@@ -286,8 +291,9 @@ void RunAway() {
       const int owner = HexNation(ux, uy);
       const int targetType = F(u, UnitField::TargetType);
       if (RailMovementRule == 0 && targetType < kTargetAir && F(u, UnitField::PassengerType) > 0 &&
-          ZOCMap.InBounds(0, ux, uy) && ZOCMap(0, ux, uy) == 0 && !Fired(u) && HexRoadAccess(ux, uy) == 1 &&
-          RailPointsUsed.InBounds(owner) && RailPoints.InBounds(owner) && RailPointsUsed(owner) < RailPoints(owner)) {
+          ZOCMap.InBounds(0, ux, uy) && ZOCMap(0, ux, uy) == 0 && !Fired(u) &&
+          HexRoadAccess(ux, uy) == 1 && RailPointsUsed.InBounds(owner) &&
+          RailPoints.InBounds(owner) && RailPointsUsed(owner) < RailPoints(owner)) {
         BuildRoadNetDistances(static_cast<int16_t>(ux), static_cast<int16_t>(uy), kRailRadius);
         // The rail moves below rebuild the cost map; the road distances are read from a copy.
         const basic::Array<int16_t> roads = MoveCostMap;
@@ -297,11 +303,13 @@ void RunAway() {
             if (v == u || Class(v) != kClassArtillery || Strength(v) < 1 ||
                 F(v, UnitField::MapPresence) < kOnMap || road(Col(v), Row(v)) <= 0)
               continue;
-            if (pass == 1 ? Nation(v) != Nation(u) : F(v, UnitField::Side) != F(u, UnitField::Side)) continue;
+            if (pass == 1 ? Nation(v) != Nation(u) : F(v, UnitField::Side) != F(u, UnitField::Side))
+              continue;
             for (int d = 1; d <= 6; ++d) {
               int c = Col(v), r = Row(v);
               HexStep(c, r, d);
-              if (!OnMap(c, r) || road(c, r) < 1 || GroundHead(c, r) != 0 || Threat(c, r, u) != 0) continue;
+              if (!OnMap(c, r) || road(c, r) < 1 || GroundHead(c, r) != 0 || Threat(c, r, u) != 0)
+                continue;
               AIPhaseCode = kPhaseRunAway;
               MoveUnitTo(u, c, r);
               if (F(u, UnitField::Moved) > 0) {
@@ -313,7 +321,8 @@ void RunAway() {
       }
       if (!settled) {
         int16_t unit = static_cast<int16_t>(u);
-        if (F(u, UnitField::Mounted) == 0 && F(u, UnitField::OrganicTransport) > 0 && targetType < kTargetAir &&
+        if (F(u, UnitField::Mounted) == 0 && F(u, UnitField::OrganicTransport) > 0 &&
+            targetType < kTargetAir &&
             UnitTransport(u, FieldNumber(EquipmentField::TargetType)) == kTargetHard)
           MountDismount(unit);
         int16_t flag = 0, c = F(u, UnitField::Col), r = F(u, UnitField::Row);
@@ -322,7 +331,8 @@ void RunAway() {
         if (F(u, UnitField::Moved) < 1) {
           if (flag < 2) {
             if (F(u, UnitField::Mounted) == 1 && F(u, UnitField::OrganicTransport) > 0 &&
-                F(u, UnitField::GroundDefence) < UnitTransport(u, FieldNumber(EquipmentField::GroundDefence)))
+                F(u, UnitField::GroundDefence) <
+                    UnitTransport(u, FieldNumber(EquipmentField::GroundDefence)))
               MountDismount(unit);
           } else {
             if (GroundHead(c, r) != 0 && Strength(u) + GroundStrength(c, r) > StackLimit) {
@@ -363,7 +373,8 @@ void AIThreatCheck() {
       continue;
     platform::basic::Array<int32_t> enemy, own;
     int c = Col(u), r = Row(u), enemyCount = 0, enemyStrength = 0, ownCount = 0, ownStrength = 0;
-    CountForcesNear(c, r, enemy, own, enemyCount, enemyStrength, ownCount, ownStrength, kPartisanRadius, 0);
+    CountForcesNear(c, r, enemy, own, enemyCount, enemyStrength, ownCount, ownStrength,
+                    kPartisanRadius, 0);
     if (ownCount >= kPartisanOdds * enemyCount) continue;
     if (ZOCMap.InBounds(0, Col(u), Row(u)) && ZOCMap(0, Col(u), Row(u)) > 0) {
       CurUnit = static_cast<int16_t>(u);
@@ -372,8 +383,8 @@ void AIThreatCheck() {
     if (F(u, UnitField::Moved) != kNotMoved || Strength(u) < 1) continue;
     int best = 0, nearest = MapMaxCol;
     for (int v = 1; v <= UnitCount; ++v) {
-      if (v == u || Nation(v) != CurNation || Strength(v) < 1 || F(v, UnitField::TargetType) >= kTargetAir ||
-          F(v, UnitField::MapPresence) < kOnMap)
+      if (v == u || Nation(v) != CurNation || Strength(v) < 1 ||
+          F(v, UnitField::TargetType) >= kTargetAir || F(v, UnitField::MapPresence) < kOnMap)
         continue;
       const int d = HexDistance(Col(u), Row(u), Col(v), Row(v));
       if (d > 3 && d < nearest) {

@@ -78,7 +78,7 @@ TEST_F(Reactions, ADamagedWarshipHeadsForAnOwnPort) {
   OwnObjCount = 1;
   OwnObjList.Redim(basic::Dim(0, 1));
   OwnObjList(1) = 1;
-  Air(2, kClassFighter, 0, 0);  // enemy aircraft reach every hex
+  Air(2, kClassFighter, 0, 0);        // enemy aircraft reach every hex
   Ground(1, kClassAirDefense, 9, 3);  // the port's air defence
   for (const int strength : {5, 10}) {
     const int ship = Ground(1, kClassLtCapitalShip, 6, 4, strength);
@@ -89,7 +89,8 @@ TEST_F(Reactions, ADamagedWarshipHeadsForAnOwnPort) {
     CurUnit = static_cast<int16_t>(ship);
     AIGroundAttack();
     // The executor takes the ship as far toward the port as its rules let it.
-    EXPECT_EQ(HexDistance(F(ship, UnitField::Col), F(ship, UnitField::Row), 9, 4) < 3, strength < 10)
+    EXPECT_EQ(HexDistance(F(ship, UnitField::Col), F(ship, UnitField::Row), 9, 4) < 3,
+              strength < 10)
         << "strength " << strength;
     EXPECT_TRUE(testing::StacksAreSound());
     RemoveUnitFromHex(ship);
@@ -125,7 +126,8 @@ TEST_F(Artillery, ScanFindsTheDivisionsAntiAircraftOnTheRoadInTableOrder) {
   const int offRoad = Ground(1, kClassAntiAircraft, 6, 6);
   const int onRoad = Ground(1, kClassAirDefense, 2, 2);
   const int second = Ground(1, kClassAntiAircraft, 3, 3);
-  for (const int m : {offRoad, onRoad, second}) F(m, UnitField::DivisionLeader) = static_cast<int16_t>(leader);
+  for (const int m : {offRoad, onRoad, second})
+    F(m, UnitField::DivisionLeader) = static_cast<int16_t>(leader);
   testing::Link(2, 2, 1);
   testing::Link(3, 3, 1);
   int16_t result = -1;
@@ -205,8 +207,9 @@ TEST_F(ExecuteAttack, NothingHappensWithoutATargetOrOffTheMap) {
   struct Case {
     int16_t target, col, row, code;
   };
-  for (const Case k : {Case{0, 5, 4, 0}, Case{-1, 4, 4, -1}, Case{static_cast<int16_t>(e), -1, -1, 0},
-                       Case{static_cast<int16_t>(e), 5, 11, 0}}) {
+  for (const Case k :
+       {Case{0, 5, 4, 0}, Case{-1, 4, 4, -1}, Case{static_cast<int16_t>(e), -1, -1, 0},
+        Case{static_cast<int16_t>(e), 5, 11, 0}}) {
     AIExecuteAttack(k.target, k.col, k.row, 0, 1, 0, k.code);
     EXPECT_TRUE(At(u, 4, 4));
     EXPECT_EQ(F(u, UnitField::Fired), 0);

@@ -19,9 +19,10 @@ class DecisionChain : public DecisionTest {};
 TEST_F(DecisionChain, RandomForcesKeepTheStacksSound) {
   std::mt19937 rng(1214);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  const int classes[] = {kClassInfantry,  kClassTank,         kClassArtillery,       kClassAntiAircraft,
-                         kClassAirDefense, kClassFighter,     kClassTacticalBomber,  kClassLevelBomber,
-                         kClassLtCapitalShip, kClassNavalTransport, kClassSupply};
+  const int classes[] = {kClassInfantry,       kClassTank,        kClassArtillery,
+                         kClassAntiAircraft,   kClassAirDefense,  kClassFighter,
+                         kClassTacticalBomber, kClassLevelBomber, kClassLtCapitalShip,
+                         kClassNavalTransport, kClassSupply};
   const uint8_t terrain[] = {0, 1, 1, 1, 1, 2, 3, 5, 6, 14, 15};
   int acted = 0;
   for (int round = 0; round < 20; ++round) {
@@ -31,7 +32,8 @@ TEST_F(DecisionChain, RandomForcesKeepTheStacksSound) {
         HexLayers(c, r, 0) = terrain[pick(static_cast<int>(std::size(terrain)))];
         HexOwner(c, r, 0) = static_cast<uint8_t>(pick(3) + 1);
         HexOwner(c, r, 1) = static_cast<uint8_t>(pick(8) == 0 ? 1 + pick(3) : 0);
-        for (int d = 1; d <= 6; ++d) HexLayers(c, r, d) = static_cast<uint8_t>(pick(4) == 0 ? 1 : 0);
+        for (int d = 1; d <= 6; ++d)
+          HexLayers(c, r, d) = static_cast<uint8_t>(pick(4) == 0 ? 1 : 0);
       }
     OwnAirfield();
     AIClassTotals2(kClassFighter) = pick(3);
@@ -44,11 +46,14 @@ TEST_F(DecisionChain, RandomForcesKeepTheStacksSound) {
       const int col = pick(MapMaxCol + 1), row = pick(MapMaxRow + 1);
       const bool air = cls >= kClassFighter && cls <= kClassLevelBomber;
       const bool naval = cls == kClassLtCapitalShip || cls == kClassNavalTransport;
-      if (naval) HexLayers(col, row, 0) = 0;
-      else if (!air && HexLayers(col, row, 0) == 0) HexLayers(col, row, 0) = 1;
+      if (naval)
+        HexLayers(col, row, 0) = 0;
+      else if (!air && HexLayers(col, row, 0) == 0)
+        HexLayers(col, row, 0) = 1;
       const int head = air ? HexAirUnit(col, row) : HexGroundUnit(col, row);
       if (head > 0 && !IsAllied(UnitData(head, UnitField::Nation), nation)) continue;
-      const int u = air ? Air(nation, cls, col, row, 1 + pick(10)) : Ground(nation, cls, col, row, 1 + pick(10));
+      const int u = air ? Air(nation, cls, col, row, 1 + pick(10))
+                        : Ground(nation, cls, col, row, 1 + pick(10));
       if (naval) {
         F(u, UnitField::MoveMode) = testing::kNaval;
         F(u, UnitField::TargetType) = kTargetNaval;
@@ -78,8 +83,12 @@ TEST_F(DecisionChain, RandomForcesKeepTheStacksSound) {
             AIUnitAttackOrAdvance(unit);
             break;
           }
-          case 1: AIGroundAttack(); break;
-          case 2: RunAway(); break;
+          case 1:
+            AIGroundAttack();
+            break;
+          case 2:
+            RunAway();
+            break;
           case 3: {
             int16_t target = 0, col = 0, row = 0, own = 0, enemy = 0, code = 0;
             double value = 0;
@@ -107,7 +116,8 @@ TEST_F(DecisionChain, RandomForcesKeepTheStacksSound) {
             break;
           }
         }
-        ASSERT_TRUE(testing::StacksAreSound()) << "round " << round << " unit " << u << " step " << step;
+        ASSERT_TRUE(testing::StacksAreSound())
+            << "round " << round << " unit " << u << " step " << step;
         if (F(u, UnitField::Moved) == kMovedThisTurn || F(u, UnitField::Fired) != 0) ++acted;
       }
     }

@@ -90,8 +90,13 @@ class DecisionTest : public CombatTest {
     BuildOwnAirfieldList();
   }
   static int16_t& F(int u, UnitField f) { return UnitData(u, f); }
-  static int Dist(int u, int v) { return HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), F(v, UnitField::Col), F(v, UnitField::Row)); }
-  static bool At(int u, int col, int row) { return F(u, UnitField::Col) == col && F(u, UnitField::Row) == row; }
+  static int Dist(int u, int v) {
+    return HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), F(v, UnitField::Col),
+                       F(v, UnitField::Row));
+  }
+  static bool At(int u, int col, int row) {
+    return F(u, UnitField::Col) == col && F(u, UnitField::Row) == row;
+  }
 
  protected:
   platform::headless::Session session_;

@@ -50,7 +50,8 @@ TEST_F(TargetChoice, OddsPickTheEnemyInReachThatIsSeenAndHostile) {
     double value = 99;
     AIAttackOdds(target, value, own, enemy, col, row);
     EXPECT_EQ(target, k.expected ? e : 0) << k.name;
-    if (k.expected) EXPECT_DOUBLE_EQ(value, [&] {
+    if (k.expected)
+      EXPECT_DOUBLE_EQ(value, [&] {
         F(u, UnitField::Col) = 4;
         F(u, UnitField::Row) = 4;
         const double v = HandValue(u, e);

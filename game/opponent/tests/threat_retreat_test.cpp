@@ -22,7 +22,8 @@ TEST_F(Threats, GroundRetreatTakesTheReachableHexFarthestFromEnemySoftTargets) {
   AIThreatResponse(col, row, code);
   const int before = HexDistance(4, 4, 2, 4);
   EXPECT_GT(code, before);
-  EXPECT_EQ(code, HexDistance(col, row, 2, 4)) << "the code is the retreat hex's distance from the enemy";
+  EXPECT_EQ(code, HexDistance(col, row, 2, 4))
+      << "the code is the retreat hex's distance from the enemy";
   EXPECT_LE(HexDistance(col, row, 4, 4), 3);
   (void)e;
 }
