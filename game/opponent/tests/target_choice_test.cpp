@@ -50,15 +50,15 @@ TEST_F(TargetChoice, OddsPickTheEnemyInReachThatIsSeenAndHostile) {
     double value = 99;
     AIAttackOdds(target, value, own, enemy, col, row);
     EXPECT_EQ(target, k.expected ? e : 0) << k.name;
-    if (k.expected)
-      EXPECT_DOUBLE_EQ(value, [&] {
-        F(u, UnitField::Col) = 4;
-        F(u, UnitField::Row) = 4;
-        const double v = HandValue(u, e);
-        F(u, UnitField::Col) = 2;
-        F(u, UnitField::Row) = 2;
-        return v;
-      }()) << k.name;
+    if (k.expected) {
+      // The value of the same estimate made with the attacker standing on (4, 4).
+      F(u, UnitField::Col) = 4;
+      F(u, UnitField::Row) = 4;
+      const double expected = HandValue(u, e);
+      F(u, UnitField::Col) = 2;
+      F(u, UnitField::Row) = 2;
+      EXPECT_DOUBLE_EQ(value, expected) << k.name;
+    }
     EXPECT_TRUE(At(u, 2, 2)) << "the attacker is put back: " << k.name;
     EXPECT_TRUE(testing::StacksAreSound()) << k.name;
   }

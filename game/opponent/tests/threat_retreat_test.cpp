@@ -111,7 +111,9 @@ TEST_F(Threats, PartisansRunOrCloseUpOnlyWhenOutnumbered) {
     if (k.zone) ZOCMap(0, 2, 2) = 1;
     AIThreatCheck();
     EXPECT_EQ(!At(p, 2, 2), k.moves) << k.name;
-    if (k.moves && !k.zone) EXPECT_LT(Dist(p, far), 5) << k.name;
+    if (k.moves && !k.zone) {
+      EXPECT_LT(Dist(p, far), 5) << k.name;
+    }
     EXPECT_TRUE(testing::StacksAreSound()) << k.name;
   }
 }
