@@ -43,14 +43,15 @@ void Estimate(int attacker, int defender, int kind, int& ownLoss, int& enemyLoss
   enemyLoss = d;
 }
 
-// A level bomber over an enemy-owned feature hex with no friendly unit on it bombs
-// when the estimate allows: `worth` decides from the expected loss and damage.
+// A level bomber over a feature hex owned by a nation at war with it, with no unit on
+// it or one of a nation at war with `against`, bombs when the estimate allows: `worth`
+// decides from the expected loss and damage.
 template <typename Worth>
-void BombFeatureHex(int u, Worth&& worth) {
+void BombFeatureHex(int u, int against, Worth&& worth) {
   const int c = Col(u), r = Row(u);
   if (Feature(c, r) == 0 || !IsAtWar(HexNation(c, r), Nation(u))) return;
   const int head = GroundHead(c, r);
-  if (head != 0 && !IsAtWar(Nation(head), CurNation)) return;
+  if (head != 0 && !IsAtWar(Nation(head), against)) return;
   const KeepCurUnit keep;
   CurUnit = static_cast<int16_t>(u);
   int16_t mode = 10, loss = 0, damage = 0;
@@ -154,7 +155,7 @@ Pass SearchOnce(int u, int x, int y, int t0, bool holdsObjective) {
       p.row = static_cast<int16_t>(y);
     }
     if (Class(u) == kClassLevelBomber)
-      BombFeatureHex(u, [](int loss, int damage) { return damage >= loss; });
+      BombFeatureHex(u, CurNation, [](int loss, int damage) { return damage >= loss; });
   }
   return p;
 }
@@ -305,7 +306,7 @@ void AIAttackTarget() {
   }
   if (Class(u) == kClassLevelBomber && Strength(u) > 0 &&
       F(u, UnitField::Moved) == kMovedThisTurn && F(u, UnitField::Fired) == kNotFired)
-    BombFeatureHex(u, [](int loss, int) { return loss == 0; });
+    BombFeatureHex(u, Nation(u), [](int loss, int) { return loss == 0; });
 }
 
 }  // namespace game
