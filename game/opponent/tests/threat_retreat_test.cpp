@@ -61,6 +61,31 @@ TEST_F(Threats, ProposalsByKindOfUnit) {
   EXPECT_EQ(row, 0);
 }
 
+TEST_F(Threats, AShipLooksForLessThreatenedWaterElseOnlyDistance) {
+  for (const int fuel : {5, 40}) {
+    SetUp();
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = 0;
+    const int ship = Ground(1, kClassLtCapitalShip, 4, 4);
+    F(ship, UnitField::MoveMode) = testing::kNaval;
+    F(ship, UnitField::TargetType) = kTargetNaval;
+    F(ship, UnitField::MoveRate) = 3;
+    const int plane = Air(2, kClassFighter, 0, 4);
+    F(plane, UnitField::Fuel) = static_cast<int16_t>(fuel);
+    CurUnit = static_cast<int16_t>(ship);
+    int16_t col = 0, row = 0, code = 0;
+    AIThreatResponse(col, row, code);
+    if (fuel == 5) {
+      EXPECT_EQ(code, 255) << "a reachable hex out of the aircraft's reach";
+      EXPECT_GE(HexDistance(col, row, 0, 4), 5);
+      EXPECT_LE(HexDistance(col, row, 4, 4), 3);
+    } else {
+      EXPECT_EQ(code, 0) << "only a hex farther from the enemy: the callers stay";
+      EXPECT_GT(HexDistance(col, row, 0, 4), 4);
+    }
+  }
+}
+
 TEST_F(Threats, AUnitWithNowhereBetterIsMarkedAndStays) {
   // Boxed in by closed terrain: no hex farther from the enemy is reachable.
   for (int c = 0; c <= MapMaxCol; ++c)
