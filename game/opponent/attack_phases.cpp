@@ -10,7 +10,7 @@
 #include "game/opponent/ground_phase_support.h"
 #include "game/opponent/ground_phases.h"
 #include "game/opponent/move_executor.h"
-#include "game/opponent/pending_phases_ground.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/view/map_view.h"
 #include "game/world/options_state.h"

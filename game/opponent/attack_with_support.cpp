@@ -4,7 +4,7 @@
 #include "game/combat/attack.h"
 #include "game/opponent/ground_phase_support.h"
 #include "game/opponent/move_executor.h"
-#include "game/opponent/pending_phases_ground.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/opponent/unit_decisions.h"
 
 namespace game {

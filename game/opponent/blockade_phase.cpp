@@ -11,7 +11,7 @@
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/opponent.h"
-#include "game/opponent/pending_phases_air.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/view/map_view.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_predicates.h"

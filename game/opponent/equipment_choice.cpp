@@ -6,7 +6,7 @@
 
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
-#include "game/opponent/pending_opp_purchases.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/opponent/purchase_support.h"
 #include "game/opponent/purchases.h"
 #include "game/screens/purchase_state.h"

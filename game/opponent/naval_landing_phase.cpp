@@ -7,7 +7,7 @@
 #include "game/opponent/air_naval_helpers.h"
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/opponent.h"
-#include "game/opponent/pending_phases_air.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/view/map_view.h"
 #include "game/world/amphibious_route.h"

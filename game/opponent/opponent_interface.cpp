@@ -21,6 +21,4 @@ int16_t PurchaseMode = 0;
 int16_t BuyEngineer = 0;
 int16_t UpgradePricing = 0;
 
-void AIAttackTarget() {}
-
 }  // namespace game

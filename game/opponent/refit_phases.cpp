@@ -5,7 +5,7 @@
 #include "game/commands/orders.h"
 #include "game/opponent/ground_phase_support.h"
 #include "game/opponent/ground_phases.h"
-#include "game/opponent/pending_phases_ground.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
 #include "game/world/engine.h"

@@ -12,7 +12,7 @@
 #include "game/opponent/move_executor.h"
 #include "game/opponent/move_executor_searches.h"
 #include "game/opponent/opponent.h"
-#include "game/opponent/pending_phases_air.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"

@@ -6,7 +6,7 @@
 #include "game/commands/orders.h"
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
-#include "game/opponent/pending_opp_purchases.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/opponent/purchase_support.h"
 #include "game/opponent/purchases.h"
 #include "game/rules/strategic_rules.h"

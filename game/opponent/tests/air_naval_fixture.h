@@ -15,7 +15,7 @@
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
-#include "game/opponent/pending_phases_air.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"

@@ -30,8 +30,11 @@ class ArtilleryPhase : public GroundPhasesTest {
 TEST_F(ArtilleryPhase, LoneUnmovedUnthreatenedGunIsHeldForThePhase) {
   const int gun = Gun(1, kCentre);
   const int foreign = Gun(2, Step(kCentre, kN, 3));
-  const int fixed = Gun(1, Step(kCentre, kS, 3));
+  const Hex island = Step(kCentre, kS, 3);
+  const int fixed = Gun(1, island);
   Fld(fixed, UnitField::MoveRate) = 0;
+  // On land of its own, so that it is no partner for the first gun either.
+  HexLandmass(island.first, island.second) = 2;
   const int dead = Gun(1, Step(kCentre, kSE, 3));
   Fld(dead, UnitField::Strength) = 0;
   RemoveUnitFromHex(dead);

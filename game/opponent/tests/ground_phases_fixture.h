@@ -10,7 +10,7 @@
 #include "game/combat/combat_records.h"
 #include "game/commands/orders.h"
 #include "game/opponent/ground_phases.h"
-#include "game/opponent/pending_phases_ground.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/opponent/tests/executor_fixture.h"
 #include "game/opponent/tests/opponent_fixture.h"
 #include "game/world/options_state.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "game/opponent/pending_opp_purchases.h"
+#include "game/opponent/pending_procedures.h"
 #include "game/opponent/purchases.h"
 #include "game/opponent/tests/opponent_fixture.h"
 #include "game/world/buying.h"

@@ -1,0 +1,193 @@
+// Threats and retreat: the hex proposed to a threatened unit, the withdrawal itself,
+// the partisans' check, and the fallback order of attack or advance.
+
+#include <gtest/gtest.h>
+
+#include "game/opponent/tests/decision_fixture.h"
+#include "game/view/map_view.h"
+#include "game/world/purchase_lists.h"
+
+namespace game {
+namespace {
+
+using testing::DecisionTest;
+
+class Threats : public DecisionTest {};
+
+TEST_F(Threats, GroundRetreatTakesTheReachableHexFarthestFromEnemySoftTargets) {
+  const int u = Ground(1, kClassInfantry, 4, 4);
+  const int e = Ground(2, kClassInfantry, 2, 4);
+  CurUnit = static_cast<int16_t>(u);
+  int16_t col = 0, row = 0, code = 0;
+  AIThreatResponse(col, row, code);
+  const int before = HexDistance(4, 4, 2, 4);
+  EXPECT_GT(code, before);
+  EXPECT_EQ(code, HexDistance(col, row, 2, 4))
+      << "the code is the retreat hex's distance from the enemy";
+  EXPECT_LE(HexDistance(col, row, 4, 4), 3);
+  (void)e;
+}
+
+TEST_F(Threats, ProposalsByKindOfUnit) {
+  // An air unit gets nothing.
+  const int plane = Air(1, kClassFighter, 4, 4);
+  Ground(2, kClassInfantry, 2, 4);
+  CurUnit = static_cast<int16_t>(plane);
+  int16_t col = 7, row = 7, code = 0;
+  AIThreatResponse(col, row, code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(col, 0);
+  EXPECT_EQ(row, 0);
+
+  // A unit beside own artillery moves to a safe free hex beside it.
+  SetUp();
+  const int u = Ground(1, kClassInfantry, 4, 4);
+  Ground(1, kClassArtillery, 5, 4);
+  Ground(2, kClassInfantry, 1, 1);
+  CurUnit = static_cast<int16_t>(u);
+  col = row = 7;
+  code = 0;
+  AIThreatResponse(col, row, code);
+  EXPECT_EQ(code, 2) << "a free neighbour beside the artillery, no enemy aircraft about";
+  EXPECT_EQ(HexDistance(col, row, 5, 4), 1);
+
+  // With enemy aircraft over every hex, it stays on guard beside the lone artillery.
+  Air(2, kClassFighter, 9, 9);
+  col = row = 7;
+  code = 0;
+  AIThreatResponse(col, row, code);
+  EXPECT_EQ(code, -1);
+  EXPECT_EQ(col, 0);
+  EXPECT_EQ(row, 0);
+}
+
+TEST_F(Threats, AShipLooksForLessThreatenedWaterElseOnlyDistance) {
+  for (const int fuel : {5, 40}) {
+    SetUp();
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = 0;
+    const int ship = Ground(1, kClassLtCapitalShip, 4, 4);
+    F(ship, UnitField::MoveMode) = testing::kNaval;
+    F(ship, UnitField::TargetType) = kTargetNaval;
+    F(ship, UnitField::MoveRate) = 3;
+    const int plane = Air(2, kClassFighter, 0, 4);
+    F(plane, UnitField::Fuel) = static_cast<int16_t>(fuel);
+    CurUnit = static_cast<int16_t>(ship);
+    int16_t col = 0, row = 0, code = 0;
+    AIThreatResponse(col, row, code);
+    if (fuel == 5) {
+      EXPECT_EQ(code, 255) << "a reachable hex out of the aircraft's reach";
+      EXPECT_GE(HexDistance(col, row, 0, 4), 5);
+      EXPECT_LE(HexDistance(col, row, 4, 4), 3);
+    } else {
+      EXPECT_EQ(code, 0) << "only a hex farther from the enemy: the callers stay";
+      EXPECT_GT(HexDistance(col, row, 0, 4), 4);
+    }
+  }
+}
+
+TEST_F(Threats, AUnitWithNowhereBetterIsMarkedAndStays) {
+  // Boxed in by closed terrain: no hex farther from the enemy is reachable.
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = 15;
+  HexLayers(4, 4, 0) = 1;
+  HexLayers(5, 4, 0) = 1;
+  const int u = Ground(1, kClassInfantry, 4, 4);
+  Ground(2, kClassInfantry, 5, 4);
+  CurUnit = static_cast<int16_t>(u);
+  SetPhaseCaption("Attack Phase");
+  RunAway();
+  EXPECT_EQ(F(u, UnitField::Moved), kMovedCannotMove);
+  EXPECT_TRUE(At(u, 4, 4));
+  EXPECT_EQ(PhaseCaption(), "Attack Phase") << "the phase caption comes back";
+  EXPECT_EQ(DialogText, "");
+}
+
+TEST_F(Threats, RunAwayMovesAGroundUnitAwayFromTheEnemy) {
+  const int u = Ground(1, kClassInfantry, 4, 4);
+  const int e = Ground(2, kClassInfantry, 2, 4);
+  F(u, UnitField::Ammo) = 0;  // no parting shot
+  CurUnit = static_cast<int16_t>(u);
+  RunAway();
+  EXPECT_GT(Dist(u, e), 2);
+  EXPECT_EQ(F(u, UnitField::Moved), kMovedThisTurn);
+  EXPECT_TRUE(testing::StacksAreSound());
+}
+
+TEST_F(Threats, PartisansRunOrCloseUpOnlyWhenOutnumbered) {
+  struct Case {
+    const char* name;
+    int friends;  // own units beside the partisan
+    bool zone;
+    bool moves;
+  };
+  const Case cases[] = {{"outnumbered, no zone: closes up", 0, false, true},
+                        {"three to one: stays", 2, true, false},
+                        {"outnumbered in a zone: runs", 0, true, true}};
+  for (const Case& k : cases) {
+    SetUp();
+    UprisingEqp = 50;
+    const int p = Ground(1, kClassInfantry, 2, 2);
+    F(p, UnitField::Equipment) = 50;
+    F(p, UnitField::Ammo) = 0;
+    for (int i = 0; i < k.friends; ++i) Ground(1, kClassInfantry, 1, 2 + i);
+    const int far = Ground(1, kClassInfantry, 7, 2);  // the own unit it may join, 5 hexes off
+    Ground(2, kClassInfantry, 2, 5);
+    if (k.zone) ZOCMap(0, 2, 2) = 1;
+    AIThreatCheck();
+    EXPECT_EQ(!At(p, 2, 2), k.moves) << k.name;
+    if (k.moves && !k.zone) {
+      EXPECT_LT(Dist(p, far), 5) << k.name;
+    }
+    EXPECT_TRUE(testing::StacksAreSound()) << k.name;
+  }
+}
+
+class AttackOrAdvance : public DecisionTest {};
+
+TEST_F(AttackOrAdvance, AttacksTheBestTargetInReach) {
+  const int u = Ground(1, kClassInfantry, 2, 4);
+  const int e = Ground(2, kClassInfantry, 5, 4, 2);
+  int16_t unit = static_cast<int16_t>(u);
+  CurUnit = 0;
+  AIUnitAttackOrAdvance(unit);
+  EXPECT_EQ(CurUnit, 0) << "CurUnit is the caller's again";
+  EXPECT_EQ(AITargetUnit, e);
+  EXPECT_EQ(Dist(u, e), 1);
+  EXPECT_EQ(F(u, UnitField::Fired), 1) << "the move executor attacked at the end of the move";
+  EXPECT_TRUE(testing::StacksAreSound());
+}
+
+TEST_F(AttackOrAdvance, TheRoadStepPrefersRoadAccessElseTheLastFreeNeighbour) {
+  for (const bool road : {true, false}) {
+    SetUp();
+    const int u = Ground(1, kClassInfantry, 4, 4);
+    F(u, UnitField::Fired) = 1;  // no attack
+    int rc = 4, rr = 4;
+    HexStep(rc, rr, 2);
+    if (road) testing::Link(rc, rr, 2);  // the south neighbour lies on a road
+    int16_t unit = static_cast<int16_t>(u);
+    AIUnitAttackOrAdvance(unit);
+    int lc = 4, lr = 4;
+    HexStep(lc, lr, 6);
+    EXPECT_TRUE(road ? At(u, rc, rr) : At(u, lc, lr)) << (road ? "road" : "no road");
+  }
+}
+
+TEST_F(AttackOrAdvance, AUnitOfAnotherSideStopsAfterTheRoadStep) {
+  // Every neighbour is taken, so the road step finds nothing.
+  const int u = Ground(2, kClassInfantry, 4, 4);
+  F(u, UnitField::Fired) = 1;
+  for (int d = 1; d <= 6; ++d) {
+    int c = 4, r = 4;
+    HexStep(c, r, d);
+    Ground(2, kClassInfantry, c, r, 1);
+  }
+  int16_t unit = static_cast<int16_t>(u);
+  AIUnitAttackOrAdvance(unit);
+  EXPECT_TRUE(At(u, 4, 4));
+  EXPECT_EQ(F(u, UnitField::Moved), 0);
+}
+
+}  // namespace
+}  // namespace game
