@@ -23,6 +23,10 @@ void SetAllied(int a, int b, int value);
 // x's attitude towards y changed by delta, kept within 16 bits.
 void AddNationalMod(int x, int y, int delta);
 void AddPoliticalStatus(int n, int delta);
+// Ends the truce of a pair both ways.
+void ClearTruce(int a, int b);
+// PoliticalAI of a nation, 0 (people decide) outside the table.
+int PoliticalAIOf(int n);
 // A truce from x to y that still holds on this turn (the turn t itself included).
 bool TruceHoldsThrough(int x, int y);
 // Rounds half to even, as the game's arithmetic does.

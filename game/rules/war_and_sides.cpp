@@ -44,10 +44,21 @@ namespace {
 int16_t Clamp16(long v) { return static_cast<int16_t>(std::clamp<long>(v, INT16_MIN, INT16_MAX)); }
 }  // namespace
 
-void AddNationalMod(int x, int y, int delta) { NationalMod(x, y) = Clamp16(static_cast<long>(NationalMod(x, y)) + delta); }
-void AddPoliticalStatus(int n, int delta) { PoliticalStatus(n) = Clamp16(static_cast<long>(PoliticalStatus(n)) + delta); }
+void AddNationalMod(int x, int y, int delta) {
+  if (NationalMod.InBounds(x, y)) NationalMod(x, y) = Clamp16(static_cast<long>(NationalMod(x, y)) + delta);
+}
+void AddPoliticalStatus(int n, int delta) {
+  if (PoliticalStatus.InBounds(n)) PoliticalStatus(n) = Clamp16(static_cast<long>(PoliticalStatus(n)) + delta);
+}
+
+void ClearTruce(int a, int b) {
+  if (TruceTurn.InBounds(a, b) && TruceTurn.InBounds(b, a)) TruceTurn(a, b) = TruceTurn(b, a) = 0;
+}
+
+int PoliticalAIOf(int n) { return PoliticalAI.InBounds(n) ? PoliticalAI(n) : 0; }
 
 bool TruceHoldsThrough(int x, int y) {
+  if (!TruceTurn.InBounds(x, y)) return false;
   const int t = TruceTurn(x, y);
   return t != 0 && TurnNumber <= t;
 }
@@ -86,7 +97,7 @@ void ShowWarMessage(const std::string& text) {
 
 std::string WarMessage(int a, int b) {
   if (TurnNumber == 0) return NationName(a) + " has Occupied " + NationName(b);
-  if (NationProduction(a) > 0) return NationName(a) + " Declares War on " + NationName(b);
+  if (NationProduction.InBounds(a) && NationProduction(a) > 0) return NationName(a) + " Declares War on " + NationName(b);
   return NationName(a) + " revolts against " + NationName(b) + " !";
 }
 
@@ -103,12 +114,12 @@ void DeclareWar(int& a, int& b) {
   if (a < 0 || a > NationCount || !IsNation(b) || a == b) return;
   const int16_t entryNation = CurNation;
   const int R = AllianceSideCount();
-  const int notedTruce = TruceTurn(a, b);
-  TruceTurn(a, b) = TruceTurn(b, a) = 0;
+  const int notedTruce = TruceTurn.InBounds(a, b) ? TruceTurn(a, b) : 0;
+  ClearTruce(a, b);
   SetAtWar(a, b, 1);
 
-  if (a > 0 && PoliticalAI(a) == 0) {
-    if (notedTruce > TurnNumber) NationAggrieved(b) = 1;
+  if (a > 0 && PoliticalAIOf(a) == 0) {
+    if (notedTruce > TurnNumber && NationAggrieved.InBounds(b)) NationAggrieved(b) = 1;
     if (OnAllianceSide(a)) {
       const int side = SideOf(a);
       for (int n = 1; n <= NationCount; ++n) {
@@ -118,7 +129,7 @@ void DeclareWar(int& a, int& b) {
         SetAllied(n, b, 0);
         if (AtWar(b, n) == 0) WriteDiplomacyLog(n, b, kLogDeclaresWar);
         SetAtWar(n, b, 1);
-        TruceTurn(n, b) = TruceTurn(b, n) = 0;
+        ClearTruce(n, b);
       }
     }
   }
@@ -140,7 +151,7 @@ void DeclareWar(int& a, int& b) {
       SetAtWar(a, n, 1);
       if (Allied(a, n)) WriteDiplomacyLog(a, n, kLogBreaksAlliance);
       SetAllied(a, n, 0);
-      TruceTurn(a, n) = TruceTurn(n, a) = 0;
+      ClearTruce(a, n);
     }
     ShowWarMessage(text);
   }
@@ -180,19 +191,19 @@ void LogSideChange(int n) {
   if (!IsNation(n)) return;
   const int s = SideOf(n);
   const int R = AllianceSideCount();
-  platform::files::AppendQuotedLine("\\temp.log", NationName(n) + " joins the " + (SideName.InBounds(s) ? SideName(s) : ""));
+  platform::files::AppendQuotedLine("\\temp.log", (NationName.InBounds(n) ? NationName(n) : std::string()) + " joins the " + (SideName.InBounds(s) ? SideName(s) : ""));
 
   for (int i = 1; i <= NationCount; ++i)
     if (SideOf(i) == s) SetAtWar(n, i, 0);
 
-  if (!SideIsComputer(s) && PrestigeProduction == 1) {
+  if (!SideIsComputer(s) && PrestigeProduction == 1 && Reserves.InBounds(n) && AirBudget.InBounds(n) && NavalBudget.InBounds(n)) {
     Prestige(n) += Reserves(n);
     Prestige(n) += AirBudget(n);
     Prestige(n) += NavalBudget(n);
     Reserves(n) = AirBudget(n) = NavalBudget(n) = 0;
   }
 
-  if (NationTileRow(n) <= 2 * R) {
+  if (NationTileRow.InBounds(n) && NationTileRow(n) <= 2 * R) {
     const int old = NationTileRow(n);
     NationTileRow(n) = static_cast<int16_t>(2 * s);
     for (int u = 1; u <= UnitCount; ++u)
