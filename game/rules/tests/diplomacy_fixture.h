@@ -69,9 +69,8 @@ class DiplomacyTest : public ::testing::Test {
     CurSide = 1;
   }
 
-  static void AppendPeaceTermsReset() {
-    PeaceTerms.Redim(basic::Dim(0, 0), basic::Dim(0, 2));
-  }
+  static void AppendPeaceTermsReset() { PeaceTerms.Redim(basic::Dim(0, 0), basic::Dim(0, 2)); }
+  static void ClearPeaceTermsForTest() { AppendPeaceTermsReset(); }
 
   void SetWar(int a, int b) { AtWar(a, b) = AtWar(b, a) = 1; Allied(a, b) = Allied(b, a) = 0; }
 
