@@ -134,18 +134,6 @@ void Form9::Form_Load() {
   }
   Frame1.SetBackColor(kFrameBack);
   Frame1.SetForeColor(kText);
-  for (auto& o : Option1) {
-    o.SetBackColor(kFrameBack);
-    o.SetForeColor(kText);
-  }
-  for (auto& c : Check1) {
-    c.SetBackColor(kFrameBack);
-    c.SetForeColor(kText);
-  }
-  for (auto& c : Check2) {
-    c.SetBackColor(kFrameBack);
-    c.SetForeColor(kText);
-  }
 }
 
 void Form9::Option1_Click(int Index) {
