@@ -50,6 +50,7 @@ TEST_F(WarAndSides, DeclaringOnAPartnerLeavesTheSide) {
   EXPECT_EQ(Allied(3, 4), 0);
   EXPECT_EQ(Allied(3, 3), 1);
   EXPECT_EQ(AtWar(3, 4), 1);
+  EXPECT_EQ(AtWar(4, 4), 0) << "the victim is not drawn into a war with itself";
   const auto log = TempLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "Westmark joins the Lone3"), log.end());
 }
