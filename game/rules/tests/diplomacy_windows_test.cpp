@@ -6,6 +6,7 @@
 #include "game/rules/peace_window.h"
 #include "game/rules/politics_window.h"
 #include "game/rules/tests/diplomacy_fixture.h"
+#include "game/view/main_window.h"
 #include "game/world/nations.h"
 
 namespace game::testing {
@@ -216,6 +217,22 @@ TEST_F(PoliticsWindowTest, PoliticalReportLayout) {
   EXPECT_NE(second.find("   Ostland [Axis] (War)\r\n   Westmark [Allies] (War)\r\n\r\n"), std::string::npos) << second;
   EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 24);
   f.Unload();
+}
+
+TEST_F(PoliticsWindowTest, TheMapWindowsF11OpensItWhenPoliticsAreOn) {
+  int opened = 0;
+  session_.OnModal<Form15>([&](Form15& f) {
+    ++opened;
+    EXPECT_EQ(f.PrimaryNation, CurNation);
+    session_.Close(f);
+  });
+  for (const int politics : {-1, 0}) {
+    PoliticsOn = static_cast<int16_t>(politics);
+    int key = platform::ui::vbKeyF11;
+    MainWindow().Form_KeyDown(key, 0);
+  }
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(DialogMode, 0);
 }
 
 using PeaceWindowTest = DiplomacyTest;
