@@ -26,7 +26,9 @@ namespace {
 // Turns before the alliance may invite the same nation again.
 constexpr int kInvitationWait = 30;
 
-long long Production(int n) { return NationProduction.InBounds(n) ? NationProduction(n) : 0; }
+long long Production(int n) {
+  return NationProduction.InBounds(n) ? NationProduction(n) : 0;
+}
 
 // Asks the question window with the code and the texts already set; true on yes.
 bool Ask(int code) {
@@ -72,7 +74,8 @@ void LoneNationJoins(int C, int n) {
 
 // 17. The alliance invites a human-led nation of another side (once in 30 turns).
 void InviteHumanNation(int C, int n) {
-  if (!ScenarioBytes.InBounds(n) || ScenarioBytes(n) != 0 || SideOf(n) == 0 || PoliticalAI(n) != 0) return;
+  if (!ScenarioBytes.InBounds(n) || ScenarioBytes(n) != 0 || SideOf(n) == 0 || PoliticalAI(n) != 0)
+    return;
   const int side = SideOf(C);
   if (SideOf(n) == side) return;
   bool ok = true;
@@ -82,8 +85,8 @@ void InviteHumanNation(int C, int n) {
     for (int k = 1; k <= NationCount && ok; ++k)
       if (Production(k) > 0 && ((AtWar(C, k) == 1) != (AtWar(n, k) == 1))) ok = false;
   if (!ok) return;
-  DialogText = "The " + (SideName.InBounds(CurSide) ? SideName(CurSide) : std::string()) + " Alliance \rInvites " +
-               NationName(n) + " to Join them.";
+  DialogText = "The " + (SideName.InBounds(CurSide) ? SideName(CurSide) : std::string()) +
+               " Alliance \rInvites " + NationName(n) + " to Join them.";
   if (Ask(kQuestionAlliance)) JoinSide(n, side);
   ScenarioBytes(n) = kInvitationWait;
 }
@@ -92,7 +95,8 @@ void InviteHumanNation(int C, int n) {
 bool AtWarWithHolderOfHome(int n, int C) {
   for (int r = 1; r <= ObjectiveCount; ++r) {
     const int o = Objectives(r, ObjectiveField::OwnerNation);
-    if (Objectives(r, ObjectiveField::HomeNation) == C && o != C && IsNation(o) && AtWar(n, o) == 1) return true;
+    if (Objectives(r, ObjectiveField::HomeNation) == C && o != C && IsNation(o) && AtWar(n, o) == 1)
+      return true;
   }
   return false;
 }
@@ -103,7 +107,9 @@ bool AtWarWithAnybody(int n) {
   return false;
 }
 
-long long Strength(int k) { return Production(k) + (ResearchPurchases.InBounds(k) ? ResearchPurchases(k) : 0); }
+long long Strength(int k) {
+  return Production(k) + (ResearchPurchases.InBounds(k) ? ResearchPurchases(k) : 0);
+}
 
 }  // namespace
 
@@ -164,7 +170,9 @@ void WarDeclarationStep(WarRecord& record) {
   if (TurnNumber % 10 != 0 && TurnNumber != 1 && dice != 1) return;
   const int T = OnAllianceSide(C) ? 200 : 100;
   for (int16_t n = 1; n <= NationCount; ++n) {
-    if (TruceHoldsThrough(n, C) || AtWar(n, C) || Allied(n, C) || PoliticalAI(n) != 1 || SideOf(n) == 0) continue;
+    if (TruceHoldsThrough(n, C) || AtWar(n, C) || Allied(n, C) || PoliticalAI(n) != 1 ||
+        SideOf(n) == 0)
+      continue;
     const int roll = Roll(T);
     long score = roll + NationalMod(n, C) + 1;
     for (int k = 1; k <= NationCount; ++k)

@@ -31,7 +31,9 @@ int FirstEmptyRow(ui::ListBox& list, int rows) {
 void CedeArea(int k, int loser, int victor) {
   const int to = Allied.InBounds(k, victor) && Allied(k, victor) == 1 ? k : victor;
   for (int r = 1; r <= ObjectiveCount; ++r) {
-    if (Objectives(r, ObjectiveField::OwnerNation) != loser || Objectives(r, ObjectiveField::HomeNation) != k) continue;
+    if (Objectives(r, ObjectiveField::OwnerNation) != loser ||
+        Objectives(r, ObjectiveField::HomeNation) != k)
+      continue;
     Objectives(r, ObjectiveField::OwnerNation) = static_cast<int16_t>(to);
     const int col = Objectives(r, ObjectiveField::Col), row = Objectives(r, ObjectiveField::Row);
     if (OnMap(col, row)) HexOwner(col, row, 0) = static_cast<uint8_t>(to);
@@ -55,7 +57,8 @@ void Form21::InitializeComponent() {
   SetScaleMode(ui::vbPixels);
   SetBorderStyle(ui::vbFixedDialog);
   SetInnerPixelSize(312, 213);
-  Move((ui::ScreenPixelWidth() - 312) / 2 * ui::kTwipsPerPixel, (ui::ScreenPixelHeight() - 213) / 2 * ui::kTwipsPerPixel);
+  Move((ui::ScreenPixelWidth() - 312) / 2 * ui::kTwipsPerPixel,
+       (ui::ScreenPixelHeight() - 213) / 2 * ui::kTwipsPerPixel);
   Label1.SetCaption("Label1");
   Label1.SetBackStyle(ui::vbTransparent);
   Label1.SetForeColor(kText);
@@ -69,7 +72,9 @@ void Form21::InitializeComponent() {
   List2.Move(170, 56, 130, 60);
 }
 
-void Form21::Form_Load() { LoadPicture("\\graphics\\312x213.gif"); }
+void Form21::Form_Load() {
+  LoadPicture("\\graphics\\312x213.gif");
+}
 
 void Form21::LoadList1(int16_t loser) {
   EnsureLoaded();
@@ -79,15 +84,18 @@ void Form21::LoadList1(int16_t loser) {
     if (h == loser) continue;
     bool area = false;
     for (int r = 1; r <= ObjectiveCount && !area; ++r)
-      area = Objectives(r, ObjectiveField::HomeNation) == h && Objectives(r, ObjectiveField::OwnerNation) == loser;
+      area = Objectives(r, ObjectiveField::HomeNation) == h &&
+             Objectives(r, ObjectiveField::OwnerNation) == loser;
     if (area) List1.AddItem(NationName(h));
   }
   for (int i = 0; i < kPickRows; ++i) List2.AddItem("");
   HexChoosingMode = static_cast<int16_t>(List1.ListCount() > 0 ? -1 : 0);
   const int n = List1.ListCount() < kPickRows ? List1.ListCount() : kPickRows;
-  SetCaption((NationName.InBounds(loser) ? NationName(loser) : std::string()) + " controlled areas");
+  SetCaption((NationName.InBounds(loser) ? NationName(loser) : std::string()) +
+             " controlled areas");
   static const char* const kPicks[] = {"", " Pick One", " Pick Two", " Pick Three"};
-  Label1.SetCaption((NationName.InBounds(PeaceNation2) ? NationName(PeaceNation2) : std::string()) + kPicks[n]);
+  Label1.SetCaption((NationName.InBounds(PeaceNation2) ? NationName(PeaceNation2) : std::string()) +
+                    kPicks[n]);
 }
 
 void Form21::List1_Click() {

@@ -28,7 +28,9 @@ int NationWeight(int nation) {
 
 namespace {
 
-std::string Name(int n) { return NationName.InBounds(n) ? NationName(n) : ""; }
+std::string Name(int n) {
+  return NationName.InBounds(n) ? NationName(n) : "";
+}
 
 // The status change of an event and its text.
 struct LogEntry {
@@ -51,31 +53,40 @@ LogEntry Entry(int a, int b, int event) {
       const int w = NationWeight(b);
       return {a, -w, Name(a) + " Breaks Alliance with " + Name(b) + " -" + Str(w)};
     }
-    case kLogNoProduction: return {a, -100, Name(a) + " all production cities occupied. -100"};
-    case kLogSurrendersConditionally: return {a, -5, Name(a) + " surrrenders Condtionally to " + Name(b) + " -5"};
+    case kLogNoProduction:
+      return {a, -100, Name(a) + " all production cities occupied. -100"};
+    case kLogSurrendersConditionally:
+      return {a, -5, Name(a) + " surrrenders Condtionally to " + Name(b) + " -5"};
     case kLogAcceptsConditional: {
       const int w = NationWeight(a);
       return {b, w, Name(b) + " accepts Conditional Surrender from " + Name(a) + " +" + Str(w)};
     }
     // The text shows the status change the event makes.
-    case kLogSurrendersUnconditionally: return {a, -8, Name(a) + " surrrenders Uncondtionally to " + Name(b) + " -8"};
+    case kLogSurrendersUnconditionally:
+      return {a, -8, Name(a) + " surrrenders Uncondtionally to " + Name(b) + " -8"};
     case kLogAcceptsUnconditional: {
       if (AvgProduction < 1) AvgProduction = 1;
-      int v = NationProduction.InBounds(a) ? 2 * static_cast<int>(NationProduction(a) / AvgProduction) : 0;
+      int v = NationProduction.InBounds(a)
+                  ? 2 * static_cast<int>(NationProduction(a) / AvgProduction)
+                  : 0;
       if (v < 1) v = 2;
       return {b, 0, Name(b) + " accepts Unconditional Surrender from " + Name(a) + " -" + Str(v)};
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
 }  // namespace
 
-std::string DiplomacyLogText(int a, int b, int event) { return Entry(a, b, event).text; }
+std::string DiplomacyLogText(int a, int b, int event) {
+  return Entry(a, b, event).text;
+}
 
 void WriteDiplomacyLog(int a, int b, int event) {
   const LogEntry e = Entry(a, b, event);
-  if (e.nation != 0 && PoliticalStatus.InBounds(e.nation)) diplomacy::AddPoliticalStatus(e.nation, e.change);
+  if (e.nation != 0 && PoliticalStatus.InBounds(e.nation))
+    diplomacy::AddPoliticalStatus(e.nation, e.change);
   NewsKind = 0;
   if (DialogMode != kDialogSilentSurrender) NewsFlash(e.text);
   const std::string record = "Turn " + Str(static_cast<int>(TurnNumber)) + ": " + e.text;

@@ -30,9 +30,13 @@ namespace {
 
 std::vector<int> StepTrace;
 
-void Step(int n) { StepTrace.push_back(n); }
+void Step(int n) {
+  StepTrace.push_back(n);
+}
 
-int Production(int n) { return NationProduction.InBounds(n) ? NationProduction(n) : 0; }
+int Production(int n) {
+  return NationProduction.InBounds(n) ? NationProduction(n) : 0;
+}
 
 // 3. Nations standing alone may turn on a human alliance that is stronger than its
 // enemies.
@@ -68,7 +72,9 @@ void ReseedAndDateEvent() {
   }
 }
 
-int Landmass(int col, int row) { return OnMap(col, row) ? HexLandmass(col, row) : -1; }
+int Landmass(int col, int row) {
+  return OnMap(col, row) ? HexLandmass(col, row) : -1;
+}
 
 // 5. Foreign troops of a nation neither allied nor at war with C on a land mass whose
 // objectives are all C's.
@@ -86,7 +92,8 @@ void ForeignTroops(int C) {
     for (int16_t u = 1; u <= UnitCount; ++u) {
       int v = UnitData(u, UnitField::Nation);
       if (!IsNation(v) || Allied(v, C) || AtWar(v, C)) continue;
-      if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::TargetType) >= kTargetAir) continue;
+      if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::TargetType) >= kTargetAir)
+        continue;
       if (UnitData(u, UnitField::MapPresence) < kOnMap) continue;
       if (Landmass(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) != L) continue;
       if (!SideIsComputer(SideOf(v))) {
@@ -191,7 +198,8 @@ void Reciprocity(int C) {
     if (NationalMod(n, C) > 0 && NationalMod(C, n) < 10) AddNationalMod(C, n, 1);
     if (Allied(C, n) && PoliticalStatus(n) < 0)
       for (int k = 1; k <= NationCount; ++k)
-        if (NationalMod(C, k) > -5 && AtWar(n, k) && !Allied(C, k) && !AtWar(C, k)) AddNationalMod(C, k, -1);
+        if (NationalMod(C, k) > -5 && AtWar(n, k) && !Allied(C, k) && !AtWar(C, k))
+          AddNationalMod(C, k, -1);
   }
 }
 
@@ -266,7 +274,9 @@ void RunPhase() {
 
 }  // namespace
 
-const std::vector<int>& DiplomacyStepTrace() { return StepTrace; }
+const std::vector<int>& DiplomacyStepTrace() {
+  return StepTrace;
+}
 
 void DiplomacyPhase() {
   StepTrace.clear();

@@ -38,7 +38,8 @@ HomelandCount CountHomeland(int k, int L) {
     const int col = Objectives(r, ObjectiveField::Col), row = Objectives(r, ObjectiveField::Row);
     if (!OnMap(col, row)) continue;
     int guard = 0;
-    for (int u = HexGroundUnit(col, row); u > 0 && u <= UnitCount && guard <= UnitCount; u = UnitData(u, UnitField::NextInStack), ++guard) {
+    for (int u = HexGroundUnit(col, row); u > 0 && u <= UnitCount && guard <= UnitCount;
+         u = UnitData(u, UnitField::NextInStack), ++guard) {
       const int v = UnitData(u, UnitField::Nation);
       if (!IsNation(v)) continue;
       if (IsAtWar(v, C)) ++c.enemies;
@@ -63,10 +64,13 @@ void DeclareFreeState() {
   for (int16_t k = 1; k <= NationCount; ++k) {
     if (k == C || AtWar(C, k) || PoliticalAI(k) == 0) continue;
     const HomelandCount c = CountHomeland(k, C);
-    if (c.total <= 0 || !(c.total / 2.0 < c.held) || c.enemies <= c.friends || !(c.enemies > c.total / 4.0)) continue;
+    if (c.total <= 0 || !(c.total / 2.0 < c.held) || c.enemies <= c.friends ||
+        !(c.enemies > c.total / 4.0))
+      continue;
     if (platform::basic::Roll(10) != 1 || PoliticalAI(C) == 0) continue;
     // Only a person can close the box; a game the computer plays alone goes on.
-    if (AnyPersonPlays()) ShowMessageBox(NationName(C) + " Declares " + NationName(k) + " Free State");
+    if (AnyPersonPlays())
+      ShowMessageBox(NationName(C) + " Declares " + NationName(k) + " Free State");
     int16_t freed = k, liberator = C;
     CreateFreeState(freed, liberator);
     CurNation = C;
@@ -77,7 +81,9 @@ void CreateFreeState(int16_t& k, int16_t& L) {
   if (!IsNation(k) || !IsNation(L) || k == L) return;
   const int R = AllianceSideCount();
   for (int r = 1; r <= ObjectiveCount; ++r) {
-    if (Objectives(r, ObjectiveField::HomeNation) != k || Objectives(r, ObjectiveField::OwnerNation) != L) continue;
+    if (Objectives(r, ObjectiveField::HomeNation) != k ||
+        Objectives(r, ObjectiveField::OwnerNation) != L)
+      continue;
     Objectives(r, ObjectiveField::OwnerNation) = k;
     const int col = Objectives(r, ObjectiveField::Col), row = Objectives(r, ObjectiveField::Row);
     if (OnMap(col, row)) {
@@ -93,7 +99,8 @@ void CreateFreeState(int16_t& k, int16_t& L) {
     const int o = HexOwner(col, row, 0);
     if (o == k || !IsNation(o) || Allied(o, k) != 1) continue;
     UnitData(u, UnitField::Nation) = static_cast<int16_t>(o);
-    if (UnitStrengthTile.InBounds(0, u)) UnitStrengthTile(0, u) = static_cast<uint8_t>(NationTileRow(o));
+    if (UnitStrengthTile.InBounds(0, u))
+      UnitStrengthTile(0, u) = static_cast<uint8_t>(NationTileRow(o));
   }
   if (AtWar(k, L)) {
     SetAtWar(k, L, 0);

@@ -24,8 +24,11 @@ const uint32_t kFrameBack = ui::RGB(36, 40, 34);
 const char kCR = '\r';
 
 const char* const kKinds[] = {"Informal", "Conditional", "Un-Conditional", "Total War"};
-const char* const kConditional[] = {"Disband 25% of forces", "May Not  Declare War on Victor for 6 Months", "Pay Reparations",
-                                    "Forces on Loan", "Pro-Victor Govt", "No Trade with Enemies of Victor", "Cede Territory"};
+const char* const kConditional[] = {
+    "Disband 25% of forces", "May Not  Declare War on Victor for 6 Months",
+    "Pay Reparations",       "Forces on Loan",
+    "Pro-Victor Govt",       "No Trade with Enemies of Victor",
+    "Cede Territory"};
 const char* const kUnconditional[] = {"Disband 50% of Forces",
                                       "Forces on Loan",
                                       "Loser May Not Declare War on Victor for 12 Months",
@@ -41,9 +44,12 @@ const char* const kUnconditional[] = {"Disband 50% of Forces",
 struct Box {
   int left, top, width, height;
 };
-constexpr Box kFrame2[] = {{200, 84, 250, 130}, {460, 84, 250, 196}, {20, 292, 340, 222}, {370, 292, 340, 140}};
+constexpr Box kFrame2[] = {
+    {200, 84, 250, 130}, {460, 84, 250, 196}, {20, 292, 340, 222}, {370, 292, 340, 140}};
 
-std::string NationNameOf(int n) { return NationName.InBounds(n) ? NationName(n) : std::string(); }
+std::string NationNameOf(int n) {
+  return NationName.InBounds(n) ? NationName(n) : std::string();
+}
 
 }  // namespace
 
@@ -63,7 +69,8 @@ void Form9::InitializeComponent() {
   SetScaleMode(ui::vbPixels);
   SetBorderStyle(ui::vbFixedDialog);
   SetInnerPixelSize(720, 520);
-  Move((ui::ScreenPixelWidth() - 720) / 2 * ui::kTwipsPerPixel, (ui::ScreenPixelHeight() - 520) / 2 * ui::kTwipsPerPixel);
+  Move((ui::ScreenPixelWidth() - 720) / 2 * ui::kTwipsPerPixel,
+       (ui::ScreenPixelHeight() - 520) / 2 * ui::kTwipsPerPixel);
   auto text = [](ui::Label& l, const char* caption, int left, int top, int width, int height) {
     l.SetBackStyle(ui::vbTransparent);
     l.SetForeColor(kText);
@@ -110,11 +117,15 @@ void Form9::Form_Load() {
   if (sideV == R + V)
     Label1.SetCaption(NationNameOf(L) + " Sues " + NationNameOf(V) + " for Peace !");
   else
-    Label1.SetCaption(NationNameOf(L) + " Sues the " + (SideName.InBounds(sideV) ? SideName(sideV) : std::string()) + " for Peace !");
-  Label3.SetCaption(NationNameOf(L) + " will become Fanatic !" + kCR + "Production rate may increase. " + kCR +
-                    "Troops may become Tougher." + kCR + "Partisan activity may increase !" + kCR + NationNameOf(L) +
+    Label1.SetCaption(NationNameOf(L) + " Sues the " +
+                      (SideName.InBounds(sideV) ? SideName(sideV) : std::string()) +
+                      " for Peace !");
+  Label3.SetCaption(NationNameOf(L) + " will become Fanatic !" + kCR +
+                    "Production rate may increase. " + kCR + "Troops may become Tougher." + kCR +
+                    "Partisan activity may increase !" + kCR + NationNameOf(L) +
                     " will probably not sue for Peace again.");
-  Label4.SetCaption(std::string("Nations cease hostilities.") + kCR + " Territory control remains as it is now." + kCR +
+  Label4.SetCaption(std::string("Nations cease hostilities.") + kCR +
+                    " Territory control remains as it is now." + kCR +
                     "Nations may go back to war at any time.");
   Label7.SetVisible(false);
   Check1(3).SetCaption("blank");
@@ -153,8 +164,8 @@ void Form9::LimitTicks(ui::ControlArray<ui::CheckBox>& boxes, int last, int limi
   if (count == limit) {
     for (int i = 0; i <= last; ++i)
       if (boxes(i).Value() != ui::vbChecked) boxes(i).SetEnabled(false);
-    Label8.SetCaption("You have " + std::to_string(limit) + " selected." + kCR + "De-select one to choose another, " + kCR +
-                      "or Close form to continue.");
+    Label8.SetCaption("You have " + std::to_string(limit) + " selected." + kCR +
+                      "De-select one to choose another, " + kCR + "or Close form to continue.");
   } else {
     for (int i = 0; i <= last; ++i) boxes(i).SetEnabled(true);
     Label8.SetCaption(limit - count == 1 ? std::string("1 more selection.")
@@ -163,19 +174,25 @@ void Form9::LimitTicks(ui::ControlArray<ui::CheckBox>& boxes, int last, int limi
   Label8.SetVisible(true);
 }
 
-void Form9::Check1_Click(int) { LimitTicks(Check1, 6, 2); }
-void Form9::Check2_Click(int) { LimitTicks(Check2, 7, 3); }
+void Form9::Check1_Click(int) {
+  LimitTicks(Check1, 6, 2);
+}
+void Form9::Check2_Click(int) {
+  LimitTicks(Check2, 7, 3);
+}
 
 bool Form9::Accepted() {
   switch (kind_) {
-    case 0: return true;
+    case 0:
+      return true;
     case 1:
       Label7.SetCaption("Accepted");
       Label7.SetVisible(true);
       return true;
     case 2: {
       const int L = PeaceNation1;
-      const double x = platform::basic::Roll(100) + (PoliticalStatus.InBounds(L) ? PoliticalStatus(L) : 0);
+      const double x =
+          platform::basic::Roll(100) + (PoliticalStatus.InBounds(L) ? PoliticalStatus(L) : 0);
       if (x > -20) {
         Label7.SetCaption("Accepted");
         Label7.SetVisible(true);
@@ -187,7 +204,8 @@ bool Form9::Accepted() {
       Pause(1000);
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -20,8 +20,8 @@ class Form9 : public platform::ui::Form {
   platform::ui::ControlArray<platform::ui::CheckBox> Check1{this, 0, 6, &Frame2(1)};
   platform::ui::ControlArray<platform::ui::CheckBox> Check2{this, 0, 9, &Frame2(2)};
   platform::ui::Label Label3{this, &Frame2(3)};  // total war
-  platform::ui::Label Label8{this};  // selection messages
-  platform::ui::Label Label7{this};  // the verdict
+  platform::ui::Label Label8{this};              // selection messages
+  platform::ui::Label Label7{this};              // the verdict
 
   void Form_Load() override;
   void Form_Unload() override;

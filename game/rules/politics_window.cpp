@@ -42,9 +42,15 @@ const char* const kActions[] = {" Clear ",
 constexpr int kAxis = 1;
 constexpr int kAllies = 2;
 
-std::string NationNameOf(int n) { return NationName.InBounds(n) ? NationName(n) : std::string(); }
-std::string SideNameOf(int side) { return SideName.InBounds(side) ? SideName(side) : std::string(); }
-int SideOf(int n) { return NationSide.InBounds(n) ? NationSide(n) : 0; }
+std::string NationNameOf(int n) {
+  return NationName.InBounds(n) ? NationName(n) : std::string();
+}
+std::string SideNameOf(int side) {
+  return SideName.InBounds(side) ? SideName(side) : std::string();
+}
+int SideOf(int n) {
+  return NationSide.InBounds(n) ? NationSide(n) : 0;
+}
 
 // A nation moves to the Axis or the Allies by hand.
 void JoinMainSide(int P, int side) {
@@ -72,7 +78,8 @@ std::string PoliticalReport() {
       for (int j = 1; j <= NationCount; ++j)
         if (AtWar(i, j) != 0) {
           const int sj = SideOf(j);
-          line("   " + NationNameOf(j) + (sj != R + j ? " [" + SideNameOf(sj) + "] (War)" : std::string(" (War)")));
+          line("   " + NationNameOf(j) +
+               (sj != R + j ? " [" + SideNameOf(sj) + "] (War)" : std::string(" (War)")));
         }
     }
     any = false;
@@ -83,11 +90,13 @@ std::string PoliticalReport() {
         if (j != i && SideOf(j) == side) line("   " + NationNameOf(j) + " (Military Alliance) ");
     }
     any = false;
-    for (int j = 1; j <= NationCount && !any; ++j) any = j != i && Allied(i, j) && SideOf(j) != side;
+    for (int j = 1; j <= NationCount && !any; ++j)
+      any = j != i && Allied(i, j) && SideOf(j) != side;
     if (any) {
       line("");
       for (int j = 1; j <= NationCount; ++j)
-        if (j != i && Allied(i, j) && SideOf(j) != side) line("   " + NationNameOf(j) + " (Trade Alliance) ");
+        if (j != i && Allied(i, j) && SideOf(j) != side)
+          line("   " + NationNameOf(j) + " (Trade Alliance) ");
     }
   }
   return out;
@@ -107,15 +116,19 @@ Form15& PoliticsWindow() {
   return window;
 }
 
-void ShowPoliticsWindow() { PoliticsWindow().Show(ui::vbModal); }
+void ShowPoliticsWindow() {
+  PoliticsWindow().Show(ui::vbModal);
+}
 
 void Form15::InitializeComponent() {
   SetCaption("Politics and Diplomacy");
   SetScaleMode(ui::vbPixels);
   SetBorderStyle(ui::vbFixedDialog);
   SetInnerPixelSize(720, 520);
-  Move((ui::ScreenPixelWidth() - 720) / 2 * ui::kTwipsPerPixel, (ui::ScreenPixelHeight() - 520) / 2 * ui::kTwipsPerPixel);
-  auto text = [](ui::Label& l, const char* caption, int left, int top, int width, int height, uint32_t colour) {
+  Move((ui::ScreenPixelWidth() - 720) / 2 * ui::kTwipsPerPixel,
+       (ui::ScreenPixelHeight() - 520) / 2 * ui::kTwipsPerPixel);
+  auto text = [](ui::Label& l, const char* caption, int left, int top, int width, int height,
+                 uint32_t colour) {
     l.SetBackStyle(ui::vbTransparent);
     l.SetForeColor(colour);
     l.SetCaption(caption);
@@ -197,10 +210,16 @@ void Form15::Form_Load() {
   PrimaryNation = CurNation;
 }
 
-void Form15::Form_Unload() { DialogMode = 0; }
+void Form15::Form_Unload() {
+  DialogMode = 0;
+}
 
-void Form15::Form_MouseMove(int, int, float, float) { Label12.SetFontBold(false); }
-void Form15::Label12_MouseMove(int, int, float, float) { Label12.SetFontBold(true); }
+void Form15::Form_MouseMove(int, int, float, float) {
+  Label12.SetFontBold(false);
+}
+void Form15::Label12_MouseMove(int, int, float, float) {
+  Label12.SetFontBold(true);
+}
 
 void Form15::List1_Click() {
   const int i = List1.ListIndex();
@@ -209,7 +228,9 @@ void Form15::List1_Click() {
   Label6.SetCaption(NationNameOf(PrimaryNation));
   Label7.SetCaption("");
   Label8.SetCaption("");
-  Label10.SetCaption("PS: " + std::to_string(PoliticalStatus.InBounds(PrimaryNation) ? PoliticalStatus(PrimaryNation) : 0));
+  Label10.SetCaption("PS: " + std::to_string(PoliticalStatus.InBounds(PrimaryNation)
+                                                 ? PoliticalStatus(PrimaryNation)
+                                                 : 0));
   ArrangeActionLabels();
   ListWarPrimary();
   ListAlliesPrimary();
@@ -264,7 +285,9 @@ void Form15::Label5_Click(int Index) {
       Label7.SetCaption("");
       Label8.SetCaption("");
       break;
-    case 6: DoDiplomaticAction(); break;
+    case 6:
+      DoDiplomaticAction();
+      break;
     case 7:
       ChosenAction = 7;
       Label8.SetCaption(kActions[Index]);
@@ -322,7 +345,9 @@ void Form15::DoDiplomaticAction() {
       NationToSide(P);
       Label9.SetCaption(NationNameOf(P) + " goes to peace with all enemies.");
       break;
-    case 7: ResetNationAlliances(); break;
+    case 7:
+      ResetNationAlliances();
+      break;
     case 8:
       if (!one) break;
       JoinMainSide(P, kAllies);
@@ -333,7 +358,8 @@ void Form15::DoDiplomaticAction() {
       JoinMainSide(P, kAxis);
       Label9.SetCaption(NationNameOf(P) + " joins the Axis !");
       break;
-    default: break;
+    default:
+      break;
   }
   ListAlliesPrimary();
   ListWarPrimary();
@@ -379,7 +405,8 @@ void Form15::Label14_Click() {
     for (int n = 1; n <= NationCount && k == 0; ++n)
       if (NationName(n) == text) k = static_cast<int16_t>(n);
     if (k != 0) {
-      ui::MsgBox(NationNameOf(PrimaryNation) + " Declares Free State " + NationNameOf(k), ui::vbOKOnly);
+      ui::MsgBox(NationNameOf(PrimaryNation) + " Declares Free State " + NationNameOf(k),
+                 ui::vbOKOnly);
       int16_t liberator = PrimaryNation;
       CreateFreeState(k, liberator);
       FillNationLists();
@@ -391,7 +418,8 @@ void Form15::Label14_Click() {
 void Form15::Label12_Click() {
   platform::files::Kill(kReportPath);
   platform::files::WriteWholeFile(kReportPath, PoliticalReport());
-  ui::MsgBox(std::string("Report Saved as ") + platform::files::Resolve(kReportPath).string(), ui::vbOKOnly);
+  ui::MsgBox(std::string("Report Saved as ") + platform::files::Resolve(kReportPath).string(),
+             ui::vbOKOnly);
 }
 
 }  // namespace game

@@ -14,8 +14,8 @@ class Form15 : public platform::ui::Form {
  public:
   Form15();
 
-  platform::ui::Label Label1{this};  // "Primary"
-  platform::ui::Label Label2{this};  // "Secondary"
+  platform::ui::Label Label1{this};   // "Primary"
+  platform::ui::Label Label2{this};   // "Secondary"
   platform::ui::ListBox List1{this};  // nations in play: the primary nation
   platform::ui::ListBox List2{this};  // nations in play: the secondary nation
   platform::ui::ControlArray<platform::ui::Label> Label3{this, 0, 1};  // "Allies"
@@ -29,8 +29,8 @@ class Form15 : public platform::ui::Form {
   platform::ui::Label Label8{this};   // the action of the sentence
   platform::ui::Label Label7{this};   // the secondary nation of the sentence
   platform::ui::ControlArray<platform::ui::Label> Label5{this, 0, 9};  // action entries
-  platform::ui::Label Label9{this};   // result of the last action
-  platform::ui::Label Label10{this};  // political status
+  platform::ui::Label Label9{this};                                    // result of the last action
+  platform::ui::Label Label10{this};                                   // political status
   platform::ui::Label Label13{this};  // attitude of primary towards secondary
   platform::ui::Label Label11{this};  // running truce
   platform::ui::Label Label14{this};  // "Declare Free State"

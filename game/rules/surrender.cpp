@@ -35,12 +35,17 @@ platform::basic::Array<int16_t> PeaceTerms(platform::basic::Dim(0, 0), platform:
 
 namespace {
 
-long long Production(int n) { return NationProduction.InBounds(n) ? NationProduction(n) : 0; }
+long long Production(int n) {
+  return NationProduction.InBounds(n) ? NationProduction(n) : 0;
+}
 
-int16_t& Term(int row, PeaceTermField f) { return PeaceTerms(row, static_cast<int>(f)); }
+int16_t& Term(int row, PeaceTermField f) {
+  return PeaceTerms(row, static_cast<int>(f));
+}
 
 void ClearPeaceTerms() {
-  if (!PeaceTerms.IsAllocated()) PeaceTerms.Redim(platform::basic::Dim(0, 0), platform::basic::Dim(0, 2));
+  if (!PeaceTerms.IsAllocated())
+    PeaceTerms.Redim(platform::basic::Dim(0, 0), platform::basic::Dim(0, 2));
   Term(0, PeaceTermField::Loser) = 0;
 }
 
@@ -64,7 +69,8 @@ void ConditionalSurrender(int L, int V) {
     NewsFlash(NationName(L) + " Surrenders to " + NationName(V));
   }
   bool owed = PendingReparationsTerm();
-  for (int i = 1; i <= NationCount && !owed; ++i) owed = ReparationsTable(i, V, 1) == kReparationTurns;
+  for (int i = 1; i <= NationCount && !owed; ++i)
+    owed = ReparationsTable(i, V, 1) == kReparationTurns;
   if (!owed) SetReparations(L, V, kReparationsQuarter);
   SetAtWar(L, V, 0);
   WriteDiplomacyLog(L, V, kLogSurrendersConditionally);
@@ -75,7 +81,8 @@ void ConditionalSurrender(int L, int V) {
 // The first unit of the hex's surface stack at war with nation C, 0 none.
 int FirstEnemyOnHex(int col, int row, int C) {
   int guard = 0;
-  for (int u = HexGroundUnit(col, row); u > 0 && u <= UnitCount && guard <= UnitCount; u = UnitData(u, UnitField::NextInStack), ++guard)
+  for (int u = HexGroundUnit(col, row); u > 0 && u <= UnitCount && guard <= UnitCount;
+       u = UnitData(u, UnitField::NextInStack), ++guard)
     if (IsAtWar(UnitData(u, UnitField::Nation), C)) return u;
   return 0;
 }
@@ -104,11 +111,17 @@ void ApplyTerm(int loser, int victor, int code) {
       DialogMode = 1;
       DisbandUnits();
       break;
-    case kTermTruceSixMonths: TruceTurn(loser, victor) = static_cast<int16_t>(TurnNumber + 60); break;
-    case kTermReparationsQuarter: SetReparations(loser, victor, kReparationsQuarter); break;
+    case kTermTruceSixMonths:
+      TruceTurn(loser, victor) = static_cast<int16_t>(TurnNumber + 60);
+      break;
+    case kTermReparationsQuarter:
+      SetReparations(loser, victor, kReparationsQuarter);
+      break;
     case kTermProVictorConditional:
     case kTermGarrisonRights:
-    case kTermProVictorUnconditional: SetAllied(loser, victor, 1); break;
+    case kTermProVictorUnconditional:
+      SetAllied(loser, victor, 1);
+      break;
     case kTermCedeConditional:
       DialogMode = 1;
       ShowCedeTerritory();
@@ -117,19 +130,26 @@ void ApplyTerm(int loser, int victor, int code) {
       DialogMode = 2;
       DisbandUnits();
       break;
-    case kTermTruceTwelveMonths: TruceTurn(loser, victor) = static_cast<int16_t>(TurnNumber + 120); break;
-    case kTermReparationsHalf: SetReparations(loser, victor, kReparationsHalf); break;
+    case kTermTruceTwelveMonths:
+      TruceTurn(loser, victor) = static_cast<int16_t>(TurnNumber + 120);
+      break;
+    case kTermReparationsHalf:
+      SetReparations(loser, victor, kReparationsHalf);
+      break;
     case kTermCedeUnconditional:
       DialogMode = 2;
       ShowCedeTerritory();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 }  // namespace
 
-int PeaceTermCount() { return PeaceTerms.IsAllocated() ? Term(0, PeaceTermField::Loser) : 0; }
+int PeaceTermCount() {
+  return PeaceTerms.IsAllocated() ? Term(0, PeaceTermField::Loser) : 0;
+}
 
 void AppendPeaceTerm(int loser, int victor, int code) {
   const int row = PeaceTermCount() + 1;
@@ -205,7 +225,8 @@ void NationSurrenders(int s) {
     SurrenderTerms();
     if (AtWar(L, k)) return;
   }
-  NewsFlash(NationName(L) + " surrenders to the " + (SideName.InBounds(s) ? SideName(s) : std::string()));
+  NewsFlash(NationName(L) + " surrenders to the " +
+            (SideName.InBounds(s) ? SideName(s) : std::string()));
   DialogMode = kDialogSilentSurrender;
   for (int k = 1; k <= NationCount; ++k) {
     if (AtWar(L, k) == 0 || SideOf(k) != s) continue;
@@ -272,14 +293,16 @@ void PayReparations() {
       const int kind = ReparationsTable(i, j, 0);
       if (kind <= 0) continue;
       // Funds are 32-bit: a share of a large production is paid whole.
-      long long amount = kind == kReparationsQuarter ? Production(i) / 4 : kind == kReparationsHalf ? Production(i) / 2 : 0;
+      long long amount = kind == kReparationsQuarter ? Production(i) / 4
+                         : kind == kReparationsHalf  ? Production(i) / 2
+                                                     : 0;
       if (AtWar(i, j) == 1) amount = 0;
       if (Prestige(i) < amount) amount = Prestige(i);
       // A payer in debt pays nothing (it would otherwise pass its debt on).
       if (amount > 0) {
         NewsKind = 0;
-        NewsFlash(NationName(i) + " pays " + NationName(j) + " " + Str(static_cast<long long>(amount)) +
-                  " Production Points in Reparations.");
+        NewsFlash(NationName(i) + " pays " + NationName(j) + " " +
+                  Str(static_cast<long long>(amount)) + " Production Points in Reparations.");
         Prestige(i) = static_cast<int32_t>(Prestige(i) - amount);
         Prestige(j) = static_cast<int32_t>(Prestige(j) + amount);
       }

@@ -28,34 +28,52 @@ namespace game {
 
 namespace diplomacy {
 
-bool IsNation(int n) { return n >= 1 && n <= NationCount && NationSide.InBounds(n); }
-int SideOf(int n) { return NationSide.InBounds(n) ? NationSide(n) : 0; }
-int OwnSide(int n) { return AllianceSideCount() + n; }
+bool IsNation(int n) {
+  return n >= 1 && n <= NationCount && NationSide.InBounds(n);
+}
+int SideOf(int n) {
+  return NationSide.InBounds(n) ? NationSide(n) : 0;
+}
+int OwnSide(int n) {
+  return AllianceSideCount() + n;
+}
 bool OnAllianceSide(int n) {
   const int s = SideOf(n);
   return s >= 1 && s <= AllianceSideCount();
 }
-bool StandsAlone(int n) { return IsNation(n) && SideOf(n) == OwnSide(n); }
+bool StandsAlone(int n) {
+  return IsNation(n) && SideOf(n) == OwnSide(n);
+}
 
-void SetAtWar(int a, int b, int value) { AtWar(a, b) = AtWar(b, a) = static_cast<uint8_t>(value); }
-void SetAllied(int a, int b, int value) { Allied(a, b) = Allied(b, a) = static_cast<uint8_t>(value); }
+void SetAtWar(int a, int b, int value) {
+  AtWar(a, b) = AtWar(b, a) = static_cast<uint8_t>(value);
+}
+void SetAllied(int a, int b, int value) {
+  Allied(a, b) = Allied(b, a) = static_cast<uint8_t>(value);
+}
 
 namespace {
-int16_t Clamp16(long v) { return static_cast<int16_t>(std::clamp<long>(v, INT16_MIN, INT16_MAX)); }
+int16_t Clamp16(long v) {
+  return static_cast<int16_t>(std::clamp<long>(v, INT16_MIN, INT16_MAX));
+}
 }  // namespace
 
 void AddNationalMod(int x, int y, int delta) {
-  if (NationalMod.InBounds(x, y)) NationalMod(x, y) = Clamp16(static_cast<long>(NationalMod(x, y)) + delta);
+  if (NationalMod.InBounds(x, y))
+    NationalMod(x, y) = Clamp16(static_cast<long>(NationalMod(x, y)) + delta);
 }
 void AddPoliticalStatus(int n, int delta) {
-  if (PoliticalStatus.InBounds(n)) PoliticalStatus(n) = Clamp16(static_cast<long>(PoliticalStatus(n)) + delta);
+  if (PoliticalStatus.InBounds(n))
+    PoliticalStatus(n) = Clamp16(static_cast<long>(PoliticalStatus(n)) + delta);
 }
 
 void ClearTruce(int a, int b) {
   if (TruceTurn.InBounds(a, b) && TruceTurn.InBounds(b, a)) TruceTurn(a, b) = TruceTurn(b, a) = 0;
 }
 
-int PoliticalAIOf(int n) { return PoliticalAI.InBounds(n) ? PoliticalAI(n) : 0; }
+int PoliticalAIOf(int n) {
+  return PoliticalAI.InBounds(n) ? PoliticalAI(n) : 0;
+}
 
 bool TruceHoldsThrough(int x, int y) {
   if (!TruceTurn.InBounds(x, y)) return false;
@@ -63,7 +81,9 @@ bool TruceHoldsThrough(int x, int y) {
   return t != 0 && TurnNumber <= t;
 }
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundHalfEven(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 
 bool AnyPersonPlays() {
   for (int s = 1; s <= SideCount; ++s)
@@ -75,7 +95,9 @@ bool AnyPersonPlays() {
 
 using namespace diplomacy;
 
-int AllianceSideCount() { return SideCount - NationCount; }
+int AllianceSideCount() {
+  return SideCount - NationCount;
+}
 
 namespace {
 
@@ -97,7 +119,8 @@ void ShowWarMessage(const std::string& text) {
 
 std::string WarMessage(int a, int b) {
   if (TurnNumber == 0) return NationName(a) + " has Occupied " + NationName(b);
-  if (NationProduction.InBounds(a) && NationProduction(a) > 0) return NationName(a) + " Declares War on " + NationName(b);
+  if (NationProduction.InBounds(a) && NationProduction(a) > 0)
+    return NationName(a) + " Declares War on " + NationName(b);
   return NationName(a) + " revolts against " + NationName(b) + " !";
 }
 
@@ -158,12 +181,14 @@ void DeclareWar(int& a, int& b) {
 
   if (a > 0) {
     for (int n = 1; n <= NationCount; ++n)
-      if (n != a && AtWar(n, b) == 1 && SideOf(n) != SideOf(a)) AddNationalMod(n, a, -platform::basic::Roll(6));
+      if (n != a && AtWar(n, b) == 1 && SideOf(n) != SideOf(a))
+        AddNationalMod(n, a, -platform::basic::Roll(6));
     RebuildZOCFor(a);
     RebuildZOCFor(b);
     if (OnAllianceSide(a) && SideOf(b) > R)
       for (int n = 1; n <= NationCount; ++n)
-        if (OnAllianceSide(n) && SideOf(n) != SideOf(a) && AtWar(b, n) == 0) AddNationalMod(b, n, 1);
+        if (OnAllianceSide(n) && SideOf(n) != SideOf(a) && AtWar(b, n) == 0)
+          AddNationalMod(b, n, 1);
   }
   UnitInfoOn = 0;
   CurNation = entryNation;
@@ -176,13 +201,16 @@ void MoveNationHoldings(int n, int s) {
   for (int u = 1; u <= UnitCount; ++u)
     if (UnitData(u, UnitField::Nation) == n) UnitData(u, UnitField::Side) = static_cast<int16_t>(s);
   for (int r = 1; r <= AirfieldCount && AirfieldTable.InBounds(r, 0); ++r) {
-    const int col = AirfieldTable(r, AirfieldField::Col), row = AirfieldTable(r, AirfieldField::Row);
-    if (OnMap(col, row) && HexOwner(col, row, 0) == n) AirfieldTable(r, AirfieldField::Side) = static_cast<int16_t>(s);
+    const int col = AirfieldTable(r, AirfieldField::Col),
+              row = AirfieldTable(r, AirfieldField::Row);
+    if (OnMap(col, row) && HexOwner(col, row, 0) == n)
+      AirfieldTable(r, AirfieldField::Side) = static_cast<int16_t>(s);
   }
   BuildOwnAirfieldList();
   BuildAlliedCarrierList();
   for (int r = 1; r <= ObjectiveCount; ++r)
-    if (Objectives(r, ObjectiveField::OwnerNation) == n) Objectives(r, ObjectiveField::OwnerSide) = static_cast<int16_t>(s);
+    if (Objectives(r, ObjectiveField::OwnerNation) == n)
+      Objectives(r, ObjectiveField::OwnerSide) = static_cast<int16_t>(s);
 }
 
 }  // namespace
@@ -191,12 +219,15 @@ void LogSideChange(int n) {
   if (!IsNation(n)) return;
   const int s = SideOf(n);
   const int R = AllianceSideCount();
-  platform::files::AppendQuotedLine("\\temp.log", (NationName.InBounds(n) ? NationName(n) : std::string()) + " joins the " + (SideName.InBounds(s) ? SideName(s) : ""));
+  platform::files::AppendQuotedLine(
+      "\\temp.log", (NationName.InBounds(n) ? NationName(n) : std::string()) + " joins the " +
+                        (SideName.InBounds(s) ? SideName(s) : ""));
 
   for (int i = 1; i <= NationCount; ++i)
     if (SideOf(i) == s) SetAtWar(n, i, 0);
 
-  if (!SideIsComputer(s) && PrestigeProduction == 1 && Reserves.InBounds(n) && AirBudget.InBounds(n) && NavalBudget.InBounds(n)) {
+  if (!SideIsComputer(s) && PrestigeProduction == 1 && Reserves.InBounds(n) &&
+      AirBudget.InBounds(n) && NavalBudget.InBounds(n)) {
     Prestige(n) += Reserves(n);
     Prestige(n) += AirBudget(n);
     Prestige(n) += NavalBudget(n);
@@ -207,7 +238,8 @@ void LogSideChange(int n) {
     const int old = NationTileRow(n);
     NationTileRow(n) = static_cast<int16_t>(2 * s);
     for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, UnitField::Nation) == n && UnitStrengthTile.InBounds(0, u) && UnitStrengthTile(0, u) == old)
+      if (UnitData(u, UnitField::Nation) == n && UnitStrengthTile.InBounds(0, u) &&
+          UnitStrengthTile(0, u) == old)
         UnitStrengthTile(0, u) = static_cast<uint8_t>(2 * s);
   }
 
@@ -247,9 +279,12 @@ void LogSideChange(int n) {
   // counters to themselves would double them.
   const int own = R + n;
   if (s != own && NavalTransportAvailable.InBounds(s) && NavalTransportAvailable.InBounds(own)) {
-    NavalTransportAvailable(s) = static_cast<int16_t>(NavalTransportAvailable(s) + NavalTransportAvailable(own));
-    NavalTransportInUse(s) = static_cast<int16_t>(NavalTransportInUse(s) + NavalTransportInUse(own));
-    AirTransportAvailable(s) = static_cast<int16_t>(AirTransportAvailable(s) + AirTransportAvailable(own));
+    NavalTransportAvailable(s) =
+        static_cast<int16_t>(NavalTransportAvailable(s) + NavalTransportAvailable(own));
+    NavalTransportInUse(s) =
+        static_cast<int16_t>(NavalTransportInUse(s) + NavalTransportInUse(own));
+    AirTransportAvailable(s) =
+        static_cast<int16_t>(AirTransportAvailable(s) + AirTransportAvailable(own));
     AirTransportInUse(s) = static_cast<int16_t>(AirTransportInUse(s) + AirTransportInUse(own));
   }
 }

@@ -23,7 +23,8 @@
 namespace game {
 namespace {
 
-QImage GrabWindow(platform::qt::OffscreenSession& session, platform::ui::Form& window, const char* file) {
+QImage GrabWindow(platform::qt::OffscreenSession& session, platform::ui::Form& window,
+                  const char* file) {
   session.ProcessEvents(80);
   QImage image = session.Grab(window);
   QDir().mkpath(TRZ_TEST_TMP);

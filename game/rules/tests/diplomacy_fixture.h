@@ -72,7 +72,10 @@ class DiplomacyTest : public ::testing::Test {
   static void AppendPeaceTermsReset() { PeaceTerms.Redim(basic::Dim(0, 0), basic::Dim(0, 2)); }
   static void ClearPeaceTermsForTest() { AppendPeaceTermsReset(); }
 
-  void SetWar(int a, int b) { AtWar(a, b) = AtWar(b, a) = 1; Allied(a, b) = Allied(b, a) = 0; }
+  void SetWar(int a, int b) {
+    AtWar(a, b) = AtWar(b, a) = 1;
+    Allied(a, b) = Allied(b, a) = 0;
+  }
 
   // The records appended to temp.log, one string per line without quotes.
   std::vector<std::string> TempLog() const { return LogLines(root_ / "temp.log"); }
@@ -85,7 +88,8 @@ class DiplomacyTest : public ::testing::Test {
       size_t end = text.find("\r\n", at);
       if (end == std::string::npos) end = text.size();
       std::string line = text.substr(at, end - at);
-      if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
+      if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+        line = line.substr(1, line.size() - 2);
       out.push_back(line);
       at = end + 2;
     }

@@ -142,7 +142,9 @@ TEST_F(Phase, NoProductionLeftIsLoggedOncePerPhase) {
   PoliticalStatus(1) = 0;
   DiplomacyPhase();
   const auto log = TempLog();
-  EXPECT_EQ(std::count(log.begin(), log.end(), "Turn  2: Ostland all production cities occupied. -100"), 1);
+  EXPECT_EQ(
+      std::count(log.begin(), log.end(), "Turn  2: Ostland all production cities occupied. -100"),
+      1);
   EXPECT_EQ(PoliticalStatus(1), -100);
 }
 
@@ -197,8 +199,10 @@ TEST_F(Phase, AllianceOffersAndBrokenAlliances) {
   DiplomacyPhase();
   EXPECT_EQ(Allied(5, 1), 1);
   const auto log = TempLog();
-  EXPECT_NE(std::find(log.begin(), log.end(), "Turn  2: Nordhavn Allies with Ostland + 1"), log.end());
-  EXPECT_NE(std::find(log.begin(), log.end(), "Turn  2: Ostland Allies with Nordhavn + 1"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Turn  2: Nordhavn Allies with Ostland + 1"),
+            log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Turn  2: Ostland Allies with Nordhavn + 1"),
+            log.end());
   EXPECT_EQ(NationSide(5), 7) << "sides do not change";
 
   // A nation at war while C is at peace with everybody is not offered one.

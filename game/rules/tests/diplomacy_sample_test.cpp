@@ -28,11 +28,14 @@ int NationNamed(const std::string& name) {
 }
 
 TEST(DiplomacySample, HotSeatGameReachesASurrenderAndAPeace) {
-  if (!fs::exists(kInstall / "scenario" / "northern.scn")) GTEST_SKIP() << "no sample installation in " << kInstall;
+  if (!fs::exists(kInstall / "scenario" / "northern.scn"))
+    GTEST_SKIP() << "no sample installation in " << kInstall;
   platform::headless::Session session;
   const fs::path root = FreshInstallFolder();
-  for (const char* folder : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags", "sounds"})
-    if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root / folder);
+  for (const char* folder :
+       {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags", "sounds"})
+    if (fs::exists(kInstall / folder))
+      fs::create_directory_symlink(kInstall / folder, root / folder);
   for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
     if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
   for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
@@ -42,8 +45,10 @@ TEST(DiplomacySample, HotSeatGameReachesASurrenderAndAPeace) {
   ASSERT_TRUE(BasicArrays());
   ASSERT_TRUE(Start_Scenario("northern.scn"));
   for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 0;
-  for (int n = 1; n <= NationCount; ++n) NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 0;
-  const int sweden = NationNamed("Sweden"), germany = NationNamed("Germany"), france = NationNamed("France");
+  for (int n = 1; n <= NationCount; ++n)
+    NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 0;
+  const int sweden = NationNamed("Sweden"), germany = NationNamed("Germany"),
+            france = NationNamed("France");
   const int poland = NationNamed("Poland");
   ASSERT_GT(sweden * germany * france * poland, 0);
   ASSERT_EQ(NationSide(sweden), SideCount - NationCount + sweden) << "the neutral stands alone";

@@ -214,7 +214,9 @@ TEST_F(PoliticsWindowTest, PoliticalReportLayout) {
   session_.Click(f.Label12);
   const std::string second = ReadText(root_ / "politics.txt");
   EXPECT_EQ(second.rfind("Ostland [Axis]\r\n", 0), 0u);
-  EXPECT_NE(second.find("   Ostland [Axis] (War)\r\n   Westmark [Allies] (War)\r\n\r\n"), std::string::npos) << second;
+  EXPECT_NE(second.find("   Ostland [Axis] (War)\r\n   Westmark [Allies] (War)\r\n\r\n"),
+            std::string::npos)
+      << second;
   EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 24);
   f.Unload();
 }
@@ -258,7 +260,8 @@ TEST_F(PeaceWindowTest, HeadlineKindsAndTermLimits) {
   EXPECT_EQ(f.Label8.Caption(), "1 more selection.");
   session_.Click(f.Check1(6));
   EXPECT_FALSE(f.Check1(1).Enabled()) << "two conditional terms at most";
-  EXPECT_EQ(f.Label8.Caption(), "You have 2 selected.\rDe-select one to choose another, \ror Close form to continue.");
+  EXPECT_EQ(f.Label8.Caption(),
+            "You have 2 selected.\rDe-select one to choose another, \ror Close form to continue.");
   session_.Click(f.Check1(6));
   EXPECT_TRUE(f.Check1(1).Enabled());
   // Another kind clears every tick.
@@ -305,7 +308,9 @@ TEST_F(PeaceWindowTest, ClosingDecidesThePeace) {
     f.Unload();
     EXPECT_EQ(AtWar(5, 3) == 0, c.peace) << c.what;
     EXPECT_EQ(PeaceTermCount(), c.rows) << c.what;
-    if (c.rows > 0) EXPECT_EQ(PeaceTerms(1, 2), kTermReparationsQuarter) << c.what;
+    if (c.rows > 0) {
+      EXPECT_EQ(PeaceTerms(1, 2), kTermReparationsQuarter) << c.what;
+    }
   }
 }
 
@@ -318,13 +323,15 @@ TEST_F(CedeWindowTest, PicksMoveBetweenTheLists) {
   Form21& f = CedeWindow();
   f.LoadList1(5);
   EXPECT_EQ(HexChoosingMode, -1);
-  EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"Ostland", "Mittenia", "Westmark", "Sudria"}));
+  EXPECT_EQ(Items(f.List1),
+            (std::vector<std::string>{"Ostland", "Mittenia", "Westmark", "Sudria"}));
   EXPECT_EQ(Items(f.List2), (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(f.Label1.Caption(), "Westmark Pick Three");
   f.Show();
   for (int i = 0; i < 4; ++i) session_.Select(f.List1, i);
   EXPECT_EQ(Items(f.List2), (std::vector<std::string>{"Ostland", "Mittenia", "Westmark"}));
-  EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"", "", "", "Sudria"})) << "a fourth pick finds no empty row";
+  EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"", "", "", "Sudria"}))
+      << "a fourth pick finds no empty row";
   session_.Select(f.List2, 1);
   EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"Mittenia", "", "", "Sudria"}))
       << "an un-picked area goes to the first empty row";

@@ -24,8 +24,9 @@ TEST_F(Surrender, ComputerVictorGrantsAConditionalSurrender) {
   EXPECT_EQ(TruceTurn(3, 5), 32);
   EXPECT_EQ(PoliticalStatus(5), -5);
   EXPECT_EQ(PoliticalStatus(3), 1);
-  EXPECT_EQ(TempLog(), (std::vector<std::string>{"Turn  2: Nordhavn surrrenders Condtionally to Westmark -5",
-                                                  "Turn  2: Westmark accepts Conditional Surrender from Nordhavn + 1"}));
+  EXPECT_EQ(TempLog(), (std::vector<std::string>{
+                           "Turn  2: Nordhavn surrrenders Condtionally to Westmark -5",
+                           "Turn  2: Westmark accepts Conditional Surrender from Nordhavn + 1"}));
 
   // A pending reparations term: no second entry.
   MakeWorld();
@@ -107,14 +108,16 @@ TEST_F(Surrender, RejectedTermsLeaveTheNationsAtWar) {
   SurrenderTerms();
   EXPECT_EQ(AtWar(5, 3), 1);
   EXPECT_EQ(PeaceTermCount(), 0);
-  EXPECT_EQ(MessageWindowHistory().back(), "Nordhavn REJECTS Surrender Terms.\r Nations still at War !");
+  EXPECT_EQ(MessageWindowHistory().back(),
+            "Nordhavn REJECTS Surrender Terms.\r Nations still at War !");
 }
 
 TEST_F(Surrender, DisbandingByModeAndCount) {
   struct Case {
     int mode, units, disbanded;
   };
-  for (const Case c : {Case{1, 10, 2}, Case{1, 3, 2}, Case{1, 1, 1}, Case{2, 3, 1}, Case{2, 10, 5}}) {
+  for (const Case c :
+       {Case{1, 10, 2}, Case{1, 3, 2}, Case{1, 1, 1}, Case{2, 3, 1}, Case{2, 10, 5}}) {
     MakeWorld();
     for (int i = 0; i < c.units; ++i) Unit(5, i, 1);
     Unit(4, 0, 2);
@@ -143,7 +146,8 @@ TEST_F(Surrender, CededAreasChangeHands) {
     session_.Close(f);
   });
   ShowCedeTerritory();
-  EXPECT_EQ(Objectives(1, ObjectiveField::OwnerNation), 3) << "an area of the victor's ally returns to it";
+  EXPECT_EQ(Objectives(1, ObjectiveField::OwnerNation), 3)
+      << "an area of the victor's ally returns to it";
   EXPECT_EQ(HexOwner(1, 1, 0), 3);
   EXPECT_EQ(Objectives(2, ObjectiveField::OwnerNation), 4);
   EXPECT_EQ(Objectives(3, ObjectiveField::OwnerNation), 5) << "the loser's own homeland stays";
@@ -210,7 +214,8 @@ TEST_F(FreeState, LoneLiberatorFreesANationThatJoinsItsWars) {
   EXPECT_EQ(AtWar(2, 4), 0) << "a running truce keeps it out of that war";
   EXPECT_EQ(NationalMod(2, 5), 10);
   EXPECT_EQ(NationalMod(5, 2), 10);
-  EXPECT_EQ(PoliticalStatus(2), 3 + 1 - 1 + 1) << "features, the alliance, a declaration, the liberator's weight";
+  EXPECT_EQ(PoliticalStatus(2), 3 + 1 - 1 + 1)
+      << "features, the alliance, a declaration, the liberator's weight";
 }
 
 TEST_F(FreeState, LiberatorOnAnAllianceSideTakesTheFreedNationIn) {

@@ -35,9 +35,10 @@ TEST_F(WarAndSides, HumanDeclarerBringsItsWholeSide) {
   EXPECT_EQ(AtWar(2, 3), 1);
   EXPECT_EQ(Allied(2, 3), 0);
   EXPECT_EQ(AtWar(1, 4), 1);
-  EXPECT_EQ(TempLog(), (std::vector<std::string>{"Turn  2: Mittenia Breaks Alliance with Westmark - 1",
-                                                  "Turn  2: Mittenia Declares War on Westmark - 1",
-                                                  "Turn  2: Ostland Declares War on Sudria - 1"}));
+  EXPECT_EQ(TempLog(),
+            (std::vector<std::string>{"Turn  2: Mittenia Breaks Alliance with Westmark - 1",
+                                      "Turn  2: Mittenia Declares War on Westmark - 1",
+                                      "Turn  2: Ostland Declares War on Sudria - 1"}));
   EXPECT_EQ(AtWar(1, 1), 0);
   EXPECT_EQ(AtWar(3, 3), 0) << "nobody goes to war with itself";
 }
@@ -78,7 +79,8 @@ TEST_F(WarAndSides, MessageTextByTurnAndProduction) {
     int turn, production;
     const char* text;
   };
-  for (const Case c : {Case{0, 10, "Nordhavn has Occupied Westmark"}, Case{3, 0, "Nordhavn revolts against Westmark !"},
+  for (const Case c : {Case{0, 10, "Nordhavn has Occupied Westmark"},
+                       Case{3, 0, "Nordhavn revolts against Westmark !"},
                        Case{3, 10, "Nordhavn Declares War on Westmark"}}) {
     MakeWorld();
     TurnNumber = static_cast<int16_t>(c.turn);
@@ -87,7 +89,8 @@ TEST_F(WarAndSides, MessageTextByTurnAndProduction) {
     int a = 5, b = 3;
     DeclareWar(a, b);
     bool shown = false;
-    for (size_t i = before; i < MessageWindowHistory().size(); ++i) shown = shown || MessageWindowHistory()[i] == c.text;
+    for (size_t i = before; i < MessageWindowHistory().size(); ++i)
+      shown = shown || MessageWindowHistory()[i] == c.text;
     EXPECT_TRUE(shown) << c.text;
   }
   // The Politics and Diplomacy window silences the message.
@@ -163,7 +166,8 @@ TEST_F(WarAndSides, SideChangeCarriesUnitsObjectivesColoursAndBudgets) {
   const auto log = TempLog();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "Nordhavn joins the Axis");
-  EXPECT_NE(std::find(log.begin(), log.end(), "Turn  2: Nordhavn Allies with Ostland + 1"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Turn  2: Nordhavn Allies with Ostland + 1"),
+            log.end());
 
   // A nation of a side colour takes the new side's colour, with its units.
   MakeWorld();
