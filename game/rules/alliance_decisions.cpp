@@ -59,7 +59,7 @@ void LoneNationJoins(int C, int n) {
     if ((t > 0 && TurnNumber < t) || NationalMod(n, k) > NationalMod(n, C)) return;
   }
   const int side = SideOf(C);
-  if (!SideIsComputer(side)) {
+  if (PeoplePlay(side)) {
     PeaceNation1 = static_cast<int16_t>(n);
     PeaceNation2 = static_cast<int16_t>(side);
     if (!Ask(kQuestionMilitaryAlliance)) {

@@ -42,7 +42,7 @@ int Production(int n) {
 // enemies.
 void RandomHostility(int C) {
   if (Roll(10) > 5) return;
-  if (SideIsComputer(SideOf(C)) || NationAI(C) != 0) return;
+  if (!PeoplePlay(SideOf(C)) || NationAI(C) != 0) return;
   long long friends = 0, enemies = 0;
   for (int n = 1; n <= NationCount; ++n) {
     if (Allied(n, C)) friends += Production(n);
@@ -96,7 +96,7 @@ void ForeignTroops(int C) {
         continue;
       if (UnitData(u, UnitField::MapPresence) < kOnMap) continue;
       if (Landmass(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) != L) continue;
-      if (!SideIsComputer(SideOf(v))) {
+      if (PeoplePlay(SideOf(v))) {
         int16_t unit = u, territory = static_cast<int16_t>(C);
         NeutralTerritory(unit, territory);
       } else {

@@ -31,6 +31,8 @@ int PoliticalAIOf(int n);
 bool TruceHoldsThrough(int x, int y);
 // Rounds half to even, as the game's arithmetic does.
 int RoundHalfEven(double v);
+// Whether people play the side (a side outside 1 to SideCount has no players).
+bool PeoplePlay(int side);
 // Whether a person plays any side (message boxes wait only for people).
 bool AnyPersonPlays();
 

@@ -183,7 +183,7 @@ void SurrenderStep(const WarRecord& record) {
       for (int k = 1; k <= NationCount; ++k) {
         if (k == n || !Allied(n, k)) continue;
         if (PoliticalStatus(k) > 0) ++roll;
-        if (!SideIsComputer(SideOf(k))) ++roll;
+        if (PeoplePlay(SideOf(k))) ++roll;
       }
     if (roll >= 2) continue;
     const bool wasAllied = OnAllianceSide(n);

@@ -85,9 +85,13 @@ int RoundHalfEven(double v) {
   return static_cast<int>(std::nearbyint(v));
 }
 
+bool PeoplePlay(int side) {
+  return side >= 1 && side <= SideCount && SideIsAI.InBounds(side) && SideIsAI(side) == 0;
+}
+
 bool AnyPersonPlays() {
   for (int s = 1; s <= SideCount; ++s)
-    if (!SideIsComputer(s)) return true;
+    if (PeoplePlay(s)) return true;
   return false;
 }
 
@@ -105,7 +109,7 @@ namespace {
 // for a moment.
 void ShowWarMessage(const std::string& text) {
   if (DialogMode == kDialogPoliticsWindow) return;
-  if (!SideIsComputer(CurSide)) {
+  if (PeoplePlay(CurSide)) {
     Pause(1000);
     ShowMessageWindow(text, true);
   } else {
@@ -226,8 +230,8 @@ void LogSideChange(int n) {
   for (int i = 1; i <= NationCount; ++i)
     if (SideOf(i) == s) SetAtWar(n, i, 0);
 
-  if (!SideIsComputer(s) && PrestigeProduction == 1 && Reserves.InBounds(n) &&
-      AirBudget.InBounds(n) && NavalBudget.InBounds(n)) {
+  if (PeoplePlay(s) && PrestigeProduction == 1 && Reserves.InBounds(n) && AirBudget.InBounds(n) &&
+      NavalBudget.InBounds(n)) {
     Prestige(n) += Reserves(n);
     Prestige(n) += AirBudget(n);
     Prestige(n) += NavalBudget(n);

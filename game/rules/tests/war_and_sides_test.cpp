@@ -103,6 +103,24 @@ TEST_F(WarAndSides, MessageTextByTurnAndProduction) {
     EXPECT_NE(MessageWindowHistory()[i], "Nordhavn Declares War on Westmark");
 }
 
+TEST_F(WarAndSides, OnlyAPersonIsMadeToCloseTheWarMessage) {
+  struct Case {
+    int curSide, sideIsAI;
+    size_t modals;
+  };
+  // Between sides (CurSide 0) and on a computer side nobody waits; a person closes it.
+  for (const Case c : {Case{0, 0, 0}, Case{1, 1, 0}, Case{1, 0, 1}}) {
+    MakeWorld();
+    CurSide = static_cast<int16_t>(c.curSide);
+    SideIsAI(1) = static_cast<int16_t>(c.sideIsAI);
+    const size_t before = session_.Modals().size();
+    int a = 5, b = 3;
+    DeclareWar(a, b);
+    EXPECT_EQ(session_.Modals().size() - before, c.modals) << c.curSide << " " << c.sideIsAI;
+    EXPECT_EQ(DialogMode, 0);
+  }
+}
+
 TEST_F(WarAndSides, AttitudesAfterADeclaration) {
   // Nation 4 fights 3 already; 5 (lone) is attacked by 1 (Axis).
   SetWar(2, 5);
