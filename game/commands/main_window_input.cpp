@@ -228,6 +228,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       case ui::vbKeyF6: ShowDivisionsWindow(); break;
       case ui::vbKeyF11:
         if (PoliticsOn == 0) ShowMessageWindow("Politics Disabled", true);
+        if (PoliticsOn == -1) ShowPoliticsWindow();
         break;
       case ui::vbKeyF12: DebugLevel = 11; break;
       case 'A':

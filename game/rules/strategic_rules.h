@@ -31,6 +31,8 @@ void WeatherPhase();
 void DeclareWar(int& a, int& b);
 // The diplomacy phase of CurNation.
 void DiplomacyPhase();
+// Shows the Politics and Diplomacy window modally (key F11 of the map window).
+void ShowPoliticsWindow();
 // The free-state event for CurNation.
 void DeclareFreeState();
 // The production phase of all nations (turn 0 and every new turn).

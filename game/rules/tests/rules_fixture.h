@@ -15,6 +15,7 @@
 #include "game/rules/strategic_rules.h"
 #include "game/rules/turn_rules.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/map_view.h"
 #include "game/world/airfields.h"
 #include "game/world/engine.h"
 #include "game/world/world_objectives.h"
@@ -86,6 +87,8 @@ inline void ResetRulesGlobals() {
   Objectives.Redim(basic::Dim(0, 0), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
   NewsKind = 0;
   DialogMode = 0;
+  // A world game leaves the main window paging sectors when its scroll bars move.
+  ScrollState = 0;
 }
 
 // A drawn map in a fresh installation folder with the bomb file open and the rule

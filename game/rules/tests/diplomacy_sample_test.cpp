@@ -1,0 +1,111 @@
+// A hot-seat game of the sample scenario reaches a surrender and a peace: the neutral
+// computer nation, at war with stronger nations on both sides, sues for peace in the
+// diplomacy phase of an Allied nation; each human victor sets terms, the terms are
+// applied at the end of the phase and the reparations are paid at the next turn.
+
+#include <filesystem>
+
+#include "game/rules/cede_window.h"
+#include "game/rules/peace_window.h"
+#include "game/rules/tests/diplomacy_fixture.h"
+#include "game/setup/game_end.h"
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/scenario_start.h"
+#include "platform/files/binary_file.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+const fs::path kInstall = TRZ_INSTALL_DIR;
+
+int NationNamed(const std::string& name) {
+  for (int n = 1; n <= NationCount; ++n)
+    if (NationName(n) == name) return n;
+  return 0;
+}
+
+TEST(DiplomacySample, HotSeatGameReachesASurrenderAndAPeace) {
+  if (!fs::exists(kInstall / "scenario" / "northern.scn"))
+    GTEST_SKIP() << "no sample installation in " << kInstall;
+  platform::headless::Session session;
+  const fs::path root = FreshInstallFolder();
+  for (const char* folder :
+       {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags", "sounds"})
+    if (fs::exists(kInstall / folder))
+      fs::create_directory_symlink(kInstall / folder, root / folder);
+  for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
+    if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
+  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+  ResetOrders();
+  GameOver = 0;
+  EmailGame = 0;
+  ASSERT_TRUE(BasicArrays());
+  ASSERT_TRUE(Start_Scenario("northern.scn"));
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 0;
+  for (int n = 1; n <= NationCount; ++n)
+    NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 0;
+  const int sweden = NationNamed("Sweden"), germany = NationNamed("Germany"),
+            france = NationNamed("France");
+  const int poland = NationNamed("Poland");
+  ASSERT_GT(sweden * germany * france * poland, 0);
+  ASSERT_EQ(NationSide(sweden), SideCount - NationCount + sweden) << "the neutral stands alone";
+  NationAI(sweden) = PoliticalAI(sweden) = StrategicAI(sweden) = TacticalAI(sweden) = 1;
+  ASSERT_EQ(PoliticsOn, -1);
+  AiWar = 1;
+  TurnNumber = 3;
+  // Sweden has marched on Germany and the Allies; its enemies outweigh France's.
+  for (const char* enemy : {"Germany", "France", "Britain", "Poland"}) {
+    int a = sweden, b = NationNamed(enemy);
+    DialogMode = kDialogPoliticsWindow;
+    DeclareWar(a, b);
+    DialogMode = 0;
+  }
+  ASSERT_EQ(AtWar(sweden, NationNamed("Italy")), 1) << "the Axis goes to war as one";
+  for (int n = 1; n <= NationCount; ++n) NationProduction(n) = 50;
+  NationProduction(sweden) = 10;
+  // Sweden holds one of Poland's objectives: there is an area to cede.
+  int polish = 0;
+  for (int r = 1; r <= ObjectiveCount && polish == 0; ++r)
+    if (Objectives(r, ObjectiveField::HomeNation) == poland) polish = r;
+  ASSERT_GT(polish, 0);
+  Objectives(polish, ObjectiveField::OwnerNation) = static_cast<int16_t>(sweden);
+
+  // Each victor asks for reparations and territory.
+  session.OnModal<Form9>([&](Form9& f) {
+    session.Click(f.Option1(1));
+    session.Click(f.Check1(2));
+    session.Click(f.Check1(6));
+    session.Close(f);
+  });
+  session.OnModal<Form21>([&](Form21& f) {
+    session.Select(f.List1, 0);
+    session.Close(f);
+  });
+  bool peace = false;
+  for (uint32_t seed = 1; seed <= 400 && !peace; ++seed) {
+    platform::basic::SetSeedSource([seed] { return seed; });
+    CurNation = static_cast<int16_t>(france);
+    CurSide = NationSide(france);
+    DiplomacyPhase();
+    peace = AtWar(sweden, france) == 0;
+  }
+  platform::basic::SetSeedSource({});
+  ASSERT_TRUE(peace) << "Sweden never sued for peace";
+  for (int n = 1; n <= NationCount; ++n) EXPECT_EQ(AtWar(sweden, n), 0) << NationName(n);
+  EXPECT_EQ(ReparationsTable(sweden, germany, 0), kReparationsQuarter);
+  EXPECT_EQ(ReparationsTable(sweden, france, 0), kReparationsQuarter);
+  EXPECT_EQ(TruceTurn(france, sweden), TurnNumber + 30);
+  EXPECT_NE(Objectives(polish, ObjectiveField::OwnerNation), sweden) << "the Polish area was ceded";
+
+  Prestige(sweden) = 1000;
+  const int32_t french = Prestige(france);
+  PayReparations();
+  EXPECT_EQ(Prestige(france), french + 2) << "a quarter of Sweden's production of 10";
+  platform::files::CloseAll();
+}
+
+}  // namespace
+}  // namespace game
