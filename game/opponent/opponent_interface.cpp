@@ -15,12 +15,6 @@
 
 namespace game {
 
-int16_t AITurnRunning = 0;
-int16_t AIPhaseCode = 0;
-int16_t PurchaseMode = 0;
-int16_t BuyEngineer = 0;
-int16_t UpgradePricing = 0;
-
 void AIAttackTarget() {}
 
 }  // namespace game
