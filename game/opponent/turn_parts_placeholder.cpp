@@ -4,12 +4,7 @@
 
 namespace game {
 
-int16_t DivisionAttachRadius = 0;
 void AIPeaceTurn() {}
-void ManageDivisions() {}
-void FormDivision() {}
-void CheckGroups() {}
-void BuildUpDivision(int16_t) {}
 void ReGroupPhase() {}
 void ReGroupDivPhase(int16_t) {}
 void AIRegroupArtilleryDivs() {}
