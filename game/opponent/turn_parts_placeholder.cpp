@@ -5,8 +5,5 @@
 namespace game {
 
 void AIPeaceTurn() {}
-void ReGroupPhase() {}
-void ReGroupDivPhase(int16_t) {}
-void AIRegroupArtilleryDivs() {}
 
 }  // namespace game
