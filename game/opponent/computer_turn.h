@@ -67,12 +67,13 @@ const std::string& LastAIStatusLine();
 bool PersonWatches();
 
 // The steps of the computer turns as they run, for tests and debugging: the step's
-// name, AIPhaseCode when it started and the acting nation. Recorded while
-// TurnTraceOn is true.
+// name, AIPhaseCode when it started, the acting nation and when it started (steady
+// clock, microseconds). Recorded while TurnTraceOn is true.
 struct TurnStep {
   std::string name;
   int phaseCode = 0;
   int nation = 0;
+  int64_t startMicroseconds = 0;
 };
 extern bool TurnTraceOn;
 std::vector<TurnStep>& TurnTrace();

@@ -3,6 +3,7 @@
 // objectives, budget moves), and the end of the turn.
 
 #include <algorithm>
+#include <chrono>
 
 #include "game/combat/combat_records.h"
 #include "game/commands/orders.h"
@@ -269,7 +270,10 @@ void EndOfTurn(int side) {
 }  // namespace
 
 void RecordStep(std::string_view name) {
-  if (TurnTraceOn) trace.push_back({std::string(name), AIPhaseCode, CurNation});
+  if (!TurnTraceOn) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  trace.push_back({std::string(name), AIPhaseCode, CurNation,
+                   std::chrono::duration_cast<std::chrono::microseconds>(now).count()});
 }
 
 void Caption(std::string_view text) { SetPhaseCaption(text); }

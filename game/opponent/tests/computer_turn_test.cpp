@@ -11,6 +11,9 @@
 #include "game/opponent/turn_internal.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/paths.h"
+#include "platform/basic/clock.h"
+#include "platform/headless/session.h"
+#include "game/view/main_window.h"
 
 namespace game::testing {
 namespace {
@@ -406,6 +409,52 @@ TEST_F(ComputerTurnTest, WorldObjectiveRecordsChooseTheRestAndAreNotRewritten) {
   turn::WalkWorldWindows(assets, [&](int left, int top) { windows.emplace_back(left, top); });
   EXPECT_EQ(windows, (std::vector<std::pair<int, int>>{{1, 1}}));
   EXPECT_EQ(WorldObjectives(kWorldObjSectorCol, 1), 8);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class WatchedTurnTest : public TurnTest {
+ protected:
+  platform::headless::Session session_;
+};
+
+TEST_F(WatchedTurnTest, NobodyWatchingNothingWaitsAPersonWatchingSeesTheCaptions) {
+  Form1& f = MainWindow();
+  f.Load();
+  GiveNation1AList();
+  std::filesystem::copy_file(platform::files::Resolve("\\default\\equipment\\Nation1.eqs"),
+                             platform::files::Resolve("\\default\\equipment\\basic.eqs"));
+  session_.ClearRecords();
+  PutUnit(1, kClassInfantry, kCentre);
+  PutUnit(3, kClassInfantry, Step(kCentre, kN, 3));
+  Prestige(1) = 10;
+  // Every side played by the computer: no pause and no message box.
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+  GameOver = -1;
+  CurSide = 1;
+  const int64_t before = platform::basic::ClockMilliseconds();
+  RunComputerNations();
+  EXPECT_LT(platform::basic::ClockMilliseconds() - before, 100);  // a pause waits 100 ms
+  EXPECT_TRUE(session_.MessageBoxes().empty()) << session_.MessageBoxes().front().prompt;
+  // A person plays side 2: the computer's turn of side 1 shows its captions and
+  // pauses for the status line.
+  SideIsAI(2) = 0;
+  SideIsAI(1) = 0;
+  NationAI(2) = 0;
+  TacticalAI(2) = 0;
+  StrategicAI(2) = 0;
+  PoliticalAI(2) = 0;
+  CurSide = 1;
+  const int64_t start = platform::basic::ClockMilliseconds();
+  RunComputerNations();
+  EXPECT_GE(platform::basic::ClockMilliseconds() - start, 100);
+  EXPECT_EQ(f.Label7.Caption(), LastComputerTurnCaption());
+  EXPECT_EQ(f.Label1.Caption(), LastAIStatusLine());
+  EXPECT_EQ(f.Picture1.MousePointer(), 1);
 }
 
 }  // namespace
