@@ -15,6 +15,7 @@
 #include "game/world/hex_geometry.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/road_net_distances.h"
@@ -295,7 +296,7 @@ void AirSweeps() {
       if (U(u, UnitField::Nation) != CurNation || (cls != kClassFighter && cls != kClassTacticalBomber) || !Free(u) ||
           !Arrived(u) || !OnTheMap(u) || U(u, UnitField::Ammo) <= 0 || U(u, UnitField::Strength) < 10)
         continue;
-      MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+      movement::ClearCostMap();
       CurUnit = static_cast<int16_t>(u);
       AIEscortMove(0, 0);
       if (!Free(u) || U(u, UnitField::Fired) != kNotFired) continue;

@@ -347,6 +347,7 @@ void AITurn() {
   using namespace turn;
   const int16_t nation = CurNation;
   const int16_t side = CurSide;
+  RecordStep("Set-up");
   if (ScenarioType == 0 && SidePrestige.InBounds(side)) Funds() = SidePrestige(side);
   MoveCostMapMode = 0;
   AITurnRunning = -1;

@@ -268,7 +268,7 @@ TEST_F(ComputerTurnTest, PhaseOrderOfAWartimeTurn) {
   NationAI(1) = 53;
   PlayWartime();
   const std::vector<std::string> expected = {
-      "Preparation", "AttackPhase", "ManageDivisions", "BuyAndPlaceUnits 4", "Airfield survey", "AICarrierPhase", "Air units home",
+      "Set-up", "Preparation", "AttackPhase", "ManageDivisions", "BuyAndPlaceUnits 4", "Airfield survey", "AICarrierPhase", "Air units home",
       "BridgesPhase", "ManageDivisions", "BuyArtillery", "HomeNationHexes", "StrategicBombingPhase",
       "StrategicBombingPhase", "AIReconPhase", "SpecialAttackPhase", "AIAirAttackPhase", "AIEngineerActions",
       "AttackPhase", "StrategicBombingPhase", "RefitPhase", "SPPhase", "Run-away sweeps", "AINavalCombatPhase",
@@ -334,7 +334,7 @@ TEST_F(ComputerTurnTest, NothingToDoGoesStraightToTheFinalAttacks) {
   PutUnit(3, kClassInfantry, kCentre);
   NationAI(1) = 53;
   PlayWartime();
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"Preparation", "Final attacks", "AttackPhase2", "End of turn"}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"Set-up", "Preparation", "Final attacks", "AttackPhase2", "End of turn"}));
 }
 
 TEST_F(ComputerTurnTest, EndOfTurnClearsMarksAndGivesTheSideItsUnitsBack) {
