@@ -459,3 +459,24 @@ TEST_F(WatchedTurnTest, NobodyWatchingNothingWaitsAPersonWatchingSeesTheCaptions
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ComputerTurnTest, OlderScenariosBuyATankAtAnObjectiveWhenNoUnitHasScored) {
+  ScenarioType = 0;
+  SidePrestige(1) = 500;
+  const Hex city{2, 2};
+  SetTerrain(city, kTerrainCity);
+  AddObjective(city, 1, 1);
+  PutUnit(1, kClassInfantry, {6, 6});
+  PutUnit(3, kClassInfantry, {8, 8});
+  NationAI(1) = 53;
+  PlayWartime();
+  EXPECT_TRUE(Ran("AIBuyUnitAt"));
+  EXPECT_EQ(AIBuyClass, kClassTank);
+  EXPECT_EQ(PurchaseMode, kPurchaseBestValue);
+}
+
+}  // namespace
+}  // namespace game::testing
