@@ -285,6 +285,7 @@ void PeaceWorldWindows() {
 
 void AIPeaceTurn() {
   const int16_t nation = CurNation;
+  turn::EnsureNationTables();
   ClearPurchaseList();
   LoadNationEquipment(0, CurNation);
   AirThreat = 0;

@@ -29,6 +29,9 @@ struct WartimeFigures {
 };
 extern WartimeFigures Figures;
 
+// Sizes the per-nation tables that the computer turns keep (funds, accounts, posture
+// codes, research, production) to every nation when a loader left one short.
+void EnsureNationTables();
 // Records a step in the turn trace (when on) with AIPhaseCode and CurNation.
 void RecordStep(std::string_view name);
 // A caption on the phase line, repainted at once.

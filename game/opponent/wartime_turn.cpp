@@ -269,6 +269,22 @@ void EndOfTurn(int side) {
 
 }  // namespace
 
+void EnsureNationTables() {
+  const basic::Dim nations(0, NationCount);
+  auto grow = [&](auto& table) {
+    if (!table.InBounds(static_cast<int>(NationCount))) table.RedimPreserve(nations);
+  };
+  grow(Prestige);
+  grow(Reserves);
+  grow(AirBudget);
+  grow(NavalBudget);
+  grow(NationAI);
+  grow(ResearchPurchases);
+  grow(ResearchSpending);
+  grow(NationProduction);
+  grow(PoliticalStatus);
+}
+
 void RecordStep(std::string_view name) {
   if (!TurnTraceOn) return;
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -348,6 +364,7 @@ void AITurn() {
   const int16_t nation = CurNation;
   const int16_t side = CurSide;
   RecordStep("Set-up");
+  EnsureNationTables();
   if (ScenarioType == 0 && SidePrestige.InBounds(side)) Funds() = SidePrestige(side);
   MoveCostMapMode = 0;
   AITurnRunning = -1;
