@@ -480,3 +480,30 @@ TEST_F(ComputerTurnTest, OlderScenariosBuyATankAtAnObjectiveWhenNoUnitHasScored)
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(WatchedTurnTest, AnAllComputerGamePlaysItsTurnsToTheEnd) {
+  GiveNation1AList();
+  std::filesystem::copy_file(platform::files::Resolve("\\default\\equipment\\Nation1.eqs"),
+                             platform::files::Resolve("\\default\\equipment\\basic.eqs"));
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+  PutUnit(1, kClassInfantry, kCentre);
+  PutUnit(3, kClassInfantry, Step(kCentre, kN, 3));
+  TurnNumber = 1;
+  ScenarioTurns = 2;
+  CurSide = 1;
+  GameOver = 0;
+  RunComputerNations();
+  EXPECT_EQ(GameOver, -1);
+  std::vector<int> nations;
+  for (const auto& s : TurnTrace())
+    if (s.name == "Set-up" || s.name == "Peacetime turn") nations.push_back(s.nation);
+  // Two turns of nations 1, 2 (side 1), 3 (side 2) and the neutral 4 (side 3).
+  EXPECT_EQ(nations, (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4}));
+  for (const auto& text : session_.MessageTexts()) ADD_FAILURE() << "a message box waited: " << text;
+}
+
+}  // namespace
+}  // namespace game::testing
