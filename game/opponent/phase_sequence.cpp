@@ -216,14 +216,12 @@ bool StrategicLevel() { return !StrategicAI.InBounds(CurNation) || StrategicAI(C
 
 void PhaseSequence(bool nothingToDo) {
   if (!nothingToDo) {
-    // 1, 2
     Step("AttackPhase", AttackPhase);
     if (AIPosture < 4 && MayBuy(kClassTank) > 0 && At32(AIClassTotals, kClassTank) < At32(AIClassTotals, kClassArtillery)) {
       AIPhaseCode = kPhaseEarlyTanks;
       Step("BuyAndPlaceUnits 1", [] { BuyAndPlaceUnits(1); });
       AIPhaseCode = kPhaseNone;
     }
-    // 3 to 10
     PooledDivisionPurchases();
     if (SideWide() && SupplyRule == 3) Step("AISupplyUnits", AISupplyUnits);
     Step("Airfield survey", AirfieldSurvey);
@@ -236,7 +234,6 @@ void PhaseSequence(bool nothingToDo) {
       const int32_t reserve = PrestigeProduction == 0 ? At32(FuelReserve, side) : At32(FuelReserve, nation);
       if (reserve < FuelShortfall) Step("AIMarkFuelUnitsDone", AIMarkFuelUnitsDone);
     }
-    // 11 to 13
     ClampAccounts();
     FighterPurchase();
     {
@@ -244,7 +241,6 @@ void PhaseSequence(bool nothingToDo) {
       BestEquipmentForClass(index, cls, equipment, move, cost);
       Figures.bestInfantryPrice = cost;
     }
-    // 14 to 19
     if (SideWide() && Figures.enemyEconomy < Figures.sideEconomy && Figures.enemyUnits < Figures.sideUnits)
       Step("AIAdvanceUnits", AIAdvanceUnits);
     if (AIPosture < 4) {
@@ -257,12 +253,10 @@ void PhaseSequence(bool nothingToDo) {
     ShowStatusLine();
     VisiblePause(1000);
     Step("HomeNationHexes", HomeNationHexes);
-    // 20, 21
     if (SideWide()) SideStrategicBombing();
     if (SideWide()) Step("AIReconPhase", AIReconPhase);
     if (SideWide()) Step("SpecialAttackPhase", SpecialAttackPhase);
     if (SideWide()) Step("AIAirAttackPhase", AIAirAttackPhase);
-    // 22
     AIPhaseCode = kPhaseNone;
     Step("AIEngineerActions", AIEngineerActions);
     Step("AttackPhase", AttackPhase);
@@ -271,7 +265,6 @@ void PhaseSequence(bool nothingToDo) {
     AIPhaseCode = kPhaseLastOrders;
     Step("SPPhase", SPPhase);
     AIPhaseCode = kPhaseNone;
-    // 23, 24
     Step("Run-away sweeps", RunAwaySweeps);
     AIPhaseCode = kPhaseNone;
     Step("AINavalCombatPhase", AINavalCombatPhase);
@@ -285,7 +278,6 @@ void PhaseSequence(bool nothingToDo) {
     Step("ReGroupPhase", ReGroupPhase);
     Step("BuyTanksAtFront", BuyTanksAtFront);
     if (ScenarioType != 0) Step("AIStrategicReserveBuy", AIStrategicReserveBuy);
-    // 25 to 27
     Caption("Moving");
     if (AIStance == kStanceAttack) Step("AIAdvanceUnits", AIAdvanceUnits);
     Caption("Grab objectives 1");
@@ -298,21 +290,18 @@ void PhaseSequence(bool nothingToDo) {
       for (int u = 1; u <= UnitCount; ++u)
         if (U(u, UnitField::Moved) == kMovedCannotMove) W(u, UnitField::Moved) = kNotMoved;
     }
-    // 28
     if (AirBudget(CurNation) > 100) Step("BuyAirUnit", BuyAirUnit);
     if (NavalBudget(CurNation) > 100) Step("BuyNavalUnits", BuyNavalUnits);
     if (At32(AIClassTotals2, kClassFighter) * 3 < At32(AIClassTotals3, kClassFighter))
       Step("BuyLevelBombers", BuyLevelBombers);
     Step("BuyAndPlaceUnits 0", [] { BuyAndPlaceUnits(0); });
     if (AIStance == kStanceDefend && StrategicLevel()) Step("AIStrategicPurchase", AIStrategicPurchase);
-    // 29 to 33
     Step("Regroup sweep", RegroupSweep);
     if (TargetObjCount > 0) Step("GrabObjectives", GrabObjectives);
     Caption("Finding Targets");
     Step("Target sweep", TargetSweep);
     Step("ResetUnitTurnFlags", ResetUnitTurnFlags);
     Step("AttackPhase2", AttackPhase2);
-    // 34 to 37
     Purchases();
     MoveCostMapMode = 0;
     Caption("CAP");
