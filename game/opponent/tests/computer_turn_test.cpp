@@ -507,3 +507,40 @@ TEST_F(WatchedTurnTest, AnAllComputerGamePlaysItsTurnsToTheEnd) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ComputerTurnTest, StanceFromEconomiesAndForces) {
+  struct Case {
+    int scenarioType, enemyProduction, own, enemies, expected;
+  };
+  const std::vector<Case> cases = {
+      {1, 5, 3, 1, kStanceAttack},   // half the enemy's economy and forces
+      {1, 10, 3, 1, kStanceNormal},  // economy not twice the enemy's
+      {1, 40, 1, 3, kStanceDefend},  // outproduced and outnumbered
+      {2, 5, 3, 1, kStanceNormal},   // world scenarios keep the tally's stance
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ScenarioType = static_cast<int16_t>(c.scenarioType);
+    SectorsAcross = SectorsDown = -1;
+    NationProduction(3) = c.enemyProduction;
+    for (int i = 0; i < c.own; ++i) PutUnit(1, kClassInfantry, {1 + i, 1});
+    for (int i = 0; i < c.enemies; ++i) PutUnit(3, kClassInfantry, {1 + i, 7});
+    Prestige(1) = 10;
+    NationAI(1) = 53;
+    if (c.scenarioType == 2) {
+      // The world body is played per window; the stance is decided the same way.
+      CurNation = 1;
+      CurSide = 1;
+      turn::WartimeBody();
+    } else {
+      PlayWartime();
+    }
+    EXPECT_EQ(AIStance, c.expected) << "type " << c.scenarioType << " enemy production " << c.enemyProduction;
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
