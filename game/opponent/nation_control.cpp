@@ -10,11 +10,8 @@ void RecomputeNationAI() {
     const int p = PoliticalAI.InBounds(n) ? PoliticalAI(n) : 0;
     const int s = StrategicAI.InBounds(n) ? StrategicAI(n) : 0;
     const int t = TacticalAI.InBounds(n) ? TacticalAI(n) : 0;
-    if (NationAI(n) == 0 && s == 1) {
-      NationAI(n) = 1;
-    } else if (p == 0 && s == 0 && t == 0) {
-      NationAI(n) = 0;
-    }
+    if (NationAI(n) == 0 && s != 0) NationAI(n) = 1;
+    if (p == 0 && s == 0 && t == 0) NationAI(n) = 0;
   }
   for (int a = 1; a <= NationCount; ++a)
     for (int b = 1; b <= NationCount; ++b)

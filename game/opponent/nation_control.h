@@ -4,7 +4,7 @@
 namespace game {
 
 // Brings NationAI in line with PoliticalAI, StrategicAI and TacticalAI: a human
-// nation (0) becomes computer-run (1) when its StrategicAI is 1; a nation with all
+// nation (0) becomes computer-run (1) when its StrategicAI is not 0; a nation with all
 // three levels 0 becomes human; other values stay. Ends the truces between nations
 // at war.
 void RecomputeNationAI();

@@ -5,20 +5,22 @@
 
 namespace game {
 
-int16_t AIPosture = 0;
-int16_t AirThreat = 0;
-int16_t AIBuyClass = -1;
-int16_t PlannedBuyEntry = 0;
-int16_t TransportChoice = 0;
-int16_t GuardUnitsPrice = 0;
-int16_t SideAIPhasesDone = 0;
+platform::basic::Array<int16_t> SectorAssets;
 
-// Will form and fill the divisions of the nation.
-void ManageDivisions() {}
-// Will attach free units nearby to the division of CurUnit.
-void FormDivision() {}
-// Will buy the units the division of CurUnit lacks.
-void BuildUpDivision(int) {}
+// Will count the nation's and the enemies' world objectives and units per sector.
+void CountSectorAssets() {}
+// Will send air units to a better base.
+void AIRebaseAirUnit() {}
+// Will write the order texts as unit names at debug level 13.
+void LabelAIOrders() {}
+// Will send engineers to their works.
+void AIEngineerActions() {}
+// Will choose the hex where CurUnit regroups.
+void FindRegroupHex(int16_t& col, int16_t& row) { col = row = -1; }
+// Will choose a unit to fill the hex.
+void AIRegroupUnits(int, int, int16_t& unit, int) { unit = 0; }
+// Will place warships on a ring of sea hexes around the port.
+void AIMoveRefitCandidates(int, int, int) {}
 // Will decide and carry out the orders of CurUnit.
 void AIUnitOrders() {}
 // Will choose and carry out the move of CurUnit.

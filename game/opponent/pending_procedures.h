@@ -6,37 +6,14 @@
 
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/attack_decisions.h"
+#include "game/opponent/computer_state.h"
+#include "game/opponent/computer_turn.h"
 #include "game/opponent/ground_phases.h"
 #include "game/opponent/purchases.h"
 #include "game/opponent/unit_decisions.h"
+#include "platform/basic/array.h"
 
 namespace game {
-
-// ---- Turn driver state ----------------------------------------------------------------
-
-// Behaviour of the nation whose turn runs: posture 1 to 9 (7 defensive).
-extern int16_t AIPosture;
-// 0 no air threat; 1 the enemy's fighters far outclass the side's; 2 too few fighters.
-extern int16_t AirThreat;
-// The class the next purchase must buy, -1 to roll it.
-extern int16_t AIBuyClass;
-// The purchase-list entry bought under purchase mode 3.
-extern int16_t PlannedBuyEntry;
-// 0 lets the candidate builders add a ground transport; 1 or -1 none.
-extern int16_t TransportChoice;
-// The price of one best-value Artillery unit plus one cheapest Air Defense unit.
-extern int16_t GuardUnitsPrice;
-// 0 until the first wartime turn of the side has ended in this turn, then 1.
-extern int16_t SideAIPhasesDone;
-
-// ---- Divisions ------------------------------------------------------------------------
-
-// Runs the division passes of CurNation: leaders gather free units and buy the rest.
-void ManageDivisions();
-// Fills the division of CurUnit with free units nearby.
-void FormDivision();
-// Buys what the division of CurUnit still lacks (kind 0: template chosen from the leader).
-void BuildUpDivision(int kind);
 
 // ---- Unit moves -----------------------------------------------------------------------
 
@@ -54,6 +31,23 @@ void TransportDestination(int16_t& col, int16_t& row, int16_t& objective, int un
 // The first hex in rings 1 to radius around (col, row) passing the kind's test
 // (0: own free land hex); ring := its ring, -1 when none (col, row unchanged then).
 void FindLandingHex(int& col, int& row, int& ring, int radius, int kind);
+// (sector column, sector row, 0..3): the nation's world objectives, the enemies' world
+// objectives, allied units and enemy units per world sector.
+extern platform::basic::Array<int16_t> SectorAssets;
+// Counts the nation's and the enemies' world objectives and units per sector.
+void CountSectorAssets();
+// Sends air units without a good base to a better one.
+void AIRebaseAirUnit();
+// Writes the order texts as unit names (debug level 13).
+void LabelAIOrders();
+// Sends the engineers to their works.
+void AIEngineerActions();
+// The hex where CurUnit regroups; -1, -1 when none.
+void FindRegroupHex(int16_t& col, int16_t& row);
+// A unit to fill the hex; 0 when none.
+void AIRegroupUnits(int col, int row, int16_t& unit, int targetType);
+// Places warships on a ring of sea hexes around the port.
+void AIMoveRefitCandidates(int col, int row, int radius);
 // Books the refund of the unit and removes it.
 void AIDisbandUnit(int16_t& unit);
 // A free road hex beside (col, row) for CurUnit: foundCol, foundRow and ring, -1, -1

@@ -177,6 +177,7 @@ constexpr int kMovedAirTransport = 107;   // handled by the air-transport phase
 constexpr int kNotFired = 0;
 constexpr int kFiredThisTurn = 1;
 constexpr int kReplacedThisTurn = 2;  // received replacements this turn
+constexpr int kFiredLeftToPlayer = 9;  // kept out of the computer opponent's hands
 
 // Spotted (field 8), as the side to move sees the unit.
 constexpr int kNotSpotted = 0;

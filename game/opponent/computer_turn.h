@@ -1,0 +1,81 @@
+#pragma once
+// The computer opponent's turn driver: the computer nations of the side to move, the
+// wartime turn with its fixed order of phases, the peacetime turn, the divisions and
+// the regrouping of divisions around their leaders.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/opponent/nation_control.h"
+#include "game/opponent/opponent.h"
+
+namespace game {
+
+// Plays the computer-run nations of CurSide (declared in opponent.h as well): people's
+// units of a human side are kept out of the computer's hands, each computer nation
+// plays a wartime or a peacetime turn, the unit chains are checked after each nation,
+// and a side that the computer plays whole is ended with EndTurn.
+void RunComputerNations();
+// Clears the per-turn orders and target objectives of CurNation's unmoved units,
+// releases guards whose objective another guard holds, and marks the engineering
+// works as moved.
+void ResetUnitTurnFlags();
+
+// One turn of CurNation at war with anyone: preparation, the phase sequence, and in a
+// world of sectors one pass per window of sectors worth playing.
+void AITurn();
+// One turn of CurNation at peace: research, posture, regrouping, garrisons, leaving
+// neutral ground, moves to own objectives and purchases.
+void AIPeaceTurn();
+// Shows the caption "Home Nation Hexes".
+void HomeNationHexes();
+
+// Makes every artillery unit and carrier of CurNation a division leader and lets the
+// leaders, most threatened first, gather free units and buy what they lack in six
+// widening passes.
+void ManageDivisions();
+// Fills the division of CurUnit (its leader) from free computer units nearby by the
+// gathering pattern of its class and the posture, and detaches members that do not
+// belong. The attachment radius is DivisionAttachRadius.
+void FormDivision();
+// Cleans the division links of CurNation's side and lets CurNation's leaders gather.
+void CheckGroups();
+// Completes the division of CurUnit by its build-up template (0: chosen from the
+// leader): free units join, the rest is bought at the nearest fit own objective.
+void BuildUpDivision(int16_t templateNumber);
+// Every division member of CurNation that has not acted moves toward its leader.
+void ReGroupPhase();
+// The division of the leader (also CurUnit) closes up around it; a threatened leader
+// gets its six neighbours filled, the side facing the enemy first.
+void ReGroupDivPhase(int16_t leader);
+// Every artillery unit of CurNation holds its hex or, alone and threatened, runs away;
+// then its division closes up.
+void AIRegroupArtilleryDivs();
+
+// The radius within which FormDivision attaches most classes: the pass of
+// ManageDivisions (1 to 6) while it runs, else 0 (the leader's own hex).
+extern int16_t DivisionAttachRadius;
+
+// The turn caption of the computer nation CurNation of CurSide (the date label).
+std::string ComputerTurnCaption();
+// The last turn caption and AI status line written (also when no window shows them).
+const std::string& LastComputerTurnCaption();
+const std::string& LastAIStatusLine();
+// True when a person plays a side and the main window is there to watch: only then do
+// the computer's visible steps pause.
+bool PersonWatches();
+
+// The steps of the computer turns as they run, for tests and debugging: the step's
+// name, AIPhaseCode when it started, the acting nation and when it started (steady
+// clock, microseconds). Recorded while TurnTraceOn is true.
+struct TurnStep {
+  std::string name;
+  int phaseCode = 0;
+  int nation = 0;
+  int64_t startMicroseconds = 0;
+};
+extern bool TurnTraceOn;
+std::vector<TurnStep>& TurnTrace();
+
+}  // namespace game
