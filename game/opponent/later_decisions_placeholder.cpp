@@ -1,6 +1,6 @@
 // The computer opponent's decisions and purchases that the move orders call, with the
 // least behaviour until they are built: no target is found, a unit's own orders change
-// nothing, a far target is approached by the move executor, and nothing is bought.
+// nothing, and nothing is bought.
 
 #include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
@@ -23,11 +23,6 @@ void AIFindTarget(int16_t& target, int16_t& col, int16_t& row, int16_t& ownLoss,
 }
 
 void AIUnitAttackOrAdvance(int16_t&) {}
-
-void MoveUnitToTarget(int16_t& unit, int16_t col, int16_t row) {
-  MoveCostMapMode = 0;
-  AIMoveUnitTo(unit, col, row);
-}
 
 void CandidatesCheapest(int& unitClass) { unitClass = -1; }
 
