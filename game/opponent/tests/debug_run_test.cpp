@@ -114,9 +114,10 @@ TEST_F(DebugRun, DisbandingBooksTheRefund) {
     EXPECT_EQ(HexGroundUnit(2, 1), 0);
   }
   // The scratch row is never disbanded.
+  const int32_t funds = Prestige(1);
   int16_t none = 0;
   AIDisbandUnit(none);
-  EXPECT_EQ(Prestige(1), 0);
+  EXPECT_EQ(Prestige(1), funds);
 }
 
 }  // namespace
