@@ -171,7 +171,7 @@ void GroundMove(int16_t& unit, int tc, int tr, int d0) {
   // General move.
   if (hasTransport && Moved(unit) == kNotMoved && T(unit, TransportField::MoveRate) > F(unit, UnitField::MoveRate))
     MountDismount(unit);
-  if (Moved(unit) == kNotMoved && d0 > 10 * rate) {
+  if (Moved(unit) == kNotMoved && d0 > 10 * F(unit, UnitField::MoveRate)) {
     int16_t c = static_cast<int16_t>(tc), r = static_cast<int16_t>(tr), o = 0;
     TransportDestination(c, r, o, unit);
     const int ic = o > 0 ? ObjCol(o) : tc, ir = o > 0 ? ObjRow(o) : tr;
