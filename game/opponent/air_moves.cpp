@@ -35,7 +35,8 @@ int CarrierToMeet(int col, int row) {
   for (int k = 1; k <= UnitCount; ++k) {
     if (F(k, UnitField::Class) != kClassCarrier || !ComputerNation(F(k, UnitField::Nation)) ||
         F(k, UnitField::Side) != CurSide ||
-        !(F(k, UnitField::Strength) == 10 || F(k, UnitField::Strength) == F(k, UnitField::MaxStrength)) ||
+        !(F(k, UnitField::Strength) == 10 ||
+          F(k, UnitField::Strength) == F(k, UnitField::MaxStrength)) ||
         F(k, UnitField::Strength) <= 0 || F(k, UnitField::MapPresence) < kOnMap ||
         !(F(k, UnitField::Fuel) > F(k, UnitField::MaxFuel) / 4.0) || Moved(k) != kNotMoved)
       continue;
@@ -64,7 +65,9 @@ bool CarrierHasRoomFor(int carrier, int aircraft) {
 void BuyCarrier(int u, int tc, int tr, int seaCol, int seaRow, int maxFuel) {
   int index = 0, equipment = 0, bestMove = 0, price = 0;
   BestEquipmentForClass(index, kClassCarrier, equipment, bestMove, price);
-  if (!NavalBudget.InBounds(CurNation) || !Prestige.InBounds(CurNation) || NavalBudget(CurNation) <= price) return;
+  if (!NavalBudget.InBounds(CurNation) || !Prestige.InBounds(CurNation) ||
+      NavalBudget(CurNation) <= price)
+    return;
   const int32_t kept = Prestige(CurNation);
   Prestige(CurNation) = NavalBudget(CurNation);
   int best = MapMaxCol, port = 0;
@@ -72,8 +75,11 @@ void BuyCarrier(int u, int tc, int tr, int seaCol, int seaRow, int maxFuel) {
     const int o = At(OwnObjList, i);
     if (!IsObjective(o) || Objectives(o, ObjectiveField::HomeNation) != CurNation) continue;
     const int oc = ObjCol(o), orow = ObjRow(o);
-    if (Terrain(oc, orow) != kTerrainPort || HexesLinkedBySea(oc, orow, seaCol, seaRow) != 1) continue;
-    if ((ZOCMap.InBounds(0, oc, orow) && ZOCMap(0, oc, orow) != 0) || GroundStrength(oc, orow) > StackLimit) continue;
+    if (Terrain(oc, orow) != kTerrainPort || HexesLinkedBySea(oc, orow, seaCol, seaRow) != 1)
+      continue;
+    if ((ZOCMap.InBounds(0, oc, orow) && ZOCMap(0, oc, orow) != 0) ||
+        GroundStrength(oc, orow) > StackLimit)
+      continue;
     const int d = HexDistance(oc, orow, tc, tr);
     if (d < best) {
       best = d;
@@ -85,7 +91,8 @@ void BuyCarrier(int u, int tc, int tr, int seaCol, int seaRow, int maxFuel) {
     int16_t result = 0;
     AIBuyUnitAt(ObjCol(port), ObjRow(port), result);
   }
-  NavalBudget(CurNation) = static_cast<int16_t>(std::clamp<int32_t>(Prestige(CurNation), -32768, 32767));
+  NavalBudget(CurNation) =
+      static_cast<int16_t>(std::clamp<int32_t>(Prestige(CurNation), -32768, 32767));
   Prestige(CurNation) = kept;
 }
 
@@ -163,7 +170,8 @@ void AIMoveCarrierOrAir(int col, int row) {
       }
     }
     if (!fit && At(AIClassTotals3, kClassSubmarine) >= At(AIClassTotals2, kClassSubmarine) &&
-        F(u, UnitField::Nation) == CurNation && ClassPermission.InBounds(CurNation, kClassCarrier) &&
+        F(u, UnitField::Nation) == CurNation &&
+        ClassPermission.InBounds(CurNation, kClassCarrier) &&
         ClassPermission(CurNation, kClassCarrier) > 0) {
       BuyCarrier(u, tc, tr, seaCol, seaRow, maxFuel);
       CurUnit = static_cast<int16_t>(u);
@@ -172,7 +180,8 @@ void AIMoveCarrierOrAir(int col, int row) {
   int siteCol = -1, siteRow = -1;
   AirfieldSite(x, y, tc, tr, maxFuel, siteCol, siteRow);
   if (siteCol >= 0 && siteCol != x && siteRow != y) {
-    int16_t sc = static_cast<int16_t>(siteCol), sr = static_cast<int16_t>(siteRow), kind = kTerrainAirfield;
+    int16_t sc = static_cast<int16_t>(siteCol), sr = static_cast<int16_t>(siteRow),
+            kind = kTerrainAirfield;
     SendEngineerToHex(sc, sr, kind);
   }
   CurUnit = static_cast<int16_t>(u);
@@ -195,17 +204,21 @@ void AIBomberMove() {
   if (!IsObjective(t)) return;
   int16_t tc = static_cast<int16_t>(ObjCol(t)), tr = static_cast<int16_t>(ObjRow(t)), o = 0;
   TransportDestination(tc, tr, o, u);
-  if (IsObjective(o) && AirRangeCheck(ObjCol(o), ObjRow(o), u) == 1) AIMoveUnitTo(u, ObjCol(o), ObjRow(o));
+  if (IsObjective(o) && AirRangeCheck(ObjCol(o), ObjRow(o), u) == 1)
+    AIMoveUnitTo(u, ObjCol(o), ObjRow(o));
 }
 
 void AIRebaseAirUnit() {
   for (int u = 1; u <= UnitCount; ++u) {
     CurUnit = static_cast<int16_t>(u);
     if (F(u, UnitField::StackLayer) != kLayerAir || F(u, UnitField::Nation) != CurNation ||
-        Moved(u) == kMovedThisTurn || F(u, UnitField::MapPresence) < kOnMap || F(u, UnitField::Strength) <= 0)
+        Moved(u) == kMovedThisTurn || F(u, UnitField::MapPresence) < kOnMap ||
+        F(u, UnitField::Strength) <= 0)
       continue;
     int entry = 0;
-    if (NearestOwnAirfield(Col(u), Row(u), entry) > 1 || AirStackLength(Col(u), Row(u)) <= kCrowdedAirfield) continue;
+    if (NearestOwnAirfield(Col(u), Row(u), entry) > 1 ||
+        AirStackLength(Col(u), Row(u)) <= kCrowdedAirfield)
+      continue;
     bool moved = false;
     for (int i = 1; i <= OwnObjCount && !moved; ++i) {
       const int o = At(OwnObjList, i);
@@ -215,7 +228,9 @@ void AIRebaseAirUnit() {
       for (int d = 2; d <= 6 && !moved; ++d) {
         int c = ObjCol(o), r = ObjRow(o);
         HexStep(c, r, d);
-        if (!OnMap(c, r) || AirStackLength(c, r) >= kCrowdedAirfield || DistTo(u, c, r) > F(u, UnitField::Fuel)) continue;
+        if (!OnMap(c, r) || AirStackLength(c, r) >= kCrowdedAirfield ||
+            DistTo(u, c, r) > F(u, UnitField::Fuel))
+          continue;
         AIMoveUnitTo(u, c, r);
         moved = true;
       }

@@ -27,7 +27,8 @@ namespace {
 // The division leader is followed when it is a living unit of the follower's nation
 // within the loaded sector window (or carried), other than the follower.
 bool FollowableLeader(int leader, int follower) {
-  return IsUnit(leader) && leader != follower && F(leader, UnitField::Nation) == F(follower, UnitField::Nation) &&
+  return IsUnit(leader) && leader != follower &&
+         F(leader, UnitField::Nation) == F(follower, UnitField::Nation) &&
          F(leader, UnitField::MapPresence) > kOffMapAboard && F(leader, UnitField::Strength) > 0;
 }
 
@@ -64,8 +65,10 @@ void AIRunSelectedUnit() {
   }
   const int leader = F(u, UnitField::DivisionLeader);
   if (leader > 0 && F(u, UnitField::TargetType) < kTargetAir && FollowableLeader(leader, u)) {
-    if (DistUnits(u, leader) > 1) MoveToward(u, leader);
-    else F(u, UnitField::Moved) = kMovedNoGoal;
+    if (DistUnits(u, leader) > 1)
+      MoveToward(u, leader);
+    else
+      F(u, UnitField::Moved) = kMovedNoGoal;
   }
   if (F(u, UnitField::Class) == kClassNavalTransport) {
     const int passenger = F(u, UnitField::Passenger);
@@ -93,8 +96,8 @@ void AIDisbandUnit(int16_t& unit) {
   int cost = F(unit, UnitField::Cost);
   if (F(unit, UnitField::OrganicTransport) > 0) cost += T(unit, TransportField::Cost);
   // The refund is kept in 32 bits, as the funds are: a large unit's value is not cut.
-  const auto value =
-      static_cast<int32_t>(platform::basic::RoundHalfEven(F(unit, UnitField::Strength) * (cost / 10.0)));
+  const auto value = static_cast<int32_t>(
+      platform::basic::RoundHalfEven(F(unit, UnitField::Strength) * (cost / 10.0)));
   const int nation = F(unit, UnitField::Nation);
   if (DisbandOption == 1 && Prestige.InBounds(nation)) {
     Prestige(nation) += value;

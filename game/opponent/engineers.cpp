@@ -27,7 +27,9 @@ constexpr int kAirfieldDistance = 25;
 constexpr int kRoadSearchRings = 25;
 constexpr int kEngineerPurchaseMode = 4;
 
-bool IsBridgeObject(int u) { return F(u, UnitField::EngineerValue) == 1 && F(u, UnitField::MaxStrength) == 1; }
+bool IsBridgeObject(int u) {
+  return F(u, UnitField::EngineerValue) == 1 && F(u, UnitField::MaxStrength) == 1;
+}
 
 bool SideHasAircraft() {
   for (const int cls : {kClassFighter, kClassTacticalBomber, kClassLevelBomber, kClassAirTransport})
@@ -86,9 +88,10 @@ void EngineerStep(int u) {
 void AIEngineerActions() {
   for (int u = 1; u <= UnitCount; ++u) {
     CurUnit = static_cast<int16_t>(u);
-    if (IsEngineer(u) != 1 || F(u, UnitField::Nation) != CurNation || F(u, UnitField::MaxStrength) <= 1 ||
-        F(u, UnitField::Strength) <= 0 || F(u, UnitField::EntryTurn) > TurnNumber ||
-        F(u, UnitField::MapPresence) <= kCarried || TestUnitAtHex(Col(u), Row(u), u, -1) != 0)
+    if (IsEngineer(u) != 1 || F(u, UnitField::Nation) != CurNation ||
+        F(u, UnitField::MaxStrength) <= 1 || F(u, UnitField::Strength) <= 0 ||
+        F(u, UnitField::EntryTurn) > TurnNumber || F(u, UnitField::MapPresence) <= kCarried ||
+        TestUnitAtHex(Col(u), Row(u), u, -1) != 0)
       continue;
     EngineerStep(u);
   }
@@ -117,7 +120,8 @@ void SendEngineerToHex(int16_t& col, int16_t& row, int16_t& x) {
   }
   if (engineer > 0) {
     int mover = engineer;
-    if (F(engineer, UnitField::MapPresence) == kCarried && IsUnit(F(engineer, UnitField::CarriedBy)))
+    if (F(engineer, UnitField::MapPresence) == kCarried &&
+        IsUnit(F(engineer, UnitField::CarriedBy)))
       mover = F(engineer, UnitField::CarriedBy);
     if (Moved(mover) == kNotMoved) {
       CurUnit = static_cast<int16_t>(mover);
@@ -159,12 +163,14 @@ void FindFreeRoadNeighbour(int16_t& foundCol, int16_t& foundRow, int col, int ro
     WalkRing(col, row, k, [&](int c, int r) -> bool {
       if (!OnMap(c, r)) return true;
       const int owner = HexOwner(c, r, 0);
-      if (owner <= 0 || !(IsAtWar(owner, nation) || IsAllied(owner, nation)) || HexLandmass(c, r) != land ||
-          HexLayers(c, r, 0) == kTerrainSea || HexRoadAccess(c, r) != 1)
+      if (owner <= 0 || !(IsAtWar(owner, nation) || IsAllied(owner, nation)) ||
+          HexLandmass(c, r) != land || HexLayers(c, r, 0) == kTerrainSea ||
+          HexRoadAccess(c, r) != 1)
         return true;
       const bool room = strength + GroundStrength(c, r) <= StackLimit;
       const int top = HexGroundUnit(c, r);
-      const bool ownUnmovedTop = IsUnit(top) && F(top, UnitField::Side) == CurSide && Moved(top) == kNotMoved;
+      const bool ownUnmovedTop =
+          IsUnit(top) && F(top, UnitField::Side) == CurSide && Moved(top) == kNotMoved;
       if (!room && !ownUnmovedTop) return true;
       foundCol = static_cast<int16_t>(c);
       foundRow = static_cast<int16_t>(r);

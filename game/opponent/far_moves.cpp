@@ -33,10 +33,14 @@ constexpr int kPhaseTransport = 7;
 constexpr int kRailSearchRadius = 120;
 constexpr int kSelectorEnterableCount = 64;
 
-void MoveTo(int unit, int col, int row) { AIMoveUnitTo(unit, col, row); }
+void MoveTo(int unit, int col, int row) {
+  AIMoveUnitTo(unit, col, row);
+}
 
 // The blocking unit the executor reported, when it is a unit.
-int Blocker() { return IsUnit(MoveBlockingUnit) ? MoveBlockingUnit : 0; }
+int Blocker() {
+  return IsUnit(MoveBlockingUnit) ? MoveBlockingUnit : 0;
+}
 
 int EnterableNeighbours(int col, int row) {
   int c = col, r = row, aux = 0, found = 0;
@@ -169,7 +173,8 @@ void GroundMove(int16_t& unit, int tc, int tr, int d0) {
     if (RailMove(unit, tc, tr, d0)) return;
   }
   // General move.
-  if (hasTransport && Moved(unit) == kNotMoved && T(unit, TransportField::MoveRate) > F(unit, UnitField::MoveRate))
+  if (hasTransport && Moved(unit) == kNotMoved &&
+      T(unit, TransportField::MoveRate) > F(unit, UnitField::MoveRate))
     MountDismount(unit);
   if (Moved(unit) == kNotMoved && d0 > 10 * F(unit, UnitField::MoveRate)) {
     int16_t c = static_cast<int16_t>(tc), r = static_cast<int16_t>(tr), o = 0;
@@ -255,7 +260,8 @@ void NavalMove(int unit, int tc, int tr, int d0) {
     for (int d = 1; d <= 6; ++d) {
       int nc = Col(unit), nr = Row(unit);
       HexStep(nc, nr, d);
-      if (!OnMap(nc, nr) || nc < 1 || Terrain(nc, nr) == kTerrainSea || HexGroundUnit(nc, nr) != 0) continue;
+      if (!OnMap(nc, nr) || nc < 1 || Terrain(nc, nr) == kTerrainSea || HexGroundUnit(nc, nr) != 0)
+        continue;
       DisembarkPassenger(unit, nc, nr);
       break;
     }
@@ -276,10 +282,14 @@ void MoveTowardFarTarget(int16_t& unit, int tc, int tr) {
     direct = OwnerOf(uc, ur) > 0 ? 1 : 0;
   } else if (targetType == kTargetNaval) {
     const int t = Terrain(tc, tr);
-    direct = F(unit, UnitField::Class) == kClassNavalTransport || t == kTerrainPort || t == kTerrainSea ? 1 : 0;
+    direct =
+        F(unit, UnitField::Class) == kClassNavalTransport || t == kTerrainPort || t == kTerrainSea
+            ? 1
+            : 0;
   }
   if (direct == 0) {
-    if (F(unit, UnitField::MoveRate) == 0 && F(unit, UnitField::OrganicTransport) > 0) MountDismount(unit);
+    if (F(unit, UnitField::MoveRate) == 0 && F(unit, UnitField::OrganicTransport) > 0)
+      MountDismount(unit);
     int16_t fc = -1, fr = -1, ring = 0;
     FindFreeRoadNeighbour(fc, fr, uc, ur, ring);
     if (fc >= 0) {
@@ -287,7 +297,8 @@ void MoveTowardFarTarget(int16_t& unit, int tc, int tr) {
       return;
     }
   }
-  if (LandOf(uc, ur) != LandOf(tc, tr) && At(NavalTransportInUse, CurSide) >= At(NavalTransportAvailable, CurSide))
+  if (LandOf(uc, ur) != LandOf(tc, tr) &&
+      At(NavalTransportInUse, CurSide) >= At(NavalTransportAvailable, CurSide))
     return;
   if (d0 < F(unit, UnitField::MoveRate)) {
     if (d0 < 2 && GroundStrength(tc, tr) + F(unit, UnitField::Strength) > StackLimit) return;
@@ -344,9 +355,12 @@ void AIFollowGroupLeader() {
     int found = 0, best = MapMaxCol + MapMaxRow;
     for (int i = 1; i <= UnitCount; ++i) {
       if (i == current || F(i, UnitField::Nation) != F(current, UnitField::Nation) ||
-          F(i, UnitField::Class) != F(current, UnitField::Class) || F(i, UnitField::MoveRate) <= 0 ||
-          !(F(i, UnitField::Strength) > 9 || F(i, UnitField::Strength) == F(i, UnitField::MaxStrength)) ||
-          F(i, UnitField::MapPresence) <= -1 || Moved(i) != kNotMoved || F(i, UnitField::DivisionLeader) != 0)
+          F(i, UnitField::Class) != F(current, UnitField::Class) ||
+          F(i, UnitField::MoveRate) <= 0 ||
+          !(F(i, UnitField::Strength) > 9 ||
+            F(i, UnitField::Strength) == F(i, UnitField::MaxStrength)) ||
+          F(i, UnitField::MapPresence) <= -1 || Moved(i) != kNotMoved ||
+          F(i, UnitField::DivisionLeader) != 0)
         continue;
       const int d = DistUnits(i, current);
       if (d < best) {
@@ -358,7 +372,8 @@ void AIFollowGroupLeader() {
     if (best > 1) {
       F(found, UnitField::TargetObjective) = F(current, UnitField::TargetObjective);
       F(found, UnitField::Orders) = F(current, UnitField::Orders);
-      const int16_t tc = static_cast<int16_t>(Col(current)), tr = static_cast<int16_t>(Row(current));
+      const int16_t tc = static_cast<int16_t>(Col(current)),
+                    tr = static_cast<int16_t>(Row(current));
       CurUnit = static_cast<int16_t>(found);
       if (best > 100) {
         int16_t follower = static_cast<int16_t>(found);

@@ -53,8 +53,8 @@ void AIRegroupUnits(int col, int row, int16_t& unit, int targetType);
 // leader (inReach), their mean hex, and the member fit to lead the next move (pick: on
 // entry 0 for a fixed reach of 12, on exit the member, 0 none). LastAnswer := the
 // unmoved members within reach.
-void AIGroupMembers(int16_t unit, int16_t& inReach, int16_t& meanCol, int16_t& meanRow, int16_t& members,
-                    int16_t& pick);
+void AIGroupMembers(int16_t unit, int16_t& inReach, int16_t& meanCol, int16_t& meanRow,
+                    int16_t& members, int16_t& pick);
 
 // ---- Orders and move decision ------------------------------------------------------------
 

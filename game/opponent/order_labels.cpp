@@ -23,13 +23,20 @@ constexpr int kDebugModeLevel = 13;
 
 std::string OrderText(int orders) {
   switch (orders) {
-    case kOrdersNone: return "No Orders";
-    case kOrdersDefend: return "Def:";
-    case kOrdersAttack: return "Att:";
-    case kOrdersTransport: return "Tr:";
-    case kOrdersGuard: return "Gd:";
-    case kOrdersInf: return "Inf:";
-    default: return "";
+    case kOrdersNone:
+      return "No Orders";
+    case kOrdersDefend:
+      return "Def:";
+    case kOrdersAttack:
+      return "Att:";
+    case kOrdersTransport:
+      return "Tr:";
+    case kOrdersGuard:
+      return "Gd:";
+    case kOrdersInf:
+      return "Inf:";
+    default:
+      return "";
   }
 }
 
@@ -39,7 +46,9 @@ void LabelAIOrders() {
   if (DebugLevel != kDebugModeLevel) return;
   for (int u = 1; u <= UnitCount; ++u) {
     const int nation = F(u, UnitField::Nation);
-    if (!NationAI.InBounds(nation) || NationAI(nation) <= 0 || F(u, UnitField::MapPresence) <= kCarried) continue;
+    if (!NationAI.InBounds(nation) || NationAI(nation) <= 0 ||
+        F(u, UnitField::MapPresence) <= kCarried)
+      continue;
     std::string text = OrderText(F(u, UnitField::Orders));
     const int o = F(u, UnitField::TargetObjective);
     if (IsObjective(o)) {
@@ -54,17 +63,20 @@ void LabelAIOrders() {
         text += std::to_string(c) + "," + std::to_string(r);
       }
     }
-    if (F(u, UnitField::DivisionLeader) > 0) text += " /" + std::to_string(F(u, UnitField::DivisionLeader));
+    if (F(u, UnitField::DivisionLeader) > 0)
+      text += " /" + std::to_string(F(u, UnitField::DivisionLeader));
     WriteUnitName(u, text);
   }
 }
 
 void CountSectorAssets() {
   const int across = std::max<int>(0, SectorsAcross), down = std::max<int>(0, SectorsDown);
-  SectorAssets.Redim(platform::basic::Dim(0, across), platform::basic::Dim(0, down), platform::basic::Dim(0, 3));
+  SectorAssets.Redim(platform::basic::Dim(0, across), platform::basic::Dim(0, down),
+                     platform::basic::Dim(0, 3));
   for (int i = 1; i <= WorldObjectiveCount; ++i) {
     if (!WorldObjectives.InBounds(static_cast<int>(kWorldObjOwner), i)) continue;
-    const int sc = WorldObjectives(kWorldObjSectorCol, i), sr = WorldObjectives(kWorldObjSectorRow, i);
+    const int sc = WorldObjectives(kWorldObjSectorCol, i),
+              sr = WorldObjectives(kWorldObjSectorRow, i);
     const int owner = WorldObjectives(kWorldObjOwner, i);
     if (!SectorAssets.InBounds(sc, sr, 0)) continue;
     if (owner == CurNation) ++SectorAssets(sc, sr, 0);

@@ -14,7 +14,9 @@ void AIGroundAttack() {}
 // Will move CurUnit to a safer hex by land, rail or sea.
 void RunAway() {}
 // Will buy a unit of AIBuyClass for CurNation near the hex.
-void AIBuyUnitAt(int, int, int16_t& result) { result = 0; }
+void AIBuyUnitAt(int, int, int16_t& result) {
+  result = 0;
+}
 // Will choose the best-value equipment of the class and give its price.
 void BestEquipmentForClass(int& index, int, int& equipment, int& bestMove, int& price) {
   index = equipment = bestMove = 0;

@@ -41,7 +41,9 @@ int EnemyRingDistance(int col, int row) {
   return ring;
 }
 
-bool ArtilleryUnit(int u) { return OfClassEitherForm(u, kClassArtillery); }
+bool ArtilleryUnit(int u) {
+  return OfClassEitherForm(u, kClassArtillery);
+}
 
 // An artillery unit of CurSide that has moved stands in a neighbouring ground stack.
 bool MovedArtilleryBeside(int col, int row) {
@@ -70,7 +72,9 @@ int EmptyNeighbours(int col, int row) {
 }
 
 // A reach of the unit's form, lowered to its fuel when the form's mode uses fuel.
-int FormReach(int rate, int mode, int fuel) { return UsesFuel(mode) && fuel < rate ? fuel : rate; }
+int FormReach(int rate, int mode, int fuel) {
+  return UsesFuel(mode) && fuel < rate ? fuel : rate;
+}
 
 // MoveCostMap of the hex puts it in this turn's reach: a cost of 1 to the allowance,
 // or the unit's own hex (cost 0). A cost of 0 elsewhere is a hex the range never
@@ -84,8 +88,8 @@ bool InReach(int unit, int col, int row) {
 
 void RefitInPlace(int u) {
   const int nation = F(u, UnitField::Nation);
-  if (F(u, UnitField::Strength) < F(u, UnitField::MaxStrength) && Reserves.InBounds(nation) && Reserves(nation) > 0 &&
-      Prestige.InBounds(nation)) {
+  if (F(u, UnitField::Strength) < F(u, UnitField::MaxStrength) && Reserves.InBounds(nation) &&
+      Reserves(nation) > 0 && Prestige.InBounds(nation)) {
     const int32_t added = Reserves(nation);
     const int32_t before = Prestige(nation);
     Prestige(nation) += added;
@@ -97,8 +101,10 @@ void RefitInPlace(int u) {
   }
   if (Moved(u) == kNotMoved) {
     if (F(u, UnitField::Fired) != kFiredThisTurn) AIAttackTarget();
-    if (AIDelay == 0) F(u, UnitField::Moved) = kMovedNoGoal;
-    else AIDelay = 0;
+    if (AIDelay == 0)
+      F(u, UnitField::Moved) = kMovedNoGoal;
+    else
+      AIDelay = 0;
   }
 }
 
@@ -109,7 +115,8 @@ void FindRegroupHex(int16_t& col, int16_t& row) {
   if (!IsUnit(u) || F(u, UnitField::MoveRate) == 0) return;
   col = row = -1;
   const int uc = Col(u), ur = Row(u);
-  const int reach = FormReach(F(u, UnitField::MoveRate), F(u, UnitField::MoveMode), F(u, UnitField::Fuel));
+  const int reach =
+      FormReach(F(u, UnitField::MoveRate), F(u, UnitField::MoveMode), F(u, UnitField::Fuel));
   // Already in place beside artillery that has moved.
   for (int d = 1; d <= 6; ++d) {
     int c = uc, r = ur;
@@ -124,8 +131,9 @@ void FindRegroupHex(int16_t& col, int16_t& row) {
   // The artillery anchor.
   int limit = reach + 2, anchor = 0;
   for (int a = 1; a <= UnitCount; ++a) {
-    if (F(a, UnitField::Nation) != CurNation || !ArtilleryUnit(a) || F(a, UnitField::MapPresence) < kOnMap ||
-        F(a, UnitField::Strength) <= 0 || F(a, UnitField::EntryTurn) > TurnNumber || Moved(a) <= 0)
+    if (F(a, UnitField::Nation) != CurNation || !ArtilleryUnit(a) ||
+        F(a, UnitField::MapPresence) < kOnMap || F(a, UnitField::Strength) <= 0 ||
+        F(a, UnitField::EntryTurn) > TurnNumber || Moved(a) <= 0)
       continue;
     const int d = DistUnits(a, u);
     if (d > limit || EmptyNeighbours(Col(a), Row(a)) < 2) continue;
@@ -135,7 +143,8 @@ void FindRegroupHex(int16_t& col, int16_t& row) {
   if (anchor > 0) {
     if (F(u, UnitField::Class) != kClassAirDefense) {
       platform::basic::Array<int32_t> enemy, own;
-      int c = Col(anchor), r = Row(anchor), enemyCount = 0, enemyPower = 0, ownCount = 0, ownPower = 0;
+      int c = Col(anchor), r = Row(anchor), enemyCount = 0, enemyPower = 0, ownCount = 0,
+          ownPower = 0;
       CountForcesNear(c, r, enemy, own, enemyCount, enemyPower, ownCount, ownPower, 12, 0);
       if (enemyCount == 0) return;
     }
@@ -155,7 +164,8 @@ void FindRegroupHex(int16_t& col, int16_t& row) {
         if (!InReach(u, c, r) || !ArtilleryNear(c, r, 1)) continue;
         const int d = EnemyRingDistance(c, r);
         if (d < 0 || d > limit) continue;
-        if (chosenCol < 0 || d < limit || (d == limit && Feature(c, r) > Feature(chosenCol, chosenRow))) {
+        if (chosenCol < 0 || d < limit ||
+            (d == limit && Feature(c, r) > Feature(chosenCol, chosenRow))) {
           chosenCol = c;
           chosenRow = r;
           limit = d;
@@ -183,7 +193,8 @@ void FindRegroupHex(int16_t& col, int16_t& row) {
     for (int c = c0; c <= c1; ++c)
       for (int r = r0; r <= r1; ++r) {
         const int cost = MoveCostMap(c, r);
-        if (cost <= 0 || cost >= 60 || HexGroundUnit(c, r) != 0 || !MovedArtilleryBeside(c, r)) continue;
+        if (cost <= 0 || cost >= 60 || HexGroundUnit(c, r) != 0 || !MovedArtilleryBeside(c, r))
+          continue;
         int x = c, y = r, d = -1;
         FindNearestEnemySoftTarget(x, y, d, 12);
         if (d > 0 && d < best) {
@@ -202,19 +213,22 @@ void AIRegroupUnits(int col, int row, int16_t& unit, int targetType) {
   const int16_t caller = CurUnit;
   auto candidate = [&](int u) {
     const int tt = F(u, UnitField::TargetType);
-    const bool typeOk = targetType == 0 ? (tt == kTargetSoft || tt == kTargetHard) : tt == targetType;
-    return F(u, UnitField::Side) == CurSide && typeOk && Moved(u) == kNotMoved && F(u, UnitField::Strength) > 0 &&
-           F(u, UnitField::MapPresence) >= kOnMap;
+    const bool typeOk =
+        targetType == 0 ? (tt == kTargetSoft || tt == kTargetHard) : tt == targetType;
+    return F(u, UnitField::Side) == CurSide && typeOk && Moved(u) == kNotMoved &&
+           F(u, UnitField::Strength) > 0 && F(u, UnitField::MapPresence) >= kOnMap;
   };
   auto filtered = [&](int u) {
-    return candidate(u) && F(u, UnitField::Strength) > 7 && F(u, UnitField::EntryTurn) <= TurnNumber &&
-           F(u, UnitField::Class) != kClassArtillery && F(u, UnitField::StackLayer) == kLayerSurface &&
+    return candidate(u) && F(u, UnitField::Strength) > 7 &&
+           F(u, UnitField::EntryTurn) <= TurnNumber && F(u, UnitField::Class) != kClassArtillery &&
+           F(u, UnitField::StackLayer) == kLayerSurface &&
            F(u, UnitField::MoveMode) != kMoveModeAir && u != caller;
   };
   // Units that need their whole move, then one point less, and so on.
   for (int k = 0; k <= 9 && unit == 0; ++k)
     for (int u = 1; u <= UnitCount; ++u) {
-      if (!candidate(u) || F(u, UnitField::MoveRate) <= k || DistTo(u, col, row) != F(u, UnitField::MoveRate) - k)
+      if (!candidate(u) || F(u, UnitField::MoveRate) <= k ||
+          DistTo(u, col, row) != F(u, UnitField::MoveRate) - k)
         continue;
       CurUnit = static_cast<int16_t>(u);
       BuildMoveRange(1);
@@ -233,7 +247,8 @@ void AIRegroupUnits(int col, int row, int16_t& unit, int targetType) {
       int foot = F(u, UnitField::MoveRate), ride = 0;
       if (F(u, UnitField::OrganicTransport) > 0) {
         const int rateHere = FormReach(F(u, UnitField::MoveRate), F(u, UnitField::MoveMode), fuel);
-        const int rateOther = FormReach(T(u, TransportField::MoveRate), T(u, TransportField::MoveMode), fuel);
+        const int rateOther =
+            FormReach(T(u, TransportField::MoveRate), T(u, TransportField::MoveMode), fuel);
         foot = mounted ? rateOther : rateHere;
         ride = mounted ? rateHere : rateOther;
       }
@@ -271,8 +286,8 @@ void AIRegroupUnits(int col, int row, int16_t& unit, int targetType) {
   CurUnit = caller;
 }
 
-void AIGroupMembers(int16_t unit, int16_t& inReach, int16_t& meanCol, int16_t& meanRow, int16_t& members,
-                    int16_t& pick) {
+void AIGroupMembers(int16_t unit, int16_t& inReach, int16_t& meanCol, int16_t& meanRow,
+                    int16_t& members, int16_t& pick) {
   members = inReach = 0;
   LastAnswer = 0;
   const bool fixedReach = pick == 0;
@@ -287,8 +302,10 @@ void AIGroupMembers(int16_t unit, int16_t& inReach, int16_t& meanCol, int16_t& m
   int sumCol = Col(unit), sumRow = Row(unit), count = 1;
   for (int m = 1; m <= UnitCount; ++m) {
     if (F(m, UnitField::Nation) != nation || F(m, UnitField::Strength) <= 1 ||
-        F(m, UnitField::DivisionLeader) != leader || F(m, UnitField::MapPresence) <= kOffMapAboard || m == CurUnit ||
-        F(m, UnitField::StackLayer) != kLayerSurface || F(m, UnitField::Class) == kClassFortification)
+        F(m, UnitField::DivisionLeader) != leader ||
+        F(m, UnitField::MapPresence) <= kOffMapAboard || m == CurUnit ||
+        F(m, UnitField::StackLayer) != kLayerSurface ||
+        F(m, UnitField::Class) == kClassFortification)
       continue;
     ++members;
     const int d = DistUnits(unit, m);
@@ -322,7 +339,8 @@ void AIGroupMembers(int16_t unit, int16_t& inReach, int16_t& meanCol, int16_t& m
                (pc == kClassTank && mc == kClassTank &&
                 F(m, UnitField::SpottingRange) > F(pick, UnitField::SpottingRange)) ||
                (pt == kTargetSoft && mt == kTargetHard) ||
-               (pt == kTargetSoft && mt == kTargetSoft && F(m, UnitField::MoveRate) > F(pick, UnitField::MoveRate)) ||
+               (pt == kTargetSoft && mt == kTargetSoft &&
+                F(m, UnitField::MoveRate) > F(pick, UnitField::MoveRate)) ||
                (pc == kClassAirDefense && mc == kClassAntiTank) ||
                (ZOCMap.InBounds(0, Col(m), Row(m)) && ZOCMap(0, Col(m), Row(m)) == 1 &&
                 d <= F(unit, UnitField::MoveRate) + 1);

@@ -29,7 +29,8 @@ void TransportDestination(int16_t& col, int16_t& row, int16_t& objective, int un
     for (int i = 1; i <= n; ++i) {
       const int a = At(OwnAirfieldList, i);
       if (!AirfieldTable.InBounds(a, AirfieldField::Row)) continue;
-      const int ac = AirfieldTable(a, AirfieldField::Col), ar = AirfieldTable(a, AirfieldField::Row);
+      const int ac = AirfieldTable(a, AirfieldField::Col),
+                ar = AirfieldTable(a, AirfieldField::Row);
       const int d = HexDistance(ac, ar, col, row);
       if (HexDistance(uc, ur, ac, ar) <= F(unit, UnitField::Fuel) && d < best) {
         objective = static_cast<int16_t>(ObjectiveAtHex(ac, ar));
@@ -86,13 +87,16 @@ void FindLandingHex(int16_t& col, int16_t& row, int16_t& ring, int radius, int k
       const int t = HexLayers(c, rr, 0);
       bool match = false;
       if (kind == 0) {
-        match = t != kTerrainSea && !IsWaterTerrain(t) && HexOwner(c, rr, 0) == CurNation && HexGroundUnit(c, rr) == 0;
+        match = t != kTerrainSea && !IsWaterTerrain(t) && HexOwner(c, rr, 0) == CurNation &&
+                HexGroundUnit(c, rr) == 0;
       } else if (kind == 1) {
         match = t != kTerrainSea && HexRoadAccess(c, rr) == 1 &&
-                ((ZOCMap.InBounds(0, c, rr) && ZOCMap(0, c, rr) > 0) || !IsAllied(CurNation, HexOwner(c, rr, 0)));
+                ((ZOCMap.InBounds(0, c, rr) && ZOCMap(0, c, rr) > 0) ||
+                 !IsAllied(CurNation, HexOwner(c, rr, 0)));
       } else if (kind == 2) {
         const int top = HexGroundUnit(c, rr);
-        match = IsUnit(top) && IsAtWar(F(top, UnitField::Nation), CurNation) && HexLandmass(c, rr) == ownLand;
+        match = IsUnit(top) && IsAtWar(F(top, UnitField::Nation), CurNation) &&
+                HexLandmass(c, rr) == ownLand;
       }
       if (!match) return true;
       col = static_cast<int16_t>(c);
@@ -112,7 +116,8 @@ void AIMoveRefitCandidates(int col, int row, int radius) {
       if (i % 2 == 0 && OnMap(c, r)) {
         const int top = HexGroundUnit(c, r);
         if (top != 0) {
-          if (IsUnit(top) && F(top, UnitField::Nation) == CurNation) F(top, UnitField::Moved) = kMovedThisTurn;
+          if (IsUnit(top) && F(top, UnitField::Nation) == CurNation)
+            F(top, UnitField::Moved) = kMovedThisTurn;
         } else if (HexLayers(c, r, 0) == kTerrainSea) {
           int u = 0;
           for (const int cls : {kClassSubmarine, kClassLtCapitalShip, kClassHvCapitalShip}) {

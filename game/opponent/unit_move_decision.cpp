@@ -61,8 +61,12 @@ int OwnObj(int x, int y, int kind) {
   FindNearestOwnObjective(x, y, kind, o);
   return IsObjective(o) ? o : 0;
 }
-int DistToObj(int u, int o) { return DistTo(u, ObjCol(o), ObjRow(o)); }
-bool On(int u, int col, int row) { return Col(u) == col && Row(u) == row; }
+int DistToObj(int u, int o) {
+  return DistTo(u, ObjCol(o), ObjRow(o));
+}
+bool On(int u, int col, int row) {
+  return Col(u) == col && Row(u) == row;
+}
 
 Stage Infantry(int u) {
   const int x = Col(u), y = Row(u);
@@ -103,7 +107,8 @@ Stage Infantry(int u) {
                           : 0;
     if (At(AirTransportAvailable, side) == At(AirTransportInUse, side) &&
         SideAirTransport.InBounds(side, FieldNumber(TransportField::Reserved21)) &&
-        SideAirTransport(side, TransportField::Reserved21) == 0 && At(AirBudget, CurNation) >= price) {
+        SideAirTransport(side, TransportField::Reserved21) == 0 &&
+        At(AirBudget, CurNation) >= price) {
       AirBudget(CurNation) = static_cast<int16_t>(AirBudget(CurNation) - price);
       AirTransportAvailable(side) += 1;
       SideAirTransport(side, TransportField::Reserved21) = 1;
@@ -309,14 +314,16 @@ bool AttackSearch(int u) {
     MoveTo(u, tx, ty);
   }
   CurUnit = static_cast<int16_t>(u);
-  if (Moved(u) > 0 && F(u, UnitField::Fired) == kNotFired && F(u, UnitField::TargetType) == kTargetNaval)
+  if (Moved(u) > 0 && F(u, UnitField::Fired) == kNotFired &&
+      F(u, UnitField::TargetType) == kTargetNaval)
     AIFollowGroupLeader();
   return false;
 }
 
 void NavalGoal(int u, int passengerClass) {
   const int x = Col(u), y = Row(u);
-  if (SupplyRule == 3 && SupplyMap.InBounds(x, y) && SupplyMap(x, y) < 0 && F(u, UnitField::SupplyState) < 0) {
+  if (SupplyRule == 3 && SupplyMap.InBounds(x, y) && SupplyMap(x, y) < 0 &&
+      F(u, UnitField::SupplyState) < 0) {
     int col = -1, row = -1, objective = 0;
     AIFindSupplyUnit(col, row, objective, 2);
     if (OnMap(col, row)) {
@@ -337,7 +344,8 @@ void NavalGoal(int u, int passengerClass) {
     }
     if (goal == 0) {
       int o = 0;
-      if (passengerClass == kClassAntiAircraft || passengerClass == kClassAirDefense) o = OwnObj(x, y, 11);
+      if (passengerClass == kClassAntiAircraft || passengerClass == kClassAirDefense)
+        o = OwnObj(x, y, 11);
       if (o == 0) {
         const int t = TargetObj(x, y, 1);
         if (t > 0) {
@@ -449,8 +457,10 @@ void GoalStage(int u) {
     passengerClass = F(F(u, UnitField::Passenger), UnitField::Class);
   const int mode = F(u, UnitField::MoveMode);
   if (mode == kMoveModeAir) {
-    if (cls == kClassAirTransport) AIAirTransportMove(u);
-    else if (cls == kClassTacticalBomber || cls == kClassLevelBomber) AIBomberMove();
+    if (cls == kClassAirTransport)
+      AIAirTransportMove(u);
+    else if (cls == kClassTacticalBomber || cls == kClassLevelBomber)
+      AIBomberMove();
     CurUnit = static_cast<int16_t>(u);
     return;
   }
@@ -466,8 +476,8 @@ void GoalStage(int u) {
     CountForcesNear(c, r, enemy, own, enemyCount, enemyPower, ownCount, ownPower, 12, 0);
     int count = 0, last = 0;
     CountFriendlyUnitsNear(x, y, 1, kClassArtillery, count, last);
-    const bool outgunned = At(enemy, kClassArtillery) > At(own, kClassArtillery) || enemyCount > ownCount ||
-                           enemyPower > ownPower;
+    const bool outgunned = At(enemy, kClassArtillery) > At(own, kClassArtillery) ||
+                           enemyCount > ownCount || enemyPower > ownPower;
     // The unit stays to cover the artillery beside it.
     if (count > 0 && outgunned) return;
   }
@@ -501,12 +511,15 @@ void AIDecideUnitMove() {
   const int cls = F(u, UnitField::Class);
   if (cls == kClassCarrier || cls == kClassSupply) return;
   Stage stage = Stage::B;
-  if (SupplyRule == 3 && F(u, UnitField::TargetType) == kTargetNaval && F(u, UnitField::SupplyState) < 0) {
+  if (SupplyRule == 3 && F(u, UnitField::TargetType) == kTargetNaval &&
+      F(u, UnitField::SupplyState) < 0) {
     stage = Stage::G;
   } else {
     MoveCostMap.Redim(platform::basic::Dim(0, MapMaxCol), platform::basic::Dim(0, MapMaxRow));
-    if (cls == kClassNavalTransport) stage = Stage::G;
-    else if (cls != kClassInfantry) stage = Stage::C;
+    if (cls == kClassNavalTransport)
+      stage = Stage::G;
+    else if (cls != kClassInfantry)
+      stage = Stage::C;
   }
   if (stage == Stage::B) stage = Infantry(u);
   if (stage == Stage::Return) return;
@@ -514,7 +527,8 @@ void AIDecideUnitMove() {
     if (Embark(u)) return;
     // Carrier aircraft are left to the carrier phases.
     const int base = F(u, UnitField::DivisionLeader);
-    if (F(u, UnitField::TargetType) == kTargetAir && IsUnit(base) && F(base, UnitField::Class) == kClassCarrier)
+    if (F(u, UnitField::TargetType) == kTargetAir && IsUnit(base) &&
+        F(base, UnitField::Class) == kClassCarrier)
       return;
     if (cls == kClassFighter || (cls == kClassTacticalBomber && F(u, UnitField::BombLoad) == 0)) {
       Fighter(u);

@@ -54,19 +54,26 @@ int Allowance(int kind) {
   return points;
 }
 
-int32_t FundsOf(int nation) { return Prestige.InBounds(nation) ? Prestige(nation) : 0; }
+int32_t FundsOf(int nation) {
+  return Prestige.InBounds(nation) ? Prestige(nation) : 0;
+}
 
 // Elite replacements are not worth it when ordinary ones would keep the unit's stars.
 int EliteWorthIt(int unit, int ord, int eli) {
   if (eli <= 0 || ord <= 0) return eli;
   const int exp = F(unit, UnitField::Experience), str = F(unit, UnitField::Strength);
-  const double e = platform::basic::RoundHalfEven(exp * static_cast<double>(str) / (ord / 2.0 + str));
+  const double e =
+      platform::basic::RoundHalfEven(exp * static_cast<double>(str) / (ord / 2.0 + str));
   return static_cast<int>(e) / 100 == exp / 100 ? 0 : eli;
 }
 
-bool ArtilleryEitherForm(int u) { return OfClassEitherForm(u, kClassArtillery); }
+bool ArtilleryEitherForm(int u) {
+  return OfClassEitherForm(u, kClassArtillery);
+}
 
-bool InZoc(int layer, int col, int row) { return ZOCMap.InBounds(layer, col, row) && ZOCMap(layer, col, row) != 0; }
+bool InZoc(int layer, int col, int row) {
+  return ZOCMap.InBounds(layer, col, row) && ZOCMap(layer, col, row) != 0;
+}
 
 // A unit cut off from supply heads for the nearest of a target city or port and its
 // own kind-3 and kind-19 objectives; when it cannot move, it runs away; when it still
@@ -76,7 +83,8 @@ void CutOffOrders(int u) {
   const int str = F(u, UnitField::Strength), maxStr = F(u, UnitField::MaxStrength);
   bool flag = false;
   if (ScenarioType == 0) {
-    flag = (UsesFuel(F(u, UnitField::MoveMode)) && F(u, UnitField::Fuel) < F(u, UnitField::MoveRate)) ||
+    flag = (UsesFuel(F(u, UnitField::MoveMode)) &&
+            F(u, UnitField::Fuel) < F(u, UnitField::MoveRate)) ||
            F(u, UnitField::Ammo) < 3 || str < maxStr / 2.0;
   } else {
     flag = str < maxStr;
@@ -104,7 +112,8 @@ void CutOffOrders(int u) {
     if (best > 0) {
       if (bestDist > 24) {
         int16_t mover = static_cast<int16_t>(u);
-        MoveUnitToTarget(mover, static_cast<int16_t>(ObjCol(best)), static_cast<int16_t>(ObjRow(best)));
+        MoveUnitToTarget(mover, static_cast<int16_t>(ObjCol(best)),
+                         static_cast<int16_t>(ObjRow(best)));
       } else {
         AIMoveUnitTo(u, ObjCol(best), ObjRow(best));
       }
@@ -161,9 +170,11 @@ void GroundChain(int u, int16_t callingPhase) {
   }
   // G4: ammunition.
   if (need == kNeedNone) {
-    const int m = F(u, UnitField::Mounted) == 0 ? F(u, UnitField::MaxAmmo) : T(u, TransportField::MaxAmmo);
+    const int m =
+        F(u, UnitField::Mounted) == 0 ? F(u, UnitField::MaxAmmo) : T(u, TransportField::MaxAmmo);
     const int limit = ArtilleryEitherForm(u) ? std::min(m, 6) : (supply > 50 ? m / 2 : 3);
-    if (!(F(u, UnitField::MaxAmmo) <= 0 && T(u, TransportField::MaxAmmo) <= 0) && F(u, UnitField::Ammo) < limit)
+    if (!(F(u, UnitField::MaxAmmo) <= 0 && T(u, TransportField::MaxAmmo) <= 0) &&
+        F(u, UnitField::Ammo) < limit)
       need = kNeedSupply;
   }
   // G5, G6: replacement allowances.
@@ -179,7 +190,8 @@ void GroundChain(int u, int16_t callingPhase) {
     if (ord > 0) {
       if (ord == eli) {
         need = kNeedReplacements;
-        if (At(PoliticalStatus, nation) > 1 && PurchaseMode == 2 && Roll(10) < maxStr - str) need = kNeedElite;
+        if (At(PoliticalStatus, nation) > 1 && PurchaseMode == 2 && Roll(10) < maxStr - str)
+          need = kNeedElite;
       } else if (ord > eli) {
         need = kNeedReplacements;
       }
@@ -224,8 +236,8 @@ void GroundChain(int u, int16_t callingPhase) {
     if (F(u, UnitField::Mounted) == 0 && cls != kClassArtillery && cls != kClassAirDefense &&
         T(u, TransportField::GroundDefence) > F(u, UnitField::GroundDefence)) {
       MountDismount(mover);
-    } else if (F(u, UnitField::Mounted) == 1 &&
-               (T(u, TransportField::Class) == kClassArtillery || T(u, TransportField::Class) == kClassAirDefense)) {
+    } else if (F(u, UnitField::Mounted) == 1 && (T(u, TransportField::Class) == kClassArtillery ||
+                                                 T(u, TransportField::Class) == kClassAirDefense)) {
       MountDismount(mover);
     }
   }
@@ -248,9 +260,12 @@ void GroundChain(int u, int16_t callingPhase) {
   }
   // G13: the orders.
   if (Moved(u) == kNotMoved && F(u, UnitField::Fired) == kNotFired) {
-    if (need == kNeedSupply) SupplyUnit(0);
-    else if (need == kNeedReplacements) Replacements();
-    else if (need == kNeedElite) EReplacements();
+    if (need == kNeedSupply)
+      SupplyUnit(0);
+    else if (need == kNeedReplacements)
+      Replacements();
+    else if (need == kNeedElite)
+      EReplacements();
   }
   if (need == kNeedDisband) {
     int16_t gone = static_cast<int16_t>(u);
@@ -270,14 +285,19 @@ void NavalChain(int u) {
   // N2: the need.
   const int str = F(u, UnitField::Strength), maxStr = F(u, UnitField::MaxStrength);
   auto suppliedEnough = [&] {
-    return F(u, UnitField::Fuel) >= F(u, UnitField::MaxFuel) / 2 && F(u, UnitField::Ammo) >= F(u, UnitField::MaxAmmo);
+    return F(u, UnitField::Fuel) >= F(u, UnitField::MaxFuel) / 2 &&
+           F(u, UnitField::Ammo) >= F(u, UnitField::MaxAmmo);
   };
   int need = suppliedEnough() ? kNeedNone : kNeedSupply;
   bool damaged = false;
-  if (cls == kClassNavalTransport) damaged = str < 10 && maxStr > 5;
-  else if (ScenarioType == 0) damaged = str < 3;
-  else if (FundsOf(nation) > 50) damaged = str < maxStr;
-  else damaged = str < maxStr && str < 10;
+  if (cls == kClassNavalTransport)
+    damaged = str < 10 && maxStr > 5;
+  else if (ScenarioType == 0)
+    damaged = str < 3;
+  else if (FundsOf(nation) > 50)
+    damaged = str < maxStr;
+  else
+    damaged = str < maxStr && str < 10;
   if (damaged) need = kNeedReplacements;
   // N3.
   if (F(u, UnitField::Ammo) < 0) F(u, UnitField::Ammo) = 0;
@@ -296,13 +316,15 @@ void NavalChain(int u) {
     if (SupplyRule == 3) {
       // With no port to sail to the ship stays where it is.
       if (port > 0) {
-        int16_t pc = static_cast<int16_t>(ObjCol(port)), pr = static_cast<int16_t>(ObjRow(port)), result = 0;
+        int16_t pc = static_cast<int16_t>(ObjCol(port)), pr = static_cast<int16_t>(ObjRow(port)),
+                result = 0;
         Solve_Naval(pc, pr, result);
         if (result > 0) AIMoveUnitTo(u, ObjCol(port), ObjRow(port));
       }
       return;
     }
-    if (port > 0) F(u, UnitField::SupplyState) = static_cast<int16_t>(DistTo(u, ObjCol(port), ObjRow(port)));
+    if (port > 0)
+      F(u, UnitField::SupplyState) = static_cast<int16_t>(DistTo(u, ObjCol(port), ObjRow(port)));
   }
   // N5.
   if (SupplyRule == 4) {
@@ -327,7 +349,9 @@ void NavalChain(int u) {
       // A ship whose port is only the allied port it stands in has nowhere to sail.
       const int d = DistTo(u, ObjCol(port), ObjRow(port));
       const int reach = std::min<int>(F(u, UnitField::MoveRate), F(u, UnitField::Fuel));
-      auto overflows = [&] { return GroundStrength(ObjCol(port), ObjRow(port)) + str > StackLimit; };
+      auto overflows = [&] {
+        return GroundStrength(ObjCol(port), ObjRow(port)) + str > StackLimit;
+      };
       const int top = GroundTop(ObjCol(port), ObjRow(port));
       bool giveUp = false;
       if (IsUnit(top) && F(top, UnitField::Side) == CurSide && d <= reach) {
@@ -410,12 +434,15 @@ void AirChain(int u) {
   int entry = 0;
   int af = NearestOwnAirfield(x, y, entry);
   const int base = F(u, UnitField::DivisionLeader);
-  const bool hasCarrier = IsUnit(base) && F(base, UnitField::Strength) > 0 && F(base, UnitField::Class) == kClassCarrier &&
-                          F(base, UnitField::MapPresence) >= kOnMap && F(base, UnitField::Side) == CurSide;
+  const bool hasCarrier = IsUnit(base) && F(base, UnitField::Strength) > 0 &&
+                          F(base, UnitField::Class) == kClassCarrier &&
+                          F(base, UnitField::MapPresence) >= kOnMap &&
+                          F(base, UnitField::Side) == CurSide;
   const int dc = hasCarrier ? DistUnits(u, base) : 0;
   // A3.
   auto full = [&] {
-    return F(u, UnitField::Fuel) >= F(u, UnitField::MaxFuel) && F(u, UnitField::Ammo) >= F(u, UnitField::MaxAmmo);
+    return F(u, UnitField::Fuel) >= F(u, UnitField::MaxFuel) &&
+           F(u, UnitField::Ammo) >= F(u, UnitField::MaxAmmo);
   };
   if (full() && str() >= maxStr) return;
   if (hasCarrier && Terrain(Col(base), Row(base)) == kTerrainPort) af = 0;
@@ -423,8 +450,10 @@ void AirChain(int u) {
   if (str() < maxStr && af < 2) {
     const int ord = Allowance(1);
     const int eli = EliteWorthIt(u, ord, Allowance(2));
-    if (F(u, UnitField::Experience) > 50 && eli > 0) EReplacements();
-    else if (ord > 0) Replacements();
+    if (F(u, UnitField::Experience) > 50 && eli > 0)
+      EReplacements();
+    else if (ord > 0)
+      Replacements();
   }
   // A5.
   if (full()) return;
@@ -442,8 +471,10 @@ void AirChain(int u) {
     SupplyUnit(0);
     return;
   }
-  if (af <= F(u, UnitField::Fuel) + 1 && entry > 0 && AirfieldTable.InBounds(entry, AirfieldField::Row)) {
-    const int ac = AirfieldTable(entry, AirfieldField::Col), ar = AirfieldTable(entry, AirfieldField::Row);
+  if (af <= F(u, UnitField::Fuel) + 1 && entry > 0 &&
+      AirfieldTable.InBounds(entry, AirfieldField::Row)) {
+    const int ac = AirfieldTable(entry, AirfieldField::Col),
+              ar = AirfieldTable(entry, AirfieldField::Row);
     AIMoveUnitTo(u, ac, ar);
     if (DistTo(u, ac, ar) < 2) F(u, UnitField::Moved) = kMovedThisTurn;
     return;
@@ -472,9 +503,12 @@ void AIUnitOrders() {
   AIPhaseCode = 0;
   AirLayerOn = F(u, UnitField::StackLayer) != 0 ? -1 : 0;
   const int mode = F(u, UnitField::MoveMode);
-  if (mode == kMoveModeAir) AirChain(u);
-  else if (mode == kMoveModeNaval) NavalChain(u);
-  else GroundChain(u, callingPhase);
+  if (mode == kMoveModeAir)
+    AirChain(u);
+  else if (mode == kMoveModeNaval)
+    NavalChain(u);
+  else
+    GroundChain(u, callingPhase);
   AIPhaseCode = callingPhase;
   CurUnit = static_cast<int16_t>(u);
 }

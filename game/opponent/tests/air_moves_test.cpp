@@ -30,7 +30,9 @@ TEST_F(AirMoves, OnlyAnAirfieldOfMoreThanFiftyAircraftIsThinnedOutAndNeverToTheS
     int left = 0;
     for (const int p : planes) left += HexOf(p) != Hex(4, 3);
     EXPECT_EQ(left, count - 50) << count;
-    if (count == 51) EXPECT_NE(HexAirUnit(south.first, south.second), 0);
+    if (count == 51) {
+      EXPECT_NE(HexAirUnit(south.first, south.second), 0);
+    }
     EXPECT_EQ(StackProblems(), "");
   }
 }
@@ -41,9 +43,13 @@ TEST_F(AirMoves, AMoveTowardATargetMustGainTwoHexes) {
     const int u = Unit(1, kClassInfantry, {2, 1}, kLeg, rate);
     CurUnit = static_cast<int16_t>(u);
     AIAirTargetHex(10, 1);
-    const int gained = HexDistance(2, 1, 10, 1) - HexDistance(Fld(u, UnitField::Col), Fld(u, UnitField::Row), 10, 1);
-    if (rate == 1) EXPECT_EQ(gained, 0);
-    else EXPECT_GE(gained, 2);
+    const int gained = HexDistance(2, 1, 10, 1) -
+                       HexDistance(Fld(u, UnitField::Col), Fld(u, UnitField::Row), 10, 1);
+    if (rate == 1) {
+      EXPECT_EQ(gained, 0);
+    } else {
+      EXPECT_GE(gained, 2);
+    }
   }
   // In the transport phase the executor is not used.
   DecisionWorld({"............", "............", "............"});
@@ -67,8 +73,11 @@ TEST_F(AirMoves, AnAirfieldSiteIsNeverInTheAircraftsOwnRowOrColumn) {
     CurUnit = static_cast<int16_t>(plane);
     AIMoveCarrierOrAir(10, oneRow ? 0 : 5);
     EXPECT_EQ(CurUnit, plane);
-    if (oneRow) EXPECT_EQ(HexOf(engineer), start);
-    else EXPECT_NE(HexOf(engineer), start) << "the engineer heads for the site";
+    if (oneRow) {
+      EXPECT_EQ(HexOf(engineer), start);
+    } else {
+      EXPECT_NE(HexOf(engineer), start) << "the engineer heads for the site";
+    }
     EXPECT_EQ(StackProblems(), "");
   }
 }

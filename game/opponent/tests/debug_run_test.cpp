@@ -60,8 +60,18 @@ TEST_F(DebugRun, UnitsFollowTheirDivisionLeader) {
   const Case cases[] = {
       {"beside its leader the unit is done", {3, 1}, kOnMap, kTargetSoft, true, false},
       {"a distant leader is followed", {9, 1}, kOnMap, kTargetSoft, false, true},
-      {"a carried leader is followed to its recorded hex", {9, 1}, kCarried, kTargetSoft, false, true},
-      {"a leader outside the sector window is not", {9, 1}, kOffMapAboard, kTargetSoft, false, false},
+      {"a carried leader is followed to its recorded hex",
+       {9, 1},
+       kCarried,
+       kTargetSoft,
+       false,
+       true},
+      {"a leader outside the sector window is not",
+       {9, 1},
+       kOffMapAboard,
+       kTargetSoft,
+       false,
+       false},
       {"an aircraft does not follow its own leader", {3, 1}, kOnMap, kTargetAir, false, false},
   };
   for (const Case& c : cases) {
@@ -79,7 +89,8 @@ TEST_F(DebugRun, UnitsFollowTheirDivisionLeader) {
     EXPECT_EQ(CurUnit, u) << c.what;
     EXPECT_EQ(Fld(u, UnitField::Moved) == kMovedNoGoal, c.expectMoved3) << c.what;
     const int before = HexDistance(2, 1, c.leaderHex.first, c.leaderHex.second);
-    const int after = HexDistance(Fld(u, UnitField::Col), Fld(u, UnitField::Row), c.leaderHex.first, c.leaderHex.second);
+    const int after = HexDistance(Fld(u, UnitField::Col), Fld(u, UnitField::Row), c.leaderHex.first,
+                                  c.leaderHex.second);
     EXPECT_EQ(after < before, c.expectCloser) << c.what;
     EXPECT_EQ(Fld(u, UnitField::Orders), kOrdersDone) << c.what;
     EXPECT_EQ(StackProblems(), "") << c.what;
@@ -92,9 +103,9 @@ TEST_F(DebugRun, DisbandingBooksTheRefund) {
     int32_t prestige, refund;
   };
   const Case cases[] = {
-      {10, 85, 20, 1, 105, 0},  {10, 85, 20, 2, 0, 52},      {5, 25, 0, 1, 12, 0}, {5, 25, 0, 2, 0, 6},
-      {0, 85, 0, 2, 0, 0},      {30, 3000, 0, 1, 9000, 0},   {3, 25, 0, 3, 0, 0},
-      {100, 5000, 0, 1, 50000, 0},  // beyond 16 bits: booked in full
+      {10, 85, 20, 1, 105, 0}, {10, 85, 20, 2, 0, 52},      {5, 25, 0, 1, 12, 0},
+      {5, 25, 0, 2, 0, 6},     {0, 85, 0, 2, 0, 0},         {30, 3000, 0, 1, 9000, 0},
+      {3, 25, 0, 3, 0, 0},     {100, 5000, 0, 1, 50000, 0},  // beyond 16 bits: booked in full
   };
   for (const Case& c : cases) {
     DecisionWorld({"........", "........", "........"});
@@ -109,7 +120,8 @@ TEST_F(DebugRun, DisbandingBooksTheRefund) {
     int16_t gone = static_cast<int16_t>(u);
     AIDisbandUnit(gone);
     EXPECT_EQ(Prestige(1), c.prestige) << c.strength << " x " << c.cost << " option " << c.option;
-    EXPECT_EQ(NationRefund(1, 1), c.refund) << c.strength << " x " << c.cost << " option " << c.option;
+    EXPECT_EQ(NationRefund(1, 1), c.refund)
+        << c.strength << " x " << c.cost << " option " << c.option;
     EXPECT_LE(Fld(u, UnitField::Strength), 0);
     EXPECT_EQ(HexGroundUnit(2, 1), 0);
   }

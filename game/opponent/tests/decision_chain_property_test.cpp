@@ -29,13 +29,20 @@ TEST_F(DecisionChainProperty, RandomForcesKeepTheStacksSoundAndEveryCallEnds) {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   const std::string terrain = "~~.....ffrmcpazw";
   const Kind kinds[] = {
-      {kLeg, kTargetSoft, kClassInfantry},         {kTracked, kTargetHard, kClassTank},
-      {kFuelled, kTargetHard, kClassRecon},        {kLeg, kTargetSoft, kClassArtillery},
-      {kLeg, kTargetSoft, kClassAntiAircraft},     {kLeg, kTargetSoft, kClassAirDefense},
-      {kAir, kTargetAir, kClassFighter},           {kAir, kTargetAir, kClassTacticalBomber},
-      {kAir, kTargetAir, kClassLevelBomber},       {kAir, kTargetAir, kClassAirTransport},
-      {kNaval, kTargetNaval, kClassLtCapitalShip}, {kNaval, kTargetNaval, kClassNavalTransport},
-      {kNaval, kTargetNaval, kClassCarrier},       {kNaval, kTargetNaval, kClassSubmarine},
+      {kLeg, kTargetSoft, kClassInfantry},
+      {kTracked, kTargetHard, kClassTank},
+      {kFuelled, kTargetHard, kClassRecon},
+      {kLeg, kTargetSoft, kClassArtillery},
+      {kLeg, kTargetSoft, kClassAntiAircraft},
+      {kLeg, kTargetSoft, kClassAirDefense},
+      {kAir, kTargetAir, kClassFighter},
+      {kAir, kTargetAir, kClassTacticalBomber},
+      {kAir, kTargetAir, kClassLevelBomber},
+      {kAir, kTargetAir, kClassAirTransport},
+      {kNaval, kTargetNaval, kClassLtCapitalShip},
+      {kNaval, kTargetNaval, kClassNavalTransport},
+      {kNaval, kTargetNaval, kClassCarrier},
+      {kNaval, kTargetNaval, kClassSubmarine},
       {kMoveModeRail, kTargetSoft, kClassInfantry},
   };
   int calls = 0;
@@ -48,10 +55,12 @@ TEST_F(DecisionChainProperty, RandomForcesKeepTheStacksSoundAndEveryCallEnds) {
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
         HexOwner(c, r, 0) = static_cast<uint8_t>(pick(5));
-        for (int d = 1; d <= 6; ++d) HexLayers(c, r, d) = static_cast<uint8_t>(pick(4) == 0 ? 1 : 0);
+        for (int d = 1; d <= 6; ++d)
+          HexLayers(c, r, d) = static_cast<uint8_t>(pick(4) == 0 ? 1 : 0);
         SpotMap(1, c, r) = static_cast<uint8_t>(pick(2));
       }
-    for (int o = 0; o < 4; ++o) AddObjective({pick(cols), pick(rowsCount)}, 1 + pick(2), 1 + pick(4));
+    for (int o = 0; o < 4; ++o)
+      AddObjective({pick(cols), pick(rowsCount)}, 1 + pick(2), 1 + pick(4));
     for (int a = 0; a < 2; ++a) AddAirfield({pick(cols), pick(rowsCount)}, 1 + pick(2));
     BuildLandMassIds();
     for (int cls = 0; cls <= ClassMax; ++cls) ClassAttackTable(cls, pick(ClassMax + 1)) = 1;
@@ -71,14 +80,16 @@ TEST_F(DecisionChainProperty, RandomForcesKeepTheStacksSoundAndEveryCallEnds) {
       const int layer = kind.mode == kAir ? 1 : 0;
       const int head = layer == 0 ? HexGroundUnit(col, row) : HexAirUnit(col, row);
       if (head > 0 && !IsAllied(UnitData(head, UnitField::Nation), nation)) continue;
-      const int u = Unit(nation, kind.cls, {col, row}, kind.mode, pick(8), kind.targetType, 1 + pick(10));
+      const int u =
+          Unit(nation, kind.cls, {col, row}, kind.mode, pick(8), kind.targetType, 1 + pick(10));
       Fld(u, UnitField::Fuel) = static_cast<int16_t>(pick(40));
       Fld(u, UnitField::Ammo) = static_cast<int16_t>(pick(12) - 1);
       Fld(u, UnitField::SupplyState) = static_cast<int16_t>(pick(3) - 1);
       Fld(u, UnitField::PassengerType) = static_cast<int16_t>(pick(4));
       Fld(u, UnitField::Experience) = static_cast<int16_t>(pick(300));
       Fld(u, UnitField::EngineerValue) = static_cast<int16_t>(pick(6) == 0 ? 4 : 0);
-      if (pick(4) == 0 && UnitCount > 1) Fld(u, UnitField::DivisionLeader) = static_cast<int16_t>(1 + pick(UnitCount));
+      if (pick(4) == 0 && UnitCount > 1)
+        Fld(u, UnitField::DivisionLeader) = static_cast<int16_t>(1 + pick(UnitCount));
       if (kind.cls == kClassNavalTransport && pick(2) == 0) Fld(u, UnitField::Passenger) = 0;
     }
     ASSERT_EQ(StackProblems(), "") << "world " << world;
@@ -96,19 +107,25 @@ TEST_F(DecisionChainProperty, RandomForcesKeepTheStacksSoundAndEveryCallEnds) {
         ++calls;
         EXPECT_EQ(AIPhaseCode, phase);
         ASSERT_EQ(StackProblems(), "") << "world " << world << " orders of unit " << u;
-        if (!IsUnit(u) || Fld(u, UnitField::Strength) < 1 || Fld(u, UnitField::MapPresence) < 0) continue;
+        if (!IsUnit(u) || Fld(u, UnitField::Strength) < 1 || Fld(u, UnitField::MapPresence) < 0)
+          continue;
         CurUnit = static_cast<int16_t>(u);
         switch (pick(4)) {
-          case 0: AIDecideUnitMove(); break;
+          case 0:
+            AIDecideUnitMove();
+            break;
           case 1: {
             int16_t c = 0, r = 0;
             FindRegroupHex(c, r);
             break;
           }
-          case 2: AIRunSelectedUnit(); break;
+          case 2:
+            AIRunSelectedUnit();
+            break;
           default: {
             int16_t mover = static_cast<int16_t>(u);
-            MoveUnitToTarget(mover, static_cast<int16_t>(pick(cols)), static_cast<int16_t>(pick(rowsCount)));
+            MoveUnitToTarget(mover, static_cast<int16_t>(pick(cols)),
+                             static_cast<int16_t>(pick(rowsCount)));
           }
         }
         ++calls;

@@ -21,7 +21,9 @@
 
 namespace game::testing {
 
-inline int16_t& Fld(int u, UnitField f) { return UnitData(u, f); }
+inline int16_t& Fld(int u, UnitField f) {
+  return UnitData(u, f);
+}
 
 // The executor's map with every table the decisions read at its start value.
 inline void DecisionWorld(const std::vector<std::string>& rows, int owner = 1) {
@@ -83,8 +85,8 @@ inline void DecisionWorld(const std::vector<std::string>& rows, int owner = 1) {
 
 // A unit of the table's full width: class, move mode, rate and target type given;
 // supplied, ammunition and fuel full.
-inline int Unit(int nation, int cls, Hex h, int mode = kLeg, int rate = 4, int targetType = kTargetSoft,
-                int strength = 10) {
+inline int Unit(int nation, int cls, Hex h, int mode = kLeg, int rate = 4,
+                int targetType = kTargetSoft, int strength = 10) {
   const int layer = mode == kAir ? kLayerAir : kLayerSurface;
   const int u = AddMover(nation, h.first, h.second, mode, rate, targetType, layer, strength);
   Fld(u, UnitField::Class) = static_cast<int16_t>(cls);
@@ -95,7 +97,9 @@ inline int Unit(int nation, int cls, Hex h, int mode = kLeg, int rate = 4, int t
   UnitDone.RedimPreserve(basic::Dim(0, UnitCount));
   return u;
 }
-inline Hex HexOf(int u) { return {Fld(u, UnitField::Col), Fld(u, UnitField::Row)}; }
+inline Hex HexOf(int u) {
+  return {Fld(u, UnitField::Col), Fld(u, UnitField::Row)};
+}
 
 class DecisionsTest : public ::testing::Test {
  protected:

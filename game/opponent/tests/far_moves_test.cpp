@@ -26,9 +26,18 @@ TEST_F(FarMoves, HeldBackWhereTheTargetCannotBeReached) {
     int setup;  // 0 nothing, 1 a full stack on the target, 2 a neutral owner, 3 a truce with it
   };
   const std::vector<Case> cases = {
-      {"across the sea with every transport in use", {"....~~....", "....~~....", "....~~...."}, {8, 1}, 0},
-      {"next to the unit inside a full friendly stack", {"..........", "..........", ".........."}, {3, 1}, 1},
-      {"in a neutral nation's territory within one move", {"..........", "..........", ".........."}, {4, 1}, 2},
+      {"across the sea with every transport in use",
+       {"....~~....", "....~~....", "....~~...."},
+       {8, 1},
+       0},
+      {"next to the unit inside a full friendly stack",
+       {"..........", "..........", ".........."},
+       {3, 1},
+       1},
+      {"in a neutral nation's territory within one move",
+       {"..........", "..........", ".........."},
+       {4, 1},
+       2},
   };
   for (const Case& c : cases) {
     DecisionWorld(c.map);

@@ -59,7 +59,8 @@ TEST_F(OrderLabels, EachComputerUnitIsNamedAfterItsOrders) {
   EXPECT_EQ(Name(units[0]), "Old") << "outside debug mode nothing changes";
   DebugLevel = 13;
   LabelAIOrders();
-  for (size_t i = 0; i < units.size(); ++i) EXPECT_EQ(Name(units[i]), cases[i].name) << cases[i].what;
+  for (size_t i = 0; i < units.size(); ++i)
+    EXPECT_EQ(Name(units[i]), cases[i].name) << cases[i].what;
   EXPECT_EQ(Name(carried), "Aboard");
   EXPECT_EQ(Name(human), "Person");
 }

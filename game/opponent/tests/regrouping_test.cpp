@@ -15,7 +15,8 @@ class Regrouping : public DecisionsTest {};
 // Gives the unit an organic transport of the rate and mode (its other form).
 void GiveTransport(int u, int rate, int mode) {
   Fld(u, UnitField::OrganicTransport) = 1;
-  for (int k = 1; k <= 30; ++k) UnitTransport(u, k) = UnitData(u, FieldNumber(UnitField::EquipmentCopyFirst) - 1 + k);
+  for (int k = 1; k <= 30; ++k)
+    UnitTransport(u, k) = UnitData(u, FieldNumber(UnitField::EquipmentCopyFirst) - 1 + k);
   UnitTransport(u, TransportField::Class) = kClassGroundTransport;
   UnitTransport(u, TransportField::MoveRate) = static_cast<int16_t>(rate);
   UnitTransport(u, TransportField::MoveMode) = static_cast<int16_t>(mode);

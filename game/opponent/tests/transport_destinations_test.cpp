@@ -99,7 +99,9 @@ TEST_F(TransportDestinations, LandingHexesByKind) {
 TEST_F(TransportDestinations, PicketsTakeEverySecondHexOfEachRingSide) {
   DecisionWorld(std::vector<std::string>(9, std::string(9, '.')));
   std::vector<int> units;
-  WalkRing(4, 4, 2, [&](int c, int r) { units.push_back(Unit(1, kClassInfantry, {c, r}, kLeg, 4)); });
+  WalkRing(4, 4, 2, [&](int c, int r) {
+    units.push_back(Unit(1, kClassInfantry, {c, r}, kLeg, 4));
+  });
   AIMoveRefitCandidates(4, 4, 2);
   // The walk visits each hex before stepping on: the 1st and 2nd hexes of a side are
   // the side's start and the hex after it.
@@ -107,7 +109,8 @@ TEST_F(TransportDestinations, PicketsTakeEverySecondHexOfEachRingSide) {
   for (int d = 1; d <= 6; ++d)
     for (int i = 1; i <= 2; ++i) {
       const int top = HexGroundUnit(c, r);
-      EXPECT_EQ(Fld(top, UnitField::Moved), i == 2 ? kMovedThisTurn : kNotMoved) << "side " << d << " hex " << i;
+      EXPECT_EQ(Fld(top, UnitField::Moved), i == 2 ? kMovedThisTurn : kNotMoved)
+          << "side " << d << " hex " << i;
       moved += Fld(top, UnitField::Moved);
       HexStep(c, r, d);
     }
