@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/opponent/ai_searches.h"
-#include "game/opponent/decision_helpers.h"
+#include "game/opponent/move_decision_helpers.h"
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
@@ -22,7 +22,7 @@
 
 namespace game {
 
-using namespace decide;
+using namespace movedecide;
 
 namespace {
 
@@ -63,7 +63,7 @@ bool CarrierHasRoomFor(int carrier, int aircraft) {
 // Buys a carrier from the naval budget at the own port nearest the target that is
 // linked by sea to (seaCol, seaRow).
 void BuyCarrier(int u, int tc, int tr, int seaCol, int seaRow, int maxFuel) {
-  int index = 0, equipment = 0, bestMove = 0, price = 0;
+  int16_t index = 0, equipment = 0, bestMove = 0, price = 0;
   BestEquipmentForClass(index, kClassCarrier, equipment, bestMove, price);
   if (!NavalBudget.InBounds(CurNation) || !Prestige.InBounds(CurNation) ||
       NavalBudget(CurNation) <= price)
@@ -89,7 +89,8 @@ void BuyCarrier(int u, int tc, int tr, int seaCol, int seaRow, int maxFuel) {
   if (port > 0 && DistTo(u, ObjCol(port), ObjRow(port)) < maxFuel) {
     AIBuyClass = kClassCarrier;
     int16_t result = 0;
-    AIBuyUnitAt(ObjCol(port), ObjRow(port), result);
+    int16_t bc = static_cast<int16_t>(ObjCol(port)), br = static_cast<int16_t>(ObjRow(port));
+    AIBuyUnitAt(bc, br, result);
   }
   NavalBudget(CurNation) =
       static_cast<int16_t>(std::clamp<int32_t>(Prestige(CurNation), -32768, 32767));
@@ -294,7 +295,8 @@ void AILandAirUnit(int col, int row, int16_t& unitClass) {
   AIBuyClass = kClassAirDefense;
   PurchaseMode = 0;
   int16_t result = 0;
-  AIBuyUnitAt(ObjCol(o), ObjRow(o), result);
+  int16_t bc = static_cast<int16_t>(ObjCol(o)), br = static_cast<int16_t>(ObjRow(o));
+  AIBuyUnitAt(bc, br, result);
   PurchaseMode = savedMode;
 }
 

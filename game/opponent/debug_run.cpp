@@ -6,7 +6,7 @@
 #include "game/combat/losses.h"
 #include "game/commands/orders.h"
 #include "game/commands/standing_orders.h"
-#include "game/opponent/decision_helpers.h"
+#include "game/opponent/move_decision_helpers.h"
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_opp_moves.h"
@@ -20,7 +20,7 @@
 
 namespace game {
 
-using namespace decide;
+using namespace movedecide;
 
 namespace {
 

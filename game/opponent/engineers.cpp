@@ -6,7 +6,7 @@
 #include "game/commands/engineering.h"
 #include "game/commands/orders.h"
 #include "game/opponent/ai_searches.h"
-#include "game/opponent/decision_helpers.h"
+#include "game/opponent/move_decision_helpers.h"
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_opp_moves.h"
@@ -19,7 +19,7 @@
 
 namespace game {
 
-using namespace decide;
+using namespace movedecide;
 
 namespace {
 
@@ -136,7 +136,8 @@ void SendEngineerToHex(int16_t& col, int16_t& row, int16_t& x) {
       AIBuyClass = 0;
       BuyEngineer = 1;
       PurchaseMode = kEngineerPurchaseMode;
-      AIBuyUnitAt(ObjCol(o), ObjRow(o), x);
+      int16_t bc = static_cast<int16_t>(ObjCol(o)), br = static_cast<int16_t>(ObjRow(o));
+      AIBuyUnitAt(bc, br, x);
       PurchaseMode = savedMode;
     }
   }

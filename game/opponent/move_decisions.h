@@ -34,7 +34,7 @@ void TransportDestination(int16_t& col, int16_t& row, int16_t& objective, int un
 // The first hex of the kind on rings 1 to radius around (col, row): kind 0 an own free
 // land hex, 1 a front-line road hex, 2 an enemy-topped hex on CurUnit's land mass.
 // col, row := the hex and ring := its ring; ring := -1 (col, row unchanged) when none.
-void FindLandingHex(int16_t& col, int16_t& row, int16_t& ring, int radius, int kind);
+void FindLandingHex(int& col, int& row, int& ring, int radius, int kind);
 // Pickets the sea ring of the radius around a port with the nation's warships: every
 // second hex of each ring side gets a submarine or capital ship, an own unit already
 // there stays.

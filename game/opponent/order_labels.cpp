@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/commands/orders.h"
-#include "game/opponent/decision_helpers.h"
+#include "game/opponent/move_decision_helpers.h"
 #include "game/opponent/move_decisions.h"
 #include "game/world/game_state.h"
 #include "game/world/work_files.h"
@@ -13,7 +13,7 @@
 
 namespace game {
 
-using namespace decide;
+using namespace movedecide;
 
 platform::basic::Array<int16_t> SectorAssets;
 

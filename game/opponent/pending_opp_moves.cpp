@@ -14,13 +14,13 @@ void AIGroundAttack() {}
 // Will move CurUnit to a safer hex by land, rail or sea.
 void RunAway() {}
 // Will buy a unit of AIBuyClass for CurNation near the hex.
-void AIBuyUnitAt(int, int, int16_t& result) {
+void AIBuyUnitAt(int16_t&, int16_t&, int16_t& result) {
   result = 0;
 }
 // Will choose the best-value equipment of the class and give its price.
-void BestEquipmentForClass(int& index, int, int& equipment, int& bestMove, int& price) {
-  index = equipment = bestMove = 0;
-  price = 0;
+void BestEquipmentForClass(int16_t& index, int, int16_t& equipment, int16_t& highestMove,
+                           int16_t& cost) {
+  index = equipment = highestMove = cost = 0;
 }
 // Will make CurUnit a division leader and attach nearby units.
 void FormDivision() {}

@@ -21,9 +21,10 @@ void AIGroundAttack();
 // CurUnit withdraws to a safer hex.
 void RunAway();
 // Buys one unit for CurNation at or near the hex (class AIBuyClass); result the code.
-void AIBuyUnitAt(int col, int row, int16_t& result);
+void AIBuyUnitAt(int16_t& col, int16_t& row, int16_t& result);
 // The best-value equipment of the class for CurNation, and its price.
-void BestEquipmentForClass(int& index, int unitClass, int& equipment, int& bestMove, int& price);
+void BestEquipmentForClass(int16_t& index, int unitClass, int16_t& equipment, int16_t& highestMove,
+                           int16_t& cost);
 // Makes CurUnit the leader of a division and attaches nearby free units.
 void FormDivision();
 // Moves the unit toward a far objective by air transport.

@@ -7,7 +7,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/opponent/ai_searches.h"
-#include "game/opponent/decision_helpers.h"
+#include "game/opponent/move_decision_helpers.h"
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/pending_opp_moves.h"
@@ -19,7 +19,7 @@
 
 namespace game {
 
-using namespace decide;
+using namespace movedecide;
 
 namespace {
 
@@ -36,7 +36,7 @@ bool ArtilleryNear(int col, int row, int distance) {
 
 // The ring distance from the hex to the nearest enemy on CurUnit's land mass, -1 none.
 int EnemyRingDistance(int col, int row) {
-  int16_t c = static_cast<int16_t>(col), r = static_cast<int16_t>(row), ring = 0;
+  int c = col, r = row, ring = 0;
   FindLandingHex(c, r, ring, kEnemyDistanceRadius, kEnemyDistanceKind);
   return ring;
 }

@@ -3,7 +3,7 @@
 
 #include "game/commands/orders.h"
 #include "game/opponent/ai_searches.h"
-#include "game/opponent/decision_helpers.h"
+#include "game/opponent/move_decision_helpers.h"
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/world/airfields.h"
@@ -14,7 +14,7 @@
 
 namespace game {
 
-using namespace decide;
+using namespace movedecide;
 
 void TransportDestination(int16_t& col, int16_t& row, int16_t& objective, int unit) {
   objective = 0;
@@ -77,7 +77,7 @@ void TransportDestination(int16_t& col, int16_t& row, int16_t& objective, int un
   }
 }
 
-void FindLandingHex(int16_t& col, int16_t& row, int16_t& ring, int radius, int kind) {
+void FindLandingHex(int& col, int& row, int& ring, int radius, int kind) {
   constexpr int kNone = 32000;
   ring = kNone;
   const int ownLand = IsUnit(CurUnit) ? LandOf(Col(CurUnit), Row(CurUnit)) : -2;
@@ -99,9 +99,9 @@ void FindLandingHex(int16_t& col, int16_t& row, int16_t& ring, int radius, int k
                 HexLandmass(c, rr) == ownLand;
       }
       if (!match) return true;
-      col = static_cast<int16_t>(c);
-      row = static_cast<int16_t>(rr);
-      ring = static_cast<int16_t>(r);
+      col = c;
+      row = rr;
+      ring = r;
       return false;
     });
   }

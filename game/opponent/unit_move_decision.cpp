@@ -8,7 +8,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/standing_orders.h"
 #include "game/opponent/ai_searches.h"
-#include "game/opponent/decision_helpers.h"
+#include "game/opponent/move_decision_helpers.h"
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
@@ -32,7 +32,7 @@
 
 namespace game {
 
-using namespace decide;
+using namespace movedecide;
 
 namespace {
 

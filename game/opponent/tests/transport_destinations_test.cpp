@@ -76,7 +76,7 @@ TEST_F(TransportDestinations, ATransportOrGroundUnitGetsAnOwnObjectiveWellForwar
 TEST_F(TransportDestinations, LandingHexesByKind) {
   DecisionWorld({".........", ".........", ".........", ".........", "........."});
   CurUnit = static_cast<int16_t>(Unit(1, kClassInfantry, {4, 2}, kLeg, 4));
-  int16_t c = 4, r = 2, ring = 0;
+  int c = 4, r = 2, ring = 0;
   FindLandingHex(c, r, ring, 0, 0);
   EXPECT_EQ(ring, -1);
   EXPECT_EQ(Hex(c, r), Hex(4, 2));

@@ -12,7 +12,7 @@
 #include "game/world/terrain_codes.h"
 #include "game/world/unit_state.h"
 
-namespace game::decide {
+namespace game::movedecide {
 
 inline int16_t& F(int unit, UnitField field) {
   return UnitData(unit, field);
@@ -101,4 +101,4 @@ inline void ClampToMap(int& col, int& row) {
   if (row > MapMaxRow) row = MapMaxRow;
 }
 
-}  // namespace game::decide
+}  // namespace game::movedecide
