@@ -297,7 +297,9 @@ void MoveTowardFarTarget(int16_t& unit, int tc, int tr) {
       return;
     }
   }
-  if (LandOf(uc, ur) != LandOf(tc, tr) &&
+  // A target across the water needs a free naval transport; a naval transport is the
+  // transport itself and sails whatever the others do.
+  if (LandOf(uc, ur) != LandOf(tc, tr) && F(unit, UnitField::Class) != kClassNavalTransport &&
       At(NavalTransportInUse, CurSide) >= At(NavalTransportAvailable, CurSide))
     return;
   if (d0 < F(unit, UnitField::MoveRate)) {

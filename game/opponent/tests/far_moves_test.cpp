@@ -104,6 +104,23 @@ TEST_F(FarMoves, ABlockingUnitThatIsDoneDoesNotHoldTheMoverInAnEndlessChain) {
   EXPECT_NE(Fld(u, UnitField::Moved), kMovedCannotMove);
 }
 
+TEST_F(FarMoves, ALoadedNavalTransportSailsForLandWhenEveryTransportIsInUse) {
+  // The transport itself is the one in use: the check for a free transport is not its.
+  DecisionWorld({".....~~~~~~~", ".....~~~~~~~", ".....~~~~~~~"});
+  NavalTransportInUse(1) = 1;
+  NavalTransportAvailable(1) = 1;
+  const int passenger = Unit(1, kClassInfantry, {9, 1}, kLeg, 4);
+  RemoveUnitFromHex(passenger);
+  Fld(passenger, UnitField::MapPresence) = kCarried;
+  const int t = Unit(1, kClassNavalTransport, {9, 1}, kNaval, 4, kTargetNaval);
+  Fld(t, UnitField::Passenger) = static_cast<int16_t>(passenger);
+  Fld(passenger, UnitField::CarriedBy) = static_cast<int16_t>(t);
+  Send(t, {3, 1});
+  const Hex at = Fld(passenger, UnitField::MapPresence) == kOnMap ? HexOf(passenger) : HexOf(t);
+  EXPECT_LT(HexDistance(at.first, at.second, 3, 1), HexDistance(9, 1, 3, 1));
+  EXPECT_EQ(StackProblems(), "");
+}
+
 TEST_F(FarMoves, ANavalTransportNeverLandsItsPassengerInColumnZero) {
   // The transport is blocked at sea; the only free land beside it lies in column 0.
   DecisionWorld({".~~~~~~~~~", ".~~~~~~~~~", ".~~~~~~~~~"});
