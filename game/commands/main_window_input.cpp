@@ -14,6 +14,7 @@
 #include "game/commands/stopwatch.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
+#include "game/opponent/move_decisions.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/game_end.h"
@@ -287,8 +288,12 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       case 'R': ShowRoads(); break;
       case 'S': SupplyOverlay(); break;
       case 'T':
-        StartTimer();
-        HaltTimer();
+        // The computer opponent's decision chain on the selected unit, timed.
+        if (CurSide > 0 && AITurnRunning == 0) {
+          StartTimer();
+          AIRunSelectedUnit();
+          HaltTimer();
+        }
         break;
       case 'U': UnitClassDisplay(*this); break;
       case 'W':

@@ -7,7 +7,12 @@
 
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
-#include "game/opponent/pending_procedures.h"
+#include "game/opponent/air_naval_phases.h"
+#include "game/opponent/attack_decisions.h"
+#include "game/opponent/computer_state.h"
+#include "game/opponent/computer_turn.h"
+#include "game/opponent/ground_phases.h"
+#include "game/opponent/move_decisions.h"
 #include "game/opponent/purchase_support.h"
 #include "game/opponent/purchases.h"
 #include "game/opponent/unit_decisions.h"

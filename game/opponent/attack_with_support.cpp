@@ -4,7 +4,13 @@
 #include "game/combat/attack.h"
 #include "game/opponent/ground_phase_support.h"
 #include "game/opponent/move_executor.h"
-#include "game/opponent/pending_procedures.h"
+#include "game/opponent/air_naval_phases.h"
+#include "game/opponent/attack_decisions.h"
+#include "game/opponent/computer_state.h"
+#include "game/opponent/computer_turn.h"
+#include "game/opponent/ground_phases.h"
+#include "game/opponent/move_decisions.h"
+#include "game/opponent/purchases.h"
 #include "game/opponent/unit_decisions.h"
 
 namespace game {

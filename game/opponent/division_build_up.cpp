@@ -5,7 +5,14 @@
 #include <vector>
 
 #include "game/opponent/ai_searches.h"
-#include "game/opponent/pending_procedures.h"
+#include "game/opponent/air_naval_phases.h"
+#include "game/opponent/attack_decisions.h"
+#include "game/opponent/computer_state.h"
+#include "game/opponent/computer_turn.h"
+#include "game/opponent/ground_phases.h"
+#include "game/opponent/move_decisions.h"
+#include "game/opponent/purchases.h"
+#include "game/opponent/unit_decisions.h"
 #include "game/opponent/turn_internal.h"
 #include "game/world/airfields.h"
 #include "game/world/equipment_records.h"

@@ -30,10 +30,12 @@ void AIAttackWithSupport();
 // (ExecuteUnitMove, move_executor.h): the same steps, costs and fights as a person's
 // move; the unit's moved field and MoveBlockingUnit tell the outcome.
 void AIMoveUnitTo(int unit, int col, int row);
-// The living surface units of the leader's division (same division leader and nation,
-// on the map, strength 2 or more, not fortifications): inFormation receives how many
-// of them stand within formation distance of the leader, meanCol and meanRow the mean
-// hex of the leader and those members; LastAnswer how many of those have not moved.
+// The census of the leader's division (surface units of CurUnit's nation with the same
+// division leader, strength 2 or more, not fortifications): inFormation receives how
+// many of them stand within 12 hexes of the leader, meanCol and meanRow the mean hex of
+// the leader and all members; LastAnswer how many of those within reach have not
+// moved. A unit without a division becomes its own leader. (The full census with the
+// member count and the pick is in move_decisions.h.)
 void AIGroupMembers(int16_t leader, int16_t& inFormation, int16_t& meanCol, int16_t& meanRow);
 // The rail move of the unit to a distant hex, by the rail rule in force (the rail move
 // of the main window uses it); a unit next to an empty target steps there.

@@ -248,7 +248,7 @@ TEST_F(StandingOrders, GroupMarksTheDivisionOrTheHeadquartersChain) {
 TEST_F(StandingOrders, GKeyShowsTheDivisionsFormationAndMarksIt) {
   platform::headless::Session s;
   MainWindow().Load();
-  OrdersMap({"............", "............", "............"});
+  OrdersMap({"................", "................", "................"});
   CurSide = 1;
   CurNation = 1;
   const int leader = AddMover(1, 2, 1, kLeg, 3);
@@ -261,15 +261,18 @@ TEST_F(StandingOrders, GKeyShowsTheDivisionsFormationAndMarksIt) {
   CurUnit = static_cast<int16_t>(leader);
   int key = 'G';
   MainWindow().Form_KeyDown(key, 0);
-  EXPECT_EQ(TraceLabelCaption(), "Formed(3,1)");
+  // Both members stand within reach (12 hexes) of the leader; the mean is that of the
+  // leader and all members.
+  EXPECT_EQ(TraceLabelCaption(), "Formed(5,1)");
   EXPECT_EQ(MoveCostMap(2, 1), 1);
   EXPECT_EQ(MoveCostMap(4, 1), 1);
   EXPECT_EQ(MoveCostMap(10, 1), 1);
   EXPECT_EQ(CurUnit, leader);
 
-  UnitData(near, UnitField::Col) = 9;
+  UnitData(near, UnitField::Col) = 15;
+  UnitData(far, UnitField::Col) = 15;
   DivisionDisplay();
-  EXPECT_EQ(TraceLabelCaption(), "Scattered(2,1)");
+  EXPECT_EQ(TraceLabelCaption(), "Scattered(10,1)");
 }
 
 TEST_F(StandingOrders, RailMovePreparationByRule) {
