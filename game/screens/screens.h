@@ -31,9 +31,9 @@ void deploy(int side, int mode);
 // The deployment list Form6 of the side to move, rebuilt (BuildMyTroops) and shown
 // without blocking: a game saved with the list open reopens it.
 void ShowDeploymentList();
-// The help window Form19 for DialogMode: the keyboard list (13) or the unit
-// specifications (14), shown modally.
-void ShowHelpWindow();
+// The help window Form19 for DialogMode: the keyboard list (13, or 0) or the weapon
+// specifications form (14); modal or beside the map.
+void ShowHelpWindow(bool modal);
 // The information window Form17, modal: the credits (DialogMode 0) or the help text
 // for new players (DialogMode 2).
 void ShowInformationWindow();
