@@ -36,6 +36,7 @@
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/screens/force_windows.h"
+#include "game/screens/screens.h"
 #include "platform/files/binary_file.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/message_box.h"
@@ -229,7 +230,10 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       case ui::vbKeyF11:
         if (PoliticsOn == 0) ShowMessageWindow("Politics Disabled", true);
         break;
-      case ui::vbKeyF12: DebugLevel = 11; break;
+      case ui::vbKeyF12:
+        DebugLevel = 11;
+        LoadDebugWindow();
+        break;
       case 'A':
         AirGroundMode();
         LeaveViewAllUnits();

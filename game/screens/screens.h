@@ -6,9 +6,12 @@
 
 namespace game {
 
-// The debug window's free set-up switch (-1 on): purchase prices 0, new units not
-// marked moved or fired.
+// The debug window's free set-up switch (-1 on): purchase prices 0, new units placed
+// anywhere and not marked moved or fired. Every end of turn clears it.
 extern int16_t FreeSetupMode;
+// Loads the debug window Form11 without showing it (the F12 key); the next mouse
+// move over the map shows it.
+void LoadDebugWindow();
 
 // True when the unit-size label of the purchase screen (Label28 of Form5: 0 "10 Point
 // Unit", 1 "5 Point Unit", 2 "1 Point Unit") is shown bold, i.e. chosen.
