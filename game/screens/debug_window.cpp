@@ -162,7 +162,9 @@ void Form11::InitializeComponent() {
   Command5.Move(570, 104, 176, 28);
   Command5.SetCaption("Load Map Data from Map File");
   StyleField(Label14, Text11, 12, 222, "objective number", "objective");
-  Command2.Move(12 + 132 + 100, 220, 50, 24);
+  Label14.Move(12, 224, 112, 18);
+  Text11.Move(124, 222, 72, 20);
+  Command2.Move(200, 220, 42, 24);
   Command2.SetCaption("Find");
 
   StyleAction(Label18, 570, 150, 176, " Save Changes ");

@@ -85,7 +85,7 @@ void Form19::InitializeComponent() {
   Frame1.SetBackColor(paper);
   Frame1.SetForeColor(ink);
   for (int k = 0; k < 25; ++k) {
-    Label1(k).Move(12, 22 + k * kLineStep, 420, 16);
+    Label1(k).Move(12, 22 + k * kLineStep, k >= 1 && k <= 4 ? 440 : 660, 16);
     Label1(k).SetCaption(kKeyLines[k]);
   }
   for (int k = 0; k < 4; ++k) {
@@ -115,11 +115,11 @@ void Form19::InitializeComponent() {
   }
   List1.Move(290, 24, 380, 170);
   for (int k = 0; k < 6; ++k) {
-    Label4(k).Move(290, 208 + k * kLineStep, 390, 16);
+    Label4(k).Move(284, 208 + k * kLineStep, 400, 16);
     Label4(k).SetCaption(kSpecNotes[k]);
     Label4(k).SetBackStyle(ui::vbTransparent);
     Label4(k).SetForeColor(ink);
-    Label4(k).SetFontSize(7.5f);
+    Label4(k).SetFontSize(7);
   }
   Label3.Move(290, 326, 200, 18);
   Label3.SetCaption("Estimated Cost");
