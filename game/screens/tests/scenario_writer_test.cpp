@@ -233,13 +233,15 @@ class SampleRoundTrip : public ::testing::TestWithParam<std::tuple<const char*, 
   void SetUp() override {
     if (!fs::exists(kInstall / "scenario" / "duel.scn")) GTEST_SKIP() << "no sample installation in " << kInstall;
     root_ = FreshInstallFolder();
-    for (const char* folder : {"data", "default", "mapedit", "graphics", "nationtiles", "flags"})
-      if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root_ / folder);
-    // The scenario folder is written to: a copy of its own.
-    fs::copy(kInstall / "scenario", root_ / "scenario", fs::copy_options::recursive);
-    for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
-      if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root_ / file);
-    for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root_ / folder);
+    // The sample seen through links, with copies of the folders a game writes into: the
+    // scenario folder and the world's window files.
+    for (const auto& entry : fs::directory_iterator(kInstall)) {
+      const std::string n = entry.path().filename().string();
+      if (n == "sav" || n == "ai" || n == "history" || n == "temp") fs::create_directories(root_ / n);
+      else if (n == "scenario" || n == "world") fs::copy(entry.path(), root_ / n, fs::copy_options::recursive);
+      else if (entry.is_directory()) fs::create_directory_symlink(entry.path(), root_ / n);
+      else fs::copy_file(entry.path(), root_ / n);
+    }
     ClearMessageBoxHistory();
     CampaignMode = 0;
     DataSetFolder = "default";
@@ -302,7 +304,7 @@ TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleRoundTrip,
-                         ::testing::Combine(::testing::Values("duel", "northern"), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values("duel", "northern", "world"), ::testing::Bool()));
 
 }  // namespace
 }  // namespace game
