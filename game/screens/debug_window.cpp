@@ -47,7 +47,9 @@ constexpr int kMapReloadMode = 13;
 
 // The number at the start of a box, halves to the even neighbour (0 when the text does
 // not start with a number).
-double BoxValue(ui::TextBox& box) { return basic::RoundHalfEven(basic::Val(box.Text())); }
+double BoxValue(ui::TextBox& box) {
+  return basic::RoundHalfEven(basic::Val(box.Text()));
+}
 
 int32_t Clamp32(double v) {
   if (!std::isfinite(v)) return 0;
@@ -85,8 +87,10 @@ void StyleField(ui::Label& l, ui::TextBox& t, int x, int y, const char* caption,
 }  // namespace
 
 std::string OpponentValuesText() {
-  return "Sorry try one of these.\r1 - Buy Cheap\r2 - buy random\r3 - buy elite\r4 - variable deployment\r"
-         "5 - buy tanks\r6 - \r7 - defensive\r8 - objective based\r9 - buy divisions (alt div movement)";
+  return "Sorry try one of these.\r1 - Buy Cheap\r2 - buy random\r3 - buy elite\r4 - variable "
+         "deployment\r"
+         "5 - buy tanks\r6 - \r7 - defensive\r8 - objective based\r9 - buy divisions (alt div "
+         "movement)";
 }
 
 Form11::Form11() : ui::Form("Form11") {
@@ -106,10 +110,12 @@ Form11::Form11() : ui::Form("Form11") {
   UI_HANDLE_ARRAY(Label21, Click, Label21_Click);
   // Each action label turns bold under the pointer.
   for (ui::Label* l : {&Label2, &Label9, &Label13, &Label15, &Label18, &Label20})
-    l->MouseMove.Connect("ActionLabel_MouseMove", [this, l](int, int, float, float) { ActionLabel_MouseMove(*l); });
-  Label21.Connect(&ui::Label::MouseMove, "Label21_MouseMove",
-                  std::function<void(int, int, int, float, float)>(
-                      [this](int i, int, int, float, float) { ActionLabel_MouseMove(Label21(i)); }));
+    l->MouseMove.Connect("ActionLabel_MouseMove",
+                         [this, l](int, int, float, float) { ActionLabel_MouseMove(*l); });
+  Label21.Connect(
+      &ui::Label::MouseMove, "Label21_MouseMove",
+      std::function<void(int, int, int, float, float)>(
+          [this](int i, int, int, float, float) { ActionLabel_MouseMove(Label21(i)); }));
 }
 
 Form11& DebugWindow() {
@@ -117,7 +123,9 @@ Form11& DebugWindow() {
   return window;
 }
 
-void LoadDebugWindow() { DebugWindow().Load(); }
+void LoadDebugWindow() {
+  DebugWindow().Load();
+}
 
 void ShowHoverDebugTables(const std::string& hexText, const std::string& objectiveText) {
   Form11& w = DebugWindow();
@@ -207,14 +215,19 @@ void Form11::Form_Load() {
   ShowNameControls(false);
 }
 
-void Form11::Form_Unload() { DebugLevel = 0; }
+void Form11::Form_Unload() {
+  DebugLevel = 0;
+}
 
 void Form11::Form_MouseMove(int, int, float, float) {
-  for (ui::Label* l : {&Label2, &Label9, &Label13, &Label15, &Label18, &Label20, &Label21(0), &Label21(1)})
+  for (ui::Label* l :
+       {&Label2, &Label9, &Label13, &Label15, &Label18, &Label20, &Label21(0), &Label21(1)})
     l->SetFontBold(false);
 }
 
-void Form11::ActionLabel_MouseMove(ui::Label& label) { label.SetFontBold(true); }
+void Form11::ActionLabel_MouseMove(ui::Label& label) {
+  label.SetFontBold(true);
+}
 
 void Form11::ShowNameControls(bool show) {
   Label11.SetVisible(show);
@@ -318,12 +331,14 @@ void Form11::Command5_Click() {
   // DialogMode 13 makes the map loader read into the tables in play; the mode word is
   // given back afterwards, since other procedures read it.
   const int16_t mode = DialogMode;
+  const std::string folder = ScenarioFolder;
   DialogMode = kMapReloadMode;
   std::string error;
   const bool loaded = load_map(error);
   DialogMode = mode;
   if (!loaded) {
-    // The map in play stays as it was; its place names are opened again.
+    // The map in play stays as it was, in its folder; its place names are opened again.
+    ScenarioFolder = folder;
     OpenHexNameFiles(ScenarioFolder + files::SafeName(MapFileName));
     ui::MsgBox(error, ui::vbOKOnly);
     return;
@@ -345,16 +360,22 @@ void Form11::Label9_Click() {
   UnitEditorWindow().Show();
 }
 
-void Form11::Label15_Click() { ValidateUnits(); }
+void Form11::Label15_Click() {
+  ValidateUnits();
+}
 
-void Form11::Label18_Click() { SaveStuff(); }
+void Form11::Label18_Click() {
+  SaveStuff();
+}
 
 void Form11::Label2_Click() {
   SaveStuff();
   Unload();
 }
 
-void Form11::Label20_Click() { ShowNameControls(true); }
+void Form11::Label20_Click() {
+  ShowNameControls(true);
+}
 
 void Form11::Label21_Click(int Index) {
   const std::string name = Text6.Text();

@@ -31,32 +31,32 @@ class Form11 : public platform::ui::Form {
   platform::ui::Label Label22{this};  // "AI "
   platform::ui::TextBox Text12{this};
   platform::ui::CommandButton Command3{this};  // "Save"
-  platform::ui::Label Label4{this};   // "Month (1-12)"
+  platform::ui::Label Label4{this};            // "Month (1-12)"
   platform::ui::TextBox Text2{this};
-  platform::ui::Label Label5{this};   // "Day"
+  platform::ui::Label Label5{this};  // "Day"
   platform::ui::TextBox Text3{this};
-  platform::ui::Label Label6{this};   // "Year"
+  platform::ui::Label Label6{this};  // "Year"
   platform::ui::TextBox Text4{this};
-  platform::ui::Label Label7{this};   // "Turn"
+  platform::ui::Label Label7{this};  // "Turn"
   platform::ui::TextBox Text5{this};
-  platform::ui::Label Label8{this};   // "Free Setup Mode"
+  platform::ui::Label Label8{this};  // "Free Setup Mode"
   platform::ui::CommandButton Command1{this};
   platform::ui::Label Label20{this};  // " Save as New Scenario "
   platform::ui::Label Label11{this};  // "New Scenario Name"
   platform::ui::TextBox Text6{this};
   platform::ui::ControlArray<platform::ui::Label> Label21{this, 0, 1};  // " save ", " cancel "
-  platform::ui::CommandButton Command4{this};  // "Reset Movement/Combat"
+  platform::ui::CommandButton Command4{this};                           // "Reset Movement/Combat"
   platform::ui::CommandButton Command5{this};  // "Load Map Data from Map File"
-  platform::ui::Label Label14{this};  // "objective number"
+  platform::ui::Label Label14{this};           // "objective number"
   platform::ui::TextBox Text11{this};
   platform::ui::CommandButton Command2{this};  // "Find"
-  platform::ui::Label Label3{this};   // the hex readout
-  platform::ui::Label Label12{this};  // the objective readout
-  platform::ui::Label Label18{this};  // " Save Changes "
-  platform::ui::Label Label9{this};   // " Unit Editor ! "
-  platform::ui::Label Label13{this};  // " Ceate New Supply City ! "
-  platform::ui::Label Label15{this};  // " Verify Unit Data "
-  platform::ui::Label Label2{this};   // " Save and Close "
+  platform::ui::Label Label3{this};            // the hex readout
+  platform::ui::Label Label12{this};           // the objective readout
+  platform::ui::Label Label18{this};           // " Save Changes "
+  platform::ui::Label Label9{this};            // " Unit Editor ! "
+  platform::ui::Label Label13{this};           // " Ceate New Supply City ! "
+  platform::ui::Label Label15{this};           // " Verify Unit Data "
+  platform::ui::Label Label2{this};            // " Save and Close "
 
   // The nation whose values the nation boxes show and edit.
   int16_t SelectedNation = 0;

@@ -41,11 +41,15 @@ const char* const kKeyLines[25] = {
     "'W' - show weather graphics in hex",
     "'Z' - show strategic map",
 };
-const char* const kArrowLines[4] = {"Up Arrow - scroll up", "Down Arrow - scroll down", "Left Arrow - scroll left",
-                                    "Right Arrow - scroll right"};
-const char* const kSpecCaptions[13] = {"Gun Type", "Armour Protection", "Speed", "Max Ammo", "Max Fuel",
-                                       "Radio", "Optics", "AAMG", "BMG", "CMG", "Close Def WS",
-                                       "Smoke Discharger", "No. Crew"};
+const char* const kArrowLines[4] = {"Up Arrow - scroll up", "Down Arrow - scroll down",
+                                    "Left Arrow - scroll left", "Right Arrow - scroll right"};
+const char* const kSpecCaptions[13] = {"Gun Type",     "Armour Protection",
+                                       "Speed",        "Max Ammo",
+                                       "Max Fuel",     "Radio",
+                                       "Optics",       "AAMG",
+                                       "BMG",          "CMG",
+                                       "Close Def WS", "Smoke Discharger",
+                                       "No. Crew"};
 const char* const kSpecNotes[6] = {
     "THIS SCREEN DOES NOT WORK YET....SOON I HOPE.",
     "This is a screen to enter the specifications for weapons ",
@@ -71,7 +75,9 @@ Form19& HelpWindow() {
   return window;
 }
 
-void ShowHelpWindow(bool modal) { HelpWindow().Show(modal ? ui::vbModal : ui::vbModeless); }
+void ShowHelpWindow(bool modal) {
+  HelpWindow().Show(modal ? ui::vbModal : ui::vbModeless);
+}
 
 void Form19::InitializeComponent() {
   SetCaption("Help");
@@ -93,7 +99,8 @@ void Form19::InitializeComponent() {
     Label1(25 + k).SetCaption(kArrowLines[k]);
   }
   Label1(29).Move(40, 22 + 26 * kLineStep, 620, 16);
-  Label1(29).SetCaption("See 'trz game folder'\\trz_info\\trzrules.txt for more info on optional rules.");
+  Label1(29).SetCaption(
+      "See 'trz game folder'\\trz_info\\trzrules.txt for more info on optional rules.");
   for (auto& l : Label1) {
     l.SetBackStyle(ui::vbTransparent);
     l.SetForeColor(ink);

@@ -11,10 +11,10 @@
 #include "game/setup/scenario_state.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
-#include "game/world/objective_fields.h"
-#include "game/world/terrain_codes.h"
 #include "game/world/nation_state.h"
+#include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
+#include "game/world/terrain_codes.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -42,9 +42,12 @@ constexpr int kNationsPerSideLine = 6;
 // without these characters.
 std::string ItemText(std::string s) {
   for (char& c : s) {
-    if (c == ',') c = ';';
-    else if (c == '"') c = '\'';
-    else if (c == '\r' || c == '\n') c = ' ';
+    if (c == ',')
+      c = ';';
+    else if (c == '"')
+      c = '\'';
+    else if (c == '\r' || c == '\n')
+      c = ' ';
   }
   return s;
 }
@@ -73,8 +76,9 @@ std::vector<int> NationsOfSide(int k) {
 int FirstTransportItem(int u) {
   const int16_t field = UnitData(u, UnitField::OrganicTransport);
   // A mounted unit keeps its own values in its transport record.
-  const int cls = UnitData(u, UnitField::Mounted) == 1 && UnitTransport.InBounds(u, 1) ? UnitTransport(u, 1)
-                                                                                       : UnitData(u, UnitField::Class);
+  const int cls = UnitData(u, UnitField::Mounted) == 1 && UnitTransport.InBounds(u, 1)
+                      ? UnitTransport(u, 1)
+                      : UnitData(u, UnitField::Class);
   if (cls == kClassAirTransport || cls == kClassNavalTransport) return 0;
   const int16_t carrier = UnitData(u, UnitField::CarriedBy);
   if (carrier > 0 && field == carrier) return 0;
@@ -84,8 +88,9 @@ int FirstTransportItem(int u) {
 std::string UnitLine(int u) {
   const auto f = [&](UnitField k) { return CStr(static_cast<int>(UnitData(u, k))); };
   std::string line = ItemText(ReadUnitName(u));
-  for (UnitField k : {UnitField::Col, UnitField::Row, UnitField::Strength, UnitField::Entrenchment, UnitField::Side,
-                      UnitField::Nation, UnitField::Equipment, UnitField::Experience, UnitField::EntryTurn})
+  for (UnitField k : {UnitField::Col, UnitField::Row, UnitField::Strength, UnitField::Entrenchment,
+                      UnitField::Side, UnitField::Nation, UnitField::Equipment,
+                      UnitField::Experience, UnitField::EntryTurn})
     line += "," + f(k);
   line += "," + CStr(FirstTransportItem(u));
   line += "," + f(UnitField::CarriedByType);
@@ -98,7 +103,8 @@ std::string NationsAvailableLine(int k) {
   // listed with their side on their nation lines.
   list.resize(kNationsPerSideLine, 0);
   std::string line;
-  for (int i = 0; i < kNationsPerSideLine; ++i) line += (i ? "," : "") + CStr(list[static_cast<size_t>(i)]);
+  for (int i = 0; i < kNationsPerSideLine; ++i)
+    line += (i ? "," : "") + CStr(list[static_cast<size_t>(i)]);
   return line;
 }
 
@@ -115,7 +121,8 @@ float ProductionItem(int n) {
     const int col = Objectives(k, ObjectiveField::Col), row = Objectives(k, ObjectiveField::Row);
     if (!OnMap(col, row) || !NationHome.InBounds(home_of) || NationHome(home_of) != home) continue;
     const int terrain = HexLayers(col, row, 0);
-    if (terrain == kTerrainCity || terrain == kTerrainPort) value = static_cast<int16_t>(value + HexOwner(col, row, 1));
+    if (terrain == kTerrainCity || terrain == kTerrainPort)
+      value = static_cast<int16_t>(value + HexOwner(col, row, 1));
   }
   return value > 0 ? rate * static_cast<float>(value) : rate;
 }
@@ -147,7 +154,8 @@ std::string ScenarioSettingsText(const std::string& name) {
   } else {
     t += std::string("weather,") + Word(CurWeather, {"clear", "overcast", "rain", "snow"}) + kCR;
     t += std::string("ground condition,") + Word(GroundCondition, {"dry", "muddy", "frozen"}) + kCR;
-    t += std::string("weather zone,") + Word(WeatherZone, {"desert", "moderate", "arctic", "tropical"}) + kCR;
+    t += std::string("weather zone,") +
+         Word(WeatherZone, {"desert", "moderate", "arctic", "tropical"}) + kCR;
   }
   t += std::string(PoliticsOn == -1 ? "Politics,true" : "Politics,false") + kCR;
   t += "Scenarion type," + CStr(static_cast<int>(ScenarioType)) + kCR;
@@ -176,13 +184,16 @@ std::string OrderOfBattleText() {
   line("* Nation Number-Nation name-production-move sequence-strength tile-id number", kCR);
   for (int n : listed) {
     // The third item is what the loader takes as the nation's production multiplier.
-    line(CStr(n) + "," + ItemText(NationName(n)) + "," + CStr(ProductionItem(n)) + "," + CStr(At(NationSide, n)) + "," +
-             CStr(At(NationTileRow, n) + 1),
+    line(CStr(n) + "," + ItemText(NationName(n)) + "," + CStr(ProductionItem(n)) + "," +
+             CStr(At(NationSide, n)) + "," + CStr(At(NationTileRow, n) + 1),
          kCR);
   }
   line("* number of starting units in scenario", kCR);
   line(CStr(static_cast<int>(UnitCount)), kCRLF);
-  line("* unit name-mapx-mapy-strength-entrenchment-side-nation-unit type-experience-turn of entry-trans1-trans2", kCR);
+  line(
+      "* unit name-mapx-mapy-strength-entrenchment-side-nation-unit type-experience-turn of "
+      "entry-trans1-trans2",
+      kCR);
   for (int u = 1; u <= UnitCount; ++u) line(UnitLine(u), kCRLF);
   line("* Side 1 Nations Available", kCRLF);
   line(NationsAvailableLine(1), kCR);
@@ -200,7 +211,9 @@ std::string OrderOfBattleText() {
   line(CStr(static_cast<int>(ScenarioTurns)), kCRLF);
   line("* Day Month Year", kCRLF);
   // The new scenario starts on the day the game has reached.
-  line(CStr(static_cast<int>(GameDay)) + "," + CStr(static_cast<int>(GameMonth)) + "," + CStr(static_cast<int>(GameYear)), kCRLF);
+  line(CStr(static_cast<int>(GameDay)) + "," + CStr(static_cast<int>(GameMonth)) + "," +
+           CStr(static_cast<int>(GameYear)),
+       kCRLF);
   line("* unknown byte", kCRLF);
   line("0", kCRLF);
   line("* Days per turn", kCRLF);
@@ -216,7 +229,9 @@ std::string OrderOfBattleText() {
   line("* number of core and aux units starting on map for side 1 and side 2 (old stuff)", kCR);
   if (ScenarioType == 0) {
     CountCoreAuxUnits();
-    line(CStr(At(CoreUsed, 1)) + "," + CStr(At(CoreUsed, 2)) + "," + CStr(At(AuxUsed, 1)) + "," + CStr(At(AuxUsed, 2)), kCRLF);
+    line(CStr(At(CoreUsed, 1)) + "," + CStr(At(CoreUsed, 2)) + "," + CStr(At(AuxUsed, 1)) + "," +
+             CStr(At(AuxUsed, 2)),
+         kCRLF);
   } else {
     line("0,0,0,0", kCRLF);
   }
@@ -246,7 +261,8 @@ bool CreateScn(const std::string& name) {
   const std::string scn = NewScenarioPath(name, ".scn");
   const std::string oob = NewScenarioPath(name, ".oob");
   if (scn.empty()) {
-    platform::ui::MsgBox("Please type a name for the new scenario.", platform::ui::vbOKOnly, "Trz3");
+    platform::ui::MsgBox("Please type a name for the new scenario.", platform::ui::vbOKOnly,
+                         "Trz3");
     return false;
   }
   const fs::path scn_path = files::Resolve(scn), oob_path = files::Resolve(oob);
@@ -288,8 +304,9 @@ bool CreateScn(const std::string& name) {
   if (!ok) {
     fs::remove(scn_new, ec);
     fs::remove(oob_new, ec);
-    platform::ui::MsgBox("The scenario " + files::SafeName(name) + " could not be written to the scenario folder.",
-                         platform::ui::vbOKOnly, "Trz3");
+    platform::ui::MsgBox(
+        "The scenario " + files::SafeName(name) + " could not be written to the scenario folder.",
+        platform::ui::vbOKOnly, "Trz3");
   }
   return ok;
 }

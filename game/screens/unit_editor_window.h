@@ -17,8 +17,9 @@ class Form16 : public platform::ui::Form {
 
   Form16();
 
-  platform::ui::ControlArray<platform::ui::TextBox> Text1{this, 0, kLastField};  // box k: unit field k
-  platform::ui::ControlArray<platform::ui::Label> Label1{this, 0, kLastField};   // captions
+  platform::ui::ControlArray<platform::ui::TextBox> Text1{this, 0,
+                                                          kLastField};  // box k: unit field k
+  platform::ui::ControlArray<platform::ui::Label> Label1{this, 0, kLastField};  // captions
   platform::ui::TextBox Text2{this};                                            // unit number
   platform::ui::Label Label3{this};                                             // unit name
   // 0 "Prev", 1 " Next ", 2 " Get ", 3 " Write ", 4 " Exit ".

@@ -19,7 +19,8 @@
 namespace game {
 namespace {
 
-QImage GrabWindow(platform::qt::OffscreenSession& session, platform::ui::Form& window, const char* file) {
+QImage GrabWindow(platform::qt::OffscreenSession& session, platform::ui::Form& window,
+                  const char* file) {
   session.ProcessEvents(80);
   QImage image = session.Grab(window);
   QDir().mkpath(TRZ_TEST_TMP);
@@ -52,7 +53,8 @@ TEST(DebugToolsSmoke, DebugWindowUnitEditorAndHelp) {
   for (int mode : {13, 14}) {
     DialogMode = static_cast<int16_t>(mode);
     ShowHelpWindow(false);
-    QImage help = GrabWindow(session, HelpWindow(), mode == 13 ? "help_keyboard.png" : "help_specifications.png");
+    QImage help = GrabWindow(session, HelpWindow(),
+                             mode == 13 ? "help_keyboard.png" : "help_specifications.png");
     EXPECT_GE(platform::qt::DistinctColours(help), 5);
     HelpWindow().Unload();
   }

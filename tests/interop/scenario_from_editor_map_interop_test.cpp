@@ -51,15 +51,20 @@ bool SameBytes(const A& a, const B& b) {
 fs::path SharedInstallation() {
   const fs::path install = TRZ_INSTALL_DIR;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path root = fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+  const fs::path root =
+      fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(root);
   fs::create_directories(root);
   for (const auto& entry : fs::directory_iterator(install)) {
     const std::string n = entry.path().filename().string();
-    if (n == "sav" || n == "ai" || n == "history" || n == "temp") fs::create_directories(root / n);
-    else if (n == "scenario" || n == "mapedit") fs::copy(entry.path(), root / n, fs::copy_options::recursive);
-    else if (entry.is_directory()) fs::create_directory_symlink(entry.path(), root / n);
-    else fs::copy_file(entry.path(), root / n);
+    if (n == "sav" || n == "ai" || n == "history" || n == "temp")
+      fs::create_directories(root / n);
+    else if (n == "scenario" || n == "mapedit")
+      fs::copy(entry.path(), root / n, fs::copy_options::recursive);
+    else if (entry.is_directory())
+      fs::create_directory_symlink(entry.path(), root / n);
+    else
+      fs::copy_file(entry.path(), root / n);
   }
   platform::files::SetInstallFolder(root);
   return root;
@@ -76,10 +81,11 @@ std::vector<UnitFacts> Units() {
   for (int u = 1; u <= game::UnitCount; ++u) {
     UnitFacts x{};
     int i = 0;
-    for (game::UnitField k : {game::UnitField::Col, game::UnitField::Row, game::UnitField::Strength,
-                              game::UnitField::Entrenchment, game::UnitField::Side, game::UnitField::Nation,
-                              game::UnitField::Equipment, game::UnitField::Experience, game::UnitField::EntryTurn,
-                              game::UnitField::OrganicTransport, game::UnitField::CarriedByType})
+    for (game::UnitField k :
+         {game::UnitField::Col, game::UnitField::Row, game::UnitField::Strength,
+          game::UnitField::Entrenchment, game::UnitField::Side, game::UnitField::Nation,
+          game::UnitField::Equipment, game::UnitField::Experience, game::UnitField::EntryTurn,
+          game::UnitField::OrganicTransport, game::UnitField::CarriedByType})
       x.f[static_cast<size_t>(i++)] = game::UnitData(u, k);
     x.name = game::ReadUnitName(u);
     out.push_back(x);
@@ -121,13 +127,16 @@ TEST(ScenarioFromEditorMap, AMapSavedByTheEditorIsPlayedAsANewScenario) {
   int col = -1, row = -1;
   for (int c = 3; c < me::MapMaxCol - 3 && col < 0; ++c)
     for (int r = 3; r < me::MapMaxRow - 3 && col < 0; ++r)
-      if (me::HexOwner(c, r, 1) == 0 && me::TerrainOfTile(me::HexTile(c, r)) != me::kTerrainCity) col = c, row = r;
+      if (me::HexOwner(c, r, 1) == 0 && me::TerrainOfTile(me::HexTile(c, r)) != me::kTerrainCity)
+        col = c, row = r;
   ASSERT_GE(col, 0);
   me::ViewTopLeftCol = std::max(0, col - 4);
   me::ViewTopLeftRow = std::max(0, row - 4);
   auto press = [&] {
-    const float x = static_cast<float>(me::HexPixel(col, row, 0) + 22 - me::HexColPixels * me::ViewTopLeftCol);
-    const float y = static_cast<float>(me::HexPixel(col, row, 1) + 25 - me::HexRowPixels * me::ViewTopLeftRow);
+    const float x =
+        static_cast<float>(me::HexPixel(col, row, 0) + 22 - me::HexColPixels * me::ViewTopLeftCol);
+    const float y =
+        static_cast<float>(me::HexPixel(col, row, 1) + 25 - me::HexRowPixels * me::ViewTopLeftRow);
     s.MouseDown(main.Picture1, 1, 0, x, y);
   };
   me::EditMode = me::kEditTiles;
@@ -165,7 +174,8 @@ TEST(ScenarioFromEditorMap, AMapSavedByTheEditorIsPlayedAsANewScenario) {
   s.Click(debug.Label2);
   const std::vector<UnitFacts> units = Units();
   std::vector<std::string> nations;
-  for (int n = 1; n <= game::NationCount; ++n) nations.push_back(game::NationSide(n) ? game::NationName(n) : "");
+  for (int n = 1; n <= game::NationCount; ++n)
+    nations.push_back(game::NationSide(n) ? game::NationName(n) : "");
 
   // A player opens the new scenario from the title screen.
   game::Form4& title = game::TitleScreen();
@@ -178,7 +188,8 @@ TEST(ScenarioFromEditorMap, AMapSavedByTheEditorIsPlayedAsANewScenario) {
   s.Select(title.List1, entry);
   s.OnModal<game::Form2>([&](game::Form2& f) { s.Click(f.Label4); });
   s.Click(title.Label8);
-  ASSERT_TRUE(game::MainWindowLoaded()) << (game::MessageBoxHistory().empty() ? "" : game::MessageBoxHistory().back());
+  ASSERT_TRUE(game::MainWindowLoaded())
+      << (game::MessageBoxHistory().empty() ? "" : game::MessageBoxHistory().back());
   EXPECT_EQ(game::ScenarioFile, "newtown.scn");
   EXPECT_EQ(game::MapFileName, "duel.map");
   EXPECT_TRUE(SameBytes(game::HexLayers, me::HexLayers));

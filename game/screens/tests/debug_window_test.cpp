@@ -13,8 +13,8 @@
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
-#include "game/world/objective_fields.h"
 #include "game/world/map_state.h"
+#include "game/world/objective_fields.h"
 
 namespace game {
 namespace {
@@ -42,6 +42,7 @@ class DebugWindowTest : public ScreensWorld {
     DialogMode = 0;
     MapFileName = "little.map";
     StrategicMapFile = "little.bmp";
+    ScenarioFolder = "\\scenario\\";
   }
   void TearDown() override {
     DebugWindow().Unload();
@@ -95,8 +96,8 @@ TEST_F(DebugWindowTest, NationBoxesFollowTheProductionRule) {
     const char* funds;
     const char* fuel;
   };
-  for (Case c : {Case{0, 2, "111", "50"}, Case{0, 3, "222", "0"}, Case{1, 1, "1000", "50"}, Case{1, 3, "700", "0"},
-                 Case{2, 1, "Text1", "Text8"}}) {
+  for (Case c : {Case{0, 2, "111", "50"}, Case{0, 3, "222", "0"}, Case{1, 1, "1000", "50"},
+                 Case{1, 3, "700", "0"}, Case{2, 1, "Text1", "Text8"}}) {
     SCOPED_TRACE(std::to_string(c.rule) + "/" + std::to_string(c.nation));
     PrestigeProduction = static_cast<int16_t>(c.rule);
     Form11& w = Open();
@@ -118,8 +119,10 @@ TEST_F(DebugWindowTest, SaveChangesWritesWhatFitsItsField) {
     int wantDay, wantMonth, wantYear;
     int32_t wantFunds;
   };
-  for (Case c : {Case{"30", "12", "1943", "5000", 30, 12, 1943, 5000}, Case{"31", "13", "0", "abc", 10, 3, 1942, 0},
-                 Case{"0", "0", "-5", "2.5", 10, 3, 1942, 2}, Case{"1.5", "6.5", "99999", "1e12", 2, 6, 1942, 2147483647}}) {
+  for (Case c :
+       {Case{"30", "12", "1943", "5000", 30, 12, 1943, 5000},
+        Case{"31", "13", "0", "abc", 10, 3, 1942, 0}, Case{"0", "0", "-5", "2.5", 10, 3, 1942, 2},
+        Case{"1.5", "6.5", "99999", "1e12", 2, 6, 1942, 2147483647}}) {
     SCOPED_TRACE(std::string(c.day) + " " + c.month + " " + c.year + " " + c.funds);
     GameDay = 10;
     GameMonth = 3;
@@ -175,7 +178,8 @@ TEST_F(DebugWindowTest, TurnBoxAndOpponentValue) {
     int want;
     bool message;
   };
-  for (Case c : {Case{"9.4", 9, false}, Case{"9.5", 9, true}, Case{"0", 9, true}, Case{"1", 1, false}, Case{"x", 1, true}}) {
+  for (Case c : {Case{"9.4", 9, false}, Case{"9.5", 9, true}, Case{"0", 9, true},
+                 Case{"1", 1, false}, Case{"x", 1, true}}) {
     SCOPED_TRACE(c.text);
     session_.ClearRecords();
     w.Text12.SetText(c.text);
@@ -186,7 +190,8 @@ TEST_F(DebugWindowTest, TurnBoxAndOpponentValue) {
   }
   const std::string values = OpponentValuesText();
   EXPECT_EQ(values.rfind("Sorry try one of these.\r1 - Buy Cheap\r", 0), 0u);
-  EXPECT_NE(values.find("\r5 - buy tanks\r6 - \r7 - defensive\r8 - objective based\r"), std::string::npos);
+  EXPECT_NE(values.find("\r5 - buy tanks\r6 - \r7 - defensive\r8 - objective based\r"),
+            std::string::npos);
   EXPECT_EQ(values.substr(values.size() - 37), "\r9 - buy divisions (alt div movement)");
 }
 
@@ -257,7 +262,8 @@ TEST_F(DebugWindowTest, SaveAsNewScenarioAsksBeforeReplacingEitherFile) {
     int answer;
     bool replaced;
   };
-  for (Case c : {Case{"old.scn", ui::vbNo, false}, Case{"old.oob", ui::vbNo, false}, Case{"old.scn", ui::vbYes, true}}) {
+  for (Case c : {Case{"old.scn", ui::vbNo, false}, Case{"old.oob", ui::vbNo, false},
+                 Case{"old.scn", ui::vbYes, true}}) {
     SCOPED_TRACE(std::string(c.existing) + (c.answer == ui::vbYes ? " yes" : " no"));
     fs::remove(dir_ / "scenario" / "old.scn");
     fs::remove(dir_ / "scenario" / "old.oob");
@@ -268,7 +274,8 @@ TEST_F(DebugWindowTest, SaveAsNewScenarioAsksBeforeReplacingEitherFile) {
     w.Text6.SetText("old");
     session_.Click(w.Label21(0));
     ASSERT_EQ(session_.MessageBoxes().size(), 1u);
-    EXPECT_EQ(session_.MessageBoxes()[0].prompt, "There is already a file with this name.\rOver write the old file ?");
+    EXPECT_EQ(session_.MessageBoxes()[0].prompt,
+              "There is already a file with this name.\rOver write the old file ?");
     EXPECT_EQ(std::ifstream(dir_ / "scenario" / c.existing).get() == 'k', !c.replaced);
   }
   // Cancel writes nothing; an empty name is refused with a message.
@@ -311,6 +318,7 @@ TEST_F(DebugWindowTest, HandsOverToTheOtherTools) {
   session_.ClearRecords();
   w.Command5.SetValue(true);
   EXPECT_EQ(DialogMode, 0);
+  EXPECT_EQ(ScenarioFolder, "\\scenario\\");
   EXPECT_EQ(session_.MessageBoxes().size(), 1u);
   EXPECT_EQ(MapMaxCol, 5);
 }

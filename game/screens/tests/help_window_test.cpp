@@ -54,7 +54,8 @@ TEST_F(HelpWindowTest, KeyboardListTexts) {
   EXPECT_EQ(w.Label1(24).Caption(), "'Z' - show strategic map");
   EXPECT_EQ(w.Label1(25).Caption(), "Up Arrow - scroll up");
   EXPECT_EQ(w.Label1(28).Caption(), "Right Arrow - scroll right");
-  EXPECT_EQ(w.Label1(29).Caption(), "See 'trz game folder'\\trz_info\\trzrules.txt for more info on optional rules.");
+  EXPECT_EQ(w.Label1(29).Caption(),
+            "See 'trz game folder'\\trz_info\\trzrules.txt for more info on optional rules.");
   // The arrows stand beside lines 2 to 5 of the main column.
   EXPECT_EQ(w.Label1(25).Top(), w.Label1(1).Top());
   EXPECT_EQ(w.Label1(28).Top(), w.Label1(4).Top());

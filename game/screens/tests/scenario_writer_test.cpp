@@ -81,7 +81,8 @@ class ScenarioWriter : public ScreensWorld {
 TEST_F(ScenarioWriter, WritesBothFilesInTheLoadersLayout) {
   ASSERT_TRUE(CreateScn("little"));
   EXPECT_EQ(ReadAll(dir_ / "scenario" / "little.scn"),
-            "little.map\rlittle.bmp\rlittle.oob\rweather,rain\rground condition,muddy\rweather zone,moderate\r"
+            "little.map\rlittle.bmp\rlittle.oob\rweather,rain\rground condition,muddy\rweather "
+            "zone,moderate\r"
             "Politics,false\rScenarion type,1\rdefault");
   const std::string expected =
       "* Movement sequences or sides\r2\r\n"
@@ -90,7 +91,8 @@ TEST_F(ScenarioWriter, WritesBothFilesInTheLoadersLayout) {
       "* Nation Number-Nation name-production-move sequence-strength tile-id number\r"
       "1,Alpha,1.5,1,1\r2,Beta,1,1,5\r3,Gamma,20,2,3\r"
       "* number of starting units in scenario\r3\r\n"
-      "* unit name-mapx-mapy-strength-entrenchment-side-nation-unit type-experience-turn of entry-trans1-trans2\r"
+      "* unit name-mapx-mapy-strength-entrenchment-side-nation-unit type-experience-turn of "
+      "entry-trans1-trans2\r"
       "Rifles              ,1,1,10,15,1,1,1,120,0,2,0\r\n"
       "Dakota              ,2,3,8,0,2,3,6,0,0,0,0\r\n"
       "Guards; '1st'       ,2,3,7,0,2,3,1,0,4,0,6\r\n"
@@ -105,7 +107,8 @@ TEST_F(ScenarioWriter, WritesBothFilesInTheLoadersLayout) {
       "* Days per turn\r\n3.5\r\n"
       "* Side 1 prestige pool\r\n100\r* Side 2 prestige pool\r\n50\r"
       "* Side 1 prestige interval\r\n2\r\n* Side 2 prestige interval\r\n3\r\n"
-      "* number of core and aux units starting on map for side 1 and side 2 (old stuff)\r0,0,0,0\r\n"
+      "* number of core and aux units starting on map for side 1 and side 2 (old "
+      "stuff)\r0,0,0,0\r\n"
       "* Side 1 prestige\r\n500\r\n* Side 2 prestige\r\n0\r\n"
       "* Side 1 Air transport available\r\n2\r\n* Side 2 Air transport available\r\n0\r\n"
       "* Side 1 Naval transport available\r\n1\r\n* Side 2 Naval transport available\r\n0\r\n"
@@ -116,11 +119,13 @@ TEST_F(ScenarioWriter, WritesBothFilesInTheLoadersLayout) {
 
 TEST_F(ScenarioWriter, WeatherRuleNationListsAndOldCounts) {
   WeatherRules = 1;
-  EXPECT_NE(ScenarioSettingsText("x").find("\rweather,clear\rground conditions,dry\rweather zone, variable\r"),
+  EXPECT_NE(ScenarioSettingsText("x").find(
+                "\rweather,clear\rground conditions,dry\rweather zone, variable\r"),
             std::string::npos);
   WeatherRules = 2;
   CurWeather = 9;  // a code outside the words leaves the key alone
-  EXPECT_NE(ScenarioSettingsText("x").find("\rweather,\rground condition,muddy\r"), std::string::npos);
+  EXPECT_NE(ScenarioSettingsText("x").find("\rweather,\rground condition,muddy\r"),
+            std::string::npos);
   PoliticsOn = -1;
   EXPECT_NE(ScenarioSettingsText("x").find("\rPolitics,true\r"), std::string::npos);
 
@@ -129,8 +134,10 @@ TEST_F(ScenarioWriter, WeatherRuleNationListsAndOldCounts) {
   for (int n = 1; n <= 9; ++n) NationName(n) = "N" + std::to_string(n);
   ProductionRate.Redim(basic::Dim(0, 9));
   std::string oob = OrderOfBattleText();
-  EXPECT_NE(oob.find("* Side 1 Nations Available\r\n1,2,3,4,5,6\r* Side 2 Nations Available\r\n9,0,0,0,0,0\r"),
-            std::string::npos);
+  EXPECT_NE(
+      oob.find(
+          "* Side 1 Nations Available\r\n1,2,3,4,5,6\r* Side 2 Nations Available\r\n9,0,0,0,0,0\r"),
+      std::string::npos);
 
   // Converted scenarios carry their counts of core and auxiliary units in play.
   ScenarioType = 0;
@@ -148,8 +155,11 @@ TEST_F(ScenarioWriter, WeatherRuleNationListsAndOldCounts) {
 TEST_F(ScenarioWriter, NamesStayInTheScenarioFolderAndAnEmptyNameIsRefused) {
   ASSERT_TRUE(CreateScn("../outside"));
   EXPECT_FALSE(fs::exists(dir_ / "outside.scn"));
-  EXPECT_TRUE(fs::exists(dir_ / "scenario" / "_outside.scn")) << NewScenarioPath("../outside", ".scn");
-  EXPECT_EQ(ReadAll(dir_ / "scenario" / "_outside.scn").find("little.map\rlittle.bmp\r_outside.oob\r"), 0u);
+  EXPECT_TRUE(fs::exists(dir_ / "scenario" / "_outside.scn"))
+      << NewScenarioPath("../outside", ".scn");
+  EXPECT_EQ(
+      ReadAll(dir_ / "scenario" / "_outside.scn").find("little.map\rlittle.bmp\r_outside.oob\r"),
+      0u);
 
   session_.ClearRecords();
   EXPECT_FALSE(CreateScn("  "));
@@ -198,17 +208,18 @@ GameFacts Facts() {
   for (int u = 1; u <= UnitCount; ++u) {
     std::array<int, 11> row{};
     int i = 0;
-    for (UnitField k : {UnitField::Col, UnitField::Row, UnitField::Strength, UnitField::Entrenchment, UnitField::Side,
-                        UnitField::Nation, UnitField::Equipment, UnitField::Experience, UnitField::EntryTurn,
-                        UnitField::OrganicTransport, UnitField::CarriedByType})
+    for (UnitField k :
+         {UnitField::Col, UnitField::Row, UnitField::Strength, UnitField::Entrenchment,
+          UnitField::Side, UnitField::Nation, UnitField::Equipment, UnitField::Experience,
+          UnitField::EntryTurn, UnitField::OrganicTransport, UnitField::CarriedByType})
       row[static_cast<size_t>(i++)] = UnitData(u, k);
     f.units.push_back(row);
     f.unitNames.push_back(ReadUnitName(u));
   }
   for (int s = 1; s <= SideCount; ++s) {
     f.sideNames.push_back(SideName(s));
-    for (int v : {int(MaxCoreUnits(s)), int(MaxAuxUnits(s)), int(PrestigePool(s)), int(PrestigeInterval(s)),
-                  int(SidePrestige(s)), int(AirTransportAvailable(s))})
+    for (int v : {int(MaxCoreUnits(s)), int(MaxAuxUnits(s)), int(PrestigePool(s)),
+                  int(PrestigeInterval(s)), int(SidePrestige(s)), int(AirTransportAvailable(s))})
       f.sideValues.push_back(v);
   }
   for (int n = 0; n <= NationCount; ++n) {
@@ -217,9 +228,10 @@ GameFacts Facts() {
     f.tileRows.push_back(NationSide(n) ? NationTileRow(n) : 0);
     f.rates.push_back(NationSide(n) || n == 0 ? ProductionRate(n) : 0);
   }
-  f.settings = MapFileName + "|" + StrategicMapFile + "|" + std::to_string(CurWeather) + std::to_string(GroundCondition) +
-               std::to_string(WeatherZone) + "|" + std::to_string(PoliticsOn) + "|" +
-               std::to_string(ScenarioType) + "|" + DataSetFolder;
+  f.settings = MapFileName + "|" + StrategicMapFile + "|" + std::to_string(CurWeather) +
+               std::to_string(GroundCondition) + std::to_string(WeatherZone) + "|" +
+               std::to_string(PoliticsOn) + "|" + std::to_string(ScenarioType) + "|" +
+               DataSetFolder;
   f.day = GameDay;
   f.month = GameMonth;
   f.year = GameYear;
@@ -231,16 +243,21 @@ GameFacts Facts() {
 class SampleRoundTrip : public ::testing::TestWithParam<std::tuple<const char*, bool>> {
  protected:
   void SetUp() override {
-    if (!fs::exists(kInstall / "scenario" / "duel.scn")) GTEST_SKIP() << "no sample installation in " << kInstall;
+    if (!fs::exists(kInstall / "scenario" / "duel.scn"))
+      GTEST_SKIP() << "no sample installation in " << kInstall;
     root_ = FreshInstallFolder();
     // The sample seen through links, with copies of the folders a game writes into: the
     // scenario folder and the world's window files.
     for (const auto& entry : fs::directory_iterator(kInstall)) {
       const std::string n = entry.path().filename().string();
-      if (n == "sav" || n == "ai" || n == "history" || n == "temp") fs::create_directories(root_ / n);
-      else if (n == "scenario" || n == "world") fs::copy(entry.path(), root_ / n, fs::copy_options::recursive);
-      else if (entry.is_directory()) fs::create_directory_symlink(entry.path(), root_ / n);
-      else fs::copy_file(entry.path(), root_ / n);
+      if (n == "sav" || n == "ai" || n == "history" || n == "temp")
+        fs::create_directories(root_ / n);
+      else if (n == "scenario" || n == "world")
+        fs::copy(entry.path(), root_ / n, fs::copy_options::recursive);
+      else if (entry.is_directory())
+        fs::create_directory_symlink(entry.path(), root_ / n);
+      else
+        fs::copy_file(entry.path(), root_ / n);
     }
     ClearMessageBoxHistory();
     CampaignMode = 0;
@@ -293,7 +310,8 @@ TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
   EXPECT_EQ(after.nationNames, before.nationNames);
   EXPECT_EQ(after.nationSides, before.nationSides);
   EXPECT_EQ(after.tileRows, before.tileRows);
-  for (size_t n = 0; n < before.rates.size(); ++n) EXPECT_NEAR(after.rates[n], before.rates[n], 1e-4 * (1 + before.rates[n])) << n;
+  for (size_t n = 0; n < before.rates.size(); ++n)
+    EXPECT_NEAR(after.rates[n], before.rates[n], 1e-4 * (1 + before.rates[n])) << n;
   EXPECT_EQ(after.sideValues, before.sideValues);
   EXPECT_EQ(after.settings, before.settings);
   EXPECT_EQ(std::tie(after.day, after.month, after.year, after.turns, after.daysPerTurn),
@@ -304,7 +322,8 @@ TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleRoundTrip,
-                         ::testing::Combine(::testing::Values("duel", "northern", "world"), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values("duel", "northern", "world"),
+                                            ::testing::Bool()));
 
 }  // namespace
 }  // namespace game

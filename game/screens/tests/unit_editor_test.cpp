@@ -1,11 +1,10 @@
 // The unit editor: showing, stepping and picking units, writing every kind of field
 // back, the refused writes, and the hex marked on the map.
 
-#include "game/screens/unit_editor_window.h"
-
 #include <gtest/gtest.h>
 
 #include "game/screens/tests/screens_fixture.h"
+#include "game/screens/unit_editor_window.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/map_state.h"
@@ -67,8 +66,8 @@ TEST_F(UnitEditor, StepsAndPicksUnits) {
     const char* typed;
     int shown;
   };
-  for (Step s : {Step{0, nullptr, 3}, Step{1, nullptr, 1}, Step{1, nullptr, 2}, Step{2, "abc", 1}, Step{2, "99", 3},
-                 Step{2, "1.5", 2}, Step{2, "-4", 1}}) {
+  for (Step s : {Step{0, nullptr, 3}, Step{1, nullptr, 1}, Step{1, nullptr, 2}, Step{2, "abc", 1},
+                 Step{2, "99", 3}, Step{2, "1.5", 2}, Step{2, "-4", 1}}) {
     if (s.typed) w.Text2.SetText(s.typed);
     w.Label2_Click(s.button);
     EXPECT_EQ(w.ShownUnit, s.shown) << s.button << " " << (s.typed ? s.typed : "");
@@ -95,7 +94,8 @@ TEST_F(UnitEditor, WritesEachKindOfFieldIntoTheUnitShown) {
   EXPECT_EQ(UnitData(2, UnitField::Ammo), 4);
   EXPECT_EQ(UnitData(2, UnitField::Col), 4);
   EXPECT_EQ(UnitData(1, UnitField::Strength), unit1);
-  EXPECT_EQ(UnitData(2, UnitField::OwnNation), UnitData(1, UnitField::OwnNation));  // field 67 untouched
+  EXPECT_EQ(UnitData(2, UnitField::OwnNation),
+            UnitData(1, UnitField::OwnNation));  // field 67 untouched
   EXPECT_TRUE(session_.MessageBoxes().empty());
 }
 
@@ -109,7 +109,8 @@ TEST_F(UnitEditor, RefusesWritesThatBreakTheStacksOrTheFields) {
     int field;
     const char* text;
   };
-  for (Case c : {Case{0, "1"}, Case{0, "2"}, Case{0, "9"}, Case{0, "-1"}, Case{3, "40000"}, Case{10, "-32769"}}) {
+  for (Case c : {Case{0, "1"}, Case{0, "2"}, Case{0, "9"}, Case{0, "-1"}, Case{3, "40000"},
+                 Case{10, "-32769"}}) {
     SCOPED_TRACE(std::string(UnitEditorCaption(c.field)) + " = " + c.text);
     w.LoadText();
     w.Text1(FieldNumber(UnitField::Strength)).SetText("4");
