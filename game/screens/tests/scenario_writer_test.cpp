@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/turn_sequence.h"
 #include "game/screens/tests/screens_fixture.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/tests/sample_game.h"
 #include "game/world/map_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/work_files.h"
@@ -319,6 +321,37 @@ TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
   // Written again, the new scenario gives the same order of battle.
   ASSERT_TRUE(CreateScn("copy2"));
   EXPECT_EQ(ReadAll(root_ / "scenario" / "copy2.oob"), oob);
+}
+
+// A game played for some turns through the main window's end of turn.
+class PlayedRoundTrip : public game::testing::SampleView {};
+
+TEST_F(PlayedRoundTrip, AGameSomeTurnsOnLoadsBackToTheSameGame) {
+  if (!fs::exists(kInstall / "scenario" / "duel.scn"))
+    GTEST_SKIP() << "no sample installation in " << kInstall;
+  Open("duel.scn");
+  // The scenario folder is written to: a copy of its own in place of the link.
+  const fs::path root = platform::files::InstallFolder();
+  fs::remove(root / "scenario");
+  fs::copy(kInstall / "scenario", root / "scenario", fs::copy_options::recursive);
+  const int start = TurnNumber;
+  for (int k = 0; k < 6 && TurnNumber < start + 3; ++k) EndTurn();
+  ASSERT_GE(TurnNumber, start + 3);
+  UnitData(1, UnitField::Entrenchment) = 12;
+  ASSERT_TRUE(CreateScn("played"));
+  GameFacts before = Facts();
+  for (std::string& n : before.unitNames) std::replace(n.begin(), n.end(), ',', ';');
+  MainWindow().Unload();
+  ClearMessageBoxHistory();
+  ASSERT_TRUE(Start_Scenario("played.scn")) << MessageBoxHistory().back();
+  const GameFacts after = Facts();
+  EXPECT_EQ(after.units, before.units);
+  EXPECT_EQ(after.unitNames, before.unitNames);
+  EXPECT_EQ(after.nationNames, before.nationNames);
+  EXPECT_EQ(after.sideValues, before.sideValues);
+  EXPECT_EQ(after.settings, before.settings);
+  EXPECT_EQ(std::tie(after.day, after.month, after.year),
+            std::tie(before.day, before.month, before.year));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleRoundTrip,
