@@ -203,6 +203,14 @@ TEST_F(DebugWindowTest, ObjectiveFinderCentresTheMapOnAListedObjective) {
   Objectives(1, ObjectiveField::Row) = 2;
   Objectives(2, ObjectiveField::Col) = 70;
   Objectives(2, ObjectiveField::Row) = 50;
+  // The view of the sample's hex geometry, on a map of one window.
+  TileWidth = 60;
+  TileHeight = 50;
+  HexColStep = 45;
+  HexRowStep = 50;
+  ScrollState = 0;
+  SectorCount = 1;
+  AITurnRunning = 0;
   MainWindow().Load();
   LoadMapGraphics();
   Form11& w = Open();

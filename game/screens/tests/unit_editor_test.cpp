@@ -5,6 +5,7 @@
 
 #include "game/screens/tests/screens_fixture.h"
 #include "game/screens/unit_editor_window.h"
+#include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/map_state.h"
@@ -131,6 +132,8 @@ TEST_F(UnitEditor, RefusesWritesThatBreakTheStacksOrTheFields) {
 }
 
 TEST_F(UnitEditor, MarksTheUnitsHexColumnZeroIncluded) {
+  SectorCount = 1;
+  ScrollState = 0;
   MainWindow().Load();
   ViewMode = 0;
   OverlayKind = 0;
