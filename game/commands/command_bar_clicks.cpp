@@ -54,7 +54,10 @@ void DrawButtonCell(Form1& f, int index, int cellX) {
 void RunCommandButton(int index) {
   Form1& f = MainWindow();
   switch (index) {
-    case 0: DialogMode = 13; break;  // the keyboard help window is not built yet
+    case 0:
+      DialogMode = 13;
+      ShowHelpWindow(false);
+      break;
     case 1: UndoMove(); break;
     case 2:
       MountDismount(CurUnit);

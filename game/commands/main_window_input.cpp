@@ -37,6 +37,7 @@
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/screens/force_windows.h"
+#include "game/screens/screens.h"
 #include "platform/files/binary_file.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/message_box.h"
@@ -231,7 +232,10 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         if (PoliticsOn == 0) ShowMessageWindow("Politics Disabled", true);
         if (PoliticsOn == -1) ShowPoliticsWindow();
         break;
-      case ui::vbKeyF12: DebugLevel = 11; break;
+      case ui::vbKeyF12:
+        DebugLevel = 11;
+        LoadDebugWindow();
+        break;
       case 'A':
         AirGroundMode();
         LeaveViewAllUnits();

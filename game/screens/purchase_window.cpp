@@ -391,7 +391,7 @@ void Form5::Label11_Click() { Unload(); }
 
 void Form5::Command1_Click() {
   DialogMode = 14;
-  ShowHelpWindow();
+  ShowHelpWindow(true);
 }
 
 void Form5::HoverLabel(ui::Label& label) { label.SetFontBold(true); }

@@ -6,9 +6,12 @@
 
 namespace game {
 
-// The debug window's free set-up switch (-1 on): purchase prices 0, new units not
-// marked moved or fired.
+// The debug window's free set-up switch (-1 on): purchase prices 0, new units placed
+// anywhere and not marked moved or fired. Every end of turn clears it.
 extern int16_t FreeSetupMode;
+// Loads the debug window Form11 without showing it (the F12 key); the next mouse
+// move over the map shows it.
+void LoadDebugWindow();
 
 // True when the unit-size label of the purchase screen (Label28 of Form5: 0 "10 Point
 // Unit", 1 "5 Point Unit", 2 "1 Point Unit") is shown bold, i.e. chosen.
@@ -31,9 +34,9 @@ void deploy(int side, int mode);
 // The deployment list Form6 of the side to move, rebuilt (BuildMyTroops) and shown
 // without blocking: a game saved with the list open reopens it.
 void ShowDeploymentList();
-// The help window Form19 for DialogMode: the keyboard list (13) or the unit
-// specifications (14), shown modally.
-void ShowHelpWindow();
+// The help window Form19 for DialogMode: the keyboard list (13, or 0) or the weapon
+// specifications form (14); modal or beside the map.
+void ShowHelpWindow(bool modal);
 // The information window Form17, modal: the credits (DialogMode 0) or the help text
 // for new players (DialogMode 2).
 void ShowInformationWindow();
