@@ -465,7 +465,9 @@ namespace {
 
 TEST_F(ComputerTurnTest, OlderScenariosBuyATankAtAnObjectiveWhenNoUnitHasScored) {
   ScenarioType = 0;
-  SidePrestige(1) = 500;
+  // Funds of 100 leave out the reserve purchase at the end of the turn, which would
+  // choose a class of its own.
+  SidePrestige(1) = 100;
   const Hex city{2, 2};
   SetTerrain(city, kTerrainCity);
   AddObjective(city, 1, 1);

@@ -95,9 +95,19 @@ TEST_F(ObjectiveBuys, PeaceBuyNeedsMoreThanElevenAndPicksACityOrPort) {
   EXPECT_EQ(Prestige(1), 11);
   Prestige(1) = 100;
   AIPeaceBuy(0);
-  EXPECT_EQ(Prestige(1), 70);
-  EXPECT_EQ(OwnNear({5, 5}, kClassArtillery), 1);
+  // The artillery (30) leads a division of its own, which is filled at once: posture 5
+  // asks for an infantry (10) and a tank, and no tank is on the list.
+  EXPECT_EQ(Prestige(1), 60);
+  ASSERT_EQ(OwnNear({5, 5}, kClassArtillery), 1);
   EXPECT_EQ(PurchaseMode, 2);
+  int gun = 0, rifles = 0;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Class) == kClassArtillery) gun = u;
+    if (UnitData(u, UnitField::Class) == kClassInfantry) rifles = u;
+  }
+  ASSERT_GT(rifles, 0);
+  EXPECT_EQ(UnitData(gun, UnitField::DivisionLeader), gun);
+  EXPECT_EQ(UnitData(rifles, UnitField::DivisionLeader), gun);
   (void)town;
 }
 

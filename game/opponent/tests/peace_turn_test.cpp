@@ -40,13 +40,17 @@ TEST_F(PeaceTurnTest, TheDriverPlaysAPeacetimeTurnForANeutralNation) {
 }
 
 TEST_F(PeaceTurnTest, ResearchOnlyAboveTenInfantryPrices) {
-  Reserves(4) = 0;
+  GiveNationAList(4);  // the cheapest infantry costs 5: research needs reserves above 50
+  Reserves(4) = 50;
   AIPeaceTurn();
   EXPECT_EQ(ResearchPurchases(4), 0);
-  Reserves(4) = 1;
+  EXPECT_EQ(Reserves(4), 50);
+  // One research of 100 a turn, though 51 are still above the bar; the refits of the
+  // turn spend nothing and give the rest back.
+  Reserves(4) = 151;
   AIPeaceTurn();
   EXPECT_EQ(ResearchPurchases(4), 1);
-  EXPECT_EQ(Reserves(4), -99);
+  EXPECT_EQ(Reserves(4), 51);
 }
 
 TEST_F(PeaceTurnTest, UnitsLeaveNeutralGroundUnlessATruceHolds) {

@@ -14,7 +14,11 @@ class RefitPhases : public GroundPhasesTest {};
 
 TEST_F(RefitPhases, UnspentBudgetsGoBackToTheirAccounts) {
   const int tank = PutUnit(1, kClassTank, kCentre, kLeg, 7);
-  const int ship = PutUnit(1, kClassLtCapitalShip, Step(kCentre, kN, 2), kLeg, 6);
+  // A damaged warship at sea with no port to repair in: it decides on the naval budget
+  // and spends none of it.
+  const Hex sea = Step(kCentre, kN, 2);
+  SetTerrain(sea, kTerrainSea);
+  const int ship = PutShip(1, kClassLtCapitalShip, sea, 6);
   Fld(ship, UnitField::SupplyState) = 1;
   (void)tank;
   Prestige(1) = 50;

@@ -79,7 +79,9 @@ class TurnTest : public OpponentTest {
 
   // A purchase list for nation 1 of an infantry, a tank, an artillery and a fighter
   // type, so that its class permissions come from a list as in a game.
-  static void GiveNation1AList() {
+  static void GiveNation1AList() { GiveNationAList(1); }
+  // The same list (infantry at 5) for any nation.
+  static void GiveNationAList(int nation) {
     DataSetFolder = "default";
     HexScale = 1;
     StartYear = 1945;
@@ -91,7 +93,8 @@ class TurnTest : public OpponentTest {
     const auto dir = platform::files::Resolve("\\");
     WriteEquipment(dir, {{"", {}}, rec("Rifles", kClassInfantry, 5), rec("Tank", kClassTank, 15),
                          rec("Gun", kClassArtillery, 10), rec("Fighter", kClassFighter, 20)});
-    WriteFile(dir / "default" / "equipment" / "Nation1.eqs", "\"Nation1\"\r\n\"* All\",1,2,3,4,-1\r\n");
+    const std::string name = "Nation" + std::to_string(nation);
+    WriteFile(dir / "default" / "equipment" / (name + ".eqs"), "\"" + name + "\"\r\n\"* All\",1,2,3,4,-1\r\n");
     ResearchLevel.Redim(basic::Dim(0, NationCount), basic::Dim(0, ClassMax), basic::Dim(0, 30));
     TechTable.Redim(basic::Dim(0, ClassMax), basic::Dim(0, 14));
   }

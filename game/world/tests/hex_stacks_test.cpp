@@ -22,6 +22,7 @@ class HexStacks : public ::testing::Test {
     testing::MakeMap(5, 5);
     testing::MakeNations({1});
     RedimUnitTables(0);
+    AirLayerOn = 0;  // the map shows the surface layer
   }
 };
 
