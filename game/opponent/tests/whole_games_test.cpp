@@ -61,7 +61,8 @@ std::ostream& operator<<(std::ostream& os, const GameReport& r) {
      << ", unit-check findings " << r.unitCheckFindings << "; results:";
   for (const auto& s : r.results) os << " [" << s << "]";
   for (const auto& e : r.errors) os << "\n  message: " << e;
-  for (const auto& f : FirstUnitCheckFindingsInRun()) os << "\n  unit check: " << f;
+  if (r.unitCheckFindings > 0)
+    for (const auto& f : FirstUnitCheckFindingsInRun()) os << "\n  unit check (first of the run): " << f;
   return os;
 }
 
