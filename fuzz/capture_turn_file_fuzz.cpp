@@ -23,12 +23,15 @@ constexpr int kMostEntries = 64;
 int16_t WordAt(const std::string& bytes, int k) {
   if (k < 1) return 0;
   const std::size_t low = 2 * static_cast<std::size_t>(k) - 1;
-  const auto byte = [&](std::size_t i) { return i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0; };
+  const auto byte = [&](std::size_t i) {
+    return i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0;
+  };
   return static_cast<int16_t>(byte(low) | (byte(low + 1) << 8));
 }
 
 int16_t ReadEntry(int k) {
-  if (!platform::files::OpenBinary(kCaptureTurnFileNumber, game::CaptureTurnFilePath())) std::abort();
+  if (!platform::files::OpenBinary(kCaptureTurnFileNumber, game::CaptureTurnFilePath()))
+    std::abort();
   const int16_t w = game::ReadAIFileWord(k);
   platform::files::Close(kCaptureTurnFileNumber);
   return w;
@@ -45,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int entries = std::min<int>(kMostEntries, static_cast<int>(size / 2) + 3);
 
   // The plan's reading: the file stays open as file 18 while every entry is read.
-  if (!platform::files::OpenBinary(kCaptureTurnFileNumber, game::CaptureTurnFilePath())) std::abort();
+  if (!platform::files::OpenBinary(kCaptureTurnFileNumber, game::CaptureTurnFilePath()))
+    std::abort();
   for (int k = -1; k <= entries; ++k)
     if (game::ReadAIFileWord(k) != WordAt(bytes, k)) std::abort();
   platform::files::Close(kCaptureTurnFileNumber);

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -66,7 +66,8 @@ class GameFilesReadBack : public ::testing::Test {
     if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
     // The scenario writer writes into the scenario folder: a copy of this test's own.
     fs::remove(root_ / "scenario");
-    fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", root_ / "scenario", fs::copy_options::recursive);
+    fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", root_ / "scenario",
+             fs::copy_options::recursive);
     ClearMessageBoxHistory();
     GameOver = 0;
     EmailGame = 0;
@@ -126,9 +127,9 @@ int ObjectiveOfSide(int side) {
 std::vector<std::array<int, 6>> UnitFacts() {
   std::vector<std::array<int, 6>> units;
   for (int u = 1; u <= UnitCount; ++u)
-    units.push_back({UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), UnitData(u, UnitField::Strength),
-                     UnitData(u, UnitField::Side), UnitData(u, UnitField::Nation),
-                     UnitData(u, UnitField::Equipment)});
+    units.push_back({UnitData(u, UnitField::Col), UnitData(u, UnitField::Row),
+                     UnitData(u, UnitField::Strength), UnitData(u, UnitField::Side),
+                     UnitData(u, UnitField::Nation), UnitData(u, UnitField::Equipment)});
   return units;
 }
 
@@ -184,7 +185,8 @@ TEST_F(GameFilesReadBack, EverythingAShortComputerGameWroteReadsBack) {
   // lines the text reader reads whole, each a dated event or a capture.
   const std::vector<std::string> temp = LogLines("\\temp.log");
   ASSERT_FALSE(temp.empty());
-  EXPECT_EQ(temp.front(), "Turn " + platform::basic::Str(2) + ": " + DiplomacyLogText(1, 2, kLogDeclaresWar));
+  EXPECT_EQ(temp.front(),
+            "Turn " + platform::basic::Str(2) + ": " + DiplomacyLogText(1, 2, kLogDeclaresWar));
   const std::vector<std::string> history = LogLines(HistoryLogFile("readback"));
   const std::regex event(R"(Turn +(\d+): .+)"),
       capture(R"((.+) captures hex \( *(\d+), *(\d+)\) (.*)- *(\d+): (.+) \+ *(\d+))");
@@ -205,7 +207,8 @@ TEST_F(GameFilesReadBack, EverythingAShortComputerGameWroteReadsBack) {
   EXPECT_GE(captures, 1);
   EXPECT_GE(events, 1);
   EXPECT_NE(std::find(history.begin(), history.end(),
-                      "Turn " + platform::basic::Str(captureTurn) + ": " + DiplomacyLogText(2, 1, kLogDeclaresWar)),
+                      "Turn " + platform::basic::Str(captureTurn) + ": " +
+                          DiplomacyLogText(2, 1, kLogDeclaresWar)),
             history.end());
 
   // The capture-turn file, read entry by entry as the first-turn purchase plan reads it:
