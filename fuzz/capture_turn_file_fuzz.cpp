@@ -56,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Without the file open, no entry is read.
   if (game::ReadAIFileWord(1) != 0) std::abort();
 
-  // A capture keeps the earlier of the stored turn and this one; no stored turn (0)
-  // takes this one.
+  // A capture keeps the earlier of the stored turn and this one; no stored turn (0, or
+  // a negative entry) takes this one.
   for (int k = 1; k <= entries; ++k) {
     const int16_t before = WordAt(bytes, k);
     game::UpdateCaptureTurn(k);
-    const int16_t expected = before == 0 || before > game::TurnNumber ? game::TurnNumber : before;
+    const int16_t expected = before <= 0 || before > game::TurnNumber ? game::TurnNumber : before;
     if (ReadEntry(k) != expected) std::abort();
   }
   trz::fuzz::EndInput();
