@@ -155,15 +155,16 @@ TEST(ComputerTurnSmoke, TheQuitCommandDuringTheComputersTurnEndsTheProgram) {
     turn = TurnNumber;
     session.Backend().Deliver([] { platform::ui::input::KeyDown(MainWindow(), 'Q', 0); });
   });
-  // The quit question is answered Yes as soon as it shows.
-  QTimer answer;
-  answer.setInterval(10);
-  QObject::connect(&answer, &QTimer::timeout, [] {
+  // The quit question is answered Yes as soon as it shows; any other box fails the test.
+  session.CloseBoxesNoOneAnswers({}, [](const std::string& what) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box && box->text() == "Do you want to Quit the game ?" && box->button(QMessageBox::Yes))
+    if (box && what.find("Do you want to Quit the game ?") != std::string::npos &&
+        box->button(QMessageBox::Yes)) {
       box->button(QMessageBox::Yes)->click();
+      return;
+    }
+    ADD_FAILURE() << what;
   });
-  answer.start();
   QElapsedTimer clock;
   clock.start();
   const bool ended = EndTurnUntilTheProgramEnds();
