@@ -32,6 +32,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/objective_fields.h"
+#include "game/world/options_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/tests/world_fixture.h"
 #include "game/world/unit_state.h"
@@ -69,6 +70,7 @@ class GameFilesReadBack : public ::testing::Test {
     fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", root_ / "scenario",
              fs::copy_options::recursive);
     ClearMessageBoxHistory();
+    combatSystem_ = CombatSystem;
     GameOver = 0;
     EmailGame = 0;
     platform::basic::SetSeedSource([] { return 20261214u; });
@@ -87,6 +89,7 @@ class GameFilesReadBack : public ::testing::Test {
     });
   }
   void TearDown() override {
+    CombatSystem = combatSystem_;
     platform::basic::SetSeedSource({});
     if (MainWindowLoaded()) MainWindow().Unload();
     platform::files::CloseAll();
@@ -103,6 +106,7 @@ class GameFilesReadBack : public ::testing::Test {
   platform::headless::Session session_;
   fs::path root_;
   bool opening_ = true;
+  int16_t combatSystem_ = 0;
   int maxTurns_ = 4;
   std::function<void()> atNewTurn_;
 };
@@ -135,6 +139,8 @@ std::vector<std::array<int, 6>> UnitFacts() {
 
 TEST_F(GameFilesReadBack, EverythingAShortComputerGameWroteReadsBack) {
   ASSERT_TRUE(Open("duel"));
+  // Battles under the stack combat keep a battle log of each turn.
+  CombatSystem = 2;
   // Turn 1 keeps no history log, so diplomacy writes temp.log; from turn 2 on the game
   // keeps one. A capture and a diplomatic event in each part make sure both logs and
   // the capture-turn file have lines whatever the computer did by itself.
@@ -243,14 +249,25 @@ TEST_F(GameFilesReadBack, EverythingAShortComputerGameWroteReadsBack) {
   CasualtyWindow().Show();
   EXPECT_EQ(static_cast<std::size_t>(CasualtyWindow().List1.ListCount()), ownLosses);
   CasualtyWindow().Unload();
-  // Battle logs, when the battles kept one: CR LF lines of text.
+  // The battle logs of the stack combat, one a turn: CR LF lines of text, each battle
+  // or support fire headed by the turn of the file's name.
+  int battleLogs = 0;
   for (const std::string& name : files::Dir("\\bttl*.log")) {
     files::TextInput in;
     ASSERT_TRUE(in.Open("\\" + name));
-    int lines = 0;
-    while (!in.Eof()) lines += !in.ReadLine().empty();
-    EXPECT_GT(lines, 0) << name;
+    const std::string header = "Turn: " + std::to_string(std::stoi(name.substr(4, 4)));
+    int headers = 0;
+    std::string first;
+    while (!in.Eof()) {
+      const std::string line = in.ReadLine();
+      if (first.empty()) first = line;
+      headers += line == header;
+    }
+    EXPECT_EQ(first, header) << name;
+    EXPECT_GT(headers, 0) << name;
+    ++battleLogs;
   }
+  EXPECT_GT(battleLogs, 0);
 
   // The political report, saved from the Politics and Diplomacy window.
   session_.AnswerMsgBox(platform::ui::vbOK);
