@@ -67,7 +67,15 @@ void SaveSideAutosave(int side) {
 bool RunComputerNationsOnce() {
   handingToComputer = true;
   nextSideAsked = false;
-  RunComputerNations();
+  try {
+    RunComputerNations();
+  } catch (...) {
+    // An error reported on its way out, or the program's end: the End command must
+    // still end turns afterwards.
+    handingToComputer = false;
+    nextSideAsked = false;
+    throw;
+  }
   handingToComputer = false;
   const bool asked = nextSideAsked;
   nextSideAsked = false;
@@ -341,7 +349,12 @@ void EndTurn() {
   }
   ++depth;
   depthPeak = std::max(depthPeak, depth);
-  while (EndTurnPass() == PassEnd::NextSideAsked) {
+  try {
+    while (EndTurnPass() == PassEnd::NextSideAsked) {
+    }
+  } catch (...) {
+    --depth;
+    throw;
   }
   --depth;
 }

@@ -319,7 +319,7 @@ void CloseMove(Pass& p) {
     if (p.fuelAtStart < F(u, UnitField::Fuel)) F(u, UnitField::Fuel) = Short(std::max(0, p.fuelAtStart));
   }
   MoveCostMapMode = Short(p.savedMapMode);
-  platform::ui::DoEvents();
+  LetEventsRun();
   HaltTimer();
 }
 

@@ -269,7 +269,7 @@ void LandUnitsToTheEdge(int transportEquipment) {
         CreateNewUnit(GenericEqp1, transportEquipment, ObjCol(source), ObjRow(source));
         if (!ComputerRun(CurNation)) {
           ShowActionHex(ObjCol(source), ObjRow(source));
-          platform::ui::DoEvents();
+          LetEventsRun();
         }
       }
     }

@@ -48,9 +48,7 @@ int Owner(int c, int r) { return HexOwner(c, r, 0); }
 int ObjCol(int i) { return Objectives(i, ObjectiveField::Col); }
 int ObjRow(int i) { return Objectives(i, ObjectiveField::Row); }
 
-void LetWindowsRun() {
-  if (platform::ui::HasBackend()) platform::ui::DoEvents();
-}
+void LetWindowsRun() { LetEventsRun(); }
 
 void Caption3(const std::string& text) {
   SetPhaseCaption(text);

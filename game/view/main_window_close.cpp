@@ -52,6 +52,7 @@ bool inEdgeLoop = false;
 }  // namespace
 
 void Form1::Form_Unload() {
+  NoteMainWindowUnload();
   DeleteIfPresent("\\map1.bmp");
   files::Close(kHexNameIndexFile);
   files::Close(kHexNameStringFile);

@@ -12,6 +12,7 @@
 #include "platform/basic/strings.h"
 #include "platform/files/paths.h"
 #include "platform/gdi/picture_io.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/program.h"
 
 namespace game {
@@ -20,10 +21,44 @@ namespace files = platform::files;
 
 int16_t NewsKind = 0;
 
+namespace {
+
+// The game's pauses and event runs in progress, and whether the main window was
+// unloaded inside one of them.
+int pumpsRunning = 0;
+bool endAfterPump = false;
+
+template <class F>
+void RunPump(F&& pump) {
+  ++pumpsRunning;
+  try {
+    pump();
+  } catch (...) {
+    --pumpsRunning;
+    endAfterPump = false;
+    throw;
+  }
+  --pumpsRunning;
+  if (endAfterPump) {
+    endAfterPump = false;
+    platform::ui::End();
+  }
+}
+
+}  // namespace
+
+void NoteMainWindowUnload() {
+  if (pumpsRunning > 0) endAfterPump = true;
+}
+
+void LetEventsRun() {
+  if (platform::ui::HasBackend()) RunPump([] { platform::ui::DoEvents(); });
+}
+
 void Pause(int) {
   // Every step of a move, a sound or a news item waits the same short moment; the
   // window is repainted meanwhile but takes no input.
-  platform::ui::WaitMs(100);
+  RunPump([] { platform::ui::WaitMs(100); });
 }
 
 void PlaySoundEffect(std::string_view file) {
@@ -77,7 +112,7 @@ void NewsFlash(std::string_view text) {
   } else if (DialogMode == 0) {
     if (NewsKind == 0) {
       ShowMessageWindow(text, false);
-      platform::ui::WaitMs(750);
+      RunPump([] { platform::ui::WaitMs(750); });
       Pause(500);
       CloseMessageWindow();
     } else {

@@ -18,6 +18,14 @@ extern int16_t NewsKind;
 // Waits 0.1 s (whatever the duration asked for, as the game always has) without
 // handling input; never longer than 5 s.
 void Pause(int milliseconds);
+// Lets pending window events run (DoEvents) from inside a long step of the game, such as
+// the computer's turn.
+void LetEventsRun();
+// Called when the main window unloads. A person who closes it while the game pauses or
+// lets events run has ended the program: it ends as soon as that pause or event run
+// returns, so the step that was running goes no further over the game tables that the
+// unload released (and no turn is played on under a window that is gone).
+void NoteMainWindowUnload();
 // Plays a WAV file (a program path such as "\sounds\1098.wav") when SoundEffects is 1,
 // then pauses either way.
 void PlaySoundEffect(std::string_view file);

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "game/view/solver_labels.h"
+#include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_predicates.h"
 #include "game/world/move_cost_rules.h"
 #include "game/world/solver_trace.h"
 #include "game/world/unit_state.h"
-#include "platform/ui/backend.h"
-#include "platform/ui/program.h"
 
 namespace game {
 
@@ -30,7 +29,7 @@ class EventYield {
   void HexSet() {
     if (++count_ < kHexesPerYield) return;
     count_ = 0;
-    if (platform::ui::HasBackend()) platform::ui::DoEvents();
+    LetEventsRun();
   }
 
  private:

@@ -264,7 +264,9 @@ void UpdateCaptureTurn(int k) {
   if (!files::OpenBinary(kCaptureTurnFile, CaptureTurnFilePath())) return;
   files::BinaryFile& f = files::Binary(kCaptureTurnFile);
   const int16_t stored = f.GetInt16(2 * static_cast<int64_t>(k));
-  if (stored == 0 || stored > TurnNumber) f.PutInt16(2 * static_cast<int64_t>(k), TurnNumber);
+  // No turn stored is 0; a negative entry of a damaged file counts as none too, else
+  // the objective could never record a capture again.
+  if (stored <= 0 || stored > TurnNumber) f.PutInt16(2 * static_cast<int64_t>(k), TurnNumber);
   files::Close(kCaptureTurnFile);
 }
 

@@ -63,7 +63,7 @@ int WorldObjectiveAt(int worldCol, int worldRow);
 // its hex (a capture: 0 turns held).
 void UpdateWorldOwner(int col, int row);
 // Records TurnNumber as the capture turn of objective k when it is earlier than the
-// stored one (or none is stored).
+// stored one (or none is stored: 0, or a negative entry of a damaged file).
 void UpdateCaptureTurn(int k);
 // Entry k of the capture-turn file, which the caller holds open as file 18.
 int16_t ReadAIFileWord(int k);
