@@ -89,11 +89,15 @@ void RunComputerNations() {
     if (NationAI.InBounds(n) && NationAI(n) > 0) {
       ShowTurnCaption();
       AITurnRunning = -1;
+      // Nobody watches: the map is drawn once after the nation's turn, not per step.
+      const bool unwatched = !PersonWatches();
+      if (unwatched) HoldMapRedraws();
       if (NationAtWar(n)) {
         AITurn();
       } else if (NationProduction.InBounds(n) && NationProduction(n) > 0) {
         AIPeaceTurn();
       }
+      if (unwatched) ReleaseMapRedraws();
       CurNation = static_cast<int16_t>(n);
     }
     AITurnRunning = 0;
