@@ -83,26 +83,26 @@ void RunComputerNations() {
   // The bound is fixed here; each nation's turn hands CurNation back as it found it,
   // and the loop's own counter keeps it finite whatever a turn leaves behind.
   const int last = NationCount;
+  // Nobody watches: the map is drawn once after the side's nations, not per step.
+  const bool unwatched = !PersonWatches();
+  if (unwatched) HoldMapRedraws();
   for (int n = 1; n <= last; ++n) {
     if (!NationSide.InBounds(n) || NationSide(n) != CurSide) continue;
     CurNation = static_cast<int16_t>(n);
     if (NationAI.InBounds(n) && NationAI(n) > 0) {
       ShowTurnCaption();
       AITurnRunning = -1;
-      // Nobody watches: the map is drawn once after the nation's turn, not per step.
-      const bool unwatched = !PersonWatches();
-      if (unwatched) HoldMapRedraws();
       if (NationAtWar(n)) {
         AITurn();
       } else if (NationProduction.InBounds(n) && NationProduction(n) > 0) {
         AIPeaceTurn();
       }
-      if (unwatched) ReleaseMapRedraws();
       CurNation = static_cast<int16_t>(n);
     }
     AITurnRunning = 0;
     ValidateUnits();
   }
+  if (unwatched) ReleaseMapRedraws();
   SetMapPointer(1);
   if (SideIsComputer(CurSide)) EndTurn();
 }

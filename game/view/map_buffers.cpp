@@ -150,6 +150,10 @@ void RedrawBuffers() {
 
 void BlitPic1() {
   if (!MainWindowLoaded()) return;
+  if (redrawsHeld) {
+    redrawHeldBack = true;
+    return;
+  }
   Form1& f = MainWindow();
   const gdi::Surface* from = nullptr;
   if (view::SideAI(CurSide) == 0) {

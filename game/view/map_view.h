@@ -80,7 +80,8 @@ void LoadMapGraphics();
 void RedrawBuffers();
 // Holds the map's redraws while nobody watches (a computer nation plays and no person
 // plays): the painting of a whole window per move or battle is the greater part of an
-// unwatched computer turn. ReleaseMapRedraws ends the hold and, when a redraw was held
+// unwatched computer turn. BlitPic1 shows nothing either while they are held.
+// ReleaseMapRedraws ends the hold and, when a redraw or a showing was held
 // back, redraws the map once so that it shows the game as it stands.
 void HoldMapRedraws();
 void ReleaseMapRedraws();
