@@ -229,13 +229,19 @@ void EnemyThreatAtHex(int col, int row, int& soft, int& hard, int& air, int& nav
 namespace {
 
 int AirThreat(int col, int row) {
-  int obj = 0;
-  FindNearestTargetObjective(col, row, 12, obj);
-  const int d0 = (obj > 0 && Objectives.InBounds(obj, ObjectiveField::Row)) ? HexDistance(col, row, Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) : 0;
+  // The distance to the nearest target airfield is looked up once an enemy aircraft
+  // is there to weigh against it (most hexes of most turns have none).
+  int d0 = -1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Strength) > 0 && IsAtWar(F(u, UnitField::Nation), CurNation) && F(u, UnitField::TargetType) == kTargetAir &&
-        F(u, UnitField::Fuel) - HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), col, row) > d0)
-      return 1;
+    if (F(u, UnitField::TargetType) != kTargetAir || F(u, UnitField::Strength) <= 0 ||
+        !IsAtWar(F(u, UnitField::Nation), CurNation))
+      continue;
+    if (d0 < 0) {
+      int obj = 0;
+      FindNearestTargetObjective(col, row, 12, obj);
+      d0 = (obj > 0 && Objectives.InBounds(obj, ObjectiveField::Row)) ? HexDistance(col, row, Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) : 0;
+    }
+    if (F(u, UnitField::Fuel) - HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), col, row) > d0) return 1;
   }
   return 0;
 }
