@@ -1,17 +1,35 @@
-// One computer nation's whole wartime turn on the large sample scenario, with the
-// pauses and redraws off (nobody watches): the time per turn, and the share of each
-// step of the turn as counters.
+// The computer's turns with the pauses and redraws off (nobody watches): one computer
+// nation's whole wartime turn on the large sample scenario, the time per turn and the
+// share of each step of the turn as counters; and whole all-computer games of the large
+// sample and of the world of sectors, timed per nation turn and per step.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "bench/large_sample.h"
+#include "game/commands/turn_sequence.h"
 #include "game/opponent/computer_turn.h"
+#include "game/setup/ai_options_window.h"
+#include "game/setup/game_end.h"
+#include "game/setup/scenario_state.h"
+#include "game/setup/title_window.h"
+#include "game/view/main_window.h"
+#include "game/world/platform_services.h"
 #include "game/world/game_state.h"
+#include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/unit_state.h"
+#include "platform/basic/random.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/install_folder.h"
 #include "platform/headless/session.h"
 
 namespace {
@@ -52,5 +70,141 @@ void BM_ComputerNationWartimeTurn(benchmark::State& state) {
   for (const auto& [name, us] : perStep) state.counters[name + " (ms)"] = us / 1000.0 / std::max(1, turns);
 }
 BENCHMARK(BM_ComputerNationWartimeTurn)->Unit(benchmark::kMillisecond);
+
+// Whole all-computer games, opened from the title screen as a person opens them, every
+// side handed to the computer and the game left to run with a fixed seed; nobody
+// watches, so the map is not redrawn during the computer's turns. The step trace of
+// every wartime nation turn gives the time per nation turn (counters "turn mean",
+// "turn max") and per step of the phase sequence; the ten costliest steps are printed
+// with a fingerprint of the game's end (units, owners, money), which stays the same
+// while a change keeps the same game.
+
+namespace fs = std::filesystem;
+
+// A scratch installation that reads the sample's data, scenarios and pictures (linked)
+// and writes its own files; the world's files, which a world game writes, are copied.
+fs::path ScratchInstallation(const std::string& folder) {
+  const fs::path install = TRZ_INSTALL_DIR;
+  if (!fs::exists(install / "scenario" / "northern.scn")) return {};
+  const fs::path root = fs::temp_directory_path() / folder;
+  fs::remove_all(root);
+  fs::create_directories(root);
+  for (const auto& entry : fs::directory_iterator(install)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory()) {
+      if (name == "sav" || name == "ai" || name == "history" || name == "temp")
+        fs::create_directories(root / name);
+      else if (name == "world" || name == "worldsectors" || name == "newsectors")
+        fs::copy(entry.path(), root / name, fs::copy_options::recursive);
+      else
+        fs::create_directory_symlink(entry.path(), root / name);
+    } else if (entry.is_regular_file() && (entry.status().permissions() & fs::perms::owner_exec) == fs::perms::none) {
+      fs::copy_file(entry.path(), root / name);
+    }
+  }
+  platform::files::SetInstallFolder(root);
+  return root;
+}
+
+uint64_t Fnv(uint64_t h, std::span<const std::byte> bytes) {
+  for (std::byte b : bytes) h = (h ^ static_cast<uint64_t>(b)) * 1099511628211ull;
+  return h;
+}
+
+uint64_t GameFingerprint() {
+  uint64_t h = 14695981039346656037ull;
+  h = Fnv(h, game::UnitData.Bytes());
+  h = Fnv(h, game::HexOwner.Bytes());
+  h = Fnv(h, game::Prestige.Bytes());
+  return h;
+}
+
+struct GameTimes {
+  std::vector<int64_t> nationTurns;     // microseconds per wartime nation turn
+  std::map<std::string, int64_t> step;  // microseconds per step, all turns
+  int64_t total = 0;                    // whole game, microseconds
+  uint64_t fingerprint = 0;
+};
+
+GameTimes PlayAllComputerGame(const std::string& scenario, int maxTurns) {
+  GameTimes times;
+  platform::headless::Session session;
+  if (ScratchInstallation("trz_computer_game_bench").empty()) return times;
+  game::ClearMessageBoxHistory();
+  game::GameOver = 0;
+  game::EmailGame = 0;
+  platform::basic::SetSeedSource([] { return 20261214u; });
+  bool opening = true;
+  session.OnModal<game::Form2>([&](game::Form2& f) {
+    if (opening) {
+      for (int i = 0; i < f.List1.ListCount(); ++i) {
+        session.Select(f.List1, i);
+        session.Click(f.Label2(1));
+      }
+      opening = false;
+    } else if (game::TurnNumber >= maxTurns) {
+      game::ScenarioTurns = game::TurnNumber;
+    }
+    session.Click(f.Label4);
+  });
+  game::ListMode = "scn";
+  game::SelectedFile = scenario + ".scn";
+  game::TitleScreen().Label8_Click();
+  if (!game::MainWindowLoaded()) return times;
+  game::HistoryLogPath = "whole";
+  game::TurnTrace().clear();
+  game::TurnTraceOn = true;
+  const auto start = std::chrono::steady_clock::now();
+  game::EndTurn();
+  times.total =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  game::TurnTraceOn = false;
+  const auto& trace = game::TurnTrace();
+  for (size_t i = 0; i < trace.size(); ++i) {
+    if (trace[i].name != "Set-up") continue;
+    size_t j = i;
+    while (j + 1 < trace.size() && trace[j].name != "End of turn") {
+      times.step[trace[j].name] += trace[j + 1].startMicroseconds - trace[j].startMicroseconds;
+      ++j;
+    }
+    if (trace[j].name == "End of turn") times.nationTurns.push_back(trace[j].startMicroseconds - trace[i].startMicroseconds);
+    i = j;
+  }
+  times.fingerprint = GameFingerprint();
+  game::TurnTrace().clear();
+  platform::basic::SetSeedSource({});
+  game::MainWindow().Unload();
+  platform::files::CloseAll();
+  return times;
+}
+
+void BM_AllComputerGame(benchmark::State& state, const std::string& scenario, int maxTurns) {
+  GameTimes times;
+  for (auto _ : state) times = PlayAllComputerGame(scenario, maxTurns);
+  if (times.nationTurns.empty()) {
+    state.SkipWithError("the sample installation is missing or the game did not start");
+    return;
+  }
+  int64_t sum = 0, max = 0;
+  for (int64_t t : times.nationTurns) sum += t, max = std::max(max, t);
+  const double turns = static_cast<double>(times.nationTurns.size());
+  state.counters["nation turns"] = turns;
+  state.counters["turn mean (ms)"] = sum / turns / 1000.0;
+  state.counters["turn max (ms)"] = max / 1000.0;
+  state.counters["game (ms)"] = times.total / 1000.0;
+  std::vector<std::pair<int64_t, std::string>> steps;
+  for (const auto& [name, us] : times.step) steps.emplace_back(us, name);
+  std::sort(steps.rbegin(), steps.rend());
+  std::printf("%s: %zu nation turns, mean %.2f ms, max %.2f ms, computer turns %.0f ms of %.0f ms; end %016llx\n",
+              scenario.c_str(), times.nationTurns.size(), sum / turns / 1000.0, max / 1000.0, sum / 1000.0,
+              times.total / 1000.0, static_cast<unsigned long long>(times.fingerprint));
+  for (size_t k = 0; k < steps.size() && k < 10; ++k)
+    std::printf("  %-28s %9.2f ms per nation turn %9.1f ms in all\n", steps[k].second.c_str(),
+                steps[k].first / turns / 1000.0, steps[k].first / 1000.0);
+}
+BENCHMARK_CAPTURE(BM_AllComputerGame, northern, std::string("northern"), 24)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AllComputerGame, world, std::string("world"), 50)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

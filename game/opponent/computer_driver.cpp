@@ -83,6 +83,9 @@ void RunComputerNations() {
   // The bound is fixed here; each nation's turn hands CurNation back as it found it,
   // and the loop's own counter keeps it finite whatever a turn leaves behind.
   const int last = NationCount;
+  // Nobody watches: the map is drawn once after the side's nations, not per step.
+  const bool unwatched = !PersonWatches();
+  if (unwatched) HoldMapRedraws();
   for (int n = 1; n <= last; ++n) {
     if (!NationSide.InBounds(n) || NationSide(n) != CurSide) continue;
     CurNation = static_cast<int16_t>(n);
@@ -99,6 +102,7 @@ void RunComputerNations() {
     AITurnRunning = 0;
     ValidateUnits();
   }
+  if (unwatched) ReleaseMapRedraws();
   SetMapPointer(1);
   if (SideIsComputer(CurSide)) EndTurn();
 }

@@ -279,13 +279,16 @@ void FindNearestAIUnitSameLand(int u0, int unitClass, int& result, int maxDist) 
   const int land = Landmass(c0, r0);
   const bool aircraft =
       unitClass == kClassFighter || unitClass == kClassTacticalBomber || unitClass == kClassLevelBomber;
+  const int side = F(u0, UnitField::Side);
   for (int u = 1; u <= UnitCount; ++u) {
-    const int nation = F(u, UnitField::Nation);
+    // The tests that turn most units away come first; none of them changes anything.
+    if (F(u, UnitField::Side) != side) continue;
     const int k = F(u, UnitField::Mounted) == 1 ? UnitTransport(u, TransportField::Class) : F(u, UnitField::Class);
-    if (!NationAI.InBounds(nation) || NationAI(nation) <= 0 || F(u, UnitField::Side) != F(u0, UnitField::Side) ||
-        !Arrived(u) || !Alive(u) || !OnTheMap(u) || F(u, UnitField::MaxStrength) <= 1 || k != unitClass ||
-        F(u, UnitField::DivisionLeader) != 0 || F(u, UnitField::Orders) == kOrdersGuard ||
-        F(u, UnitField::PassengerType) >= 3)
+    if (k != unitClass) continue;
+    const int nation = F(u, UnitField::Nation);
+    if (!NationAI.InBounds(nation) || NationAI(nation) <= 0 || !Arrived(u) || !Alive(u) || !OnTheMap(u) ||
+        F(u, UnitField::MaxStrength) <= 1 || F(u, UnitField::DivisionLeader) != 0 ||
+        F(u, UnitField::Orders) == kOrdersGuard || F(u, UnitField::PassengerType) >= 3)
       continue;
     const int c = F(u, UnitField::Col), r = F(u, UnitField::Row);
     if (!aircraft && Landmass(c, r) != land) continue;

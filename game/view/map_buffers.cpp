@@ -107,8 +107,28 @@ void LoadMapGraphics() {
   BlitPic1();
 }
 
+namespace {
+bool redrawsHeld = false;
+bool redrawHeldBack = false;
+}  // namespace
+
+void HoldMapRedraws() { redrawsHeld = true; }
+
+void ReleaseMapRedraws() {
+  redrawsHeld = false;
+  if (!redrawHeldBack) return;
+  redrawHeldBack = false;
+  if (MainWindowLoaded()) RedrawBuffers();
+}
+
+bool MapRedrawsHeld() { return redrawsHeld; }
+
 void RedrawBuffers() {
   if (CurUnit < 0 || CurUnit > UnitCount) CurUnit = 0;
+  if (redrawsHeld) {
+    redrawHeldBack = true;
+    return;
+  }
   const int c0 = std::max(ScrollCol - 1, 0);
   const int c1 = std::min<int>(ScrollCol + ViewCols + 1, MapMaxCol);
   const int r0 = std::max(ScrollRow - 2, 0);
@@ -130,6 +150,10 @@ void RedrawBuffers() {
 
 void BlitPic1() {
   if (!MainWindowLoaded()) return;
+  if (redrawsHeld) {
+    redrawHeldBack = true;
+    return;
+  }
   Form1& f = MainWindow();
   const gdi::Surface* from = nullptr;
   if (view::SideAI(CurSide) == 0) {

@@ -75,8 +75,17 @@ int HexPictureY(int col, int row);
 // Creates both buffers for the current view size, paints the first view, loads the
 // strategic picture, sets up the scroll bars and shows the map.
 void LoadMapGraphics();
-// Repaints every hex of the visible window into the active buffer and shows it.
+// Repaints every hex of the visible window into the active buffer and shows it. While
+// map redraws are held it paints nothing and only notes that the map is out of date.
 void RedrawBuffers();
+// Holds the map's redraws while nobody watches (a computer nation plays and no person
+// plays): the painting of a whole window per move or battle is the greater part of an
+// unwatched computer turn. BlitPic1 shows nothing either while they are held.
+// ReleaseMapRedraws ends the hold and, when a redraw or a showing was held
+// back, redraws the map once so that it shows the game as it stands.
+void HoldMapRedraws();
+void ReleaseMapRedraws();
+bool MapRedrawsHeld();
 // Copies the active buffer onto the map picture (and refreshes the Strategic View).
 void BlitPic1();
 

@@ -24,7 +24,36 @@ std::string ReadName(const std::string& path, int64_t position, int len) {
   return f.GetFixedString(position, len);
 }
 
+// The files kept open by the living EquipmentFilesKeptOpen (see the header).
+struct KeptFiles {
+  int holders = 0;
+  std::string folder;
+  files::BinaryFile names, records;
+  bool namesOpen = false, recordsOpen = false;
+};
+KeptFiles& Kept() {
+  static KeptFiles kept;
+  return kept;
+}
+
 }  // namespace
+
+EquipmentFilesKeptOpen::EquipmentFilesKeptOpen() {
+  KeptFiles& k = Kept();
+  if (k.holders++ > 0) return;
+  k.folder = EquipmentFolderPath();
+  k.namesOpen = k.names.OpenReadOnly(k.folder + "trzeqp.txt");
+  k.recordsOpen = k.records.OpenReadOnly(k.folder + "trzeqp.eqp");
+}
+
+EquipmentFilesKeptOpen::~EquipmentFilesKeptOpen() {
+  KeptFiles& k = Kept();
+  if (--k.holders > 0) return;
+  k.names.Close();
+  k.records.Close();
+  k.namesOpen = k.recordsOpen = false;
+  k.folder.clear();
+}
 
 std::string EquipmentFolderPath() {
   const std::string set = DataSetFolder.empty() ? std::string("default") : DataSetFolder;
@@ -42,10 +71,15 @@ void ReadEquipmentRecord(int n) {
     return;
   }
   const std::string folder = EquipmentFolderPath();
-  EquipmentName = ReadName(folder + "trzeqp.txt", static_cast<int64_t>(n) * 20 + 1, 20);
-  files::BinaryFile f;
-  if (f.OpenReadOnly(folder + "trzeqp.eqp")) {
-    f.GetArray(static_cast<int64_t>(n) * 92 + 1, EqpRec);
+  if (KeptFiles& k = Kept(); k.holders > 0 && k.folder == folder) {
+    EquipmentName = k.namesOpen ? k.names.GetFixedString(static_cast<int64_t>(n) * 20 + 1, 20) : std::string(20, ' ');
+    if (k.recordsOpen) k.records.GetArray(static_cast<int64_t>(n) * 92 + 1, EqpRec);
+  } else {
+    EquipmentName = ReadName(folder + "trzeqp.txt", static_cast<int64_t>(n) * 20 + 1, 20);
+    files::BinaryFile f;
+    if (f.OpenReadOnly(folder + "trzeqp.eqp")) {
+      f.GetArray(static_cast<int64_t>(n) * 92 + 1, EqpRec);
+    }
   }
   if (EqpRec(EquipmentField::StackLayer) == kLayerAir) {
     const int scale = HexScale != 0 ? HexScale : 1;

@@ -31,6 +31,18 @@ std::string EquipmentFolderPath();
 // Reads record n and its name; the maximum fuel of air records (field 15 = 1) is
 // divided by HexScale (truncating toward zero).
 void ReadEquipmentRecord(int n);
+
+// While one lives, ReadEquipmentRecord reads from the record and name files of the
+// current set opened once when the first was made, instead of finding and opening both
+// files per record (a purchase list reads a record per entry). Nothing may write the
+// equipment files while one lives.
+class EquipmentFilesKeptOpen {
+ public:
+  EquipmentFilesKeptOpen();
+  ~EquipmentFilesKeptOpen();
+  EquipmentFilesKeptOpen(const EquipmentFilesKeptOpen&) = delete;
+  EquipmentFilesKeptOpen& operator=(const EquipmentFilesKeptOpen&) = delete;
+};
 // Reads name n into name (20 characters); touches neither EqpRec nor the record file.
 void ReadEquipmentName(int n, std::string& name);
 // Reads record n of the older layout into EquipmentName and fields 1 to 30 of EqpRec.

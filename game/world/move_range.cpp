@@ -41,14 +41,25 @@ int Clamp(int v, int hi) { return std::clamp(v, 0, std::max(hi, 0)); }
 // Ring relaxation of the move range around the unit until the far point settles.
 RelaxationStamps range_stamps;
 
-// The relaxation with every hex evaluated in full, ring by ring: under per-hex weather
-// (each evaluation leaves the ground condition of its hex behind), with skipping
-// switched off, and where the offers below leave their bounds.
+// The relaxation with every hex evaluated in full, ring by ring: under per-hex weather,
+// with skipping switched off, and where the offers below leave their bounds.
+//
+// Under per-hex weather each evaluation that finds a neighbour with a value leaves the
+// ground condition of its hex in GroundCondition, and the last such evaluation's hex
+// is what the call leaves behind. The values do not depend on that global (each hex
+// reads its own weather), so the change stamps skip evaluations here too, and the walk
+// notes the last hex that an evaluation in full would have left there, skipped or not,
+// and leaves its ground condition at the end.
 void RelaxRangeInFull(Grid& g, const Mover& m, const Box& box, int farCol, int farRow) {
   int d = HexDistance(farCol, farRow, m.col, m.row);
   RelaxationStamps& stamps = range_stamps;
-  stamps.Begin(g);
+  const bool groundLeft = g.hexWeather && !m.costOne;
+  stamps.Begin(g, groundLeft);
+  int groundHex = -1;
   const int farIndex = g.Index(farCol, farRow);
+  auto finish = [&] {
+    if (groundLeft && groundHex >= 0) GroundCondition = static_cast<uint8_t>(g.GroundAt(groundHex));
+  };
   for (;;) {
     bool passChanged = false;
     int k = 1;
@@ -58,7 +69,18 @@ void RelaxRangeInFull(Grid& g, const Mover& m, const Box& box, int farCol, int f
         if (!box.Holds(c, r)) return;
         const int i = g.Index(c, r);
         const int current = g.cost[i];
-        if (current <= kBlocked || !stamps.NeedsEvaluation(g, c, r, i)) return;
+        if (current <= kBlocked) return;
+        if (groundLeft) {
+          for (int dir = 1; dir <= 6; ++dir) {
+            int nc = c, nr = r;
+            StepHex(nc, nr, dir);
+            if (g.On(nc, nr) && g.cost[g.Index(nc, nr)] >= 0) {
+              groundHex = i;
+              break;
+            }
+          }
+        }
+        if (!stamps.NeedsEvaluation(g, c, r, i)) return;
         stamps.Evaluated(i);
         int dir = 0;
         const int v = RangeRelax(g, m, c, r, dir, &stamps);
@@ -76,7 +98,10 @@ void RelaxRangeInFull(Grid& g, const Mover& m, const Box& box, int farCol, int f
       }
     }
     const int far = g.cost[farIndex];
-    if (!passChanged || (far != kUnreached && far <= d)) return;
+    if (!passChanged || (far != kUnreached && far <= d)) {
+      finish();
+      return;
+    }
     ++d;
   }
 }

@@ -141,6 +141,7 @@ bool AlreadyListed(int n) {
 }
 
 void AddListEntries(files::TextInput& list, int mode, int nation, int year_limit) {
+  const EquipmentFilesKeptOpen keptOpen;
   list.Skip();
   while (!list.Eof()) {
     list.Skip();  // class heading

@@ -2,8 +2,9 @@
 // Change stamps for the ring relaxations: a hex needs to be evaluated again only when
 // one of its neighbours changed (value or path counter) after its last evaluation. A
 // skipped evaluation would have found exactly what the last one found, so skipping it
-// changes no result; the relaxations only skip under map-wide ground conditions, where
-// an evaluation leaves nothing else behind.
+// changes no result; the relaxations skip under map-wide ground conditions, where an
+// evaluation leaves nothing else behind, and under per-hex weather only where the caller
+// leaves behind the ground condition that the evaluations in full would have left.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,15 +17,17 @@ namespace game::movement {
 class RelaxationStamps {
  public:
   // Starts a solver call over a map of the grid's size. The tables are kept between
-  // calls; a call allocates nothing once they have grown to the map.
-  void Begin(const Grid& g) {
+  // calls; a call allocates nothing once they have grown to the map. Under per-hex
+  // weather it skips only for a caller that leaves the ground condition behind itself
+  // as the evaluations in full would (groundLeftByCaller).
+  void Begin(const Grid& g, bool groundLeftByCaller = false) {
     if (evaluated_.size() != g.plane || tick_ > 0xF0000000u) {
       evaluated_.assign(g.plane, 0);
       changed_.assign(g.plane, 0);
       tick_ = 0;
     }
     start_ = ++tick_;
-    enabled_ = !g.hexWeather && SkippingAllowed();
+    enabled_ = (!g.hexWeather || groundLeftByCaller) && SkippingAllowed();
   }
 
   // Skipping can be switched off to compare results with and without it.

@@ -229,13 +229,29 @@ void EnemyThreatAtHex(int col, int row, int& soft, int& hard, int& air, int& nav
 namespace {
 
 int AirThreat(int col, int row) {
-  int obj = 0;
-  FindNearestTargetObjective(col, row, 12, obj);
-  const int d0 = (obj > 0 && Objectives.InBounds(obj, ObjectiveField::Row)) ? HexDistance(col, row, Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) : 0;
+  // The test runs for every hex of a unit's range. The unit table's columns are read
+  // straight where the table holds every unit (the first index runs fastest: the same
+  // values as UnitData(u, field)), and the distance to the nearest target airfield is
+  // looked up once an enemy aircraft is there to weigh against it (most hexes of most
+  // turns have none).
+  const bool straight = UnitCount >= 1 && UnitData.InBounds(1, UnitField::TargetType) &&
+                        UnitData.InBounds(UnitCount, UnitField::TargetType);
+  auto column = [straight](UnitField f) { return straight ? &UnitData(1, f) : nullptr; };  // unit u at [u - 1]
+  const int16_t* const targetType = column(UnitField::TargetType);
+  const int16_t* const strength = column(UnitField::Strength);
+  const int16_t* const nation = column(UnitField::Nation);
+  auto field = [straight](const int16_t* values, int u, UnitField f) { return straight ? values[u - 1] : F(u, f); };
+  int d0 = -1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (F(u, UnitField::Strength) > 0 && IsAtWar(F(u, UnitField::Nation), CurNation) && F(u, UnitField::TargetType) == kTargetAir &&
-        F(u, UnitField::Fuel) - HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), col, row) > d0)
-      return 1;
+    if (field(targetType, u, UnitField::TargetType) != kTargetAir || field(strength, u, UnitField::Strength) <= 0 ||
+        !IsAtWar(field(nation, u, UnitField::Nation), CurNation))
+      continue;
+    if (d0 < 0) {
+      int obj = 0;
+      FindNearestTargetObjective(col, row, 12, obj);
+      d0 = (obj > 0 && Objectives.InBounds(obj, ObjectiveField::Row)) ? HexDistance(col, row, Objectives(obj, ObjectiveField::Col), Objectives(obj, ObjectiveField::Row)) : 0;
+    }
+    if (F(u, UnitField::Fuel) - HexDistance(F(u, UnitField::Col), F(u, UnitField::Row), col, row) > d0) return 1;
   }
   return 0;
 }

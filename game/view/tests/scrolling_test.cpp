@@ -90,6 +90,26 @@ TEST_F(Scrolling, AJumpRedrawsTheWholeView) {
   EXPECT_TRUE(jumped == FullRedrawPicture());
 }
 
+TEST_F(Scrolling, HeldRedrawsShowNothingUntilReleasedThenTheWholeView) {
+  const gdi::Surface before = FullRedrawPicture();
+  HoldMapRedraws();
+  EXPECT_TRUE(MapRedrawsHeld());
+  ScrollCol = static_cast<int16_t>(ScrollCol + 10);
+  RedrawBuffers();
+  BlitPic1();
+  EXPECT_TRUE(MainWindow().Picture1.Image() == before) << "a held redraw showed something";
+  ReleaseMapRedraws();
+  EXPECT_FALSE(MapRedrawsHeld());
+  const gdi::Surface released = MainWindow().Picture1.Image();
+  EXPECT_FALSE(released == before);
+  EXPECT_TRUE(released == FullRedrawPicture());
+  // A hold that nothing asked to redraw during redraws nothing at its release.
+  HoldMapRedraws();
+  ScrollCol = static_cast<int16_t>(ScrollCol - 10);
+  ReleaseMapRedraws();
+  EXPECT_TRUE(MainWindow().Picture1.Image() == released);
+}
+
 struct Centring {
   int col, row;
   int scrollCol, scrollRow;

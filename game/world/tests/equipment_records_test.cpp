@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "world_fixture.h"
 
 namespace game {
@@ -61,6 +64,53 @@ TEST_F(EquipmentRecords, ShortAndMissingFilesReadAsZerosAndBlanks) {
   ReadEquipmentRecord(1);
   EXPECT_EQ(EqpRec(EquipmentField::Class), 0);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));  // reading creates nothing
+}
+
+TEST_F(EquipmentRecords, FilesKeptOpenReadWhatEachReadFindsAlone) {
+  // Records in the file, past its end and before its start; a set whose files are
+  // missing; and the kept-open files of one set do not serve another.
+  HexScale = 4;
+  struct Read {
+    std::vector<int16_t> fields;
+    std::string name;
+  };
+  auto readAll = [] {
+    std::vector<Read> reads;
+    for (int n : {1, 2, 3, 0, 40, -3, 2}) {
+      ReadEquipmentRecord(n);
+      Read r{{}, EquipmentName};
+      for (int k = 0; k <= FieldNumber(EquipmentField::Last); ++k) r.fields.push_back(EqpRec(k));
+      reads.push_back(r);
+    }
+    return reads;
+  };
+  for (const char* set : {"default", "missing"}) {
+    DataSetFolder = set;
+    const std::vector<Read> alone = readAll();
+    std::vector<Read> kept;
+    {
+      const EquipmentFilesKeptOpen outer;
+      const EquipmentFilesKeptOpen inner;
+      kept = readAll();
+    }
+    ASSERT_EQ(alone.size(), kept.size());
+    for (size_t i = 0; i < alone.size(); ++i) {
+      EXPECT_EQ(alone[i].fields, kept[i].fields) << set << " read " << i;
+      EXPECT_EQ(alone[i].name, kept[i].name) << set << " read " << i;
+    }
+  }
+  DataSetFolder = "missing";
+  {
+    const EquipmentFilesKeptOpen kept;
+    DataSetFolder = "default";
+    ReadEquipmentRecord(1);
+    EXPECT_EQ(EquipmentName, "Fighter             ");
+    EXPECT_EQ(EqpRec(EquipmentField::MaxFuel), 7);
+  }
+  // After the last one is gone, a rewritten file is read anew.
+  testing::WriteFile(dir_ / "default" / "equipment" / "trzeqp.txt", std::string(20, ' ') + "Renamed");
+  ReadEquipmentRecord(1);
+  EXPECT_EQ(EquipmentName, "Renamed             ");
 }
 
 TEST_F(EquipmentRecords, OlderLayoutRecord) {

@@ -252,6 +252,22 @@ TEST(MoveRangeSameness, RandomWorldsGiveTheReferenceRanges) {
   }
 }
 
+// Per-hex weather everywhere: the skipped evaluations must still leave the ground
+// condition of the hex that the evaluations in full leave behind.
+TEST(MoveRangeSameness, PerHexWeatherLeavesTheReferenceGroundCondition) {
+  for (int seed = 1; seed <= 300; ++seed) {
+    const int16_t mode = static_cast<int16_t>(seed % 3);
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << " mode " << mode);
+    RandomWorld(seed, seed % 2 == 0 ? 24 : 60, seed % 2 == 0 ? 20 : 50, seed % 2 == 0 ? 20 : 45);
+    WeatherRules = 1;
+    const Outcome fast = Solve(true, mode);
+    RandomWorld(seed, seed % 2 == 0 ? 24 : 60, seed % 2 == 0 ? 20 : 50, seed % 2 == 0 ? 20 : 45);
+    WeatherRules = 1;
+    ExpectSame(fast, Solve(false, mode));
+    if (HasFailure()) return;
+  }
+}
+
 // Larger maps and faster units: boxes that reach past the map's edges on some sides,
 // long roads, many passes of the ring walks.
 TEST(MoveRangeSameness, LargeWorldsAndFastUnitsGiveTheReferenceRanges) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/opponent/opponent.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
+#include "game/world/objective_fields.h"
+#include "game/world/terrain_codes.h"
 #include "world_fixture.h"
 
 namespace game {
@@ -124,6 +128,44 @@ TEST_F(Threats, AirThreatTestLeavesTheUnitWhereItWas) {
   EXPECT_EQ(UnitData(u, UnitField::Row), 3);
   UnitData(plane, UnitField::Fuel) = 2;
   EXPECT_EQ(TestUnitAtHex(5, 5, u, 4), 0);
+}
+
+// The air threat answers 1 when an enemy aircraft's fuel, less its distance to the hex,
+// passes the hex's distance to the nearest target airfield (0 without one).
+TEST_F(Threats, AirThreatWeighsEnemyAircraftFuelAgainstTheNearestTargetAirfield) {
+  const int u = testing::AddUnit(1, kClassInfantry, 3, 3);
+  testing::AddUnit(2, kClassTank, 6, 6);  // enemies that are not aircraft do not count
+  const int plane = testing::AddUnit(2, kClassFighter, 10, 10, 10, 1);
+  const int dist = HexDistance(10, 10, 5, 5);
+  struct Case {
+    const char* what;
+    bool airfield;
+    int fuelOverDistance, strength, nation, targetType, threat;
+  };
+  const Case cases[] = {
+      {"no airfield, fuel to spare", false, 1, 10, 2, kTargetAir, 1},
+      {"no airfield, fuel just to the hex", false, 0, 10, 2, kTargetAir, 0},
+      {"airfield two hexes off, fuel to spare", true, 3, 10, 2, kTargetAir, 1},
+      {"airfield two hexes off, fuel for two", true, 2, 10, 2, kTargetAir, 0},
+      {"destroyed aircraft", false, 5, 0, 2, kTargetAir, 0},
+      {"own side's aircraft", false, 5, 10, 1, kTargetAir, 0},
+      {"not an aircraft", false, 5, 10, 2, kTargetSoft, 0},
+  };
+  for (const Case& c : cases) {
+    ObjectiveCount = c.airfield ? 1 : 0;
+    Objectives.Redim(platform::basic::Dim(0, 1), platform::basic::Dim(0, FieldNumber(ObjectiveField::Last)));
+    Objectives(1, ObjectiveField::Col) = 5;
+    Objectives(1, ObjectiveField::Row) = 7;
+    HexLayers(5, 7, 0) = static_cast<uint8_t>(c.airfield ? kTerrainAirfield : 1);
+    TargetObjList.Redim(platform::basic::Dim(0, 1));
+    TargetObjList(1) = 1;
+    TargetObjCount = static_cast<int16_t>(c.airfield ? 1 : 0);
+    UnitData(plane, UnitField::Fuel) = static_cast<int16_t>(dist + c.fuelOverDistance);
+    UnitData(plane, UnitField::Strength) = static_cast<int16_t>(c.strength);
+    UnitData(plane, UnitField::Nation) = static_cast<int16_t>(c.nation);
+    UnitData(plane, UnitField::TargetType) = static_cast<int16_t>(c.targetType);
+    EXPECT_EQ(TestUnitAtHex(5, 5, u, -1), c.threat) << c.what;
+  }
 }
 
 }  // namespace
