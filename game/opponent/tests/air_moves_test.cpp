@@ -97,8 +97,6 @@ TEST_F(AirMoves, AirDefenceIsBroughtToAHexOrBought) {
   PurchaseMode = 2;
   AIBuyClass = -1;
   CurUnit = 0;
-  // The nation's list offers no air defence here, so the request stays to be seen.
-  ClassPermission.Redim(platform::basic::Dim(0, NationCount), platform::basic::Dim(0, ClassMax));
   AILandAirUnit(6, 1, cls);
   EXPECT_EQ(AIBuyClass, kClassAirDefense);
   EXPECT_EQ(PurchaseMode, 2);

@@ -56,6 +56,8 @@ inline void DecisionWorld(const std::vector<std::string>& rows, int owner = 1) {
   SideIsAI.Redim(basic::Dim(0, SideCount));
   for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
   ClassMax = 19;
+  // No nation has a purchase list: a purchase request stays as the decision left it.
+  ClassPermission.Redim(basic::Dim(0, NationCount), basic::Dim(0, ClassMax));
   ClassAttackTable.Redim(basic::Dim(0, ClassMax), basic::Dim(0, ClassMax));
   for (int a = 0; a <= ClassMax; ++a)
     for (int b = 0; b <= ClassMax; ++b) ClassAttackTable(a, b) = 255;
