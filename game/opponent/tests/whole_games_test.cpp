@@ -203,13 +203,13 @@ std::string FileBytes(const std::string& path) {
 }
 
 TEST_F(WholeGames, SavesMidGameLoadBackWholeAndTheGamePlaysOnAsIfNeverSaved) {
-  // Game A saves at turns 1, 3 and 5 (the last turns of a short run), loads each save
+  // Game A saves at turns 1, 5 and 9 of the duel, loads each save
   // back, saves again and reseeds; game B only reseeds at the same moments.
-  const std::vector<int> saveTurns = {1, 3, 5};
+  const std::vector<int> saveTurns = {1, 5, 9};
   std::string afterA, afterB;
   std::vector<std::string> problems;
-  Play("duel", 6, [&] {
-    if (TurnNumber == 6) afterA = Fingerprint();
+  Play("duel", 10, [&] {
+    if (TurnNumber == 10) afterA = Fingerprint();
     for (int t : saveTurns) {
       if (TurnNumber != t) continue;
       const std::string first = "\\sav\\mid" + std::to_string(t) + ".sav", again = "\\sav\\again.sav";
@@ -222,8 +222,8 @@ TEST_F(WholeGames, SavesMidGameLoadBackWholeAndTheGamePlaysOnAsIfNeverSaved) {
   });
   ASSERT_TRUE(problems.empty()) << problems.front();
   GameOver = 0;
-  Play("duel", 6, [&] {
-    if (TurnNumber == 6) afterB = Fingerprint();
+  Play("duel", 10, [&] {
+    if (TurnNumber == 10) afterB = Fingerprint();
     for (int t : saveTurns)
       if (TurnNumber == t) platform::basic::Randomize(1000u + static_cast<uint32_t>(t));
   });
