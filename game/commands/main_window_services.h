@@ -1,8 +1,7 @@
 #pragma once
 // What the map view uses of the command interface of the main window: the command
 // bar's state and drawing, the nation list, the next-unit command and the flags the
-// map painting and the sounds read. Until the command interface is built these have
-// only the behaviour the map view needs of them.
+// map painting and the sounds read.
 
 #include <cstdint>
 
