@@ -144,9 +144,13 @@ void Form4::Form_Load() {
   UnitFieldMax = 67;
   StackLimit = 15;
   ScenarioFolder = "\\scenario\\";
-  if (!ButtonsDC) {
-    LoadGameBitmaps();
-    BasicArrays();
+  const bool firstOpening = !ButtonsDC;
+  if (firstOpening) LoadGameBitmaps();
+  // The installation's rule tables (classes, terrain, move modes and costs, weather,
+  // combat modifiers, research, equipment basics) are read anew at every opening: the
+  // next game starts from them, whatever the last game of the run left in them.
+  BasicArrays();
+  if (firstOpening) {
     LoadOptions();
     LoadColors();
     // Place names show on the map from the first game on; button 14 turns them off.

@@ -97,6 +97,8 @@ TEST_F(Engineers, WithoutAnEngineerOneIsBoughtAtTheNearestOwnObjective) {
   AddObjective({2, 1}, 1, 1);
   CurUnit = static_cast<int16_t>(Unit(1, kClassInfantry, {7, 1}, kLeg, 3));
   PurchaseMode = 2;
+  // The nation's list offers nothing here, so the engineer purchase stays requested.
+  ClassPermission.Redim(platform::basic::Dim(0, NationCount), platform::basic::Dim(0, ClassMax));
   int16_t c = 6, r = 1, x = 0;
   SendEngineerToHex(c, r, x);
   EXPECT_EQ(AIBuyClass, 0);

@@ -1,0 +1,112 @@
+// A game opened from the title screen after another game, or after anything else
+// the program did in the same run, plays as the same game opened first.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/commands/turn_sequence.h"
+#include "game/setup/ai_options_window.h"
+#include "game/setup/game_end.h"
+#include "game/setup/scenario_state.h"
+#include "game/setup/title_window.h"
+#include "game/view/main_window.h"
+#include "game/world/game_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/rule_tables.h"
+#include "game/world/tests/world_fixture.h"
+#include "game/world/unit_state.h"
+#include "platform/basic/random.h"
+#include "platform/files/file_numbers.h"
+#include "platform/headless/session.h"
+
+namespace game {
+namespace {
+
+// What a game is at a moment: the unit table, the map's owners and every nation's money.
+std::string Fingerprint() {
+  std::string f;
+  auto add = [&f](const auto& array) {
+    const auto bytes = array.Bytes();
+    f.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  add(UnitData);
+  add(HexOwner);
+  add(Prestige);
+  f += std::to_string(TurnNumber) + "/" + std::to_string(UnitCount);
+  return f;
+}
+
+class SecondGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (testing::SampleInstallFolder().empty()) GTEST_SKIP() << "the sample installation has not been generated";
+    ClearMessageBoxHistory();
+    GameOver = 0;
+    EmailGame = 0;
+    platform::basic::SetSeedSource([] { return 20261214u; });
+    session_.OnModal<Form2>([this](Form2& f) {
+      if (opening_) {
+        for (int i = 0; i < f.List1.ListCount(); ++i) {
+          session_.Select(f.List1, i);
+          session_.Click(f.Label2(1));
+        }
+        opening_ = false;
+      } else {
+        if (atNewTurn_) atNewTurn_();
+        if (TurnNumber >= maxTurns_) ScenarioTurns = TurnNumber;
+      }
+      session_.Click(f.Label4);
+    });
+  }
+  void TearDown() override {
+    platform::basic::SetSeedSource({});
+    if (MainWindowLoaded()) MainWindow().Unload();
+    platform::files::CloseAll();
+  }
+
+  // Opens the scenario from the title screen with every side given to the computer
+  // and plays it for maxTurns turns; gives the fingerprint at the start of each turn.
+  std::vector<std::string> Play(const std::string& scenario, int maxTurns) {
+    std::vector<std::string> prints;
+    opening_ = true;
+    maxTurns_ = maxTurns;
+    atNewTurn_ = [&] { prints.push_back(Fingerprint()); };
+    GameOver = 0;
+    ListMode = "scn";
+    SelectedFile = scenario + ".scn";
+    TitleScreen().Label8_Click();
+    EXPECT_TRUE(MainWindowLoaded()) << scenario;
+    if (!MainWindowLoaded()) return prints;
+    prints.push_back(Fingerprint());
+    EndTurn();
+    prints.push_back(Fingerprint());
+    MainWindow().Unload();
+    return prints;
+  }
+
+  platform::headless::Session session_;
+  bool opening_ = true;
+  int maxTurns_ = 0;
+  std::function<void()> atNewTurn_;
+};
+
+TEST_F(SecondGame, OpensAfterTheRuleTablesWereChangedAndPlaysAsTheFirstGame) {
+  // Three turns of the duel, every side the computer's, fingerprinted at each turn.
+  const std::vector<std::string> first = Play("duel", 3);
+  ASSERT_GE(first.size(), 3u);
+  // Whatever changed the installation's tables in between (here: every move mode
+  // without fuel, no terrain combat modifiers), the next game opened from the title
+  // screen reads them anew.
+  MoveModeUsesFuel.Redim(basic::Dim(0, 9));
+  CombatModTable.Redim(basic::Dim(0, 0), basic::Dim(0, 0));
+  const std::vector<std::string> second = Play("duel", 3);
+  ASSERT_EQ(second.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(second[i] == first[i]) << "fingerprint " << i << " differs";
+}
+
+}  // namespace
+}  // namespace game
