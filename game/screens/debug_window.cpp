@@ -328,13 +328,15 @@ void Form11::Command4_Click() {
 void Form11::Command5_Click() {
   files::Close(kHexNameIndexFile);
   files::Close(kHexNameStringFile);
-  // DialogMode 13 makes the map loader read into the tables in play; the mode word is
-  // given back afterwards, since other procedures read it.
+  // The map loader reads into the tables in play; DialogMode 13 is set around the
+  // reload as before and given back afterwards, since other procedures read it.
   const int16_t mode = DialogMode;
   const std::string folder = ScenarioFolder;
   DialogMode = kMapReloadMode;
+  MapReloadInPlace = true;
   std::string error;
   const bool loaded = load_map(error);
+  MapReloadInPlace = false;
   DialogMode = mode;
   if (!loaded) {
     // The map in play stays as it was, in its folder; its place names are opened again.

@@ -13,6 +13,8 @@
 
 namespace game {
 
+bool MapReloadInPlace = false;
+
 namespace files = platform::files;
 namespace basic = platform::basic;
 
@@ -67,7 +69,7 @@ bool load_map(std::string& error) {
       return false;
     }
   }
-  if (DialogMode == 13) {
+  if (MapReloadInPlace) {
     // The debug window reloads a running game's map into the tables it has.
     if (!SameShape(HexLayers, w, h)) {
       error = "The map file " + path + " does not have the size of the map in play.";
@@ -77,7 +79,7 @@ bool load_map(std::string& error) {
   MapVersion = version;
   MapMaxCol = static_cast<int16_t>(w);
   MapMaxRow = static_cast<int16_t>(h);
-  if (DialogMode != 13) RedimMapArrays();
+  if (!MapReloadInPlace) RedimMapArrays();
   f.Seek(15);
   f.GetArray(HexLayers);
   f.GetArray(HexTile);

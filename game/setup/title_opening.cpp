@@ -89,6 +89,9 @@ void Form4::OpenScenario() {
     ui::MsgBox(files::AppPath() + "\\world\\world.dat not found.");
     return;
   }
+  // A new game is never the debug window's reload of a running game's map, whatever
+  // question or window the last game left open.
+  DialogMode = 0;
   // A scenario that cannot be started leaves the title screen in place, not an empty
   // world in the main window.
   if (!Start_Scenario(SelectedFile)) return;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/world/options_state.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@ struct Kind {
 
 TEST(ExecutorProperty, RandomCallsKeepTheStacksSound) {
   platform::headless::Session session;
+  // The game's options and the view's layer as a new game has them.
+  ResetOptionsToDefaults();
+  AirLayerOn = 0;
   std::mt19937 rng(20261214);
   platform::basic::Randomize(7);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -43,6 +48,11 @@ TEST(ExecutorProperty, RandomCallsKeepTheStacksSound) {
     for (auto& line : rows)
       for (char& ch : line) ch = terrain[pick(static_cast<int>(terrain.size()))];
     ExecutorMap(rows);
+    // The executor alone: no nation's decisions are the computer's.
+    NationAI.Redim(platform::basic::Dim(0, NationCount));
+    StrategicAI.Redim(platform::basic::Dim(0, NationCount));
+    TacticalAI.Redim(platform::basic::Dim(0, NationCount));
+    PoliticalAI.Redim(platform::basic::Dim(0, NationCount));
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
         HexOwner(c, r, 0) = static_cast<uint8_t>(pick(5));  // 0 none, 1..4 the nations

@@ -79,8 +79,12 @@ class SecondGame : public ::testing::Test {
     ListMode = "scn";
     SelectedFile = scenario + ".scn";
     TitleScreen().Label8_Click();
-    EXPECT_TRUE(MainWindowLoaded()) << scenario;
-    if (!MainWindowLoaded()) return prints;
+    if (!MainWindowLoaded()) {
+      std::string shown;
+      for (const auto& m : MessageBoxHistory()) shown += "\n  " + m;
+      ADD_FAILURE() << scenario << " did not open:" << shown;
+      return prints;
+    }
     prints.push_back(Fingerprint());
     EndTurn();
     prints.push_back(Fingerprint());
