@@ -176,7 +176,7 @@ void FindNearestCarrierWithRoom(int x, int y, int& carrier) {
   const int u = CurUnit;
   const int uc = F(u, UnitField::Col), ur = F(u, UnitField::Row);
   int best = HexDistance(uc, ur, x, y);
-  const int slots = HangarTable.InBounds(0, 0) ? HangarTable(0, 0) : 0;
+  const int slots = HangarTable.InBounds(FieldNumber(HangarField::SlotCount), 0) ? HangarTable(HangarField::SlotCount, 0) : 0;
   for (int s = 1; s <= slots && HangarTable.InBounds(FieldNumber(HangarField::Carrier), s); ++s) {
     const int k = HangarTable(HangarField::Carrier, s);
     if (!IsUnit(k) || F(k, UnitField::Side) != CurSide ||

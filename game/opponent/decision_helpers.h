@@ -48,7 +48,7 @@ inline bool OnHex(int unit, int col, int row) {
 // The unit's class, or its own record's class while it rides its transport.
 inline int OwnClass(int unit) {
   return UnitData(unit, UnitField::Mounted) == 1 && UnitData(unit, UnitField::OrganicTransport) > 0
-             ? UnitTransport(unit, 1)
+             ? UnitTransport(unit, TransportField::Class)
              : Class(unit);
 }
 

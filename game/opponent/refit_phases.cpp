@@ -141,7 +141,7 @@ void RefitPhase() {
   Reserves(CurNation) = 0;
   for (int u = 1; u <= UnitCount; ++u) {
     const bool artillery = F(u, UnitField::Class) == kClassArtillery ||
-                           (UnitTransport.InBounds(u, 1) && UnitTransport(u, 1) == kClassArtillery);
+                           (UnitTransport.InBounds(u, FieldNumber(TransportField::Class)) && UnitTransport(u, TransportField::Class) == kClassArtillery);
     if (!artillery || !OwnInPlay(u) || !Weak(u) || !Arrived(u) || Moved(u) == kMovedThisTurn)
       continue;
     AttackThenOrders(u);

@@ -68,11 +68,11 @@ TEST_F(ReconPhase, UnitsMountATransportThatScoutsBetter) {
   const int u = PutUnit(1, kClassInfantry, kCentre);
   Fld(u, UnitField::OrganicTransport) = 5;
   Fld(u, UnitField::SpottingRange) = 1;
-  UnitTransport(u, 14) = 3;
+  UnitTransport(u, TransportField::SpottingRange) = 3;
   const int other = PutUnit(1, kClassInfantry, Step(kCentre, kN, 2));
   Fld(other, UnitField::OrganicTransport) = 5;
   Fld(other, UnitField::SpottingRange) = 3;
-  UnitTransport(other, 14) = 3;
+  UnitTransport(other, TransportField::SpottingRange) = 3;
   AIReconPhase();
   EXPECT_EQ(Fld(u, UnitField::Mounted), 1);
   EXPECT_EQ(Fld(other, UnitField::Mounted), 0);
