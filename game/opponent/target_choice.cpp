@@ -43,13 +43,14 @@ void Estimate(int attacker, int defender, int kind, int& ownLoss, int& enemyLoss
   enemyLoss = d;
 }
 
-// A level bomber over a feature hex owned by a nation at war with it, with no unit on
-// it or one of a nation at war with `against`, bombs when the estimate allows: `worth`
-// decides from the expected loss and damage.
+// A level bomber over a hex owned by a nation at war with it, with no unit on it or one
+// of a nation at war with `against`, bombs when the estimate allows: `worth` decides
+// from the expected loss and damage. With `featureOnly` it bombs only an objective or
+// oil hex; otherwise a plain hex is bombed too (interdiction).
 template <typename Worth>
-void BombFeatureHex(int u, int against, Worth&& worth) {
+void BombHexBelow(int u, int against, bool featureOnly, Worth&& worth) {
   const int c = Col(u), r = Row(u);
-  if (Feature(c, r) == 0 || !IsAtWar(HexNation(c, r), Nation(u))) return;
+  if ((featureOnly && Feature(c, r) == 0) || !IsAtWar(HexNation(c, r), Nation(u))) return;
   const int head = GroundHead(c, r);
   if (head != 0 && !IsAtWar(Nation(head), against)) return;
   const KeepCurUnit keep;
@@ -155,7 +156,7 @@ Pass SearchOnce(int u, int x, int y, int t0, bool holdsObjective) {
       p.row = static_cast<int16_t>(y);
     }
     if (Class(u) == kClassLevelBomber)
-      BombFeatureHex(u, CurNation, [](int loss, int damage) { return damage >= loss; });
+      BombHexBelow(u, CurNation, true, [](int loss, int damage) { return damage >= loss; });
   }
   return p;
 }
@@ -306,7 +307,7 @@ void AIAttackTarget() {
   }
   if (Class(u) == kClassLevelBomber && Strength(u) > 0 &&
       F(u, UnitField::Moved) == kMovedThisTurn && F(u, UnitField::Fired) == kNotFired)
-    BombFeatureHex(u, Nation(u), [](int loss, int) { return loss == 0; });
+    BombHexBelow(u, Nation(u), false, [](int loss, int) { return loss == 0; });
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/combat/attack.h"
 #include "game/opponent/tests/decision_fixture.h"
 #include "game/world/threat_tests.h"
@@ -61,6 +63,71 @@ TEST_F(TargetChoice, OddsPickTheEnemyInReachThatIsSeenAndHostile) {
     }
     EXPECT_TRUE(At(u, 2, 2)) << "the attacker is put back: " << k.name;
     EXPECT_TRUE(testing::StacksAreSound()) << k.name;
+  }
+}
+
+TEST_F(TargetChoice, OddsAgainstHandWorkedExchanges) {
+  // The attacker: infantry of strength 10, every attack and defence 5, initiative 5,
+  // weapon range 1, weighed on (4, 4). Enemy infantry beside it fire back with equal
+  // initiative (both fire at once). A shot difference of d gives the firer n / 20 x
+  // (d + 8) hits and n / 20 x (d + 2) suppressions; the attacker's loss is its hits
+  // rounded (halves to even), the defender's the whole part of what it loses. The
+  // exchange value of infantry rates each point at (soft + hard attack + 3 x range) /
+  // strength = 13 / strength: 13 / 10 for the attacker.
+  struct Enemy {
+    int col, row, strength, defence, feature;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Enemy> enemies;
+    int newsKind;
+    int expected;  // index of the chosen enemy, -1 none
+    double value;
+    int ownLoss, enemyLoss;
+  };
+  const Case cases[] = {
+      // 10 shots at difference 0: 4 hits; 2 shots back: 0.8 hits, so 1 point.
+      // 1 x 1.3 - 2 x 13 / 2.
+      {"a weak enemy", {{5, 4, 2, 5, 0}}, 0, 0, 1.3 - 13.0, 1, 2},
+      // 5 shots back: 2 hits. 2 x 1.3 - 4 x 13 / 5.
+      {"a half-strength enemy", {{5, 4, 5, 5, 0}}, 0, 0, 2.6 - 10.4, 2, 4},
+      // 8 shots back: 3.2 hits, 3 points. 3 x 1.3 - 4 x 13 / 8.
+      {"an enemy of strength 8", {{5, 4, 8, 5, 0}}, 0, 0, 3.9 - 6.5, 3, 4},
+      // Defence 9: difference -4, 2 hits; 10 shots back, 4 hits. 4 x 1.3 - 2 x 1.3 =
+      // 2.6: above 0, and above the executor's bound 2 as well.
+      {"a well-defended enemy", {{5, 4, 10, 9, 0}}, 0, -1, 0.0, 0, 0},
+      {"a well-defended enemy, weighed by the executor", {{5, 4, 10, 9, 0}}, 5, -1, 2.0, 0, 0},
+      // Defence 7: difference -2, 3 hits against 4: 4 x 1.3 - 3 x 1.3 = 1.3, taken
+      // only under the executor's bound of 2.
+      {"a fair fight", {{5, 4, 10, 7, 0}}, 0, -1, 0.0, 0, 0},
+      {"a fair fight, weighed by the executor", {{5, 4, 10, 7, 0}}, 5, 0, 1.3, 4, 3},
+      // Two equal weak enemies: the ring walk ends with the hex north of the centre,
+      // which wins the tie unless the earlier one stands on a higher feature.
+      {"a tie goes to the later hex", {{4, 5, 2, 5, 0}, {4, 3, 2, 5, 0}}, 0, 1, 1.3 - 13.0, 1, 2},
+      {"a tie keeps the higher feature", {{4, 5, 2, 5, 1}, {4, 3, 2, 5, 0}}, 0, 0, 1.3 - 13.0, 1, 2},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    const int u = Ground(1, kClassInfantry, 2, 2);
+    std::vector<int> enemies;
+    for (const Enemy& e : k.enemies) {
+      const int v = Ground(2, kClassInfantry, e.col, e.row, e.strength);
+      F(v, UnitField::GroundDefence) = static_cast<int16_t>(e.defence);
+      HexOwner(e.col, e.row, 1) = static_cast<uint8_t>(e.feature);
+      enemies.push_back(v);
+    }
+    NewsKind = static_cast<int16_t>(k.newsKind);
+    CurUnit = static_cast<int16_t>(u);
+    int16_t target = 77, own = 55, enemy = 66, col = 4, row = 4;
+    double value = 99;
+    AIAttackOdds(target, value, own, enemy, col, row);
+    EXPECT_EQ(target, k.expected < 0 ? 0 : enemies[k.expected]) << k.name;
+    EXPECT_NEAR(value, k.value, 1e-5) << k.name;
+    if (k.expected >= 0) {
+      EXPECT_EQ(own, k.ownLoss) << k.name;
+      EXPECT_EQ(enemy, k.enemyLoss) << k.name;
+    }
+    EXPECT_TRUE(At(u, 2, 2)) << k.name;
   }
 }
 
@@ -215,6 +282,41 @@ TEST_F(TargetChoice, AttackTargetFiresOnlyAtGoodOdds) {
   AIAttackTarget();
   EXPECT_EQ(AITargetUnit, 33);
   EXPECT_EQ(F(v, UnitField::Fired), 0);
+}
+
+TEST_F(TargetChoice, AfterItsAttackALevelBomberBombsTheEnemyHexBelowIt) {
+  // A level bomber that has moved and not fired, with nothing to attack, over a hex of
+  // nation 2 (at war with it) and no air defence or fighters about: its expected loss
+  // is 0, so it bombs, whether or not the hex holds an objective.
+  struct Case {
+    const char* name;
+    int owner, feature;
+    int unitNation;  // a unit on the hex, 0 none
+    bool bombs;
+  };
+  const Case cases[] = {
+      {"an enemy hex without objective (interdiction)", 2, 0, 0, true},
+      {"an enemy objective", 2, 1, 0, true},
+      {"an own hex", 1, 0, 0, false},
+      {"an enemy hex held by a neutral unit", 2, 0, 3, false},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    OpenFreshBombFile();
+    const int bomber = Air(1, kClassLevelBomber, 4, 4);
+    F(bomber, UnitField::BombLoad) = 4;
+    F(bomber, UnitField::Moved) = kMovedThisTurn;
+    HexOwner(4, 4, 0) = static_cast<uint8_t>(k.owner);
+    HexOwner(4, 4, 1) = static_cast<uint8_t>(k.feature);
+    if (k.unitNation != 0) Ground(k.unitNation, kClassInfantry, 4, 4);
+    CurUnit = static_cast<int16_t>(bomber);
+    AITargetUnit = 0;
+    AIAttackTarget();
+    EXPECT_EQ(AITargetUnit, 0) << k.name;
+    EXPECT_EQ(F(bomber, UnitField::Fired), k.bombs ? 1 : 0) << k.name;
+    EXPECT_EQ(F(bomber, UnitField::Ammo), k.bombs ? 9 : 10) << k.name;
+    EXPECT_EQ(F(bomber, UnitField::Strength), 10) << k.name;
+  }
 }
 
 }  // namespace
