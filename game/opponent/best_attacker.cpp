@@ -132,7 +132,8 @@ void FindBestAttacker(int target, int16_t& attacker, int16_t& col, int16_t& row,
               AIClassTotals2.InBounds(kClassFighter) ? AIClassTotals2(kClassFighter) : 0;
           if (Bomber(a) && enemyFighters > 1) {
             interception = TestUnitAtHex(tx, ty, a, 8);
-            if (Strength(a) / 2 <= interception) {
+            // Half the strength as a real number: an odd strength is not rounded down.
+            if (Strength(a) / 2.0 <= interception) {
               FindFriendlyAirNear(tx, ty, a, escort);
               if (escort > 0) interception = 0;
             }

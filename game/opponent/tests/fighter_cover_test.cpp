@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/opponent/tests/decision_fixture.h"
+#include "game/world/threat_tests.h"
 
 namespace game {
 namespace {
@@ -159,6 +160,36 @@ TEST_F(BestAttacker, NoLevelBomberWhileAircraftReturn) {
   FindBestAttacker(target, attacker, col, row, own, enemy);
   EXPECT_EQ(attacker, 0);
   EXPECT_EQ(F(target, UnitField::OpponentMark), 1);
+}
+
+TEST_F(BestAttacker, ABomberAsksForAnEscortOnlyWhenHalfItsStrengthIsWithinTheInterception) {
+  // Enemy fighters can reach the target (interception 1): a bomber looks for an escort
+  // when half its strength, a real number, is at most 1. Strength 3 gives 1.5: none.
+  struct Case {
+    int strength;
+    bool escorted;
+  };
+  const Case cases[] = {{2, true}, {3, false}, {4, false}};
+  for (const Case& k : cases) {
+    SetUp();
+    OwnAirfield();
+    const int target = Ground(2, kClassInfantry, 5, 4, 1);
+    const int bomber = Air(1, kClassTacticalBomber, 4, 4, k.strength);
+    F(bomber, UnitField::MaxStrength) = static_cast<int16_t>(k.strength);
+    F(bomber, UnitField::BombLoad) = 4;
+    F(bomber, UnitField::SoftAttack) = 20;
+    // A fighter of the side beside the target, without ammunition to attack itself.
+    const int escort = Air(1, kClassFighter, 4, 4);
+    F(escort, UnitField::Ammo) = 0;
+    Air(2, kClassFighter, 9, 9, 1);
+    AIClassTotals2(kClassFighter) = 2;
+    ASSERT_EQ(TestUnitAtHex(5, 4, bomber, 8), 1) << "the interception";
+    int16_t attacker = 0, col = 0, row = 0, own = 0, enemy = 0;
+    FindBestAttacker(target, attacker, col, row, own, enemy);
+    ASSERT_EQ(attacker, bomber) << "strength " << k.strength;
+    EXPECT_EQ(F(escort, UnitField::Moved), k.escorted ? bomber + 1000 : kNotMoved)
+        << "strength " << k.strength;
+  }
 }
 
 }  // namespace
