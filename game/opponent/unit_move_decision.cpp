@@ -416,11 +416,11 @@ int GroundGoal(int u, int cls) {
         best = d7;
       }
     }
+    // An empty own objective nearer than the target is the goal, but the best distance
+    // stays the target's: with no target, or a far one, the nearest own objective of
+    // the land mass, held or not, comes before it.
     const int o1 = OwnObj(x, y, 1);
-    if (o1 > 0 && DistToObj(u, o1) < best) {
-      goal = o1;
-      best = DistToObj(u, o1);
-    }
+    if (o1 > 0 && DistToObj(u, o1) < best) goal = o1;
     if (goal == 0 || best > 25) {
       const int o4 = OwnObj(x, y, 4);
       if (o4 > 0 && DistToObj(u, o4) < best) goal = o4;

@@ -157,6 +157,37 @@ TEST_F(MoveDecision, ArtilleryBesideACoastalGoalStaysInland) {
   EXPECT_EQ(HexOf(gun), Hex(8, 2));
 }
 
+TEST_F(MoveDecision, AnEmptyOwnObjectiveGivesWayToTheNearestOwnOneWhenTheTargetIsFarOrNone) {
+  // An anti-tank unit at (20, 1) of a 50 x 3 map. Own objectives: an empty one 4
+  // columns east, one held by a friend 3 columns west. The empty one becomes the goal
+  // when it is nearer than the target, but the distance to beat stays the target's
+  // (49 + 2 without one): beyond 25 the nearest own objective of the land mass, the
+  // held one, replaces it.
+  struct Case {
+    const char* what;
+    int targetCol;  // an enemy primary objective in row 1, -1 none
+    Hex toward;
+  };
+  const Case cases[] = {
+      {"no target objective", -1, {17, 1}},
+      {"a target 27 hexes away", 47, {17, 1}},
+      {"a target 12 hexes away", 32, {24, 1}},
+  };
+  for (const Case& k : cases) {
+    DecisionWorld(std::vector<std::string>(3, std::string(50, '.')));
+    const int u = Unit(1, kClassAntiTank, {20, 1}, kLeg, 2);
+    if (k.targetCol >= 0) AddObjective({k.targetCol, 1}, 2, 3);
+    AddObjective({24, 1}, 1, 1);
+    AddObjective({17, 1}, 1, 1);
+    Unit(1, kClassInfantry, {17, 1});
+    Decide(u);
+    EXPECT_LT(HexDistance(Fld(u, UnitField::Col), Fld(u, UnitField::Row), k.toward.first, k.toward.second),
+              HexDistance(20, 1, k.toward.first, k.toward.second))
+        << k.what;
+    EXPECT_EQ(StackProblems(), "") << k.what;
+  }
+}
+
 TEST_F(MoveDecision, TheAttackSearchSkipsOverusedAndNewTargets) {
   DecisionWorld(kLand);
   ClassAttackTable(kClassTank, kClassInfantry) = 1;
