@@ -32,6 +32,8 @@ using namespace movedecide;
 namespace {
 
 constexpr int kCrowdedAirfield = 50;
+// The own-objective kind of a port linked by sea to the search's hex.
+constexpr int kObjectivePortBySea = 5;
 
 // A carrier of the side, fit and unmoved, nearest to (col, row); 0 when none.
 int CarrierToMeet(int col, int row) {
@@ -101,6 +103,34 @@ void BuyCarrier(int u, int tc, int tr, int seaCol, int seaRow, int maxFuel) {
   Prestige(CurNation) = kept;
 }
 
+// An aircraft bound for an airfield across the water gathers at a port to be shipped:
+// when a sea route leads from the own port nearest the aircraft to the own port nearest
+// the airfield (another port), the aircraft flies to the first unless it is beside it.
+void GatherAtPort(int u, int tc, int tr) {
+  int from = 0, to = 0;
+  FindNearestOwnObjective(Col(u), Row(u), kObjectivePortBySea, from);
+  FindNearestOwnObjective(tc, tr, kObjectivePortBySea, to);
+  if (!IsObjective(from) || !IsObjective(to) || from == to) return;
+  const int fc = ObjCol(from), fr = ObjRow(from);
+  // The route is asked as if the aircraft were at the first port already; the
+  // question leaves the aircraft and the caller's map mode as they were.
+  const int16_t keptCol = F(u, UnitField::Col), keptRow = F(u, UnitField::Row);
+  const int16_t keptMode = MoveCostMapMode;
+  F(u, UnitField::Col) = static_cast<int16_t>(fc);
+  F(u, UnitField::Row) = static_cast<int16_t>(fr);
+  CurUnit = static_cast<int16_t>(u);
+  int16_t pc = static_cast<int16_t>(ObjCol(to)), pr = static_cast<int16_t>(ObjRow(to)), route = 0;
+  Solve_Naval(pc, pr, route);
+  F(u, UnitField::Col) = keptCol;
+  F(u, UnitField::Row) = keptRow;
+  MoveCostMapMode = keptMode;
+  if (route <= 0 || DistTo(u, fc, fr) <= 1) return;
+  // The flight is a move of its own, not along the sea route just laid out.
+  MoveCostMapMode = 0;
+  AIMoveUnitTo(u, fc, fr);
+  CurUnit = static_cast<int16_t>(u);
+}
+
 // The clear hex of the box between the unit and the target nearest to the target
 // (an airfield site); -1 when none.
 void AirfieldSite(int x, int y, int tc, int tr, int maxFuel, int& siteCol, int& siteRow) {
@@ -130,16 +160,18 @@ void AirfieldSite(int x, int y, int tc, int tr, int maxFuel, int& siteCol, int& 
 void AIMoveCarrierOrAir(int col, int row) {
   const int u = CurUnit;
   if (!IsUnit(u) || !OnMap(col, row)) return;
-  const int x = Col(u), y = Row(u);
   const int maxFuel = F(u, UnitField::MaxFuel);
   int tc = col, tr = row;
-  const int d = HexDistance(x, y, tc, tr);
+  const int d = DistTo(u, tc, tr);
   int entry = 0;
   const int a = NearestOwnAirfield(tc, tr, entry);
   if (a <= maxFuel / 2 && a < d && AirfieldTable.InBounds(entry, AirfieldField::Row) && entry > 0) {
     tc = AirfieldTable(entry, AirfieldField::Col);
     tr = AirfieldTable(entry, AirfieldField::Row);
+    GatherAtPort(u, tc, tr);
   }
+  // The rest starts from where the aircraft now stands.
+  const int x = Col(u), y = Row(u);
   // The line toward the target, one fuel's length.
   const int dir = HexDirection(x, y, tc, tr);
   int c = x, r = y, seaCol = -1, seaRow = -1, seaNumber = 0;

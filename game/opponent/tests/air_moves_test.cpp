@@ -82,6 +82,38 @@ TEST_F(AirMoves, AnAirfieldSiteIsNeverInTheAircraftsOwnRowOrColumn) {
   }
 }
 
+TEST_F(AirMoves, AnAircraftBoundForAnAirfieldOverTheSeaGathersAtAPortWithASeaRoute) {
+  // A fighter at (1, 1) with maximum fuel 6 is sent toward (18, 1). The own airfield (15, 1)
+  // lies 3 hexes from there (at most 6 \ 2, and nearer than the 17 to the fighter):
+  // it becomes the target. The own port nearest the fighter is (6, 1), the one
+  // nearest the airfield (12, 1), and the sea joins them: the fighter flies to (6, 1).
+  struct Case {
+    const char* what;
+    bool eastPort;  // the port beside the airfield
+    Hex start;
+    Hex expected;
+  };
+  const Case cases[] = {
+      {"a sea route between the two ports", true, {1, 1}, {6, 1}},
+      {"no port on the airfield's side", false, {1, 1}, {1, 1}},
+      {"already beside the port", true, {5, 1}, {5, 1}},
+  };
+  for (const Case& k : cases) {
+    DecisionWorld({"......~~~~~~........", "......p~~~~~p..a....", "......~~~~~~........"});
+    AddAirfield({15, 1}, 1);
+    AddObjective({6, 1}, 1, 1);
+    if (k.eastPort) AddObjective({12, 1}, 1, 1);
+    const int plane = Unit(1, kClassFighter, k.start, kAir, 8, kTargetAir);
+    Fld(plane, UnitField::Fuel) = 20;  // enough to fly on from the port
+    Fld(plane, UnitField::MaxFuel) = 6;
+    CurUnit = static_cast<int16_t>(plane);
+    AIMoveCarrierOrAir(18, 1);
+    EXPECT_EQ(CurUnit, plane) << k.what;
+    EXPECT_EQ(HexOf(plane), k.expected) << k.what;
+    EXPECT_EQ(StackProblems(), "") << k.what;
+  }
+}
+
 TEST_F(AirMoves, AirDefenceIsBroughtToAHexOrBought) {
   DecisionWorld({"............", "............", "............"});
   const int ad = Unit(1, kClassAirDefense, {1, 1}, kLeg, 3);
