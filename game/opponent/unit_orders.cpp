@@ -80,6 +80,13 @@ bool InZoc(int layer, int col, int row) {
   return ZOCMap.InBounds(layer, col, row) && ZOCMap(layer, col, row) != 0;
 }
 
+// A unit destroyed on the way (a withdrawal's parting shot, a fight of its own) takes
+// no further step: it is already out of play, and eliminating it again would count its
+// loss twice.
+bool Destroyed(int u) {
+  return F(u, UnitField::Strength) < 1;
+}
+
 // A unit cut off from supply heads for the nearest of a target city or port and its
 // own kind-3 and kind-19 objectives; when it cannot move, it runs away; when it still
 // has not moved it may embark on a naval transport. It is done either way.
@@ -125,6 +132,7 @@ void CutOffOrders(int u) {
       CurUnit = static_cast<int16_t>(u);
       if (Moved(u) == kNotMoved) RunAway();
       CurUnit = static_cast<int16_t>(u);
+      if (Destroyed(u)) return;
     }
   }
   if (Moved(u) == kNotMoved && F(u, UnitField::PassengerType) > 0 &&
@@ -157,7 +165,7 @@ void GroundChain(int u, int16_t callingPhase) {
   if (threat > 0) {
     if (feature == 0) RunAway();
     CurUnit = static_cast<int16_t>(u);
-    if (Moved(u) > 0) return;
+    if (Moved(u) > 0 || Destroyed(u)) return;
   }
   // G2: artillery holds on while it has ammunition and fuel.
   if (ScenarioType == 0 && str >= 10 && ArtilleryEitherForm(u) && feature == 0 &&
@@ -223,7 +231,7 @@ void GroundChain(int u, int16_t callingPhase) {
         AIGroundAttack();
         AIPhaseCode = callingPhase;
         CurUnit = static_cast<int16_t>(u);
-        if (Moved(u) > 0) return;
+        if (Moved(u) > 0 || Destroyed(u)) return;
       }
     }
   }
@@ -250,6 +258,7 @@ void GroundChain(int u, int16_t callingPhase) {
   if (callingPhase == kPhaseThreatened) {
     if (need == kNeedWithdraw) RunAway();
     CurUnit = static_cast<int16_t>(u);
+    if (Destroyed(u)) return;
     if (Moved(u) == kNotMoved && need == kNeedWithdraw && ord + str < 10 &&
         InZoc(F(u, UnitField::StackLayer), Col(u), Row(u)) && Roll(10) > ord + str)
       need = kNeedDisband;
@@ -262,6 +271,7 @@ void GroundChain(int u, int16_t callingPhase) {
     F(u, UnitField::Strength) = kept;
     if (t > 0 && Roll(10) <= t) RunAway();
     CurUnit = static_cast<int16_t>(u);
+    if (Destroyed(u)) return;
   }
   // G13: the orders.
   if (Moved(u) == kNotMoved && F(u, UnitField::Fired) == kNotFired) {
@@ -342,7 +352,7 @@ void NavalChain(int u) {
     if (TestUnitAtHex(x, y, u, -1) > 0) {
       RunAway();
       CurUnit = static_cast<int16_t>(u);
-      if (Moved(u) > 0) return;
+      if (Moved(u) > 0 || Destroyed(u)) return;
     }
     if (F(u, UnitField::SupplyState) == 0) {
       if (cls == kClassNavalTransport) {

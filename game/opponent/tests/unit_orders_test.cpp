@@ -122,6 +122,46 @@ TEST_F(UnitOrders, UnitsCutOffFromSupply) {
   }
 }
 
+TEST_F(UnitOrders, AUnitDestroyedByItsPartingShotIsNotDisbandedAfterwards) {
+  // A weak tank (2 of 10, no funds for replacements) on a river in the threat phase must
+  // withdraw. Before it goes it fires at the infantry beside it: the estimate (the tank
+  // fires first, 0.8 x 2 hits and 0.5 x 2 suppressions leave the defender nothing to
+  // fire back) promises no loss, but the defender's entrenchment of 100 makes the real
+  // attack a surprise: the defender fires first, and with a difference of 24 (hard
+  // attack 20, +4 for the tank on water, +4 for the surprise, against defence 4) every
+  // one of its 2 shots hits. The tank is gone; it is eliminated once, not disbanded too.
+  DecisionWorld({"..........", "...r......", ".........."});
+  ScenarioType = 0;
+  CombatSystem = 0;
+  CriticalHitNumber = 0;
+  TerrainInitiativeCap.Redim(basic::Dim(0, 20));
+  TerrainInitiativeCap.Fill(20);
+  FireTypeTable.Redim(basic::Dim(0, ClassMax), basic::Dim(0, ClassMax));
+  ClassAttackTable(kClassTank, kClassInfantry) = 1;
+  AuxUsed.Redim(basic::Dim(0, SideCount));
+  AuxUsed(1) = 5;
+  const int tank = Unit(1, kClassTank, {3, 1}, kTracked, 3, kTargetHard, 2);
+  Fld(tank, UnitField::MaxStrength) = 10;
+  Fld(tank, UnitField::SoftAttack) = 28;
+  Fld(tank, UnitField::GroundDefence) = 4;
+  Fld(tank, UnitField::Initiative) = 10;
+  Fld(tank, UnitField::WeaponRange) = 1;
+  Fld(tank, UnitField::PassengerType) = 0;
+  const int dug = Unit(3, kClassInfantry, {4, 1}, kLeg, 3, kTargetSoft, 2);
+  Fld(dug, UnitField::MaxStrength) = 10;
+  Fld(dug, UnitField::HardAttack) = 20;
+  Fld(dug, UnitField::GroundDefence) = 0;
+  Fld(dug, UnitField::Entrenchment) = 100;
+  Fld(dug, UnitField::WeaponRange) = 1;
+  Fld(dug, UnitField::Initiative) = 0;
+  ZOCMap(0, 3, 1) = 1;  // the tank stands in the infantry's zone of control
+  SpotMap(1, 4, 1) = 1;  // and sees it
+  Orders(tank, 99);
+  EXPECT_EQ(Fld(tank, UnitField::Strength), 0) << "the parting shot cost the tank its last points";
+  EXPECT_EQ(AuxUsed(1), 4) << "one loss of an auxiliary unit";
+  EXPECT_EQ(StackProblems(), "");
+}
+
 TEST_F(UnitOrders, ADamagedShipInAnAlliedPortStaysThere) {
   // Under the supply-unit rule the ship in port is not taken for a ship bound for the
   // first objective of the table.
