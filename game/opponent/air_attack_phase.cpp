@@ -2,6 +2,8 @@
 // spotted enemy air unit, the basing of the side's fighters where the enemy threatens
 // its airfields, and the fighters shipped to a port near the threat.
 
+#include <cstdint>
+
 #include "game/commands/orders.h"
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/air_naval_helpers.h"
@@ -154,8 +156,9 @@ class FighterBasing {
   // One group's sweep over the fighters with the leader's maximum fuel.
   void Sweep() {
     const int last = UnitCount;
-    // Every fighter dealt with leaves field 5 above 0, so restarts end.
-    int guard = 2 * (last + 1) * (last + 1);
+    // Every fighter dealt with leaves field 5 above 0, so restarts end. The bound is
+    // counted in 64 bits: for a full unit table it passes the range of an int.
+    int64_t guard = int64_t{2} * (last + 1) * (last + 1);
     for (int u = 1; u <= last && guard-- > 0; ++u) {
       if (!Basable(u) || U(u, UnitField::MaxFuel) != maxFuel_) continue;
       CurUnit = Narrow(u);

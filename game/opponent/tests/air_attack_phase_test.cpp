@@ -37,6 +37,27 @@ TEST_F(AirAttackPhase, FightersFlyToTheThreatenedAirfieldAndIdleOnesAreReleased)
   EXPECT_TRUE(StacksAreSound());
 }
 
+TEST_F(AirAttackPhase, AFullUnitTableStillBasesItsFighters) {
+  // The fighter of the basing case at the head of a table of 32,767 rows (the rest
+  // destroyed units): the bound on the basing sweep, 2 x 32,768 x 32,768, must not
+  // wrap around and stop the sweep before it starts.
+  Objective(7, 5, 1);
+  Airfield(7, 5, 1);
+  Unit(2, kClassInfantry, 8, 7);
+  const int based = Aircraft(1, kClassFighter, 1, 5);
+  constexpr int kFullTable = 32767;
+  UnitData.RedimPreserve(basic::Dim(0, kFullTable), basic::Dim(0, UnitFieldMax));
+  UnitTransport.RedimPreserve(basic::Dim(0, kFullTable),
+                              basic::Dim(0, FieldNumber(TransportField::Last)));
+  UnitStrengthTile.RedimPreserve(basic::Dim(0, 1), basic::Dim(0, kFullTable));
+  UnitCombatTally.RedimPreserve(basic::Dim(0, kFullTable));
+  UnitCount = kFullTable;
+  AIAirAttackPhase();
+  EXPECT_EQ(F(based, UnitField::Moved), kMovedThisTurn);
+  EXPECT_LE(HexDistance(F(based, UnitField::Col), F(based, UnitField::Row), 7, 5), 1) << At(based);
+  EXPECT_TRUE(StacksAreSound());
+}
+
 TEST_F(AirAttackPhase, ASpottedEnemyBomberIsIntercepted) {
   Airfield(2, 5, 1);
   const int bomber = Aircraft(2, kClassLevelBomber, 5, 5, 3);
