@@ -104,7 +104,13 @@ TEST_F(TargetChoice, OddsAgainstHandWorkedExchanges) {
       // Two equal weak enemies: the ring walk ends with the hex north of the centre,
       // which wins the tie unless the earlier one stands on a higher feature.
       {"a tie goes to the later hex", {{4, 5, 2, 5, 0}, {4, 3, 2, 5, 0}}, 0, 1, 1.3 - 13.0, 1, 2},
-      {"a tie keeps the higher feature", {{4, 5, 2, 5, 1}, {4, 3, 2, 5, 0}}, 0, 0, 1.3 - 13.0, 1, 2},
+      {"a tie keeps the higher feature",
+       {{4, 5, 2, 5, 1}, {4, 3, 2, 5, 0}},
+       0,
+       0,
+       1.3 - 13.0,
+       1,
+       2},
   };
   for (const Case& k : cases) {
     SetUp();

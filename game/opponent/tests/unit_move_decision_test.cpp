@@ -181,7 +181,8 @@ TEST_F(MoveDecision, AnEmptyOwnObjectiveGivesWayToTheNearestOwnOneWhenTheTargetI
     AddObjective({17, 1}, 1, 1);
     Unit(1, kClassInfantry, {17, 1});
     Decide(u);
-    EXPECT_LT(HexDistance(Fld(u, UnitField::Col), Fld(u, UnitField::Row), k.toward.first, k.toward.second),
+    EXPECT_LT(HexDistance(Fld(u, UnitField::Col), Fld(u, UnitField::Row), k.toward.first,
+                          k.toward.second),
               HexDistance(20, 1, k.toward.first, k.toward.second))
         << k.what;
     EXPECT_EQ(StackProblems(), "") << k.what;

@@ -154,7 +154,7 @@ TEST_F(UnitOrders, AUnitDestroyedByItsPartingShotIsNotDisbandedAfterwards) {
   Fld(dug, UnitField::Entrenchment) = 100;
   Fld(dug, UnitField::WeaponRange) = 1;
   Fld(dug, UnitField::Initiative) = 0;
-  ZOCMap(0, 3, 1) = 1;  // the tank stands in the infantry's zone of control
+  ZOCMap(0, 3, 1) = 1;   // the tank stands in the infantry's zone of control
   SpotMap(1, 4, 1) = 1;  // and sees it
   Orders(tank, 99);
   EXPECT_EQ(Fld(tank, UnitField::Strength), 0) << "the parting shot cost the tank its last points";
