@@ -132,11 +132,12 @@ int Board(int u) {
   return IsUnit(t) && F(t, UnitField::Class) == kClassAirTransport ? t : 0;
 }
 
-void StartFlight(int u) {
-  if (FreeTransports() <= 0) return;
+// Returns the air transport the unit boarded, 0 when it did not take off.
+int StartFlight(int u) {
+  if (FreeTransports() <= 0) return 0;
   int target = 0;
   FindNearestTargetObjective(Col(u), Row(u), kSafeEnemyAirfield, target);
-  if (target == 0) return;
+  if (target == 0) return 0;
   // The organic transport stays behind; a mounted unit gets off it first so that its
   // own values are in its record.
   if (F(u, UnitField::OrganicTransport) > 0) {
@@ -147,9 +148,10 @@ void StartFlight(int u) {
     F(u, UnitField::OrganicTransport) = 0;
   }
   const int t = Board(u);
-  if (t == 0) return;
+  if (t == 0) return 0;
   CurUnit = static_cast<int16_t>(t);
   AIAirTransportMove(t);
+  return t;
 }
 
 void GarrisonAirfield(int col, int row) {
@@ -175,24 +177,28 @@ bool TakeOffCandidate(int u, bool airborneOnly) {
   return F(u, UnitField::Moved) == kNotMoved && F(u, UnitField::Fired) == kNotFired;
 }
 
-void TakeOffNearHome(int u) {
+// Returns the air transport the unit took off in, 0 when it did not fly.
+int TakeOffNearHome(int u) {
   const int col = Col(u), row = Row(u);
   int own = 0;
   FindNearestOwnObjective(col, row, kOwnCityOrPort, own);
-  if (own == 0 || Distance(col, row, ObjCol(own), ObjRow(own)) >= 2) return;
-  if (!AirTransportFuelAvailable(u)) return;
+  if (own == 0 || Distance(col, row, ObjCol(own), ObjRow(own)) >= 2) return 0;
+  if (!AirTransportFuelAvailable(u)) return 0;
   int target = 0;
   FindNearestTargetObjective(col, row, kSafeEnemyAirfield, target);
-  if (target == 0 || InEnemyZone(u)) return;
+  if (target == 0 || InEnemyZone(u)) return 0;
   MoveToDestination();
+  int flight = 0;
   if (F(u, UnitField::Moved) == kNotMoved) {
     BuyAirTransport();
-    StartFlight(u);
+    flight = StartFlight(u);
   }
   GarrisonAirfield(col, row);
+  return flight;
 }
 
-void AirborneUnit(int u) {
+// Returns the air transport the unit took off in, 0 when it did not fly.
+int AirborneUnit(int u) {
   if (!OnAirfield(u) && !InEnemyZone(u)) {
     Forces f;
     if (Feature(Col(u), Row(u)) != 0) f = CountAround(Col(u), Row(u), kForceWindow, 0);
@@ -228,16 +234,15 @@ void AirborneUnit(int u) {
     }
   }
   if (F(u, UnitField::Moved) != kNotMoved || F(u, UnitField::Fired) != kNotFired || !OnAirfield(u))
-    return;
-  if (!AirTransportFuelAvailable(u)) return;
+    return 0;
+  if (!AirTransportFuelAvailable(u)) return 0;
   int target = 0;
   FindNearestTargetObjective(Col(u), Row(u), kSafeEnemyAirfield, target);
-  if (target == 0 || InEnemyZone(u)) return;
+  if (target == 0 || InEnemyZone(u)) return 0;
   MoveToDestination();
-  if (F(u, UnitField::Moved) == kNotMoved && F(u, UnitField::Class) != kClassArtillery) {
-    BuyAirTransport();
-    StartFlight(u);
-  }
+  if (F(u, UnitField::Moved) != kNotMoved || F(u, UnitField::Class) == kClassArtillery) return 0;
+  BuyAirTransport();
+  return StartFlight(u);
 }
 
 // Lands the passenger of transport t on the hex: the world's landing rule removes the
@@ -380,7 +385,12 @@ void TransportDestination(int t) {
     }
     return;
   }
-  if (goal > 0) AIMoveUnitTo(t, ObjCol(goal), ObjRow(goal));
+  // The flight plans its own route: a cost map left by an earlier move (a walk toward
+  // enemy ground before the take-off) does not lead over the water.
+  if (goal > 0) {
+    MoveCostMapMode = 0;
+    AIMoveUnitTo(t, ObjCol(goal), ObjRow(goal));
+  }
 }
 
 void GroundUnitToAirfield(int u) {
@@ -461,19 +471,23 @@ void AIAirTransportPhase() {
       if (F(u, UnitField::Moved) != kNotMoved) continue;
       AIAirTransportMove(u);
     }
+    // After a take-off the sweeps go on with the unit numbered after the new air
+    // transport (past the count read at the start when it was added at the end). Every
+    // flight takes a unit off the map for good, so a sweep sent back by a transport in
+    // an earlier row still ends.
     if (Prestige(CurNation) > kTakeOffFunds) {
       for (int u = 1; u <= count && u <= UnitCount; ++u) {
         if (!TakeOffCandidate(u, false) || F(u, UnitField::Class) == kClassArtillery ||
             !OnAirfield(u))
           continue;
         CurUnit = static_cast<int16_t>(u);
-        TakeOffNearHome(u);
+        if (const int flight = TakeOffNearHome(u); flight > 0) u = flight;
       }
     }
     for (int u = 1; u <= count && u <= UnitCount; ++u) {
       if (!TakeOffCandidate(u, true)) continue;
       CurUnit = static_cast<int16_t>(u);
-      AirborneUnit(u);
+      if (const int flight = AirborneUnit(u); flight > 0) u = flight;
     }
   }
   for (int u = 1; u <= UnitCount; ++u)

@@ -77,6 +77,14 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
   // Several guns together and out of range, none threatened: the pair advances.
   // (The pair in hand advances, not a partner left over from an earlier unit.)
   if (t.count > 2 && da > rangeA && ta == 0 && tf == 0) AIArtilleryTarget(f, kAdvanceAnyHex, 0);
+  // A gun on a road among two or more others leaves the crowd: with the nearest lone
+  // gun of the nation it advances as a new pair.
+  if (t.count > 1 && ra == 1 && Moved(a) == kNotMoved) {
+    CurUnit = static_cast<int16_t>(a);
+    AIArtilleryPick(w.partner, w.partnerDistance);
+    CurUnit = static_cast<int16_t>(a);
+    if (w.partner > 0 && IsUnit(w.partner)) AIArtilleryTarget(w.partner, kAdvanceAnyHex, 0);
+  }
   // Holding an objective with both guns firing at their range.
   if (fa > 0 && ff > 0 && ta == 0 && tf == 0 && df == rangeF && da == rangeA && Fired(a) == 1 &&
       Fired(f) == 1 && Moved(a) == 0 && Moved(f) == 0) {

@@ -163,11 +163,14 @@ void FormDivision() {
   const int division = U(leader, UnitField::DivisionLeader);
   const int pattern = ChoosePattern(leader);
   const Survey s = SurveyMembers(leader, division);
+  // What the division has or does not need. Anti-tank is always needed, and air defence
+  // wherever the map has an airfield: a nation that cannot buy them still gathers the
+  // rest of its division (the engineer among them) instead of counting it complete.
   const bool supplyHeld = s.supply || SupplyRule != 4;
-  const bool airDefenceHeld = s.airDefence || AirfieldCount == 0 || MayBuy(kClassAirDefense) <= 0;
+  const bool airDefenceHeld = s.airDefence || AirfieldCount == 0;
   const bool reconHeld = s.recon || MayBuy(kClassRecon) <= 0;
   const bool antiAircraftHeld = s.antiAircraft || MayBuy(kClassAntiAircraft) <= 0;
-  const bool antiTankHeld = s.antiTank || MayBuy(kClassAntiTank) <= 0;
+  const bool antiTankHeld = s.antiTank;
   const int radius = DivisionAttachRadius;
 
   if (pattern == kPatternCarrier) {

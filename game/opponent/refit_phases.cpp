@@ -79,27 +79,34 @@ bool EngineeringWork(int u) {
   return e == BridgeEqp || e == BuildEqp2 || e == BuildEqp3 || e == BuildEqp4;
 }
 
+// One of the unit's own equipment values. While the unit rides its organic transport
+// the two records are swapped, and its own values lie in the transport record.
+int16_t& OwnValue(int u, TransportField field) {
+  if (F(u, UnitField::Mounted) == 1 && F(u, UnitField::OrganicTransport) > 0)
+    return UnitTransport(u, field);
+  return F(u, UnitFieldOfTransport(field));
+}
+
+// An obsolete unit on a long-held objective is re-equipped. A unit riding its
+// transport is judged by its own equipment and stays mounted: the upgrade re-equips
+// it as it rides.
 void ReequipOnObjective(int u) {
   if (F(u, UnitField::StackLayer) != kLayerSurface || Moved(u) != kNotMoved) return;
   const int col = Col(u), row = Row(u);
   if (Feature(col, row) == 0) return;
   const int o = ObjectiveAtHex(col, row);
   if (o <= 0 || Objectives(o, ObjectiveField::TurnsHeld) <= kHeldObjectiveTurns) return;
-  // Re-equipping works on the unit's own record, never on its transport's.
-  if (F(u, UnitField::Mounted) == 1) {
-    int16_t unit = static_cast<int16_t>(u);
-    MountDismount(unit);
-  }
   CurUnit = static_cast<int16_t>(u);
   if (F(u, UnitField::Equipment) == UprisingEqp) AIUpgradeUnit(u);
-  if (F(u, UnitField::LastYear) < kOldYearBase) F(u, UnitField::LastYear) += kOldYearBase;
-  if (F(u, UnitField::LastYear) > GameYear) return;
-  const int cls = F(u, UnitField::Class);
+  int16_t& year = OwnValue(u, TransportField::LastYear);
+  if (year < kOldYearBase) year = static_cast<int16_t>(year + kOldYearBase);
+  if (year > GameYear) return;
+  const int cls = OwnValue(u, TransportField::Class);
   if (ClassPermission.InBounds(CurNation, cls) && ClassPermission(CurNation, cls) > 0 &&
-      F(u, UnitField::Cost) < GetPrestige())
+      OwnValue(u, TransportField::Cost) < GetPrestige())
     AIUpgradeUnit(u);
   const int leader = F(u, UnitField::DivisionLeader);
-  if (F(u, UnitField::Class) == kClassSupply && leader > 0 && IsUnit(leader) &&
+  if (OwnValue(u, TransportField::Class) == kClassSupply && leader > 0 && IsUnit(leader) &&
       F(u, UnitField::OrganicTransport) == 0 && F(leader, UnitField::OrganicTransport) > 0) {
     CurUnit = static_cast<int16_t>(u);
     GiveCheapestTransport(0);

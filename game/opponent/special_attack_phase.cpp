@@ -261,7 +261,9 @@ class FocusedStrikes {
         a.row = U(target, UnitField::Row);
       } else {
         a = BestAttackerOf(target);
-        if (a.unit > 0 && a.enemyLoss == 0) a.unit = 0;
+        // An attacker that would take nothing off the target is not sent, except a level
+        // bomber: its bombs wear the target down all the same.
+        if (a.unit > 0 && a.enemyLoss == 0 && ClassOf(a.unit) != kClassLevelBomber) a.unit = 0;
       }
       const int cls = a.unit > 0 ? ClassOf(a.unit) : -1;
       if ((cls == kClassTacticalBomber || cls == kClassLevelBomber) &&

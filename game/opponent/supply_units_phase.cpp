@@ -3,6 +3,7 @@
 // land supply units go to the edge of the supply net (or are raised at source
 // objectives), and stray supply ships come back into supply.
 
+#include <algorithm>
 #include <vector>
 
 #include "game/opponent/ground_phase_support.h"
@@ -36,6 +37,8 @@ constexpr int kShipAttempts = 3;  // supply ships sent to one naval unit
 constexpr int kSpreadFrom = 20;   // a moved ship spreads supply above this value
 constexpr int kSupplyRuleAdvanced = 3;
 constexpr int kSupplyShipPhase = 607;
+// The funds a nation buys a supply ship for a port with, at least.
+constexpr int32_t kSupplyShipFundsFloor = 6;
 
 int SupplyAt(int col, int row) {
   return SupplyMap.InBounds(col, row) ? SupplyMap(col, row) : 0;
@@ -180,8 +183,6 @@ void PortsOutOfSupply(int shipEntry) {
       }
     }
 
-    // The funds are not topped up here: a supply ship is bought only with money the
-    // nation has.
     int source = 0, sourceDist = StartBound();
     for (int o = 1; o <= ObjectiveCount; ++o) {
       if (Objectives(o, ObjectiveField::OwnerSide) != CurSide || !SourceObjective(o)) continue;
@@ -214,9 +215,14 @@ void PortsOutOfSupply(int shipEntry) {
     PlannedBuyEntry = static_cast<int16_t>(shipEntry);
     PurchaseMode = 3;
     AIBuyClass = kClassSupply;
+    // A poor nation's supply ship is subsidised: its funds are raised to the floor for
+    // the purchase, and the subsidy is taken back when nothing is bought.
+    const int32_t subsidy = std::max<int32_t>(0, kSupplyShipFundsFloor - Prestige(CurNation));
+    Prestige(CurNation) += subsidy;
     int16_t bc = static_cast<int16_t>(ObjCol(source)), br = static_cast<int16_t>(ObjRow(source)),
             result = 0;
     AIBuyUnitAt(bc, br, result);
+    if (result != 1) Prestige(CurNation) -= subsidy;
     if (result == 1 && IsUnit(CurUnit) && F(CurUnit, UnitField::Class) == kClassSupply)
       F(CurUnit, UnitField::Nation) = Objectives(source, ObjectiveField::OwnerNation);
     BuyEngineer = 0;

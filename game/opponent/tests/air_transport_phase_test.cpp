@@ -1,16 +1,62 @@
 // Air transport over small situations: a nation that may not buy air transports only
-// releases its held units, and a unit of an air-landing type walks to the nearest free
-// own airfield to take off later.
+// releases its held units, a unit of an air-landing type walks to the nearest free own
+// airfield to take off later, takes off near home, flies to an enemy airfield and lands
+// there the next turn, an airborne unit is dropped beside its target and attacks, and a
+// sweep goes on after the air transport that a take-off made.
 
 #include <gtest/gtest.h>
 
 #include "game/opponent/tests/ground_phases_fixture.h"
 #include "game/view/map_view.h"
+#include "game/world/transports.h"
+#include "game/world/work_files.h"
 
 namespace game::testing {
 namespace {
 
-class AirTransportPhase : public GroundPhasesTest {};
+class AirTransportPhase : public GroundPhasesTest {
+ protected:
+  // The side's air-transport type as record 1 of the equipment set: 8 hexes a turn and
+  // fuel for 20. Boarding makes an air transport unit of it.
+  static void TransportPlanes() {
+    const auto dir = FreshInstallFolder();
+    DataSetFolder = "default";
+    HexScale = 1;
+    WriteEquipment(dir, {{"", {}},
+                         {"Transport plane",
+                          {{EquipmentField::Class, kClassAirTransport},
+                           {EquipmentField::MoveMode, kMoveModeAir},
+                           {EquipmentField::StackLayer, kLayerAir},
+                           {EquipmentField::TargetType, kTargetAir},
+                           {EquipmentField::MoveRate, 8},
+                           {EquipmentField::MaxFuel, 40}}}});
+    ASSERT_TRUE(OpenUnitNameFile());
+    ASSERT_TRUE(OpenFreshBombFile());
+    SideAirTransport(1, TransportField::Equipment) = 1;
+    SideAirTransport(1, TransportField::MaxFuel) = 40;
+    AirTransportInUse.Redim(basic::Dim(0, SideCount));
+    AirTransportAvailable.Redim(basic::Dim(0, SideCount));
+    ClassPermission(1, kClassAirTransport) = 1;
+  }
+  // An own airfield with an own city beside it: the home a unit takes off from.
+  static Hex HomeAirfield(Hex field) {
+    AddAirfield(field, 1);
+    const Hex city = Step(field, kS);
+    SetTerrain(city, kTerrainCity);
+    AddObjective(city, 1, 1);
+    return field;
+  }
+  // A unit of the passenger type that has been on the map since an earlier turn.
+  int Passenger(Hex h, int type) {
+    const int u = PutUnit(1, kClassInfantry, h);
+    Fld(u, UnitField::PassengerType) = static_cast<int16_t>(type);
+    Fld(u, UnitField::EntryTurn) = 1;
+    return u;
+  }
+  static int AirTransportsFlying() { return AirTransportInUse(1); }
+  // Land in the west and in the east with a strait between: no way there on foot.
+  static void Strait() { World(std::vector<std::string>(9, "....~~......")); }
+};
 
 TEST_F(AirTransportPhase, WithoutAirTransportsOnlyTheHeldUnitsAreReleased) {
   const int held = PutUnit(1, kClassInfantry, kCentre);
@@ -44,6 +90,116 @@ TEST_F(AirTransportPhase, AirLandingUnitHeadsForTheFreeOwnAirfield) {
   EXPECT_EQ(At(u), field) << "four hexes within its move";
   EXPECT_EQ(CurUnit, 0);
   EXPECT_EQ(StackProblems(), "");
+}
+
+// An air-landing unit on an own airfield at the coast, beside its home city, takes off
+// toward the free enemy airfield 6 hexes east across a strait (a walk toward the enemy
+// found no way over the water first): its transport flies there in one turn, and the
+// next turn lands it on the airfield and is gone.
+TEST_F(AirTransportPhase, AnAirLandingUnitFliesToAnEnemyAirfieldAndLandsThere) {
+  Strait();
+  TransportPlanes();
+  const Hex home = HomeAirfield({3, 4});
+  const Hex enemyField{9, 4};
+  SetTerrain(enemyField, kTerrainAirfield);
+  AddObjective(enemyField, 1, 3);
+  AirTransportAvailable(1) = 1;
+  Prestige(1) = 500;
+  const int u = Passenger(home, 2);
+  ASSERT_EQ(HexDistance(home.first, home.second, enemyField.first, enemyField.second), 6);
+
+  AIAirTransportPhase();
+
+  ASSERT_EQ(Fld(u, UnitField::MapPresence), kCarried);
+  const int t = Fld(u, UnitField::CarriedBy);
+  ASSERT_TRUE(IsUnit(t));
+  EXPECT_EQ(Fld(t, UnitField::Class), kClassAirTransport);
+  EXPECT_EQ(At(t), enemyField) << "flown there in one turn";
+  EXPECT_EQ(AirTransportsFlying(), 1);
+  EXPECT_EQ(StackProblems(), "");
+
+  // The next turn.
+  TurnNumber = 4;
+  Fld(t, UnitField::Moved) = kNotMoved;
+  AIAirTransportPhase();
+
+  EXPECT_EQ(Fld(u, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(At(u), enemyField);
+  EXPECT_EQ(HexGroundUnit(enemyField.first, enemyField.second), u);
+  EXPECT_EQ(Fld(t, UnitField::Strength), 0) << "the transport is done";
+  EXPECT_EQ(AirTransportsFlying(), 0);
+  EXPECT_EQ(StackProblems(), "");
+}
+
+// An airborne unit aboard a transport beside an enemy-held city with a defender on it:
+// the unit jumps onto the transport's own hex, has moved, and attacks the defender.
+TEST_F(AirTransportPhase, AnAirborneUnitIsDroppedBesideItsTargetAndAttacks) {
+  TransportPlanes();
+  const Hex city{6, 4};
+  SetTerrain(city, kTerrainCity);
+  AddObjective(city, 2, 3);
+  const int defender = PutUnit(3, kClassInfantry, city);
+  Fld(defender, UnitField::Spotted) = 1;
+  SpotMap(1, city.first, city.second) = 1;
+  const Hex over = Step(city, kSW);
+  const int u = Passenger(over, 3);
+  Fld(u, UnitField::SoftAttack) = 8;
+  ClassAttackTable(kClassInfantry, kClassInfantry) = 1;  // infantry fights infantry next to it
+  AirTransportAvailable(1) = 1;
+  CurUnit = static_cast<int16_t>(u);
+  MountAirTransport(u, 0);
+  const int t = Fld(u, UnitField::CarriedBy);
+  ASSERT_TRUE(IsUnit(t));
+  ASSERT_EQ(AirTransportsFlying(), 1);
+
+  CurUnit = 0;
+  AIAirTransportMove(t);
+
+  EXPECT_EQ(Fld(u, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(At(u), over) << "dropped on the transport's hex, beside the city";
+  EXPECT_EQ(Fld(u, UnitField::Moved), kMovedThisTurn);
+  EXPECT_NE(Fld(u, UnitField::Fired), 0) << "it attacked";
+  EXPECT_LT(Fld(defender, UnitField::Strength), 10);
+  EXPECT_EQ(Fld(t, UnitField::Strength), 0);
+  EXPECT_EQ(AirTransportsFlying(), 0);
+  EXPECT_EQ(CurUnit, 0);
+  EXPECT_EQ(StackProblems(), "");
+}
+
+// Two air-landing units on two home airfields, an enemy airfield across the strait for
+// each, and transports free for both. A take-off
+// makes a new air transport unit and the sweep goes on after it: made in the empty row
+// of a destroyed unit before the first, the sweep comes round to the second unit, which
+// takes off too; added at the end of the table, past the units counted at the start,
+// the sweep ends and the second unit waits.
+TEST_F(AirTransportPhase, TheSweepGoesOnAfterTheNewAirTransport) {
+  for (const bool emptyRowFirst : {true, false}) {
+    SCOPED_TRACE(emptyRowFirst ? "an empty row first" : "no empty row");
+    Strait();
+    TransportPlanes();
+    if (emptyRowFirst) {
+      const int dead = PutUnit(1, kClassInfantry, {7, 7});
+      RemoveUnitFromHex(dead);
+      Fld(dead, UnitField::Strength) = 0;
+      Fld(dead, UnitField::MapPresence) = -2;
+    }
+    for (const Hex enemyField : {Hex{9, 1}, Hex{9, 7}}) {
+      SetTerrain(enemyField, kTerrainAirfield);
+      AddObjective(enemyField, 1, 3);
+    }
+    const int first = Passenger(HomeAirfield({3, 1}), 2);
+    const int second = Passenger(HomeAirfield({3, 6}), 2);
+    AirTransportAvailable(1) = 2;
+    Prestige(1) = 500;
+
+    AIAirTransportPhase();
+
+    EXPECT_EQ(Fld(first, UnitField::MapPresence), kCarried);
+    EXPECT_EQ(Fld(second, UnitField::MapPresence), emptyRowFirst ? kCarried : kOnMap);
+    EXPECT_EQ(AirTransportsFlying(), emptyRowFirst ? 2 : 1);
+    if (!emptyRowFirst) EXPECT_EQ(Fld(second, UnitField::Moved), kNotMoved);
+    EXPECT_EQ(StackProblems(), "");
+  }
 }
 
 TEST_F(AirTransportPhase, TheFuelCheckNeverRewritesTheReserve) {

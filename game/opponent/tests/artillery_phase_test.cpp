@@ -95,5 +95,39 @@ TEST_F(ArtilleryPhase, PairWithoutATargetObjectiveDoesNotHeadForTheMapCorner) {
   EXPECT_EQ(Fld(a, UnitField::Moved), kMovedCannotMove);
 }
 
+// Three guns side by side, the first on a road that runs north toward the enemy, and a
+// lone gun of the nation further up that road; the enemy stands at the road's end, out
+// of every gun's range. The first gun leaves the crowd: it and the lone gun advance
+// together along the road to the hexes nearest the enemy.
+TEST_F(ArtilleryPhase, AGunLeavesACrowdWithTheNearestLoneGun) {
+  const Hex ha{4, 8};
+  std::vector<Hex> road{ha, Step(ha, kNE)};
+  for (int i = 0; i < 5; ++i) road.push_back(Step(road.back(), kN));
+  std::vector<std::pair<int, int>> links(road.begin(), road.end());
+  Road(links);
+  const Hex enemyHex = Step(road.back(), kN, 2);
+  const int a = Gun(1, ha);
+  const int f = Gun(1, Step(ha, kN));
+  const int g = Gun(1, Step(ha, kNW));
+  const int p = Gun(1, road[3]);
+  PutUnit(3, kClassInfantry, enemyHex);
+  auto toEnemy = [&](int u) { return HexDistance(At(u).first, At(u).second, enemyHex.first, enemyHex.second); };
+  const int startA = toEnemy(a), startP = toEnemy(p);
+  ASSERT_GT(startA, 7);
+
+  AIArtilleryPhase();
+
+  EXPECT_EQ(Fld(a, UnitField::Moved), kMovedThisTurn);
+  EXPECT_EQ(Fld(p, UnitField::Moved), kMovedThisTurn) << "the lone gun came along";
+  // The road's last hex is the one nearest the enemy; the partner takes the one behind.
+  EXPECT_EQ(Name(At(a)), Name(road.back()));
+  EXPECT_EQ(Name(At(p)), Name(road[road.size() - 2]));
+  EXPECT_LT(toEnemy(a), startA);
+  EXPECT_LT(toEnemy(p), startP);
+  EXPECT_EQ(Name(At(g)), Name(Step(ha, kNW))) << "the rest of the crowd stays";
+  (void)f;
+  EXPECT_EQ(StackProblems(), "");
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -85,6 +85,44 @@ TEST_F(DivisionsTest, MembersThatDoNotBelongAreDetached) {
   EXPECT_EQ(Leader(damagedShip), 0);
 }
 
+// A division of three infantry is not complete on the ground while it has no anti-tank
+// unit, whether or not the nation may buy one; air defence is not needed only where the
+// map has no airfield. Under the balanced posture the division goes on to gather (its
+// engineer 4 hexes away); under the defensive posture it stops before the air step.
+TEST_F(DivisionsTest, ThreeInfantryWithoutAntiTankStillGather) {
+  struct Case {
+    int posture;
+    bool airfield;
+    bool engineerJoins;
+    const char* what;
+  };
+  for (const Case& c : {Case{3, false, true, "balanced, no airfield: the engineer joins"},
+                        Case{7, true, false, "defensive with an airfield: no fighter"}}) {
+    DrawWorld(std::vector<std::string>(9, std::string(9, '.')));
+    ClassPermission.Redim(basic::Dim(0, NationCount), basic::Dim(0, ClassMax));
+    ClassPermission(1, kClassInfantry) = 1;
+    ClassPermission(1, kClassArtillery) = 1;
+    ClassPermission(1, kClassFighter) = 1;  // no anti-tank, air defence, recon or tanks
+    AIPosture = static_cast<int16_t>(c.posture);
+    const int leader = PutUnit(1, kClassArtillery, kCentre);
+    UnitData(leader, UnitField::DivisionLeader) = static_cast<int16_t>(leader);
+    for (int i = 0; i < 3; ++i) {
+      const int inf = PutUnit(1, kClassInfantry, kCentre, kLeg, 3);
+      UnitData(inf, UnitField::DivisionLeader) = static_cast<int16_t>(leader);
+    }
+    const int engineer = PutUnit(1, kClassRecon, Step(kCentre, kS, 4));
+    UnitData(engineer, UnitField::EngineerValue) = 2;
+    if (c.airfield) AddAirfield(Step(kCentre, kN, 3), 1);
+    const int fighter = PutAircraft(1, kClassFighter, Step(kCentre, kN, 3));
+    CurNation = 1;
+    CurUnit = static_cast<int16_t>(leader);
+    DivisionAttachRadius = 0;
+    FormDivision();
+    EXPECT_EQ(Leader(engineer), c.engineerJoins ? leader : 0) << c.what;
+    EXPECT_EQ(Leader(fighter), 0) << c.what;
+  }
+}
+
 TEST_F(DivisionsTest, CheckGroupsCleansTheLinks) {
   const int airDefence = PutUnit(1, kClassAirDefense, kCentre);
   UnitData(airDefence, UnitField::DivisionLeader) = static_cast<int16_t>(airDefence);

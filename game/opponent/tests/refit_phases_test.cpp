@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/opponent/tests/ground_phases_fixture.h"
+#include "game/opponent/tests/purchase_fixture.h"
 #include "game/view/map_view.h"
 
 namespace game::testing {
@@ -57,6 +58,49 @@ TEST_F(RefitPhases, SPPhaseKeepsTheMarkOfAUnitThatStaysAndMendsWorks) {
   EXPECT_EQ(Fld(done, UnitField::Moved), kMovedNoGoal);
   EXPECT_EQ(Fld(bridge, UnitField::MaxStrength), 1) << "a work never counts as damaged";
   EXPECT_EQ(PhaseCaption(), "SP Phase");
+}
+
+// A gun riding its truck on an objective held three turns: judged by its own equipment
+// (not the truck's), it keeps riding when it is up to date, and an obsolete one is
+// re-equipped as it rides.
+TEST_F(RefitPhases, SPPhaseReequipsAMountedGunWithoutUnloadingIt) {
+  using EF = EquipmentField;
+  struct Case {
+    int ownLastYear;
+    bool reequipped;
+  };
+  for (const Case& c : {Case{1950, false}, Case{1943, true}}) {
+    SCOPED_TRACE(c.ownLastYear);
+    World(std::vector<std::string>(9, std::string(9, '.')));
+    EquipAvailName.Redim(basic::Dim(0, 0));
+    const int old = AddOffer({kClassArtillery, 20, 0, kLeg, {{EF::SoftAttack, 2}, {EF::WeaponRange, 1}}});
+    const int best = AddOffer({kClassArtillery, 30, 1, kLeg, {{EF::SoftAttack, 30}, {EF::WeaponRange, 2}}});
+    const int truck = AddOffer({kClassGroundTransport, 200, 5, kLeg, {{EF::LastYear, 1930}}});
+    StrategicAI(1) = 1;
+    Prestige(1) = 1000;
+    GameYear = 1944;
+    AddObjective(kCentre, 1, 1, 1, 3);
+    const int gun = PutUnit(1, kClassArtillery, kCentre);
+    for (int k = 1; k <= 30; ++k) {
+      UnitData(gun, k + 30) = EquipAvail(k, old);
+      UnitTransport(gun, k) = EquipAvail(k, truck);
+    }
+    Fld(gun, UnitField::LastYear) = static_cast<int16_t>(c.ownLastYear);
+    Fld(gun, UnitField::Equipment) = EquipAvail(PurchaseColumn::Equipment, old);
+    Fld(gun, UnitField::OrganicTransport) = EquipAvail(PurchaseColumn::Equipment, truck);
+    for (int k = 1; k <= 30; ++k) std::swap(UnitData(gun, k + 30), UnitTransport(gun, k));
+    Fld(gun, UnitField::Mounted) = 1;
+    Fld(gun, UnitField::EntryTurn) = 1;
+
+    SPPhase();
+
+    EXPECT_EQ(Fld(gun, UnitField::Mounted), 1) << "still riding";
+    EXPECT_EQ(Fld(gun, UnitField::Class), kClassGroundTransport);
+    EXPECT_EQ(UnitTransport(gun, TransportField::Class), kClassArtillery);
+    EXPECT_EQ(Fld(gun, UnitField::Equipment), EquipAvail(PurchaseColumn::Equipment, c.reequipped ? best : old));
+    EXPECT_EQ(Fld(gun, UnitField::Moved), kNotMoved);
+    if (!c.reequipped) EXPECT_EQ(Prestige(1), 1000) << "nothing is bought";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The Special Attack Phase: the level bomber's strike on the most valuable spotted
-// enemy, the targets it never chooses, veteran enemy aircraft intercepted, and the
-// hold marks released at the end.
+// enemy (even one it cannot weaken), the targets it never chooses, veteran enemy
+// aircraft intercepted, and the hold marks released at the end.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +49,29 @@ TEST_F(SpecialAttack, TheLevelBomberStrikesTheMostValuableSpottedEnemy) {
   EXPECT_EQ(F(minor, UnitField::Strength), 10);
   EXPECT_EQ(PhaseCaption(), "-");
   EXPECT_EQ(AIPhaseCode, 5) << "the phase code is put back";
+  EXPECT_TRUE(StacksAreSound());
+}
+
+// The most valuable enemy has spent its ammunition, so the level bomber is not sent
+// first; the side's best attacker against it is then the same bomber, a small one (2
+// points) whose estimate takes nothing off the target. Any other attacker would be
+// dropped for that, but a level bomber still flies the strike.
+TEST_F(SpecialAttack, ALevelBomberThatTakesNothingStillStrikes) {
+  const int target = Enemy(4, 7, 12);
+  F(target, UnitField::Ammo) = 0;
+  F(bomber_, UnitField::Strength) = 2;
+  F(bomber_, UnitField::MaxStrength) = 2;
+  int16_t attacker = 0, col = -1, row = -1, ownLoss = -1, enemyLoss = -1;
+  FindBestAttacker(target, attacker, col, row, ownLoss, enemyLoss);
+  ASSERT_EQ(attacker, bomber_);
+  ASSERT_EQ(enemyLoss, 0);
+  F(target, UnitField::OpponentMark) = 0;
+
+  SpecialAttackPhase();
+
+  EXPECT_EQ(F(bomber_, UnitField::Col), 4) << At(bomber_);
+  EXPECT_EQ(F(bomber_, UnitField::Row), 7) << At(bomber_);
+  EXPECT_NE(F(bomber_, UnitField::Fired), 0);
   EXPECT_TRUE(StacksAreSound());
 }
 

@@ -1,10 +1,12 @@
 // The supply units under the advanced supply rule: only then and only once per side,
-// the upkeep of supply ships, a purchase at a source port made with the nation's own
-// money, land supply units sent to the edge of supply and ships brought back into it.
+// the upkeep of supply ships, the supply ship bought at a source port (a poor nation's
+// funds raised for it), land supply units sent to the edge of supply and ships brought
+// back into it.
 
 #include <gtest/gtest.h>
 
 #include "game/opponent/tests/ground_phases_fixture.h"
+#include "game/opponent/tests/purchase_fixture.h"
 #include "game/rules/supply.h"
 #include "game/setup/scenario_state.h"
 
@@ -48,27 +50,53 @@ TEST_F(SupplyUnitsPhase, ShipUpkeepOnlyUnderTheAdvancedRuleAndOncePerSide) {
   EXPECT_EQ(Fld(s, UnitField::Fuel), 30);
 }
 
-TEST_F(SupplyUnitsPhase, SupplyShipForAPortIsBoughtWithTheNationsOwnMoney) {
-  World({"~~~~~~~~~", "~p.....p~", ".........", ".........", ".........", ".........", ".........",
-         ".........", "........."});
-  SupplyRule = 3;
-  SupplyRange = 24;
-  const Hex cut{1, 1}, source{7, 1};
-  AddObjective(cut, 1, 1);
-  const int src = AddObjective(source, 1, 1);
-  ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
-  ObjectiveSupplied(src) = 1;
-  Supply(source, 1);
-  Prestige(1) = 2;
-  PurchaseMode = 2;
+// A port out of supply and a source port on the same water: a nation with funds of 2
+// buys its supply ship with funds raised to 6 (a supply ship costs a tenth of its list
+// price); when the ship is beyond even those funds nothing is bought and no money is
+// given.
+TEST_F(SupplyUnitsPhase, APoorNationsSupplyShipForAPortIsSubsidised) {
+  struct Case {
+    int listPrice;
+    bool bought;
+    int fundsAfter;
+  };
+  for (const Case& c : {Case{50, true, 1}, Case{100, false, 2}}) {
+    SCOPED_TRACE(c.listPrice);
+    World({"~~~~~~~~~", "~p.....p~", ".........", ".........", ".........", ".........",
+           ".........", ".........", "........."});
+    SupplyRule = 3;
+    SupplyRange = 24;
+    const Hex cut{1, 1}, source{7, 1};
+    AddObjective(cut, 1, 1);
+    const int src = AddObjective(source, 1, 1);
+    ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
+    ObjectiveSupplied(src) = 1;
+    Supply(source, 1);
+    EquipAvailName.Redim(basic::Dim(0, 0));
+    AddOffer({kClassSupply, c.listPrice, 6, kNaval});
+    StrategicAI(1) = 1;
+    AITurnRunning = -1;
+    Prestige(1) = 2;
+    PurchaseMode = 2;
 
-  AISupplyUnits();
+    AISupplyUnits();
 
-  EXPECT_EQ(Prestige(1), 2) << "no money is made for the purchase";
-  EXPECT_EQ(AIBuyClass, kClassSupply) << "the purchase was asked for";
-  EXPECT_EQ(PurchaseMode, 2);
-  EXPECT_EQ(BuyEngineer, 0);
-  EXPECT_EQ(CurNation, 1);
+    EXPECT_EQ(Prestige(1), c.fundsAfter);
+    int ships = 0;
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, UnitField::Class) == kClassSupply && UnitData(u, UnitField::Strength) > 0) {
+        ++ships;
+        EXPECT_EQ(HexDistance(At(u).first, At(u).second, source.first, source.second), 1);
+        EXPECT_EQ(HexLayers(At(u).first, At(u).second, 0), kTerrainSea) << "at sea beside the source port";
+        EXPECT_EQ(UnitData(u, UnitField::Nation), 1);
+      }
+    EXPECT_EQ(ships, c.bought ? 1 : 0);
+    EXPECT_EQ(PurchaseMode, 2);
+    EXPECT_EQ(BuyEngineer, 0);
+    EXPECT_EQ(CurNation, 1);
+    EXPECT_EQ(StackProblems(), "");
+  }
+  AITurnRunning = 0;
 }
 
 TEST_F(SupplyUnitsPhase, LandSupplyUnitGoesToTheEdgeOfSupply) {
