@@ -497,6 +497,24 @@ std::vector<Aboard> PutUnitsAboard() {
   return out;
 }
 
+// Every live unit aboard a transport, a train or a carrier's hangar.
+std::vector<Aboard> UnitsAboard() {
+  std::vector<Aboard> out;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) >= kOnMap) continue;
+    const int t = UnitData(u, UnitField::CarriedBy);
+    if (t < 1 || t > UnitCount || t == u || UnitData(t, UnitField::Strength) <= 0) continue;
+    const int cls = UnitData(t, UnitField::Class);
+    const bool transport = cls == kClassAirTransport || cls == kClassNavalTransport;
+    const bool train = cls == kClassGroundTransport && UnitData(t, UnitField::MoveMode) == kMoveModeRail;
+    if (cls == kClassCarrier ? UnitData(u, UnitField::StackLayer) != kLayerAir
+                             : !(transport || train) || UnitData(t, UnitField::Passenger) != u)
+      continue;
+    out.push_back({u, t, UnitData(t, UnitField::Col), UnitData(t, UnitField::Row), transport && NavalTransport == 0});
+  }
+  return out;
+}
+
 // What the new scenario makes of the units aboard: each stands on the map near where
 // its carrier was (at that hex when it has room) on ground of its kind, beside
 // units of its own side only and within the stack limit; the transports are empty,
@@ -601,8 +619,10 @@ TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
         PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
     // A world scenario just started has every unit outside its sector window, so
     // nothing stands to go aboard.
-    aboard = PutUnitsAboard();
-    if (ScenarioType != 2) EXPECT_EQ(aboard.size(), 4u);
+    const size_t boarded = PutUnitsAboard().size();
+    if (ScenarioType != 2) EXPECT_EQ(boarded, 4u);
+    aboard = UnitsAboard();
+    EXPECT_EQ(aboard.size(), boarded);
     ClearMessageBoxHistory();
   }
   ASSERT_TRUE(CreateScn("copy"));
@@ -654,6 +674,13 @@ TEST_F(PlayedRoundTrip, AGameSomeTurnsOnLoadsBackToTheSameGame) {
   for (int k = 0; k < 6 && TurnNumber < start + 3; ++k) EndTurn();
   ASSERT_GE(TurnNumber, start + 3);
   UnitData(1, UnitField::Entrenchment) = 12;
+  // Units go aboard through the game's own procedures, as in a turn of the side.
+  const int16_t side = CurSide, nation = CurNation;
+  PutUnitsAboard();
+  CurSide = side;
+  CurNation = nation;
+  const std::vector<Aboard> aboard = UnitsAboard();
+  EXPECT_GE(aboard.size(), 4u);
   ASSERT_TRUE(CreateScn("played"));
   GameFacts before = Facts();
   for (std::string& n : before.unitNames) std::replace(n.begin(), n.end(), ',', ';');
@@ -661,6 +688,7 @@ TEST_F(PlayedRoundTrip, AGameSomeTurnsOnLoadsBackToTheSameGame) {
   ClearMessageBoxHistory();
   ASSERT_TRUE(Start_Scenario("played.scn")) << MessageBoxHistory().back();
   const GameFacts after = Facts();
+  ExpectStandingAndTakeTheirHexes(aboard, before);
   EXPECT_EQ(after.units, before.units);
   EXPECT_EQ(after.unitNames, before.unitNames);
   EXPECT_EQ(after.nationNames, before.nationNames);
