@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "game/screens/scenario_writer_units.h"
 #include "game/setup/scenario_state.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
@@ -37,21 +38,6 @@ constexpr const char* kCRLF = "\r\n";
 constexpr const char* kScenarioDir = "\\scenario\\";
 constexpr int kNationsPerSideLine = 6;
 
-// An item of the files is ended by a comma or a line end, and one that begins with a
-// double quote runs to the next quote: names keep their place as one item only
-// without these characters.
-std::string ItemText(std::string s) {
-  for (char& c : s) {
-    if (c == ',')
-      c = ';';
-    else if (c == '"')
-      c = '\'';
-    else if (c == '\r' || c == '\n')
-      c = ' ';
-  }
-  return s;
-}
-
 template <typename T>
 int32_t At(const basic::Array<T>& a, int i) {
   return a.InBounds(i) ? static_cast<int32_t>(a(i)) : 0;
@@ -70,32 +56,19 @@ std::vector<int> NationsOfSide(int k) {
   return out;
 }
 
-// The transport item of a unit line: the equipment number of the unit's organic
-// transport. An air or naval transport holds its passenger's unit number in that
-// field, and an aircraft in a carrier's hangar its carrier: neither is a type.
-int FirstTransportItem(int u) {
-  const int16_t field = UnitData(u, UnitField::OrganicTransport);
-  // A mounted unit keeps its own values in its transport record.
-  const int cls = UnitData(u, UnitField::Mounted) == 1 && UnitTransport.InBounds(u, 1)
-                      ? UnitTransport(u, 1)
-                      : UnitData(u, UnitField::Class);
-  if (cls == kClassAirTransport || cls == kClassNavalTransport) return 0;
-  const int16_t carrier = UnitData(u, UnitField::CarriedBy);
-  if (carrier > 0 && field == carrier) return 0;
-  return field;
-}
-
-std::string UnitLine(int u) {
+std::string UnitLine(int u, const WrittenUnit& w) {
   const auto f = [&](UnitField k) { return CStr(static_cast<int>(UnitData(u, k))); };
-  std::string line = ItemText(ReadUnitName(u));
-  for (UnitField k : {UnitField::Col, UnitField::Row, UnitField::Strength, UnitField::Entrenchment,
-                      UnitField::Side, UnitField::Nation, UnitField::Equipment,
-                      UnitField::Experience, UnitField::EntryTurn})
+  std::string line = w.name + "," + CStr(w.col) + "," + CStr(w.row) + "," + CStr(w.strength);
+  for (UnitField k : {UnitField::Entrenchment, UnitField::Side, UnitField::Nation,
+                      UnitField::Equipment, UnitField::Experience, UnitField::EntryTurn})
     line += "," + f(k);
-  line += "," + CStr(FirstTransportItem(u));
-  line += "," + f(UnitField::CarriedByType);
+  line += "," + CStr(w.transport) + "," + CStr(w.carriedByType);
   return line;
 }
+
+// A name item of the settings file; an empty one is written as a quoted empty item,
+// since an empty line is no item for the loader.
+std::string NameLine(const std::string& name) { return name.empty() ? "\"\"" : name; }
 
 std::string NationsAvailableLine(int k) {
   std::vector<int> list = NationsOfSide(k);
@@ -144,8 +117,8 @@ std::string NewScenarioPath(const std::string& name, const char* extension) {
 
 std::string ScenarioSettingsText(const std::string& name) {
   std::string t;
-  t += MapFileName + kCR;
-  t += StrategicMapFile + kCR;
+  t += NameLine(MapFileName) + kCR;
+  t += NameLine(StrategicMapFile) + kCR;
   t += files::SafeName(name + ".oob") + kCR;
   if (WeatherRules == 1) {
     t += std::string("weather,clear") + kCR;
@@ -159,11 +132,17 @@ std::string ScenarioSettingsText(const std::string& name) {
   }
   t += std::string(PoliticsOn == -1 ? "Politics,true" : "Politics,false") + kCR;
   t += "Scenarion type," + CStr(static_cast<int>(ScenarioType)) + kCR;
-  t += DataSetFolder;
+  t += NameLine(DataSetFolder);
   return t;
 }
 
-std::string OrderOfBattleText() {
+std::string OrderOfBattleText(std::string* error) {
+  std::vector<WrittenUnit> units;
+  std::string refused;
+  if (!PlanWrittenUnits(units, refused)) {
+    if (error) *error = refused;
+    return "";
+  }
   std::string t;
   const auto line = [&](const std::string& text, const char* end) { t += text + end; };
   const auto side = [](int s, const char* what) { return "* Side " + CStr(s) + what; };
@@ -194,7 +173,7 @@ std::string OrderOfBattleText() {
       "* unit name-mapx-mapy-strength-entrenchment-side-nation-unit type-experience-turn of "
       "entry-trans1-trans2",
       kCR);
-  for (int u = 1; u <= UnitCount; ++u) line(UnitLine(u), kCRLF);
+  for (int u = 1; u <= UnitCount; ++u) line(UnitLine(u, units[static_cast<size_t>(u)]), kCRLF);
   line("* Side 1 Nations Available", kCRLF);
   line(NationsAvailableLine(1), kCR);
   line("* Side 2 Nations Available", kCRLF);
@@ -265,12 +244,19 @@ bool CreateScn(const std::string& name) {
                          "Trz3");
     return false;
   }
+  // What the order of battle cannot hold is refused before anything is written.
+  std::string refused;
+  const std::string battle = OrderOfBattleText(&refused);
+  if (battle.empty()) {
+    platform::ui::MsgBox("The scenario " + files::SafeName(name) + " was not written: " + refused,
+                         platform::ui::vbOKOnly, "Trz3");
+    return false;
+  }
   const fs::path scn_path = files::Resolve(scn), oob_path = files::Resolve(oob);
   const fs::path scn_new = scn_path.string() + ".new", oob_new = oob_path.string() + ".new";
   std::error_code ec;
   fs::create_directories(scn_path.parent_path(), ec);
   const std::string settings = ScenarioSettingsText(name);
-  const std::string battle = OrderOfBattleText();
   bool ok = WriteWhole(scn_new, settings) && WriteWhole(oob_new, battle);
   // The old files step aside until both new ones are in place, and come back when
   // either cannot be put there.

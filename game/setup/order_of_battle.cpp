@@ -2,6 +2,7 @@
 
 #include "game/setup/order_of_battle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/combat/combat_records.h"
@@ -51,6 +52,14 @@ double ReadProduction(files::TextInput& in, const std::string& what) {
   const double v = in.ReadDouble();
   Check(std::isfinite(v) && std::fabs(v) <= kMaxProduction, what + " out of range");
   return v;
+}
+
+// A unit count or limit, kept as a byte: a larger figure says at least as many as a
+// byte can count, so it is kept as 255 rather than refusing the file.
+uint8_t ReadUnitCount(files::TextInput& in, const std::string& what) {
+  const int32_t v = in.ReadLong();
+  Check(v >= 0, what + " " + std::to_string(v) + " below 0");
+  return static_cast<uint8_t>(std::min<int32_t>(v, 255));
 }
 
 void CreateSideTables(int s) {
@@ -190,9 +199,9 @@ void ReadCalendarAndAllowances(files::TextInput& in) {
   in.Skip(7);
   for (int s = 1; s <= SideCount; ++s) {
     in.Skip();
-    MaxCoreUnits(s) = in.ReadByte();
+    MaxCoreUnits(s) = ReadUnitCount(in, "side " + std::to_string(s) + " core unit limit");
     in.Skip();
-    MaxAuxUnits(s) = in.ReadByte();
+    MaxAuxUnits(s) = ReadUnitCount(in, "side " + std::to_string(s) + " auxiliary unit limit");
   }
   in.Skip();
   ScenarioTurns = in.ReadInt();
@@ -217,7 +226,7 @@ void ReadCalendarAndAllowances(files::TextInput& in) {
   }
   in.Skip();
   uint8_t old[4];
-  for (uint8_t& v : old) v = in.ReadByte();
+  for (uint8_t& v : old) v = ReadUnitCount(in, "core or auxiliary unit count");
   if (ScenarioType == 0) {
     CoreUsed(1) = old[0];
     CoreUsed(2) = old[1];

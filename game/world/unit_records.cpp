@@ -141,11 +141,9 @@ void CountCoreAuxUnits() {
     if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::Class) >= kClassGroundTransport || UnitData(u, UnitField::MaxStrength) <= 4) continue;
     const int side = UnitData(u, UnitField::Side);
     if (!CoreUsed.InBounds(side)) continue;
-    if (UnitData(u, UnitField::Core) != kAuxiliaryUnit) {
-      CoreUsed(side) = static_cast<uint8_t>(CoreUsed(side) + 1);
-    } else {
-      AuxUsed(side) = static_cast<uint8_t>(AuxUsed(side) + 1);
-    }
+    // The counts are bytes: past 255 they stay at 255 instead of wrapping to a few.
+    uint8_t& count = UnitData(u, UnitField::Core) != kAuxiliaryUnit ? CoreUsed(side) : AuxUsed(side);
+    if (count < 255) ++count;
   }
 }
 

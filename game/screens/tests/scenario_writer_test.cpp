@@ -6,15 +6,27 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/map_clicks.h"
 #include "game/commands/turn_sequence.h"
 #include "game/screens/tests/screens_fixture.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/tests/sample_game.h"
+#include "game/world/carriers.h"
+#include "game/world/engine.h"
+#include "game/world/equipment_records.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/move_cost_rules.h"
+#include "game/world/movement_globals.h"
+#include "game/world/purchase_lists.h"
+#include "game/world/transports.h"
+#include "game/world/unit_records.h"
 #include "game/world/map_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/work_files.h"
+#include "platform/files/text_input.h"
 
 namespace game {
 namespace {
@@ -152,6 +164,112 @@ TEST_F(ScenarioWriter, WeatherRuleNationListsAndOldCounts) {
   }
   oob = OrderOfBattleText();
   EXPECT_NE(oob.find("(old stuff)\r0,2,0,1\r\n"), std::string::npos) << oob;
+  // Counts past what a byte holds stay at 255 rather than wrapping to a few.
+  for (int k = 0; k < 300; ++k) {
+    const int u = AddUnit(9, 0, 2, 1);
+    UnitData(u, UnitField::Core) = kCoreUnit;
+  }
+  oob = OrderOfBattleText();
+  EXPECT_NE(oob.find("(old stuff)\r0,255,0,1\r\n"), std::string::npos);
+}
+
+// The twelve items of unit u's line in an order of battle, read as the loader reads
+// them.
+std::vector<std::string> UnitItems(const std::string& oob, int u) {
+  const std::string head = "trans1-trans2\r";
+  size_t at = oob.find(head);
+  if (at == std::string::npos) return {};
+  at += head.size();
+  for (int k = 1; k < u; ++k) at = oob.find("\r\n", at) + 2;
+  platform::files::TextInput in;
+  in.OpenText(oob.substr(at, oob.find("\r\n", at) - at));
+  std::vector<std::string> items;
+  while (!in.Eof()) items.push_back(in.ReadItem());
+  return items;
+}
+
+// A unit on a train, on a naval transport at sea and in a carrier's hangar; the
+// names a plain item would lose; an empty strategic-map name.
+TEST_F(ScenarioWriter, CarriedUnitsAreWrittenStandingAndNamesAndSettingsKeepTheirItems) {
+  for (int c = 4; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = kTerrainSea;
+  const auto carried = [](int u, int by, int presence, int col, int row) {
+    RemoveUnitFromHex(u);
+    UnitData(u, UnitField::MapPresence) = static_cast<int16_t>(presence);
+    UnitData(u, UnitField::CarriedBy) = static_cast<int16_t>(by);
+    UnitData(u, UnitField::Col) = static_cast<int16_t>(col);
+    UnitData(u, UnitField::Row) = static_cast<int16_t>(row);
+  };
+  const int train = AddUnit(1, kClassGroundTransport, 0, 3);
+  ApplyRecord(train, kRailCars, 0);
+  UnitData(train, UnitField::MoveMode) = kMoveModeRail;
+  const int rider = AddEquippedUnit(kRifles);
+  carried(rider, train, kOffMapAboard, 3, 0);
+  UnitData(train, UnitField::Passenger) = static_cast<int16_t>(rider);
+  const int ship = AddUnit(1, kClassNavalTransport, 4, 2, 8);
+  const int sailor = AddEquippedUnit(kRifles);
+  carried(sailor, ship, kCarried, 4, 2);
+  UnitData(sailor, UnitField::CarriedByType) = kDepot;
+  UnitData(ship, UnitField::Passenger) = static_cast<int16_t>(sailor);
+  const int carrier = AddUnit(3, kClassCarrier, 5, 4);
+  const int flyer = AddUnit(3, kClassFighter, 2, 2, 6, kLayerAir);
+  ApplyRecord(flyer, kDakota, 0);
+  UnitData(flyer, UnitField::Class) = kClassFighter;
+  carried(flyer, carrier, kCarried, 2, 2);
+  UnitData(flyer, UnitField::AboardCarrier) = static_cast<int16_t>(carrier);
+  const int blank = AddEquippedUnit(kRifles);
+  WriteUnitName(blank, "");
+  const int leading = AddEquippedUnit(kRifles);
+  WriteUnitName(leading, "  Lead");
+  StrategicMapFile = "";
+
+  NavalTransport = 0;
+  std::string oob = OrderOfBattleText();
+  // The train is empty: its passenger's unit number is no transport type.
+  EXPECT_EQ(UnitItems(oob, train)[10], "0") << oob;
+  // The rider stands beside the train, whose stack has no room for it.
+  const auto hex = [&](int u) {
+    const auto items = UnitItems(oob, u);
+    return std::pair<int, int>(std::stoi(items[1]), std::stoi(items[2]));
+  };
+  EXPECT_EQ(HexDistance(hex(rider).first, hex(rider).second, 0, 3), 1);
+  // The sailor stands on the nearest land; its transport, made for it, is gone.
+  EXPECT_EQ(HexDistance(hex(sailor).first, hex(sailor).second, 4, 2), 1);
+  EXPECT_NE(HexLayers(hex(sailor).first, hex(sailor).second, 0), kTerrainSea);
+  EXPECT_EQ(UnitItems(oob, sailor)[11], "0");
+  EXPECT_EQ(UnitItems(oob, ship)[3], "0");
+  // The aircraft is at its carrier's hex, where the carrier would release it.
+  EXPECT_EQ(hex(flyer), std::make_pair(5, 4));
+  EXPECT_EQ(UnitItems(oob, flyer)[10], "0");
+  // A blank name is the equipment's name, which the loader gives it; leading blanks
+  // stay inside quotes.
+  EXPECT_EQ(UnitItems(oob, blank)[0], "Rifles");
+  EXPECT_EQ(UnitItems(oob, leading)[0], "  Lead              ");
+  EXPECT_NE(ScenarioSettingsText("x").find("little.map\r\"\"\rx.oob\r"), std::string::npos);
+
+  // Transports that stay on the map stay, empty, when their passengers are put down.
+  NavalTransport = 1;
+  oob = OrderOfBattleText();
+  EXPECT_EQ(UnitItems(oob, ship)[3], "8");
+  EXPECT_EQ(UnitItems(oob, ship)[10], "0");
+}
+
+TEST_F(ScenarioWriter, ACarriedUnitWithNowhereToStandIsRefusedBeforeAnythingIsWritten) {
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = kTerrainSea;
+  const int ship = AddUnit(1, kClassNavalTransport, 4, 2);
+  const int sailor = AddEquippedUnit(kRifles);
+  RemoveUnitFromHex(sailor);
+  UnitData(sailor, UnitField::MapPresence) = kCarried;
+  UnitData(sailor, UnitField::CarriedBy) = static_cast<int16_t>(ship);
+  UnitData(ship, UnitField::Passenger) = static_cast<int16_t>(sailor);
+  session_.ClearRecords();
+  EXPECT_FALSE(CreateScn("adrift"));
+  ASSERT_EQ(session_.MessageBoxes().size(), 1u);
+  EXPECT_NE(session_.MessageBoxes()[0].prompt.find("Unit # " + std::to_string(sailor)), std::string::npos)
+      << session_.MessageBoxes()[0].prompt;
+  EXPECT_FALSE(fs::exists(dir_ / "scenario" / "adrift.scn"));
+  EXPECT_FALSE(fs::exists(dir_ / "scenario" / "adrift.oob"));
 }
 
 TEST_F(ScenarioWriter, NamesStayInTheScenarioFolderAndAnEmptyNameIsRefused) {
@@ -242,6 +360,196 @@ GameFacts Facts() {
   return f;
 }
 
+// A unit put aboard by the game's own procedures, and where its carrier stood when
+// the game was written.
+struct Aboard {
+  int unit = 0, carrier = 0;
+  int col = 0, row = 0;
+  bool madeForIt = false;  // a transport that exists only while it carries
+};
+
+bool StandsOnLand(int u) {
+  const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
+  return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) == kOnMap &&
+         UnitData(u, UnitField::EntryTurn) <= 0 && OnMap(c, r) &&
+         UnitData(u, UnitField::StackLayer) == kLayerSurface &&
+         UnitData(u, UnitField::Class) < kClassFortification &&
+         UnitData(u, UnitField::MoveMode) != kMoveModeNaval && UnitData(u, UnitField::Mounted) == 0 &&
+         HexLayers(c, r, 0) != kTerrainSea;
+}
+
+// A neighbour of the unit's hex on the map whose terrain is (or is not) sea and whose
+// surface stack is empty.
+bool FreeNeighbour(int u, bool sea, int& col, int& row) {
+  bool found = false;
+  WalkRing(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 1, [&](int c, int r) -> bool {
+    if (!OnMap(c, r) || (HexLayers(c, r, 0) == kTerrainSea) != sea || HexGroundUnit(c, r) != 0 ||
+        (!sea && movement::IsInlandWater(HexLayers(c, r, 0))))
+      return true;
+    col = c;
+    row = r;
+    found = true;
+    return false;
+  });
+  return found;
+}
+
+void ActAs(int u) {
+  CurSide = UnitData(u, UnitField::Side);
+  CurNation = UnitData(u, UnitField::Nation);
+}
+
+void MoveTo(int u, int col, int row) {
+  RemoveUnitFromHex(u);
+  PutUnitInHex(col, row, u);
+}
+
+// Puts units aboard as a game does, through the game's own procedures: a land unit on
+// a naval transport at sea, one on an air transport that then flies out over the sea,
+// an aircraft in the hangar of a carrier that then sails on, and a land unit on a
+// train. Each kind the scenario allows is done once.
+std::vector<Aboard> PutUnitsAboard() {
+  std::vector<Aboard> out;
+  const auto used = [&](int u) {
+    for (const Aboard& a : out)
+      if (a.unit == u || a.carrier == u) return true;
+    return false;
+  };
+  const auto record = [&](int u, bool madeForIt) {
+    const int t = UnitData(u, UnitField::CarriedBy);
+    out.push_back({u, t, UnitData(t, UnitField::Col), UnitData(t, UnitField::Row), madeForIt});
+  };
+  NavalTransport = 0;
+  AITurnRunning = -1;
+  // The land unit first marches to an empty hex of the coast.
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int side = UnitData(u, UnitField::Side);
+    if (!StandsOnLand(u) || SideNavalTransport(side, TransportField::Equipment) <= 0) continue;
+    const int from_col = UnitData(u, UnitField::Col), from_row = UnitData(u, UnitField::Row);
+    int c = 0, r = 0;
+    for (int col = 0; col <= MapMaxCol; ++col)
+      for (int row = 0; row <= MapMaxRow; ++row) {
+        const int t = HexLayers(col, row, 0);
+        if (HexGroundUnit(col, row) != 0 || t == kTerrainSea || movement::IsInlandWater(t)) continue;
+        MoveTo(u, col, row);
+        if (FreeNeighbour(u, true, c, r)) col = MapMaxCol + 1, row = MapMaxRow + 1;
+        else MoveTo(u, from_col, from_row);
+      }
+    if (UnitData(u, UnitField::Col) == from_col && UnitData(u, UnitField::Row) == from_row) continue;
+    ActAs(u);
+    AirTransportUnit(u, c, r);
+    if (UnitData(u, UnitField::MapPresence) != kCarried) continue;
+    record(u, true);
+    break;
+  }
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int side = UnitData(u, UnitField::Side);
+    if (!StandsOnLand(u) || used(u) || SideAirTransport(side, TransportField::Equipment) <= 0) continue;
+    ActAs(u);
+    MountAirTransport(u, 0);
+    if (UnitData(u, UnitField::MapPresence) != kCarried) continue;
+    const int t = UnitData(u, UnitField::CarriedBy);
+    // Out over the nearest sea with room in the air.
+    for (int d = 1, moved = 0; d <= MapMaxCol + MapMaxRow && !moved; ++d)
+      WalkRing(UnitData(t, UnitField::Col), UnitData(t, UnitField::Row), d, [&](int c, int r) -> bool {
+        if (!OnMap(c, r) || HexLayers(c, r, 0) != kTerrainSea || HexAirUnit(c, r) != 0) return true;
+        MoveTo(t, c, r);
+        moved = 1;
+        return false;
+      });
+    record(u, true);
+    break;
+  }
+  for (int k = 1; k <= UnitCount && out.size() < 3; ++k) {
+    if (UnitData(k, UnitField::Class) != kClassCarrier || UnitData(k, UnitField::Strength) <= 0 ||
+        UnitData(k, UnitField::MapPresence) != kOnMap)
+      continue;
+    for (int a = 1; a <= UnitCount; ++a) {
+      const int cls = UnitData(a, UnitField::Class);
+      if (UnitData(a, UnitField::Side) != UnitData(k, UnitField::Side) ||
+          UnitData(a, UnitField::StackLayer) != kLayerAir || cls < kClassFighter || cls > kClassLevelBomber ||
+          UnitData(a, UnitField::Strength) <= 0 || UnitData(a, UnitField::MapPresence) != kOnMap ||
+          UnitData(a, UnitField::EntryTurn) > 0)
+        continue;
+      ActAs(a);
+      LandAircraftOnCarrier(a, k);
+      if (UnitData(a, UnitField::MapPresence) != kCarried) continue;
+      int c = 0, r = 0;
+      if (FreeNeighbour(k, true, c, r)) MoveTo(k, c, r);
+      record(a, false);
+      break;
+    }
+  }
+  for (int u = 1; u <= UnitCount; ++u) {
+    int c = 0, r = 0;
+    if (!StandsOnLand(u) || used(u) || !FreeNeighbour(u, false, c, r)) continue;
+    ActAs(u);
+    CreateNewUnit(GenericEqp4, 0, c, r);
+    const int train = CurUnit;
+    if (UnitData(train, UnitField::Class) != kClassGroundTransport ||
+        UnitData(train, UnitField::MoveMode) != kMoveModeRail)
+      break;
+    BoardTransport(train, u);
+    record(u, false);
+    break;
+  }
+  AITurnRunning = 0;
+  return out;
+}
+
+// Every live unit aboard a transport, a train or a carrier's hangar.
+std::vector<Aboard> UnitsAboard() {
+  std::vector<Aboard> out;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) >= kOnMap) continue;
+    const int t = UnitData(u, UnitField::CarriedBy);
+    if (t < 1 || t > UnitCount || t == u || UnitData(t, UnitField::Strength) <= 0) continue;
+    const int cls = UnitData(t, UnitField::Class);
+    const bool transport = cls == kClassAirTransport || cls == kClassNavalTransport;
+    const bool train = cls == kClassGroundTransport && UnitData(t, UnitField::MoveMode) == kMoveModeRail;
+    if (cls == kClassCarrier ? UnitData(u, UnitField::StackLayer) != kLayerAir
+                             : !(transport || train) || UnitData(t, UnitField::Passenger) != u)
+      continue;
+    out.push_back({u, t, UnitData(t, UnitField::Col), UnitData(t, UnitField::Row), transport && NavalTransport == 0});
+  }
+  return out;
+}
+
+// What the new scenario makes of the units aboard: each stands on the map near where
+// its carrier was (at that hex when it has room) on ground of its kind, beside
+// units of its own side only and within the stack limit; the transports are empty,
+// and those made for their passengers are gone. The expected facts take these hexes.
+void ExpectStandingAndTakeTheirHexes(const std::vector<Aboard>& aboard, GameFacts& expected) {
+  for (const Aboard& a : aboard) {
+    auto& row = expected.units[static_cast<size_t>(a.unit - 1)];
+    auto& carrier = expected.units[static_cast<size_t>(a.carrier - 1)];
+    const int c = UnitData(a.unit, UnitField::Col), r = UnitData(a.unit, UnitField::Row);
+    const int layer = UnitData(a.unit, UnitField::StackLayer);
+    SCOPED_TRACE("unit " + std::to_string(a.unit) + " at " + std::to_string(c) + "," + std::to_string(r));
+    EXPECT_EQ(UnitData(a.unit, UnitField::MapPresence), kOnMap);
+    EXPECT_LE(HexDistance(c, r, a.col, a.row), 2);
+    if (layer == kLayerAir) {
+      row[9] = 0;  // an aircraft has no organic transport
+    } else {
+      EXPECT_NE(HexLayers(c, r, 0), kTerrainSea);
+      carrier[9] = 0;
+    }
+    int strength = 0;
+    for (int w = 1; w <= UnitCount; ++w)
+      if (UnitData(w, UnitField::Strength) > 0 && UnitData(w, UnitField::Col) == c &&
+          UnitData(w, UnitField::Row) == r && UnitData(w, UnitField::StackLayer) == layer &&
+          UnitData(w, UnitField::EntryTurn) <= 0) {
+        EXPECT_EQ(UnitData(w, UnitField::Side), UnitData(a.unit, UnitField::Side)) << "unit " << w;
+        strength += UnitData(w, UnitField::Strength);
+      }
+    EXPECT_LE(strength, StackLimit);
+    row[0] = c;
+    row[1] = r;
+    row[10] = 0;
+    if (a.madeForIt) carrier[2] = 0;
+  }
+}
+
 class SampleRoundTrip : public ::testing::TestWithParam<std::tuple<const char*, bool>> {
  protected:
   void SetUp() override {
@@ -275,6 +583,8 @@ class SampleRoundTrip : public ::testing::TestWithParam<std::tuple<const char*, 
 
 TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
   const auto [name, midGame] = GetParam();
+  std::vector<Aboard> aboard;
+  int blank = 0;
   ASSERT_TRUE(Start_Scenario(std::string(name) + ".scn")) << MessageBoxHistory().back();
   if (midGame) {
     // A game some turns on: moved, worn, dug-in and lost units, a new date and funds,
@@ -297,15 +607,41 @@ TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
     for (int n = 1; n <= NationCount; ++n)
       if (NationSide(n)) ProductionRate(n) = static_cast<float>(ProductionRate(n) * 1.5);
     ProductionRate(0) = 0.5f;
+    // Renamed units: a name with leading blanks and a blank one.
+    WriteUnitName(UnitCount - 1, "  Leading blanks");
+    blank = UnitCount - 2;
+    WriteUnitName(blank, "");
+    StrategicMapFile = "";
+    // The units due stand on their hexes; some go aboard transports and carriers.
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= 0 &&
+          UnitData(u, UnitField::MapPresence) >= 0 && OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
+        PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
+    // A world scenario just started has every unit outside its sector window, so
+    // nothing stands to go aboard.
+    const size_t boarded = PutUnitsAboard().size();
+    if (ScenarioType != 2) EXPECT_EQ(boarded, 4u);
+    aboard = UnitsAboard();
+    EXPECT_EQ(aboard.size(), boarded);
+    ClearMessageBoxHistory();
   }
   ASSERT_TRUE(CreateScn("copy"));
   GameFacts before = Facts();
   // The comma of a name is the one character the files cannot carry.
   for (std::string& n : before.unitNames) std::replace(n.begin(), n.end(), ',', ';');
+  if (blank > 0) {
+    // A blank name is given the equipment's, on loading as in the file.
+    std::string type;
+    ReadEquipmentName(UnitData(blank, UnitField::Equipment), type);
+    type = TrimRecordString(std::string_view(type));
+    type.resize(20, ' ');
+    before.unitNames[static_cast<size_t>(blank - 1)] = type;
+  }
   const std::string oob = ReadAll(root_ / "scenario" / "copy.oob");
   ASSERT_TRUE(Start_Scenario("copy.scn")) << MessageBoxHistory().back();
   EXPECT_TRUE(MessageBoxHistory().empty()) << MessageBoxHistory().front();
   const GameFacts after = Facts();
+  ExpectStandingAndTakeTheirHexes(aboard, before);
   EXPECT_EQ(after.units, before.units);
   EXPECT_EQ(after.unitNames, before.unitNames);
   EXPECT_EQ(after.sideNames, before.sideNames);
@@ -338,6 +674,13 @@ TEST_F(PlayedRoundTrip, AGameSomeTurnsOnLoadsBackToTheSameGame) {
   for (int k = 0; k < 6 && TurnNumber < start + 3; ++k) EndTurn();
   ASSERT_GE(TurnNumber, start + 3);
   UnitData(1, UnitField::Entrenchment) = 12;
+  // Units go aboard through the game's own procedures, as in a turn of the side.
+  const int16_t side = CurSide, nation = CurNation;
+  PutUnitsAboard();
+  CurSide = side;
+  CurNation = nation;
+  const std::vector<Aboard> aboard = UnitsAboard();
+  EXPECT_GE(aboard.size(), 4u);
   ASSERT_TRUE(CreateScn("played"));
   GameFacts before = Facts();
   for (std::string& n : before.unitNames) std::replace(n.begin(), n.end(), ',', ';');
@@ -345,6 +688,7 @@ TEST_F(PlayedRoundTrip, AGameSomeTurnsOnLoadsBackToTheSameGame) {
   ClearMessageBoxHistory();
   ASSERT_TRUE(Start_Scenario("played.scn")) << MessageBoxHistory().back();
   const GameFacts after = Facts();
+  ExpectStandingAndTakeTheirHexes(aboard, before);
   EXPECT_EQ(after.units, before.units);
   EXPECT_EQ(after.unitNames, before.unitNames);
   EXPECT_EQ(after.nationNames, before.nationNames);

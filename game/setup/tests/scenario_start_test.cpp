@@ -210,6 +210,28 @@ TEST_F(ScenarioStart, ConvertedScenarioForcesItsOptionsAndKeepsReservesPerSide) 
   EXPECT_FLOAT_EQ(ProductionRate(1), 25.0f);
 }
 
+TEST_F(ScenarioStart, UnitCountsAndLimitsAboveAByteLoadAsTheLargestByte) {
+  s.scn = "test.map\r\ntest.bmp\r\ntest.oob\r\nweather,clear\r\nground,dry\r\nzone,moderate\r\nPolitics,false\r\n"
+          "Scenario Type,0\r\n";
+  s.map.version = 544;
+  s.Write();
+  std::string t = OobText(s.oob);
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    ASSERT_NE(t.find(from), std::string::npos) << from;
+    t.replace(t.find(from), from.size(), to);
+  };
+  replace("(old stuff)\r\n1,2,3,4", "(old stuff)\r\n300,2,256,4");
+  replace("1 max Core units\r\n11\r\n", "1 max Core units\r\n400\r\n");
+  WriteBytes(s.root / "scenario" / "test.oob", t);
+  ASSERT_TRUE(Start_Scenario("test.scn")) << MessageBoxHistory().back();
+  EXPECT_EQ(MaxCoreUnits(1), 255);
+  EXPECT_EQ(MaxCoreUnits(2), 12);
+  EXPECT_EQ(CoreUsed(1), 255);
+  EXPECT_EQ(CoreUsed(2), 2);
+  EXPECT_EQ(AuxUsed(1), 255);
+  EXPECT_EQ(AuxUsed(2), 4);
+}
+
 TEST_F(ScenarioStart, CampaignDeploymentMarkingsOwnUnownedHexes) {
   s.map.deployment = {{{0, 0}, 3}, {{1, 1}, 3}};
   s.Write();
