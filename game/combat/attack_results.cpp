@@ -3,6 +3,7 @@
 
 #include "game/combat/attack.h"
 #include "game/combat/attack_work.h"
+#include "game/combat/capture_rule.h"
 #include "game/combat/combat_helpers.h"
 #include "game/combat/combat_records.h"
 #include "game/combat/losses.h"
@@ -67,7 +68,8 @@ void ApplyPrestige(const AttackWork& w) {
   if (SidePrestige.InBounds(ds)) SidePrestige(ds) = std::max<int32_t>(0, SidePrestige(ds) + loss_a - loss_d);
 }
 
-// Supply and factory units overrun by a ground unit are captured when alone.
+// Supply and factory units overrun by a ground unit are captured when alone, and
+// when no unit of a nation not allied to the attacker's would stay with them.
 void OverrunSupplyUnit(AttackWork& w) {
   const int a = w.attacker, d = w.defender;
   const int dcl = ClassOf(d);
@@ -80,7 +82,7 @@ void OverrunSupplyUnit(AttackWork& w) {
   WalkStack(FirstUnitInStack(kLayerSurface, col, row), [&](int u) {
     if (ClassOf(u) != kClassSupply && ClassOf(u) != kClassFactory) alone = false;
   });
-  if (alone) {
+  if (alone && CaptureKeepsStackWhole(d, a)) {
     ShowActionHex(col, row);
     U(d, UnitField::Moved) = 1;
     TakeOver(d, a);
@@ -106,17 +108,20 @@ void DestroyedDefender(AttackWork& w) {
   const bool in_port = IsNaval(d) && TerrainAt(U(d, UnitField::Col), U(d, UnitField::Row)) == kTerrainPort;
   if ((dcl == kClassFortification || in_port) && dcl != kClassNavalTransport && IsGroundUnit(a) && w.distance <= 1) {
     const int r = Roll(10) + w.attStars + (U(a, UnitField::PassengerType) == 3 ? 3 : 0);
-    if (r > 9) {
+    // The wrecks of a works are taken together: those of its stack go with it.
+    const bool works = U(d, UnitField::Equipment) == BuildEqp4;
+    if (r > 9 && CaptureKeepsStackWhole(d, a, [&](int u) { return works && U(u, UnitField::Equipment) == BuildEqp4; })) {
       CaptureWreck(d, a, true, 1);
       w.defSupp = 0;
-      if (U(d, UnitField::Equipment) == BuildEqp4) {
+      if (works) {
         WalkStack(FirstUnitInStack(kLayerSurface, U(d, UnitField::Col), U(d, UnitField::Row)), [&](int u) {
           if (u != d && U(u, UnitField::Equipment) == BuildEqp4) CaptureWreck(u, a, false, 1);
         });
       }
     }
   }
-  if (U(d, UnitField::Strength) < 1 && U(d, UnitField::Equipment) == GenericEqp9 && IsGroundUnit(a)) {
+  if (U(d, UnitField::Strength) < 1 && U(d, UnitField::Equipment) == GenericEqp9 && IsGroundUnit(a) &&
+      CaptureKeepsStackWhole(d, a)) {
     CaptureWreck(d, a, true, 0);
     w.defSupp = 0;
   }
@@ -127,14 +132,20 @@ void DestroyedDefender(AttackWork& w) {
 }
 
 // A ship in harbour attacked from land is taken when it cannot move, else it slips
-// out to a free or allied sea or port hex next to it, or is lost.
+// out to a free or allied sea or port hex next to it, or is lost. A ship that cannot
+// move and cannot be taken where it lies (units of its own side stay in the harbour)
+// has no way out either and is lost.
 void ShipInHarbour(int a, int d) {
   const int col = U(d, UnitField::Col), row = U(d, UnitField::Row);
   if (U(d, UnitField::MoveRate) < 1) {
-    RecomputeZOCAround(U(d, UnitField::StackLayer), col, row);
-    TakeOver(d, a);
-    BuildLocalZOC(col, row);
-    BuildAlliedCarrierList();
+    if (CaptureKeepsStackWhole(d, a)) {
+      RecomputeZOCAround(U(d, UnitField::StackLayer), col, row);
+      TakeOver(d, a);
+      BuildLocalZOC(col, row);
+      BuildAlliedCarrierList();
+    } else {
+      EliminateUnit(d);
+    }
   } else {
     const int16_t kept_nation = CurNation;
     CurNation = U(d, UnitField::Nation);

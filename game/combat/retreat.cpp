@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/combat/capture_rule.h"
 #include "game/combat/combat_helpers.h"
 #include "game/combat/losses.h"
 #include "game/opponent/opponent.h"
@@ -97,7 +98,8 @@ void UnitAfterCombat(int unit, int enemy) {
     int score = Roll(20);
     if (U(enemy, UnitField::PassengerType) == 3) score += 3;
     if (cls == kClassSupply) score += 5;
-    if (score >= kCaptureScore) {
+    // Taken only where the stack stays one side's; otherwise the unit surrenders.
+    if (score >= kCaptureScore && CaptureKeepsStackWhole(unit, enemy)) {
       if (cls == kClassSupply) {
         const int r = Roll(10);
         if (r < 10) {

@@ -22,6 +22,7 @@
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/rule_tables.h"
+#include "game/world/stack_check.h"
 #include "game/world/terrain_codes.h"
 #include "game/world/transports.h"
 #include "game/world/unit_state.h"
@@ -62,11 +63,25 @@ std::vector<std::string>& FirstFindings() {
   return first;
 }
 
-void Report(const std::string& text) {
-  Reports().push_back(text);
+// Counts a finding of the run without reporting it.
+void Tally(const std::string& text) {
   ++FindingsCount();
   if (FirstFindings().size() < 20) FirstFindings().push_back(text);
+}
+
+void Report(const std::string& text) {
+  Reports().push_back(text);
+  Tally(text);
   if (PersonPlays()) ShowMessageBox(text);
+}
+
+// The stacks and transports as found, before anything is mended: a stack shared by
+// nations not allied, a broken chain, a unit out of its own stack or carried wrongly.
+// They are counted with the run's findings, the turn and side they were found in
+// leading each text.
+void TallyStackFaults() {
+  for (const StackFault& f : FindStackFaults())
+    Tally("turn " + CStr(TurnNumber) + " side " + CStr(CurSide) + ": " + f.text);
 }
 
 // Shows a hex of the finding on the main map, while someone watches it.
@@ -386,8 +401,9 @@ const std::vector<std::string>& FirstUnitCheckFindingsInRun() { return FirstFind
 
 void ValidateUnits() {
   if (Depth() == 0) Reports().clear();
-  if (ScenarioType == 2) return;
   if (!UnitData.IsAllocated()) return;
+  if (Depth() == 0) TallyStackFaults();
+  if (ScenarioType == 2) return;
   ++Depth();
   try {
     Check().Run();

@@ -1,0 +1,210 @@
+// The stack and transport check. Every walk is bounded by the unit count, so a chain
+// that loops is reported once and the check always ends.
+
+#include "game/world/stack_check.h"
+
+#include <cstddef>
+#include <sstream>
+
+#include "game/world/carriers.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/unit_state.h"
+
+namespace game {
+
+namespace {
+
+int F(int u, UnitField f) { return UnitData(u, f); }
+bool Alive(int u) { return F(u, UnitField::Strength) > 0; }
+bool Friends(int a, int b) { return a == b || IsAllied(a, b); }
+
+// A unit that stands on the map and so belongs in exactly one stack.
+bool Placed(int u) {
+  const int entry = F(u, UnitField::EntryTurn), layer = F(u, UnitField::StackLayer);
+  return Alive(u) && F(u, UnitField::MapPresence) >= kOnMap && entry >= 0 && entry <= TurnNumber &&
+         (layer == kLayerSurface || layer == kLayerAir) && OnMap(F(u, UnitField::Col), F(u, UnitField::Row));
+}
+
+// Transports whose field 30 names the unit they carry.
+bool CarriesUnits(int u) {
+  const int cls = F(u, UnitField::Class);
+  return cls == kClassAirTransport || cls == kClassNavalTransport ||
+         (cls == kClassGroundTransport && F(u, UnitField::MoveMode) == kMoveModeRail);
+}
+
+std::string Hex(int col, int row) {
+  return "(" + std::to_string(col) + "," + std::to_string(row) + ")";
+}
+const char* LayerName(int layer) { return layer == kLayerSurface ? "surface" : "air"; }
+
+class Checker {
+ public:
+  std::vector<StackFault> Run() {
+    const std::size_t n = static_cast<std::size_t>(UnitCount > 0 ? UnitCount : 0) + 1;
+    listedIn_.assign(n, 0);
+    walkStamp_.assign(n, 0);
+    if (!UnitData.IsAllocated()) return faults_;
+    for (int layer = kLayerSurface; layer <= kLayerAir; ++layer) {
+      const basic::Array<int16_t>& heads = layer == kLayerSurface ? HexGroundUnit : HexAirUnit;
+      if (!heads.IsAllocated()) continue;
+      for (int col = 0; col <= MapMaxCol; ++col)
+        for (int row = 0; row <= MapMaxRow; ++row)
+          if (heads.InBounds(col, row) && heads(col, row) != 0) Stack(layer, col, row, heads(col, row));
+    }
+    for (int u = 1; u <= UnitCount; ++u)
+      if (Placed(u) && listedIn_[static_cast<std::size_t>(u)] == 0)
+        Add(StackFaultKind::NotInItsOwnStack, u, 0,
+            "unit " + std::to_string(u) + " stands at " + Hex(F(u, UnitField::Col), F(u, UnitField::Row)) +
+                " but is in no stack");
+    Hangars();
+    for (int u = 1; u <= UnitCount; ++u) Carried(u);
+    return faults_;
+  }
+
+ private:
+  std::vector<StackFault> faults_;
+  std::vector<int> listedIn_;   // the walk that listed the unit first, 0 none
+  std::vector<int> walkStamp_;  // the walk that passed the unit last
+  int walk_ = 0;
+
+  void Add(StackFaultKind kind, int unit, int other, std::string text) {
+    faults_.push_back(StackFault{kind, unit, other, std::move(text)});
+  }
+
+  // Marks u as passed by the current walk; false when this walk passed it already.
+  bool Pass(int u) {
+    int& stamp = walkStamp_[static_cast<std::size_t>(u)];
+    if (stamp == walk_) return false;
+    stamp = walk_;
+    return true;
+  }
+
+  void Stack(int layer, int col, int row, int head) {
+    ++walk_;
+    const std::string where = std::string("the ") + LayerName(layer) + " stack at " + Hex(col, row);
+    std::vector<int> members;
+    int prev = 0;
+    for (int u = head; u != 0; prev = u, u = F(u, UnitField::NextInStack)) {
+      if (!IsUnit(u)) {
+        Add(StackFaultKind::ChainLoops, prev, 0, where + " links to " + std::to_string(u) + ", which is no unit");
+        return;
+      }
+      if (!Pass(u)) {
+        Add(StackFaultKind::ChainLoops, u, prev, where + " comes back to unit " + std::to_string(u));
+        return;
+      }
+      int& listed = listedIn_[static_cast<std::size_t>(u)];
+      if (listed != 0)
+        Add(StackFaultKind::InTwoChains, u, 0, "unit " + std::to_string(u) + " is also listed in " + where);
+      else
+        listed = walk_;
+      if (F(u, UnitField::Col) != col || F(u, UnitField::Row) != row || F(u, UnitField::StackLayer) != layer ||
+          !Placed(u))
+        Add(StackFaultKind::NotInItsOwnStack, u, 0,
+            "unit " + std::to_string(u) + " (at " + Hex(F(u, UnitField::Col), F(u, UnitField::Row)) + ", layer " +
+                std::to_string(F(u, UnitField::StackLayer)) + ", strength " +
+                std::to_string(F(u, UnitField::Strength)) + ", presence " +
+                std::to_string(F(u, UnitField::MapPresence)) + ") is listed in " + where);
+      for (int v : members)
+        if (!Friends(F(u, UnitField::Nation), F(v, UnitField::Nation))) {
+          Add(StackFaultKind::StrangersInStack, u, v,
+              "units " + std::to_string(v) + " (nation " + std::to_string(F(v, UnitField::Nation)) + ") and " +
+                  std::to_string(u) + " (nation " + std::to_string(F(u, UnitField::Nation)) +
+                  "), of nations not allied, share " + where);
+          break;
+        }
+      members.push_back(u);
+    }
+  }
+
+  // Every carrier's hangar chain ends, and names aircraft aboard that carrier only.
+  void Hangars() {
+    if (!HangarTable.IsAllocated() || !HangarTable.InBounds(HangarField::SlotCount, 0)) return;
+    const int slots = HangarTable(HangarField::SlotCount, 0);
+    std::vector<int> aboard(listedIn_.size(), 0);
+    for (int s = 1; s <= slots && HangarTable.InBounds(HangarField::Carrier, s); ++s) {
+      const int carrier = HangarTable(HangarField::Carrier, s);
+      if (!IsUnit(carrier)) continue;
+      ++walk_;
+      const std::string where = "the hangar of carrier " + std::to_string(carrier);
+      for (int a = HangarTable(HangarField::FirstAircraft, s); a != 0; a = F(a, UnitField::NextInHangar)) {
+        if (!IsUnit(a)) {
+          Add(StackFaultKind::ChainLoops, carrier, 0, where + " links to " + std::to_string(a) + ", which is no unit");
+          break;
+        }
+        if (!Pass(a)) {
+          Add(StackFaultKind::ChainLoops, a, carrier, where + " comes back to unit " + std::to_string(a));
+          break;
+        }
+        int& first = aboard[static_cast<std::size_t>(a)];
+        if (first != 0) {
+          Add(StackFaultKind::InTwoChains, a, carrier,
+              "aircraft " + std::to_string(a) + " is aboard carriers " + std::to_string(first) + " and " +
+                  std::to_string(carrier));
+          continue;
+        }
+        first = carrier;
+        if (Alive(a) && (F(a, UnitField::AboardCarrier) != carrier || F(a, UnitField::MapPresence) != kCarried))
+          Add(StackFaultKind::CarriedWrongly, a, carrier,
+              "aircraft " + std::to_string(a) + " is in " + where + " but names " +
+                  std::to_string(F(a, UnitField::AboardCarrier)) + " with presence " +
+                  std::to_string(F(a, UnitField::MapPresence)));
+      }
+    }
+    hangarOf_ = std::move(aboard);
+  }
+  std::vector<int> hangarOf_;
+
+  void Carried(int u) {
+    if (!Alive(u) || F(u, UnitField::EntryTurn) > TurnNumber) return;
+    const std::string who = "unit " + std::to_string(u);
+    if (CarriesUnits(u)) {
+      const int p = F(u, UnitField::Passenger);
+      if (p == u) {
+        Add(StackFaultKind::CarriedWrongly, u, u, who + " carries itself");
+      } else if (IsUnit(p) && Alive(p) &&
+                 (F(p, UnitField::MapPresence) != kCarried || F(p, UnitField::CarriedBy) != u)) {
+        Add(StackFaultKind::CarriedWrongly, p, u,
+            "transport " + std::to_string(u) + " names unit " + std::to_string(p) + " as its passenger, which has presence " +
+                std::to_string(F(p, UnitField::MapPresence)) + " and names " +
+                std::to_string(F(p, UnitField::CarriedBy)) + " as its transport");
+      }
+    }
+    if (F(u, UnitField::MapPresence) != kCarried) return;
+    const int t = F(u, UnitField::CarriedBy);
+    if (t == u) {
+      Add(StackFaultKind::CarriedWrongly, u, u, who + " is carried by itself");
+      return;
+    }
+    if (!IsUnit(t) || !Alive(t)) {
+      // A carried unit without a living transport. Aircraft aboard a carrier are found
+      // through the hangars.
+      if (!hangarOf_.empty() && hangarOf_[static_cast<std::size_t>(u)] != 0) return;
+      Add(StackFaultKind::CarriedWrongly, u, t, who + " is carried by " + std::to_string(t) + ", which is no unit in play");
+      return;
+    }
+    bool carried = false;
+    if (F(t, UnitField::Class) == kClassCarrier)
+      carried = !hangarOf_.empty() && hangarOf_[static_cast<std::size_t>(u)] == t;
+    if (CarriesUnits(t)) carried = carried || F(t, UnitField::Passenger) == u;
+    if (!carried)
+      Add(StackFaultKind::CarriedWrongly, u, t,
+          who + " is carried by unit " + std::to_string(t) + " (class " + std::to_string(F(t, UnitField::Class)) +
+              "), which does not carry it");
+  }
+};
+
+}  // namespace
+
+std::vector<StackFault> FindStackFaults() { return Checker().Run(); }
+
+std::string DescribeStackFaults(const std::vector<StackFault>& faults) {
+  std::ostringstream out;
+  for (const StackFault& f : faults) out << f.text << "\n";
+  return out.str();
+}
+
+}  // namespace game

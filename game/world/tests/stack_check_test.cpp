@@ -1,0 +1,189 @@
+// The stack and transport check on small battlefields: a sound one with allies sharing
+// hexes, a passenger and a carrier's aircraft finds nothing; each broken one finds its
+// fault, of its kind only.
+
+#include "game/world/stack_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "game/world/carriers.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/nation_state.h"
+#include "world_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::AddUnit;
+
+int16_t& F(int u, UnitField f) { return UnitData(u, f); }
+
+class StackCheck : public ::testing::Test {
+ public:
+  void SetUp() override {
+    testing::MakeMap(7, 7);
+    // Nations 1 and 2 are allied, 2 and 3 as well, but 1 and 3 are not: alliances
+    // go pair by pair. Nation 4 is everyone's enemy.
+    testing::MakeNations({1, 1, 1, 2});
+    Allied(1, 3) = Allied(3, 1) = 0;
+    RedimUnitTables(0);
+    TurnNumber = 1;
+    HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 0));
+    HangarTable(HangarField::SlotCount, 0) = 0;
+  }
+
+  // Puts passenger p aboard transport t: off the map at its hex, linked both ways.
+  static void Aboard(int p, int t) {
+    RemoveUnitFromHex(p);
+    F(p, UnitField::MapPresence) = kCarried;
+    F(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    F(p, UnitField::Col) = F(t, UnitField::Col);
+    F(p, UnitField::Row) = F(t, UnitField::Row);
+    F(t, UnitField::Passenger) = static_cast<int16_t>(p);
+  }
+  // Lands aircraft a in the hangar of carrier c (its only slot).
+  static void InHangar(int a, int c) {
+    RemoveUnitFromHex(a);
+    HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 1));
+    HangarTable(HangarField::SlotCount, 0) = 1;
+    HangarTable(HangarField::Carrier, 1) = static_cast<int16_t>(c);
+    HangarTable(HangarField::FirstAircraft, 1) = static_cast<int16_t>(a);
+    F(a, UnitField::NextInHangar) = 0;
+    F(a, UnitField::MapPresence) = kCarried;
+    F(a, UnitField::AboardCarrier) = F(a, UnitField::CarriedBy) = static_cast<int16_t>(c);
+  }
+  // A sound battlefield: allies share hexes, a transport carries a passenger, a
+  // carrier an aircraft.
+  void Sound() {
+    AddUnit(1, kClassInfantry, 2, 2);
+    AddUnit(2, kClassTank, 2, 2);
+    AddUnit(4, kClassInfantry, 3, 2);
+    AddUnit(3, kClassFighter, 2, 2, 10, kLayerAir);
+    AddUnit(2, kClassFighter, 2, 2, 10, kLayerAir);
+    ship_ = AddUnit(1, kClassNavalTransport, 5, 5);
+    Aboard(AddUnit(1, kClassInfantry, 4, 5), ship_);
+    carrier_ = AddUnit(2, kClassCarrier, 6, 6);
+    InHangar(AddUnit(2, kClassFighter, 6, 6, 5, kLayerAir), carrier_);
+  }
+  int ship_ = 0, carrier_ = 0;
+};
+
+std::vector<StackFaultKind> Kinds(const std::vector<StackFault>& faults) {
+  std::vector<StackFaultKind> kinds;
+  for (const StackFault& f : faults) kinds.push_back(f.kind);
+  return kinds;
+}
+
+TEST_F(StackCheck, FindsEachFaultOfItsKindAndNothingInASoundGame) {
+  using K = StackFaultKind;
+  struct Case {
+    const char* what;
+    std::function<void(StackCheck&)> breakIt;  // applied to the sound battlefield
+    std::vector<K> found;
+  };
+  const std::vector<Case> cases = {
+      {"a sound battlefield", [](StackCheck&) {}, {}},
+      {"an enemy on top of an allied stack: each ally below meets it",
+       [](StackCheck&) { AddUnit(4, kClassTank, 2, 2); }, {K::StrangersInStack, K::StrangersInStack}},
+      {"a stranger below an ally of both: nations 3 and 1 under nation 2",
+       [](StackCheck&) {
+         AddUnit(3, kClassInfantry, 1, 1);
+         AddUnit(2, kClassInfantry, 1, 1);
+         AddUnit(1, kClassInfantry, 1, 1);  // top: allied to 2, not to 3
+       },
+       {K::StrangersInStack}},
+      {"an enemy in an air stack",
+       [](StackCheck&) { AddUnit(4, kClassFighter, 2, 2, 10, kLayerAir); }, {K::StrangersInStack, K::StrangersInStack}},
+      {"a unit listed in two chains",
+       [](StackCheck&) {
+         const int a = AddUnit(1, kClassInfantry, 0, 0);
+         const int b = AddUnit(1, kClassInfantry, 0, 1);
+         F(b, UnitField::NextInStack) = static_cast<int16_t>(a);  // (0,1) lists a as well
+       },
+       {K::InTwoChains, K::NotInItsOwnStack}},
+      {"a chain that loops",
+       [](StackCheck&) {
+         const int a = AddUnit(1, kClassInfantry, 7, 0);
+         AddUnit(1, kClassInfantry, 7, 0);
+         F(a, UnitField::NextInStack) = HexGroundUnit(7, 0);
+       },
+       {K::ChainLoops}},
+      {"a chain linking to no unit",
+       [](StackCheck&) { F(AddUnit(1, kClassInfantry, 7, 1), UnitField::NextInStack) = 999; }, {K::ChainLoops}},
+      {"a unit listed in a hex that is not its own",
+       [](StackCheck&) { F(AddUnit(1, kClassInfantry, 4, 4), UnitField::Col) = 3; }, {K::NotInItsOwnStack}},
+      {"an air unit in the surface stack",
+       [](StackCheck&) {
+         const int a = AddUnit(1, kClassFighter, 4, 4);
+         F(a, UnitField::StackLayer) = kLayerAir;
+       },
+       {K::NotInItsOwnStack}},
+      {"a placed unit in no stack",
+       [](StackCheck&) { RemoveUnitFromHex(AddUnit(1, kClassInfantry, 4, 4)); }, {K::NotInItsOwnStack}},
+      {"a carried unit still in a stack",
+       [](StackCheck&) {
+         const int p = AddUnit(1, kClassInfantry, 5, 5);
+         const int ship = AddUnit(1, kClassNavalTransport, 5, 5);
+         F(p, UnitField::MapPresence) = kCarried;
+         F(p, UnitField::CarriedBy) = static_cast<int16_t>(ship);
+         F(ship, UnitField::Passenger) = static_cast<int16_t>(p);
+       },
+       {K::NotInItsOwnStack}},
+      {"a unit carried by itself",
+       [](StackCheck&) {
+         const int u = AddUnit(1, kClassInfantry, 3, 3);
+         RemoveUnitFromHex(u);
+         F(u, UnitField::MapPresence) = kCarried;
+         F(u, UnitField::CarriedBy) = static_cast<int16_t>(u);
+       },
+       {K::CarriedWrongly}},
+      {"a transport that names itself as its passenger",
+       [](StackCheck& t) { F(t.ship_, UnitField::Passenger) = t.ship_; }, {K::CarriedWrongly, K::CarriedWrongly}},
+      {"a unit carried by a unit that carries another",
+       [](StackCheck& t) {
+         const int u = AddUnit(1, kClassInfantry, 5, 5);
+         RemoveUnitFromHex(u);
+         F(u, UnitField::MapPresence) = kCarried;
+         F(u, UnitField::CarriedBy) = static_cast<int16_t>(t.ship_);
+       },
+       {K::CarriedWrongly}},
+      {"a unit carried by a unit that carries nothing",
+       [](StackCheck&) {
+         const int host = AddUnit(1, kClassInfantry, 1, 5);
+         const int u = AddUnit(1, kClassInfantry, 1, 5);
+         RemoveUnitFromHex(u);
+         F(u, UnitField::MapPresence) = kCarried;
+         F(u, UnitField::CarriedBy) = static_cast<int16_t>(host);
+       },
+       {K::CarriedWrongly}},
+      {"an aircraft that names a carrier whose hangar does not hold it",
+       [](StackCheck& t) {
+         const int a = AddUnit(2, kClassFighter, 6, 6, 3, kLayerAir);
+         RemoveUnitFromHex(a);
+         F(a, UnitField::MapPresence) = kCarried;
+         F(a, UnitField::AboardCarrier) = F(a, UnitField::CarriedBy) = static_cast<int16_t>(t.carrier_);
+       },
+       {K::CarriedWrongly}},
+      {"a hangar chain that loops",
+       [](StackCheck&) {
+         const int a = HangarTable(HangarField::FirstAircraft, 1);
+         F(a, UnitField::NextInHangar) = static_cast<int16_t>(a);
+       },
+       {K::ChainLoops}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Sound();
+    c.breakIt(*this);
+    const std::vector<StackFault> faults = FindStackFaults();
+    EXPECT_EQ(Kinds(faults), c.found) << DescribeStackFaults(faults);
+  }
+}
+
+}  // namespace
+}  // namespace game
