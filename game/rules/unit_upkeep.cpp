@@ -14,6 +14,7 @@
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -248,8 +249,13 @@ void AircraftUpkeep(int u) {
   if (fuel < 1 && distance < 2) fuel = 1;
   if (UnitData(u, UnitField::MoveMode) != kMoveModeAir || fuel >= 1) return;
   if (DebugLevel == kDebugMode) {
-    AirLayerOn = -1;
-    ShowMessageWindow(platform::basic::Str(u) + " has run out of fuel !", true);
+    const std::string text = platform::basic::Str(u) + " has run out of fuel !";
+    if (PersonPlaysASide()) {
+      AirLayerOn = -1;
+      ShowMessageWindow(text, true);
+    } else {
+      LogGameError(text);
+    }
   }
   ShowActionHex(col, row);
   EliminateUnit(u);

@@ -8,6 +8,7 @@
 #include "game/rules/production_steps.h"
 #include "game/rules/turn_rules.h"
 #include "game/view/map_view.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -60,7 +61,7 @@ void WorldProductionPass() {
   const int16_t keptCol = SectorCol, keptRow = SectorRow;
   if (TurnNumber == 0) {
     std::string error;
-    if (!PrepareWorldMapTables(0, error)) ShowMessageBox(error);
+    if (!PrepareWorldMapTables(0, error)) ReportGameError(error);
   }
   ResearchRoll();
   for (int k = 1; k <= WorldObjectiveCount; ++k)
@@ -88,7 +89,7 @@ void WorldProductionPass() {
   SectorCol = keptCol;
   SectorRow = keptRow;
   std::string error;
-  if (!LoadMapSectorChecked(error)) ShowMessageBox(error);
+  if (!LoadMapSectorChecked(error)) ReportGameError(error);
   SetMapPointer(1);
 }
 

@@ -60,6 +60,11 @@ void ShowLoadedGameWindows() {
 
 void Form4::Label8_Click() {
   if (SelectedFile.empty()) return;
+  // No game is drawn with a hex geometry the map cannot be drawn with.
+  if (!HexGeometryProblem().empty()) {
+    ui::MsgBox(HexGeometryProblem());
+    return;
+  }
   SetMousePointer(ui::vbHourglass);
   bool opened = false;
   if (ListMode == "scn") {

@@ -3,12 +3,11 @@
 
 #include "game/setup/title_window.h"
 
-#include <cmath>
-
 #include "game/commands/main_window_services.h"
 #include "game/commands/question_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/game_options_window.h"
+#include "game/setup/hex_geometry_file.h"
 #include "game/setup/loading_messages.h"
 #include "game/setup/options_file.h"
 #include "game/setup/rule_tables_file.h"
@@ -45,30 +44,20 @@ const uint32_t kTextColour = ui::RGB(236, 236, 224);
 
 std::string message_line;
 
-// The leading number of the next item, rounded to the nearest whole number (halves to
-// the even one); def when the file has no further item.
-int ReadGeometryValue(files::TextInput& in, int def) {
-  if (in.Eof()) return def;
-  in.ReadItem();  // label
-  if (in.Eof()) return def;
-  return static_cast<int>(std::nearbyint(in.ReadDouble()));
-}
+// The message of a hex geometry file the map cannot be drawn with; empty when usable.
+std::string geometry_problem;
 
+// The hex geometry of the tiles and counters. A file the map cannot be drawn with is
+// refused with a message, keeps the defaults and lets no game start.
 void ReadHexGeometry() {
-  int values[5] = {60, 50, 30, 60, 50};
-  files::TextInput in;
-  if (files::Exists("\\data\\hex_info.txt") && in.Open("\\data\\hex_info.txt")) {
-    try {
-      for (int& v : values) v = ReadGeometryValue(in, v);
-    } catch (const files::FileFormatError&) {
-    }
-  }
-  TileWidth = values[0];
-  TileHeight = values[1];
-  UnitIconWidth = values[3];
-  UnitIconHeight = values[4];
-  const int top = values[2];
-  HexColStep = top + static_cast<int>(std::floor((TileWidth - top) / 2.0));
+  HexGeometryValues values;
+  if (!ReadHexGeometryFile(values, geometry_problem)) ui::MsgBox(geometry_problem);
+  TileWidth = values.tileWidth;
+  TileHeight = values.tileHeight;
+  UnitIconWidth = values.iconWidth;
+  UnitIconHeight = values.iconHeight;
+  const int top = values.topSide;
+  HexColStep = top + (TileWidth - top) / 2;
   HexRowStep = TileHeight;
 }
 
@@ -322,5 +311,7 @@ void HideLoadingMessage() {
 }
 
 const std::string& LoadingMessage() { return message_line; }
+
+const std::string& HexGeometryProblem() { return geometry_problem; }
 
 }  // namespace game

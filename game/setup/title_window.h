@@ -73,6 +73,10 @@ class Form4 : public platform::ui::Form {
   void OpenEmailTurn();
 };
 
+// The message of the hex geometry file read by the title screen's last load when the
+// map cannot be drawn with it (no game starts then); empty when the geometry is usable.
+const std::string& HexGeometryProblem();
+
 // The one title screen of the program.
 Form4& TitleScreen();
 // The title screen is the program's start-up window.

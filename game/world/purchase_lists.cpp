@@ -8,6 +8,7 @@
 #include "game/view/map_view.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -288,11 +289,11 @@ void LoadNationEquipment(int mode, int nation) {
     try {
       AddListEntries(list, mode, nation, year_limit);
     } catch (const files::FileFormatError& e) {
-      ShowMessageBox("Error reading " + path + ": " + e.what());
+      ReportGameError("Error reading " + path + ": " + e.what());
     }
     FitEntries();
   } else if (mode == 0) {
-    ShowMessageBox(path + " not found.");
+    ReportGameError(path + " not found.");
   }
   if (mode == 0 && nation == CurNation) {
     OwnClassEntries.Redim(basic::Dim(0, ClassTableMax()));

@@ -206,6 +206,69 @@ TEST_F(TitleScreenTest, MissingWorldFileOrScenarioKeepsTheTitleScreen) {
   EXPECT_FALSE(MainWindowLoaded());
 }
 
+TEST_F(TitleScreenTest, HexGeometryTheMapCannotBeDrawnWithIsRefusedAndStartsNoGame) {
+  // The data folder is the installation's own: this test writes a copy.
+  fs::remove(folder_ / "data");
+  fs::copy(fs::path(TRZ_INSTALL_DIR) / "data", folder_ / "data", fs::copy_options::recursive);
+  const fs::path file = folder_ / "data" / "hex_info.txt";
+  struct Case {
+    const char* text;  // nullptr: no file
+    bool usable;
+    int tileWidth, colStep, rowStep;
+  } cases[] = {
+      {nullptr, true, 60, 45, 50},
+      {"Width,61\r\nHeight,40\r\nTop,30\r\nUnitW,60\r\nUnitH,50\r\n", true, 61, 45, 40},
+      {"Width,2,Height,2,Top,0,UnitW,1,UnitH,1", true, 2, 1, 2},
+      {"Width,1000,Height,1000,Top,999,UnitW,1000,UnitH,1000", true, 1000, 999, 1000},
+      {"Width,80,Height,60", true, 80, 55, 60},  // a short file keeps the other defaults
+      {"Width,60,Height,,Top,30,UnitW,60,UnitH,50", false},
+      {"Width,60,Height,0,Top,30,UnitW,60,UnitH,50", false},
+      {"Width,1,Height,50,Top,0,UnitW,60,UnitH,50", false},  // column step 0
+      {"Width,0", false},
+      {"Width,60,Height,50,Top,60,UnitW,60,UnitH,50", false},
+      {"Width,60,Height,50,Top,-1,UnitW,60,UnitH,50", false},
+      {"Width,40000,Height,50,Top,30,UnitW,60,UnitH,50", false},
+      {"Width,1e300,Height,50,Top,30,UnitW,60,UnitH,50", false},
+      {"Width,60,Height,1001,Top,30,UnitW,60,UnitH,50", false},
+      {"Width,60,Height,50,Top,30,UnitW,0,UnitH,50", false},
+      {"Width,60,Height,50,Top,30,UnitW,60,UnitH,5000000000", false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.text ? c.text : "(no file)";
+    fs::remove(file);
+    if (c.text) std::ofstream(file, std::ios::binary) << c.text;
+    if (TitleScreen().IsLoaded()) TitleScreen().Unload();
+    const std::size_t shown = session.MessageTexts().size();
+    Form4& t = Title();
+    EXPECT_EQ(HexGeometryProblem().empty(), c.usable) << name;
+    if (c.usable) {
+      EXPECT_EQ(session.MessageTexts().size(), shown) << name;
+      EXPECT_EQ(TileWidth, c.tileWidth) << name;
+      EXPECT_EQ(HexColStep, c.colStep) << name;
+      EXPECT_EQ(HexRowStep, c.rowStep) << name;
+      continue;
+    }
+    // Refused at once with a message naming the file; the drawing keeps the defaults.
+    ASSERT_EQ(session.MessageTexts().size(), shown + 1) << name;
+    EXPECT_NE(session.MessageTexts().back().find("\\data\\hex_info.txt"), std::string::npos) << name;
+    EXPECT_EQ(HexColStep, 45) << name;
+    EXPECT_EQ(HexRowStep, 50) << name;
+    // Open starts no game on it, and says why again.
+    session.Select(t.List1, IndexOf(t.List1, "duel.scn"));
+    session.Click(t.Label8);
+    EXPECT_FALSE(MainWindowLoaded()) << name;
+    EXPECT_TRUE(t.IsLoaded()) << name;
+    EXPECT_EQ(session.MessageTexts().size(), shown + 2) << name;
+    if (MainWindowLoaded()) MainWindow().Unload();
+  }
+  // A usable file again: the game starts.
+  fs::remove(file);
+  TitleScreen().Unload();
+  Form4& t = Title();
+  Open(t, "duel.scn");
+  EXPECT_TRUE(MainWindowLoaded());
+}
+
 TEST_F(TitleScreenTest, AIOptionsSetEachSideAndNation) {
   Form4& t = Title();
   session.Select(t.List1, IndexOf(t.List1, "duel.scn"));
