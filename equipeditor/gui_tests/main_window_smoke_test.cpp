@@ -146,17 +146,20 @@ TEST(MainWindowOnScreen, ClosingTheMainWindowEndsTheProgramAtOnce) {
   platform::qt::OffscreenSession session;
   QElapsedTimer sinceClose;
   bool closed = false;
+  // The timers below belong to this case: the program may end before they fire, and
+  // a timer left pending would run in a later case with this case's locals gone.
+  QObject timers;
   const int code = platform::ui::RunProgram([&] {
     StartEditor();
     Form1& w = MainWindow();
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, &timers, [&] {
       w.mListUnits_Click();
       w.OpenFile_Click();
       QWidget* main = session.Backend().WindowOf(w);
       QTest::keyClick(session.Backend().CanvasOf(w), Qt::Key_F2);
       QTest::keyClick(session.Backend().CanvasOf(w), Qt::Key_F1);
       // The class filter, modal, closed by its close box.
-      QTimer::singleShot(100, [&] {
+      QTimer::singleShot(100, &timers, [&] {
         if (QWidget* filter = session.Backend().WindowOf(ClassFilterWindow())) filter->close();
       });
       session.Backend().Deliver([&] { w.Command6_Click(); });
@@ -166,7 +169,7 @@ TEST(MainWindowOnScreen, ClosingTheMainWindowEndsTheProgramAtOnce) {
       closed = true;
       main->close();
     });
-    QTimer::singleShot(8000, [&] { session.Backend().Deliver([] { platform::ui::End(9); }); });
+    QTimer::singleShot(8000, &timers, [&] { session.Backend().Deliver([] { platform::ui::End(9); }); });
   });
   EXPECT_TRUE(closed);
   EXPECT_EQ(code, 0);
