@@ -265,6 +265,34 @@ TEST(PoliticalStatus, NewsForTheHighestAndLowestThenDecay) {
   EXPECT_EQ(PoliticalStatus(4), -90);
 }
 
+TEST(PoliticalStatus, NewsNamesOnlyNationsThatTakePart) {
+  // Nation 4 is in the nation list but not in the scenario (side 0).
+  const struct {
+    int absentStatus;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {0, {"Nation1 has the highest Political Status with 40"}},
+      {90, {"Nation1 has the highest Political Status with 40"}},
+      {-50, {"Nation1 has the highest Political Status with 40"}},
+  };
+  for (const auto& c : cases) {
+    TinyGame(5);
+    NationSide(4) = 0;
+    PoliticalStatus(1) = 40;
+    PoliticalStatus(2) = 10;
+    PoliticalStatus(3) = 5;
+    PoliticalStatus(4) = static_cast<int16_t>(c.absentStatus);
+    CurSide = 3;
+    const auto shown = MessageWindowHistory().size();
+    EndTurn();
+    const auto& h = MessageWindowHistory();
+    std::vector<std::string> news;
+    for (auto it = h.begin() + static_cast<long>(shown); it != h.end(); ++it)
+      if (it->find("Political Status") != std::string::npos) news.push_back(*it);
+    EXPECT_EQ(news, c.expected) << "absent nation at " << c.absentStatus;
+  }
+}
+
 TEST(SuddenVictory, ASideHoldingEveryObjectiveWithNoEnemyLeftWinsAtOnce) {
   TinyGame(5);
   for (int u = 1; u <= UnitCount; ++u)
