@@ -40,10 +40,12 @@ constexpr DesignScope B = DesignScope::BlueWater;
 // clang-format off
 const std::vector<Design> kDesigns = {
 // key          name                 class              symbol                    sft hrd air nav gdf adf cdf tgt bmb sup ini rng spt mode         mv  fuel ammo asw cost mon year last pass sounds  brg eng min cap cvb size scope
-// Generic designs: transports, supply, factories, engineering works.
-{"trucks",      "Trucks",            kGroundTransport,  kCounterTruck,             0,  0,  0,  0,  2,  2,  1,  0,  0,  0,  2,  0,  1, kWheeled,     7,  60,  0,  0,   8,  1, 1939, 1945, 0, QUIET,   0,  0,  0,  0,  0,  1, G},
-{"halftracks",  "Half-tracks",       kGroundTransport,  kCounterTruck,             0,  0,  0,  0,  4,  3,  2,  1,  0,  0,  3,  0,  1, kHalfTracked, 7,  55,  0,  0,  12,  5, 1940, 1945, 0, TRACK,   0,  0,  0,  0,  0,  1, G},
-{"wagons",      "Horse Wagons",      kGroundTransport,  kCounterTruck,             0,  0,  0,  0,  1,  1,  1,  0,  0,  0,  1,  0,  1, kLeg,         4,   0,  0,  0,   4,  1, 1939, 1945, 0, HORSE,   0,  0,  0,  0,  0,  1, G},
+// Ground transports: each nation has its own, drawn in its colours, since a unit shows
+// its organic transport beside its own counter.
+{"trucks",      "Trucks",            kGroundTransport,  kCounterTruck,             0,  0,  0,  0,  2,  2,  1,  0,  0,  0,  2,  0,  1, kWheeled,     7,  60,  0,  0,   8,  1, 1939, 1945, 0, QUIET,   0,  0,  0,  0,  0,  1, N},
+{"halftracks",  "Half-tracks",       kGroundTransport,  kCounterTruck,             0,  0,  0,  0,  4,  3,  2,  1,  0,  0,  3,  0,  1, kHalfTracked, 7,  55,  0,  0,  12,  5, 1940, 1945, 0, TRACK,   0,  0,  0,  0,  0,  1, N},
+{"wagons",      "Horse Wagons",      kGroundTransport,  kCounterTruck,             0,  0,  0,  0,  1,  1,  1,  0,  0,  0,  1,  0,  1, kLeg,         4,   0,  0,  0,   4,  1, 1939, 1945, 0, HORSE,   0,  0,  0,  0,  0,  1, N},
+// Generic designs: trains, air and naval transports, supply, factories, engineering works.
 {"train",       "Rail Transport",    kGroundTransport,  kCounterTruck,             0,  0,  0,  0,  2,  1,  1,  1,  0,  0,  1,  0,  1, kRail,       60,   0,  0,  0,  10,  1, 1939, 1945, 0, QUIET,   0,  0,  0,  0,  0,  2, G},
 {"transport_air","Transport Plane",  kAirTransport,     kCounterAirTransport,      0,  0,  0,  0,  3,  3,  0,  2,  0,  0,  2,  0,  2, kAirMode,     9,  70,  0,  0,  30,  1, 1939, 1945, 0, AIRQUIET,0,  0,  0,  0,  0,  2, G},
 {"transport_air2","Heavy Airlifter", kAirTransport,     kCounterAirTransport,      0,  0,  0,  0,  4,  4,  0,  2,  0,  0,  2,  0,  2, kAirMode,    11,  90,  0,  0,  38,  3, 1943, 1945, 0, AIRQUIET,0,  0,  0,  0,  0,  2, G},

@@ -134,7 +134,7 @@ bool SubmarineEvades(int a, int d) {
   if (r > 3) return false;
   PlaySoundEffect("\\sounds\\1223.wav");
   U(a, UnitField::Fired) = 1;
-  Add(a, UnitField::Ammo, -1);
+  SpendAmmunition(a);
   SetMessageLine("Submarines Evade Contact");
   RedrawHexInView(U(a, UnitField::Col), U(a, UnitField::Row));
   Pause(100);

@@ -21,6 +21,11 @@ inline void Set(int unit, UnitField field, long long value) {
   UnitData(unit, field) = platform::basic::Wrap16(static_cast<int>(value));
 }
 inline void Add(int unit, UnitField field, long long delta) { Set(unit, field, U(unit, field) + delta); }
+// Spends one round of the unit's ammunition; a unit with none left spends nothing, so
+// that firing, or being counted in a battle, never takes its ammunition below 0.
+inline void SpendAmmunition(int unit) {
+  if (U(unit, UnitField::Ammo) > 0) Add(unit, UnitField::Ammo, -1);
+}
 // Nearest whole number, halves to even, as combat rounds.
 inline int Round(double v) { return static_cast<int>(platform::basic::RoundHalfEven(v)); }
 inline int Roll(int n) { return platform::basic::Roll(n); }

@@ -46,7 +46,7 @@ void RealShots(int x, int y, float n, int diff, Counters on_y, bool keep_ammo) {
   const int shots = Round(n);
   const bool bombard = FireTypeOf(ClassOf(x), ClassOf(y)) == -1;
   RollShots(shots, diff, bombard, on_y.hits, on_y.supp);
-  if (!keep_ammo) Add(x, UnitField::Ammo, -1);
+  if (!keep_ammo) SpendAmmunition(x);
   if (UnitCombatTally.InBounds(x)) UnitCombatTally(x) = platform::basic::ToInt16(UnitCombatTally(x) + on_y.hits);
   const int xc = U(x, UnitField::Col), xr = U(x, UnitField::Row);
   const bool seen = SpotMap.InBounds(0, xc, xr) && SpotMap(0, xc, xr) != 0;

@@ -107,7 +107,7 @@ void CalcAttackLosses(int firer, int target, float& hits, float& suppressions, i
   if (real) {
     const int shots = strength > 0 ? static_cast<int>(strength) : 0;
     RollShots(shots, r, artillery, hits, suppressions);
-    Add(firer, UnitField::Ammo, -1);
+    SpendAmmunition(firer);
     if (UnitCombatTally.InBounds(firer))
       UnitCombatTally(firer) = platform::basic::ToInt16(UnitCombatTally(firer) + hits);
     int x = ScaleByExperience(Round(hits), firer);

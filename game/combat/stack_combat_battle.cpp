@@ -185,7 +185,7 @@ void ApplyShotsFired(const BattleList& list) {
   WalkStack(StackHead(list.front().unit), [&](int u) {
     if (present.count(u) == 0) return;
     Add(u, UnitField::Fired, 1);
-    Add(u, UnitField::Ammo, -1);
+    SpendAmmunition(u);
   });
 }
 
@@ -214,7 +214,7 @@ void LogSupportFire(int shooter, int target, int col, int row) {
     }
     Fire(shooter, list[v]);
   }
-  Add(shooter, UnitField::Ammo, -1);
+  SpendAmmunition(shooter);
   bool shown = false;
   for (const BattleEntry& e : list) {
     if (e.status == kEntryHit) {

@@ -103,7 +103,9 @@ void ClearUnitPanelForNewSide() {
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
   for (platform::ui::Label* l : {&f.Label1, &f.Label4, &f.Label6, &f.Label8}) l->SetCaption("");
-  f.Label15.SetVisible(false);
+  // The pictures painted beside them go too: the medals and the transport.
+  ClearMedals();
+  ClearPassengerSlot();
   f.Label11.SetVisible(false);
   f.Label12.SetVisible(false);
   f.Picture4.Cls();

@@ -27,7 +27,7 @@ void Picking_Unit_Up();
 void PickUpStuff();
 
 // Moves CurUnit to (ActionHexCol, ActionHexRow) hex by hex, or completes a pending
-// unloading there. UndoMove puts UndoState back on the hex it left.
+// unloading there. UndoMove puts UndoState back on the hex it left, selected again.
 void Putting_Unit_Down();
 void UndoMove();
 // Forgets the move that the undo would put back (a new turn).

@@ -38,6 +38,8 @@ namespace {
 constexpr int kStrengthCellW = 16;
 constexpr int kStrengthCellH = 12;
 constexpr int kDeckCell = 9;
+// The flight deck's black field, placed from the slot's corner.
+constexpr int kDeckLeft = 6, kDeckTop = 5, kDeckWidth = 60, kDeckHeight = 50;
 
 // Walks one hex stack from its first unit; the walk ends at 0, at a row that is not a
 // unit, or after as many steps as there are units (a stack chain never loops).
@@ -205,6 +207,19 @@ void Show_Passengers(int u) {
   }
 }
 
+void ClearPassengerSlot() {
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  // The counter cell, or a carrier's deck grid, whichever reaches further.
+  const int w = std::max<int>(UnitIconWidth, kDeckLeft + kDeckWidth);
+  const int h = std::max<int>(UnitIconHeight, kDeckTop + kDeckHeight);
+  gdi::FillRect(f.hDC(), f.Label6.Left(), f.Label6.Top(), w, h, f.BackColor());
+  f.Label6.SetToolTipText("");
+  f.Label6.SetCaption("");
+  f.Label8.SetCaption("");
+  f.Refresh();
+}
+
 void Show_FlightDeck(int carrier) {
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
@@ -212,9 +227,9 @@ void Show_FlightDeck(int carrier) {
   const DC plane = LoadBitmapDC("\\bmp\\plane.bmp");
   if (plane) f.Picture10.SetPicture(*plane);
   f.Label6.SetCaption("");
-  const int x = f.Label6.Left() + 6, y = f.Label6.Top() + 5;
+  const int x = f.Label6.Left() + kDeckLeft, y = f.Label6.Top() + kDeckTop;
   gdi::Surface& dst = f.hDC();
-  gdi::FillRect(dst, x, y, 60, 50, 0x000000);
+  gdi::FillRect(dst, x, y, kDeckWidth, kDeckHeight, 0x000000);
   int slot = 0;
   const int slots = HangarTable.InBounds(0, 0) ? HangarTable(HangarField::SlotCount, 0) : 0;
   for (int k = 1; k <= slots && HangarTable.InBounds(0, k); ++k)

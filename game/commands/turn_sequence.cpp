@@ -99,22 +99,26 @@ void AdvanceCalendar() {
   GameMonth = static_cast<uint8_t>(month);
 }
 
+// The news names only the nations that take part in the scenario (side above 0); the
+// others keep a status of 0 that would otherwise be the lowest every turn.
 void PoliticalNews() {
   if (!PoliticalStatus.InBounds(NationCount)) return;
+  const auto takes_part = [](int n) { return NationSide.InBounds(n) && NationSide(n) != 0; };
   int high = 0, low = 0;
   for (int n = 1; n <= NationCount; ++n) {
+    if (!takes_part(n)) continue;
     high = std::max<int>(high, PoliticalStatus(n));
     low = std::min<int>(low, PoliticalStatus(n));
   }
   if (high > 0)
     for (int n = 1; n <= NationCount; ++n)
-      if (PoliticalStatus(n) == high) {
+      if (takes_part(n) && PoliticalStatus(n) == high) {
         DialogText = NationName(n) + " has the highest Political Status with " + std::to_string(high);
         NewsFlash(DialogText);
       }
   if (low > -100)
     for (int n = 1; n <= NationCount; ++n)
-      if (PoliticalStatus(n) == low) {
+      if (takes_part(n) && PoliticalStatus(n) == low) {
         DialogText = NationName(n) + " has the lowest Political Status with " + std::to_string(low);
         NewsFlash(DialogText);
       }

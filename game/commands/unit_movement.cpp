@@ -387,7 +387,11 @@ void UndoMove() {
   SetMapViewMode(0);
   RedrawBuffers();
   BlitPic1();
-  CurUnit = 0;
+  // The unit stays selected as a new selection of it leaves it: its move range from the
+  // hex it is back on lit, its readouts and its stack shown. Otherwise the map would
+  // show the side's sight, which reads like a range, and the range left from the undone
+  // move would stay in the cost map.
+  PickUpStuff();
 }
 
 void ForgetLastMove() { lastMove = {}; }

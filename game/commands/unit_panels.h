@@ -35,6 +35,8 @@ std::string UnitInfoText(int unit);
 void uLabel4(int unit);
 // Draws the unit's experience medals beside Label4.
 void bltMedals(int unit);
+// Paints the medals drawn last over with the window's colour.
+void ClearMedals();
 // Prints the unit's data sheet into the Unit Info window and Label9.
 void Show_UnitInfo(int unit);
 
@@ -45,6 +47,9 @@ void BltPic4(int16_t& unit, int16_t& position);
 void Show_Passengers(int unit);
 // The flight deck of a carrier: its load grid and load line.
 void Show_FlightDeck(int carrier);
+// Empties the passenger readout: the transport or deck picture painted over with the
+// window's colour, its caption and line cleared.
+void ClearPassengerSlot();
 
 // Copies counter n of the counter sheet opaque to (x, y), and a unit's 16 x 12
 // strength cell to (x, y).

@@ -36,6 +36,18 @@ constexpr char kCR = '\r';
 constexpr gdi::Colour kRed = 0x0000FF;  // &HBBGGRR
 constexpr int kMedalWidth = 8;
 constexpr int kMedalHeight = 12;
+constexpr int kMedalSlots = 5;
+
+// Where bltMedals drew its ribbon last (-1: nowhere since the window was loaded).
+int ribbonX = -1, ribbonY = -1;
+
+// Paints the last ribbon over with the window's colour.
+void EraseRibbon(Form1& f) {
+  if (ribbonX >= 0)
+    gdi::FillRect(f.hDC(), ribbonX, ribbonY, kMedalSlots * kMedalWidth, kMedalHeight,
+                  f.BackColor());
+  ribbonX = ribbonY = -1;
+}
 
 // A unit's field; rows outside the table read as the scratch row would: 0.
 int Field(int unit, UnitField f) {
@@ -166,11 +178,9 @@ void bltMedals(int unit) {
     gdi::Surface& dst = f.hDC();
     // The ribbon of the unit shown before goes first: with a longer name the text now
     // runs over where it stood.
-    static int lastX = -1, lastY = -1;
-    if (lastX >= 0)
-      gdi::FillRect(dst, lastX, lastY, 5 * kMedalWidth, kMedalHeight, gdi::Surface::ToColour(f.BackColor()));
-    lastX = x0;
-    lastY = y;
+    EraseRibbon(f);
+    ribbonX = x0;
+    ribbonY = y;
     for (int i = 1; i <= 5; ++i)
       gdi::BitBlt(dst, x0 + (i - 1) * kMedalWidth, y, kMedalWidth, kMedalHeight, *MedalsDC, 0, 0,
                   gdi::SRCCOPY);
@@ -194,6 +204,14 @@ void bltMedals(int unit) {
     f.Label15.SetCaption(Str(experience));
     f.Label15.SetVisible(true);
   }
+}
+
+void ClearMedals() {
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  EraseRibbon(f);
+  f.Label15.SetVisible(false);
+  f.Refresh();
 }
 
 std::string UnitInfoText(int unit) {

@@ -112,6 +112,19 @@ bool Fits16(double v) {
   return std::isfinite(v) && v >= -32768 && v <= 32767;
 }
 
+// Repaints one hex into the buffer of the view the map shows and shows the buffer.
+void RedrawHexInView(int col, int row) {
+  if (!OnMap(col, row) || !MainWindowLoaded()) return;
+  if (ViewMode == -1) {
+    DrawTargetDC = OverlayBufferDC;
+    Print_hex(col, row, 1);
+  } else if (ViewMode == 0) {
+    DrawTargetDC = MapBufferDC;
+    Print_hex(col, row, 0);
+  }
+  BlitPic1();
+}
+
 }  // namespace
 
 const char* UnitEditorCaption(int field) {
@@ -245,9 +258,15 @@ void Form16::Label2_Click(int Index) {
       LoadText();
       break;
     }
-    case 3:
-      WriteBoxes();
+    case 3: {
+      // The unit stays in the stack of the hex it stood on, whatever its position
+      // fields now say: that hex is repainted so its counter shows what was written.
+      const int u = ShownUnit;
+      const bool known = UnitData.InBounds(u, kLastField) && u >= 1;
+      const int col = known ? UnitData(u, UnitField::Col) : -1, row = known ? UnitData(u, UnitField::Row) : -1;
+      if (WriteBoxes()) RedrawHexInView(col, row);
       break;
+    }
     case 4:
       Unload();
       break;

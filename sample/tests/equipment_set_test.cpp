@@ -32,6 +32,23 @@ TEST(EquipmentSet, RecordFileAndNamesFileHoldTheSameRecords) {
   }
 }
 
+TEST(EquipmentSet, OrganicTransportsAreEachNationsOwn) {
+  // Every nation buys its ground transports in its own colours: the transport slot of a
+  // unit shows no other nation's colours. Trains stay one type open to every nation.
+  const auto& set = EquipmentSet();
+  for (int n = 1; n <= kNationCount; ++n) {
+    int own = 0;
+    for (std::size_t r = 1; r < set.size(); ++r) {
+      const auto& f = set[r].fields;
+      if (f[1] != kGroundTransport || f[16] == kRail || f[22] <= 0 || (f[44] != 0 && f[44] != n)) continue;
+      EXPECT_EQ(f[44], n) << set[r].name << " is open to nation " << n;
+      EXPECT_EQ(f[23] / art::kCounterSymbolCount, n) << set[r].name;
+      ++own;
+    }
+    EXPECT_GE(own, 3) << "nation " << n;
+  }
+}
+
 TEST(EquipmentSet, TypesCoverEveryClassWithConsistentValues) {
   const auto& set = EquipmentSet();
   std::set<int> classes;

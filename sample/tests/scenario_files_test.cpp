@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/gdi/picture_io.h"
+#include "sample/art/counter_catalogue.h"
 #include "sample/art/tile_catalogue.h"
 #include "sample/equipment_catalogue.h"
 #include "sample/map_model.h"
@@ -287,6 +288,8 @@ TEST_P(ScenarioFiles, OrderOfBattleReadsBackAndFitsTheMap) {
     }
     if (u.trans1 > 0) {
       EXPECT_EQ(set.at(u.trans1).fields[1], kGroundTransport) << u.name;
+      // The transport's counter is in the colours of the unit's nation.
+      EXPECT_EQ(set.at(u.trans1).fields[23] / art::kCounterSymbolCount, u.nation) << u.name;
     }
     EXPECT_LE(u.name.size(), 20u);
     stacks[{std::max(u.entry, 0), u.col, u.row, f[15]}] += u.strength;

@@ -34,7 +34,7 @@ TEST(ScenarioScript, ReadsSidesNationsAndUnits) {
   EXPECT_EQ(s.attitudes[5][0], -100);
   ASSERT_EQ(s.units.size(), 2u);
   EXPECT_EQ(s.units[0].equipment, EquipmentNumber("rifles", 1));
-  EXPECT_EQ(s.units[0].transport, EquipmentNumber("trucks"));
+  EXPECT_EQ(s.units[0].transport, EquipmentNumber("trucks", 1));
   EXPECT_EQ(s.units[1].side, 2);
   EXPECT_EQ(s.units[1].entryTurn, 2);
   EXPECT_NO_THROW(CheckScenario(s, TinyMap()));

@@ -228,6 +228,24 @@ TEST_F(AttackTest, AttackOnANeutralNationAsksAndDeclaresWar) {
   EXPECT_EQ(F(a_, UnitField::Fired), 1);
 }
 
+TEST_F(AttackTest, SurprisedAttackerWithoutAmmunitionSpendsNone) {
+  // A unit that runs into a hidden enemy with no ammunition left still fights the
+  // exchange (it is marked as fired) but has no round to spend.
+  for (int system : {0, 1, 2}) {
+    CombatSystem = system;
+    F(a_, UnitField::Ammo) = 0;
+    F(a_, UnitField::Fired) = 0;
+    F(a_, UnitField::Strength) = 10;
+    F(d_, UnitField::Strength) = 10;
+    F(d_, UnitField::Ammo) = 10;
+    int a = a_, d = d_, kind = kAttackSurprised;
+    DoAttack(a, d, kind);
+    EXPECT_EQ(F(a_, UnitField::Ammo), 0) << "combat system " << system;
+    EXPECT_EQ(F(a_, UnitField::Fired), 1) << "combat system " << system;
+    EXPECT_EQ(F(d_, UnitField::Ammo), 9) << "combat system " << system;
+  }
+}
+
 TEST_F(AttackTest, SubmarinesEvadeOnlyOutsidePorts) {
   HexLayers(2, 3, 0) = kTerrainSea;
   F(d_, UnitField::Class) = kClassSubmarine;

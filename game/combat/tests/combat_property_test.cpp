@@ -1,5 +1,5 @@
-// Random attacks on random fixture maps never break the stack chains or leave a unit
-// on two hexes.
+// Random attacks on random fixture maps never break the stack chains, leave a unit
+// on two hexes or take a unit's ammunition below 0.
 
 #include "game/combat/tests/combat_fixture.h"
 
@@ -90,6 +90,8 @@ TEST_F(CombatPropertyTest, RandomAttacksKeepStacksSound) {
       int x = a, y = d;
       DoAttack(x, y, kind);
       ASSERT_TRUE(StacksAreSound()) << "map " << map << " attack " << attack << " " << a << " -> " << d;
+      for (int u = 1; u <= UnitCount; ++u)
+        ASSERT_GE(UnitData(u, UnitField::Ammo), 0) << "map " << map << " attack " << attack << " unit " << u;
     }
   }
 }

@@ -121,6 +121,28 @@ TEST_F(StackCombatTest, ListsShuffleAndPutArtilleryLast) {
   EXPECT_EQ(F(d_, UnitField::Ammo), 9);
 }
 
+TEST_F(StackCombatTest, UnitsWithoutAmmunitionAreCountedButSpendNone) {
+  // A battle counts every unit of both hexes as having fired, those without ammunition
+  // too; they take part as targets only and keep 0 rounds.
+  const int dry_attacker = Unit(1, kClassInfantry, 5, 3, 3);
+  const int dry_defender = Unit(2, kClassInfantry, 5, 4, 3);
+  F(dry_attacker, UnitField::Ammo) = 0;
+  F(dry_defender, UnitField::Ammo) = 0;
+  int a = a_, d = d_, kind = kAttackNormal;
+  DoAttack(a, d, kind);
+  EXPECT_EQ(F(a_, UnitField::Ammo), 9);
+  for (int u : {dry_attacker, dry_defender}) {
+    EXPECT_EQ(F(u, UnitField::Ammo), 0) << u;
+    EXPECT_EQ(F(u, UnitField::Fired), 1) << u;
+  }
+  // The volley of a gun with its last round, and then with none.
+  const int gun = Unit(2, kClassArtillery, 5, 5, 4);
+  F(gun, UnitField::Ammo) = 1;
+  for (int volley = 0; volley < 2; ++volley) LogSupportFire(gun, a_, 5, 3);
+  EXPECT_EQ(F(gun, UnitField::Ammo), 0);
+  EXPECT_EQ(F(gun, UnitField::Fired), 4);
+}
+
 TEST_F(StackCombatTest, VolleyOfTheSideNotMovingIsMarkedSupport) {
   const int gun = Unit(2, kClassArtillery, 5, 5, 4);
   WriteUnitName(gun, "Gun");

@@ -144,7 +144,7 @@ TEST(Undo, RestoresTheMovedUnitExactlyEvenAfterOtherSelections) {
   Pick(other);
   UndoState = static_cast<int16_t>(u);
   UndoMove();
-  EXPECT_EQ(CurUnit, 0);
+  EXPECT_EQ(CurUnit, u);  // it stays selected
   for (int f = 0; f <= UnitFieldMax; ++f) {
     if (f == 0 || f == 28) continue;  // the stack link follows the stack; the facing stays
     EXPECT_EQ(UnitData(u, f), before(u, f)) << "field " << f;
@@ -189,6 +189,42 @@ TEST(Undo, GoesBackToTheStartOfTheLastMoveOnly) {
   UndoState = static_cast<int16_t>(u);
   UndoMove();
   EXPECT_EQ(UnitData(u, UnitField::Col), 2);
+}
+
+TEST(Undo, LeavesTheUnitSelectedWithTheRangeANewSelectionShows) {
+  OrdersMap({"............", "............", "............", "............"});
+  // A railway along row 1, the unit beside it with no fuel.
+  std::vector<std::pair<int, int>> rail;
+  for (int c = 0; c <= 11; ++c) rail.push_back({c, 1});
+  Road(rail, 2);
+  const int u = AddMover(1, 5, 2, kLeg, 3);
+  UnitData(u, UnitField::Fuel) = 0;
+  Pick(u);
+  MoveTo(5, 0);
+  ASSERT_EQ(UnitData(u, UnitField::Row), 0);
+  UndoState = static_cast<int16_t>(u);
+  UndoMove();
+  ASSERT_EQ(UnitData(u, UnitField::Row), 2);
+  const auto lit = [] {
+    std::vector<std::pair<int, int>> hexes;
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r)
+        if (MoveCostMap(c, r) >= 1 && MoveCostMap(c, r) <= OverlayKind) hexes.push_back({c, r});
+    return hexes;
+  };
+  EXPECT_EQ(CurUnit, u);
+  EXPECT_EQ(MapViewMode(), -1);
+  const auto afterUndo = lit();
+  const int allowanceAfterUndo = OverlayKind;
+  EXPECT_EQ(UnitData(u, UnitField::Moved), 0);
+
+  CurUnit = 0;
+  SetMapViewMode(0);
+  Pick(u);
+  EXPECT_EQ(MapViewMode(), -1);
+  EXPECT_EQ(OverlayKind, allowanceAfterUndo);
+  EXPECT_EQ(afterUndo, lit());
+  EXPECT_FALSE(afterUndo.empty());
 }
 
 TEST(Undo, ANewTurnForgetsTheMove) {

@@ -10,6 +10,8 @@
 #include "game/commands/objectives.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/turn_sequence.h"
+#include "game/commands/unit_panels.h"
+#include "game/view/bitmap_resources.h"
 #include "game/setup/game_end.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/scenario_start.h"
@@ -265,6 +267,34 @@ TEST(PoliticalStatus, NewsForTheHighestAndLowestThenDecay) {
   EXPECT_EQ(PoliticalStatus(4), -90);
 }
 
+TEST(PoliticalStatus, NewsNamesOnlyNationsThatTakePart) {
+  // Nation 4 is in the nation list but not in the scenario (side 0).
+  const struct {
+    int absentStatus;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {0, {"Nation1 has the highest Political Status with 40"}},
+      {90, {"Nation1 has the highest Political Status with 40"}},
+      {-50, {"Nation1 has the highest Political Status with 40"}},
+  };
+  for (const auto& c : cases) {
+    TinyGame(5);
+    NationSide(4) = 0;
+    PoliticalStatus(1) = 40;
+    PoliticalStatus(2) = 10;
+    PoliticalStatus(3) = 5;
+    PoliticalStatus(4) = static_cast<int16_t>(c.absentStatus);
+    CurSide = 3;
+    const auto shown = MessageWindowHistory().size();
+    EndTurn();
+    const auto& h = MessageWindowHistory();
+    std::vector<std::string> news;
+    for (auto it = h.begin() + static_cast<long>(shown); it != h.end(); ++it)
+      if (it->find("Political Status") != std::string::npos) news.push_back(*it);
+    EXPECT_EQ(news, c.expected) << "absent nation at " << c.absentStatus;
+  }
+}
+
 TEST(SuddenVictory, ASideHoldingEveryObjectiveWithNoEnemyLeftWinsAtOnce) {
   TinyGame(5);
   for (int u = 1; u <= UnitCount; ++u)
@@ -297,6 +327,32 @@ TEST(HotSeat, TheNextSideSeesNothingOfTheLastSidesSelection) {
   f.Label1.SetCaption("[1] Reds' tank");
   f.Label4.SetCaption("[1] Reds' tank(10/10)");
   f.Label2.SetCaption("Production: 5");
+  // The panel of Reds' unit: its medals and its transport painted beside the text,
+  // from sheets of one colour each.
+  const DC icons = UnitIconsDC, medals = MedalsDC;
+  const int16_t perRow = UnitIconsPerRow;
+  UnitIconsDC = std::make_shared<platform::gdi::Surface>(UnitIconWidth, UnitIconHeight);
+  std::fill_n(UnitIconsDC->Pixels(), UnitIconWidth * UnitIconHeight, 0x00FF00u);
+  UnitIconsPerRow = 1;
+  MedalsDC = std::make_shared<platform::gdi::Surface>(8, 24);
+  std::fill_n(MedalsDC->Pixels(), 8 * 24, 0xFF0000u);
+  UnitData(1, UnitField::OrganicTransport) = 1;
+  UnitData(1, UnitField::Mounted) = 0;
+  UnitData(1, UnitField::Experience) = 250;
+  uLabel4(1);
+  Show_Passengers(1);
+  const auto painted = [&f](int x0, int y0, int w, int h) {
+    const uint32_t back = platform::gdi::Surface::FromColour(f.BackColor());
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x)
+        if (f.hDC().Contains(x, y) && (f.hDC().Row(y)[x] & 0xFFFFFFu) != (back & 0xFFFFFFu)) ++n;
+    return n;
+  };
+  const int ribbonX = f.Label4.Left() + f.Label4.Width(), ribbonY = f.Label4.Top();
+  const int slotX = f.Label6.Left(), slotY = f.Label6.Top();
+  ASSERT_GT(painted(ribbonX, ribbonY, 60, 16), 0);
+  ASSERT_GT(painted(slotX, slotY, UnitIconWidth, UnitIconHeight), 0);
   CurSide = 1;
   CurNation = 1;
   CurUnit = 1;
@@ -305,6 +361,11 @@ TEST(HotSeat, TheNextSideSeesNothingOfTheLastSidesSelection) {
   EXPECT_EQ(CurUnit, 0);
   EXPECT_EQ(f.Label1.Caption(), "");
   EXPECT_EQ(f.Label4.Caption(), "");
+  EXPECT_EQ(painted(ribbonX, ribbonY, 60, 16), 0) << "medals left";
+  EXPECT_EQ(painted(slotX, slotY, UnitIconWidth, UnitIconHeight), 0) << "transport left";
+  UnitIconsDC = icons;
+  MedalsDC = medals;
+  UnitIconsPerRow = perRow;
   // The reserves line shows the new side's own figures at once.
   EXPECT_NE(f.Label2.Caption().find("77"), std::string::npos) << f.Label2.Caption();
   f.Unload();

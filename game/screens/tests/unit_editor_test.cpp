@@ -8,6 +8,9 @@
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/tests/sample_game.h"
+#include "game/world/hex_stacks.h"
+#include "platform/headless/session.h"
 #include "game/world/map_state.h"
 
 namespace game {
@@ -164,6 +167,47 @@ TEST_F(UnitEditor, ButtonsTurnBoldUnderThePointer) {
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(w.Label2(i).FontBold());
   w.Label2_Click(4);
   EXPECT_FALSE(w.IsLoaded());
+}
+
+// On the sample map: a write repaints the hex the unit stands on, so that its counter
+// shows the new strength as a redraw of the whole map would.
+TEST(UnitEditorOnTheMap, WriteRepaintsTheUnitsHex) {
+  platform::headless::Session session;
+  testing::OpenSampleScenario("duel.scn");
+  MainWindow().Show();
+  int unit = 0;
+  for (int u = 1; u <= UnitCount && unit == 0; ++u)
+    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::MapPresence) >= 0 &&
+        UnitData(u, UnitField::Strength) == 10 && UnitData(u, UnitField::StackLayer) == kLayerSurface &&
+        HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) == u &&
+        UnitData(u, UnitField::NextInStack) == 0)
+      unit = u;
+  ASSERT_GT(unit, 0);
+  CurUnit = static_cast<int16_t>(unit);
+  Form16& w = UnitEditorWindow();
+  w.Show();
+  const platform::gdi::Surface before = *OverlayBufferDC;
+  w.Text1(FieldNumber(UnitField::Strength)).SetText("3");
+  w.Label2_Click(3);
+  ASSERT_EQ(UnitData(unit, UnitField::Strength), 3);
+  const platform::gdi::Surface written = *OverlayBufferDC;
+  // The strength figure of the hex's counter, in the buffer.
+  const int x0 = HexBufferX(UnitData(unit, UnitField::Col)) + 22;
+  const int y0 = HexBufferY(UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)) + 36;
+  // The picture shows the buffer from (HexColStep, HexRowStep) on.
+  const auto figure = [x0, y0](const platform::gdi::Surface& s, int dx = 0, int dy = 0) {
+    std::vector<uint32_t> px;
+    for (int y = y0 - dy; y < y0 - dy + 12; ++y)
+      for (int x = x0 - dx; x < x0 - dx + 16; ++x) px.push_back(s.Contains(x, y) ? s.Row(y)[x] & 0xFFFFFFu : 0u);
+    return px;
+  };
+  EXPECT_NE(figure(written), figure(before));
+  EXPECT_EQ(figure(MainWindow().Picture1.Image(), HexColStep, HexRowStep), figure(written));
+  RedrawBuffers();
+  EXPECT_EQ(figure(written), figure(*OverlayBufferDC));
+  w.Unload();
+  MainWindow().Unload();
+  platform::files::CloseAll();
 }
 
 }  // namespace
