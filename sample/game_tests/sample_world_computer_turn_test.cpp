@@ -1,0 +1,103 @@
+// The computer's wartime turn on the sample's world of sectors: the turn plays the
+// nation's windows one after the other, and in the window that wraps round the world's
+// east edge its unit walks over the seam onto the enemy's ground.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/opponent/computer_turn.h"
+#include "game/opponent/opponent.h"
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/scenario_start.h"
+#include "game/view/world_view.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
+#include "game/world/world_sectors.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/install_folder.h"
+#include "sample/game_tests/fresh_installation.h"
+#include "sample/world_scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace game;
+
+constexpr int W = sample::kWorldSectorWidth;
+
+class SampleWorldComputerTurn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::path(TRZ_TEST_TMP) / (std::string("world_turn_") + info->name());
+    sample::testing::FreshInstallation(folder_);
+    platform::files::SetInstallFolder(folder_);
+    messages_ = MessageBoxHistory().size();
+    TurnNumber = 0;
+    CurSide = 1;
+    CurNation = 1;
+    CurUnit = 0;
+    ASSERT_TRUE(BasicArrays());
+    PrestigeProduction = 0;
+    ASSERT_TRUE(Start_Scenario("world.scn"));
+    // The first turn, on the first window, with the world tables made.
+    std::string error;
+    ASSERT_TRUE(PrepareWorldMapTables(0, error)) << error;
+    TurnNumber = 1;
+    SectorCol = 0;
+    SectorRow = 0;
+    LoadMapSector();
+  }
+  void TearDown() override {
+    AITurnRunning = 0;
+    platform::files::CloseAll();
+  }
+  static int WorldColumn(int u) { return WindowToWorldColumn(UnitData(u, UnitField::Col)); }
+  static int WorldRow(int u) { return WindowToWorldRow(UnitData(u, UnitField::Row)); }
+  static bool InStack(int u) {
+    bool found = false;
+    WalkStack(FirstUnitInStack(kLayerSurface, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)), [&](int v) {
+      found = found || v == u;
+      return !found;
+    });
+    return found;
+  }
+
+  fs::path folder_;
+  std::size_t messages_ = 0;
+};
+
+// Nation 4's garrison at world (39, 3), in the last sector column, is played in the
+// window that wraps round to the first sectors, where the enemy's ground lies just over
+// the seam: the garrison walks over it, and stands on the map in the first sector
+// column. The turn ends on that window.
+TEST_F(SampleWorldComputerTurn, AUnitBesideTheWorldsEdgeWalksOverTheSeam) {
+  const int garrison = 16;
+  ASSERT_EQ(UnitData(garrison, UnitField::Nation), 4);
+  ASSERT_EQ(WorldColumn(garrison), 39);
+  ASSERT_EQ(WorldRow(garrison), 3);
+  CurNation = 4;
+  CurSide = 2;
+  AITurnRunning = -1;
+
+  AITurn();
+
+  ASSERT_GE(UnitData(garrison, UnitField::MapPresence), 0) << "on the last window played";
+  EXPECT_EQ(UnitData(garrison, UnitField::Moved), kMovedThisTurn);
+  EXPECT_LT(WorldColumn(garrison), W) << "over the seam, in the first sector column";
+  EXPECT_EQ(UnitData(garrison, UnitField::Strength), 10);
+  EXPECT_TRUE(InStack(garrison));
+  EXPECT_EQ(SectorCol, 3) << "the window of sectors 3, 4 and 0";
+  EXPECT_EQ(MessageBoxHistory().size(), messages_);
+}
+
+}  // namespace
