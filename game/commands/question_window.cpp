@@ -44,6 +44,10 @@ namespace {
 
 constexpr int kButtonW = 92;
 constexpr int kButtonH = 24;
+// The message window's text: the toolkit's usual size, and the smallest it may take to
+// keep a longer message on the panel.
+constexpr float kMessageFontPoints = 8.25f;
+constexpr float kSmallestMessagePoints = 6.0f;
 const char kCR[] = "\r";
 const char kCRLF[] = "\r\n";
 
@@ -366,6 +370,7 @@ void Form12::InitializeComponent() {
 
 void Form12::Form_Load() {
   LoadPicture("\\graphics\\122x113.gif");
+  designPanel_ = Picture();
   Cls();
   SetLeft((ui::ScreenPixelWidth() / 2 - ScaleWidth() / 2) * 15);
   SetTop((ui::ScreenPixelHeight() / 2 - ScaleHeight() / 2) * 15);
@@ -386,17 +391,36 @@ void Form12::DrawOkButton(int row) {
 
 void Form12::FitMessage() {
   constexpr int kDesignMessageHeight = 57, kDesignHeight = 113, kDesignButtonTop = 79;
-  Label2.SetAutoSize(true);  // with word wrap the label grows to hold every line
-  const int needed = Label2.Height();
-  Label2.SetAutoSize(false);
-  Label2.SetHeight(std::max(needed, kDesignMessageHeight));
-  const int extra = needed - kDesignMessageHeight;
-  if (extra <= 0) return;
+  // The band of the panel's text area that is stretched when the panel must grow.
+  constexpr int kBandTop = 40, kBandHeight = 20;
+  // The message stays on the panel: at the design size when it fits there, else in a
+  // smaller font, down to the smallest that is still easy to read.
+  Label2.SetFontSize(kMessageFontPoints);
+  Label2.SetHeight(kDesignMessageHeight);
+  int extra = 0;
+  if (!Label2.ShrinkFontToFit(kSmallestMessagePoints)) {
+    Label2.SetAutoSize(true);  // with word wrap the label grows to hold every line
+    extra = Label2.Height() - kDesignMessageHeight;
+    Label2.SetAutoSize(false);
+    Label2.SetHeight(kDesignMessageHeight + extra);
+  }
+  if (extra <= 0 && ScaleHeight() == kDesignHeight) return;
+  // A message longer still: the panel grows downward with its text area, the button
+  // below it; or a panel grown for an earlier message returns to its design size.
+  extra = std::max(extra, 0);
   SetInnerPixelSize(ScaleWidth(), kDesignHeight + extra);
+  gdi::Surface panel(ScaleWidth(), kDesignHeight + extra);
+  if (!designPanel_.Empty() && designPanel_.Height() >= kDesignHeight) {
+    const int w = designPanel_.Width();
+    gdi::BitBlt(panel, 0, 0, w, kBandTop, designPanel_, 0, 0, gdi::SRCCOPY);
+    gdi::StretchBlt(panel, 0, kBandTop, w, kBandHeight + extra, designPanel_, 0, kBandTop, w, kBandHeight,
+                    gdi::SRCCOPY);
+    gdi::BitBlt(panel, 0, kBandTop + kBandHeight + extra, w, kDesignHeight - kBandTop - kBandHeight,
+                designPanel_, 0, kBandTop + kBandHeight, gdi::SRCCOPY);
+  }
+  SetPicture(panel);
   Label1.SetTop(kDesignButtonTop + extra);
   SetTop((ui::ScreenPixelHeight() / 2 - ScaleHeight() / 2) * 15);
-  gdi::FillRect(hDC(), 0, kDesignHeight, ScaleWidth(), extra, 0);
-  gdi::FillRect(hDC(), Label1.Left(), kDesignButtonTop, kButtonW, kButtonH, 0);
   DrawOkButton(0);
   Refresh();
 }

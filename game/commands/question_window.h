@@ -76,8 +76,9 @@ class Form12 : public platform::ui::Form {
   void Form_KeyPress(int& KeyAscii) override;
   void Label1_MouseDown(int Button, int Shift, float X, float Y);
   void Label1_MouseUp(int Button, int Shift, float X, float Y);
-  // Grows the window downward when the message needs more lines than its design
-  // height holds, so that no line (a turn banner's "Turn #") is cut off.
+  // Fits the message to its place on the panel, in a smaller font where it needs one;
+  // a message too long even then grows the panel downward, so that no line (a turn
+  // banner's "Turn #") is cut off or drawn off the panel.
   void FitMessage();
 
  protected:
@@ -85,6 +86,8 @@ class Form12 : public platform::ui::Form {
 
  private:
   void DrawOkButton(int row);
+
+  platform::gdi::Surface designPanel_;  // the background picture as loaded
 };
 
 // The one question and message window of the program.

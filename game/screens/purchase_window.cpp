@@ -38,6 +38,23 @@ int UnitCellY(int k) { return 32 + 72 * (k / 2); }
 int TransportCellX(int k) { return 200 + 88 * (k % 2); }
 int TransportCellY(int k) { return 288 + 80 * (k / 2); }
 
+// A type's name under its cell: one line as wide as the room up to the next column.
+constexpr int kNameHeight = 16;
+constexpr float kNamePoints = 8.25f;
+constexpr float kSmallestNamePoints = 5.25f;  // 7 pixels
+
+void PlaceName(ui::Label& label, int x, int y, int width, const char* caption) {
+  StyleScreenLabel(label, x, y, caption, kScreenWhite);
+  label.SetAutoSize(false);
+  label.Move(x, y, width, kNameHeight);
+}
+
+// The whole name, in a smaller font where the usual one is too wide for the label.
+void ShowName(ui::Label& label, const std::string& name) {
+  label.SetFontSize(kNamePoints);
+  label.SetCaption(basic::RTrim(name));
+  label.ShrinkFontToFit(kSmallestNamePoints);
+}
 
 }  // namespace
 
@@ -82,14 +99,15 @@ void Form5::InitializeComponent() {
     Label18(k).SetBackStyle(ui::vbTransparent);
     Label18(k).SetCaption(" ");
     Label18(k).Move(UnitCellX(k), UnitCellY(k), kCellWidth, kCellHeight);
-    StyleScreenLabel(Label14(k), UnitCellX(k), UnitCellY(k) + 56, "UNIT NAME", kScreenWhite);
+    PlaceName(Label14(k), UnitCellX(k), UnitCellY(k) + 56, 86, "UNIT NAME");
   }
-  const int nameX[4] = {200, 288, 200, 296}, nameY[4] = {344, 344, 432, 432};
+  // Each name reaches to the next name on its row, or to the statistics column.
+  const int nameX[4] = {200, 288, 200, 296}, nameY[4] = {344, 344, 432, 432}, nameW[4] = {86, 86, 94, 78};
   for (int k = 0; k <= 3; ++k) {
     Label19(k).SetBackStyle(ui::vbTransparent);
     Label19(k).SetCaption(" ");
     Label19(k).Move(TransportCellX(k), TransportCellY(k), kCellWidth, kCellHeight);
-    StyleScreenLabel(Label15(k), nameX[k], nameY[k], "TRAN ID", kScreenWhite);
+    PlaceName(Label15(k), nameX[k], nameY[k], nameW[k], "TRAN ID");
   }
   for (int k = 0; k <= 17; ++k) {
     StyleScreenLabel(Label3(k), 376, 16, kStatColumnCaptions[k], kScreenWhite);
@@ -260,7 +278,7 @@ void Form5::LoadPurchasePage() {
     const int j = PurchaseFirstRow + c;
     if (j <= count && j <= ClassEntryNames.UBound()) {
       DrawCounterCell(hDC(), Label18(c).Left(), Label18(c).Top(), ClassEntries(EquipmentField::Icon, j));
-      Label14(c).SetCaption(basic::Left(ClassEntryNames(j), 12));
+      ShowName(Label14(c), ClassEntryNames(j));
       Label14(c).SetVisible(true);
     } else {
       Label14(c).SetVisible(false);
@@ -288,7 +306,7 @@ void Form5::LoadTransportPage() {
       Label15(c).SetVisible(false);
     } else {
       DrawCounterCell(hDC(), Label19(c).Left(), Label19(c).Top(), TransportEntries(EquipmentField::Icon, j));
-      Label15(c).SetCaption(TransportEntryNames(j));
+      ShowName(Label15(c), TransportEntryNames(j));
       Label15(c).SetVisible(true);
     }
   }
@@ -299,8 +317,16 @@ void Form5::ClearPurchaseRows() {
   TransportPageLoaded = 0;
   for (auto& l : Label15) l.SetCaption("");
   for (auto& l : Label20) l.SetVisible(false);
-  for (auto& cell : Label19)
-    platform::gdi::FillRect(hDC(), cell.Left(), cell.Top(), UnitIconWidth, UnitIconHeight, 0x000000);
+  // The transport pictures give way to the window's background, as the window shows
+  // those cells before a transport page is offered.
+  const platform::gdi::Surface& background = Picture();
+  for (auto& cell : Label19) {
+    if (background.Empty())
+      platform::gdi::FillRect(hDC(), cell.Left(), cell.Top(), UnitIconWidth, UnitIconHeight, BackColor());
+    else
+      platform::gdi::BitBlt(hDC(), cell.Left(), cell.Top(), UnitIconWidth, UnitIconHeight, background, cell.Left(),
+                            cell.Top(), platform::gdi::SRCCOPY);
+  }
   Refresh();
 }
 

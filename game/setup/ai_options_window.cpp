@@ -42,7 +42,6 @@ Form2::Form2() : ui::Form("Form2") {
   for (auto& l : Label2) bold(&l);
   for (auto& l : Label3) bold(&l);
   bold(&Label4);
-  for (int i = 0; i <= 2; ++i) Label12(i).SetContainer(&Frame3(i));
 }
 
 Form2& AIOptionsWindow() {
@@ -94,6 +93,9 @@ void Form2::InitializeComponent() {
   for (int i = 0; i < 3; ++i) {
     Frame3(i).SetCaption(titles[i]);
     Frame3(i).Move(8, tops[i], 204, heights[i]);
+    // Each note stands in its own level frame; the container is set at every load, since
+    // a load starts the controls again from their design values.
+    notes[i]->SetContainer(&Frame3(i));
     notes[i]->SetBackStyle(ui::vbTransparent);
     notes[i]->SetCaption(noteTexts[i]);
     notes[i]->SetFontSize(7);

@@ -3,6 +3,9 @@
 
 #include "game/setup/title_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/commands/main_window_services.h"
 #include "game/commands/question_window.h"
 #include "game/setup/game_end.h"
@@ -41,6 +44,11 @@ constexpr int kWidth = 612;
 constexpr int kHeight = 260;
 const uint32_t kButtonColour = ui::RGB(250, 226, 150);
 const uint32_t kTextColour = ui::RGB(236, 236, 224);
+// The description's area: the band below the buttons, clear of the picture's scene.
+constexpr int kDescriptionLeft = 10, kDescriptionTop = 164, kDescriptionWidth = 592;
+constexpr int kDescriptionBottom = kHeight - 4;
+constexpr float kDescriptionPoints = 8.0f;
+constexpr float kSmallestDescriptionPoints = 6.0f;
 
 std::string message_line;
 
@@ -116,9 +124,10 @@ void Form4::InitializeComponent() {
   style(Label3, " Messages", 256, 146, 346, kTextColour);
   Label3.SetAlignment(ui::vbRightJustify);
   for (int i = 0; i <= 5; ++i) {
-    style(Label4(i), "", 10, 164 + 16 * i, 592, kTextColour);
-    Label4(i).SetFontSize(8);
-    Label4(i).SetHeight(15);  // one line: a long line is cut, not wrapped over the next
+    style(Label4(i), "", kDescriptionLeft, kDescriptionTop + 16 * i, kDescriptionWidth, kTextColour);
+    Label4(i).SetFontSize(kDescriptionPoints);
+    Label4(i).SetWordWrap(true);
+    Label4(i).SetHeight(15);
   }
 }
 
@@ -239,6 +248,34 @@ void Form4::List1_Click() {
     if (d.lines[i].empty()) continue;
     Label4(i).SetCaption(d.lines[i]);
     Label4(i).SetVisible(true);
+  }
+  LayoutDescription();
+}
+
+void Form4::LayoutDescription() {
+  // Each line wraps at the area's width and the next one follows below it; when the
+  // lines together are taller than the area, all of them take a smaller font.
+  const int room = kDescriptionBottom - kDescriptionTop;
+  const int largest = ui::FontInfo{.size = kDescriptionPoints}.PixelSize();
+  const int smallest = ui::FontInfo{.size = kSmallestDescriptionPoints}.PixelSize();
+  for (int px = largest; px >= smallest; --px) {
+    int height = 0;
+    for (auto& line : Label4) {
+      line.SetFontSize(px * 72.0f / 96.0f);
+      line.SetWidth(kDescriptionWidth);
+      line.SetAutoSize(true);  // keeps the width and grows to the wrapped lines
+      line.SetAutoSize(false);
+      if (line.Visible()) height += line.Height();
+    }
+    if (height <= room) break;
+  }
+  int top = kDescriptionTop;
+  for (auto& line : Label4) {
+    if (!line.Visible()) continue;
+    line.SetTop(top);
+    // Lines past the area's end, in the smallest font, are cut at its end.
+    line.SetHeight(std::max(0, std::min(line.Height(), kDescriptionBottom - top)));
+    top += line.Height();
   }
 }
 

@@ -71,6 +71,8 @@ class Form4 : public platform::ui::Form {
   void OpenScenario();
   void OpenSavedGame();
   void OpenEmailTurn();
+  // Stacks the shown description lines in the area below the buttons, each wrapped.
+  void LayoutDescription();
 };
 
 // The message of the hex geometry file read by the title screen's last load when the

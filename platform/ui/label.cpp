@@ -97,6 +97,49 @@ std::vector<std::string> Label::DisplayLines() const {
   return lines;
 }
 
+bool Label::FitsAt(const FontInfo& info) const {
+  const gdi::Font font = detail::GdiFont(info);
+  const int border = borderStyle_ ? 1 : 0;
+  const PixelRect r = Pixels();
+  const int width = r.width - 2 * border;
+  size_t lines = 0;
+  for (const std::string& line : SplitLines(caption_, useMnemonic_)) {
+    if (!(autoSize_ && !wordWrap_)) {
+      // A word wider than the label would be broken between characters.
+      size_t i = 0;
+      while (i <= line.size()) {
+        size_t end = line.find(' ', i);
+        if (end == std::string::npos) end = line.size();
+        if (end > i && gdi::MeasureText(line.substr(i, end - i), font).width > width) return false;
+        i = end + 1;
+      }
+    }
+    std::vector<std::string> wrapped;
+    if (autoSize_ && !wordWrap_) wrapped.push_back(line);
+    else Wrap(line, width, font, wrapped);
+    lines += wrapped.size();
+  }
+  return static_cast<int>(lines) * gdi::LineHeight(font) + 2 * border <= r.height;
+}
+
+bool Label::CaptionFits() {
+  Touch();
+  return FitsAt(Font());
+}
+
+bool Label::ShrinkFontToFit(float smallestPoints) {
+  Touch();
+  FontInfo font = Font();
+  const int smallest = FontInfo{.size = smallestPoints}.PixelSize();
+  bool fits = FitsAt(font);
+  for (int px = font.PixelSize() - 1; !fits && px >= smallest; --px) {
+    font.size = px * 72.0f / 96.0f;
+    fits = FitsAt(font);
+  }
+  if (font.size != Font().size) SetFontSize(font.size);
+  return fits;
+}
+
 void Label::ApplyAutoSize() {
   if (!autoSize_) return;
   gdi::Font font = detail::GdiFont(Font());

@@ -34,6 +34,13 @@ class Label : public Control {
   bool UseMnemonic();              // "&" marks an access key and is not shown (default)
   void SetUseMnemonic(bool v);
 
+  // Whether the caption, wrapped as it is drawn, fits the label: no word is broken
+  // between characters for want of width and every line lies within the height.
+  bool CaptionFits();
+  // Lowers the font size a pixel at a time, from its size now down to smallestPoints,
+  // until the caption fits in the label's size. Returns whether it fits.
+  bool ShrinkFontToFit(float smallestPoints);
+
   Event<> Click{this};
   Event<int, int, float, float> MouseDown{this};  // Button, Shift, X, Y
   Event<int, int, float, float> MouseMove{this};
@@ -56,6 +63,7 @@ class Label : public Control {
 
  private:
   void ApplyAutoSize();
+  bool FitsAt(const FontInfo& font) const;
 
   std::string caption_;
   bool autoSize_ = false;

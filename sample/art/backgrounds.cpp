@@ -26,21 +26,22 @@ void Engrave(Surface& s, int x, int y, std::string_view t, int size, Rgb c) {
 
 Surface TitleBackground() {
   Surface s(612, 260);
-  Sky(s, 0, 260, MakeRgb(18, 24, 46), MakeRgb(214, 120, 58));
-  // Sun low over the horizon.
-  FillEllipse(s, 470, 196, 34, 34, MakeRgb(240, 170, 80));
-  FillEllipse(s, 470, 196, 26, 26, MakeRgb(252, 206, 120));
-  Hills(s, 196, 16, 11, MakeRgb(60, 40, 42));
-  Hills(s, 214, 10, 12, MakeRgb(34, 24, 28));
-  Hills(s, 232, 6, 13, MakeRgb(14, 10, 12));
-  TankSilhouette(s, 350, 236, 1.5, MakeRgb(10, 8, 10));
-  TankSilhouette(s, 460, 230, 1.0, MakeRgb(12, 9, 11));
-  TankSilhouette(s, 540, 224, 0.7, MakeRgb(20, 14, 17));
-  SoldierSilhouette(s, 262, 240, 1.0, MakeRgb(10, 8, 10));
-  SoldierSilhouette(s, 240, 244, 1.1, MakeRgb(10, 8, 10));
-  PlaneSilhouette(s, 420, 128, 1.3, MakeRgb(40, 30, 44), true);
-  PlaneSilhouette(s, 486, 146, 0.9, MakeRgb(54, 40, 52), true);
-  PlaneSilhouette(s, 372, 154, 0.7, MakeRgb(60, 44, 56), false);
+  // A dusk sky down to the horizon at y 162; below it the dark ground, kept plain for
+  // the scenario description that the title screen writes there.
+  Sky(s, 0, 162, MakeRgb(18, 24, 46), MakeRgb(214, 120, 58));
+  // Sun setting behind the ridge.
+  FillEllipse(s, 470, 166, 26, 26, MakeRgb(240, 170, 80));
+  FillEllipse(s, 470, 166, 19, 19, MakeRgb(252, 206, 120));
+  Hills(s, 148, 8, 11, MakeRgb(60, 40, 42));
+  Hills(s, 155, 5, 12, MakeRgb(34, 24, 28));
+  FillRect(s, 0, 162, 612, 98, MakeRgb(14, 10, 12));
+  TankSilhouette(s, 350, 162, 0.9, MakeRgb(14, 10, 12));
+  TankSilhouette(s, 540, 162, 0.7, MakeRgb(14, 10, 12));
+  SoldierSilhouette(s, 272, 162, 0.6, MakeRgb(14, 10, 12));
+  SoldierSilhouette(s, 258, 162, 0.65, MakeRgb(14, 10, 12));
+  // Aircraft right of the title.
+  PlaneSilhouette(s, 520, 42, 0.9, MakeRgb(40, 30, 44), true);
+  PlaneSilhouette(s, 578, 56, 0.6, MakeRgb(54, 40, 52), false);
   // Title, right of the controls that stand on the left.
   Engrave(s, 330, 18, "TRZ 3", 40, MakeRgb(240, 214, 130));
   Engrave(s, 334, 70, "Campaigns of the Second World War", 13, MakeRgb(236, 226, 200));

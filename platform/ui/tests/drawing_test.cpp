@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/gdi/blit.h"
+#include "platform/gdi/text.h"
 #include "platform/headless/session.h"
 #include "test_forms.h"
 
@@ -118,6 +119,49 @@ TEST(Drawing, AutoSizedLabelsGrowWithTheirLines) {
   l.SetWidth(30);
   l.SetCaption("a few words that wrap");
   EXPECT_GT(l.DisplayLines().size(), 2u);
+}
+
+TEST(Drawing, LabelCaptionsFitByWrappingAndSmallerFonts) {
+  platform::headless::Session session;
+  Form1 form;
+  Label& l = form.Label1;
+  form.SetScaleMode(vbPixels);
+  l.SetWordWrap(true);
+  l.Move(0, 0, 100, 30);
+  const float design = l.FontSize();
+  struct Case {
+    const char* caption;
+    bool fitsNow;    // at the design size
+    bool fitsSmall;  // after shrinking down to 6 points
+  } cases[] = {
+      {"short", true, true},
+      {"two words", true, true},
+      // Wraps to more lines than the height holds at the design size.
+      {"September  1,  1939\rAxis\r Turn #  1", false, true},
+      // One word wider than the label is broken at the design size.
+      {"Reconnaissance-unit", false, true},
+      {"a caption of very many words that no small font can ever hold in two lines", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    l.SetFontSize(design);
+    l.SetCaption(c.caption);
+    EXPECT_EQ(l.CaptionFits(), c.fitsNow);
+    EXPECT_EQ(l.ShrinkFontToFit(6), c.fitsSmall);
+    EXPECT_EQ(l.CaptionFits(), c.fitsSmall);
+    EXPECT_LE(l.FontSize(), design);
+    if (c.fitsNow) {
+      EXPECT_EQ(l.FontSize(), design);  // a caption that fits keeps its size
+    } else {
+      EXPECT_LT(l.FontSize(), design);
+    }
+    EXPECT_GE(l.FontSize(), 6.0f);
+    // What is drawn is what was measured: the wrapped lines within the height.
+    if (c.fitsSmall) {
+      const int lineHeight = platform::gdi::LineHeight({.pixelSize = FontInfo{.size = l.FontSize()}.PixelSize()});
+      EXPECT_LE(static_cast<int>(l.DisplayLines().size()) * lineHeight, 30);
+    }
+  }
 }
 
 }  // namespace
