@@ -44,6 +44,47 @@ int16_t& Field(int unit, UnitField field) { return UnitData(unit, field); }
 
 int TopUnit(bool air, int col, int row) { return air ? HexAirUnit(col, row) : HexGroundUnit(col, row); }
 
+// True when the stack of the layer at (col, row) holds a unit of a nation that is
+// neither the nation nor allied with it. Every unit is tested: alliances are pairwise,
+// so a stack led by an ally may hold a stranger deeper down.
+bool HoldsStranger(int layer, int col, int row, int nation) {
+  if (!OnMap(col, row)) return false;
+  bool found = false;
+  WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
+    const int n = Field(k, UnitField::Nation);
+    found = n != nation && !IsAllied(n, nation);
+    return !found;
+  });
+  return found;
+}
+
+// True when the unit may stay on (col, row): no stranger in its stack there, and for a
+// carrier away from its start hex, none in the air stack there for the aircraft of the
+// start hex that it takes along (those of nations allied with its own).
+bool MayStay(int u, int col, int row, int startCol, int startRow) {
+  const int nation = Field(u, UnitField::Nation);
+  if (HoldsStranger(Field(u, UnitField::StackLayer), col, row, nation)) return false;
+  if (Field(u, UnitField::Class) != kClassCarrier || (col == startCol && row == startRow)) return true;
+  bool ok = true;
+  WalkStack(HexAirUnit(startCol, startRow), [&](int a) {
+    const int n = Field(a, UnitField::Nation);
+    if (n != nation && !IsAllied(n, nation)) return true;
+    ok = !HoldsStranger(kLayerAir, col, row, n);
+    return ok;
+  });
+  return ok;
+}
+
+// Moves the unit from where it stands back onto (col, row), drawing both hexes.
+void PutBack(int u, int col, int row) {
+  const int oldCol = Field(u, UnitField::Col), oldRow = Field(u, UnitField::Row);
+  RemoveUnitFromHex(u);
+  Print_hex(oldCol, oldRow, 1);
+  PutUnitInHex(col, row, u);
+  Print_hex(col, row, 1);
+  BlitPic1();
+}
+
 bool IsRiver(int terrain) { return terrain == kTerrainRiver || terrain == kTerrainLake || terrain == kTerrainCanal; }
 
 // The cost of the step from (col, row) in direction d into (nc, nr).
@@ -90,7 +131,8 @@ void CloseMove(int u, int startCol, int startRow) {
       while (next > 0 && next <= UnitCount) {
         const int a = next;
         next = Field(a, UnitField::NextInStack);
-        if (!IsAllied(Field(a, UnitField::Nation), Field(u, UnitField::Nation))) continue;
+        const int n = Field(a, UnitField::Nation);
+        if (n != Field(u, UnitField::Nation) && !IsAllied(n, Field(u, UnitField::Nation))) continue;
         RemoveUnitFromHex(a);
         PutUnitInHex(Field(u, UnitField::Col), Field(u, UnitField::Row), a);
       }
@@ -200,6 +242,8 @@ void Putting_Unit_Down() {
 
     int used = 0;
     bool zone = false;
+    // The last hex where the unit may end its move.
+    int lastFreeCol = startCol, lastFreeRow = startRow;
     while (used < allowance) {
       const int col = Field(u, UnitField::Col), row = Field(u, UnitField::Row);
       int dir = 0;
@@ -231,7 +275,8 @@ void Putting_Unit_Down() {
       used += cost;
 
       const int e = TopUnit(mode == kMoveModeAir, nc, nr);
-      if (e > 0 && !IsAllied(Field(e, UnitField::Nation), Field(u, UnitField::Nation))) {
+      const int stepLayer = mode == kMoveModeAir ? kLayerAir : kLayerSurface;
+      if (e > 0 && HoldsStranger(stepLayer, nc, nr, Field(u, UnitField::Nation))) {
         // Aircraft under the naval and air rules fly over non-allied units, but never
         // end their move in a hex of another nation's aircraft.
         const bool lastStep = (nc == tc && nr == tr) || used >= allowance;
@@ -254,6 +299,10 @@ void Putting_Unit_Down() {
         Print_hex(nc, nr, 1);
         BlitPic1();
         if (!air) Pause(100);
+        if (MayStay(u, nc, nr, startCol, startRow)) {
+          lastFreeCol = nc;
+          lastFreeRow = nr;
+        }
       }
       if (Field(u, UnitField::Col) == tc && Field(u, UnitField::Row) == tr) used = allowance;
       UnitRecon(1, u);
@@ -262,6 +311,19 @@ void Putting_Unit_Down() {
       if (ZOCMap.InBounds(layer, Field(u, UnitField::Col), Field(u, UnitField::Row)) &&
           ZOCMap(layer, Field(u, UnitField::Col), Field(u, UnitField::Row)) == 1)
         zone = true;
+    }
+    // A move never ends in a stack that holds a stranger (an aircraft that flew over
+    // one and was stopped there by a fight, a carrier whose aircraft would meet one):
+    // the unit goes back to the last hex where it may stay, or to its start hex.
+    if (Field(u, UnitField::Strength) > 0 && Field(u, UnitField::MapPresence) >= 0) {
+      const auto at = [&](int col, int row) {
+        return Field(u, UnitField::Col) == col && Field(u, UnitField::Row) == row;
+      };
+      const auto mayStayHere = [&] {
+        return MayStay(u, Field(u, UnitField::Col), Field(u, UnitField::Row), startCol, startRow);
+      };
+      if (!mayStayHere() && !at(lastFreeCol, lastFreeRow)) PutBack(u, lastFreeCol, lastFreeRow);
+      if (!mayStayHere() && !at(startCol, startRow)) PutBack(u, startCol, startRow);
     }
     if (mode == kMoveModeAir) {
       const int half = Field(u, UnitField::MoveRate) / 2;

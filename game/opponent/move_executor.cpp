@@ -373,11 +373,13 @@ bool HumanSide() { return !SideIsAI.InBounds(CurSide) || SideIsAI(CurSide) == 0;
 
 bool SpottedBySideZero(int col, int row) { return SpotMap.InBounds(0, col, row) && SpotMap(0, col, row) == 1; }
 
+bool NationsAllied(int a, int b) { return a == b || IsAllied(a, b); }
+
 bool StackHoldsStranger(int layer, int col, int row, int nation) {
   if (!OnMap(col, row)) return false;
   bool found = false;
   WalkStack(layer == kLayerAir ? HexAirUnit(col, row) : HexGroundUnit(col, row), [&](int k) {
-    if (!IsAllied(UnitData(k, UnitField::Nation), nation)) {
+    if (!NationsAllied(UnitData(k, UnitField::Nation), nation)) {
       found = true;
       return false;
     }

@@ -119,6 +119,29 @@ void PutDown(Pass& p, int oldCol, int oldRow, int col, int row) {
   }
 }
 
+// True when every aircraft that a carrier takes along from its start hex (the air stack
+// there of nations allied with the carrier's) may join the air stack of (col, row).
+bool CarriedAircraftMayJoin(const Pass& p, int col, int row) {
+  const int u = p.unit;
+  if (F(u, UnitField::Class) != kClassCarrier || (col == p.startCol && row == p.startRow)) return true;
+  bool ok = true;
+  WalkStack(HexAirUnit(p.startCol, p.startRow), [&](int a) {
+    const int nation = F(a, UnitField::Nation);
+    if (!NationsAllied(nation, F(u, UnitField::Nation))) return true;
+    ok = !StackHoldsStranger(kLayerAir, col, row, nation);
+    return ok;
+  });
+  return ok;
+}
+
+// True when the unit may stay on (col, row): no unit of its stack there is of a nation
+// it is not allied with, and a carrier's aircraft meet no such unit in the air stack.
+bool MayStay(const Pass& p, int col, int row) {
+  const int u = p.unit;
+  return !StackHoldsStranger(F(u, UnitField::StackLayer), col, row, F(u, UnitField::Nation)) &&
+         CarriedAircraftMayJoin(p, col, row);
+}
+
 // Puts the unit back on the last hex where it could stay.
 void FallBack(Pass& p) {
   const int u = p.unit;
@@ -130,6 +153,22 @@ void FallBack(Pass& p) {
   BlitPic1();
 }
 
+// A unit never ends its move in a stack that holds a unit of a nation it is not allied
+// with: it goes back to the last hex where it could stay, and to its start hex when
+// that one no longer takes it either.
+void LeaveStrangers(Pass& p) {
+  const int u = p.unit;
+  if (F(u, UnitField::Strength) < 1 || F(u, UnitField::MapPresence) < 0) return;
+  const auto at = [&](int col, int row) { return F(u, UnitField::Col) == col && F(u, UnitField::Row) == row; };
+  const auto mayStayHere = [&] { return MayStay(p, F(u, UnitField::Col), F(u, UnitField::Row)); };
+  if (mayStayHere()) return;
+  if (!at(p.lastFreeCol, p.lastFreeRow)) FallBack(p);
+  if (mayStayHere() || at(p.startCol, p.startRow)) return;
+  p.lastFreeCol = p.startCol;
+  p.lastFreeRow = p.startRow;
+  FallBack(p);
+}
+
 // The end of the walk: stacking fall-back and the marks of the unit.
 void FinishWalk(Pass& p) {
   const int u = p.unit;
@@ -138,11 +177,9 @@ void FinishWalk(Pass& p) {
   if ((surface || NavalAirRules == 0) && !onStart() &&
       StackStrength(F(u, UnitField::Col), F(u, UnitField::Row)) > StackLimit)
     FallBack(p);
-  // A unit never stays in a stack of a nation it is not allied with (an aircraft that
-  // flew over one under the naval and air rules).
-  if (!onStart() && StackHoldsStranger(F(u, UnitField::StackLayer), F(u, UnitField::Col), F(u, UnitField::Row),
-                                       F(u, UnitField::Nation)))
-    FallBack(p);
+  // An aircraft that flew over a stranger's stack under the naval and air rules, or a
+  // carrier whose aircraft would meet one, does not stay there.
+  if (!onStart()) LeaveStrangers(p);
 
   if (onStart()) {
     F(u, UnitField::MovesUsed) = Short(p.movesUsedAtStart);
@@ -160,7 +197,7 @@ void FinishWalk(Pass& p) {
     while (IsUnit(next) && guard-- > 0) {
       const int a = next;
       next = F(a, UnitField::NextInStack);
-      if (!IsAllied(F(a, UnitField::Nation), F(u, UnitField::Nation))) continue;
+      if (!NationsAllied(F(a, UnitField::Nation), F(u, UnitField::Nation))) continue;
       RemoveUnitFromHex(a);
       PutUnitInHex(F(u, UnitField::Col), F(u, UnitField::Row), a);
     }
@@ -239,6 +276,13 @@ Cycle NavalStep(Pass& p, int nc, int nr) {
 // Boarding a naval transport for a crossing. kRetry when the unit is aboard.
 Cycle Embark(Pass& p, int nc, int nr) {
   const int u = p.unit;
+  // The new transport would join the sea hex's stack: the unit boards only where that
+  // stack holds no unit of a nation it is not allied with; otherwise it stops here.
+  if (StackHoldsStranger(kLayerSurface, nc, nr, F(u, UnitField::Nation)) ||
+      StackHoldsStranger(kLayerSurface, nc, nr, CurNation)) {
+    p.used = kStop;
+    return Cycle::kNext;
+  }
   int exposure = 6;
   UnitExposureRoll(exposure);
   if (exposure != 0) return Cycle::kGoOn;
@@ -493,6 +537,8 @@ WalkExit WalkRoute(Pass& p) {
 
     if (p.zone) {
       const Cycle c = ZoneFight(p, nc, nr);
+      // A fight may end the move on a hex the unit only flew over.
+      if (c == Cycle::kEnd || c == Cycle::kTurnBack) LeaveStrangers(p);
       if (c == Cycle::kEnd) return WalkExit::kEnd;
       if (c == Cycle::kTurnBack) return WalkExit::kTurnBack;
       if (p.used < 1)
@@ -510,16 +556,19 @@ WalkExit WalkRoute(Pass& p) {
       if (p.used <= p.allow) {
         const int top = StackHead(layer, nc, nr);
         bool enter = true;
-        if (top == 0) {
-          p.lastFreeCol = nc;
-          p.lastFreeRow = nr;
-        } else if (top != u && !IsAllied(F(top, UnitField::Nation), F(u, UnitField::Nation))) {
-          // A unit never joins the stack of a nation it is not allied with; an aircraft
-          // under the naval and air rules may fly over one but not stay there.
+        if (StackHoldsStranger(layer, nc, nr, F(u, UnitField::Nation))) {
+          // A unit never joins a stack that holds a unit of a nation it is not allied
+          // with; an aircraft under the naval and air rules may fly over one but not
+          // stay there.
           const bool last = (nc == p.tc && nr == p.tr) || p.used >= p.allow;
           if (surface || NavalAirRules == 0 || last) {
             enter = false;
             p.used = kStop;
+          }
+        } else if (top == 0) {
+          if (CarriedAircraftMayJoin(p, nc, nr)) {
+            p.lastFreeCol = nc;
+            p.lastFreeRow = nr;
           }
         } else if (top != u) {
           const int s = (!surface && NavalAirRules == 1) ? 0 : StackStrength(nc, nr);
@@ -531,7 +580,7 @@ WalkExit WalkRoute(Pass& p) {
               SelectedCol = Short(nc);
               SelectedRow = Short(nr);
             }
-          } else {
+          } else if (CarriedAircraftMayJoin(p, nc, nr)) {
             p.lastFreeCol = nc;
             p.lastFreeRow = nr;
           }

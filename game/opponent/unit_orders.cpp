@@ -53,6 +53,28 @@ constexpr int kPhaseThreatened = 99;
 constexpr int kThreatKind = 4;
 constexpr int kSelectorEmbarkPoint = 40;
 
+// A naval transport on the unit's hex or beside it that may take it aboard now: of a
+// nation allied with the unit's, in play, not moved and carrying nobody; 0 when none.
+int FreeNavalTransportNear(int u) {
+  const int nation = F(u, UnitField::Nation);
+  for (int d = 0; d <= 6; ++d) {
+    int c = Col(u), r = Row(u);
+    if (d > 0) HexStep(c, r, d);
+    if (!OnMap(c, r)) continue;
+    int found = 0;
+    WalkStack(HexGroundUnit(c, r), [&](int t) {
+      const int tn = F(t, UnitField::Nation);
+      const bool free = F(t, UnitField::Moved) == kNotMoved && F(t, UnitField::Passenger) == 0;
+      if (t != u && F(t, UnitField::Class) == kClassNavalTransport && F(t, UnitField::Strength) > 0 && free &&
+          (tn == nation || IsAllied(tn, nation)))
+        found = t;
+      return found == 0;
+    });
+    if (found > 0) return found;
+  }
+  return 0;
+}
+
 int Allowance(int kind) {
   int points = 0, cost = 0;
   MaxReplacementsAllowed(points, kind, cost);
@@ -133,9 +155,22 @@ void CutOffOrders(int u) {
     UnitExposureRoll(exposure);
     if (exposure == 0) {
       int c = Col(u), r = Row(u), aux = 0, found = 0;
-      SearchHexRings(c, r, 1, kSelectorEmbarkPoint, aux, found);
+      if (NavalTransport == 1) {
+        // Transports stay on the map: the unit boards a free transport on its hex or
+        // beside it. The embarkation then takes the transport as its unit and puts
+        // the current unit aboard; the unit is never its own transport.
+        const int transport = FreeNavalTransportNear(u);
+        if (transport > 0) {
+          found = 1;
+          CurUnit = static_cast<int16_t>(u);
+          AirTransportUnit(transport, Col(transport), Row(transport));
+          CurUnit = static_cast<int16_t>(u);
+        }
+      } else {
+        SearchHexRings(c, r, 1, kSelectorEmbarkPoint, aux, found);
+        if (found == 1) AirTransportUnit(u, c, r);
+      }
       if (found == 1) {
-        AirTransportUnit(u, c, r);
         if (!SideIsComputer(CurSide)) {
           RedrawBuffers();
           Pause(100);

@@ -48,6 +48,19 @@ int CreateTransportAt(int e, int expected_class, int col, int row) {
   return 0;
 }
 
+// True when the surface stack of (col, row), the given unit aside, holds a unit of a
+// nation that is neither the nation nor allied with it.
+bool SurfaceStackHoldsStranger(int col, int row, int nation, int aside) {
+  if (!OnMap(col, row)) return false;
+  bool found = false;
+  WalkStack(HexGroundUnit(col, row), [&](int k) {
+    const int n = UnitData(k, UnitField::Nation);
+    found = k != aside && n != nation && !IsAllied(n, nation);
+    return !found;
+  });
+  return found;
+}
+
 // Selects the new transport when it can still move, else redraws the map.
 void OfferTransport(int transport) {
   if (TurnNumber == 0 || ComputerTurn()) return;
@@ -146,7 +159,11 @@ void AirTransportUnit(int unit, int col, int row) {
   if (NavalTransport == 0) {
     if (UnitData(unit, UnitField::Mounted) == 1 && UnitData(unit, UnitField::OrganicTransport) > 0 && UnitData(unit, UnitField::Class) == kClassGroundTransport)
       LeaveOrganicVehicle(unit);
-    if (UnitData(unit, UnitField::MoveMode) != kMoveModeNaval) {
+    // The new transport of the nation to move joins the hex's stack: never one that
+    // holds a unit of a nation not allied with it or with the passenger.
+    const bool strangers = SurfaceStackHoldsStranger(col, row, CurNation, unit) ||
+                           SurfaceStackHoldsStranger(col, row, UnitData(unit, UnitField::Nation), unit);
+    if (UnitData(unit, UnitField::MoveMode) != kMoveModeNaval && !strangers) {
       LeaveOrganicVehicle(unit);
       const int side = UnitData(unit, UnitField::Side);
       const int e = SideNavalTransport.InBounds(side, TransportField::Equipment) ? SideNavalTransport(side, TransportField::Equipment) : 0;
@@ -178,8 +195,15 @@ void AirTransportUnit(int unit, int col, int row) {
       }
     }
   } else if (NavalTransport == 1) {
+    // The passenger is CurUnit and the unit given is its transport: another unit, a
+    // naval transport that carries nobody yet. A unit never carries itself, and a
+    // second passenger would orphan the first.
     const int passenger = CurUnit;
-    if (passenger >= 1 && passenger <= UnitCount && UnitData(passenger, UnitField::MoveMode) != kMoveModeNaval) {
+    const bool transport_free = unit >= 1 && unit <= UnitCount && unit != passenger &&
+                                UnitData(unit, UnitField::Class) == kClassNavalTransport &&
+                                UnitData(unit, UnitField::Passenger) == 0;
+    if (transport_free && passenger >= 1 && passenger <= UnitCount &&
+        UnitData(passenger, UnitField::MoveMode) != kMoveModeNaval) {
       LeaveOrganicVehicle(passenger);
       if (!IsPort(UnitData(passenger, UnitField::Col), UnitData(passenger, UnitField::Row)) && !IsPort(UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)))
         UnitData(unit, UnitField::Moved) = kMovedThisTurn;

@@ -145,5 +145,44 @@ TEST_F(Transports, StayOnMapTransportsRemainAfterLanding) {
   EXPECT_EQ(HexGroundUnit(3, 3), inf);
 }
 
+// An embarkation never makes a unit its own transport, never seats a second passenger
+// over the first, and never creates a transport in a stack of a nation at war with it.
+TEST_F(Transports, EmbarkationKeepsStacksAndTransportsWhole) {
+  NavalTransport = 1;
+  const int inf = testing::AddUnit(1, kClassInfantry, 2, 2);
+  UnitData(inf, UnitField::OrganicTransport) = 9;
+  CurUnit = static_cast<int16_t>(inf);
+  AirTransportUnit(inf, 2, 2);  // the unit given as transport is the passenger itself
+  EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(UnitData(inf, UnitField::CarriedBy), 0);
+  EXPECT_EQ(UnitData(inf, UnitField::OrganicTransport), 9);
+  EXPECT_EQ(HexGroundUnit(2, 2), inf);
+
+  const int ship = testing::AddUnit(1, kClassNavalTransport, 2, 2);
+  UnitData(ship, UnitField::MoveMode) = kMoveModeNaval;
+  AirTransportUnit(ship, 2, 2);
+  ASSERT_EQ(UnitData(ship, UnitField::Passenger), inf);
+  const int second = testing::AddUnit(1, kClassInfantry, 2, 2);
+  CurUnit = static_cast<int16_t>(second);
+  AirTransportUnit(ship, 2, 2);
+  EXPECT_EQ(UnitData(ship, UnitField::Passenger), inf);
+  EXPECT_EQ(UnitData(second, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(UnitData(second, UnitField::CarriedBy), 0);
+
+  NavalTransport = 0;
+  const int enemy = testing::AddUnit(2, kClassLtCapitalShip, 4, 4);
+  UnitData(enemy, UnitField::MoveMode) = kMoveModeNaval;
+  const int third = testing::AddUnit(1, kClassInfantry, 3, 4);
+  CurUnit = static_cast<int16_t>(third);
+  const int count = UnitCount;
+  AirTransportUnit(third, 4, 4);
+  EXPECT_EQ(UnitData(third, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(HexGroundUnit(3, 4), third);
+  EXPECT_EQ(HexGroundUnit(4, 4), enemy);
+  EXPECT_EQ(UnitData(enemy, UnitField::NextInStack), 0);
+  EXPECT_EQ(NavalTransportInUse(1), 0);
+  EXPECT_EQ(UnitCount, count);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,174 @@
+// The move executor keeps every stack one side's: a unit boards, ends its move or
+// carries its aircraft only where no unit of a nation it is not allied with stands,
+// every unit of the stack tested (alliances are pairwise).
+
+#include <gtest/gtest.h>
+
+#include "game/opponent/opponent.h"
+#include "game/opponent/tests/executor_fixture.h"
+#include "game/world/airfields.h"
+#include "game/world/platform_services.h"
+#include "game/world/work_files.h"
+#include "platform/files/file_numbers.h"
+#include "platform/headless/session.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+int16_t& F(int u, UnitField f) { return UnitData(u, f); }
+
+// Nations 2 and 4 allied with each other: a stack of the two is led by an ally of
+// nation 1 but holds a nation it is not allied with.
+void AllyTwoAndFour() { Allied(2, 4) = Allied(4, 2) = 1; }
+
+// Units of the nations, the last one on top, of the given layer and mode at the hex.
+void StackAt(const std::vector<int>& nations, int col, int row, int mode, int layer) {
+  for (const int n : nations) {
+    const int k = AddMover(n, col, row, mode, 3, layer == kLayerAir ? kTargetAir : kTargetNaval, layer, 3);
+    if (mode == kNaval) F(k, UnitField::Class) = kClassLtCapitalShip;
+    if (mode == kAir) F(k, UnitField::Class) = kClassFighter;
+  }
+}
+
+class ExecutorStacks : public ::testing::Test {
+ protected:
+  platform::headless::Session session_;
+};
+
+TEST_F(ExecutorStacks, ALandUnitBoardsOnlyBesideAllies) {
+  struct Case {
+    const char* what;
+    std::vector<int> ships;  // nations of the ships on the sea hex, the last on top
+    bool boards;
+  };
+  const Case cases[] = {
+      {"an empty sea hex", {}, true},
+      {"an allied ship", {2}, true},
+      {"an enemy ship", {3}, false},
+      {"a neutral ship", {4}, false},
+      {"a neutral ship under an allied one", {4, 2}, false},
+  };
+  const std::filesystem::path dir = FreshInstallFolder();
+  DataSetFolder = "default";
+  HexScale = 1;
+  WriteEquipment(dir, {{"", {}},
+                       {"Freighter",
+                        {{EquipmentField::Class, kClassNavalTransport},
+                         {EquipmentField::MoveMode, kMoveModeNaval},
+                         {EquipmentField::TargetType, kTargetNaval},
+                         {EquipmentField::MoveRate, 6},
+                         {EquipmentField::MaxFuel, 50}}}});
+  for (const Case& k : cases) {
+    ExecutorMap({"...~~~...", "...~~~...", "...~~~..."});
+    AllyTwoAndFour();
+    NewUnit.Redim(basic::Dim(0, UnitFieldMax));
+    SideNavalTransport(1, TransportField::Equipment) = 1;
+    NavalTransport = 0;
+    NavalTransportAvailable(1) = 1;
+    TurnNumber = 3;
+    ASSERT_TRUE(OpenUnitNameFile());
+    ASSERT_TRUE(OpenFreshBombFile());
+    StackAt(k.ships, 3, 1, kNaval, kLayerSurface);
+    const int u = AddMover(1, 2, 1, kLeg, 3, kTargetSoft);
+    CurUnit = static_cast<int16_t>(u);
+    AIMoveUnitTo(u, 3, 1);
+    if (k.boards) {
+      EXPECT_EQ(F(u, UnitField::MapPresence), kCarried) << k.what;
+      EXPECT_EQ(NavalTransportInUse(1), 1) << k.what;
+    } else {
+      EXPECT_EQ(F(u, UnitField::MapPresence), kOnMap) << k.what;
+      EXPECT_EQ(HexGroundUnit(2, 1), u) << k.what;
+      EXPECT_EQ(NavalTransportInUse(1), 0) << k.what;
+    }
+    EXPECT_EQ(CurUnit, u) << k.what;
+    EXPECT_EQ(StackProblems(), "") << k.what;
+    platform::files::CloseAll();
+  }
+}
+
+TEST_F(ExecutorStacks, ACarrierTakesItsAircraftOnlyWhereTheyMayStay) {
+  struct Case {
+    const char* what;
+    std::vector<int> aircraft;  // nations of the aircraft on the target hex, the last on top
+    int endCol;
+  };
+  const Case cases[] = {
+      {"an empty sky", {}, 4},
+      {"allied aircraft", {2}, 4},
+      {"enemy aircraft", {3}, 3},
+      {"a neutral under an allied aircraft", {4, 2}, 3},
+  };
+  for (const Case& k : cases) {
+    ExecutorMap({"~~~~~~~~", "~~~~~~~~", "~~~~~~~~"});
+    AllyTwoAndFour();
+    StackAt(k.aircraft, 4, 1, kAir, kLayerAir);
+    const int carrier = AddMover(1, 1, 1, kNaval, 6, kTargetNaval);
+    F(carrier, UnitField::Class) = kClassCarrier;
+    const int plane = AddMover(1, 1, 1, kAir, 8, kTargetAir, kLayerAir);
+    F(plane, UnitField::Class) = kClassFighter;
+    CurUnit = static_cast<int16_t>(carrier);
+    AIMoveUnitTo(carrier, 4, 1);
+    EXPECT_EQ(F(carrier, UnitField::Col), k.endCol) << k.what;
+    EXPECT_EQ(F(carrier, UnitField::Row), 1) << k.what;
+    EXPECT_EQ(F(plane, UnitField::Col), k.endCol) << k.what << ": the aircraft go with the carrier";
+    EXPECT_EQ(F(plane, UnitField::Row), 1) << k.what;
+    EXPECT_EQ(StackProblems(), "") << k.what;
+  }
+}
+
+TEST_F(ExecutorStacks, AUnitNeverEndsInAStackLedByAnAllyThatHoldsAStranger) {
+  struct Case {
+    const char* what;
+    int mode, layer, rate, targetCol;
+    int navalAirRules;
+    int endCol;
+  };
+  // A corridor: the mixed stack (an allied unit on a neutral one) on column 3, a full
+  // allied stack on column 4.
+  const Case cases[] = {
+      {"a land unit stepping onto it", kLeg, kLayerSurface, 4, 3, 0, 2},
+      {"a land unit passing it toward a full stack", kLeg, kLayerSurface, 2, 4, 0, 2},
+      {"an aircraft ending over it", kAir, kLayerAir, 10, 3, 1, 2},
+      {"an aircraft ending over it under the standard rules", kAir, kLayerAir, 10, 3, 0, 2},
+  };
+  for (const Case& k : cases) {
+    ExecutorMap({"zzzzzzzz", "a.......", "zzzzzzzz"});
+    BuildAirfieldTable();
+    UpdateAirfieldSides();
+    BuildOwnAirfieldList();
+    NavalAirRules = static_cast<uint8_t>(k.navalAirRules);
+    AllyTwoAndFour();
+    const int mixedMode = k.mode == kAir ? kAir : kLeg;
+    StackAt({4, 2}, 3, 1, mixedMode, k.layer);
+    if (k.layer == kLayerSurface) {
+      AddMover(1, 4, 1, kLeg, 3, kTargetSoft, 0, 8);
+      AddMover(2, 4, 1, kLeg, 3, kTargetSoft, 0, 7);
+    }
+    const int u = AddMover(1, 2, 1, k.mode, k.rate, k.layer == kLayerAir ? kTargetAir : kTargetSoft, k.layer, 3);
+    if (k.mode == kAir) F(u, UnitField::Class) = kClassFighter;
+    CurUnit = static_cast<int16_t>(u);
+    AIMoveUnitTo(u, k.targetCol, 1);
+    EXPECT_EQ(F(u, UnitField::Col), k.endCol) << k.what;
+    EXPECT_EQ(F(u, UnitField::Row), 1) << k.what;
+    EXPECT_EQ(StackProblems(), "") << k.what;
+  }
+  // The same aircraft flies on to a free hex beyond the mixed stack.
+  ExecutorMap({"zzzzzzzz", "a.......", "zzzzzzzz"});
+  BuildAirfieldTable();
+  UpdateAirfieldSides();
+  BuildOwnAirfieldList();
+  NavalAirRules = 1;
+  AllyTwoAndFour();
+  StackAt({4, 2}, 3, 1, kAir, kLayerAir);
+  const int u = AddMover(1, 2, 1, kAir, 10, kTargetAir, kLayerAir, 3);
+  F(u, UnitField::Class) = kClassFighter;
+  CurUnit = static_cast<int16_t>(u);
+  AIMoveUnitTo(u, 5, 1);
+  EXPECT_EQ(F(u, UnitField::Col), 5);
+  EXPECT_EQ(StackProblems(), "");
+}
+
+}  // namespace
+}  // namespace game
