@@ -209,7 +209,10 @@ class ComputerGameOnAnotherSeed : public WholeGames, public ::testing::WithParam
 TEST_P(ComputerGameOnAnotherSeed, FightsWithoutAFaultInTheStacks) {
   const SeedCase c = GetParam();
   platform::basic::SetSeedSource([seed = c.seed] { return seed; });
+  const int16_t keptCombatSystem = CombatSystem;
   const GameReport r = Play(c.scenario, c.maxTurns, {}, c.combatSystem);
+  EXPECT_EQ(CombatSystem, c.combatSystem) << "the game kept its combat option";
+  CombatSystem = keptCombatSystem;
   std::printf("[ game     ] %s, seed %u, combat option %d: ", c.scenario, c.seed, c.combatSystem);
   std::ostringstream text;
   text << r;
