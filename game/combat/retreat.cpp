@@ -39,6 +39,15 @@ bool CandidateIsSafe(int unit, int col, int row, int ref_col, int ref_row, int s
   const int head = HexGroundUnit(col, row);
   if (head == 0) return true;
   if (!IsAllied(U(head, UnitField::Nation), U(unit, UnitField::Nation))) return false;
+  // Alliances go pair by pair: a stack led by an ally may hold a unit of a nation
+  // that is not the unit's ally further down, and the unit may not join it.
+  const int nation = U(unit, UnitField::Nation);
+  bool friends = true;
+  WalkStack(head, [&](int u) {
+    friends = U(u, UnitField::Nation) == nation || IsAllied(U(u, UnitField::Nation), nation);
+    return friends;
+  });
+  if (!friends) return false;
   int stack = 0;
   HexStackStrength(col, row, stack);
   return U(unit, UnitField::Strength) + stack <= StackLimit;

@@ -18,7 +18,9 @@ void ReDeploy();
 // order they were found. They are shown in message boxes only while a person plays.
 const std::vector<std::string>& UnitCheckReports();
 // How many findings every check of this run has made so far, and the first twenty of
-// them.
+// them. Besides the reports these count the faults of the stacks and transports that
+// each check finds before it mends anything (FindStackFaults), in every kind of
+// scenario; those are neither shown nor reported.
 int UnitCheckFindingsInRun();
 const std::vector<std::string>& FirstUnitCheckFindingsInRun();
 

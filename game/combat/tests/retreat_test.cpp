@@ -73,6 +73,39 @@ TEST_F(RetreatTest, StackLimitAndSeaRefuseCandidates) {
   EXPECT_TRUE(StacksAreSound());
 }
 
+TEST_F(RetreatTest, NoRetreatIntoAStackThatHoldsAStrangerBelowAnAlly) {
+  // Nation 3 is allied to nation 2 only, and neither allied to nor at war with nation
+  // 1; nation 2 leads the one hex left to retreat to, with a unit of nation 3 below:
+  // the unit of nation 1 may not join them.
+  MakeMap(9, 9, kTerrainSea);
+  const int enemy = Unit(2, kClassTank, 5, 4);
+  F(enemy, UnitField::Nation) = 4;
+  HexLayers(5, 4, 0) = 1;
+  HexLayers(5, 5, 0) = 1;
+  int only_col = 5, only_row = 5;
+  HexStep(only_col, only_row, 3);
+  HexLayers(only_col, only_row, 0) = 1;
+  MakeNations({1, 1, 2, 2});
+  Allied(2, 3) = Allied(3, 2) = 1;
+  Allied(1, 3) = Allied(3, 1) = 0;
+  AtWar(1, 3) = AtWar(3, 1) = 0;
+  const int stranger = Unit(3, kClassInfantry, only_col, only_row, 3);
+  const int ally = Unit(2, kClassInfantry, only_col, only_row, 3);
+  ASSERT_EQ(HexGroundUnit(only_col, only_row), ally);
+  const int unit = Unit(1, kClassInfantry, 5, 5, 5);
+  UnitAfterCombat(unit, enemy);
+  EXPECT_EQ(F(unit, UnitField::Strength), 0);
+  EXPECT_EQ(F(stranger, UnitField::Col), only_col);
+  // Without the stranger the unit joins its ally.
+  RemoveUnitFromHex(stranger);
+  F(stranger, UnitField::Strength) = 0;
+  const int second = Unit(1, kClassInfantry, 5, 5, 5);
+  UnitAfterCombat(second, enemy);
+  EXPECT_EQ(F(second, UnitField::Col), only_col);
+  EXPECT_EQ(F(second, UnitField::Row), only_row);
+  EXPECT_TRUE(StacksAreSound());
+}
+
 TEST_F(RetreatTest, CapturedSupplyKeepsATenthPartOfItsStock) {
   const int enemy = Unit(2, kClassTank, 5, 4);
   bool captured = false;

@@ -8,15 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/combat/combat_records.h"
+#include "game/commands/map_clicks.h"
+#include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
 #include "game/screens/unit_position_check.h"
@@ -26,9 +30,14 @@
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/objective_fields.h"
+#include "game/world/options_state.h"
+#include "game/world/stack_check.h"
 #include "game/world/platform_services.h"
 #include "game/world/tests/world_fixture.h"
 #include "game/world/unit_state.h"
@@ -109,7 +118,9 @@ class WholeGames : public ::testing::Test {
   // Opens the scenario from the title screen with every side given to the computer,
   // then starts it as the first move over the map does and lets it run. atNewTurn runs
   // at each new turn, where the game shows the AI options; maxTurns ends the game early.
-  GameReport Play(const std::string& scenario, int maxTurns, const std::function<void()>& atNewTurn = {}) {
+  // combatSystem, when not negative, is the combat option the game is played under.
+  GameReport Play(const std::string& scenario, int maxTurns, const std::function<void()>& atNewTurn = {},
+                  int combatSystem = -1) {
     GameReport report;
     opening_ = true;
     maxTurns_ = maxTurns;
@@ -121,6 +132,7 @@ class WholeGames : public ::testing::Test {
     TitleScreen().Label8_Click();
     EXPECT_TRUE(MainWindowLoaded()) << scenario;
     if (!MainWindowLoaded()) return report;
+    if (combatSystem >= 0) CombatSystem = static_cast<int16_t>(combatSystem);
     HistoryLogPath = "whole";
     report.unitsAtStart = UnitCount;
     EndTurn();
@@ -160,6 +172,15 @@ struct Case {
   bool frontMoves;
 };
 
+// A game of a scenario on another seed, kept short, under the standard combat or under
+// Stack Combat (combat option 2).
+struct SeedCase {
+  const char* scenario;
+  int maxTurns;
+  uint32_t seed;
+  int combatSystem;
+};
+
 class AllComputerGame : public WholeGames, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(AllComputerGame, RunsToItsEndWithPurchasesBattlesCapturesAndAWinner) {
@@ -182,6 +203,35 @@ TEST_P(AllComputerGame, RunsToItsEndWithPurchasesBattlesCapturesAndAWinner) {
 INSTANTIATE_TEST_SUITE_P(Sample, AllComputerGame,
                          ::testing::Values(Case{"duel", 50, false}, Case{"northern", 50, false}, Case{"world", 50, true}),
                          [](const auto& info) { return std::string(info.param.scenario); });
+
+class ComputerGameOnAnotherSeed : public WholeGames, public ::testing::WithParamInterface<SeedCase> {};
+
+TEST_P(ComputerGameOnAnotherSeed, FightsWithoutAFaultInTheStacks) {
+  const SeedCase c = GetParam();
+  platform::basic::SetSeedSource([seed = c.seed] { return seed; });
+  const int16_t keptCombatSystem = CombatSystem;
+  const GameReport r = Play(c.scenario, c.maxTurns, {}, c.combatSystem);
+  EXPECT_EQ(CombatSystem, c.combatSystem) << "the game kept its combat option";
+  CombatSystem = keptCombatSystem;
+  std::printf("[ game     ] %s, seed %u, combat option %d: ", c.scenario, c.seed, c.combatSystem);
+  std::ostringstream text;
+  text << r;
+  std::printf("%s\n", text.str().c_str());
+  EXPECT_EQ(GameOver, -1) << r;
+  EXPECT_GE(r.turns, 1) << r;
+  EXPECT_TRUE(r.errors.empty()) << r;
+  EXPECT_EQ(r.unitCheckFindings, 0) << r;
+  EXPECT_GT(r.strengthLost, 0) << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameOnAnotherSeed,
+                         ::testing::Values(SeedCase{"duel", 10, 7u, 0}, SeedCase{"duel", 10, 11u, 2},
+                                           SeedCase{"northern", 8, 7u, 0}, SeedCase{"northern", 8, 11u, 2},
+                                           SeedCase{"world", 10, 7u, 0}, SeedCase{"world", 10, 11u, 2}),
+                         [](const auto& info) {
+                           return std::string(info.param.scenario) + "_seed" + std::to_string(info.param.seed) +
+                                  (info.param.combatSystem == 2 ? "_StackCombat" : "");
+                         });
 
 // What a game is at a moment: the unit table, the map's owners and every nation's money.
 std::string Fingerprint() {
@@ -256,6 +306,151 @@ TEST_F(WholeGames, TheComputerTakesObjectivesFromASideThatOnlyEndsItsTurn) {
   EXPECT_GT(taken, 0) << "of " << heldAtStart.size() << " objectives of the passive side";
   std::printf("[ game     ] duel against a passive side: %d of %zu objectives taken in %d turns\n", taken,
               heldAtStart.size(), TurnNumber - 1);
+}
+
+// Clicks the middle of a hex of the main map, as a person does.
+void ClickHex(int col, int row) {
+  int x = 0, y = 0;
+  HexToPixel(col, row, x, y);
+  MainWindow().Picture1_MouseDown(platform::ui::vbLeftButton, 0,
+                                  static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
+                                  static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
+}
+
+// Makes the unit the current one, as a press on its counter in the stack panel does.
+void Pick(int u) {
+  CurNation = UnitData(u, UnitField::Nation);
+  AirLayerOn = UnitData(u, UnitField::StackLayer) == kLayerAir ? -1 : 0;
+  CurUnit = static_cast<int16_t>(u);
+  PickUpStuff();
+}
+
+bool OnTheMap(int u) {
+  return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) >= kOnMap &&
+         OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+}
+
+// What a person's side did in its turns.
+struct PersonPlay {
+  int moves = 0, attacks = 0;
+};
+
+// The current unit attacks the first enemy within its reach that a click on its hex
+// would attack; true when it attacked.
+bool AttackFromWhereItStands(int u, PersonPlay& play) {
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  const int reach = std::max<int>(1, UnitData(u, UnitField::WeaponRange));
+  for (int c = std::max(0, col - reach); c <= std::min<int>(MapMaxCol, col + reach); ++c)
+    for (int r = std::max(0, row - reach); r <= std::min<int>(MapMaxRow, row + reach); ++r) {
+      int g = 0, a = 0;
+      const int code = DeriveClickAction(c, r, g, a);
+      if (code != kClickAttackGround && code != kClickAttackAir) continue;
+      ClickHex(c, r);
+      ++play.attacks;
+      return true;
+    }
+  return false;
+}
+
+// The distance from a hex to the nearest enemy of the nation standing on the map.
+int DistanceToEnemy(int nation, const std::vector<int>& enemies, int col, int row) {
+  int best = 1 << 20;
+  for (int e : enemies)
+    if (IsAtWar(nation, UnitData(e, UnitField::Nation)))
+      best = std::min(best, HexDistance(col, row, UnitData(e, UnitField::Col), UnitData(e, UnitField::Row)));
+  return best;
+}
+
+// The turn of a person's side: its units nearest to the enemy (twenty at most, to
+// keep the game short) each attack what they reach, else move by a click to the reachable hex
+// nearest to an enemy and attack from there.
+void PlayPersonTurn(int side, PersonPlay& play) {
+  std::vector<int> enemies;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (OnTheMap(u) && UnitData(u, UnitField::Side) != side) enemies.push_back(u);
+  std::vector<std::pair<int, int>> movers;  // (distance to the enemy, unit)
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int cls = UnitData(u, UnitField::Class);
+    if (OnTheMap(u) && UnitData(u, UnitField::Side) == side && UnitData(u, UnitField::MoveRate) > 0 &&
+        cls != kClassSupply && cls != kClassFactory && cls != kClassFortification)
+      movers.emplace_back(DistanceToEnemy(UnitData(u, UnitField::Nation), enemies, UnitData(u, UnitField::Col),
+                                          UnitData(u, UnitField::Row)),
+                          u);
+  }
+  std::sort(movers.begin(), movers.end());
+  if (movers.size() > 20) movers.resize(20);
+  for (const auto& [distance, u] : movers) {
+    if (!OnTheMap(u) || UnitData(u, UnitField::Moved) != 0) continue;
+    const int nation = UnitData(u, UnitField::Nation);
+    Pick(u);
+    if (CurUnit != u) continue;
+    if (AttackFromWhereItStands(u, play)) continue;
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    const int reach = std::min<int>(UnitData(u, UnitField::MoveRate), 10);
+    int bestCol = -1, bestRow = -1, best = DistanceToEnemy(nation, enemies, col, row);
+    for (int c = std::max(0, col - reach); c <= std::min<int>(MapMaxCol, col + reach); ++c)
+      for (int r = std::max(0, row - reach); r <= std::min<int>(MapMaxRow, row + reach); ++r) {
+        if (MoveCostMap(c, r) < 1) continue;
+        int g = 0, a = 0;
+        const int code = DeriveClickAction(c, r, g, a);
+        if (code != kClickMoveSurface && code != kClickMoveAir) continue;
+        const int d = DistanceToEnemy(nation, enemies, c, r);
+        if (d < best) {
+          best = d;
+          bestCol = c;
+          bestRow = r;
+        }
+      }
+    if (bestCol < 0) continue;
+    Pick(u);
+    ClickHex(bestCol, bestRow);
+    ++play.moves;
+    if (OnTheMap(u) && UnitData(u, UnitField::Fired) == 0) {
+      Pick(u);
+      if (CurUnit == u) AttackFromWhereItStands(u, play);
+    }
+  }
+  CurUnit = 0;
+}
+
+TEST_F(WholeGames, APersonWhoAdvancesAndAttacksAgainstTheComputerLeavesEveryStackWhole) {
+  // The duel's first side is a person's, whose units (armour, infantry, ships and
+  // aircraft) move toward the enemy and attack through the map clicks; the computer
+  // plays the other side. The stacks are checked at the end of each side's turn.
+  firstSidePlayedByAPerson_ = true;
+  opening_ = true;
+  maxTurns_ = 1000;
+  const int findingsBefore = UnitCheckFindingsInRun();
+  ListMode = "scn";
+  SelectedFile = "duel.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_FALSE(SideIsComputer(1));
+  std::vector<std::string> faults;
+  auto check = [&](const char* when) {
+    const std::string found = DescribeStackFaults(FindStackFaults());
+    if (!found.empty() && faults.size() < 10)
+      faults.push_back("turn " + std::to_string(TurnNumber) + ", " + when + ":\n" + found);
+  };
+  PersonPlay play;
+  int ends = 0;
+  for (; GameOver == 0 && ends < 2 * (ScenarioTurns + 1); ++ends) {
+    PlayPersonTurn(CurSide, play);
+    check("after the person's side");
+    EndTurn();
+    check("after the computer's sides");
+  }
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_GT(play.moves, 0);
+  EXPECT_GT(play.attacks, 0);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_EQ(UnitCheckFindingsInRun() - findingsBefore, 0) << [] {
+    std::string text;
+    for (const auto& f : FirstUnitCheckFindingsInRun()) text += f + "\n";
+    return text;
+  }();
+  std::printf("[ game     ] duel, a person advancing and attacking: %d moves, %d attacks in %d turns\n",
+              play.moves, play.attacks, TurnNumber - 1);
 }
 
 }  // namespace

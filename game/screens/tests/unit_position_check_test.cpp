@@ -259,6 +259,26 @@ TEST_F(UnitCheck, WorldScenariosAreNotChecked) {
   EXPECT_EQ(Stack(0, 3, 3), std::vector<int>{u});
 }
 
+TEST_F(UnitCheck, AStackOfNationsAtWarIsCountedWithTheRunsFindings) {
+  // Nations 1 and 2 are at war; a stack they share cannot be mended, but every check
+  // counts it, also in a world scenario, without a box or a report.
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    ScenarioType = static_cast<int16_t>(type);
+    const int own = Unit(1, kClassInfantry, 3, 3);
+    const int enemy = Unit(2, kClassInfantry, 3, 3);
+    const int before = UnitCheckFindingsInRun();
+    ValidateUnits();
+    EXPECT_EQ(UnitCheckFindingsInRun(), before + 1);
+    EXPECT_TRUE(UnitCheckReports().empty());
+    EXPECT_TRUE(session.MessageBoxes().empty());
+    RemoveUnitFromHex(enemy);
+    F(enemy, UnitField::Strength) = 0;
+    RemoveUnitFromHex(own);
+    F(own, UnitField::Strength) = 0;
+  }
+}
+
 TEST_F(UnitCheck, NoBoxWaitsWhenOnlyTheComputerPlays) {
   const int u = Unit(1, kClassInfantry, 3, 3);
   F(u, UnitField::Col) = 4;
