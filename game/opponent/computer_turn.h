@@ -62,8 +62,9 @@ std::string ComputerTurnCaption();
 // The last turn caption and AI status line written (also when no window shows them).
 const std::string& LastComputerTurnCaption();
 const std::string& LastAIStatusLine();
-// True when a person plays a side and the main window is there to watch: only then do
-// the computer's visible steps pause.
+// True when the main window is shown to a person, whether or not the person plays a
+// side: only then are the computer's steps drawn as they happen and do they pause. A
+// run with no window shown (a test, a benchmark, a headless game) skips both.
 bool PersonWatches();
 
 // The steps of the computer turns as they run, for tests and debugging: the step's

@@ -126,6 +126,7 @@ class QtBackend : public ui::Backend {
 
   // ui::Backend.
   ui::ScreenMetrics Metrics() override;
+  bool ShowsWindowsToAPerson() const override { return true; }
   void FormLoaded(ui::Form& form) override;
   void FormUnloaded(ui::Form& form) override;
   void FormShown(ui::Form& form, bool modal) override;

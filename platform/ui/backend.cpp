@@ -28,6 +28,10 @@ Backend* SetBackend(Backend* backend) {
 
 bool HasBackend() { return g_backend != nullptr; }
 
+bool WindowShownToAPerson(const Form& form) {
+  return g_backend && g_backend->ShowsWindowsToAPerson() && form.IsLoaded() && form.VisibleValue();
+}
+
 void SetDefaultBackendFactory(Backend* (*factory)()) { g_defaultFactory = factory; }
 
 namespace detail {

@@ -61,6 +61,10 @@ class Backend {
   virtual ~Backend() = default;
 
   virtual ScreenMetrics Metrics() = 0;
+  // True when the windows this back end shows are there for a person to see (the Qt
+  // back end, on a display or offscreen); false for a back end that runs a program for
+  // a test or a benchmark, where drawing and pausing for a viewer is wasted time.
+  virtual bool ShowsWindowsToAPerson() const { return false; }
 
   // Windows.
   virtual void FormLoaded(Form& form) = 0;
@@ -115,6 +119,9 @@ Backend& GetBackend();
 // Installs a back end (not owned; null uninstalls). Returns the previous one.
 Backend* SetBackend(Backend* backend);
 bool HasBackend();
+// True when the window is loaded and shown, by a back end that shows its windows to a
+// person.
+bool WindowShownToAPerson(const Form& form);
 // Registers the factory of the default back end (owned by the caller's factory).
 void SetDefaultBackendFactory(Backend* (*factory)());
 

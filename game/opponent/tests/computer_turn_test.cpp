@@ -422,39 +422,40 @@ class WatchedTurnTest : public TurnTest {
   platform::headless::Session session_;
 };
 
-TEST_F(WatchedTurnTest, NobodyWatchingNothingWaitsAPersonWatchingSeesTheCaptions) {
+TEST_F(WatchedTurnTest, WithNoWindowShownToAPersonNothingWaitsOrDrawsWhoeverPlays) {
+  // The main window is shown, but by the back end of a test: nobody sees it, whether the
+  // computer plays alone or a person plays a side, so the computer's turn neither
+  // pauses nor draws its steps; the map is drawn once after the side's nations, and the
+  // captions are written for whoever looks later.
   Form1& f = MainWindow();
-  f.Load();
+  f.Show();
   GiveNation1AList();
   std::filesystem::copy_file(platform::files::Resolve("\\default\\equipment\\Nation1.eqs"),
                              platform::files::Resolve("\\default\\equipment\\basic.eqs"));
-  session_.ClearRecords();
   PutUnit(1, kClassInfantry, kCentre);
   PutUnit(3, kClassInfantry, Step(kCentre, kN, 3));
   Prestige(1) = 10;
-  // Every side played by the computer: no pause and no message box.
-  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
   GameOver = -1;
-  CurSide = 1;
-  const int64_t before = platform::basic::ClockMilliseconds();
-  RunComputerNations();
-  EXPECT_LT(platform::basic::ClockMilliseconds() - before, 100);  // a pause waits 100 ms
-  EXPECT_TRUE(session_.MessageBoxes().empty()) << session_.MessageBoxes().front().prompt;
-  // A person plays side 2: the computer's turn of side 1 shows its captions and
-  // pauses for the status line.
-  SideIsAI(2) = 0;
-  SideIsAI(1) = 0;
-  NationAI(2) = 0;
-  TacticalAI(2) = 0;
-  StrategicAI(2) = 0;
-  PoliticalAI(2) = 0;
-  CurSide = 1;
-  const int64_t start = platform::basic::ClockMilliseconds();
-  RunComputerNations();
-  EXPECT_GE(platform::basic::ClockMilliseconds() - start, 100);
-  EXPECT_EQ(f.Label7.Caption(), LastComputerTurnCaption());
-  EXPECT_EQ(f.Label1.Caption(), LastAIStatusLine());
-  EXPECT_EQ(f.Picture1.MousePointer(), 1);
+  for (const bool person : {false, true}) {
+    SCOPED_TRACE(person ? "people play sides 1 and 2" : "the computer plays alone");
+    for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+    if (person) {
+      // People play sides 1 and 2; the computer runs nation 1 of side 1 for them.
+      SideIsAI(1) = SideIsAI(2) = 0;
+      NationAI(2) = TacticalAI(2) = StrategicAI(2) = PoliticalAI(2) = 0;
+    }
+    CurSide = 1;
+    session_.ClearRecords();
+    const int64_t before = platform::basic::ClockMilliseconds();
+    RunComputerNations();
+    EXPECT_FALSE(PersonWatches());
+    EXPECT_LT(platform::basic::ClockMilliseconds() - before, 100);  // a pause waits 100 ms
+    EXPECT_LE(session_.RefreshCount(f.Picture1), 1);
+    EXPECT_TRUE(session_.MessageBoxes().empty()) << session_.MessageBoxes().front().prompt;
+    EXPECT_EQ(f.Label7.Caption(), LastComputerTurnCaption());
+    EXPECT_EQ(f.Label1.Caption(), LastAIStatusLine());
+    EXPECT_EQ(f.Picture1.MousePointer(), 1);
+  }
 }
 
 }  // namespace
