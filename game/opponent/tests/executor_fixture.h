@@ -12,6 +12,7 @@
 #include "game/commands/tests/orders_fixture.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/unit_decisions.h"
+#include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -39,6 +40,8 @@ inline void ExecutorMap(const std::vector<std::string>& rows, int owner = 1) {
   NavalTransportInUse.Redim(basic::Dim(0, SideCount));
   ZOCMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  // A fresh map has no carriers' hangars: none of an earlier case's may name its units.
+  BuildHangarTable();
 }
 
 // Every on-map unit with strength stands in exactly one stack, the one of its layer at
