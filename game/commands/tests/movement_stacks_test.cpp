@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/commands/tests/orders_fixture.h"
-#include "game/opponent/tests/executor_fixture.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/stack_check.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -68,7 +68,7 @@ TEST(MovementStacks, AMoveNeverEndsBesideAStranger) {
     MoveTo(k.targetCol, 1);
     EXPECT_EQ(F(u, UnitField::Col), k.endCol) << k.what;
     EXPECT_EQ(F(u, UnitField::Row), 1) << k.what;
-    EXPECT_EQ(StackProblems(), "") << k.what;
+    EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "") << k.what;
   }
 }
 
@@ -90,7 +90,7 @@ TEST(MovementStacks, ACarrierTakesItsAircraftOnlyWhereTheyMayStay) {
       EXPECT_EQ(HexDistance(1, 1, cc, cr), 1) << "the carrier stops on the hex before";
     EXPECT_TRUE(F(plane, UnitField::Col) == cc && F(plane, UnitField::Row) == cr)
         << "nation " << nation << ": the aircraft go with the carrier";
-    EXPECT_EQ(StackProblems(), "") << "nation " << nation;
+    EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "") << "nation " << nation;
   }
 }
 
