@@ -1,0 +1,137 @@
+// The computer's peacetime turn on the sample's world of sectors: a nation at war with
+// nobody plays one window for every world objective of its own that no earlier window
+// covered, and its units outside all those windows are left where they stand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/opponent/computer_turn.h"
+#include "game/opponent/opponent.h"
+#include "game/setup/rule_tables_file.h"
+#include "game/setup/scenario_start.h"
+#include "game/view/world_view.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
+#include "game/world/world_sectors.h"
+#include "platform/basic/random.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/install_folder.h"
+#include "sample/game_tests/fresh_installation.h"
+#include "sample/world_scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace game;
+using Hex = std::pair<int, int>;
+
+class SampleWorldPeaceTurn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::path(TRZ_TEST_TMP) / (std::string("world_peace_") + info->name());
+    sample::testing::FreshInstallation(folder_);
+    platform::files::SetInstallFolder(folder_);
+    messages_ = MessageBoxHistory().size();
+    TurnNumber = 0;
+    CurSide = 1;
+    CurNation = 1;
+    CurUnit = 0;
+    ASSERT_TRUE(BasicArrays());
+    PrestigeProduction = 0;
+    ASSERT_TRUE(Start_Scenario("world.scn"));
+    // The first turn, on the first window, with the world tables made.
+    std::string error;
+    ASSERT_TRUE(PrepareWorldMapTables(0, error)) << error;
+    TurnNumber = 1;
+    SectorCol = 0;
+    SectorRow = 0;
+    LoadMapSector();
+  }
+  void TearDown() override {
+    AITurnRunning = 0;
+    platform::files::CloseAll();
+  }
+  // A unit's world hex: a unit outside the loaded window keeps world coordinates.
+  static Hex WorldHex(int u) {
+    const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
+    if (UnitData(u, UnitField::MapPresence) == kOnMap) return {WindowToWorldColumn(c), WindowToWorldRow(r)};
+    return {c, r};
+  }
+  // Puts a unit that lies outside the loaded window on a world hex.
+  static void PutOutside(int u, Hex world) {
+    ASSERT_EQ(UnitData(u, UnitField::MapPresence), kOffMapAboard);
+    UnitData(u, UnitField::Col) = static_cast<int16_t>(world.first);
+    UnitData(u, UnitField::Row) = static_cast<int16_t>(world.second);
+    UnitData(u, UnitField::EntryTurn) = 0;
+  }
+
+  fs::path folder_;
+  std::size_t messages_ = 0;
+};
+
+// Germany's world objectives lie in sectors (0..2, 0..1) and, across the seam, (4, 0):
+// the first picks window (0, 0), sectors 0 to 2 by 0 to 2; the one at (4, 0) is outside
+// it and picks window (4, 0), sectors 4, 0 and 1. Sector column 3 lies in neither.
+// At peace with everybody, French ground is neutral ground to Germany: a German unit on
+// it in window (4, 0) is sent toward its own objective at world (40, 4) (French ground
+// too, closed to it, so it stays where it is but has had its move); one on it in sector
+// column 3 is never on a window played and is not touched.
+TEST_F(SampleWorldPeaceTurn, ANationAtPeacePlaysEachWindowOfItsObjectives) {
+  const int rifles = 2;     // world (17, 6): window (0, 0) only
+  const int garrison = 17;  // the garrison of world (40, 4), outside window (0, 0)
+  const int tanks = 21;     // a reinforcement, brought in early
+  ASSERT_EQ(UnitData(rifles, UnitField::Nation), 1);
+  ASSERT_EQ(UnitData(garrison, UnitField::Nation), 1);
+  ASSERT_EQ(UnitData(tanks, UnitField::Nation), 1);
+  ASSERT_EQ(WorldHex(rifles), Hex(17, 6));
+  PutOutside(garrison, {38, 6});  // French ground in sector 4
+  PutOutside(tanks, {28, 5});     // French ground in sector 3
+  ASSERT_EQ(WorldOwner(38, 6), 4);
+  ASSERT_EQ(WorldOwner(28, 5), 4);
+  for (int n = 0; n <= AtWar.UBound(1); ++n) {
+    if (AtWar.InBounds(1, n)) AtWar(1, n) = 0;
+    if (AtWar.InBounds(n, 1)) AtWar(n, 1) = 0;
+  }
+  std::vector<Hex> before;
+  for (int u = 1; u <= UnitCount; ++u) before.push_back(WorldHex(u));
+  CurNation = 1;
+  CurSide = 1;
+  AITurnRunning = -1;
+  platform::basic::Randomize(7);
+
+  AIPeaceTurn();
+
+  EXPECT_EQ(SectorCol, 4) << "the turn ends on the second window";
+  EXPECT_EQ(SectorRow, 0);
+  EXPECT_EQ(CurNation, 1);
+  EXPECT_EQ(UnitData(rifles, UnitField::Moved), kMovedThisTurn) << "moved to an objective in window (0, 0)";
+  EXPECT_NE(WorldHex(rifles), Hex(17, 6));
+  // The garrison, played in window (4, 0), has had its move.
+  EXPECT_EQ(UnitData(garrison, UnitField::MapPresence), kOnMap) << "on the last window played";
+  EXPECT_EQ(UnitData(garrison, UnitField::Moved), kMovedThisTurn);
+  EXPECT_EQ(WorldHex(garrison), Hex(38, 6));
+  // Outside every window played: untouched.
+  EXPECT_EQ(WorldHex(tanks), Hex(28, 5));
+  EXPECT_EQ(UnitData(tanks, UnitField::MapPresence), kOffMapAboard);
+  EXPECT_EQ(UnitData(tanks, UnitField::Moved), kNotMoved);
+  // Other nations' units do not move in Germany's turn.
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Nation) == 1) continue;
+    EXPECT_EQ(WorldHex(u), before[u - 1]) << "unit " << u;
+    EXPECT_EQ(UnitData(u, UnitField::Moved), kNotMoved) << "unit " << u;
+  }
+  EXPECT_EQ(MessageBoxHistory().size(), messages_);
+}
+
+}  // namespace
