@@ -24,43 +24,18 @@
 #include "game/world/world_sectors.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
-#include "sample/game_tests/fresh_installation.h"
+#include "sample/game_tests/world_first_turn_fixture.h"
 #include "sample/world_scenario.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace game;
 
 constexpr int W = sample::kWorldSectorWidth;
 
-class SampleWorldComputerTurn : public ::testing::Test {
+class SampleWorldComputerTurn : public sample::testing::WorldFirstTurnTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(TRZ_TEST_TMP) / (std::string("world_turn_") + info->name());
-    sample::testing::FreshInstallation(folder_);
-    platform::files::SetInstallFolder(folder_);
-    messages_ = MessageBoxHistory().size();
-    TurnNumber = 0;
-    CurSide = 1;
-    CurNation = 1;
-    CurUnit = 0;
-    ASSERT_TRUE(BasicArrays());
-    PrestigeProduction = 0;
-    ASSERT_TRUE(Start_Scenario("world.scn"));
-    // The first turn, on the first window, with the world tables made.
-    std::string error;
-    ASSERT_TRUE(PrepareWorldMapTables(0, error)) << error;
-    TurnNumber = 1;
-    SectorCol = 0;
-    SectorRow = 0;
-    LoadMapSector();
-  }
-  void TearDown() override {
-    AITurnRunning = 0;
-    platform::files::CloseAll();
-  }
+  SampleWorldComputerTurn() : WorldFirstTurnTest("world_turn_") {}
   static int WorldColumn(int u) { return WindowToWorldColumn(UnitData(u, UnitField::Col)); }
   static int WorldRow(int u) { return WindowToWorldRow(UnitData(u, UnitField::Row)); }
   static bool InStack(int u) {
@@ -72,8 +47,6 @@ class SampleWorldComputerTurn : public ::testing::Test {
     return found;
   }
 
-  fs::path folder_;
-  std::size_t messages_ = 0;
 };
 
 // Nation 4's garrison at world (39, 3), in the last sector column, is played in the

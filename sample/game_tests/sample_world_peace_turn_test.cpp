@@ -26,42 +26,17 @@
 #include "platform/basic/random.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
-#include "sample/game_tests/fresh_installation.h"
+#include "sample/game_tests/world_first_turn_fixture.h"
 #include "sample/world_scenario.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace game;
 using Hex = std::pair<int, int>;
 
-class SampleWorldPeaceTurn : public ::testing::Test {
+class SampleWorldPeaceTurn : public sample::testing::WorldFirstTurnTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(TRZ_TEST_TMP) / (std::string("world_peace_") + info->name());
-    sample::testing::FreshInstallation(folder_);
-    platform::files::SetInstallFolder(folder_);
-    messages_ = MessageBoxHistory().size();
-    TurnNumber = 0;
-    CurSide = 1;
-    CurNation = 1;
-    CurUnit = 0;
-    ASSERT_TRUE(BasicArrays());
-    PrestigeProduction = 0;
-    ASSERT_TRUE(Start_Scenario("world.scn"));
-    // The first turn, on the first window, with the world tables made.
-    std::string error;
-    ASSERT_TRUE(PrepareWorldMapTables(0, error)) << error;
-    TurnNumber = 1;
-    SectorCol = 0;
-    SectorRow = 0;
-    LoadMapSector();
-  }
-  void TearDown() override {
-    AITurnRunning = 0;
-    platform::files::CloseAll();
-  }
+  SampleWorldPeaceTurn() : WorldFirstTurnTest("world_peace_") {}
   // A unit's world hex: a unit outside the loaded window keeps world coordinates.
   static Hex WorldHex(int u) {
     const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
@@ -76,8 +51,6 @@ class SampleWorldPeaceTurn : public ::testing::Test {
     UnitData(u, UnitField::EntryTurn) = 0;
   }
 
-  fs::path folder_;
-  std::size_t messages_ = 0;
 };
 
 // Germany's world objectives lie in sectors (0..2, 0..1) and, across the seam, (4, 0):
