@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +43,21 @@ inline void ExecutorMap(const std::vector<std::string>& rows, int owner = 1) {
   SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   // A fresh map has no carriers' hangars: none of an earlier case's may name its units.
   BuildHangarTable();
+}
+
+// A fresh installation whose equipment set holds one naval transport type, record 1:
+// the type that boarding units get their transports from.
+inline void InstallFreighterEquipment() {
+  const std::filesystem::path dir = FreshInstallFolder();
+  DataSetFolder = "default";
+  HexScale = 1;
+  WriteEquipment(dir, {{"", {}},
+                       {"Freighter",
+                        {{EquipmentField::Class, kClassNavalTransport},
+                         {EquipmentField::MoveMode, kMoveModeNaval},
+                         {EquipmentField::TargetType, kTargetNaval},
+                         {EquipmentField::MoveRate, 6},
+                         {EquipmentField::MaxFuel, 50}}}});
 }
 
 // Every on-map unit with strength stands in exactly one stack, the one of its layer at

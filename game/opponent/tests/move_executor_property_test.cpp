@@ -75,16 +75,7 @@ void RandomCallsKeepTheStacksSound(bool computerDecides) {
     kinds.push_back({kAir, kTargetAir, 1, kClassFighter});
     // The equipment the transport rule creates transports from, and the work files a
     // boarding writes.
-    const std::filesystem::path dir = FreshInstallFolder();
-    DataSetFolder = "default";
-    HexScale = 1;
-    WriteEquipment(dir, {{"", {}},
-                         {"Freighter",
-                          {{EquipmentField::Class, kClassNavalTransport},
-                           {EquipmentField::MoveMode, kMoveModeNaval},
-                           {EquipmentField::TargetType, kTargetNaval},
-                           {EquipmentField::MoveRate, 6},
-                           {EquipmentField::MaxFuel, 50}}}});
+    InstallFreighterEquipment();
     ASSERT_TRUE(OpenUnitNameFile());
     ASSERT_TRUE(OpenFreshBombFile());
   }

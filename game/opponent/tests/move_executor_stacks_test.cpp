@@ -50,16 +50,7 @@ TEST_F(ExecutorStacks, ALandUnitBoardsOnlyBesideAllies) {
       {"a neutral ship", {4}, false},
       {"a neutral ship under an allied one", {4, 2}, false},
   };
-  const std::filesystem::path dir = FreshInstallFolder();
-  DataSetFolder = "default";
-  HexScale = 1;
-  WriteEquipment(dir, {{"", {}},
-                       {"Freighter",
-                        {{EquipmentField::Class, kClassNavalTransport},
-                         {EquipmentField::MoveMode, kMoveModeNaval},
-                         {EquipmentField::TargetType, kTargetNaval},
-                         {EquipmentField::MoveRate, 6},
-                         {EquipmentField::MaxFuel, 50}}}});
+  InstallFreighterEquipment();
   for (const Case& k : cases) {
     ExecutorMap({"...~~~...", "...~~~...", "...~~~..."});
     AllyTwoAndFour();

@@ -233,16 +233,7 @@ TEST_F(Executor, AShipStopsBeforeTheCoastAndAFreshTransportLandsItsPassenger) {
 }
 
 TEST_F(Executor, ALandUnitSteppingIntoTheSeaBoardsATransport) {
-  const std::filesystem::path dir = FreshInstallFolder();
-  DataSetFolder = "default";
-  HexScale = 1;
-  WriteEquipment(dir, {{"", {}},
-                       {"Freighter",
-                        {{EquipmentField::Class, kClassNavalTransport},
-                         {EquipmentField::MoveMode, kMoveModeNaval},
-                         {EquipmentField::TargetType, kTargetNaval},
-                         {EquipmentField::MoveRate, 6},
-                         {EquipmentField::MaxFuel, 50}}}});
+  InstallFreighterEquipment();
   ExecutorMap({"...~~~...", "...~~~...", "...~~~..."});
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   SideNavalTransport(1, TransportField::Equipment) = 1;
