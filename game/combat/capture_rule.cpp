@@ -10,8 +10,7 @@ namespace game::combat {
 namespace {
 
 bool FriendOf(int nation, int u) {
-  const int other = U(u, UnitField::Nation);
-  return other == nation || IsAllied(other, nation);
+  return NationsAllied(U(u, UnitField::Nation), nation);
 }
 
 // The units the unit carries: a transport's passenger, a carrier's aircraft.

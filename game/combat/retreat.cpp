@@ -44,7 +44,7 @@ bool CandidateIsSafe(int unit, int col, int row, int ref_col, int ref_row, int s
   const int nation = U(unit, UnitField::Nation);
   bool friends = true;
   WalkStack(head, [&](int u) {
-    friends = U(u, UnitField::Nation) == nation || IsAllied(U(u, UnitField::Nation), nation);
+    friends = NationsAllied(U(u, UnitField::Nation), nation);
     return friends;
   });
   if (!friends) return false;

@@ -52,7 +52,7 @@ bool HoldsStranger(int layer, int col, int row, int nation) {
   bool found = false;
   WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
     const int n = Field(k, UnitField::Nation);
-    found = n != nation && !IsAllied(n, nation);
+    found = !NationsAllied(n, nation);
     return !found;
   });
   return found;
@@ -68,7 +68,7 @@ bool MayStay(int u, int col, int row, int startCol, int startRow) {
   bool ok = true;
   WalkStack(HexAirUnit(startCol, startRow), [&](int a) {
     const int n = Field(a, UnitField::Nation);
-    if (n != nation && !IsAllied(n, nation)) return true;
+    if (!NationsAllied(n, nation)) return true;
     ok = !HoldsStranger(kLayerAir, col, row, n);
     return ok;
   });
@@ -132,7 +132,7 @@ void CloseMove(int u, int startCol, int startRow) {
         const int a = next;
         next = Field(a, UnitField::NextInStack);
         const int n = Field(a, UnitField::Nation);
-        if (n != Field(u, UnitField::Nation) && !IsAllied(n, Field(u, UnitField::Nation))) continue;
+        if (!NationsAllied(n, Field(u, UnitField::Nation))) continue;
         RemoveUnitFromHex(a);
         PutUnitInHex(Field(u, UnitField::Col), Field(u, UnitField::Row), a);
       }

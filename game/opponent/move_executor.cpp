@@ -373,8 +373,6 @@ bool HumanSide() { return !SideIsAI.InBounds(CurSide) || SideIsAI(CurSide) == 0;
 
 bool SpottedBySideZero(int col, int row) { return SpotMap.InBounds(0, col, row) && SpotMap(0, col, row) == 1; }
 
-bool NationsAllied(int a, int b) { return a == b || IsAllied(a, b); }
-
 bool StackHoldsStranger(int layer, int col, int row, int nation) {
   if (!OnMap(col, row)) return false;
   bool found = false;

@@ -43,8 +43,6 @@ WalkExit WalkRoute(Pass& p);
 bool HumanSide();
 // True when side 0 has spotted the hex (the computer's moves are drawn only there).
 bool SpottedBySideZero(int col, int row);
-// True when the two nations may share a stack: the same nation, or allied.
-bool NationsAllied(int a, int b);
 // True when (col, row) holds a unit of the stack layer whose nation is not allied with
 // the nation (every unit of the stack is tested: alliances are pairwise, so a stack
 // led by an ally may hold a stranger deeper down).

@@ -66,7 +66,7 @@ int FreeNavalTransportNear(int u) {
       const int tn = F(t, UnitField::Nation);
       const bool free = F(t, UnitField::Moved) == kNotMoved && F(t, UnitField::Passenger) == 0;
       if (t != u && F(t, UnitField::Class) == kClassNavalTransport && F(t, UnitField::Strength) > 0 && free &&
-          (tn == nation || IsAllied(tn, nation)))
+          NationsAllied(tn, nation))
         found = t;
       return found == 0;
     });

@@ -58,6 +58,7 @@ basic::Array<int16_t> SideAirTransport;
 basic::Array<int16_t> SideNavalTransport;
 
 bool IsAllied(int a, int b) { return Allied.InBounds(a, b) && Allied(a, b) == 1; }
+bool NationsAllied(int a, int b) { return a == b || IsAllied(a, b); }
 bool IsAtWar(int a, int b) { return AtWar.InBounds(a, b) && AtWar(a, b) == 1; }
 int SideOfNation(int nation) { return NationSide.InBounds(nation) ? NationSide(nation) : 0; }
 

@@ -78,6 +78,8 @@ extern basic::Array<int16_t> SideNavalTransport;
 
 // Relation tests that tolerate nation 0 and numbers outside the tables (false then).
 bool IsAllied(int a, int b);
+// True when units of the two nations may share a stack: the same nation, or allied.
+bool NationsAllied(int a, int b);
 bool IsAtWar(int a, int b);
 // The side of a nation, 0 for none or a number outside the table.
 int SideOfNation(int nation);

@@ -19,7 +19,6 @@ namespace {
 
 int F(int u, UnitField f) { return UnitData(u, f); }
 bool Alive(int u) { return F(u, UnitField::Strength) > 0; }
-bool Friends(int a, int b) { return a == b || IsAllied(a, b); }
 
 // A unit that stands on the map and so belongs in exactly one stack.
 bool Placed(int u) {
@@ -109,7 +108,7 @@ class Checker {
                 std::to_string(F(u, UnitField::Strength)) + ", presence " +
                 std::to_string(F(u, UnitField::MapPresence)) + ") is listed in " + where);
       for (int v : members)
-        if (!Friends(F(u, UnitField::Nation), F(v, UnitField::Nation))) {
+        if (!NationsAllied(F(u, UnitField::Nation), F(v, UnitField::Nation))) {
           Add(StackFaultKind::StrangersInStack, u, v,
               "units " + std::to_string(v) + " (nation " + std::to_string(F(v, UnitField::Nation)) + ") and " +
                   std::to_string(u) + " (nation " + std::to_string(F(u, UnitField::Nation)) +

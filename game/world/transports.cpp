@@ -55,7 +55,7 @@ bool SurfaceStackHoldsStranger(int col, int row, int nation, int aside) {
   bool found = false;
   WalkStack(HexGroundUnit(col, row), [&](int k) {
     const int n = UnitData(k, UnitField::Nation);
-    found = k != aside && n != nation && !IsAllied(n, nation);
+    found = k != aside && !NationsAllied(n, nation);
     return !found;
   });
   return found;

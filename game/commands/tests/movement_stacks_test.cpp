@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/commands/tests/orders_fixture.h"
+#include "game/world/carriers.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/stack_check.h"
 #include "platform/headless/session.h"
@@ -57,6 +58,7 @@ TEST(MovementStacks, AMoveNeverEndsBesideAStranger) {
   };
   for (const Case& k : cases) {
     OrdersMap({".......", ".......", "......."});
+    BuildHangarTable();  // no hangar of an earlier case names this map's units
     Allied(2, 4) = Allied(4, 2) = 1;
     NavalAirRules = static_cast<uint8_t>(k.navalAirRules);
     for (int c = 1; c <= 3; ++c) StackAt(k.stacks[c - 1], c, 1, k.layer);
@@ -76,6 +78,7 @@ TEST(MovementStacks, ACarrierTakesItsAircraftOnlyWhereTheyMayStay) {
   platform::headless::Session session;
   for (const int nation : {2, 3}) {  // allied, at war
     OrdersMap({"~~~~~~~", "~~~~~~~", "~~~~~~~"});
+    BuildHangarTable();  // no hangar of an earlier case names this map's units
     StackAt({nation}, 3, 1, kLayerAir);
     const int carrier = AddMover(1, 1, 1, kNaval, 6, kTargetNaval);
     F(carrier, UnitField::Class) = kClassCarrier;

@@ -99,7 +99,7 @@ TEST_F(ErrorsNobodyAnswers, ABoxWhereAPersonPlaysTheErrorLogWhereNobodyDoes) {
         EXPECT_FALSE(fs::exists(log));
       } else {
         EXPECT_FALSE(shown);
-        EXPECT_TRUE(MessageBoxHistory().empty());
+        EXPECT_TRUE(MessageBoxHistory().empty()) << (MessageBoxHistory().empty() ? "" : MessageBoxHistory().back());
         EXPECT_EQ(MessageWindowHistory().size(), windows);
         EXPECT_TRUE(contains(logged)) << logged;
         EXPECT_EQ(logged.rfind("Turn ", 0), 0u) << logged;
