@@ -45,18 +45,8 @@ int16_t& Field(int unit, UnitField field) { return UnitData(unit, field); }
 int TopUnit(bool air, int col, int row) { return air ? HexAirUnit(col, row) : HexGroundUnit(col, row); }
 
 // True when the stack of the layer at (col, row) holds a unit of a nation that is
-// neither the nation nor allied with it. Every unit is tested: alliances are pairwise,
-// so a stack led by an ally may hold a stranger deeper down.
-bool HoldsStranger(int layer, int col, int row, int nation) {
-  if (!OnMap(col, row)) return false;
-  bool found = false;
-  WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
-    const int n = Field(k, UnitField::Nation);
-    found = !NationsAllied(n, nation);
-    return !found;
-  });
-  return found;
-}
+// neither the nation nor allied with it.
+bool HoldsStranger(int layer, int col, int row, int nation) { return !StackAdmitsNation(layer, col, row, nation); }
 
 // True when the unit may stay on (col, row): no stranger in its stack there, and for a
 // carrier away from its start hex, none in the air stack there for the aircraft of the

@@ -374,16 +374,7 @@ bool HumanSide() { return !SideIsAI.InBounds(CurSide) || SideIsAI(CurSide) == 0;
 bool SpottedBySideZero(int col, int row) { return SpotMap.InBounds(0, col, row) && SpotMap(0, col, row) == 1; }
 
 bool StackHoldsStranger(int layer, int col, int row, int nation) {
-  if (!OnMap(col, row)) return false;
-  bool found = false;
-  WalkStack(layer == kLayerAir ? HexAirUnit(col, row) : HexGroundUnit(col, row), [&](int k) {
-    if (!NationsAllied(UnitData(k, UnitField::Nation), nation)) {
-      found = true;
-      return false;
-    }
-    return true;
-  });
-  return found;
+  return !StackAdmitsNation(layer, col, row, nation);
 }
 
 }  // namespace executor

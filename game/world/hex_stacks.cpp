@@ -2,6 +2,7 @@
 
 #include "game/view/map_view.h"
 #include "game/world/map_state.h"
+#include "game/world/nation_state.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -53,6 +54,19 @@ int FirstUnitInStack(int layer, int col, int row) {
   const basic::Array<int16_t>* stack = StackOf(layer);
   if (stack == nullptr || !stack->InBounds(col, row)) return 0;
   return (*stack)(col, row);
+}
+
+bool StackAdmitsNation(int layer, int col, int row, int nation, int aside) {
+  bool admits = true;
+  WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
+    admits = k == aside || NationsAllied(UnitData(k, UnitField::Nation), nation);
+    return admits;
+  });
+  return admits;
+}
+
+bool StackAdmitsUnit(int unit, int col, int row) {
+  return StackAdmitsNation(UnitData(unit, UnitField::StackLayer), col, row, UnitData(unit, UnitField::Nation), unit);
 }
 
 }  // namespace game

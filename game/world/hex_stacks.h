@@ -19,6 +19,15 @@ void HexStackStrength(int col, int row, int& total);
 // when the hex lies off the map.
 int FirstUnitInStack(int layer, int col, int row);
 
+// True when a unit of the nation may join the stack of the layer (0 surface, 1 air) at
+// (col, row): every unit there, the unit `aside` excepted, is of the same nation or of
+// one allied with it. Every unit is tested, not only the first: alliances are pairwise,
+// so a stack led by an ally may hold a stranger deeper down. A hex off the map admits.
+bool StackAdmitsNation(int layer, int col, int row, int nation, int aside = 0);
+// The same test for a unit: its nation, into the stack of (col, row) of its own layer,
+// itself excepted (it may already stand there).
+bool StackAdmitsUnit(int unit, int col, int row);
+
 // Visits the units of a stack in chain order; visit(unit) returning false stops the
 // walk early. A chain that loops back on itself ends after UnitCount + 1 steps.
 template <typename Visit>

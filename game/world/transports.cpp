@@ -51,14 +51,7 @@ int CreateTransportAt(int e, int expected_class, int col, int row) {
 // True when the surface stack of (col, row), the given unit aside, holds a unit of a
 // nation that is neither the nation nor allied with it.
 bool SurfaceStackHoldsStranger(int col, int row, int nation, int aside) {
-  if (!OnMap(col, row)) return false;
-  bool found = false;
-  WalkStack(HexGroundUnit(col, row), [&](int k) {
-    const int n = UnitData(k, UnitField::Nation);
-    found = k != aside && !NationsAllied(n, nation);
-    return !found;
-  });
-  return found;
+  return !StackAdmitsNation(kLayerSurface, col, row, nation, aside);
 }
 
 // Selects the new transport when it can still move, else redraws the map.
