@@ -38,16 +38,7 @@ bool CandidateIsSafe(int unit, int col, int row, int ref_col, int ref_row, int s
   if (TerrainAt(col, row) == kTerrainSea) return false;
   const int head = HexGroundUnit(col, row);
   if (head == 0) return true;
-  if (!IsAllied(U(head, UnitField::Nation), U(unit, UnitField::Nation))) return false;
-  // Alliances go pair by pair: a stack led by an ally may hold a unit of a nation
-  // that is not the unit's ally further down, and the unit may not join it.
-  const int nation = U(unit, UnitField::Nation);
-  bool friends = true;
-  WalkStack(head, [&](int u) {
-    friends = NationsAllied(U(u, UnitField::Nation), nation);
-    return friends;
-  });
-  if (!friends) return false;
+  if (!StackAdmitsUnit(unit, col, row)) return false;
   int stack = 0;
   HexStackStrength(col, row, stack);
   return U(unit, UnitField::Strength) + stack <= StackLimit;

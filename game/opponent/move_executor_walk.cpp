@@ -223,6 +223,12 @@ void FinishWalk(Pass& p) {
 // What a cycle's checks decided.
 enum class Cycle { kGoOn, kNext, kEnd, kRetry, kTurnBack };
 
+// A transport's passenger lands only where every unit of the stack is of its nation
+// or allied with it.
+bool PassengerMayLand(int passenger, int col, int row) {
+  return IsUnit(passenger) && StackAdmitsUnit(passenger, col, row);
+}
+
 // The naval rules of the next hex: ports and coasts, landings.
 Cycle NavalStep(Pass& p, int nc, int nr) {
   const int u = p.unit;
@@ -239,25 +245,19 @@ Cycle NavalStep(Pass& p, int nc, int nr) {
       p.used = kStop;
       return Cycle::kNext;
     }
-    if (freshTransport && passenger > 0) {
-      if (top == 0) {
+    if (freshTransport && passenger > 0 && PassengerMayLand(passenger, nc, nr)) {
+      if (top != 0 && F(u, UnitField::Strength) + StackStrength(nc, nr) > StackLimit)
+        MoveBlockingUnit = Short(top);
+      else
         DisembarkPassenger(u, nc, nr);
-        return Cycle::kEnd;
-      }
-      if (F(top, UnitField::Side) == CurSide) {
-        if (F(u, UnitField::Strength) + StackStrength(nc, nr) > StackLimit)
-          MoveBlockingUnit = Short(top);
-        else
-          DisembarkPassenger(u, nc, nr);
-        return Cycle::kEnd;
-      }
+      return Cycle::kEnd;
     }
     return Cycle::kGoOn;
   }
   if (TableCost(HexLayers(nc, nr, 0), kMoveModeNaval) != 255) return Cycle::kGoOn;
   // The coast: a ship goes no farther.
   if (freshTransport && passenger > 0) {
-    if (top == 0 || F(top, UnitField::Side) == CurSide) {
+    if (PassengerMayLand(passenger, nc, nr)) {
       if (F(u, UnitField::Strength) + StackStrength(nc, nr) > StackLimit) return Cycle::kEnd;
       DisembarkPassenger(u, nc, nr);
     } else {

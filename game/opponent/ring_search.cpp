@@ -68,14 +68,26 @@ bool RailTransportOfSide(int u) {
          Field(u, UnitField::Side) == CurSide;
 }
 
+// The nation of the unit that would stand on a hex the current unit moves or lands
+// into: a transport's passenger's, else the current unit's own; CurNation without one.
+int ArrivingNation() {
+  if (!IsUnit(CurUnit)) return CurNation;
+  const int cls = Cur(UnitField::Class), passenger = Cur(UnitField::Passenger);
+  if ((cls == kClassAirTransport || cls == kClassNavalTransport) && IsUnit(passenger))
+    return Field(passenger, UnitField::Nation);
+  return Cur(UnitField::Nation);
+}
+
 // Tests 1 to 4 of the move-or-land test (selectors 55 and 64): a hex the current unit
-// may enter, not blocked by another side's stack, an over-full own one or, in the
-// computer's turn, a neutral owner.
+// may enter, not blocked by another side's stack, an over-full own one, a stack that
+// holds a unit of a nation the arriving unit is not allied with or, in the computer's
+// turn, a neutral owner.
 bool MayMoveOrLand(int c, int r) {
   if (MoveCost(Terrain(c, r), 0, 0) == kImpassable) return false;
   const int top = Ground(c, r);
   if (top > 0 && !(Field(top, UnitField::Side) == CurSide && Cur(UnitField::Strength) + StackStrength(c, r) < StackLimit))
     return false;
+  if (top > 0 && !StackAdmitsNation(kLayerSurface, c, r, ArrivingNation())) return false;
   if (AITurnRunning == -1) {
     const int owner = HexOwner(c, r, 0);
     if (owner != 0 && owner != CurNation && !IsAllied(owner, CurNation) && !IsAtWar(owner, CurNation)) return false;
@@ -252,8 +264,9 @@ void SearchHexRings(int& x, int& y, int radius, int selector, int& aux, int& fou
           aux = DirectionCode(d);
           return false;
         }
+        // Every unit of the stack is tested: an ally on top may lead a stranger.
         const int strength = StackStrength(c, r);
-        if (IsAllied(Field(top, UnitField::Nation), CurNation) && strength < best) {
+        if (StackAdmitsNation(kLayerSurface, c, r, CurNation) && strength < best) {
           best = strength;
           found = 1;
           s.Record(c, r);

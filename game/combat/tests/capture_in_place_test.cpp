@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "game/combat/attack_work.h"
 #include "game/combat/retreat.h"
 #include "game/combat/tests/combat_fixture.h"
 #include "game/world/stack_check.h"
@@ -17,22 +16,6 @@ constexpr int kCol = 4, kRow = 4;
 
 class CaptureInPlace : public CombatTest {
  public:
-  // The results of an attack by a at distance 1 whose fire left the defender with
-  // the given strength; the attacker's ten stars make every capture roll succeed.
-  static void Results(int a, int d, float defender_left) {
-    combat::AttackWork w;
-    w.attacker = a;
-    w.defender = d;
-    w.attStrength = static_cast<float>(F(a, UnitField::Strength));
-    w.defStrength = defender_left;
-    w.defHits = static_cast<float>(F(d, UnitField::Strength)) - defender_left;
-    w.distance = 1;
-    w.returnRange = 1;
-    w.attStars = 10;
-    w.keptAttStrength = F(a, UnitField::Strength);
-    w.keptDefStrength = F(d, UnitField::Strength);
-    combat::ApplyAttackResults(w, kAttackNormal);
-  }
   // A naval unit of nation 2 in the port at the hex.
   static int ShipInPort(int cls) {
     HexLayers(kCol, kRow, 0) = kTerrainPort;

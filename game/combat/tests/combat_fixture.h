@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/combat/attack.h"
+#include "game/combat/attack_work.h"
 #include "game/combat/combat_records.h"
 #include "game/commands/move_state.h"
 #include "game/commands/orders.h"
@@ -200,6 +201,23 @@ class CombatTest : public ::testing::Test {
   }
 
   static int16_t& F(int unit, UnitField field) { return UnitData(unit, field); }
+
+  // The results of an attack by a at distance 1 whose fire left the defender with
+  // the given strength; the attacker's ten stars make every capture roll succeed.
+  static void Results(int a, int d, float defender_left) {
+    combat::AttackWork w;
+    w.attacker = a;
+    w.defender = d;
+    w.attStrength = static_cast<float>(F(a, UnitField::Strength));
+    w.defStrength = defender_left;
+    w.defHits = static_cast<float>(F(d, UnitField::Strength)) - defender_left;
+    w.distance = 1;
+    w.returnRange = 1;
+    w.attStars = 10;
+    w.keptAttStrength = F(a, UnitField::Strength);
+    w.keptDefStrength = F(d, UnitField::Strength);
+    combat::ApplyAttackResults(w, kAttackNormal);
+  }
 
   std::string ReadFileBytes(const std::string& name) const {
     std::ifstream in(dir_ / name, std::ios::binary);

@@ -106,6 +106,26 @@ TEST_F(RetreatTest, NoRetreatIntoAStackThatHoldsAStrangerBelowAnAlly) {
   EXPECT_TRUE(StacksAreSound());
 }
 
+TEST_F(RetreatTest, ARetreatJoinsItsOwnNationWhereTheRelationTableLeavesItOut) {
+  // A political table may not list a nation as allied with itself; the unit still
+  // retreats into the one hex left, held by its own nation.
+  MakeMap(9, 9, kTerrainSea);
+  const int enemy = Unit(2, kClassTank, 5, 4);
+  HexLayers(5, 4, 0) = 1;
+  HexLayers(5, 5, 0) = 1;
+  int only_col = 5, only_row = 5;
+  HexStep(only_col, only_row, 3);
+  HexLayers(only_col, only_row, 0) = 1;
+  Allied(1, 1) = 0;
+  Unit(1, kClassInfantry, only_col, only_row, 3);
+  const int unit = Unit(1, kClassInfantry, 5, 5, 5);
+  UnitAfterCombat(unit, enemy);
+  EXPECT_EQ(F(unit, UnitField::Strength), 5);
+  EXPECT_EQ(F(unit, UnitField::Col), only_col);
+  EXPECT_EQ(F(unit, UnitField::Row), only_row);
+  EXPECT_TRUE(StacksAreSound());
+}
+
 TEST_F(RetreatTest, CapturedSupplyKeepsATenthPartOfItsStock) {
   const int enemy = Unit(2, kClassTank, 5, 4);
   bool captured = false;

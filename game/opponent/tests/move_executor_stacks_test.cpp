@@ -8,6 +8,7 @@
 #include "game/opponent/tests/executor_fixture.h"
 #include "game/world/airfields.h"
 #include "game/world/platform_services.h"
+#include "game/world/stack_check.h"
 #include "game/world/work_files.h"
 #include "platform/files/file_numbers.h"
 #include "platform/headless/session.h"
@@ -76,6 +77,53 @@ TEST_F(ExecutorStacks, ALandUnitBoardsOnlyBesideAllies) {
     EXPECT_EQ(CurUnit, u) << k.what;
     EXPECT_EQ(StackProblems(), "") << k.what;
     platform::files::CloseAll();
+  }
+}
+
+TEST_F(ExecutorStacks, ATransportLandsItsPassengerOnlyBesideAllies) {
+  // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. A fresh transport of
+  // nation 1 sails for the coast at (4, 1) or the port at (3, 0); a passenger that may
+  // not join the stack there stays aboard at the port, and at the coast lands where
+  // the transport lies.
+  struct Case {
+    const char* what;
+    bool port;
+    std::vector<int> held;  // nations of the units on the landing hex, the last on top
+    int landCol, landRow;   // where the passenger stands after the move, -1 aboard
+  };
+  const Case cases[] = {
+      {"an empty coast", false, {}, 4, 1},
+      {"a coast held by an ally", false, {2}, 4, 1},
+      {"a coast held by an ally over its enemy", false, {4, 2}, 3, 1},
+      {"a port held by an ally", true, {2}, 3, 0},
+      {"a port held by an ally over its enemy", true, {4, 2}, -1, -1},
+  };
+  for (const Case& k : cases) {
+    ExecutorMap({"~~~p....", "~~~~....", "~~~~...."});
+    AllyTwoAndFour();
+    AtWar(1, 4) = AtWar(4, 1) = 1;
+    NavalTransportInUse(1) = NavalTransportAvailable(1) = 1;
+    const int tc = k.port ? 3 : 4, tr = k.port ? 0 : 1;
+    for (const int n : k.held) AddMover(n, tc, tr, kLeg, 3, kTargetSoft, 0, 2);
+    const int t = AddMover(1, 3, 1, kNaval, 6, kTargetNaval, 0, 6);
+    F(t, UnitField::Class) = kClassNavalTransport;
+    const int p = AddMover(1, 3, 1, kLeg, 3, kTargetSoft, 0, 6);
+    RemoveUnitFromHex(p);
+    F(p, UnitField::MapPresence) = kCarried;
+    F(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    F(t, UnitField::Passenger) = static_cast<int16_t>(p);
+    CurUnit = static_cast<int16_t>(t);
+    AIMoveUnitTo(t, tc, tr);
+    if (k.landCol < 0) {
+      EXPECT_EQ(F(p, UnitField::MapPresence), kCarried) << k.what;
+      EXPECT_EQ(F(t, UnitField::Passenger), p) << k.what;
+    } else {
+      EXPECT_EQ(F(p, UnitField::MapPresence), kOnMap) << k.what;
+      EXPECT_EQ(F(p, UnitField::Col), k.landCol) << k.what;
+      EXPECT_EQ(F(p, UnitField::Row), k.landRow) << k.what;
+    }
+    EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "") << k.what;
+    EXPECT_EQ(StackProblems(), "") << k.what;
   }
 }
 

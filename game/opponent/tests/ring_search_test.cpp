@@ -207,6 +207,18 @@ const RingCase kCases[] = {
        SetTerrain(H(c, kN), kTerrainSea);
      },
      1, At(kNW), 4},
+    {"S40_NotAStackWhereAnAllyLeadsAStranger", 40, 1,
+     [](Hex c) {
+       // Nation 2 is allied to 1 and to 4; 1 is at war with 4.
+       Allied(2, 4) = Allied(4, 2) = 1;
+       AtWar(1, 4) = AtWar(4, 1) = 1;
+       Mover(c);
+       for (int d : {kNE, kSE}) SetTerrain(H(c, d), kTerrainSea);
+       PutShip(4, kClassNavalTransport, H(c, kNE), 2);
+       PutShip(2, kClassNavalTransport, H(c, kNE), 2);
+       PutShip(2, kClassNavalTransport, H(c, kSE), 8);
+     },
+     1, At(kSE)},
     // 45: embarkation points marked in a cleared cost map.
     {"S45_PortsAndEmptySea", 45, 1,
      [](Hex c) {
@@ -334,6 +346,27 @@ const RingCase kCases[] = {
        HexOwner(H(c, kSE).first, H(c, kSE).second, 1) = 1;
      },
      1, At(kSE), kAny, [](Hex c) { EXPECT_EQ(CostAt(H(c, kSE)), 0); }},
+    {"S55_APassengerLandsOnlyWhereTheWholeStackAdmitsIt", 55, 1,
+     [](Hex c) {
+       // Nation 2 is allied to 1 and to 4; 1 is at war with 4.
+       Allied(2, 4) = Allied(4, 2) = 1;
+       AtWar(1, 4) = AtWar(4, 1) = 1;
+       for (int d = 1; d <= 6; ++d) SetTerrain(H(c, d), kTerrainSea);
+       SetTerrain(c, kTerrainSea);
+       SetTerrain(H(c, kNE), kTerrainClear);
+       SetTerrain(H(c, kSE), kTerrainClear);
+       PutUnit(4, kClassInfantry, H(c, kNE), kLeg, 2);
+       PutUnit(2, kClassInfantry, H(c, kNE), kLeg, 2);
+       PutUnit(2, kClassInfantry, H(c, kSE), kLeg, 2);
+       const int ship = PutShip(1, kClassNavalTransport, c, 5);
+       const int p = PutUnit(1, kClassInfantry, c, kLeg, 5);
+       RemoveUnitFromHex(p);
+       UnitData(p, UnitField::MapPresence) = kCarried;
+       UnitData(p, UnitField::CarriedBy) = static_cast<int16_t>(ship);
+       UnitData(ship, UnitField::Passenger) = static_cast<int16_t>(p);
+       CurUnit = static_cast<int16_t>(ship);
+     },
+     1, At(kSE), kAny, [](Hex c) { EXPECT_EQ(CostAt(H(c, kNE)), 0); }},
     {"S55_Ring2StopsAtFirst", 55, 2,
      [](Hex c) {
        Mover(c);
