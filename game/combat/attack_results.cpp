@@ -69,12 +69,13 @@ void ApplyPrestige(const AttackWork& w) {
 }
 
 // Supply and factory units overrun by a ground unit are captured when alone, and
-// when no unit of a nation not allied to the attacker's would stay with them.
-void OverrunSupplyUnit(AttackWork& w) {
+// when no unit of a nation not allied to the attacker's would stay with them;
+// otherwise they are eliminated. True when the overrun eliminated the defender.
+bool OverrunSupplyUnit(AttackWork& w) {
   const int a = w.attacker, d = w.defender;
   const int dcl = ClassOf(d);
-  if (dcl != kClassSupply && dcl != kClassFactory) return;
-  if (U(a, UnitField::Strength) <= 0 || !IsGroundUnit(a) || !IsGroundUnit(d) || w.distance > 1) return;
+  if (dcl != kClassSupply && dcl != kClassFactory) return false;
+  if (U(a, UnitField::Strength) <= 0 || !IsGroundUnit(a) || !IsGroundUnit(d) || w.distance > 1) return false;
   const int col = U(d, UnitField::Col), row = U(d, UnitField::Row);
   ClearZonesAround(col, row);
   BuildLocalZOC(col, row);
@@ -89,9 +90,10 @@ void OverrunSupplyUnit(AttackWork& w) {
     U(d, UnitField::Strength) = 1;
     w.defSupp = 0;
     ShowActionHex(col, row);
-  } else {
-    EliminateUnit(d);
+    return false;
   }
+  EliminateUnit(d);
+  return true;
 }
 
 void CaptureWreck(int unit, int by, bool clear_experience, int ammo) {
@@ -102,7 +104,9 @@ void CaptureWreck(int unit, int by, bool clear_experience, int ammo) {
   U(unit, UnitField::Ammo) = static_cast<int16_t>(ammo);
 }
 
-void DestroyedDefender(AttackWork& w) {
+// A destroyed fortification, a ship in port or a unit of the generic equipment may be
+// taken as a wreck by a ground attacker.
+void CaptureWrecks(AttackWork& w) {
   const int a = w.attacker, d = w.defender;
   const int dcl = ClassOf(d);
   const bool in_port = IsNaval(d) && TerrainAt(U(d, UnitField::Col), U(d, UnitField::Row)) == kTerrainPort;
@@ -125,10 +129,19 @@ void DestroyedDefender(AttackWork& w) {
     CaptureWreck(d, a, true, 0);
     w.defSupp = 0;
   }
-  if (U(d, UnitField::Strength) < 1) {
+}
+
+// A destroyed defender not taken as a wreck is eliminated. One that the overrun of a
+// supply or factory unit eliminated already is out of play: it is neither taken nor
+// eliminated (and so entered in its side's loss log) a second time.
+void DestroyedDefender(AttackWork& w, bool eliminated) {
+  const int a = w.attacker, d = w.defender;
+  if (!eliminated) {
+    CaptureWrecks(w);
+    if (U(d, UnitField::Strength) >= 1) return;
     EliminateUnit(d);
-    if (U(a, UnitField::Moved) == 0 && !SideIsComputer(CurSide) && AITurnRunning == 0) hilite_hexes(0);
   }
+  if (U(a, UnitField::Moved) == 0 && !SideIsComputer(CurSide) && AITurnRunning == 0) hilite_hexes(0);
 }
 
 // A ship in harbour attacked from land is taken when it cannot move, else it slips
@@ -247,8 +260,8 @@ void ApplyAttackResults(AttackWork& w, int kind) {
   Set(d, UnitField::Strength, Round(w.defStrength));
   U(d, UnitField::Entrenchment) = static_cast<int16_t>(std::max(0, U(d, UnitField::Entrenchment) - 10));
 
-  OverrunSupplyUnit(w);
-  if (U(d, UnitField::Strength) < 1) DestroyedDefender(w);
+  const bool overrun = OverrunSupplyUnit(w);
+  if (U(d, UnitField::Strength) < 1) DestroyedDefender(w, overrun);
   const bool survives = U(d, UnitField::Strength) >= 1;
   if (survives && IsNaval(d) && TerrainAt(U(d, UnitField::Col), U(d, UnitField::Row)) != kTerrainSea && IsGroundUnit(a))
     ShipInHarbour(a, d);

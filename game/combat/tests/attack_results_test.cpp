@@ -1,9 +1,10 @@
-// The results of an attack once its fire is over: a ship driven from its harbour puts
-// out only to a hex whose whole stack admits it.
+// The results of an attack once its fire is over: a defender leaves play once, and a
+// ship driven from its harbour puts out only to a hex whose whole stack admits it.
 
 #include <string>
 #include <vector>
 
+#include "game/combat/losses.h"
 #include "game/combat/tests/combat_fixture.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/stack_check.h"
@@ -14,6 +15,29 @@ namespace {
 constexpr int kCol = 4, kRow = 4;
 
 class AttackResults : public CombatTest {};
+
+TEST_F(AttackResults, AnOverrunDepotBesideItsSideLeavesPlayOnceAndIsRecordedOnce) {
+  // A unit of its side shares the depot's hex, so the overrun may not take it and
+  // eliminates it; whether the fire left it strength or not, its side's loss log gets
+  // one record of it and the guard stays.
+  for (const float left : {3.0f, 0.0f}) {
+    SCOPED_TRACE("strength left by the fire: " + std::to_string(left));
+    TearDown();
+    SetUp();
+    const int a = Unit(1, kClassTank, kCol, kRow - 1);
+    const int guard = Unit(2, kClassInfantry, kCol, kRow, 2);
+    const int depot = Unit(2, kClassSupply, kCol, kRow, 3);
+    Results(a, depot, left);
+    EXPECT_EQ(F(depot, UnitField::Strength), 0);
+    EXPECT_EQ(F(depot, UnitField::Nation), 2);
+    const std::vector<CasualtyRecord> records = ReadCasualtyLog(2);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, "Unit" + std::to_string(depot) + std::string(15, ' '));
+    EXPECT_EQ(F(guard, UnitField::Strength), 2);
+    EXPECT_EQ(HexGroundUnit(kCol, kRow), guard);
+    EXPECT_TRUE(StacksAreSound());
+  }
+}
 
 TEST_F(AttackResults, AShipLeavesItsHarbourOnlyForAStackThatAdmitsIt) {
   // Nations 2, 3 and 4 share side 2: 2 is allied to 3, 3 to 4, and 2 is at war with
