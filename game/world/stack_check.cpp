@@ -27,11 +27,21 @@ bool Placed(int u) {
          (layer == kLayerSurface || layer == kLayerAir) && OnMap(F(u, UnitField::Col), F(u, UnitField::Row));
 }
 
+bool RailTransport(int u) {
+  return F(u, UnitField::Class) == kClassGroundTransport && F(u, UnitField::MoveMode) == kMoveModeRail;
+}
+
 // Transports whose field 30 names the unit they carry.
 bool CarriesUnits(int u) {
   const int cls = F(u, UnitField::Class);
-  return cls == kClassAirTransport || cls == kClassNavalTransport ||
-         (cls == kClassGroundTransport && F(u, UnitField::MoveMode) == kMoveModeRail);
+  return cls == kClassAirTransport || cls == kClassNavalTransport || RailTransport(u);
+}
+
+// The map presence of a unit aboard the transport: a train's rider rides off the map
+// as a boarded unit, every other passenger as a carried one.
+bool RidesAboard(int p, int t) {
+  const int presence = F(p, UnitField::MapPresence);
+  return presence == kCarried || (presence == kOffMapAboard && RailTransport(t));
 }
 
 std::string Hex(int col, int row) {
@@ -164,16 +174,19 @@ class Checker {
       const int p = F(u, UnitField::Passenger);
       if (p == u) {
         Add(StackFaultKind::CarriedWrongly, u, u, who + " carries itself");
-      } else if (IsUnit(p) && Alive(p) &&
-                 (F(p, UnitField::MapPresence) != kCarried || F(p, UnitField::CarriedBy) != u)) {
+      } else if (IsUnit(p) && Alive(p) && (!RidesAboard(p, u) || F(p, UnitField::CarriedBy) != u)) {
         Add(StackFaultKind::CarriedWrongly, p, u,
             "transport " + std::to_string(u) + " names unit " + std::to_string(p) + " as its passenger, which has presence " +
                 std::to_string(F(p, UnitField::MapPresence)) + " and names " +
                 std::to_string(F(p, UnitField::CarriedBy)) + " as its transport");
       }
     }
-    if (F(u, UnitField::MapPresence) != kCarried) return;
+    // A unit off the map as a boarded one rides the train it names; in a world
+    // scenario such a unit may also wait outside the loaded window, naming no train.
     const int t = F(u, UnitField::CarriedBy);
+    const int presence = F(u, UnitField::MapPresence);
+    const bool rider = presence == kOffMapAboard && IsUnit(t) && RailTransport(t);
+    if (presence != kCarried && !rider) return;
     if (t == u) {
       Add(StackFaultKind::CarriedWrongly, u, u, who + " is carried by itself");
       return;
@@ -188,7 +201,7 @@ class Checker {
     bool carried = false;
     if (F(t, UnitField::Class) == kClassCarrier)
       carried = !hangarOf_.empty() && hangarOf_[static_cast<std::size_t>(u)] == t;
-    if (CarriesUnits(t)) carried = carried || F(t, UnitField::Passenger) == u;
+    if (CarriesUnits(t)) carried = carried || (F(t, UnitField::Passenger) == u && RidesAboard(u, t));
     if (!carried)
       Add(StackFaultKind::CarriedWrongly, u, t,
           who + " is carried by unit " + std::to_string(t) + " (class " + std::to_string(F(t, UnitField::Class)) +

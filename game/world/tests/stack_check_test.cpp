@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/commands/map_clicks.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
@@ -57,7 +58,7 @@ class StackCheck : public ::testing::Test {
     F(a, UnitField::AboardCarrier) = F(a, UnitField::CarriedBy) = static_cast<int16_t>(c);
   }
   // A sound battlefield: allies share hexes, a transport carries a passenger, a
-  // carrier an aircraft.
+  // carrier an aircraft, a train a unit that boarded it.
   void Sound() {
     AddUnit(1, kClassInfantry, 2, 2);
     AddUnit(2, kClassTank, 2, 2);
@@ -68,8 +69,12 @@ class StackCheck : public ::testing::Test {
     Aboard(AddUnit(1, kClassInfantry, 4, 5), ship_);
     carrier_ = AddUnit(2, kClassCarrier, 6, 6);
     InHangar(AddUnit(2, kClassFighter, 6, 6, 5, kLayerAir), carrier_);
+    train_ = AddUnit(1, kClassGroundTransport, 1, 6);
+    F(train_, UnitField::MoveMode) = kMoveModeRail;
+    rider_ = AddUnit(1, kClassInfantry, 1, 6);
+    BoardTransport(train_, rider_);
   }
-  int ship_ = 0, carrier_ = 0;
+  int ship_ = 0, carrier_ = 0, train_ = 0, rider_ = 0;
 };
 
 std::vector<StackFaultKind> Kinds(const std::vector<StackFault>& faults) {
@@ -167,6 +172,19 @@ TEST_F(StackCheck, FindsEachFaultOfItsKindAndNothingInASoundGame) {
          F(a, UnitField::MapPresence) = kCarried;
          F(a, UnitField::AboardCarrier) = F(a, UnitField::CarriedBy) = static_cast<int16_t>(t.carrier_);
        },
+       {K::CarriedWrongly}},
+      {"a rider whose train carries nobody",
+       [](StackCheck& t) { F(t.train_, UnitField::Passenger) = 0; }, {K::CarriedWrongly}},
+      {"a rider whose train is lost",
+       [](StackCheck& t) {
+         RemoveUnitFromHex(t.train_);
+         F(t.train_, UnitField::Strength) = 0;
+       },
+       {K::CarriedWrongly}},
+      {"a train whose rider names no transport",
+       [](StackCheck& t) { F(t.rider_, UnitField::CarriedBy) = 0; }, {K::CarriedWrongly}},
+      {"a ship's passenger off the map as a boarded unit, which only a train's may be",
+       [](StackCheck& t) { F(F(t.ship_, UnitField::Passenger), UnitField::MapPresence) = kOffMapAboard; },
        {K::CarriedWrongly}},
       {"a hangar chain that loops",
        [](StackCheck&) {
