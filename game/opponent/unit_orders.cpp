@@ -536,7 +536,8 @@ void AirChain(int u) {
   if (dcv > F(u, UnitField::Fuel) || !IsUnit(carrier)) return;
   F(u, UnitField::DivisionLeader) = static_cast<int16_t>(carrier);
   AIMoveUnitTo(u, Col(carrier), Row(carrier));
-  if (Col(u) == Col(carrier) && Row(u) == Row(carrier)) {
+  // An aircraft shot down on the way keeps the hex it fell on: it lands nowhere.
+  if (str() > 0 && Col(u) == Col(carrier) && Row(u) == Row(carrier)) {
     int capacity = 0, used = 0, free = 0;
     CarrierCapacity(carrier, capacity, used, free);
     if (free >= str()) LandAircraftOnCarrier(u, carrier);

@@ -103,6 +103,8 @@ void CarrierCapacity(int carrier, int& capacity, int& used, int& free) {
 }
 
 void LandAircraftOnCarrier(int aircraft, int carrier) {
+  // A destroyed aircraft is out of play: it joins no hangar and keeps its fields.
+  if (UnitData(aircraft, UnitField::Strength) < 1) return;
   int capacity = 0, used = 0, free = 0;
   CarrierCapacity(carrier, capacity, used, free);
   const int slot = SlotOf(carrier);

@@ -25,6 +25,7 @@ void ClearHangar(int carrier);
 // slot has no room (capacity and free 0).
 void CarrierCapacity(int carrier, int& capacity, int& used, int& free);
 // Lands the aircraft on the carrier when there is room; sets UndoBlocked either way.
+// A destroyed aircraft (strength below 1) is left as it is.
 void LandAircraftOnCarrier(int aircraft, int carrier);
 // Puts every aircraft aboard the carriers of CurSide back on the carrier's hex.
 void ReleaseCarrierAircraft();

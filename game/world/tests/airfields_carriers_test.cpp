@@ -108,6 +108,21 @@ TEST_F(AirBases, CarrierRoomLandingAndRelease) {
   EXPECT_EQ(in_air, 3);
 }
 
+TEST_F(AirBases, ADestroyedAircraftJoinsNoHangar) {
+  // Shot down over the carrier's hex on its way in: out of play, it keeps its fields.
+  const int carrier = testing::AddUnit(1, kClassCarrier, 5, 5);
+  UnitData(carrier, UnitField::Equipment) = 1;
+  BuildHangarTable();
+  const int a = testing::AddUnit(1, kClassFighter, 5, 5, 4, 1);
+  RemoveUnitFromHex(a);
+  UnitData(a, UnitField::Strength) = 0;
+  LandAircraftOnCarrier(a, carrier);
+  EXPECT_EQ(HangarTable(HangarField::FirstAircraft, 1), 0);
+  EXPECT_EQ(UnitData(a, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(UnitData(a, UnitField::CarriedBy), 0);
+  EXPECT_EQ(HexAirUnit(5, 5), 0);
+}
+
 TEST_F(AirBases, SunkCarrierLosesItsAircraftAndFreesItsSlot) {
   const int carrier = testing::AddUnit(1, kClassCarrier, 5, 5);
   UnitData(carrier, UnitField::Equipment) = 1;
