@@ -37,6 +37,13 @@ std::string Spaced(int v) { return v >= 0 ? " " + std::to_string(v) : std::to_st
 void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
   const int u = CurUnit;
   if (u < 1 || u > UnitCount) return;
+  // A bomber without ammunition has no bombs to drop: it flies no raid, and its
+  // estimate is of no damage.
+  const bool armed = UnitData(u, UnitField::Ammo) > 0;
+  if (mode == 0 && !armed) {
+    unit = static_cast<int16_t>(u);
+    return;
+  }
   const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   if (WeatherRules == 1 && WeatherMap.InBounds(col, row)) CurWeather = WeatherMap(col, row);
   const int sky = CurWeather % 8;
@@ -78,7 +85,7 @@ void StrategicBombing(int16_t& mode, int16_t& unit, int16_t& estimate) {
         PlayCombatSound(u, 1);
         UnitData(u, UnitField::Fired) = 1;
         RedrawBuffers();
-      } else {
+      } else if (armed) {
         const int t = Nearest(UnitData(u, UnitField::BombLoad) * (p - s));
         const double a = std::max(0.0, (modifier + 2) * t / 20.0);
         const double b = std::max(0.0, (modifier + 8) * t / 20.0);

@@ -43,12 +43,13 @@ void Estimate(int attacker, int defender, int kind, int& ownLoss, int& enemyLoss
   enemyLoss = d;
 }
 
-// A level bomber over a hex owned by a nation at war with it, with no unit on it or one
-// of a nation at war with `against`, bombs when the estimate allows: `worth` decides
-// from the expected loss and damage. With `featureOnly` it bombs only an objective or
-// oil hex; otherwise a plain hex is bombed too (interdiction).
+// A level bomber with ammunition over a hex owned by a nation at war with it, with no
+// unit on it or one of a nation at war with `against`, bombs when the estimate allows:
+// `worth` decides from the expected loss and damage. With `featureOnly` it bombs only
+// an objective or oil hex; otherwise a plain hex is bombed too (interdiction).
 template <typename Worth>
 void BombHexBelow(int u, int against, bool featureOnly, Worth&& worth) {
+  if (F(u, UnitField::Ammo) < 1) return;
   const int c = Col(u), r = Row(u);
   if ((featureOnly && Feature(c, r) == 0) || !IsAtWar(HexNation(c, r), Nation(u))) return;
   const int head = GroundHead(c, r);

@@ -82,6 +82,28 @@ TEST_F(Bombing, ThePreviewChangesNothingAndTheRaidFiresOnce) {
   EXPECT_EQ(UnitData(bomber_, UnitField::Ammo), 4);
 }
 
+TEST_F(Bombing, ABomberWithoutAmmunitionDropsNoBombs) {
+  // With rounds left the raid hits the objective and spends one; without, its
+  // estimate is of no damage and the raid neither bombs nor spends anything.
+  for (const int ammo : {1, 0}) {
+    SCOPED_TRACE("ammunition " + std::to_string(ammo));
+    TearDown();
+    SetUp();
+    HexOwner(2, 1, 1) = 2;
+    UnitData(bomber_, UnitField::BombLoad) = 5;
+    UnitData(bomber_, UnitField::Ammo) = static_cast<int16_t>(ammo);
+    int16_t mode = 10, unit = 0, estimate = 0;
+    StrategicBombing(mode, unit, estimate);
+    EXPECT_EQ(estimate, ammo > 0 ? 3 : 0);
+    mode = 0;
+    StrategicBombing(mode, unit, estimate);
+    EXPECT_EQ(UnitData(bomber_, UnitField::Ammo), 0);
+    EXPECT_EQ(UnitData(bomber_, UnitField::Fired), ammo > 0 ? 1 : 0);
+    ReadBombDamage(2, 1);
+    EXPECT_EQ(BombDamage > 0, ammo > 0);
+  }
+}
+
 class Placement : public ::testing::Test {
  protected:
   void SetUp() override {
