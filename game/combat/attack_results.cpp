@@ -75,7 +75,8 @@ bool OverrunSupplyUnit(AttackWork& w) {
   const int a = w.attacker, d = w.defender;
   const int dcl = ClassOf(d);
   if (dcl != kClassSupply && dcl != kClassFactory) return false;
-  if (U(a, UnitField::Strength) <= 0 || !IsGroundUnit(a) || !IsGroundUnit(d) || w.distance > 1) return false;
+  if (U(a, UnitField::Strength) <= 0 || !IsGroundUnit(a) || !IsGroundUnit(d) || w.distance > 1)
+    return false;
   const int col = U(d, UnitField::Col), row = U(d, UnitField::Row);
   ClearZonesAround(col, row);
   BuildLocalZOC(col, row);
@@ -141,7 +142,8 @@ void DestroyedDefender(AttackWork& w, bool eliminated) {
     if (U(d, UnitField::Strength) >= 1) return;
     EliminateUnit(d);
   }
-  if (U(a, UnitField::Moved) == 0 && !SideIsComputer(CurSide) && AITurnRunning == 0) hilite_hexes(0);
+  if (U(a, UnitField::Moved) == 0 && !SideIsComputer(CurSide) && AITurnRunning == 0)
+    hilite_hexes(0);
 }
 
 // A ship in harbour attacked from land is taken when it cannot move, else it slips

@@ -138,8 +138,8 @@ Step SetUpBeforeMove(Pass& p) {
     if (ZocMark(F(u, UnitField::StackLayer) == kLayerAir ? 1 : 0, p.tc, p.tr) == 0) NewsKind = 5;
     AIDelay = 0;
     if (F(u, UnitField::Fired) == 0) AIAttackTarget();
-    if (F(u, UnitField::Class) == kClassLevelBomber && F(u, UnitField::Fired) == 0 && F(u, UnitField::Strength) > 0 &&
-        F(u, UnitField::Ammo) > 0) {
+    if (F(u, UnitField::Class) == kClassLevelBomber && F(u, UnitField::Fired) == 0 &&
+        F(u, UnitField::Strength) > 0 && F(u, UnitField::Ammo) > 0) {
       const int c = F(u, UnitField::Col), r = F(u, UnitField::Row);
       if (OnMap(c, r) && IsAtWar(HexOwner(c, r, 0), CurNation) && HexOwner(c, r, 1) != 0) {
         int16_t mode0 = 0, loss = 0, damage = 0;

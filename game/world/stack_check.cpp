@@ -28,7 +28,8 @@ bool Placed(int u) {
 }
 
 bool RailTransport(int u) {
-  return F(u, UnitField::Class) == kClassGroundTransport && F(u, UnitField::MoveMode) == kMoveModeRail;
+  return F(u, UnitField::Class) == kClassGroundTransport &&
+         F(u, UnitField::MoveMode) == kMoveModeRail;
 }
 
 // Transports whose field 30 names the unit they carry.
@@ -201,7 +202,8 @@ class Checker {
     bool carried = false;
     if (F(t, UnitField::Class) == kClassCarrier)
       carried = !hangarOf_.empty() && hangarOf_[static_cast<std::size_t>(u)] == t;
-    if (CarriesUnits(t)) carried = carried || (F(t, UnitField::Passenger) == u && RidesAboard(u, t));
+    if (CarriesUnits(t))
+      carried = carried || (F(t, UnitField::Passenger) == u && RidesAboard(u, t));
     if (!carried)
       Add(StackFaultKind::CarriedWrongly, u, t,
           who + " is carried by unit " + std::to_string(t) + " (class " + std::to_string(F(t, UnitField::Class)) +
