@@ -125,7 +125,7 @@ TEST_F(ScenarioWriter, WritesBothFilesInTheLoadersLayout) {
       "stuff)\r0,0,0,0\r\n"
       "* Side 1 prestige\r\n500\r\n* Side 2 prestige\r\n0\r\n"
       "* Side 1 Air transport available\r\n2\r\n* Side 2 Air transport available\r\n0\r\n"
-      "* Side 1 Naval transport available\r\n1\r\n* Side 2 Naval transport available\r\n0\r\n"
+      "* Side 1 Naval transport available\r\n1\r\n* Side 2 Naval transport available\r\n-2\r\n"
       "* 8 unknown bytes\r\n0,0,0,0,0,0,0,0\r\n"
       "* first turn multiplier\r1.25";
   EXPECT_EQ(ReadAll(dir_ / "scenario" / "little.oob"), expected);
@@ -338,8 +338,9 @@ GameFacts Facts() {
   }
   for (int s = 1; s <= SideCount; ++s) {
     f.sideNames.push_back(SideName(s));
-    for (int v : {int(MaxCoreUnits(s)), int(MaxAuxUnits(s)), int(PrestigePool(s)),
-                  int(PrestigeInterval(s)), int(SidePrestige(s)), int(AirTransportAvailable(s))})
+    for (int v :
+         {int(MaxCoreUnits(s)), int(MaxAuxUnits(s)), int(PrestigePool(s)), int(PrestigeInterval(s)),
+          int(SidePrestige(s)), int(AirTransportAvailable(s)), int(NavalTransportAvailable(s))})
       f.sideValues.push_back(v);
   }
   for (int n = 0; n <= NationCount; ++n) {
@@ -623,6 +624,8 @@ TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
     if (ScenarioType != 2) EXPECT_EQ(boarded, 4u);
     aboard = UnitsAboard();
     EXPECT_EQ(aboard.size(), boarded);
+    // The second side has lost every naval transport it had.
+    NavalTransportAvailable(2) = 0;
     ClearMessageBoxHistory();
   }
   ASSERT_TRUE(CreateScn("copy"));
