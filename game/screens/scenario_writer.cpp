@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "game/screens/scenario_writer_units.h"
+#include "game/setup/order_of_battle.h"
 #include "game/setup/scenario_state.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
@@ -225,9 +226,12 @@ std::string OrderOfBattleText(std::string* error) {
     line(side(s, " Air transport available"), kCRLF);
     line(CStr(std::max(0, At(AirTransportAvailable, s))), kCRLF);
   }
+  // A naval count of 0 would load as the side's rail points: a side with none left
+  // says so with the loader's count for none.
   for (int s = 1; s <= SideCount; ++s) {
     line(side(s, " Naval transport available"), kCRLF);
-    line(CStr(std::max(0, At(NavalTransportAvailable, s))), kCRLF);
+    const int32_t naval = At(NavalTransportAvailable, s);
+    line(CStr(naval > 0 ? naval : static_cast<int32_t>(kNoNavalTransports)), kCRLF);
   }
   line("* 8 unknown bytes", kCRLF);
   line("0,0,0,0,0,0,0,0", kCRLF);

@@ -9,9 +9,11 @@
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/move_cost_rules.h"
 #include "game/world/movement_globals.h"
+#include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
 #include "game/world/terrain_codes.h"
@@ -76,30 +78,48 @@ int TransportItem(int u) {
   return UnitData(u, UnitField::OrganicTransport);
 }
 
-// The strength and side of the units that will stand in one stack of a hex.
+// What the new scenario adds to one stack of a hex: the strength of every unit that
+// will stand in it, and the nations of the carried units put down there.
 struct Stack {
   int strength = 0;
-  int side = 0;
-  bool mixed = false;
+  std::vector<int> placedNations;
 };
 using StackKey = std::tuple<int, int, int>;  // column, row, layer
 
+int LayerOf(int u) {
+  return Own(u, UnitField::StackLayer) == kLayerAir ? kLayerAir : kLayerSurface;
+}
+
+// Air stacks have no strength limit under the naval and air rules.
+bool LayerLimited(int layer) {
+  return layer == kLayerSurface || NavalAirRules != 1;
+}
+
 class Ground {
  public:
-  void Add(int col, int row, int layer, int side, int strength) {
-    Stack& s = stacks_[{col, row, layer}];
-    if (s.side != 0 && s.side != side) s.mixed = true;
-    s.side = side;
-    s.strength += strength;
+  void AddStanding(int col, int row, int layer, int strength) {
+    stacks_[{col, row, layer}].strength += strength;
   }
-  // A unit of the side, layer, move mode and strength can be written at the hex.
-  bool Holds(int col, int row, int layer, int mode, int side, int strength) const {
+  void Place(int u, int col, int row, int strength) {
+    Stack& s = stacks_[{col, row, LayerOf(u)}];
+    s.strength += strength;
+    s.placedNations.push_back(UnitData(u, UnitField::Nation));
+  }
+  // The unit, of the given strength, can be written at the hex: its kind of unit can
+  // stand there, the stack the game holds there admits it and so do the carried units
+  // already put down there, and, when limited, the stack keeps within the limit.
+  bool Holds(int u, int col, int row, int strength, bool limited) const {
     if (!OnMap(col, row)) return false;
-    if (layer != kLayerAir && !Standable(HexLayers(col, row, 0), mode)) return false;
+    const int layer = LayerOf(u), nation = UnitData(u, UnitField::Nation);
+    if (layer != kLayerAir && !Standable(HexLayers(col, row, 0), Own(u, UnitField::MoveMode)))
+      return false;
+    if (!StackAdmitsNation(layer, col, row, nation, u)) return false;
     const auto it = stacks_.find({col, row, layer});
     if (it == stacks_.end()) return true;
     const Stack& s = it->second;
-    return !s.mixed && s.side == side && s.strength + strength <= StackLimit;
+    for (int other : s.placedNations)
+      if (!NationsAllied(other, nation)) return false;
+    return !limited || s.strength + strength <= StackLimit;
   }
 
  private:
@@ -111,19 +131,17 @@ class Ground {
   std::map<StackKey, Stack> stacks_;
 };
 
-// The hex nearest to (col, row), that hex first, where the unit can stand; false when
-// the whole map holds none.
-bool NearestHexFor(const Ground& ground, int u, int& col, int& row) {
-  const int layer = Own(u, UnitField::StackLayer) == kLayerAir ? kLayerAir : kLayerSurface;
-  const int mode = Own(u, UnitField::MoveMode), side = UnitData(u, UnitField::Side);
-  const int strength = UnitData(u, UnitField::Strength);
-  if (ground.Holds(col, row, layer, mode, side, strength)) return true;
+// The hex nearest to (col, row), that hex first, where the unit can stand within the
+// limit of its layer; false when the whole map holds none.
+bool NearestHexFor(const Ground& ground, int u, int strength, int& col, int& row) {
+  const bool limited = LayerLimited(LayerOf(u));
+  if (ground.Holds(u, col, row, strength, limited)) return true;
   const int reach = MapMaxCol + MapMaxRow + 2;
   for (int d = 1; d <= reach; ++d) {
     bool found = false;
     int fc = 0, fr = 0;
     WalkRing(col, row, d, [&](int c, int r) -> bool {
-      if (!ground.Holds(c, r, layer, mode, side, strength)) return true;
+      if (!ground.Holds(u, c, r, strength, limited)) return true;
       fc = c;
       fr = r;
       found = true;
@@ -136,6 +154,18 @@ bool NearestHexFor(const Ground& ground, int u, int& col, int& row) {
     }
   }
   return false;
+}
+
+// Where the unit aboard carrier t is written. A carrier's release puts every aircraft
+// of its hangar on its own hex, whatever strength the stack there holds; every other
+// unit aboard is put down as it could be: at its carrier's hex when there is room,
+// else the nearest hex that takes it.
+bool HexForCarried(const Ground& ground, int u, int t, int strength, int& col, int& row) {
+  col = UnitData(t, UnitField::Col);
+  row = UnitData(t, UnitField::Row);
+  if (Own(t, UnitField::Class) == kClassCarrier && ground.Holds(u, col, row, strength, false))
+    return true;
+  return NearestHexFor(ground, u, strength, col, row);
 }
 
 // The name item: the stored name, or for a blank one the equipment's name, which the
@@ -190,15 +220,14 @@ bool PlanWrittenUnits(std::vector<WrittenUnit>& units, std::string& error) {
   for (int u = 1; u <= count; ++u) {
     const WrittenUnit& w = units[static_cast<size_t>(u)];
     if (w.strength <= 0 || carrier[static_cast<size_t>(u)] != 0) continue;
-    const int layer = Own(u, UnitField::StackLayer) == kLayerAir ? kLayerAir : kLayerSurface;
-    ground.Add(w.col, w.row, layer, UnitData(u, UnitField::Side), w.strength);
+    ground.AddStanding(w.col, w.row, LayerOf(u), w.strength);
   }
   for (int u = 1; u <= count; ++u) {
     const int t = carrier[static_cast<size_t>(u)];
     if (t == 0) continue;
     WrittenUnit& w = units[static_cast<size_t>(u)];
-    int col = UnitData(t, UnitField::Col), row = UnitData(t, UnitField::Row);
-    if (!NearestHexFor(ground, u, col, row)) {
+    int col = 0, row = 0;
+    if (!HexForCarried(ground, u, t, w.strength, col, row)) {
       error = "Unit # " + std::to_string(u) + " (" + basic::Trim(ReadUnitName(u)) +
               ") is aboard unit # " + std::to_string(t) +
               " and there is no hex on the map where it could stand.";
@@ -207,8 +236,7 @@ bool PlanWrittenUnits(std::vector<WrittenUnit>& units, std::string& error) {
     w.col = col;
     w.row = row;
     w.carriedByType = 0;
-    const int layer = Own(u, UnitField::StackLayer) == kLayerAir ? kLayerAir : kLayerSurface;
-    ground.Add(col, row, layer, UnitData(u, UnitField::Side), w.strength);
+    ground.Place(u, col, row, w.strength);
   }
   return true;
 }

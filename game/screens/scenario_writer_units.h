@@ -1,9 +1,12 @@
 #pragma once
 // The unit lines of a new scenario as the scenario writer writes them. An order of
 // battle places every unit standing on its hex and knows no unit aboard another, so
-// a unit carried by an air or naval transport, riding a train or kept in a carrier's
-// hangar is written standing where it can stand: at its carrier's hex, or the
-// nearest hex to it that its kind of unit can hold beside the units of its side.
+// a unit carried by an air or naval transport or riding a train is written standing
+// where it can stand: at its carrier's hex, or the nearest hex to it that its kind of
+// unit can hold, within the stack limit, in a stack that admits its nation. The
+// aircraft of a carrier's hangar stand on the carrier's hex, as the carrier's release
+// puts them, whatever the air stack there holds (another hex only when that stack
+// holds a nation they may not join).
 // The transports keep no passenger: a train or a lasting transport is written empty,
 // and a transport that exists only while it carries (the standard transport rule)
 // is written as a free row, as it would be once its passenger were put down.

@@ -4,9 +4,16 @@
 // and length of a turn, the prestige and transport allowances and the first-turn
 // multiplier. Every label item is read and dropped, whatever it holds.
 
+#include <cstdint>
 #include <string>
 
 namespace game {
+
+// The naval transport count of a side that has none. A count of 0 gives the side the
+// rail points of its nation as its naval transports, as the files of older scenarios
+// expect; a count below 0 (-1 aside, which ends the list early) says the side truly
+// has none, and the scenario writer writes this one for a side with none left.
+constexpr int16_t kNoNavalTransports = -2;
 
 // Reads OobFile of ScenarioFolder and creates the per-side, per-nation and per-unit
 // tables afresh from it; writes the units' names into unitnames.dat (file 16, left

@@ -156,6 +156,32 @@ void RepairEmptyAirTransports() {
   AITurnRunning = saved_ai;
 }
 
+// A naval transport that names a passenger which is not aboard it leaves play the
+// way the unit check retires an empty transport: out of its stack, with no strength,
+// one fewer of its side's transports in use. A transport that names nobody (or
+// itself) is a ship of the scenario in its own right and stays; so does the unit it
+// named, which stands or rides wherever its own fields say.
+void RetireTransportsOfMissingPassengers() {
+  for (int i = 1; i <= UnitCount; ++i) {
+    if (UnitData(i, UnitField::Class) != kClassNavalTransport ||
+        UnitData(i, UnitField::Strength) <= 0)
+      continue;
+    const int p = UnitData(i, UnitField::Passenger);
+    if (p == i) {
+      // Carrying itself is carrying nobody.
+      UnitData(i, UnitField::Passenger) = 0;
+      continue;
+    }
+    if (p == 0 || (IsUnit(p) && UnitData(p, UnitField::CarriedBy) == i)) continue;
+    const int side = UnitData(i, UnitField::Side);
+    RemoveUnitFromHex(i);
+    UnitData(i, UnitField::Passenger) = 0;
+    UnitData(i, UnitField::Strength) = 0;
+    if (NavalTransportInUse.InBounds(side) && NavalTransportInUse(side) > 0)
+      NavalTransportInUse(side) -= 1;
+  }
+}
+
 }  // namespace
 
 void RebuildDeploymentHexes() {
@@ -174,14 +200,7 @@ void FinishLoadedGame(int version) {
   LoadHexTileTypes();
   if (NavalTransport == 0) {
     if (version < 598) ReequipMismatchedUnits();
-    for (int i = 1; i <= UnitCount; ++i) {
-      if (UnitData(i, UnitField::Class) != kClassNavalTransport || UnitData(i, UnitField::Strength) <= 0) continue;
-      const int p = UnitData(i, UnitField::Passenger);
-      if (p < 0 || p > UnitCount || UnitData(p, UnitField::CarriedBy) != i) {
-        UnitData(i, UnitField::Strength) = 0;
-        if (p >= 0 && p <= UnitCount) UnitData(p, UnitField::Strength) = 0;
-      }
-    }
+    RetireTransportsOfMissingPassengers();
   }
   SetStrengthTiles();
   if (ScenarioType == 0) CountCoreAuxUnits();

@@ -281,6 +281,65 @@ TEST_F(WholeGames, SavesMidGameLoadBackWholeAndTheGamePlaysOnAsIfNeverSaved) {
   EXPECT_TRUE(afterA == afterB) << "the game continued from a loaded save plays differently";
 }
 
+TEST_F(WholeGames, UnderTheStandardTransportRuleASaveLoadsBackWholeAndTheGamePlaysOn) {
+  // The northern front under the standard transport rule, set once the scenario is
+  // open: its convoys, sailing and fighting with nobody aboard, are ships of the
+  // scenario. The game saved at turn 5 loads back and saves to the same bytes, and the
+  // game played on from the load keeps its stacks whole and its ammunition in range.
+  opening_ = true;
+  maxTurns_ = 10;
+  std::vector<std::string> problems;
+  int shipsAtSave = -1, shipsAfterLoad = -1;
+  const auto liveShips = [] {
+    int n = 0;
+    for (int u = 1; u <= UnitCount; ++u)
+      n += UnitData(u, UnitField::Class) == kClassNavalTransport &&
+           UnitData(u, UnitField::Strength) > 0;
+    return n;
+  };
+  atNewTurn_ = [&] {
+    const std::string turn = "turn " + std::to_string(TurnNumber);
+    if (TurnNumber == 5) {
+      const std::string first = "\\sav\\transports5.sav", again = "\\sav\\transports5again.sav";
+      shipsAtSave = liveShips();
+      if (!Save_Game(first)) problems.push_back("save at " + turn);
+      if (!LoadSavedGame(first)) problems.push_back("load at " + turn);
+      if (NavalTransport != 0)
+        problems.push_back("the load did not keep the standard transport rule");
+      shipsAfterLoad = liveShips();
+      if (!Save_Game(again)) problems.push_back("second save at " + turn);
+      if (FileBytes(first) != FileBytes(again))
+        problems.push_back("the save of " + turn + " differs when loaded and saved");
+    }
+    if (TurnNumber < 5) return;
+    const std::string faults = DescribeStackFaults(FindStackFaults());
+    if (!faults.empty()) problems.push_back(turn + ":\n" + faults);
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, UnitField::Ammo) < 0)
+        problems.push_back(turn + ": unit " + std::to_string(u) + " has ammunition " +
+                           std::to_string(UnitData(u, UnitField::Ammo)));
+  };
+  const int findingsBefore = UnitCheckFindingsInRun();
+  ListMode = "scn";
+  SelectedFile = "northern.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  NavalTransport = 0;
+  ASSERT_GT(liveShips(), 0) << "the scenario fields no naval transports";
+  EndTurn();
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_GE(TurnNumber, 10);
+  EXPECT_GT(shipsAtSave, 0);
+  EXPECT_EQ(shipsAfterLoad, shipsAtSave);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_TRUE(MessageBoxHistory().empty()) << MessageBoxHistory().front();
+  EXPECT_EQ(UnitCheckFindingsInRun() - findingsBefore, 0) << [] {
+    std::string text;
+    for (const auto& f : FirstUnitCheckFindingsInRun()) text += f + "\n";
+    return text;
+  }();
+}
+
 TEST_F(WholeGames, TheComputerTakesObjectivesFromASideThatOnlyEndsItsTurn) {
   // The first side stays with a person who only ends the turn; the others are the
   // computer's.

@@ -125,7 +125,7 @@ TEST_F(ScenarioWriter, WritesBothFilesInTheLoadersLayout) {
       "stuff)\r0,0,0,0\r\n"
       "* Side 1 prestige\r\n500\r\n* Side 2 prestige\r\n0\r\n"
       "* Side 1 Air transport available\r\n2\r\n* Side 2 Air transport available\r\n0\r\n"
-      "* Side 1 Naval transport available\r\n1\r\n* Side 2 Naval transport available\r\n0\r\n"
+      "* Side 1 Naval transport available\r\n1\r\n* Side 2 Naval transport available\r\n-2\r\n"
       "* 8 unknown bytes\r\n0,0,0,0,0,0,0,0\r\n"
       "* first turn multiplier\r1.25";
   EXPECT_EQ(ReadAll(dir_ / "scenario" / "little.oob"), expected);
@@ -254,6 +254,49 @@ TEST_F(ScenarioWriter, CarriedUnitsAreWrittenStandingAndNamesAndSettingsKeepThei
   EXPECT_EQ(UnitItems(oob, ship)[10], "0");
 }
 
+// A unit put down from its transport joins only a stack whose every nation it may
+// share a hex with; a carrier's aircraft all stand on its hex, where its release puts
+// them, though together they pass the stack limit.
+TEST_F(ScenarioWriter, CarriedUnitsJoinOnlyAlliedStacksAndACarriersAircraftStayOnItsHex) {
+  for (int c = 4; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = kTerrainSea;
+  const auto aboard = [](int u, int by) {
+    RemoveUnitFromHex(u);
+    UnitData(u, UnitField::MapPresence) = kCarried;
+    UnitData(u, UnitField::CarriedBy) = static_cast<int16_t>(by);
+    UnitData(u, UnitField::Col) = UnitData(by, UnitField::Col);
+    UnitData(u, UnitField::Row) = UnitData(by, UnitField::Row);
+  };
+  // Nations 1 and 2 share a side but are no longer allied; a unit of nation 2 holds the
+  // hex where a unit of nation 1 comes down from its transport plane.
+  Allied(1, 2) = Allied(2, 1) = 0;
+  AddUnit(2, kClassInfantry, 3, 1, 2);
+  const int plane = AddUnit(1, kClassAirTransport, 3, 1, 5, kLayerAir);
+  const int rider = AddEquippedUnit(kRifles);
+  aboard(rider, plane);
+  UnitData(plane, UnitField::Passenger) = static_cast<int16_t>(rider);
+  const int carrier = AddUnit(3, kClassCarrier, 5, 4);
+  std::vector<int> squadrons;
+  for (int k = 0; k < 3; ++k) {
+    const int a = AddUnit(3, kClassFighter, 5, 4, 6, kLayerAir);
+    aboard(a, carrier);
+    UnitData(a, UnitField::AboardCarrier) = static_cast<int16_t>(carrier);
+    squadrons.push_back(a);
+  }
+  ASSERT_GT(3 * 6, StackLimit);
+  for (int rules : {0, 1}) {
+    SCOPED_TRACE("naval and air rules " + std::to_string(rules));
+    NavalAirRules = static_cast<int16_t>(rules);
+    const std::string oob = OrderOfBattleText();
+    const auto hex = [&](int u) {
+      const auto items = UnitItems(oob, u);
+      return std::pair<int, int>(std::stoi(items[1]), std::stoi(items[2]));
+    };
+    EXPECT_EQ(HexDistance(hex(rider).first, hex(rider).second, 3, 1), 1) << oob;
+    for (int a : squadrons) EXPECT_EQ(hex(a), std::make_pair(5, 4)) << "unit " << a;
+  }
+}
+
 TEST_F(ScenarioWriter, ACarriedUnitWithNowhereToStandIsRefusedBeforeAnythingIsWritten) {
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = kTerrainSea;
@@ -338,8 +381,9 @@ GameFacts Facts() {
   }
   for (int s = 1; s <= SideCount; ++s) {
     f.sideNames.push_back(SideName(s));
-    for (int v : {int(MaxCoreUnits(s)), int(MaxAuxUnits(s)), int(PrestigePool(s)),
-                  int(PrestigeInterval(s)), int(SidePrestige(s)), int(AirTransportAvailable(s))})
+    for (int v :
+         {int(MaxCoreUnits(s)), int(MaxAuxUnits(s)), int(PrestigePool(s)), int(PrestigeInterval(s)),
+          int(SidePrestige(s)), int(AirTransportAvailable(s)), int(NavalTransportAvailable(s))})
       f.sideValues.push_back(v);
   }
   for (int n = 0; n <= NationCount; ++n) {
@@ -517,8 +561,10 @@ std::vector<Aboard> UnitsAboard() {
 
 // What the new scenario makes of the units aboard: each stands on the map near where
 // its carrier was (at that hex when it has room) on ground of its kind, beside
-// units of its own side only and within the stack limit; the transports are empty,
-// and those made for their passengers are gone. The expected facts take these hexes.
+// units of nations allied with it only and within the stack limit; an aircraft of a
+// carrier's hangar stands on the carrier's hex, as the carrier's release puts it,
+// whatever the strength of the air stack there. The transports are empty, and those
+// made for their passengers are gone. The expected facts take these hexes.
 void ExpectStandingAndTakeTheirHexes(const std::vector<Aboard>& aboard, GameFacts& expected) {
   for (const Aboard& a : aboard) {
     auto& row = expected.units[static_cast<size_t>(a.unit - 1)];
@@ -527,6 +573,10 @@ void ExpectStandingAndTakeTheirHexes(const std::vector<Aboard>& aboard, GameFact
     const int layer = UnitData(a.unit, UnitField::StackLayer);
     SCOPED_TRACE("unit " + std::to_string(a.unit) + " at " + std::to_string(c) + "," + std::to_string(r));
     EXPECT_EQ(UnitData(a.unit, UnitField::MapPresence), kOnMap);
+    const bool hangar = UnitData(a.carrier, UnitField::Class) == kClassCarrier;
+    if (hangar) {
+      EXPECT_EQ(std::make_pair(c, r), std::make_pair(a.col, a.row));
+    }
     EXPECT_LE(HexDistance(c, r, a.col, a.row), 2);
     if (layer == kLayerAir) {
       row[9] = 0;  // an aircraft has no organic transport
@@ -539,10 +589,14 @@ void ExpectStandingAndTakeTheirHexes(const std::vector<Aboard>& aboard, GameFact
       if (UnitData(w, UnitField::Strength) > 0 && UnitData(w, UnitField::Col) == c &&
           UnitData(w, UnitField::Row) == r && UnitData(w, UnitField::StackLayer) == layer &&
           UnitData(w, UnitField::EntryTurn) <= 0) {
-        EXPECT_EQ(UnitData(w, UnitField::Side), UnitData(a.unit, UnitField::Side)) << "unit " << w;
+        EXPECT_TRUE(
+            NationsAllied(UnitData(w, UnitField::Nation), UnitData(a.unit, UnitField::Nation)))
+            << "unit " << w;
         strength += UnitData(w, UnitField::Strength);
       }
-    EXPECT_LE(strength, StackLimit);
+    if (!hangar) {
+      EXPECT_LE(strength, StackLimit);
+    }
     row[0] = c;
     row[1] = r;
     row[10] = 0;
@@ -623,6 +677,8 @@ TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
     if (ScenarioType != 2) EXPECT_EQ(boarded, 4u);
     aboard = UnitsAboard();
     EXPECT_EQ(aboard.size(), boarded);
+    // The second side has lost every naval transport it had.
+    NavalTransportAvailable(2) = 0;
     ClearMessageBoxHistory();
   }
   ASSERT_TRUE(CreateScn("copy"));

@@ -23,6 +23,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
 #include "game/world/nations.h"
 #include "game/world/work_files.h"
@@ -178,6 +179,85 @@ TEST_F(SavedGame, SaveAtTheStartLoadsBackTheSameGame) {
   // Save, load, save gives the same bytes.
   ASSERT_TRUE(Save_Game(SavePath("b.sav")));
   EXPECT_EQ(ReadBytes(SavePath("b.sav")), bytes);
+}
+
+// Naval transports under the standard rule: three ships of the scenario at sea in the
+// north-east, the first empty, the second with the tanks aboard.
+class SavedGameWithShips : public SavedGame {
+ protected:
+  void StartGameWithShips() {
+    s.map.terrain = [](int c, int r) {
+      return r == 0 && c >= 5 ? 0 : (c == 3 && r == 3 ? 6 : (c == 1 && r == 1 ? 5 : 1));
+    };
+    for (int c : {6, 7, 8}) s.oob.units.push_back({"Freighter", c, 0, 8, 0, 1, 1, kShipTransport});
+    StartGame();
+    NavalTransport = 0;
+    empty_ = UnitCount - 2;
+    laden_ = UnitCount - 1;
+    other_ = UnitCount;
+    ASSERT_EQ(UnitData(empty_, UnitField::Class), kClassNavalTransport);
+    // The tanks go aboard the second ship.
+    const int tanks = 2;
+    RemoveUnitFromHex(tanks);
+    UnitData(tanks, UnitField::MapPresence) = kCarried;
+    UnitData(tanks, UnitField::CarriedBy) = static_cast<int16_t>(laden_);
+    UnitData(tanks, UnitField::Col) = UnitData(laden_, UnitField::Col);
+    UnitData(tanks, UnitField::Row) = UnitData(laden_, UnitField::Row);
+    UnitData(laden_, UnitField::Passenger) = tanks;
+    NavalTransportInUse(1) = 1;
+    NavalTransportAvailable(1) = 2;
+  }
+  bool InItsStack(int u) {
+    bool found = false;
+    WalkStack(HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)),
+              [&](int k) { found = found || k == u; });
+    return found;
+  }
+  int empty_ = 0, laden_ = 0, other_ = 0;
+};
+
+TEST_F(SavedGameWithShips, ShipsWithAndWithoutPassengersLoadBackAsSaved) {
+  StartGameWithShips();
+  ASSERT_TRUE(Save_Game(SavePath("a.sav")));
+  const Snapshot before = Snapshot::Take();
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
+  Snapshot::Take().ExpectSame(before);
+  EXPECT_EQ(UnitData(empty_, UnitField::Strength), 8);
+  EXPECT_TRUE(InItsStack(empty_));
+  EXPECT_EQ(UnitData(laden_, UnitField::Passenger), 2);
+  EXPECT_EQ(NavalTransportInUse(1), 1);
+  EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
+  ASSERT_TRUE(Save_Game(SavePath("b.sav")));
+  EXPECT_TRUE(ReadBytes(SavePath("b.sav")) == ReadBytes(SavePath("a.sav")))
+      << "the second save differs";
+}
+
+TEST_F(SavedGameWithShips, AShipNamingAPassengerNotAboardLeavesPlayAndItsStack) {
+  StartGameWithShips();
+  // The third ship names a unit that the game does not hold.
+  UnitData(other_, UnitField::Passenger) = static_cast<int16_t>(UnitCount + 3);
+  NavalTransportInUse(1) = 2;
+  ASSERT_TRUE(Save_Game(SavePath("a.sav")));
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
+  EXPECT_EQ(UnitData(other_, UnitField::Strength), 0);
+  EXPECT_EQ(UnitData(other_, UnitField::Passenger), 0);
+  EXPECT_FALSE(InItsStack(other_));
+  EXPECT_EQ(NavalTransportInUse(1), 1);
+  EXPECT_EQ(UnitData(empty_, UnitField::Strength), 8);
+  EXPECT_EQ(UnitData(laden_, UnitField::Strength), 8);
+  EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
+
+  // In a world game the load's unit check leaves the links as they are: a ship that
+  // names a unit standing on the map leaves play, and the unit stands on.
+  UnitData(other_, UnitField::Strength) = 8;
+  PutUnitInHex(UnitData(other_, UnitField::Col), UnitData(other_, UnitField::Row), other_);
+  UnitData(other_, UnitField::Passenger) = 1;
+  ScenarioType = 2;
+  FinishLoadedGame(GameVersion);
+  EXPECT_EQ(UnitData(other_, UnitField::Strength), 0);
+  EXPECT_FALSE(InItsStack(other_));
+  EXPECT_EQ(UnitData(1, UnitField::Strength), 10);
+  EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
 }
 
 TEST_F(SavedGame, BytesAfterTheLastItemAreIgnored) {

@@ -7,6 +7,7 @@
 #include "game/setup/game_discard.h"
 #include "game/setup/scenario_settings.h"
 #include "game/setup/options_file.h"
+#include "game/setup/order_of_battle.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/tests/setup_fixture.h"
@@ -230,6 +231,17 @@ TEST_F(ScenarioStart, UnitCountsAndLimitsAboveAByteLoadAsTheLargestByte) {
   EXPECT_EQ(CoreUsed(2), 2);
   EXPECT_EQ(AuxUsed(1), 255);
   EXPECT_EQ(AuxUsed(2), 4);
+}
+
+// A naval count of 0 stands for the side's rail points; the count for none gives none.
+TEST_F(ScenarioStart, ANavalTransportCountOfNoneLoadsAsNone) {
+  s.oob.naval = {kNoNavalTransports, 0};
+  s.Write();
+  ASSERT_TRUE(Start_Scenario("test.scn")) << MessageBoxHistory().back();
+  EXPECT_EQ(NavalTransportAvailable(1), 0);
+  EXPECT_EQ(NavalTransportAvailable(2), RailPoints(2));
+  EXPECT_EQ(RailPoints(1), 2);
+  EXPECT_EQ(RailPoints(2), 2);
 }
 
 TEST_F(ScenarioStart, CampaignDeploymentMarkingsOwnUnownedHexes) {
