@@ -44,6 +44,21 @@ TEST(ForceScreensSmoke, PurchaseAndUpgradeWindows) {
   const QImage purchase = session.Grab(buy);
   purchase.save(QStringLiteral(TRZ_TEST_TMP "/game_purchase.png"));
   EXPECT_GE(platform::qt::DistinctColours(purchase), 50);
+  // With two transports on offer the other two cells are empty: they show no counter.
+  ClassPermission(CurNation, kClassGroundTransport) = 2;
+  buy.LoadTransportPage();
+  session.ProcessEvents(100);
+  const QImage twoTransports = session.Grab(buy);
+  twoTransports.save(QStringLiteral(TRZ_TEST_TMP "/game_purchase_two_transports.png"));
+  for (int k = 0; k <= 3; ++k) {
+    const QImage cell = twoTransports.copy(buy.Label19(k).Left(), buy.Label19(k).Top(),
+                                           UnitIconWidth, UnitIconHeight);
+    if (k < 2) {
+      EXPECT_GE(platform::qt::DistinctColours(cell), 5) << "transport cell " << k;
+    } else {
+      EXPECT_LE(platform::qt::DistinctColours(cell), 2) << "transport cell " << k;
+    }
+  }
   buy.List1.SetListIndex(kClassTank);
   session.ProcessEvents(100);
   session.Grab(buy).save(QStringLiteral(TRZ_TEST_TMP "/game_purchase_tanks.png"));

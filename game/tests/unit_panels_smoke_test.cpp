@@ -12,6 +12,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/unit_info_window.h"
 #include "game/commands/unit_panels.h"
+#include "game/tests/smoke_session.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/tests/sample_game.h"
@@ -21,7 +22,7 @@
 #include "game/world/map_state.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
-#include "game/tests/smoke_session.h"
+#include "game/world/work_files.h"
 #include "platform/qt/offscreen_session.h"
 
 namespace game {
@@ -142,6 +143,62 @@ TEST(UnitPanelsSmoke, SelectedUnitHoverReadoutAndThePanelWindows) {
   EXPECT_GE(platform::qt::DistinctColours(divisions), 20);
   CloseDivisionsWindow();
   (void)enemy;
+  f.Unload();
+}
+
+// The Border Duel's unit panel with a unit that has a transport, one without and an
+// empty air transport: the top row's three lines stand clear of the map, and where no
+// transport shows the slot beside the "Transport" or "Empty" caption holds no counter.
+TEST(UnitPanelsSmoke, TopLinesAndTransportSlotOfTheBorderDuel) {
+  testing::SmokeSession session;
+  testing::OpenSampleScenario("duel.scn");
+  Form1& f = MainWindow();
+  f.Show();
+  session.ProcessEvents(100);
+  TurnNumber = 1;
+  auto named = [](const std::string& name) {
+    for (int u = 1; u <= UnitCount; ++u)
+      if (ReadUnitName(u).rfind(name, 0) == 0) return u;
+    return 0;
+  };
+  struct Case {
+    const char* unit;
+    const char* slot;
+    bool counter;  // the slot shows a transport's counter
+    const char* picture;
+  } cases[] = {
+      {"1st Pioneer Bn", "Transport", true, "duel_panel_transport.png"},
+      {"2nd Panzer Bn", "Transport", false, "duel_panel_no_transport.png"},
+      {"Westhafen Convoy", "Empty", false, "duel_panel_empty_transport.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    const int unit = named(c.unit);
+    ASSERT_GT(unit, 0);
+    const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+    Center_Hex(col, row);
+    RedrawBuffers();
+    const QPoint p = HexCentre(col, row);
+    f.Picture1_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(p.x()),
+                         static_cast<float>(p.y()));
+    ASSERT_EQ(CurUnit, unit);
+    EXPECT_EQ(f.Label6.Caption(), c.slot);
+    session.ProcessEvents(100);
+    QDir().mkpath(TRZ_TEST_TMP);
+    const QImage shot = session.Grab(f);
+    shot.save(QString(TRZ_TEST_TMP "/") + c.picture);
+    // The slot below the caption: a counter's many colours, or the empty slot's two.
+    const int below = f.Label6.Top() + f.Label6.Height();
+    const int colours = platform::qt::DistinctColours(
+        shot.copy(f.Label6.Left(), below, UnitIconWidth, f.Label6.Top() + UnitIconHeight - below));
+    if (c.counter) {
+      EXPECT_GE(colours, 5);
+    } else {
+      EXPECT_LE(colours, 2);
+    }
+    for (platform::ui::Label* l : {&f.Label1, &f.Label2, &f.Label4})
+      EXPECT_LE(l->Top() + l->Height(), f.Picture1.Top()) << l->Name() << ": " << l->Caption();
+  }
   f.Unload();
 }
 

@@ -19,6 +19,7 @@
 #include "game/world/unit_state.h"
 #include "platform/files/text_input.h"
 #include "platform/gdi/blit.h"
+#include "platform/gdi/text.h"
 
 namespace game {
 
@@ -40,6 +41,16 @@ bool layoutReady = false;
 
 int Bottom(ui::Control& c) { return c.Top() + c.Height(); }
 int Right(ui::Control& c) { return c.Left() + c.Width(); }
+
+// Height of the unit panel's top row: its labels share one font and each holds up to
+// three lines (a unit's name, supplies and type; production and the two reserves).
+int TopLabelsHeight(ui::Label& label) {
+  const ui::FontInfo& font = label.Font();
+  gdi::Font drawn;
+  drawn.pixelSize = font.PixelSize();
+  drawn.bold = font.bold;
+  return 3 * gdi::LineHeight(drawn);
+}
 
 }  // namespace
 
@@ -140,9 +151,11 @@ void Form1::Form_Load() {
   Label4.SetCaption("");
   Label9.SetVisible(UnitInfoOn != 0);
 
+  // The map starts below the top row's three lines, whatever the labels hold now.
+  const int topLabels = TopLabelsHeight(Label1);
   Picture1.SetScaleMode(ui::vbPixels);
-  Picture1.Move(48, Bottom(Label1), SW - (VScroll1.Width() + 96),
-                SH - (HScroll1.Height() + TileHeight + HScroll2.Height() + Label1.Height() + 40));
+  Picture1.Move(48, Label1.Top() + topLabels, SW - (VScroll1.Width() + 96),
+                SH - (HScroll1.Height() + TileHeight + HScroll2.Height() + topLabels + 40));
   PictureHeight = Picture1.ScaleHeight();
   PictureWidth = Picture1.ScaleWidth();
   ViewCols = static_cast<int16_t>(PictureWidth / HexColStep - 1);
@@ -276,13 +289,14 @@ void Form1::LayOutForSize() {
   W -= 2 * Label5(0).Width();
   W -= VScroll1.Width();
   Picture1.SetWidth(std::max(W - 24, HexColStep * 3));
-  int H = ScaleHeight() - 50;
+  const int top = Label1.Top() + TopLabelsHeight(Label1);
+  int H = ScaleHeight() - top;
   H -= HScroll1.Height();
   H -= Picture3.Height();
   H -= HScroll2.Height();
   H -= kReadoutLineHeight;  // the distance and cost readout below the strip's bar
   Picture1.SetHeight(std::max(H, HexRowStep * 3));
-  Picture1.SetTop(50);
+  Picture1.SetTop(top);
   Picture1.SetLeft(Label5(0).Width() + 12);
   VScroll1.SetHeight(Picture1.Height());
   VScroll1.SetLeft(Right(Picture1));

@@ -351,4 +351,11 @@ void DrawCounter(Surface& canvas, int ox, int oy, int symbol, Rgb body, Rgb ink)
   Symbol(pen, symbol, body);
 }
 
+void DrawEmptySlot(Surface& canvas, int ox, int oy) {
+  // The whole cell is opaque: the panels copy counters without their mask, and an empty
+  // slot must not show as a black box.
+  FillRect(canvas, ox, oy, kUnitIconWidth, kUnitIconHeight, kEmptySlotGround);
+  FrameRect(canvas, ox + kLeft, oy + kTop, kWidth, kHeight, kEmptySlotOutline);
+}
+
 }  // namespace sample::art

@@ -10,4 +10,13 @@ namespace sample::art {
 // colours.
 void DrawCounter(Surface& canvas, int ox, int oy, int symbol, Rgb body, Rgb ink);
 
+// The ground of the game's main window, where the unit panel shows its counters, and the
+// faint outline of a counter's place on it.
+inline constexpr Rgb kEmptySlotGround = MakeRgb(44, 48, 40);
+inline constexpr Rgb kEmptySlotOutline = MakeRgb(72, 78, 64);
+
+// Draws the empty slot into the cell at (ox, oy): the main window's ground with the
+// faint outline of a counter's place, and nothing that looks like a unit.
+void DrawEmptySlot(Surface& canvas, int ox, int oy);
+
 }  // namespace sample::art

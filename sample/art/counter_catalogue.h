@@ -4,7 +4,8 @@
 // The sheet is kCountersPerRow cells of kUnitIconWidth x kUnitIconHeight pixels to a
 // row; icon n sits in column n % 16 and row n / 16. It holds one block of
 // kCounterSymbolCount counters per nation, in the nation's counter colours: block 0 is
-// a neutral grey set, block n (1 .. nations) belongs to nation n. Each counter shows a
+// a neutral grey set, block n (1 .. nations) belongs to nation n. Cell 0 is the empty
+// slot (below). Each counter shows a
 // NATO-style symbol (land units) or a silhouette (aircraft, ships), facing right; the
 // game mirrors it for units facing left.
 
@@ -50,8 +51,17 @@ enum CounterSymbol : int {
 };
 inline constexpr int kCounterSymbolCount = 32;
 
+// Icon 0 is the empty slot: the programs draw counter 0 where a panel shows no unit (no
+// transport, an empty transport, a purchase cell without a type, the blank record 0).
+inline constexpr int kEmptySlotIcon = 0;
+
+// The neutral block's headquarters cell, which no type open to every nation uses,
+// holds the neutral infantry counter instead, whose own cell is the empty slot's.
+inline constexpr int kNeutralInfantryIcon = kCounterHeadquarters;
+
 // Icon number of a symbol in a nation's block (nation 0 = the neutral block).
 inline constexpr int CounterIcon(int nation, int symbol) {
+  if (nation == 0 && symbol == kCounterInfantry) return kNeutralInfantryIcon;
   return nation * kCounterSymbolCount + symbol;
 }
 // Rows of the sheet for a number of nations (neutral block included).

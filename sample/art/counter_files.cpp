@@ -26,11 +26,15 @@ Surface CounterSheet(const ArtInputs& in, Surface* mask) {
     Rgb body = n == 0 ? kNeutralBody : in.nations[n - 1].counterColour;
     Rgb ink = n == 0 ? kNeutralInk : in.nations[n - 1].counterText;
     for (int s = 0; s < kCounterSymbolCount; ++s) {
+      // The neutral headquarters' cell holds the neutral infantry.
+      if (n == 0 && s == kCounterHeadquarters) continue;
       int icon = CounterIcon(n, s);
       DrawCounter(c, (icon % kCountersPerRow) * kUnitIconWidth,
                   (icon / kCountersPerRow) * kUnitIconHeight, s, body & 0xFFFFFF, ink & 0xFFFFFF);
     }
   }
+  DrawEmptySlot(c, (kEmptySlotIcon % kCountersPerRow) * kUnitIconWidth,
+                (kEmptySlotIcon / kCountersPerRow) * kUnitIconHeight);
   Surface m = SplitSprite(c);
   if (mask) *mask = m;
   return c;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "sample/art/art.h"
+#include "sample/art/art_parts.h"
 #include "sample/art/counter_catalogue.h"
+#include "sample/art/tile_catalogue.h"
 #include "sample/equipment_catalogue.h"
 #include "sample/nations_table.h"
 #include "sample/rule_tables.h"
@@ -120,6 +123,46 @@ TEST(EquipmentSet, PassesTheEquipmentEditorsChecks) {
       EXPECT_NE(f[41], 0) << what;
     }
   }
+}
+
+// Counter 0 is what the programs draw where a panel shows no unit: an empty slot on the
+// main window's ground, opaque, since the panels copy it without its mask. No type but
+// the blank record 0 points at it, the partisans included, whose infantry counter it
+// used to be; and the types that share a cell show one symbol.
+TEST(EquipmentSet, CounterZeroIsTheEmptySlotAndEverySymbolHasItsOwnCell) {
+  platform::gdi::Surface mask;
+  const platform::gdi::Surface sheet = art::CounterSheet(art::DefaultArtInputs(), &mask);
+  std::set<std::uint32_t> colours;
+  int seeThrough = 0;
+  for (int y = 0; y < art::kUnitIconHeight; ++y)
+    for (int x = 0; x < art::kUnitIconWidth; ++x) {
+      colours.insert(sheet.Row(y)[x] & 0xFFFFFF);
+      seeThrough += (mask.Row(y)[x] & 0xFFFFFF) != 0 ? 1 : 0;
+    }
+  EXPECT_LE(colours.size(), 2u) << "cell 0 holds a picture";
+  EXPECT_EQ(sheet.Row(0)[0] & 0xFFFFFF, art::MakeRgb(44, 48, 40)) << "the main window's ground";
+  EXPECT_EQ(seeThrough, 0);
+
+  std::map<std::string_view, int> symbolOf;
+  for (const Design& d : Designs()) symbolOf[d.key] = d.symbol;
+  const auto& set = EquipmentSet();
+  EXPECT_EQ(set[0].fields[23], art::kEmptySlotIcon);
+  std::map<int, int> symbolInCell;
+  for (std::size_t r = 1; r < set.size(); ++r) {
+    const int icon = set[r].fields[23];
+    const int symbol = symbolOf.at(set[r].designKey);
+    EXPECT_NE(icon, art::kEmptySlotIcon) << set[r].name;
+    EXPECT_EQ(symbolInCell.emplace(icon, symbol).first->second, symbol)
+        << set[r].name << " shares cell " << icon;
+  }
+  // The partisans' own cell shows a counter.
+  const int icon = set[EquipmentNumber("partisans")].fields[23];
+  const int x0 = (icon % art::kCountersPerRow) * art::kUnitIconWidth;
+  const int y0 = (icon / art::kCountersPerRow) * art::kUnitIconHeight;
+  colours.clear();
+  for (int y = y0; y < y0 + art::kUnitIconHeight; ++y)
+    for (int x = x0; x < x0 + art::kUnitIconWidth; ++x) colours.insert(sheet.Row(y)[x] & 0xFFFFFF);
+  EXPECT_GE(colours.size(), 5u);
 }
 
 TEST(EquipmentSet, NationsAndMedalsListEveryNation) {

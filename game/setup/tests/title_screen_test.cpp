@@ -552,6 +552,36 @@ TEST_F(TitleScreenTest, ResultsOfASingleGame) {
   }
 }
 
+// The Border Duel's description names the objectives that decide the game, and only
+// those: a side loses at the end while another side holds one of the primary
+// objectives or oil resources, so left where they start, both sides lose.
+TEST_F(TitleScreenTest, BorderDuelDescriptionNamesTheObjectivesThatDecide) {
+  ASSERT_TRUE(BasicArrays());
+  ASSERT_TRUE(Start_Scenario("duel.scn"));
+  const ScenarioDescriptionLines d = ReadScenarioDescription("\\scenario\\duel.txt");
+  std::string text;
+  for (const std::string& line : d.lines) text += line + "\n";
+  int deciding = 0;
+  for (int i = 1; i <= ObjectiveCount; ++i) {
+    const int col = Objectives(i, ObjectiveField::Col), row = Objectives(i, ObjectiveField::Row);
+    std::string name = HexPlaceName(col, row);
+    name.erase(name.find_last_not_of(std::string(" \0", 2)) + 1);
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(name.empty());
+    const bool decides = HexOwner(col, row, 1) >= 2;
+    deciding += decides ? 1 : 0;
+    EXPECT_EQ(text.find(name) != std::string::npos, decides);
+  }
+  EXPECT_EQ(deciding, 6);
+  CurSide = 1;
+  const size_t before = MessageWindowHistory().size();
+  VictoryStep();
+  ASSERT_EQ(MessageWindowHistory().size(), before + 2);
+  for (size_t k = before; k < before + 2; ++k)
+    EXPECT_NE(MessageWindowHistory()[k].find(": Loss"), std::string::npos)
+        << MessageWindowHistory()[k];
+}
+
 TEST_F(TitleScreenTest, CampaignStepCarriesCoreUnitsToTheNextScenario) {
   // A campaign of its own in a real scenario folder.
   fs::remove(folder_ / "scenario");

@@ -83,6 +83,32 @@ TEST_F(MainWindowTest, CommandBarStartsWithItsFirstStateAndTheTooltipsOfTheFile)
   EXPECT_EQ(UnitDone.UBound(), UnitCount);
 }
 
+// The top row's labels hold three lines each (a unit's name, supplies and type; the
+// production and the two reserves): the map starts below their third line after the
+// load, when shown maximised and after a resize to a smaller window.
+TEST_F(MainWindowTest, TheMapStartsBelowTheThirdLineOfTheTopLabels) {
+  testing::OpenSampleScenario("duel.scn");
+  Form1& f = MainWindow();
+  const std::string threeLines =
+      "[9] 2nd Panzer Bn(10)\rAmmo:7 Fuel:50 Ent:0\r2nd Panzer Bn Exp: 1";
+  auto check = [&](const char* layout) {
+    SCOPED_TRACE(layout);
+    for (ui::Label* l : {&f.Label1, &f.Label2, &f.Label3, &f.Label4}) {
+      l->SetCaption(threeLines);
+      EXPECT_LE(l->Top() + l->Height(), f.Picture1.Top()) << l->Name();
+    }
+    // The map and its bars still end inside the window.
+    EXPECT_LE(f.HScroll2.Top() + f.HScroll2.Height(), f.ScaleHeight());
+  };
+  f.Load();
+  check("load");
+  f.Show();
+  check("maximised");
+  f.SetWindowState(ui::vbNormal);
+  f.SetInnerPixelSize(1000, 700);
+  check("resized");
+}
+
 TEST(CommandBarTooltips, TakesTheFirst32ItemsOfTheFile) {
   std::string text;
   for (int k = 1; k <= 33; ++k) text += "\"Tip " + std::to_string(k) + ", with a comma\"\r\n";

@@ -178,7 +178,9 @@ TEST_F(WriteArtTest, MasksAreBlackAndWhiteAndPicturesBlackOutsideThem) {
   for (int icon = 0; icon < icons.Width() / 60 * (icons.Height() / 50); ++icon) {
     int ox = icon % 16 * 60, oy = icon / 16 * 50;
     EXPECT_EQ(icons.Row(oy + 25)[ox + 30] & 0xFFFFFF, 0u) << "icon " << icon;
-    EXPECT_EQ(icons.Row(oy + 2)[ox + 2] & 0xFFFFFF, 0xFFFFFFu) << "icon " << icon;
+    // A counter's corners are see-through; the empty slot covers its whole cell.
+    EXPECT_EQ(icons.Row(oy + 2)[ox + 2] & 0xFFFFFF, icon == kEmptySlotIcon ? 0u : 0xFFFFFFu)
+        << "icon " << icon;
   }
 }
 
