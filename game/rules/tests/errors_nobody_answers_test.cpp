@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "game/commands/command_services.h"
 #include "game/commands/engineering.h"
 #include "game/commands/question_window.h"
 #include "game/rules/tests/supply_fixture.h"
@@ -69,6 +70,7 @@ TEST_F(ErrorsNobodyAnswers, ABoxWhereAPersonPlaysTheErrorLogWhereNobodyDoes) {
   int aircraft = 0;
   LostWorld world;
   int16_t restored = -1;
+  int walker = 0;
   const Case cases[] = {
       {"an aircraft out of fuel in debug mode",
        [&] {
@@ -110,6 +112,27 @@ TEST_F(ErrorsNobodyAnswers, ABoxWhereAPersonPlaysTheErrorLogWhereNobodyDoes) {
        [&] {
          return restored == 0 && world.Whole() && HexMoveData.UBound(1) == MapMaxCol &&
                 HexMoveData.UBound(2) == MapMaxRow;
+       }},
+      {"a standing order of a unit in a lost world window",
+       [&] {
+         world.Arrange();
+         // Off the window at world (13, 5), whose window (3, 1) is lost, going east.
+         walker = AddMover(1, 2, 2, kMoveModeLeg, 6);
+         RemoveUnitFromHex(walker);
+         UnitData(walker, UnitField::MapPresence) = kOffMapAboard;
+         UnitData(walker, UnitField::Col) = 13;
+         UnitData(walker, UnitField::Row) = 5;
+         UnitData(walker, UnitField::Orders) = kOrdersGoTo;
+         UnitData(walker, UnitField::DestCol) = 15;
+         UnitData(walker, UnitField::DestRow) = 5;
+         CurSide = UnitData(walker, UnitField::Side);
+       },
+       [] { StandingOrdersMove(); }, "\\world\\s0301.map not found.",
+       [&] {
+         // The unit keeps its world place and its order for a later turn.
+         return world.Whole() && UnitData(walker, UnitField::MapPresence) == kOffMapAboard &&
+                UnitData(walker, UnitField::Col) == 13 && UnitData(walker, UnitField::Row) == 5 &&
+                UnitData(walker, UnitField::Orders) == kOrdersGoTo;
        }},
   };
   for (const Case& c : cases)
