@@ -58,15 +58,8 @@ void RestoreMapFileLinks(int col, int row, int16_t& count) {
   if (!OnMap(col, row)) return;
   // HexMoveData is the movement solvers' scratch between reloads: the map file's
   // hex-side layers are read into it afresh, and a map file that cannot be read
-  // restores nothing. The map in play keeps its own size.
-  const int16_t maxCol = MapMaxCol, maxRow = MapMaxRow, version = MapVersion;
-  HexMoveData.Redim(basic::Dim(0, maxCol), basic::Dim(0, maxRow), basic::Dim(0, 6));
-  LoadWorldDirData();
-  const bool sameSize = MapMaxCol == maxCol && MapMaxRow == maxRow;
-  MapMaxCol = maxCol;
-  MapMaxRow = maxRow;
-  MapVersion = version;
-  if (!sameSize) return;
+  // restores nothing.
+  if (!LoadWorldDirData()) return;
   CountFlaggedNeighbours(static_cast<int16_t>(col), static_cast<int16_t>(row), count);
 }
 

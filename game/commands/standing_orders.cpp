@@ -73,7 +73,9 @@ void MoveByStandingOrder(int u) {
   if (ScenarioType == 2 && U(u, UnitField::MapPresence) == kOffMapAboard && SectorWidth > 0 && SectorHeight > 0) {
     SectorCol = static_cast<int16_t>(U(u, UnitField::Col) / SectorWidth);
     SectorRow = static_cast<int16_t>(U(u, UnitField::Row) / SectorHeight);
-    LoadMapSector();
+    // A unit that the load does not bring onto the map (its window cannot be read, or
+    // its hex is one the window does not show) keeps its world place and its order.
+    if (!LoadMapSector() || U(u, UnitField::MapPresence) == kOffMapAboard) return;
     CurUnit = static_cast<int16_t>(u);
   }
   // A destination field of 0 is unset: the unit's own column or row, as a world

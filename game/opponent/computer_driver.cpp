@@ -6,10 +6,10 @@
 #include "game/opponent/computer_turn.h"
 #include "game/rules/turn_rules.h"
 #include "game/screens/screens.h"
-#include "game/screens/unit_position_check.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -98,7 +98,8 @@ void RunComputerNations() {
   // Nobody watches: the map is drawn once after the side's nations, not per step.
   const bool unwatched = !PersonWatches();
   if (unwatched) HoldMapRedraws();
-  else if (!PersonPlays()) ShowWholeMapToTheWatcher();
+  else if (!PersonPlaysASide())
+    ShowWholeMapToTheWatcher();
   for (int n = 1; n <= last; ++n) {
     if (!NationSide.InBounds(n) || NationSide(n) != CurSide) continue;
     CurNation = static_cast<int16_t>(n);

@@ -271,10 +271,11 @@ void PeaceWorldWindows() {
     }
     if (chosenCol < 0) return;
     const int top = std::max(0, std::min(chosenRow, SectorsDown - 2));
+    bool loaded = true;
     if (chosenCol != SectorCol || top != SectorRow) {
       SectorCol = static_cast<int16_t>(chosenCol);
       SectorRow = static_cast<int16_t>(top);
-      LoadMapSector();
+      loaded = LoadMapSector();
     }
     for (int c = chosenCol; c <= chosenCol + 2; ++c)
       for (int r = top; r <= top + 2; ++r) {
@@ -283,7 +284,8 @@ void PeaceWorldWindows() {
         if (done.InBounds(mc, mr)) done(mc, mr) = 1;
       }
     done(chosenCol, chosenRow) = 1;
-    PeaceBody();
+    // A window that cannot be loaded is not played: the loaded one has had its turn.
+    if (loaded) PeaceBody();
   }
 }
 

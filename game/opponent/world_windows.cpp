@@ -91,8 +91,8 @@ void PlayWorldWindows() {
     SectorRow = static_cast<int16_t>(top);
     AITurnRunning = -1;
     RecordStep("LoadMapSector");
-    LoadMapSector();
-    WartimeBody();
+    // A window that cannot be loaded is not played: the loaded one has had its turn.
+    if (LoadMapSector()) WartimeBody();
   });
 }
 

@@ -19,22 +19,13 @@ namespace {
 namespace basic = platform::basic;
 
 // Reloads the map file's hex-side links into HexMoveData; false (and nothing
-// restored from it) when the map file is missing or does not have the map's size. The
-// map in play keeps its size whatever the file says.
+// restored from it) when the map file is missing or cannot be read.
 bool ReloadMapFileLinks() {
   const std::string path = ScenarioType == 2 ? WindowBasePath(SectorCol, SectorRow) + ".map"
                                              : ScenarioFolder + platform::files::SafeName(MapFileName);
   if (MapFileName.empty() && ScenarioType != 2) return false;
   if (!platform::files::Exists(path)) return false;
-  const int16_t maxCol = MapMaxCol, maxRow = MapMaxRow, version = MapVersion;
-  HexMoveData.Redim(basic::Dim(0, maxCol), basic::Dim(0, maxRow), basic::Dim(0, 6));
-  LoadWorldDirData();
-  const bool sameSize = MapMaxCol == maxCol && MapMaxRow == maxRow;
-  MapMaxCol = maxCol;
-  MapMaxRow = maxRow;
-  MapVersion = version;
-  if (!sameSize) HexMoveData.Redim(basic::Dim(0, maxCol), basic::Dim(0, maxRow), basic::Dim(0, 6));
-  return sameSize;
+  return LoadWorldDirData();
 }
 
 int TwoDice() { return static_cast<int>(basic::Rnd() * 6) + 1 + static_cast<int>(basic::Rnd() * 6) + 1; }

@@ -33,8 +33,6 @@ bool TruceHoldsThrough(int x, int y);
 int RoundHalfEven(double v);
 // Whether people play the side (a side outside 1 to SideCount has no players).
 bool PeoplePlay(int side);
-// Whether a person plays any side (message boxes wait only for people).
-bool AnyPersonPlays();
 
 // The record of wars declared in this phase, (0..NationCount)².
 using WarRecord = platform::basic::Array<int16_t>;

@@ -7,6 +7,7 @@
 #include "game/rules/diplomacy.h"
 #include "game/rules/diplomacy_steps.h"
 #include "game/rules/strategic_rules.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -69,7 +70,7 @@ void DeclareFreeState() {
       continue;
     if (platform::basic::Roll(10) != 1 || PoliticalAI(C) == 0) continue;
     // Only a person can close the box; a game the computer plays alone goes on.
-    if (AnyPersonPlays())
+    if (PersonPlaysASide())
       ShowMessageBox(NationName(C) + " Declares " + NationName(k) + " Free State");
     int16_t freed = k, liberator = C;
     CreateFreeState(freed, liberator);

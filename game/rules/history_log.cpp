@@ -4,6 +4,7 @@
 #include "game/rules/strategic_rules.h"
 #include "game/rules/turn_rules.h"
 #include "game/setup/scenario_state.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -24,17 +25,11 @@ constexpr std::string_view kHistoryFolder = "\\history";
 // The log whose failure was reported last, so that a game reports it once.
 std::string ReportedLog;
 
-bool AnyHumanSide() {
-  for (int s = 1; s <= SideCount; ++s)
-    if (!SideIsComputer(s)) return true;
-  return false;
-}
-
 void ReportOnce(const std::string& path, const std::string& message) {
   if (ReportedLog == path) return;
   ReportedLog = path;
   // Nobody would answer the box in a game the computer plays alone.
-  if (AnyHumanSide()) ShowMessageBox(message);
+  if (PersonPlaysASide()) ShowMessageBox(message);
 }
 
 std::string NationNameOf(int nation) { return NationName.InBounds(nation) ? NationName(nation) : ""; }

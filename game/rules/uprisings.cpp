@@ -106,12 +106,15 @@ void WorldUprisings() {
     if (top > SectorsDown - 2) top = SectorsDown - 2;
     if (top < 0) top = 0;
     const int left = (sc - 1 + columns) % columns;
+    bool loaded = true;
     if (left != SectorCol || top != SectorRow) {
       SectorCol = static_cast<int16_t>(left);
       SectorRow = static_cast<int16_t>(top);
-      LoadMapSector();
+      loaded = LoadMapSector();
     }
     handled(sc, sr) = 1;
+    // A window that cannot be loaded has no uprisings this turn.
+    if (!loaded) continue;
     for (int c = SectorCol; c <= SectorCol + 2; ++c)
       for (int r = SectorRow; r <= SectorRow + 2 && r <= SectorsDown; ++r) handled(c % columns, r) = 1;
     UprisingPass();

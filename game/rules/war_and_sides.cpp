@@ -89,12 +89,6 @@ bool PeoplePlay(int side) {
   return side >= 1 && side <= SideCount && SideIsAI.InBounds(side) && SideIsAI(side) == 0;
 }
 
-bool AnyPersonPlays() {
-  for (int s = 1; s <= SideCount; ++s)
-    if (PeoplePlay(s)) return true;
-  return false;
-}
-
 }  // namespace diplomacy
 
 using namespace diplomacy;

@@ -67,20 +67,12 @@ void WorldProductionPass() {
   for (int k = 1; k <= WorldObjectiveCount; ++k)
     if (WorldObjectives(kWorldObjTurnsHeld, k) < 255) ++WorldObjectives(kWorldObjTurnsHeld, k);
   std::vector<double> totals = NationTotals();
-  if (SectorsAcross >= 0 && SectorsDown >= 0) {
-    basic::Array<uint8_t> counted(basic::Dim(0, SectorsAcross), basic::Dim(0, SectorsDown));
-    for (int wc = 0; wc <= SectorsAcross; wc += 3)
-      for (int wr = 0; wr <= SectorsDown; wr += 3) {
-        SectorCol = static_cast<int16_t>(wc);
-        SectorRow = static_cast<int16_t>(wr > SectorsDown - 2 ? SectorsDown - 2 : wr);
-        std::string error;
-        if (!LoadMapSectorChecked(error)) continue;
-        CountWindow(totals, counted);
-        if (TurnNumber >= 2) RepairBombDamage();
-        for (int c = SectorCol; c <= SectorCol + 2 && c <= SectorsAcross; ++c)
-          for (int r = SectorRow; r <= SectorRow + 2 && r <= SectorsDown; ++r) counted(c, r) = 1;
-      }
-  }
+  // A sector in no window that can be read produces nothing; its windows' loads have
+  // reported why.
+  VisitWorldWindows([&totals](const basic::Array<uint8_t>& counted) {
+    CountWindow(totals, counted);
+    if (TurnNumber >= 2) RepairBombDamage();
+  });
   PayProduction(totals, 3, false);
   FinishProduction();
   AllocateAIBudget();
@@ -88,8 +80,7 @@ void WorldProductionPass() {
   AverageProduction();
   SectorCol = keptCol;
   SectorRow = keptRow;
-  std::string error;
-  if (!LoadMapSectorChecked(error)) ReportGameError(error);
+  LoadMapSector();
   SetMapPointer(1);
 }
 

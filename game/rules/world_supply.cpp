@@ -80,10 +80,11 @@ void MarkWorldBlocks() {
     }
 }
 
-void PrepareWindow(int wc, int wr) {
+// False, with nothing prepared, when the window cannot be loaded.
+bool PrepareWindow(int wc, int wr) {
   SectorCol = static_cast<int16_t>(wc);
   SectorRow = static_cast<int16_t>(wr);
-  LoadMapSector();
+  if (!LoadMapSector()) return false;
   BuildObjectiveLists();
   BuildEnemyZOC();
   ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
@@ -93,6 +94,7 @@ void PrepareWindow(int wc, int wr) {
     if (SideOfNation(HexOwner(c, r, 0)) == CurSide && !Zoc(c, r) && HexOwner(c, r, 1) > 1) ObjectiveSupplied(i) = 1;
   }
   MarkWorldBlocks();
+  return true;
 }
 
 // Every unit of the side in the window takes the distance of its hex when that is
@@ -152,8 +154,8 @@ void SetUnitSupply() {
       continue;
     }
     visited[key] = 1;
-    PrepareWindow(wc, wr);
-    TraceWindow(done);
+    // The units of a window that cannot be loaded keep their supply state this turn.
+    if (PrepareWindow(wc, wr)) TraceWindow(done);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "game/screens/screens.h"
 #include "game/view/main_window.h"
 #include "game/world/engine.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
@@ -72,7 +73,7 @@ void Tally(const std::string& text) {
 void Report(const std::string& text) {
   Reports().push_back(text);
   Tally(text);
-  if (PersonPlays()) ShowMessageBox(text);
+  if (PersonPlaysASide()) ShowMessageBox(text);
 }
 
 // The stacks and transports as found, before anything is mended: a stack shared by
@@ -86,7 +87,7 @@ void TallyStackFaults() {
 
 // Shows a hex of the finding on the main map, while someone watches it.
 void ShowHex(int col, int row) {
-  if (PersonPlays() && MainWindowLoaded() && OnMap(col, row)) ShowActionHex(col, row);
+  if (PersonPlaysASide() && MainWindowLoaded() && OnMap(col, row)) ShowActionHex(col, row);
 }
 
 std::string UnitMessage(int w, const std::string& words) {
@@ -388,12 +389,6 @@ class Check {
 };
 
 }  // namespace
-
-bool PersonPlays() {
-  for (int s = 1; s <= SideCount; ++s)
-    if (!SideIsComputer(s)) return true;
-  return false;
-}
 
 const std::vector<std::string>& UnitCheckReports() { return Reports(); }
 int UnitCheckFindingsInRun() { return FindingsCount(); }

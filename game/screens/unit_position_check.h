@@ -24,8 +24,4 @@ const std::vector<std::string>& UnitCheckReports();
 int UnitCheckFindingsInRun();
 const std::vector<std::string>& FirstUnitCheckFindingsInRun();
 
-// True while at least one side is played by people: the check's reports wait for an
-// answer only then.
-bool PersonPlays();
-
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/files/errors.h"
-#include "platform/files/install_folder.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_input.h"
 
@@ -48,10 +47,13 @@ bool ReadHexGeometryFile(HexGeometryValues& values, std::string& problem) {
                       Within(v[4], kMinIconSize, kMaxGeometrySize);
   if (!usable) {
     const std::string max = std::to_string(kMaxGeometrySize);
-    problem = files::AppPath() + kHexInfoPath + "\rholds a hex geometry the map cannot be drawn with: the tile " +
+    problem = files::Resolve(kHexInfoPath).string() +
+              "\rholds a hex geometry the map cannot be drawn with: the tile " +
               "width and height must be " + std::to_string(kMinTileSize) + " to " + max +
-              " pixels, the top side 0 to one less than the tile width, and the unit counter width and height " +
-              std::to_string(kMinIconSize) + " to " + max + " pixels. No game can start until the file is mended.";
+              " pixels, the top side 0 to one less than the tile width, and the unit counter width "
+              "and height " +
+              std::to_string(kMinIconSize) + " to " + max +
+              " pixels. No game can start until the file is mended.";
     return false;
   }
   values.tileWidth = static_cast<int>(v[0]);

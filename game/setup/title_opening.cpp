@@ -1,8 +1,8 @@
 // Open on the title screen: a scenario, a saved game or an e-mail turn becomes the
 // running game in the main window, and the title screen closes.
 
-#include "game/commands/objectives.h"
 #include "game/commands/main_window_services.h"
+#include "game/commands/objectives.h"
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
 #include "game/rules/strategic_rules.h"
@@ -26,7 +26,6 @@
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/world/zones_of_control.h"
-#include "platform/files/install_folder.h"
 #include "platform/files/paths.h"
 
 namespace game {
@@ -91,7 +90,7 @@ void Form4::Label8_Click() {
 void Form4::OpenScenario() {
   const bool world = SelectedFile == kWorldScenario;
   if (world && !files::Exists("\\world\\world.dat")) {
-    ui::MsgBox(files::AppPath() + "\\world\\world.dat not found.");
+    ui::MsgBox(files::Resolve("\\world\\world.dat").string() + " not found.");
     return;
   }
   // A new game is never the debug window's reload of a running game's map, whatever

@@ -11,13 +11,13 @@
 #include "game/world/airfield_fields.h"
 #include "game/world/airfields.h"
 #include "game/world/engine.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
-#include "game/world/platform_services.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -285,30 +285,34 @@ bool BuildWorldFromSectors(std::string& error) {
   return LoadMapSectorChecked(error);
 }
 
-void LoadWorldDirData() {
+bool LoadWorldDirData() {
   const std::string path = ScenarioType == 2 ? WindowBasePath(SectorCol, SectorRow) + ".map"
                                              : ScenarioFolder + files::SafeName(MapFileName);
+  // Whatever the file holds, HexMoveData keeps the size of the map in play.
+  HexMoveData.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 6));
+  std::string error;
   files::BinaryFile f;
   if (!files::Exists(path) || !f.OpenReadOnly(path)) {
-    ShowMessageBox(path + " not found.");
-    return;
+    error = path + " not found.";
+  } else if (f.Lof() < 14) {
+    error = "The map file " + path + " is too short to be a map.";
+  } else {
+    f.Seek(9);
+    f.GetInt16();  // the map's version
+    const int w = f.GetInt16(), h = f.GetInt16();
+    if (w != MapMaxCol || h != MapMaxRow) {
+      error = "The map file " + path + " holds a map of " + std::to_string(w + 1) + " x " +
+              std::to_string(h + 1) + " hexes, not the " + std::to_string(MapMaxCol + 1) + " x " +
+              std::to_string(MapMaxRow + 1) + " of the map in play.";
+    } else if (f.Lof() < 14 + static_cast<int64_t>(w + 1) * (h + 1) * 7) {
+      error = "The map file " + path + " ends before its hex layers.";
+    } else {
+      f.GetArray(HexMoveData);
+      return true;
+    }
   }
-  if (f.Lof() < 14) {
-    ShowMessageBox("The map file " + path + " is too short to be a map.");
-    return;
-  }
-  f.Seek(9);
-  const int16_t version = f.GetInt16();
-  const int w = f.GetInt16(), h = f.GetInt16();
-  if (w < 0 || h < 0 || w > 4095 || h > 4095 || f.Lof() < 14 + static_cast<int64_t>(w + 1) * (h + 1) * 7) {
-    ShowMessageBox("The map file " + path + " ends before its hex layers.");
-    return;
-  }
-  MapVersion = version;
-  MapMaxCol = static_cast<int16_t>(w);
-  MapMaxRow = static_cast<int16_t>(h);
-  HexMoveData.Redim(basic::Dim(0, w), basic::Dim(0, h), basic::Dim(0, 6));
-  f.GetArray(HexMoveData);
+  ReportGameError(error);
+  return false;
 }
 
 }  // namespace game

@@ -89,21 +89,14 @@ void RecordWindowOwners() {
     }
 }
 
-// Walks the world in windows three sectors apart: the owners of every world hex go
-// into WorldOwner and, when make is true, each sector's objectives into the records.
-bool WalkWindows(bool make, std::string& error) {
-  basic::Array<uint8_t> visited(basic::Dim(0, SectorsAcross), basic::Dim(0, SectorsDown));
-  for (int sc = 0; sc <= SectorsAcross; sc += 3)
-    for (int sr = 0; sr <= SectorsDown; sr += 3) {
-      SectorCol = static_cast<int16_t>(sc);
-      SectorRow = static_cast<int16_t>(sr > SectorsDown - 2 ? SectorsDown - 2 : sr);
-      if (!LoadMapSectorChecked(error)) return false;
-      RecordWindowOwners();
-      if (make) RecordWindowObjectives(visited);
-      for (int c = SectorCol; c <= SectorCol + 2 && c <= SectorsAcross; ++c)
-        for (int r = SectorRow; r <= SectorRow + 2 && r <= SectorsDown; ++r) visited(c, r) = 1;
-    }
-  return true;
+// Walks the world in windows: the owners of every world hex go into WorldOwner and,
+// when make is true, each sector's objectives into the records. False when some sector
+// is in no window that can be read.
+bool WalkWindows(bool make) {
+  return VisitWorldWindows([make](const basic::Array<uint8_t>& visited) {
+    RecordWindowOwners();
+    if (make) RecordWindowObjectives(visited);
+  });
 }
 
 }  // namespace
@@ -189,17 +182,15 @@ bool PrepareWorldMapTables(int flag, std::string& error) {
   auto values = HomeObjectiveValue;
   auto sides = SideObjectiveCount;
   if (!made) StartTables();
-  if (!WalkWindows(!made, error)) {
-    SetMapPointer(1);
-    return false;
-  }
+  const bool whole = WalkWindows(!made);
   if (made) {
     WorldObjectiveCount = count;
     WorldObjectives = std::move(records);
     WorldObjectivePos = std::move(positions);
     HomeObjectiveValue = std::move(values);
     SideObjectiveCount = std::move(sides);
-  } else {
+  } else if (whole) {
+    // Records that miss a sector are kept for this game only, never stored for the next.
     files::Kill(ObjectiveFilePath());
     files::BinaryFile f;
     if (f.Open(ObjectiveFilePath())) WriteWorldObjectiveFile(f);
@@ -212,7 +203,8 @@ bool PrepareWorldMapTables(int flag, std::string& error) {
     }
   }
   SetMapPointer(1);
-  return true;
+  if (!whole) error = "The world tables lack the sectors that no window left can show.";
+  return whole;
 }
 
 void RebuildObjectiveIndex() {
@@ -251,7 +243,8 @@ void UpdateWorldOwner(int col, int row) {
   if (!OnMap(col, row) || !WorldOwner.InBounds(c, r)) return;
   WorldOwner(c, r) = HexOwner(col, row, 0);
   const int n = WorldObjectiveAt(c, r);
-  if (!WorldObjectives.InBounds(static_cast<int>(kWorldObjTurnsHeld), n)) return;
+  // Record 0 is no objective.
+  if (n < 1 || !WorldObjectives.InBounds(static_cast<int>(kWorldObjTurnsHeld), n)) return;
   WorldObjectives(kWorldObjOwner, n) = WorldOwner(c, r);
   WorldObjectives(kWorldObjTurnsHeld, n) = 0;
 }

@@ -45,11 +45,13 @@ extern platform::basic::Array<int16_t> WorldObjectivePos;
 // left out) whose home nation has this nation as its home; 0 for none.
 extern platform::basic::Array<int32_t> HomeObjectiveValue;
 
-// Makes the world objective tables by walking the windows (or reads them from
-// mobj.dat when it exists), fills WorldOwner from the windows, rebuilds the index and,
-// when flag is 0, turns each nation's production rate into a rate per point of its
-// home objective value. Leaves the last window visited loaded. False, with error, when
-// a window or mobj.dat cannot be read.
+// Makes the world objective tables by walking the windows (VisitWorldWindows), or
+// reads them from mobj.dat when it exists, fills WorldOwner from the windows, rebuilds
+// the index and, when flag is 0, turns each nation's production rate into a rate per
+// point of its home objective value. Leaves the last window visited loaded. A window
+// that cannot be read is reported by its load and its sectors are taken from other
+// windows; false, with error, when some sector is in no window that can be read: the
+// tables are then made without it and not stored in mobj.dat.
 bool PrepareWorldMapTables(int flag, std::string& error);
 // Writes mobjective.ndx anew from the records and reconciles records and WorldOwner:
 // a new owner found on a record's hex (not an ally of the recorded one) takes the

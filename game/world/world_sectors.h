@@ -15,6 +15,7 @@
 //   world\world.ndx, .str, control.dat   made by the build (see BuildWorldFromSectors)
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,30 +84,41 @@ int WindowToWorldRow(int row);
 
 // Reads world.dat, sizes every per-hex table to the window and WorldOwner to the world,
 // and builds the window files when they are missing. A missing or malformed world.dat
-// or sector file is reported; the result is then false and nothing is sized.
-bool LoadWorldDimensions();
-// The same, returning false with error instead of showing a message.
+// or sector file gives false with error; nothing is then sized.
 bool LoadWorldDimensionsChecked(std::string& error);
 
 // Brings SectorCol and SectorRow into range and loads that window: its map, place
 // names and picture, the owners kept for the world from turn 2 on, the airfield list
-// of the side to move, and the units that lie inside it (from turn 1 on). A missing or
-// malformed window file is reported and the window loaded before stays.
-void LoadMapSector();
-// The same, returning false with error instead of showing a message.
+// of the side to move, and the units that lie inside it (from turn 1 on). A window
+// whose map file is missing or malformed is never loaded in part: the window loaded
+// before stays whole, SectorCol and SectorRow name it again, the error is reported
+// (ReportGameError) and the result is false.
+bool LoadMapSector();
+// The same load, giving the error back instead of reporting it: for the start and the
+// loading of a world game, which are abandoned with it.
 bool LoadMapSectorChecked(std::string& error);
 // Loads the window that has the world hex's sector in its middle, unless it is the
 // loaded one.
 void LoadSectorForHex(int worldCol, int worldRow);
+// Walks the whole world window by window: the windows three sectors apart from sector
+// (0, 0), a window row beyond the last taken as the last, each loaded and handed to
+// visit with the sectors that earlier windows showed marked in visited (sector column
+// 0 to SectorsAcross, sector row 0 to SectorsDown); then the window's sectors are
+// marked. A window that cannot be loaded is reported by the load, and each sector it
+// would have shown is visited in another window that holds it without wrapping round
+// the world's east edge. False when some sector is in no window that can be loaded.
+bool VisitWorldWindows(
+    const std::function<void(const platform::basic::Array<uint8_t>& visited)>& visit);
 
 // Makes every window file of the world from the sector maps of worldsectors (once per
 // installation) and leaves window (0, 0) loaded. False, with error, when a sector file
 // is missing or malformed; no window file is then left behind.
 bool BuildWorldFromSectors(std::string& error);
 // Fills HexMoveData with the terrain and hex-side layers of the loaded map's own map
-// file (the window file in a world scenario) and sets MapVersion, MapMaxCol and
-// MapMaxRow from it. A missing or malformed file is reported and changes nothing.
-void LoadWorldDirData();
+// file (the window file in a world scenario). The map in play keeps its size and
+// version: a file that is missing, short or of another size than the map in play is
+// reported (ReportGameError), HexMoveData is left all 0 and the result is false.
+bool LoadWorldDirData();
 
 // Empties the world tables (abandoned loads, the next game).
 void DiscardWorldTables();

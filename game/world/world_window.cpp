@@ -12,16 +12,16 @@
 #include "game/world/airfield_fields.h"
 #include "game/world/airfields.h"
 #include "game/world/engine.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
-#include "game/world/platform_services.h"
 #include "game/world/spotting.h"
-#include "game/world/unit_records.h"
 #include "game/world/unit_fields.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_map_files.h"
@@ -58,7 +58,9 @@ std::string TwoDigits(int n) { return SectorCode(n, 0).substr(0, 2); }
 void TakeOwnersFromWorld() {
   for (int k = 1; k <= ObjectiveCount; ++k) {
     const int n = WorldObjectiveAt(WindowToWorldColumn(Objectives(k, ObjectiveField::Col)), WindowToWorldRow(Objectives(k, ObjectiveField::Row)));
-    if (!WorldObjectives.InBounds(static_cast<int>(kWorldObjTurnsHeld), n)) continue;
+    // Record 0 is no objective: an objective the index does not know keeps the
+    // window file's owner.
+    if (n < 1 || !WorldObjectives.InBounds(static_cast<int>(kWorldObjTurnsHeld), n)) continue;
     const int owner = WorldObjectives(kWorldObjOwner, n);
     Objectives(k, ObjectiveField::OwnerNation) = static_cast<int16_t>(owner);
     Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(SideOfNation(owner));
@@ -137,13 +139,6 @@ void SizeWindowTables() {
 
 }  // namespace
 
-bool LoadWorldDimensions() {
-  std::string error;
-  if (LoadWorldDimensionsChecked(error)) return true;
-  ShowMessageBox(error);
-  return false;
-}
-
 bool LoadWorldDimensionsChecked(std::string& error) {
   PrestigeProduction = 1;
   WorldSize size;
@@ -221,9 +216,11 @@ bool LoadMapSectorChecked(std::string& error) {
   return true;
 }
 
-void LoadMapSector() {
+bool LoadMapSector() {
   std::string error;
-  if (!LoadMapSectorChecked(error)) ShowMessageBox(error);
+  if (LoadMapSectorChecked(error)) return true;
+  ReportGameError(error);
+  return false;
 }
 
 void LoadSectorForHex(int worldCol, int worldRow) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "game/world/world_sectors.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
+#include "platform/files/text_output.h"
 #include "sample/game_tests/fresh_installation.h"
 #include "sample/generator.h"
 #include "sample/world_scenario.h"
@@ -344,6 +346,64 @@ TEST_F(SampleWorld, WorldObjectiveTablesAndCaptureTurns) {
   for (int i = 1; i <= ObjectiveCount; ++i)
     if (Objectives(i, ObjectiveField::Col) == 20 - W && Objectives(i, ObjectiveField::Row) == 3) owned = Objectives(i, ObjectiveField::OwnerNation) == 4 && Objectives(i, ObjectiveField::OwnerSide) == 2;
   EXPECT_TRUE(owned);
+  EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
+}
+
+// Window files lost once the world is open. The world tables are made all the same:
+// each sector of a lost window is read from a window beside it that holds it, so the
+// tables are those of the whole world. A sector that no window left can show is left
+// out, and such tables are never stored for the next game. Each lost window goes to
+// the error log, nobody playing a side.
+TEST_F(SampleWorld, WorldTablesWithAWindowFileLostHoldTheSectorsOtherWindowsShow) {
+  using Record = std::vector<int>;  // position, then the record's fields
+  auto records = [] {
+    std::set<Record> all;
+    for (int n = 1; n <= WorldObjectiveCount; ++n) {
+      Record r = {WorldObjectivePos(0, n), WorldObjectivePos(1, n)};
+      for (int f = 0; f <= 6; ++f) r.push_back(WorldObjectives(f, n));
+      all.insert(r);
+    }
+    return all;
+  };
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+  std::string error;
+  ASSERT_TRUE(PrepareWorldMapTables(1, error)) << error;
+  const std::set<Record> whole = records();
+  const auto owners = WorldOwner;
+  ASSERT_EQ(whole.size(), 24u);
+  struct Case {
+    const char* lost;
+    bool everySector;
+    std::size_t objectives;
+  } cases[] = {
+      {"s0300", true, 24},  // sectors 3 and 4 of rows 0 to 2 also lie in s0100, s0200 and s0301
+      // Sector (0, 0), with Lindau, lies in no other window but those wrapping round.
+      {"s0000", false, 23},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lost);
+    const fs::path map = folder_ / "world" / (std::string(c.lost) + ".map");
+    fs::copy_file(map, folder_ / "lost.map", fs::copy_options::overwrite_existing);
+    fs::remove(map);
+    fs::remove(folder_ / "world" / "mobj.dat");
+    fs::remove(folder_ / "errors.log");
+    EXPECT_EQ(PrepareWorldMapTables(1, error), c.everySector) << error;
+    EXPECT_EQ(records().size(), c.objectives);
+    if (c.everySector) {
+      EXPECT_TRUE(records() == whole);
+      EXPECT_TRUE(WorldOwner == owners);
+    } else {
+      for (const Record& r : records()) EXPECT_EQ(whole.count(r), 1u);
+    }
+    for (int n = 1; n <= WorldObjectiveCount; ++n)
+      EXPECT_EQ(WorldObjectiveAt(WorldObjectivePos(0, n), WorldObjectivePos(1, n)), n)
+          << "record " << n;
+    EXPECT_EQ(fs::exists(folder_ / "world" / "mobj.dat"), c.everySector);
+    std::string logged;
+    platform::files::ReadWholeFile("\\errors.log", logged);
+    EXPECT_EQ(logged, "Turn 0, side 1: \\world\\" + std::string(c.lost) + ".map not found.\r\n");
+    fs::copy_file(folder_ / "lost.map", map);
+  }
   EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
 }
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "game/commands/command_services.h"
+#include "game/commands/engineering.h"
 #include "game/commands/question_window.h"
 #include "game/rules/tests/supply_fixture.h"
 #include "game/rules/turn_rules.h"
@@ -16,6 +18,7 @@
 #include "game/world/platform_services.h"
 #include "game/world/tests/world_fixture.h"
 #include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/text_output.h"
@@ -40,8 +43,34 @@ class ErrorsNobodyAnswers : public ::testing::Test {
   platform::headless::Session session_;
 };
 
+// A world of 5 x 4 sectors whose window files are all lost: the drawn map stands for
+// window (0, 0), loaded before they went, with an objective that its hex's owner holds.
+struct LostWorld {
+  basic::Array<uint8_t> layers, owners;
+  basic::Array<int16_t> objectives;
+
+  void Arrange() {
+    ScenarioType = 2;
+    ApplyWorldSize(WorldSize{4, 3, 4, 2});
+    SectorCol = SectorRow = SectorColSaved = SectorRowSaved = 0;
+    TurnNumber = 3;
+    AddObjective(3, 2, 1, 2);
+    layers = HexLayers;
+    owners = HexOwner;
+    objectives = Objectives;
+  }
+  // The window loaded before is still there, whole, and the window corner names it.
+  bool Whole() const {
+    return SectorCol == 0 && SectorRow == 0 && MapMaxCol == 9 && MapMaxRow == 5 &&
+           HexLayers == layers && HexOwner == owners && Objectives == objectives;
+  }
+};
+
 TEST_F(ErrorsNobodyAnswers, ABoxWhereAPersonPlaysTheErrorLogWhereNobodyDoes) {
   int aircraft = 0;
+  LostWorld world;
+  int16_t restored = -1;
+  int walker = 0;
   const Case cases[] = {
       {"an aircraft out of fuel in debug mode",
        [&] {
@@ -65,15 +94,46 @@ TEST_F(ErrorsNobodyAnswers, ABoxWhereAPersonPlaysTheErrorLogWhereNobodyDoes) {
        },
        [] { LoadNationEquipment(0, 1); }, "basic.eqs not found.",
        [] { return OwnClassEntries.IsAllocated(); }},
-      {"the world production pass without its window file",
+      {"a world window lost during a turn", [&] { world.Arrange(); },
        [] {
-         ScenarioType = 2;
-         SectorsAcross = SectorsDown = -1;  // no sector to count
-         SectorCol = SectorRow = 0;
-         SectorWidth = SectorHeight = 3;
-         TurnNumber = 1;
+         SectorCol = 1;
+         LoadMapSector();
        },
-       [] { WorldProductionPass(); }, "00.map not found.", [] { return true; }},
+       "\\world\\s0100.map not found.", [&] { return world.Whole(); }},
+      {"the world production pass without its window files", [&] { world.Arrange(); },
+       [] { WorldProductionPass(); }, "\\world\\s0000.map not found.",
+       [&] { return world.Whole(); }},
+      {"the engineers' repair without the window's map file",
+       [&] {
+         world.Arrange();
+         HexMoveData.Redim(basic::Dim(0, 3), basic::Dim(0, 3), basic::Dim(0, 6));
+       },
+       [&] { RestoreMapFileLinks(3, 2, restored); }, "\\world\\s0000.map not found.",
+       [&] {
+         return restored == 0 && world.Whole() && HexMoveData.UBound(1) == MapMaxCol &&
+                HexMoveData.UBound(2) == MapMaxRow;
+       }},
+      {"a standing order of a unit in a lost world window",
+       [&] {
+         world.Arrange();
+         // Off the window at world (13, 5), whose window (3, 1) is lost, going east.
+         walker = AddMover(1, 2, 2, kMoveModeLeg, 6);
+         RemoveUnitFromHex(walker);
+         UnitData(walker, UnitField::MapPresence) = kOffMapAboard;
+         UnitData(walker, UnitField::Col) = 13;
+         UnitData(walker, UnitField::Row) = 5;
+         UnitData(walker, UnitField::Orders) = kOrdersGoTo;
+         UnitData(walker, UnitField::DestCol) = 15;
+         UnitData(walker, UnitField::DestRow) = 5;
+         CurSide = UnitData(walker, UnitField::Side);
+       },
+       [] { StandingOrdersMove(); }, "\\world\\s0301.map not found.",
+       [&] {
+         // The unit keeps its world place and its order for a later turn.
+         return world.Whole() && UnitData(walker, UnitField::MapPresence) == kOffMapAboard &&
+                UnitData(walker, UnitField::Col) == 13 && UnitData(walker, UnitField::Row) == 5 &&
+                UnitData(walker, UnitField::Orders) == kOrdersGoTo;
+       }},
   };
   for (const Case& c : cases)
     for (const bool person : {true, false}) {

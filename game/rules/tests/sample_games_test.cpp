@@ -1,17 +1,23 @@
 // Whole games of the sample installation with the turn rules on: both map scenarios
-// played hot seat for 20 turns, with every file the rules write read back, and the
-// world of sectors played to turn 5, saved and loaded with its owners.
+// played hot seat for 20 turns, with every file the rules write read back, the
+// world of sectors played to turn 5, saved and loaded with its owners, and the world
+// played by the computer alone after one of its window files was lost.
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 
 #include "game/commands/turn_sequence.h"
 #include "game/rules/tests/rules_fixture.h"
+#include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
+#include "game/view/main_window.h"
+#include "game/world/error_log.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/text_input.h"
@@ -187,6 +193,71 @@ TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
   EXPECT_GT(ownedInWindow, 0) << "the window keeps its owners";
   ASSERT_TRUE(Save_Game("\\sav\\again.sav"));
   EXPECT_TRUE(Bytes(root / "sav" / "world5.sav") == Bytes(root / "sav" / "again.sav"));
+  platform::files::CloseAll();
+}
+
+// An installation that loses a window file once a world game is open, in a game the
+// computer plays alone: no box waits for an answer, each failed load goes to the error
+// log with its turn and side, and the world stays whole: its tables hold every
+// objective, and in every window that can be read each objective's owner is its hex's.
+TEST(WorldGame, AWindowFileLostWhileNobodyPlaysIsLoggedAndTheWorldStaysWhole) {
+  platform::headless::Session session;
+  // The computer alone shows the AI options at each new turn; nobody changes them.
+  session.OnModal<Form2>([&session](Form2& f) { session.Click(f.Label4); });
+  const fs::path root = SampleInstall();
+  if (root.empty() || !fs::exists(root / "world" / "world.dat"))
+    GTEST_SKIP() << "no sample world in " << kInstall;
+  fs::copy_file(kInstall / "trzlabel.txt", root / "trzlabel.txt");
+  StartHotSeat("world.scn");
+  MainWindow();  // open, as the title screen leaves it
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+  for (int n = 1; n <= NationCount; ++n)
+    NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
+  ScenarioTurns = 3;
+  const std::size_t boxes = MessageBoxHistory().size();
+  ASSERT_TRUE(fs::remove(root / "world" / "s0300.map"));
+
+  EndTurn();  // the computer plays every side to the end of the game
+
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_EQ(MessageBoxHistory().size(), boxes) << MessageBoxHistory().back();
+  std::ifstream log(root / "errors.log");
+  std::string line;
+  std::set<int> turns;
+  while (std::getline(log, line)) {
+    int turn = -1, side = -1;
+    char comma = 0;
+    std::string word, sideWord;
+    std::istringstream in(line);
+    in >> word >> turn >> comma >> sideWord >> side;
+    EXPECT_TRUE(word == "Turn" && comma == ',' && sideWord == "side" && side >= 0 &&
+                side <= SideCount)
+        << line;
+    EXPECT_NE(line.find(": \\world\\s0300.map not found."), std::string::npos) << line;
+    turns.insert(turn);
+  }
+  // Every turn's production walks the whole world, the lost window's sectors included:
+  // turns 0 to 3, and turn 4, whose start ends the game.
+  EXPECT_EQ(turns, (std::set<int>{0, 1, 2, 3, 4}));
+
+  EXPECT_EQ(WorldObjectiveCount, 24);
+  for (int n = 1; n <= WorldObjectiveCount; ++n)
+    EXPECT_EQ(WorldObjectiveAt(WorldObjectivePos(0, n), WorldObjectivePos(1, n)), n)
+        << "record " << n;
+  for (int c = 0; c <= SectorsAcross; ++c)
+    for (int r = 0; r <= SectorsDown - 2; ++r) {
+      if (!fs::exists(root / "world" / ("s" + SectorCode(c, r) + ".map"))) continue;
+      SectorCol = static_cast<int16_t>(c);
+      SectorRow = static_cast<int16_t>(r);
+      ASSERT_TRUE(LoadMapSector());
+      for (int k = 1; k <= ObjectiveCount; ++k) {
+        const int col = Objectives(k, ObjectiveField::Col),
+                  row = Objectives(k, ObjectiveField::Row);
+        EXPECT_EQ(Objectives(k, ObjectiveField::OwnerNation), HexOwner(col, row, 0))
+            << "window " << SectorCode(c, r) << ", objective at (" << col << ", " << row << ")";
+      }
+    }
+  MainWindow().Unload();
   platform::files::CloseAll();
 }
 

@@ -198,7 +198,9 @@ TEST_F(TitleScreenTest, MissingWorldFileOrScenarioKeepsTheTitleScreen) {
   EXPECT_TRUE(t.IsLoaded());
   EXPECT_FALSE(MainWindowLoaded());
   ASSERT_FALSE(session.MessageTexts().empty());
-  EXPECT_NE(session.MessageTexts().back().find("world.dat not found."), std::string::npos);
+  // The file is named by its own path in the installation.
+  EXPECT_EQ(session.MessageTexts().back(),
+            (folder_ / "world" / "world.dat").string() + " not found.");
   // A scenario removed after the listing: no main window over an empty world.
   SelectedFile = "gone.scn";
   session.Click(t.Label8);
@@ -248,9 +250,11 @@ TEST_F(TitleScreenTest, HexGeometryTheMapCannotBeDrawnWithIsRefusedAndStartsNoGa
       EXPECT_EQ(HexRowStep, c.rowStep) << name;
       continue;
     }
-    // Refused at once with a message naming the file; the drawing keeps the defaults.
+    // Refused at once with a message naming the file by its own path in the
+    // installation; the drawing keeps the defaults.
     ASSERT_EQ(session.MessageTexts().size(), shown + 1) << name;
-    EXPECT_NE(session.MessageTexts().back().find("\\data\\hex_info.txt"), std::string::npos) << name;
+    EXPECT_EQ(session.MessageTexts().back().rfind(file.string() + "\rholds a hex geometry", 0), 0u)
+        << session.MessageTexts().back();
     EXPECT_EQ(HexColStep, 45) << name;
     EXPECT_EQ(HexRowStep, 50) << name;
     // Open starts no game on it, and says why again.
