@@ -134,6 +134,32 @@ void PoliticalDecay() {
   }
 }
 
+// The acting nation of the side: its first human nation, else its first nation, else 0.
+int ActingNation(int side) {
+  int first = 0;
+  for (int n = 1; n <= NationCount; ++n) {
+    if (NationSide(n) != side) continue;
+    if (NationAI.InBounds(n) && NationAI(n) == 0) return n;
+    if (first == 0) first = n;
+  }
+  return first;
+}
+
+// A side that people play sees its own view from the moment it is the side to move:
+// what its start draws (the new turn's events, the reinforcements that arrive, the
+// alarms of its units) is drawn on what it sees, not on the view of the side before,
+// which may be the computer's or another person's. Its spotting is built again once its
+// reinforcements have arrived, so that their sight counts.
+void ShowTheSideItsOwnView() {
+  if (CurSide < 1 || CurSide > SideCount || !HumanSide(CurSide)) return;
+  const int nation = ActingNation(CurSide);
+  if (nation == 0) return;
+  const int16_t acting = CurNation;
+  CurNation = static_cast<int16_t>(nation);
+  UpdateSpotting(1);
+  CurNation = acting;
+}
+
 void NewTurn() {
   bool anyHuman = false;
   for (int s = 1; s <= SideCount; ++s) anyHuman = anyHuman || HumanSide(s);
@@ -150,6 +176,7 @@ void NewTurn() {
     for (int i = 1; i <= ObjectiveCount; ++i) ++Objectives(i, ObjectiveField::TurnsHeld);
   ++TurnNumber;
   CurSide = 1;
+  ShowTheSideItsOwnView();
   AdvanceCalendar();
   WeatherPhase();
   PoliticalNews();
@@ -219,17 +246,6 @@ bool SuddenVictory() {
   return true;
 }
 
-// The acting nation of the side: its first human nation, else its first nation, else 0.
-int ActingNation(int side) {
-  int first = 0;
-  for (int n = 1; n <= NationCount; ++n) {
-    if (NationSide(n) != side) continue;
-    if (NationAI.InBounds(n) && NationAI(n) == 0) return n;
-    if (first == 0) first = n;
-  }
-  return first;
-}
-
 // Steps 1 to 36 of one EndTurn: ends the side to move and prepares the next side.
 PassEnd EndTurnPass() {
   AITurnRunning = 0;
@@ -268,6 +284,7 @@ PassEnd EndTurnPass() {
         for (int c = 0; c <= MapMaxCol; ++c)
           for (int r = 0; r <= MapMaxRow; ++r) SpotMap(0, c, r) = SpotMap(1, c, r);
       ++CurSide;
+      ShowTheSideItsOwnView();
       if (CurSide == 1 && TurnNumber == 1) ScenarioTurnEvents();
       if (CurSide > SideCount) NewTurn();
       if (TurnNumber > ScenarioTurns) {

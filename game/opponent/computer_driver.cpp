@@ -50,17 +50,6 @@ void KeepPeoplesUnits() {
   }
 }
 
-// The person who watches a game the computer plays alone plays no side, so no side's
-// view limits what they see: the whole map is theirs (spotting layer 0, the view of
-// the people during a computer-run side's turn), and every unit the moving side sees
-// shows as it moves. A person who takes a side over sees that side's view again from
-// the end of its first turn.
-void ShowWholeMapToTheWatcher() {
-  if (!SpotMap.InBounds(0, MapMaxCol, MapMaxRow)) return;
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) SpotMap(0, c, r) = 1;
-}
-
 void ShowTurnCaption() {
   lastCaption = ComputerTurnCaption();
   if (!MainWindowLoaded()) return;
@@ -98,8 +87,7 @@ void RunComputerNations() {
   // Nobody watches: the map is drawn once after the side's nations, not per step.
   const bool unwatched = !PersonWatches();
   if (unwatched) HoldMapRedraws();
-  else if (!PersonPlaysASide())
-    ShowWholeMapToTheWatcher();
+  ShowWholeMapToTheWatcher();
   for (int n = 1; n <= last; ++n) {
     if (!NationSide.InBounds(n) || NationSide(n) != CurSide) continue;
     CurNation = static_cast<int16_t>(n);

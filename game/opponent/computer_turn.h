@@ -66,6 +66,15 @@ const std::string& LastAIStatusLine();
 // side: only then are the computer's steps drawn as they happen and do they pause. A
 // run with no window shown (a test, a benchmark, a headless game) skips both.
 bool PersonWatches();
+// The people's view (spotting layer 0, on which the computer's moves and fights are
+// shown to people) of a person who watches a game that nobody plays: the whole map.
+// Nothing changes when a person plays a side or nobody watches.
+void ShowWholeMapToTheWatcher();
+// Shows the people's view at once after the AI Options changed whether people play: a
+// person who took a side over sees what that side sees, and the computer's sides only
+// within it, from then on; when nobody plays any more, a person watching sees the whole
+// map.
+void ShowThePeoplesView();
 
 // The steps of the computer turns as they run, for tests and debugging: the step's
 // name, AIPhaseCode when it started, the acting nation and when it started (steady

@@ -11,6 +11,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/platform_services.h"
+#include "game/world/spotting.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/random.h"
@@ -103,6 +104,10 @@ bool WindowHexOfWorld(int& col, int& row) {
 
 void ArriveReinforcements() {
   if (MapMaxCol < 0 || MapMaxRow < 0 || !HexGroundUnit.InBounds(MapMaxCol, MapMaxRow)) return;
+  // The notice waits for a person, so only a side that people play gets it; their map
+  // shows what the side sees, and each unit that arrives sees its surroundings at once,
+  // so that it shows on its hex behind the notice.
+  const bool people = !SideIsComputer(SideOfNation(CurNation));
   Walk dir = Walk::None;
   bool any = false;
   const int count = UnitCount;
@@ -125,12 +130,12 @@ void ArriveReinforcements() {
     PutUnitInHex(col, row, u);
     UnitData(u, UnitField::MapPresence) = kOnMap;
     UnitData(u, UnitField::EntryTurn) = 0;
+    if (people && SpotMap.InBounds(1, col, row)) SpotFromUnit(1, u);
     Print_hex(col, row, 0);
     ShowActionHex(col, row);
     any = true;
   }
-  // The notice waits for a person, so only a side that people play gets it.
-  if (any && !SideIsComputer(SideOfNation(CurNation))) ShowMessageBox("Re-inforcements have arrived.");
+  if (any && people) ShowMessageBox("Re-inforcements have arrived.");
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "game/commands/question_window.h"
+#include "game/opponent/computer_turn.h"
 #include "game/opponent/nation_control.h"
+#include "game/world/error_log.h"
 #include "game/setup/game_end.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
@@ -49,7 +51,12 @@ Form2& AIOptionsWindow() {
   return window;
 }
 
-void ShowAIOptionsWindow() { AIOptionsWindow().Show(ui::vbModal); }
+void ShowAIOptionsWindow() {
+  const bool peoplePlayed = PersonPlaysASide();
+  AIOptionsWindow().Show(ui::vbModal);
+  // During a game the map turns at once to what the people now see.
+  if (TurnNumber > 0 && PersonPlaysASide() != peoplePlayed) ShowThePeoplesView();
+}
 
 void Form2::InitializeComponent() {
   SetCaption("A I Options");

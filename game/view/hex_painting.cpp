@@ -118,13 +118,17 @@ void Silhouette(gdi::Surface& dst, int u, int px, int py) {
   gdi::StretchBlt(dst, px, py, 30, 25, *UnitIconsDC, from, sy, width, UnitIconHeight, gdi::SRCPAINT);
 }
 
+// A unit of the stack is drawn unless it escaped the spotting (a submarine that went
+// unseen); on the whole map every unit is drawn.
+bool Drawn(int u, bool whole) { return whole || Unit(u, UnitField::Spotted) >= 0; }
+
 // Walks a stack from its head: every visible unit is drawn at the same place (the last
 // ends on top), then the head once more on top when it has followers and is visible.
 // Counters add their strength to sum.
-void WalkStack(gdi::Surface& dst, int head, int px, int py, bool silhouettes, int& sum) {
+void WalkStack(gdi::Surface& dst, int head, int px, int py, bool silhouettes, bool whole, int& sum) {
   int u = head;
   for (int guard = WalkLimit(); u > 0 && guard > 0; --guard) {
-    if (Unit(u, UnitField::Spotted) >= 0) {
+    if (Drawn(u, whole)) {
       if (silhouettes) {
         Silhouette(dst, u, px, py);
       } else {
@@ -134,7 +138,7 @@ void WalkStack(gdi::Surface& dst, int head, int px, int py, bool silhouettes, in
     }
     u = Unit(u, UnitField::NextInStack);
   }
-  if (Unit(head, UnitField::NextInStack) > 0 && Unit(head, UnitField::Spotted) >= 0) {
+  if (Unit(head, UnitField::NextInStack) > 0 && Drawn(head, whole)) {
     if (silhouettes) Silhouette(dst, head, px, py);
     else Counter(dst, head, px, py);
   }
@@ -158,42 +162,44 @@ void StatusMarkers(gdi::Surface& dst, int x, int y, int h) {
   Marker(dst, x, y, Unit(h, UnitField::Moved) == 0 ? kMarkerNotMoved : kMarkerMoved);
 }
 
-// Steps 6 to 9 of both painters: the units of the hex, as the side to move sees them.
-// Returns false when painting stops before the selected-unit marker.
+// Steps 6 to 9 of both painters: the units of the hex, as the side to move sees them, or
+// all of them on the whole map. Returns false when painting stops before the
+// selected-unit marker.
 bool PaintUnits(gdi::Surface& dst, int col, int row, int x, int y) {
   if (LabelByte == 1) return false;
   const int ai = SideAI(CurSide);
-  const bool visible = (Spot(1, col, row) != 0 || ai != 0) && (ai <= 0 || Spot(0, col, row) != 0);
+  const bool whole = WholeMapShown();
+  const bool visible = whole || ((Spot(1, col, row) != 0 || ai != 0) && (ai <= 0 || Spot(0, col, row) != 0));
   if (!visible) return false;
   const int G = HexGroundUnit(col, row);
   const int A = HexAirUnit(col, row);
   if (G == 0 && A == 0) return false;
 
-  if (Spot(1, col, row) == 1) {
+  if (whole || Spot(1, col, row) == 1) {
     int sum = 0, ignored = 0;
     if (G > 0 && A == 0) {
-      WalkStack(dst, G, x, y, false, sum);
+      WalkStack(dst, G, x, y, false, whole, sum);
       if (sum > 0) {
         Figure(dst, x, y, sum, StrengthRow(G));
         StatusMarkers(dst, x, y, G);
       }
     } else if (A > 0 && G == 0) {
-      WalkStack(dst, A, x, y, false, sum);
+      WalkStack(dst, A, x, y, false, whole, sum);
       Figure(dst, x, y, sum, StrengthRow(A));
       StatusMarkers(dst, x, y, A);
     } else if (AirLayerOn == -1) {
-      WalkStack(dst, G, x + 15, y + 16, true, ignored);
-      WalkStack(dst, A, x, y - 10, false, sum);
+      WalkStack(dst, G, x + 15, y + 16, true, whole, ignored);
+      WalkStack(dst, A, x, y - 10, false, whole, sum);
       Figure(dst, x, y, sum, StrengthRow(A));
       StatusMarkers(dst, x, y, A);
     } else {
-      WalkStack(dst, G, x, y, false, sum);
+      WalkStack(dst, G, x, y, false, whole, sum);
       Figure(dst, x, y, sum, StrengthRow(G));
       StatusMarkers(dst, x, y, G);
-      WalkStack(dst, A, x + 15, y - 7, true, ignored);
+      WalkStack(dst, A, x + 15, y - 7, true, whole, ignored);
     }
   }
-  if (Spot(1, col, row) == 2 && A > 0) {
+  if (!whole && Spot(1, col, row) == 2 && A > 0) {
     // Aircraft seen from afar: the first one's silhouette and the air stack's total.
     Silhouette(dst, A, x + 15, y + 5);
     int sum = 0;
@@ -271,7 +277,7 @@ void Print_hex(int col, int row, int mode) {
   const int c = GroundConditionOf(col, row);
 
   if (mode == 0 && MapBufferDC) {
-    const bool fog = SideAI(CurSide) == 0 && Spot(1, col, row) != 1;
+    const bool fog = SideAI(CurSide) == 0 && Spot(1, col, row) != 1 && !WholeMapShown();
     Tile(*MapBufferDC, x, y, fog ? FogTileSheets[c] : LitTileSheets[c], col, row);
   } else if (mode == 1 && OverlayBufferDC) {
     Tile(*OverlayBufferDC, x, y, OverlaySheet(col, row, c, false), col, row);

@@ -129,6 +129,7 @@ void ZoomMap() {
     p.CommitImage();
   } else if (d == 0 || d == 100) {
     gdi::Surface& s = p.hDC();
+    const bool whole = WholeMapShown();
     for (int u = 1; u <= UnitCount; ++u) {
       const int cls = Unit(u, UnitField::Class);
       const bool own = Unit(u, UnitField::Side) == CurSide;
@@ -140,7 +141,7 @@ void ZoomMap() {
       if (own && onMap) {
         MarkUnit(u, cls == kClassSupply);
       } else if (!own && onMap) {
-        const int spot = Spot(1, Unit(u, UnitField::Col), Unit(u, UnitField::Row));
+        const int spot = whole ? 1 : Spot(1, Unit(u, UnitField::Col), Unit(u, UnitField::Row));
         if (spot == 2) gdi::FillRect(s, Unit(u, UnitField::Col), Unit(u, UnitField::Row), 6, 6, 0);
         else if (spot == 1) MarkUnit(u);
       }

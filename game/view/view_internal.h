@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/world/error_log.h"
 #include "game/world/equipment_fields.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -25,6 +26,10 @@ inline int Transport(int u, TransportField f) {
 inline int SideAI(int side) {
   return SideIsAI.InBounds(side) ? SideIsAI(side) : 0;
 }
+// True when no side is played by a person: whoever looks at the map then plays none of
+// them and sees every unit of every side on lit ground, whatever the side to move has
+// spotted.
+inline bool WholeMapShown() { return !PersonPlaysASide(); }
 // SpotMap(layer, col, row), 0 outside the map.
 inline int Spot(int layer, int col, int row) {
   return SpotMap.InBounds(layer, col, row) ? SpotMap(layer, col, row) : 0;

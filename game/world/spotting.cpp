@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/opponent/computer_turn.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -76,12 +77,12 @@ void ResetLayer(int layer, uint8_t value) {
 }
 
 // A human side's own territory that no unit sees: 0 becomes 2.
-void MarkOwnTerritory(int layer) {
+void MarkOwnTerritory(int layer, int side) {
   uint8_t* cells = SpotCells();
   const uint8_t* owner = OwnerCells();
   if (cells != nullptr && owner != nullptr && (layer == 0 || layer == 1)) {
     uint8_t ownSide[256];
-    for (int n = 0; n < 256; ++n) ownSide[n] = n != 0 && SideOfNation(n) == CurSide ? 2 : 0;
+    for (int n = 0; n < 256; ++n) ownSide[n] = n != 0 && SideOfNation(n) == side ? 2 : 0;
     const std::size_t plane = static_cast<std::size_t>(MapMaxCol + 1) * static_cast<std::size_t>(MapMaxRow + 1);
     uint8_t* cell = cells + layer;
     for (std::size_t i = 0; i < plane; ++i, cell += 2) {
@@ -92,13 +93,11 @@ void MarkOwnTerritory(int layer) {
   }
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r)
-      if (SpotMap(layer, c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) == CurSide && HexOwner(c, r, 0) != 0)
+      if (SpotMap(layer, c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) == side && HexOwner(c, r, 0) != 0)
         SpotMap(layer, c, r) = 2;
 }
 
-}  // namespace
-
-void UpdateSpotting(int layer) {
+void RebuildSpotting(int layer) {
   SpotStamp = 0;
   const uint8_t reset = ShowUnspotted != 0 ? 1 : 0;
   if (ScenarioType == 2) {
@@ -139,7 +138,33 @@ void UpdateSpotting(int layer) {
     }
     return;
   }
-  MarkOwnTerritory(layer);
+  MarkOwnTerritory(layer, CurSide);
+}
+
+}  // namespace
+
+void UpdateSpotting(int layer) {
+  RebuildSpotting(layer);
+  // Layer 0, the people's view, was built anew (in a world of sectors at every window
+  // load): a person watching a game that nobody plays keeps the whole map.
+  if (layer == 0 || ScenarioType == 2) ShowWholeMapToTheWatcher();
+}
+
+void MarkSideSight(int layer, int side) {
+  if ((layer != 0 && layer != 1) || !SpotMap.InBounds(layer, MapMaxCol, MapMaxRow)) return;
+  ResetLayer(layer, ShowUnspotted != 0 ? 1 : 0);
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int c0 = UnitData(u, UnitField::Col), r0 = UnitData(u, UnitField::Row);
+    if (!InPlayOnMap(u) || UnitData(u, UnitField::Side) != side || !OnMap(c0, r0)) continue;
+    SpotMap(layer, c0, r0) = 1;
+    const int range = UnitData(u, UnitField::SpottingRange);
+    for (int d = 1; d <= range; ++d)
+      WalkRing(c0, r0, d, [&](int c, int r) {
+        if (!OnMap(c, r) || SpotMap(layer, c, r) == 1) return;
+        SpotMap(layer, c, r) = range >= 7 && d >= 3 ? 2 : 1;
+      });
+  }
+  MarkOwnTerritory(layer, side);
 }
 
 void SpotFromUnit(int layer, int unit) {

@@ -14,5 +14,9 @@ extern int16_t SpottedCount;
 void UpdateSpotting(int layer);
 // Marks what one unit sees in the layer and spots the enemy units there.
 void SpotFromUnit(int layer, int unit);
+// Marks in the layer what the units of a side see, as the side's view is marked (1
+// seen, 2 sighted from afar or own territory out of sight), without spotting any unit:
+// for a view shown to people, which must not change the game.
+void MarkSideSight(int layer, int side);
 
 }  // namespace game

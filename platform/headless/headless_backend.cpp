@@ -50,7 +50,12 @@ HeadlessBackend* Current() {
   return dynamic_cast<HeadlessBackend*>(&ui::GetBackend());
 }
 
-void HeadlessBackend::QueueMsgBoxAnswer(int answer) { msgAnswers_.push_back(answer); }
+void HeadlessBackend::QueueMsgBoxAnswer(int answer) {
+  msgAnswers_.push_back([answer](std::string_view) { return answer; });
+}
+void HeadlessBackend::QueueMsgBoxAnswer(std::function<int(std::string_view prompt)> answer) {
+  msgAnswers_.push_back(std::move(answer));
+}
 void HeadlessBackend::QueueInputBoxAnswer(std::optional<std::string> answer) {
   inputAnswers_.push_back(std::move(answer));
 }
@@ -113,7 +118,15 @@ void HeadlessBackend::BringToFront(ui::Form& form) {
 
 void HeadlessBackend::FocusChanged(ui::Form&, ui::Control*) {}
 
-void HeadlessBackend::Refresh(ui::Form& form, ui::Control* control) { refreshes.push_back({&form, control}); }
+void HeadlessBackend::Refresh(ui::Form& form, ui::Control* control) {
+  refreshes.push_back({&form, control});
+  const RefreshRecord record = refreshes.back();
+  for (const auto& observer : refreshObservers_) observer(record);
+}
+
+void HeadlessBackend::OnRefresh(std::function<void(const RefreshRecord&)> observer) {
+  refreshObservers_.push_back(std::move(observer));
+}
 
 void HeadlessBackend::RunModalLoop(ui::Form& form) {
   auto open = [&] { return form.IsLoaded() && form.VisibleValue(); };
@@ -155,8 +168,9 @@ void HeadlessBackend::Wait(int ms) {
 int HeadlessBackend::MessageBox(std::string_view prompt, int buttons, std::string_view title) {
   MessageBoxRecord r{std::string(prompt), std::string(title), buttons, 0, false};
   if (!msgAnswers_.empty()) {
-    r.answer = msgAnswers_.front();
+    const auto answer = std::move(msgAnswers_.front());
     msgAnswers_.pop_front();
+    r.answer = answer(prompt);
     r.scripted = true;
   } else {
     r.answer = ui::MsgBoxDefaultAnswer(buttons);

@@ -62,6 +62,9 @@ class HeadlessBackend : public ui::Backend {
 
   // Scripts.
   void QueueMsgBoxAnswer(int answer);
+  // A scripted answer given by a function run while the box shows (with its prompt), so
+  // that a test can look at what the program shows behind the box at that moment.
+  void QueueMsgBoxAnswer(std::function<int(std::string_view prompt)> answer);
   void QueueInputBoxAnswer(std::optional<std::string> answer);
   // Next pop-up menu: the entry to pick (null: dismiss).
   void QueuePopupChoice(ui::Menu* entry);
@@ -69,6 +72,9 @@ class HeadlessBackend : public ui::Backend {
   void OnModal(std::string formName, std::function<void(ui::Form&)> script);
   // Runs every time a window for which `matches` is true goes modal (typed scripts).
   void OnModalMatching(std::function<bool(ui::Form&)> matches, std::function<void(ui::Form&)> script);
+  // Runs at every refresh of a window or control, once it is recorded: a test looks at
+  // what the window shows at that moment.
+  void OnRefresh(std::function<void(const RefreshRecord&)> observer);
   // Runs at the next event pump (DoEvents, a modal loop, the main loop).
   void Post(std::function<void()> action);
   // Runs posted actions until none is left.
@@ -91,8 +97,14 @@ class HeadlessBackend : public ui::Backend {
   int exitCode = 0;
   void ClearRecords();
 
+  // True: the windows shown count as seen by a person, as those of the Qt back end do,
+  // for tests of what a person watching the program sees (the program then draws and
+  // pauses for them).
+  bool showsWindowsToAPerson = false;
+
   // ui::Backend.
   ui::ScreenMetrics Metrics() override;
+  bool ShowsWindowsToAPerson() const override { return showsWindowsToAPerson; }
   void FormLoaded(ui::Form& form) override;
   void FormUnloaded(ui::Form& form) override;
   void FormShown(ui::Form& form, bool modal) override;
@@ -127,11 +139,12 @@ class HeadlessBackend : public ui::Backend {
     std::function<bool(ui::Form&)> matches;
     std::function<void(ui::Form&)> script;
   };
-  std::deque<int> msgAnswers_;
+  std::deque<std::function<int(std::string_view)>> msgAnswers_;
   std::deque<std::optional<std::string>> inputAnswers_;
   std::deque<ui::Menu*> popupChoices_;
   std::vector<ModalScript> modalScripts_;
   std::deque<std::function<void()>> posted_;
+  std::vector<std::function<void(const RefreshRecord&)>> refreshObservers_;
   std::vector<ui::Form*> zorder_;
   ui::CursorPoint cursor_{960, 540};
 };

@@ -40,6 +40,8 @@ class Session {
 
   // Scripted answers.
   void AnswerMsgBox(int answer);
+  // Answers the next message box by running the function while the box shows.
+  void AnswerMsgBox(std::function<int(std::string_view prompt)> answer);
   void AnswerInputBox(std::optional<std::string> text);
   void ChoosePopup(ui::Menu* entry);
   void OnModal(std::string formName, std::function<void(ui::Form&)> script);

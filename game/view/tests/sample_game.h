@@ -84,6 +84,42 @@ inline void OpenSampleScenario(const std::string& scenario) {
   StrategicViewOn = 0;
 }
 
+// The share (0 to 1) of unit u's counter that the map buffer (what the map picture
+// shows) holds at u's hex: the opaque pixels of its icon above the strength figure, in
+// the middle band of the hex that the neighbours' counters do not reach. Near 1 where
+// the counter is drawn, near 0 where it is not; -1 when the hex lies outside the part
+// of the buffer that the picture shows.
+inline double CounterShare(int u) {
+  if (!MapBufferDC || !UnitIconsDC || !UnitIconsMaskDC || UnitIconsPerRow <= 0) return -1;
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  if (!OnMap(col, row)) return -1;
+  const int x = HexBufferX(col), y = HexBufferY(col, row);
+  if (x < HexColStep || y < HexRowStep || x + UnitIconWidth > HexColStep + PictureWidth ||
+      y + UnitIconHeight > HexRowStep + PictureHeight || x + UnitIconWidth > MapBufferDC->Width() ||
+      y + UnitIconHeight > MapBufferDC->Height())
+    return -1;
+  const int icon = UnitData(u, UnitField::Icon);
+  const int sx = (icon % UnitIconsPerRow) * UnitIconWidth, sy = (icon / UnitIconsPerRow) * UnitIconHeight;
+  const bool mirrored = UnitData(u, UnitField::Facing) == 1;
+  int opaque = 0, same = 0;
+  for (int j = 0; j < 36; ++j)
+    for (int i = UnitIconWidth / 4; i < UnitIconWidth * 3 / 4; ++i) {
+      const int si = mirrored ? sx + UnitIconWidth - 1 - i : sx + i;
+      if ((UnitIconsMaskDC->Row(sy + j)[si] & 0xFFFFFFu) != 0) continue;
+      ++opaque;
+      same += (MapBufferDC->Row(y + j)[x + i] & 0xFFFFFFu) == (UnitIconsDC->Row(sy + j)[si] & 0xFFFFFFu);
+    }
+  return opaque > 0 ? static_cast<double>(same) / opaque : -1;
+}
+
+// True when unit u heads the surface stack of its hex with no air unit above it: the
+// unit whose counter the hex shows on top.
+inline bool HeadsAGroundHex(int u) {
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) == kOnMap && OnMap(col, row) &&
+         HexGroundUnit(col, row) == u && HexAirUnit(col, row) == 0;
+}
+
 }  // namespace game::testing
 
 namespace game::testing {

@@ -71,6 +71,11 @@ TEST_F(StrategicPicture, UnitsOfTheSideToMoveAndSpottedEnemies) {
   SpotMap(1, 15, 10) = 0;
   ZoomMap();
   EXPECT_EQ(At(15, 10), gdi::Surface::ToColour(base.Row(10)[15]));
+  // While nobody plays, whoever looks sees every unit, seen by the side to move or not.
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+  ZoomMap();
+  EXPECT_TRUE(Marker(enemy, 9));
+  SideIsAI(1) = 0;
   // A supply unit of the side to move: the small marker.
   UnitData(own, UnitField::Class) = kClassSupply;
   ZoomMap();

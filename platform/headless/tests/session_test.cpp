@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/headless/session.h"
+#include "platform/ui/backend.h"
 
 namespace {
 
@@ -70,6 +73,26 @@ TEST(Session, PostedActionsRunAtTheNextEventPump) {
   EXPECT_EQ(ran, 1);
   DoEvents();
   EXPECT_EQ(ran, 1);
+}
+
+TEST(Session, RefreshesAreSeenAsTheyHappenAndWindowsCanCountAsWatched) {
+  platform::headless::Session session;
+  MenuForm form;
+  form.Show();
+  std::vector<std::string> seen;
+  session.Backend().OnRefresh([&](const platform::headless::RefreshRecord& r) {
+    seen.push_back(r.control == &form.Dir1 ? "Dir1 " + form.Dir1.Path() : "form");
+  });
+  form.Dir1.Refresh();
+  form.Refresh();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Dir1 " + form.Dir1.Path(), "form"}));
+  // A test back end shows its windows to nobody, unless a test of what a person
+  // watching sees says otherwise.
+  EXPECT_FALSE(WindowShownToAPerson(form));
+  session.Backend().showsWindowsToAPerson = true;
+  EXPECT_TRUE(WindowShownToAPerson(form));
+  form.Hide();
+  EXPECT_FALSE(WindowShownToAPerson(form));
 }
 
 TEST(Session, FolderListsChangeOnEveryAssignmentAndOnOpening) {

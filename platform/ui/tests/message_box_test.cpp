@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/basic/clock.h"
 #include "platform/headless/session.h"
 #include "platform/ui/ui.h"
@@ -22,6 +25,20 @@ TEST(MessageBox, ScriptedAnswersAreUsedInOrderAndRecorded) {
   EXPECT_EQ(session.MessageBoxes()[0].buttons, vbYesNo);
   EXPECT_EQ(session.MessageBoxes()[1].title, "Save");
   EXPECT_TRUE(session.MessageBoxes()[1].scripted);
+  // An answer worked out while the box shows, in turn with the plain answers.
+  int state = 1;
+  std::string seen;
+  session.AnswerMsgBox([&](std::string_view prompt) {
+    seen = std::string(prompt) + " " + std::to_string(state);
+    return vbYes;
+  });
+  session.AnswerMsgBox(vbNo);
+  state = 2;
+  EXPECT_EQ(MsgBox("Save ?", vbYesNo), vbYes);
+  state = 3;
+  EXPECT_EQ(MsgBox("Quit ?", vbYesNo), vbNo);
+  EXPECT_EQ(seen, "Save ? 2");
+  EXPECT_TRUE(session.MessageBoxes()[2].scripted);
 }
 
 TEST(MessageBox, UnscriptedBoxesAnswerTheirDefaultButton) {
