@@ -129,15 +129,30 @@ void ReleaseCarrierAircraft() {
   for (int s = 1; s <= n; ++s) {
     const int carrier = HangarTable(HangarField::Carrier, s);
     if (!IsUnit(carrier) || UnitData(carrier, UnitField::Side) != CurSide || UnitData(carrier, UnitField::MapPresence) < kOnMap) continue;
+    const int col = UnitData(carrier, UnitField::Col), row = UnitData(carrier, UnitField::Row);
+    // An aircraft takes off only into an air stack that admits it: under an aircraft of
+    // a nation it is not allied with it stays aboard, in its place in the chain.
+    int kept = 0;  // the last aircraft left aboard, 0 while none is
     int guard = UnitCount + 1;
-    while (IsUnit(HangarTable(HangarField::FirstAircraft, s)) && guard-- > 0) {
-      const int a = HangarTable(HangarField::FirstAircraft, s);
-      HangarTable(HangarField::FirstAircraft, s) = UnitData(a, UnitField::NextInHangar) == a ? 0 : UnitData(a, UnitField::NextInHangar);
+    for (int a = HangarTable(HangarField::FirstAircraft, s); IsUnit(a) && guard-- > 0;) {
+      const int next = UnitData(a, UnitField::NextInHangar) == a ? 0 : UnitData(a, UnitField::NextInHangar);
+      if (!StackAdmitsUnit(a, col, row)) {
+        UnitData(a, UnitField::NextInHangar) = static_cast<int16_t>(next);
+        kept = a;
+        a = next;
+        continue;
+      }
+      if (kept == 0) {
+        HangarTable(HangarField::FirstAircraft, s) = static_cast<int16_t>(next);
+      } else {
+        UnitData(kept, UnitField::NextInHangar) = static_cast<int16_t>(next);
+      }
       UnitData(a, UnitField::NextInHangar) = 0;
-      PutUnitInHex(UnitData(carrier, UnitField::Col), UnitData(carrier, UnitField::Row), a);
+      PutUnitInHex(col, row, a);
       UnitData(a, UnitField::AboardCarrier) = 0;
       UnitData(a, UnitField::CarriedBy) = 0;
       UnitData(a, UnitField::MapPresence) = kOnMap;
+      a = next;
     }
   }
 }

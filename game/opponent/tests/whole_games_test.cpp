@@ -233,6 +233,90 @@ INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameOnAnotherSeed,
                                   (info.param.combatSystem == 2 ? "_StackCombat" : "");
                          });
 
+// A short game of a scenario under rule options that the sample's options file leaves
+// at their defaults: rail units that stay on the map instead of rail points, the
+// optional naval and air rules, and the computer's production multiplied.
+struct OptionsCase {
+  const char* scenario;
+  int maxTurns;
+  uint32_t seed;
+  int16_t railMovementRule;
+  int16_t navalAirRules;
+  float aiSetting;
+};
+
+// Puts a value into the options file of the installation, on the value line that follows
+// the description starting with the given text; false when there is no such line. A game
+// opened afterwards reads it, as a player's options are read.
+bool SetOptionInFile(const fs::path& root, const std::string& description, const std::string& value) {
+  std::ifstream in(root / "opt_set.txt", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  const std::size_t at = text.find("\"" + description);
+  if (at == std::string::npos) return false;
+  const std::size_t from = text.find("\r\n", at);
+  if (from == std::string::npos) return false;
+  const std::size_t to = text.find("\r\n", from + 2);
+  text.replace(from + 2, (to == std::string::npos ? text.size() : to) - from - 2, value);
+  std::ofstream(root / "opt_set.txt", std::ios::binary) << text;
+  return true;
+}
+
+// The first few units alive with ammunition below nothing, described.
+std::vector<std::string> UnitsWithNegativeAmmunition() {
+  std::vector<std::string> found;
+  for (int u = 1; u <= UnitCount && found.size() < 5; ++u)
+    if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::Ammo) < 0)
+      found.push_back("turn " + std::to_string(TurnNumber) + ": unit " + std::to_string(u) + " of class " +
+                      std::to_string(UnitData(u, UnitField::Class)) + " has ammunition " +
+                      std::to_string(UnitData(u, UnitField::Ammo)));
+  return found;
+}
+
+class ComputerGameUnderOtherOptions : public WholeGames, public ::testing::WithParamInterface<OptionsCase> {};
+
+TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) {
+  const OptionsCase c = GetParam();
+  platform::basic::SetSeedSource([seed = c.seed] { return seed; });
+  const int16_t keptRail = RailMovementRule, keptNavalAir = NavalAirRules;
+  const float keptAiSetting = AiSetting;
+  std::ostringstream aiSetting;
+  aiSetting << c.aiSetting;
+  ASSERT_TRUE(SetOptionInFile(root_, "Rail Movement Rule", std::to_string(c.railMovementRule)));
+  ASSERT_TRUE(SetOptionInFile(root_, "naval and air rules", std::to_string(c.navalAirRules)));
+  ASSERT_TRUE(SetOptionInFile(root_, "AI Setting", aiSetting.str()));
+  std::vector<std::string> ammunition;
+  const GameReport r = Play(c.scenario, c.maxTurns, [&] {
+    if (ammunition.empty()) ammunition = UnitsWithNegativeAmmunition();
+  });
+  if (ammunition.empty()) ammunition = UnitsWithNegativeAmmunition();
+  EXPECT_EQ(RailMovementRule, c.railMovementRule) << "the game was played under its rail rule";
+  EXPECT_EQ(NavalAirRules, c.navalAirRules) << "the game was played under its naval and air rules";
+  EXPECT_EQ(AiSetting, c.aiSetting) << "the game was played under its production factor";
+  RailMovementRule = keptRail;
+  NavalAirRules = keptNavalAir;
+  AiSetting = keptAiSetting;
+  std::printf("[ game     ] %s, seed %u, rail rule %d, naval and air rules %d, computer production x%s: ", c.scenario,
+              c.seed, c.railMovementRule, c.navalAirRules, aiSetting.str().c_str());
+  std::ostringstream text;
+  text << r;
+  std::printf("%s\n", text.str().c_str());
+  EXPECT_EQ(GameOver, -1) << r;
+  EXPECT_GE(r.turns, 1) << r;
+  EXPECT_TRUE(r.errors.empty()) << r;
+  EXPECT_EQ(r.unitCheckFindings, 0) << r;
+  EXPECT_TRUE(ammunition.empty()) << ammunition.front();
+}
+
+// The duel on seed 2 sends aircraft over a carrier whose own aircraft are aboard.
+INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameUnderOtherOptions,
+                         ::testing::Values(OptionsCase{"duel", 8, 2u, 1, 1, 2.0f},
+                                           OptionsCase{"northern", 6, 7u, 1, 1, 2.0f},
+                                           OptionsCase{"world", 8, 7u, 1, 1, 2.0f}),
+                         [](const auto& info) {
+                           return std::string(info.param.scenario) + "_seed" + std::to_string(info.param.seed);
+                         });
+
 // What a game is at a moment: the unit table, the map's owners and every nation's money.
 std::string Fingerprint() {
   std::string f;

@@ -123,6 +123,43 @@ TEST_F(AirBases, ADestroyedAircraftJoinsNoHangar) {
   EXPECT_EQ(HexAirUnit(5, 5), 0);
 }
 
+// An enemy aircraft may end its move over a carrier whose own aircraft are aboard. At
+// the start of the carrier's side they stay aboard as long as it is there: an air stack
+// is one side's. They take off once the sky over the carrier is clear again.
+TEST_F(AirBases, CarrierAircraftStayAboardUnderAnEnemyAircraft) {
+  const int carrier = testing::AddUnit(2, kClassCarrier, 5, 5);
+  UnitData(carrier, UnitField::Equipment) = 1;
+  BuildHangarTable();
+  const int a = testing::AddUnit(2, kClassFighter, 5, 5, 10, kLayerAir);
+  const int b = testing::AddUnit(2, kClassTacticalBomber, 5, 5, 6, kLayerAir);
+  LandAircraftOnCarrier(a, carrier);
+  LandAircraftOnCarrier(b, carrier);
+  const int enemy = testing::AddUnit(1, kClassFighter, 5, 5, 10, kLayerAir);
+
+  CurSide = 2;
+  ReleaseCarrierAircraft();
+  EXPECT_EQ(HexAirUnit(5, 5), enemy);
+  EXPECT_EQ(UnitData(enemy, UnitField::NextInStack), 0);
+  for (int u : {a, b}) {
+    EXPECT_EQ(UnitData(u, UnitField::MapPresence), kCarried) << "aircraft " << u;
+    EXPECT_EQ(UnitData(u, UnitField::CarriedBy), carrier) << "aircraft " << u;
+  }
+  int capacity = 0, used = 0, free = 0;
+  CarrierCapacity(carrier, capacity, used, free);
+  EXPECT_EQ(used, 16) << "both still in the hangar";
+
+  RemoveUnitFromHex(enemy);
+  ReleaseCarrierAircraft();
+  for (int u : {a, b}) {
+    EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOnMap) << "aircraft " << u;
+    EXPECT_EQ(UnitData(u, UnitField::CarriedBy), 0) << "aircraft " << u;
+  }
+  int in_air = 0;
+  WalkStack(HexAirUnit(5, 5), [&](int) { ++in_air; });
+  EXPECT_EQ(in_air, 2);
+  EXPECT_EQ(HangarTable(HangarField::FirstAircraft, 1), 0);
+}
+
 TEST_F(AirBases, SunkCarrierLosesItsAircraftAndFreesItsSlot) {
   const int carrier = testing::AddUnit(1, kClassCarrier, 5, 5);
   UnitData(carrier, UnitField::Equipment) = 1;
