@@ -28,6 +28,7 @@
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -161,9 +162,7 @@ void ShowTheSideItsOwnView() {
 }
 
 void NewTurn() {
-  bool anyHuman = false;
-  for (int s = 1; s <= SideCount; ++s) anyHuman = anyHuman || HumanSide(s);
-  if (!anyHuman) {
+  if (!PersonPlaysASide()) {
     if (AutoSave == 1) AutoSaveGame();
     ShowAIOptionsWindow();
   }

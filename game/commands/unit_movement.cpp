@@ -44,22 +44,18 @@ int16_t& Field(int unit, UnitField field) { return UnitData(unit, field); }
 
 int TopUnit(bool air, int col, int row) { return air ? HexAirUnit(col, row) : HexGroundUnit(col, row); }
 
-// True when the stack of the layer at (col, row) holds a unit of a nation that is
-// neither the nation nor allied with it.
-bool HoldsStranger(int layer, int col, int row, int nation) { return !StackAdmitsNation(layer, col, row, nation); }
-
 // True when the unit may stay on (col, row): no stranger in its stack there, and for a
 // carrier away from its start hex, none in the air stack there for the aircraft of the
 // start hex that it takes along (those of nations allied with its own).
 bool MayStay(int u, int col, int row, int startCol, int startRow) {
   const int nation = Field(u, UnitField::Nation);
-  if (HoldsStranger(Field(u, UnitField::StackLayer), col, row, nation)) return false;
+  if (!StackAdmitsNation(Field(u, UnitField::StackLayer), col, row, nation)) return false;
   if (Field(u, UnitField::Class) != kClassCarrier || (col == startCol && row == startRow)) return true;
   bool ok = true;
   WalkStack(HexAirUnit(startCol, startRow), [&](int a) {
     const int n = Field(a, UnitField::Nation);
     if (!NationsAllied(n, nation)) return true;
-    ok = !HoldsStranger(kLayerAir, col, row, n);
+    ok = StackAdmitsNation(kLayerAir, col, row, n);
     return ok;
   });
   return ok;
@@ -266,7 +262,7 @@ void Putting_Unit_Down() {
 
       const int e = TopUnit(mode == kMoveModeAir, nc, nr);
       const int stepLayer = mode == kMoveModeAir ? kLayerAir : kLayerSurface;
-      if (e > 0 && HoldsStranger(stepLayer, nc, nr, Field(u, UnitField::Nation))) {
+      if (e > 0 && !StackAdmitsNation(stepLayer, nc, nr, Field(u, UnitField::Nation))) {
         // Aircraft under the naval and air rules fly over non-allied units, but never
         // end their move in a hex of another nation's aircraft.
         const bool lastStep = (nc == tc && nr == tr) || used >= allowance;

@@ -374,10 +374,6 @@ bool HumanSide() { return !SideIsAI.InBounds(CurSide) || SideIsAI(CurSide) == 0;
 
 bool SpottedBySideZero(int col, int row) { return SpotMap.InBounds(0, col, row) && SpotMap(0, col, row) == 1; }
 
-bool StackHoldsStranger(int layer, int col, int row, int nation) {
-  return !StackAdmitsNation(layer, col, row, nation);
-}
-
 }  // namespace executor
 
 void ExecuteUnitMove(int unit, int col, int row) {

@@ -43,9 +43,4 @@ WalkExit WalkRoute(Pass& p);
 bool HumanSide();
 // True when side 0 has spotted the hex (the computer's moves are drawn only there).
 bool SpottedBySideZero(int col, int row);
-// True when (col, row) holds a unit of the stack layer whose nation is not allied with
-// the nation (every unit of the stack is tested: alliances are pairwise, so a stack
-// led by an ally may hold a stranger deeper down).
-bool StackHoldsStranger(int layer, int col, int row, int nation);
-
 }  // namespace game::executor

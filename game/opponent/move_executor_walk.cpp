@@ -128,7 +128,7 @@ bool CarriedAircraftMayJoin(const Pass& p, int col, int row) {
   WalkStack(HexAirUnit(p.startCol, p.startRow), [&](int a) {
     const int nation = F(a, UnitField::Nation);
     if (!NationsAllied(nation, F(u, UnitField::Nation))) return true;
-    ok = !StackHoldsStranger(kLayerAir, col, row, nation);
+    ok = StackAdmitsNation(kLayerAir, col, row, nation);
     return ok;
   });
   return ok;
@@ -138,8 +138,7 @@ bool CarriedAircraftMayJoin(const Pass& p, int col, int row) {
 // it is not allied with, and a carrier's aircraft meet no such unit in the air stack.
 bool MayStay(const Pass& p, int col, int row) {
   const int u = p.unit;
-  return !StackHoldsStranger(F(u, UnitField::StackLayer), col, row, F(u, UnitField::Nation)) &&
-         CarriedAircraftMayJoin(p, col, row);
+  return StackAdmitsUnit(u, col, row) && CarriedAircraftMayJoin(p, col, row);
 }
 
 // Puts the unit back on the last hex where it could stay.
@@ -278,8 +277,8 @@ Cycle Embark(Pass& p, int nc, int nr) {
   const int u = p.unit;
   // The new transport would join the sea hex's stack: the unit boards only where that
   // stack holds no unit of a nation it is not allied with; otherwise it stops here.
-  if (StackHoldsStranger(kLayerSurface, nc, nr, F(u, UnitField::Nation)) ||
-      StackHoldsStranger(kLayerSurface, nc, nr, CurNation)) {
+  if (!StackAdmitsNation(kLayerSurface, nc, nr, F(u, UnitField::Nation)) ||
+      !StackAdmitsNation(kLayerSurface, nc, nr, CurNation)) {
     p.used = kStop;
     return Cycle::kNext;
   }
@@ -556,7 +555,7 @@ WalkExit WalkRoute(Pass& p) {
       if (p.used <= p.allow) {
         const int top = StackHead(layer, nc, nr);
         bool enter = true;
-        if (StackHoldsStranger(layer, nc, nr, F(u, UnitField::Nation))) {
+        if (!StackAdmitsNation(layer, nc, nr, F(u, UnitField::Nation))) {
           // A unit never joins a stack that holds a unit of a nation it is not allied
           // with; an aircraft under the naval and air rules may fly over one but not
           // stay there.

@@ -28,8 +28,9 @@ std::string ReportedLog;
 void ReportOnce(const std::string& path, const std::string& message) {
   if (ReportedLog == path) return;
   ReportedLog = path;
-  // Nobody would answer the box in a game the computer plays alone.
-  if (PersonPlaysASide()) ShowMessageBox(message);
+  // A box when a person plays; in a game the computer plays alone nobody would answer
+  // one, so the error log gets it.
+  ReportGameError(message);
 }
 
 std::string NationNameOf(int nation) { return NationName.InBounds(nation) ? NationName(nation) : ""; }

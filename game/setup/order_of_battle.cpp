@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "game/combat/combat_records.h"
 #include "game/rules/calendar.h"
@@ -271,14 +270,10 @@ void DeriveOpeningState() {
   }
   CurUnit = 0;
   BuildAirNavTranArrays();
-  // Only a count of 0 stands for the rail points below; a count below 0 says none.
-  std::vector<bool> navalFromRail(static_cast<size_t>(SideCount) + 1, false);
   for (int s = 0; s <= SideCount; ++s) {
     AirTransportInUse(s) = 0;
     NavalTransportInUse(s) = 0;
-    navalFromRail[static_cast<size_t>(s)] = NavalTransportAvailable(s) == 0;
     if (AirTransportAvailable(s) < 0) AirTransportAvailable(s) = 0;
-    if (NavalTransportAvailable(s) < 0) NavalTransportAvailable(s) = 0;
   }
   if ((ScenarioType == 1 || ScenarioType == 2) && RailMovementRule == 0) {
     for (int n = 1; n <= n_count; ++n) {
@@ -286,11 +281,13 @@ void DeriveOpeningState() {
       const long long whole = std::isfinite(rounded) ? static_cast<long long>(rounded) : 0;
       RailPoints(n) = static_cast<int16_t>(std::clamp<long long>(whole / 10, 1, 32767));
       const int side = NationSide(n);
-      if (NavalTransportAvailable.InBounds(side) && navalFromRail[static_cast<size_t>(side)] &&
-          NavalTransportAvailable(side) == 0)
+      if (NavalTransportAvailable.InBounds(side) && NavalTransportAvailable(side) == 0)
         NavalTransportAvailable(side) = RailPoints(n);
     }
   }
+  // Only a count of 0 stands for the rail points above; a count below 0 says none.
+  for (int s = 0; s <= SideCount; ++s)
+    if (NavalTransportAvailable(s) < 0) NavalTransportAvailable(s) = 0;
   BuildHangarTable();
   LoadNationTiles();
 }

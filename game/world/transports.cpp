@@ -48,12 +48,6 @@ int CreateTransportAt(int e, int expected_class, int col, int row) {
   return 0;
 }
 
-// True when the surface stack of (col, row), the given unit aside, holds a unit of a
-// nation that is neither the nation nor allied with it.
-bool SurfaceStackHoldsStranger(int col, int row, int nation, int aside) {
-  return !StackAdmitsNation(kLayerSurface, col, row, nation, aside);
-}
-
 // Selects the new transport when it can still move, else redraws the map.
 void OfferTransport(int transport) {
   if (TurnNumber == 0 || ComputerTurn()) return;
@@ -154,8 +148,8 @@ void AirTransportUnit(int unit, int col, int row) {
       LeaveOrganicVehicle(unit);
     // The new transport of the nation to move joins the hex's stack: never one that
     // holds a unit of a nation not allied with it or with the passenger.
-    const bool strangers = SurfaceStackHoldsStranger(col, row, CurNation, unit) ||
-                           SurfaceStackHoldsStranger(col, row, UnitData(unit, UnitField::Nation), unit);
+    const bool strangers = !StackAdmitsNation(kLayerSurface, col, row, CurNation, unit) ||
+                           !StackAdmitsNation(kLayerSurface, col, row, UnitData(unit, UnitField::Nation), unit);
     if (UnitData(unit, UnitField::MoveMode) != kMoveModeNaval && !strangers) {
       LeaveOrganicVehicle(unit);
       const int side = UnitData(unit, UnitField::Side);
