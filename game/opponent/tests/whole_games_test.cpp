@@ -163,6 +163,18 @@ class WholeGames : public ::testing::Test {
   std::function<void()> atNewTurn_;
 };
 
+// Prints the game's report after the title the caller printed, and checks what every game must end with:
+// over, at least one turn played, no message box and nothing for the unit check to mend.
+void ExpectAWholeGame(const GameReport& r) {
+  std::ostringstream text;
+  text << r;
+  std::printf("%s\n", text.str().c_str());
+  EXPECT_EQ(GameOver, -1) << r;
+  EXPECT_GE(r.turns, 1) << r;
+  EXPECT_TRUE(r.errors.empty()) << r;
+  EXPECT_EQ(r.unitCheckFindings, 0) << r;
+}
+
 struct Case {
   const char* scenario;
   int maxTurns;
@@ -187,13 +199,7 @@ TEST_P(AllComputerGame, RunsToItsEndWithPurchasesBattlesCapturesAndAWinner) {
   const Case c = GetParam();
   const GameReport r = Play(c.scenario, c.maxTurns);
   std::printf("[ game     ] %s: ", c.scenario);
-  std::ostringstream text;
-  text << r;
-  std::printf("%s\n", text.str().c_str());
-  EXPECT_EQ(GameOver, -1) << r;
-  EXPECT_GE(r.turns, 1) << r;
-  EXPECT_TRUE(r.errors.empty()) << r;
-  EXPECT_EQ(r.unitCheckFindings, 0) << r;
+  ExpectAWholeGame(r);
   EXPECT_GT(r.UnitsBought(), 0) << r;
   EXPECT_GT(r.strengthLost, 0) << r;
   if (c.frontMoves) EXPECT_GT(r.captures, 0) << r;
@@ -214,13 +220,7 @@ TEST_P(ComputerGameOnAnotherSeed, FightsWithoutAFaultInTheStacks) {
   EXPECT_EQ(CombatSystem, c.combatSystem) << "the game kept its combat option";
   CombatSystem = keptCombatSystem;
   std::printf("[ game     ] %s, seed %u, combat option %d: ", c.scenario, c.seed, c.combatSystem);
-  std::ostringstream text;
-  text << r;
-  std::printf("%s\n", text.str().c_str());
-  EXPECT_EQ(GameOver, -1) << r;
-  EXPECT_GE(r.turns, 1) << r;
-  EXPECT_TRUE(r.errors.empty()) << r;
-  EXPECT_EQ(r.unitCheckFindings, 0) << r;
+  ExpectAWholeGame(r);
   EXPECT_GT(r.strengthLost, 0) << r;
 }
 
@@ -298,13 +298,7 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   AiSetting = keptAiSetting;
   std::printf("[ game     ] %s, seed %u, rail rule %d, naval and air rules %d, computer production x%s: ", c.scenario,
               c.seed, c.railMovementRule, c.navalAirRules, aiSetting.str().c_str());
-  std::ostringstream text;
-  text << r;
-  std::printf("%s\n", text.str().c_str());
-  EXPECT_EQ(GameOver, -1) << r;
-  EXPECT_GE(r.turns, 1) << r;
-  EXPECT_TRUE(r.errors.empty()) << r;
-  EXPECT_EQ(r.unitCheckFindings, 0) << r;
+  ExpectAWholeGame(r);
   EXPECT_TRUE(ammunition.empty()) << ammunition.front();
 }
 
