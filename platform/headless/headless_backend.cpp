@@ -56,6 +56,10 @@ void HeadlessBackend::QueueMsgBoxAnswer(int answer) {
 void HeadlessBackend::QueueMsgBoxAnswer(std::function<int(std::string_view prompt)> answer) {
   msgAnswers_.push_back(std::move(answer));
 }
+void HeadlessBackend::OnMsgBox(std::string prompt,
+                               std::function<int(std::string_view prompt)> answer) {
+  msgAnswersByPrompt_.emplace_back(std::move(prompt), std::move(answer));
+}
 void HeadlessBackend::QueueInputBoxAnswer(std::optional<std::string> answer) {
   inputAnswers_.push_back(std::move(answer));
 }
@@ -167,7 +171,14 @@ void HeadlessBackend::Wait(int ms) {
 
 int HeadlessBackend::MessageBox(std::string_view prompt, int buttons, std::string_view title) {
   MessageBoxRecord r{std::string(prompt), std::string(title), buttons, 0, false};
-  if (!msgAnswers_.empty()) {
+  const auto byPrompt = std::find_if(msgAnswersByPrompt_.begin(), msgAnswersByPrompt_.end(),
+                                     [prompt](const auto& a) { return a.first == prompt; });
+  if (byPrompt != msgAnswersByPrompt_.end()) {
+    // A copy: the answer may add scripts of its own while the box shows.
+    const auto answer = byPrompt->second;
+    r.answer = answer(prompt);
+    r.scripted = true;
+  } else if (!msgAnswers_.empty()) {
     const auto answer = std::move(msgAnswers_.front());
     msgAnswers_.pop_front();
     r.answer = answer(prompt);

@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/backend.h"
@@ -65,6 +66,9 @@ class HeadlessBackend : public ui::Backend {
   // A scripted answer given by a function run while the box shows (with its prompt), so
   // that a test can look at what the program shows behind the box at that moment.
   void QueueMsgBoxAnswer(std::function<int(std::string_view prompt)> answer);
+  // Answers every message box whose prompt is `prompt`, by running the function while
+  // the box shows; such boxes leave the queued answers for the others.
+  void OnMsgBox(std::string prompt, std::function<int(std::string_view prompt)> answer);
   void QueueInputBoxAnswer(std::optional<std::string> answer);
   // Next pop-up menu: the entry to pick (null: dismiss).
   void QueuePopupChoice(ui::Menu* entry);
@@ -140,6 +144,7 @@ class HeadlessBackend : public ui::Backend {
     std::function<void(ui::Form&)> script;
   };
   std::deque<std::function<int(std::string_view)>> msgAnswers_;
+  std::vector<std::pair<std::string, std::function<int(std::string_view)>>> msgAnswersByPrompt_;
   std::deque<std::optional<std::string>> inputAnswers_;
   std::deque<ui::Menu*> popupChoices_;
   std::vector<ModalScript> modalScripts_;

@@ -24,6 +24,9 @@ void Session::AnswerMsgBox(int answer) { backend_->QueueMsgBoxAnswer(answer); }
 void Session::AnswerMsgBox(std::function<int(std::string_view prompt)> answer) {
   backend_->QueueMsgBoxAnswer(std::move(answer));
 }
+void Session::OnMsgBox(std::string prompt, std::function<int(std::string_view prompt)> answer) {
+  backend_->OnMsgBox(std::move(prompt), std::move(answer));
+}
 void Session::AnswerInputBox(std::optional<std::string> text) { backend_->QueueInputBoxAnswer(std::move(text)); }
 void Session::ChoosePopup(ui::Menu* entry) { backend_->QueuePopupChoice(entry); }
 void Session::OnModal(std::string formName, std::function<void(ui::Form&)> script) {

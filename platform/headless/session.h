@@ -42,6 +42,9 @@ class Session {
   void AnswerMsgBox(int answer);
   // Answers the next message box by running the function while the box shows.
   void AnswerMsgBox(std::function<int(std::string_view prompt)> answer);
+  // Answers every box with this prompt by running the function while it shows; other
+  // boxes take the queued answers.
+  void OnMsgBox(std::string prompt, std::function<int(std::string_view prompt)> answer);
   void AnswerInputBox(std::optional<std::string> text);
   void ChoosePopup(ui::Menu* entry);
   void OnModal(std::string formName, std::function<void(ui::Form&)> script);

@@ -28,6 +28,15 @@ class SideStartView : public testing::SampleView {};
 TEST_F(SideStartView, BehindArrivingReinforcementsTheMapIsTheArrivingSidesView) {
   // Britain has just played its second turn, by the computer or by a second person;
   // Germany, a person's side, starts its third turn, when two of its units arrive.
+  // The map behind the first notice of each start: unit, its counter on the map.
+  std::map<int, testing::CounterOnMap> shown;
+  int notices = 0;
+  session.OnMsgBox("Re-inforcements have arrived.", [&](std::string_view) {
+    if (notices++ == 0)
+      for (int u = 1; u <= UnitCount; ++u)
+        if (testing::HeadsAGroundHex(u)) shown[u] = testing::ShownOnMap(u);
+    return platform::ui::vbOK;
+  });
   for (const bool hotSeat : {false, true}) {
     SCOPED_TRACE(hotSeat ? "hot seat" : "against the computer");
     Open("duel.scn");
@@ -53,34 +62,29 @@ TEST_F(SideStartView, BehindArrivingReinforcementsTheMapIsTheArrivingSidesView) 
       if (UnitData(u, UnitField::Side) == kGermanSide && UnitData(u, UnitField::EntryTurn) == 3)
         due.push_back(u);
     ASSERT_FALSE(due.empty());
-    std::map<int, double> shown;  // unit: the share of its counter on the map
-    bool noticed = false;
-    session.AnswerMsgBox([&](std::string_view prompt) {
-      if (prompt == "Re-inforcements have arrived.") {
-        noticed = true;
-        for (int u = 1; u <= UnitCount; ++u)
-          if (testing::HeadsAGroundHex(u)) shown[u] = testing::CounterShare(u);
-      }
-      return platform::ui::vbOK;
-    });
+    shown.clear();
+    notices = 0;
     EndTurn();
-    ASSERT_TRUE(noticed);
+    ASSERT_EQ(notices, 1);
     ASSERT_EQ(TurnNumber, 3);
     ASSERT_EQ(CurSide, kGermanSide);
     // Germany's view now, its new arrivals' sight counted: the British units it does
     // not see were not drawn behind the notice; its arrivals were, on their hexes.
     int hidden = 0;
-    for (const auto& [u, share] : shown) {
+    for (const auto& [u, counter] : shown) {
       const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-      if (share < 0 || UnitData(u, UnitField::Side) != kBritishSide || SpotMap(1, col, row) == 1)
+      if (counter == testing::CounterOnMap::OutOfPicture ||
+          UnitData(u, UnitField::Side) != kBritishSide || SpotMap(1, col, row) == 1)
         continue;
       ++hidden;
-      EXPECT_LT(share, 0.3) << "unit " << u << " at " << col << "," << row;
+      EXPECT_EQ(counter, testing::CounterOnMap::NotDrawn)
+          << "unit " << u << " at " << col << "," << row << " " << testing::Describe(counter);
     }
     EXPECT_GT(hidden, 0) << "no British unit out of Germany's sight lies in the picture";
     for (const int u : due) {
       ASSERT_TRUE(shown.count(u)) << "unit " << u << " has not arrived";
-      EXPECT_GT(shown[u], 0.7) << "unit " << u;
+      EXPECT_EQ(shown[u], testing::CounterOnMap::Drawn)
+          << "unit " << u << " " << testing::Describe(shown[u]);
     }
     MainWindow().Unload();
     platform::files::CloseAll();

@@ -44,18 +44,18 @@ class WatchedGameView : public testing::SampleView {
   }
 };
 
-// The units that head a surface hex in the part of the map the picture shows, with the
-// share of their counter on the map (see CounterShare).
+// The units that head a surface hex in the part of the map the picture shows, with what
+// the picture shows of their counter.
 struct Shown {
   int unit;
-  double share;
+  testing::CounterOnMap counter;
 };
 std::vector<Shown> UnitsInThePicture() {
   std::vector<Shown> units;
   for (int u = 1; u <= UnitCount; ++u) {
     if (!testing::HeadsAGroundHex(u)) continue;
-    const double share = testing::CounterShare(u);
-    if (share >= 0) units.push_back({u, share});
+    const testing::CounterOnMap counter = testing::ShownOnMap(u);
+    if (counter != testing::CounterOnMap::OutOfPicture) units.push_back({u, counter});
   }
   return units;
 }
@@ -107,13 +107,13 @@ TEST_F(WatchedGameView, EveryUnitWhileNobodyPlaysThenTheViewOfTheSideAPersonTake
     session.Click(f.Label4);     // Done
   });
 
-  // The map at each picture: while nobody plays, every unit in it is drawn at Britain's
-  // start (the map was just drawn whole to show the arrival), and in the middle of a
-  // side's turn every unit of the other sides (a unit that moves shows where it stood
-  // until the map is drawn again). Once Britain is the person's, no German unit out of
-  // Britain's sight is drawn while Germany plays.
+  // Every picture of the map: while nobody plays, every unit in it is drawn at
+  // Britain's start (the map was just drawn whole to show the arrival), and in the
+  // middle of a side's turn every unit of the other sides (a unit that moves shows
+  // where it stood until the map is drawn again). Once Britain is the person's, no
+  // German unit out of Britain's sight is drawn while Germany plays.
   struct Look {
-    int refreshes = 0, pictures = 0, hidden = 0;
+    int pictures = 0, hidden = 0;
   } start, midTurn, takenOver;
   bool britainMoved = false;
   session.Backend().OnRefresh([&](const platform::headless::RefreshRecord& r) {
@@ -128,8 +128,7 @@ TEST_F(WatchedGameView, EveryUnitWhileNobodyPlaysThenTheViewOfTheSideAPersonTake
     } else if (CurSide == kBritishSide && !britainMoved) {
       look = &start;
     }
-    // Every fifth picture, so that they spread over the turn.
-    if (!look || look->refreshes++ % 5 != 0 || look->pictures >= 8) return;
+    if (!look) return;
     ++look->pictures;
     for (const Shown& s : UnitsInThePicture()) {
       const int u = s.unit, col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
@@ -138,13 +137,15 @@ TEST_F(WatchedGameView, EveryUnitWhileNobodyPlaysThenTheViewOfTheSideAPersonTake
             outOfSight(col, row) == 0)
           continue;
         ++look->hidden;
-        EXPECT_LT(s.share, 0.3) << "unit " << u << " at " << col << "," << row
-                                << " drawn out of Britain's sight";
+        EXPECT_EQ(s.counter, testing::CounterOnMap::NotDrawn)
+            << "unit " << u << " at " << col << "," << row << " " << testing::Describe(s.counter)
+            << " out of Britain's sight, picture " << look->pictures;
       } else if (look == &start || UnitData(u, UnitField::Side) != CurSide) {
-        EXPECT_GE(s.share, 0.5) << "side " << CurSide
-                                << (look == &start ? " at its start" : " mid-turn") << ": unit "
-                                << u << " of side " << UnitData(u, UnitField::Side) << " at " << col
-                                << "," << row;
+        EXPECT_EQ(s.counter, testing::CounterOnMap::Drawn)
+            << "side " << CurSide << (look == &start ? " at its start" : " mid-turn")
+            << ", picture " << look->pictures << ": unit " << u << " of side "
+            << UnitData(u, UnitField::Side) << " at " << col << "," << row << " "
+            << testing::Describe(s.counter);
       }
     }
   });
@@ -179,8 +180,9 @@ TEST_F(WatchedGameView, AWindowOfTheWorldLoadedWhileNobodyPlaysShowsEveryUnit) {
   const std::vector<Shown> units = UnitsInThePicture();
   ASSERT_FALSE(units.empty());
   for (const Shown& s : units)
-    EXPECT_GE(s.share, 0.5) << "unit " << s.unit << " of side "
-                            << UnitData(s.unit, UnitField::Side);
+    EXPECT_EQ(s.counter, testing::CounterOnMap::Drawn)
+        << "unit " << s.unit << " of side " << UnitData(s.unit, UnitField::Side) << " "
+        << testing::Describe(s.counter);
   // A person playing side 2 sees only what that side sees after the next load.
   SideIsAI(2) = 0;
   LoadMapSector();

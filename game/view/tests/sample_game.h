@@ -57,6 +57,10 @@ inline fs::path SampleFolder(const std::string& name) {
 // The units due at the start are put on their hexes; side 1 is to move, its first
 // nation acting, with the spotting of that side.
 inline void OpenSampleScenario(const std::string& scenario) {
+  // The main window's load sizes the map view (ViewCols, ViewRows, the buffers); a
+  // window an earlier test left loaded would keep the sizes that test set, so the
+  // scenario opens on a window loaded afresh, as a game's first opening does.
+  if (MainWindow().IsLoaded()) MainWindow().Unload();
   platform::files::CloseAll();
   platform::files::SetInstallFolder(SampleFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   TileWidth = 60;
@@ -110,6 +114,28 @@ inline double CounterShare(int u) {
       same += (MapBufferDC->Row(y + j)[x + i] & 0xFFFFFFu) == (UnitIconsDC->Row(sy + j)[si] & 0xFFFFFFu);
     }
   return opaque > 0 ? static_cast<double>(same) / opaque : -1;
+}
+
+// What the map picture shows of unit u's counter. A counter drawn on its hex matches
+// its icon nearly everywhere (the flag and markers cover a few pixels), one not drawn
+// nearly nowhere; anything between is a picture caught half drawn or a counter drawn
+// over, which a test must not take for either.
+enum class CounterOnMap { OutOfPicture, Drawn, NotDrawn, PartlyDrawn };
+inline CounterOnMap ShownOnMap(int u) {
+  const double share = CounterShare(u);
+  if (share < 0) return CounterOnMap::OutOfPicture;
+  if (share >= 0.9) return CounterOnMap::Drawn;
+  if (share <= 0.1) return CounterOnMap::NotDrawn;
+  return CounterOnMap::PartlyDrawn;
+}
+inline const char* Describe(CounterOnMap shown) {
+  switch (shown) {
+    case CounterOnMap::OutOfPicture: return "out of the picture";
+    case CounterOnMap::Drawn: return "drawn";
+    case CounterOnMap::NotDrawn: return "not drawn";
+    case CounterOnMap::PartlyDrawn: return "partly drawn";
+  }
+  return "";
 }
 
 // True when unit u heads the surface stack of its hex with no air unit above it: the

@@ -10,6 +10,7 @@
 
 #include "platform/headless/session.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -93,6 +94,22 @@ TEST(Session, RefreshesAreSeenAsTheyHappenAndWindowsCanCountAsWatched) {
   EXPECT_TRUE(WindowShownToAPerson(form));
   form.Hide();
   EXPECT_FALSE(WindowShownToAPerson(form));
+}
+
+TEST(Session, BoxesAnsweredByPromptLeaveTheQueuedAnswersForTheOthers) {
+  platform::headless::Session session;
+  int notices = 0;
+  session.OnMsgBox("Notice", [&](std::string_view) {
+    ++notices;
+    return vbOK;
+  });
+  session.AnswerMsgBox(vbNo);
+  EXPECT_EQ(MsgBox("Notice", vbOKOnly, "T"), vbOK);
+  EXPECT_EQ(MsgBox("Go on?", vbYesNo, "T"), vbNo);
+  EXPECT_EQ(MsgBox("Notice", vbOKOnly, "T"), vbOK);
+  EXPECT_EQ(notices, 2);
+  // With the queue empty, other boxes take their default answer.
+  EXPECT_EQ(MsgBox("Go on?", vbYesNo, "T"), vbYes);
 }
 
 TEST(Session, FolderListsChangeOnEveryAssignmentAndOnOpening) {
