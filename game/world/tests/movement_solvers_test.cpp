@@ -143,6 +143,8 @@ TEST(NavalRoute, LongVoyagesUseACorridor) {
 TEST(AmphibiousRoute, TwoPasses) {
   MakeDrawnMap({"~~~~~~", "~..~~~", "~.ffff", "~~~~~~"});
   HexOwner(2, 1, 0) = 1;
+  // The standard transport rule: the route needs no count of naval transports.
+  NavalTransport = 0;
   Mover(4, 2, kLeg, 3);
   int16_t tc = 0, tr = 0, result = 0;
   Solve_Amphib(tc, tr, result);
