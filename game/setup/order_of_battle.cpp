@@ -67,7 +67,9 @@ class OobInput {
   }
   double ReadDouble() { return basic::Val(ReadItem()); }
   int16_t ReadInt() { return static_cast<int16_t>(Whole(-32768.0, 32767.0, "a 16-bit integer")); }
-  int32_t ReadLong() { return static_cast<int32_t>(Whole(-2147483648.0, 2147483647.0, "a 32-bit integer")); }
+  int32_t ReadLong() {
+    return static_cast<int32_t>(Whole(-2147483648.0, 2147483647.0, "a 32-bit integer"));
+  }
   uint8_t ReadByte() { return static_cast<uint8_t>(Whole(0.0, 255.0, "a byte (0 to 255)")); }
 
   // Refuses the file at the value read last.
@@ -195,12 +197,13 @@ void ReadNations(OobInput& in) {
   for (int k = 1; k <= m; ++k) {
     const int n = in.ReadInt();
     in.Check(n >= 1 && n <= NationCount, "nation number " + std::to_string(n) + " outside 1 to " +
-                                          std::to_string(NationCount) + " (the nations of the equipment set)");
+                                             std::to_string(NationCount) +
+                                             " (the nations of the equipment set)");
     NationName(n) = in.ReadItem();
     ProductionRate(n) = static_cast<float>(ReadProduction(in, "nation " + std::to_string(n) + " production"));
     const int side = in.ReadByte();
-    in.Check(side <= SideCount, "nation " + std::to_string(n) + " on side " + std::to_string(side) + " of " +
-                                 std::to_string(SideCount));
+    in.Check(side <= SideCount, "nation " + std::to_string(n) + " on side " + std::to_string(side) +
+                                    " of " + std::to_string(SideCount));
     NationSide(n) = static_cast<uint8_t>(side);
     NationTileRow(n) = static_cast<int16_t>(in.ReadInt() - 1);
   }
@@ -211,7 +214,7 @@ void ReadUnits(OobInput& in, int64_t file_length) {
   const int u_count = in.ReadInt();
   // Every unit record holds twelve items of at least one character and a separator.
   in.Check(u_count >= 0 && static_cast<int64_t>(u_count) * 24 <= file_length,
-        "unit count " + std::to_string(u_count) + " out of range");
+           "unit count " + std::to_string(u_count) + " out of range");
   in.Skip();
   RedimUnitTables(u_count);
   UnitCombatTally.Redim(basic::Dim(0, u_count));
@@ -233,17 +236,23 @@ void ReadUnits(OobInput& in, int64_t file_length) {
     d(u, UnitField::OrganicTransport) = in.ReadInt();
     const int16_t trans2 = in.ReadInt();
     if (trans2 > 0) d(u, UnitField::CarriedByType) = trans2;
-    in.Check(ScenarioType == 2 ? InWorld(d(u, UnitField::Col), d(u, UnitField::Row)) : OnMap(d(u, UnitField::Col), d(u, UnitField::Row)),
-          where + "hex " + std::to_string(d(u, UnitField::Col)) + "," + std::to_string(d(u, UnitField::Row)) +
-                                       " lies off the map");
-    in.Check(d(u, UnitField::Side) >= 1 && d(u, UnitField::Side) <= SideCount, where + "side " + std::to_string(d(u, UnitField::Side)) + " outside 1 to " +
-                                                    std::to_string(SideCount));
-    in.Check(d(u, UnitField::Nation) >= 1 && d(u, UnitField::Nation) <= NationCount, where + "nation " + std::to_string(d(u, UnitField::Nation)) +
-                                                      " outside 1 to " + std::to_string(NationCount));
+    in.Check(ScenarioType == 2 ? InWorld(d(u, UnitField::Col), d(u, UnitField::Row))
+                               : OnMap(d(u, UnitField::Col), d(u, UnitField::Row)),
+             where + "hex " + std::to_string(d(u, UnitField::Col)) + "," +
+                 std::to_string(d(u, UnitField::Row)) + " lies off the map");
+    in.Check(d(u, UnitField::Side) >= 1 && d(u, UnitField::Side) <= SideCount,
+             where + "side " + std::to_string(d(u, UnitField::Side)) + " outside 1 to " +
+                 std::to_string(SideCount));
+    in.Check(d(u, UnitField::Nation) >= 1 && d(u, UnitField::Nation) <= NationCount,
+             where + "nation " + std::to_string(d(u, UnitField::Nation)) + " outside 1 to " +
+                 std::to_string(NationCount));
     in.Check(d(u, UnitField::Equipment) >= 0 && (types == 0 || d(u, UnitField::Equipment) < types),
-          where + "equipment type " + std::to_string(d(u, UnitField::Equipment)) + " is not in the equipment set");
-    in.Check(d(u, UnitField::OrganicTransport) >= 0 && (types == 0 || d(u, UnitField::OrganicTransport) < types),
-          where + "transport type " + std::to_string(d(u, UnitField::OrganicTransport)) + " is not in the equipment set");
+             where + "equipment type " + std::to_string(d(u, UnitField::Equipment)) +
+                 " is not in the equipment set");
+    in.Check(d(u, UnitField::OrganicTransport) >= 0 &&
+                 (types == 0 || d(u, UnitField::OrganicTransport) < types),
+             where + "transport type " + std::to_string(d(u, UnitField::OrganicTransport)) +
+                 " is not in the equipment set");
     ReadEquipmentRecord(d(u, UnitField::Equipment));
     if (basic::Trim(name).empty()) name = TrimRecordString(std::string_view(EquipmentName));
     WriteUnitName(u, name);
@@ -282,12 +291,15 @@ void ReadCalendarAndAllowances(OobInput& in) {
   StartDay = in.ReadByte();
   StartMonth = in.ReadByte();
   StartYearBase = in.ReadInt();
-  in.Check(StartMonth >= 1 && StartMonth <= 12, "start month " + std::to_string(StartMonth) + " outside 1 to 12");
-  in.Check(StartDay >= 1 && StartDay <= 31, "start day " + std::to_string(StartDay) + " outside 1 to 31");
+  in.Check(StartMonth >= 1 && StartMonth <= 12,
+           "start month " + std::to_string(StartMonth) + " outside 1 to 12");
+  in.Check(StartDay >= 1 && StartDay <= 31,
+           "start day " + std::to_string(StartDay) + " outside 1 to 31");
   in.Skip(2);
   in.Skip();
   DaysPerTurn = in.ReadDouble();
-  in.Check(std::isfinite(DaysPerTurn) && DaysPerTurn > 0 && DaysPerTurn <= 366, "days per turn out of range");
+  in.Check(std::isfinite(DaysPerTurn) && DaysPerTurn > 0 && DaysPerTurn <= 366,
+           "days per turn out of range");
   CalcGameYear();
   for (int s = 1; s <= SideCount; ++s) {
     in.Skip();
@@ -381,11 +393,13 @@ bool load_ob(std::string& error) {
   try {
     in.Skip();
     const int s = in.ReadInt();
-    in.Check(s >= 2 && s <= kMaxSides, "side count " + std::to_string(s) + " outside 2 to " + std::to_string(kMaxSides));
+    in.Check(s >= 2 && s <= kMaxSides,
+             "side count " + std::to_string(s) + " outside 2 to " + std::to_string(kMaxSides));
     CreateSideTables(s);
     files::Close(kUnitNameFile);
     if (!OpenUnitNameFile()) {
-      error = "The order of battle " + path + " cannot be read: the unit-name work file cannot be opened.";
+      error = "The order of battle " + path +
+              " cannot be read: the unit-name work file cannot be opened.";
       return false;
     }
     SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
@@ -401,7 +415,8 @@ bool load_ob(std::string& error) {
     error = "The order of battle " + path + " ends early.";
     return false;
   } catch (const DamagedValue& e) {
-    error = "The order of battle " + path + " is damaged on line " + std::to_string(e.line) + ": " + e.what() + ".";
+    error = "The order of battle " + path + " is damaged on line " + std::to_string(e.line) + ": " +
+            e.what() + ".";
     return false;
   }
   GameDay = StartDay;
