@@ -71,10 +71,13 @@ void MoveByStandingOrder(int u) {
       U(u, UnitField::MapPresence) == kCarried)
     return;
   if (ScenarioType == 2 && U(u, UnitField::MapPresence) == kOffMapAboard && SectorWidth > 0 && SectorHeight > 0) {
-    SectorCol = static_cast<int16_t>(U(u, UnitField::Col) / SectorWidth);
-    SectorRow = static_cast<int16_t>(U(u, UnitField::Row) / SectorHeight);
-    // A unit that the load does not bring onto the map (its window cannot be read, or
-    // its hex is one the window does not show) keeps its world place and its order.
+    // The window with the unit's sector in its middle, as LoadSectorForHex picks it,
+    // shows the unit's hex; the window whose corner sector holds the unit may not (its
+    // column 0 and row 0 show no hex). A unit that the load does not bring onto the
+    // map (its window cannot be read, which the load reports, or it rides a train)
+    // keeps its world place and its order.
+    SectorCol = static_cast<int16_t>(U(u, UnitField::Col) / SectorWidth - 1);
+    SectorRow = static_cast<int16_t>(U(u, UnitField::Row) / SectorHeight - 1);
     if (!LoadMapSector() || U(u, UnitField::MapPresence) == kOffMapAboard) return;
     CurUnit = static_cast<int16_t>(u);
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/combat/combat_records.h"
 #include "game/rules/calendar.h"
@@ -30,6 +31,7 @@
 #include "platform/files/file_numbers.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_input.h"
+#include "platform/files/text_output.h"
 
 namespace game {
 
@@ -38,27 +40,100 @@ namespace basic = platform::basic;
 
 namespace {
 
-using files::FileFormatError;
+// A value of the file that the reader refuses, and the line it stands on.
+struct DamagedValue : files::FileFormatError {
+  DamagedValue(const std::string& what, int line) : FileFormatError(what), line(line) {}
+  int line;
+};
+
+// The order of battle read item by item, each value checked where it is read, so that
+// a refusal names the line of the value. Numbers are read as the text input reads
+// them (the leading number of the item, rounded half to even).
+class OobInput {
+ public:
+  bool Open(const std::string& path) {
+    if (!files::ReadWholeFile(path, text_)) return false;
+    in_.OpenText(text_, path);
+    return true;
+  }
+  int64_t Length() const { return static_cast<int64_t>(text_.size()); }
+
+  std::string ReadItem() {
+    ++items_;
+    return in_.ReadItem();
+  }
+  void Skip(int count = 1) {
+    for (int i = 0; i < count; ++i) ReadItem();
+  }
+  double ReadDouble() { return basic::Val(ReadItem()); }
+  int16_t ReadInt() { return static_cast<int16_t>(Whole(-32768.0, 32767.0, "a 16-bit integer")); }
+  int32_t ReadLong() {
+    return static_cast<int32_t>(Whole(-2147483648.0, 2147483647.0, "a 32-bit integer"));
+  }
+  uint8_t ReadByte() { return static_cast<uint8_t>(Whole(0.0, 255.0, "a byte (0 to 255)")); }
+
+  // Refuses the file at the value read last.
+  void Check(bool ok, const std::string& what) const {
+    if (!ok) throw DamagedValue(what, LineOfLastItem());
+  }
+
+ private:
+  double Whole(double low, double high, const char* type) {
+    const std::string item = ReadItem();
+    const double v = basic::RoundHalfEven(basic::Val(item));
+    Check(v >= low && v <= high, "the value \"" + item + "\" does not fit " + type);
+    return v;
+  }
+
+  // The line of the item read last, found when a value is refused. The text input
+  // counts the line of its read position, which after the last item of a line is the
+  // next line already; so the items before it are read again, and from the position
+  // they leave the item lies on the first line that holds more than blanks.
+  int LineOfLastItem() const {
+    files::TextInput again;
+    again.OpenText(text_);
+    try {
+      again.Skip(items_ - 1);
+    } catch (const files::EndOfFile&) {
+    }
+    int line = again.LineNumber();
+    std::size_t start = 0;
+    for (int l = 1; l < line && start < text_.size(); ++l) start = NextLineStart(start);
+    while (start < text_.size()) {
+      const std::size_t next = NextLineStart(start);
+      if (text_.find_first_not_of(" \t\r\n", start) < next) break;
+      start = next;
+      ++line;
+    }
+    return line;
+  }
+  // Where the line after the one starting at start begins: after CR LF, CR or LF.
+  std::size_t NextLineStart(std::size_t start) const {
+    const std::size_t end = text_.find_first_of("\r\n", start);
+    if (end == std::string::npos) return text_.size();
+    return end + (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? 2 : 1);
+  }
+
+  std::string text_;
+  files::TextInput in_;
+  int items_ = 0;
+};
 
 // Production figures and the first-turn multiplier are single-precision values that
 // later become whole numbers (rail points, budgets); larger ones are no real figure.
 constexpr double kMaxProduction = 1e6;
 
-void Check(bool ok, const std::string& what) {
-  if (!ok) throw FileFormatError(what);
-}
-
-double ReadProduction(files::TextInput& in, const std::string& what) {
+double ReadProduction(OobInput& in, const std::string& what) {
   const double v = in.ReadDouble();
-  Check(std::isfinite(v) && std::fabs(v) <= kMaxProduction, what + " out of range");
+  in.Check(std::isfinite(v) && std::fabs(v) <= kMaxProduction, what + " out of range");
   return v;
 }
 
 // A unit count or limit, kept as a byte: a larger figure says at least as many as a
 // byte can count, so it is kept as 255 rather than refusing the file.
-uint8_t ReadUnitCount(files::TextInput& in, const std::string& what) {
+uint8_t ReadUnitCount(OobInput& in, const std::string& what) {
   const int32_t v = in.ReadLong();
-  Check(v >= 0, what + " " + std::to_string(v) + " below 0");
+  in.Check(v >= 0, what + " " + std::to_string(v) + " below 0");
   return static_cast<uint8_t>(std::min<int32_t>(v, 255));
 }
 
@@ -113,32 +188,33 @@ void CreateNationTables(int n) {
   NationExtraC.Redim(d);
 }
 
-void ReadNations(files::TextInput& in) {
+void ReadNations(OobInput& in) {
   in.Skip();
   const int m = in.ReadInt();
-  Check(m >= 0 && m <= 4 * 255, "nation record count " + std::to_string(m) + " out of range");
+  in.Check(m >= 0 && m <= 4 * 255, "nation record count " + std::to_string(m) + " out of range");
   in.Skip();
   CreateNationTables(NationCount);
   for (int k = 1; k <= m; ++k) {
     const int n = in.ReadInt();
-    Check(n >= 1 && n <= NationCount, "nation number " + std::to_string(n) + " outside 1 to " +
-                                          std::to_string(NationCount) + " (the nations of the equipment set)");
+    in.Check(n >= 1 && n <= NationCount, "nation number " + std::to_string(n) + " outside 1 to " +
+                                             std::to_string(NationCount) +
+                                             " (the nations of the equipment set)");
     NationName(n) = in.ReadItem();
     ProductionRate(n) = static_cast<float>(ReadProduction(in, "nation " + std::to_string(n) + " production"));
     const int side = in.ReadByte();
-    Check(side <= SideCount, "nation " + std::to_string(n) + " on side " + std::to_string(side) + " of " +
-                                 std::to_string(SideCount));
+    in.Check(side <= SideCount, "nation " + std::to_string(n) + " on side " + std::to_string(side) +
+                                    " of " + std::to_string(SideCount));
     NationSide(n) = static_cast<uint8_t>(side);
     NationTileRow(n) = static_cast<int16_t>(in.ReadInt() - 1);
   }
 }
 
-void ReadUnits(files::TextInput& in, int64_t file_length) {
+void ReadUnits(OobInput& in, int64_t file_length) {
   in.Skip();
   const int u_count = in.ReadInt();
   // Every unit record holds twelve items of at least one character and a separator.
-  Check(u_count >= 0 && static_cast<int64_t>(u_count) * 24 <= file_length,
-        "unit count " + std::to_string(u_count) + " out of range");
+  in.Check(u_count >= 0 && static_cast<int64_t>(u_count) * 24 <= file_length,
+           "unit count " + std::to_string(u_count) + " out of range");
   in.Skip();
   RedimUnitTables(u_count);
   UnitCombatTally.Redim(basic::Dim(0, u_count));
@@ -160,17 +236,23 @@ void ReadUnits(files::TextInput& in, int64_t file_length) {
     d(u, UnitField::OrganicTransport) = in.ReadInt();
     const int16_t trans2 = in.ReadInt();
     if (trans2 > 0) d(u, UnitField::CarriedByType) = trans2;
-    Check(ScenarioType == 2 ? InWorld(d(u, UnitField::Col), d(u, UnitField::Row)) : OnMap(d(u, UnitField::Col), d(u, UnitField::Row)),
-          where + "hex " + std::to_string(d(u, UnitField::Col)) + "," + std::to_string(d(u, UnitField::Row)) +
-                                       " lies off the map");
-    Check(d(u, UnitField::Side) >= 1 && d(u, UnitField::Side) <= SideCount, where + "side " + std::to_string(d(u, UnitField::Side)) + " outside 1 to " +
-                                                    std::to_string(SideCount));
-    Check(d(u, UnitField::Nation) >= 1 && d(u, UnitField::Nation) <= NationCount, where + "nation " + std::to_string(d(u, UnitField::Nation)) +
-                                                      " outside 1 to " + std::to_string(NationCount));
-    Check(d(u, UnitField::Equipment) >= 0 && (types == 0 || d(u, UnitField::Equipment) < types),
-          where + "equipment type " + std::to_string(d(u, UnitField::Equipment)) + " is not in the equipment set");
-    Check(d(u, UnitField::OrganicTransport) >= 0 && (types == 0 || d(u, UnitField::OrganicTransport) < types),
-          where + "transport type " + std::to_string(d(u, UnitField::OrganicTransport)) + " is not in the equipment set");
+    in.Check(ScenarioType == 2 ? InWorld(d(u, UnitField::Col), d(u, UnitField::Row))
+                               : OnMap(d(u, UnitField::Col), d(u, UnitField::Row)),
+             where + "hex " + std::to_string(d(u, UnitField::Col)) + "," +
+                 std::to_string(d(u, UnitField::Row)) + " lies off the map");
+    in.Check(d(u, UnitField::Side) >= 1 && d(u, UnitField::Side) <= SideCount,
+             where + "side " + std::to_string(d(u, UnitField::Side)) + " outside 1 to " +
+                 std::to_string(SideCount));
+    in.Check(d(u, UnitField::Nation) >= 1 && d(u, UnitField::Nation) <= NationCount,
+             where + "nation " + std::to_string(d(u, UnitField::Nation)) + " outside 1 to " +
+                 std::to_string(NationCount));
+    in.Check(d(u, UnitField::Equipment) >= 0 && (types == 0 || d(u, UnitField::Equipment) < types),
+             where + "equipment type " + std::to_string(d(u, UnitField::Equipment)) +
+                 " is not in the equipment set");
+    in.Check(d(u, UnitField::OrganicTransport) >= 0 &&
+                 (types == 0 || d(u, UnitField::OrganicTransport) < types),
+             where + "transport type " + std::to_string(d(u, UnitField::OrganicTransport)) +
+                 " is not in the equipment set");
     ReadEquipmentRecord(d(u, UnitField::Equipment));
     if (basic::Trim(name).empty()) name = TrimRecordString(std::string_view(EquipmentName));
     WriteUnitName(u, name);
@@ -182,7 +264,7 @@ void ReadUnits(files::TextInput& in, int64_t file_length) {
 // A per-side list of steps 17 to 19: a value of -1 ends it early, leaving the
 // remaining sides 0.
 template <typename T, typename Read>
-void ReadSideList(files::TextInput& in, basic::Array<T>& table, Read read) {
+void ReadSideList(OobInput& in, basic::Array<T>& table, Read read) {
   for (int s = 1; s <= SideCount; ++s) {
     in.Skip();
     const auto v = read();
@@ -191,7 +273,7 @@ void ReadSideList(files::TextInput& in, basic::Array<T>& table, Read read) {
   }
 }
 
-void ReadCalendarAndAllowances(files::TextInput& in) {
+void ReadCalendarAndAllowances(OobInput& in) {
   for (int side = 1; side <= 2; ++side) {
     in.Skip();
     for (int k = 1; k <= 6; ++k) SideNationsAvailable(side, k) = in.ReadByte();
@@ -209,12 +291,15 @@ void ReadCalendarAndAllowances(files::TextInput& in) {
   StartDay = in.ReadByte();
   StartMonth = in.ReadByte();
   StartYearBase = in.ReadInt();
-  Check(StartMonth >= 1 && StartMonth <= 12, "start month " + std::to_string(StartMonth) + " outside 1 to 12");
-  Check(StartDay >= 1 && StartDay <= 31, "start day " + std::to_string(StartDay) + " outside 1 to 31");
+  in.Check(StartMonth >= 1 && StartMonth <= 12,
+           "start month " + std::to_string(StartMonth) + " outside 1 to 12");
+  in.Check(StartDay >= 1 && StartDay <= 31,
+           "start day " + std::to_string(StartDay) + " outside 1 to 31");
   in.Skip(2);
   in.Skip();
   DaysPerTurn = in.ReadDouble();
-  Check(std::isfinite(DaysPerTurn) && DaysPerTurn > 0 && DaysPerTurn <= 366, "days per turn out of range");
+  in.Check(std::isfinite(DaysPerTurn) && DaysPerTurn > 0 && DaysPerTurn <= 366,
+           "days per turn out of range");
   CalcGameYear();
   for (int s = 1; s <= SideCount; ++s) {
     in.Skip();
@@ -297,7 +382,7 @@ void DeriveOpeningState() {
 bool load_ob(std::string& error) {
   if (DataSetFolder.empty()) DataSetFolder = "default";
   const std::string path = ScenarioFolder + files::SafeName(OobFile);
-  files::TextInput in;
+  OobInput in;
   if (!files::Exists(path) || !in.Open(path)) {
     error = path + " not found.";
     return false;
@@ -308,10 +393,15 @@ bool load_ob(std::string& error) {
   try {
     in.Skip();
     const int s = in.ReadInt();
-    Check(s >= 2 && s <= kMaxSides, "side count " + std::to_string(s) + " outside 2 to " + std::to_string(kMaxSides));
+    in.Check(s >= 2 && s <= kMaxSides,
+             "side count " + std::to_string(s) + " outside 2 to " + std::to_string(kMaxSides));
     CreateSideTables(s);
     files::Close(kUnitNameFile);
-    Check(OpenUnitNameFile(), "the unit-name work file cannot be opened");
+    if (!OpenUnitNameFile()) {
+      error = "The order of battle " + path +
+              " cannot be read: the unit-name work file cannot be opened.";
+      return false;
+    }
     SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
     SideIsAI(1) = 0;
     for (int k = 2; k <= s; ++k) SideIsAI(k) = 1;
@@ -319,19 +409,19 @@ bool load_ob(std::string& error) {
     SideName(0) = "N-A";
     for (int k = 1; k <= s; ++k) SideName(k) = TrimRecordString(in.ReadItem());
     ReadNations(in);
-    ReadUnits(in, files::FileLen(path));
+    ReadUnits(in, in.Length());
     ReadCalendarAndAllowances(in);
   } catch (const files::EndOfFile&) {
     error = "The order of battle " + path + " ends early.";
     return false;
-  } catch (const FileFormatError& e) {
-    error = "The order of battle " + path + " is damaged: " + e.what() + " (line " + std::to_string(in.LineNumber()) + ").";
+  } catch (const DamagedValue& e) {
+    error = "The order of battle " + path + " is damaged on line " + std::to_string(e.line) + ": " +
+            e.what() + ".";
     return false;
   }
   GameDay = StartDay;
   GameMonth = StartMonth;
   GameYear = StartYearBase;
-  in.Close();
   LoadScenarioHcd();
   DeriveOpeningState();
   OobLoadedFlag = -1;

@@ -182,12 +182,11 @@ class Checker {
                 std::to_string(F(p, UnitField::CarriedBy)) + " as its transport");
       }
     }
-    // A unit off the map as a boarded one rides the train it names; in a world
-    // scenario such a unit may also wait outside the loaded window, naming no train.
+    // A unit off the map as a boarded one is aboard only where a train names it back;
+    // any other such unit waits outside the loaded window of a world, and the field
+    // that would name its transport may hold the value its equipment gave it.
     const int t = F(u, UnitField::CarriedBy);
-    const int presence = F(u, UnitField::MapPresence);
-    const bool rider = presence == kOffMapAboard && IsUnit(t) && RailTransport(t);
-    if (presence != kCarried && !rider) return;
+    if (F(u, UnitField::MapPresence) != kCarried && !RidesTrain(u)) return;
     if (t == u) {
       Add(StackFaultKind::CarriedWrongly, u, u, who + " is carried by itself");
       return;
@@ -214,6 +213,12 @@ class Checker {
 }  // namespace
 
 std::vector<StackFault> FindStackFaults() { return Checker().Run(); }
+
+bool RidesTrain(int unit) {
+  if (!IsUnit(unit) || F(unit, UnitField::MapPresence) != kOffMapAboard) return false;
+  const int t = F(unit, UnitField::CarriedBy);
+  return t != unit && IsUnit(t) && RailTransport(t) && F(t, UnitField::Passenger) == unit;
+}
 
 std::string DescribeStackFaults(const std::vector<StackFault>& faults) {
   std::ostringstream out;

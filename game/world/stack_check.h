@@ -27,6 +27,11 @@ struct StackFault {
 
 // Every fault of the stacks, hangars and transport links, in map order then unit order.
 std::vector<StackFault> FindStackFaults();
+// True when the unit rides a train: it is off the map as a boarded unit, names a rail
+// transport as its transport, and that train names it as its passenger. The train's
+// word decides, because in a unit that never rode the field that names a transport
+// still holds the value its equipment gave it.
+bool RidesTrain(int unit);
 // The faults' texts, one a line; "" when there are none.
 std::string DescribeStackFaults(const std::vector<StackFault>& faults);
 

@@ -42,8 +42,8 @@ struct WindowMapData : WorldMapLayers {
 bool ReadSectorMapFile(platform::files::BinaryFile& f, int maxCol, int maxRow, WorldMapLayers& out,
                        std::string& error);
 // Reads a window map file of maxCol x maxRow hexes (3W and 3H). False, with error
-// naming the file, when the file is short, of another size, or names an objective or
-// airfield off the window.
+// naming the file, when the file is short, of another size, names an objective or
+// airfield off the window, or two objectives on one hex.
 bool ReadWindowMapFile(platform::files::BinaryFile& f, int maxCol, int maxRow, WindowMapData& out,
                        std::string& error);
 

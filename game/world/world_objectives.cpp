@@ -134,8 +134,19 @@ bool ReadWorldObjectiveFile(files::BinaryFile& f, std::string& error) {
   basic::Array<int16_t> positions(basic::Dim(0, 1), basic::Dim(0, n));
   f.GetArray(records);
   f.GetArray(positions);
-  for (int k = 1; k <= n; ++k)
-    if (!InWorld(positions(0, k), positions(1, k))) return fail("places an objective off the world.");
+  // One world hex holds one objective record, the one its index entry names.
+  std::vector<bool> taken(static_cast<std::size_t>(n > 0 ? hexes : 0), false);
+  for (int k = 1; k <= n; ++k) {
+    const int c = positions(0, k), r = positions(1, k);
+    if (!InWorld(c, r)) return fail("places an objective off the world.");
+    const std::size_t at =
+        static_cast<std::size_t>(r) * (static_cast<std::size_t>(WorldMaxCol) + 1) +
+        static_cast<std::size_t>(c);
+    if (taken[at])
+      return fail("places two objectives on world hex " + std::to_string(c) + "," +
+                  std::to_string(r) + ".");
+    taken[at] = true;
+  }
   basic::Array<int32_t> values(basic::Dim(0, NationCount));
   for (int m = 0; m <= NationCount; ++m) {
     if (f.Position() + 1 > length) return fail("ends in its home objective values.");

@@ -73,7 +73,8 @@ int16_t ReadAIFileWord(int k);
 std::string CaptureTurnFilePath();
 
 // Reads the tables of mobj.dat from an open file. False, with error, when the file is
-// short or its counts do not fit the nations and sides of the game.
+// short, places two records on one world hex, or its counts do not fit the nations and
+// sides of the game.
 bool ReadWorldObjectiveFile(platform::files::BinaryFile& f, std::string& error);
 // Writes them.
 void WriteWorldObjectiveFile(platform::files::BinaryFile& f);

@@ -20,6 +20,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/spotting.h"
+#include "game/world/stack_check.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
@@ -93,6 +94,19 @@ void BuildWindowAirfieldList() {
   for (std::size_t i = 0; i < rows.size(); ++i) OwnAirfieldList(static_cast<int>(i) + 1) = rows[i];
 }
 
+// A train's rider goes where its train goes: once the window's units are lifted to
+// world coordinates, every rider takes its lifted train's world hex, as every other
+// unit off the map holds one.
+void KeepRidersWithTheirTrains() {
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (!RidesTrain(u)) continue;
+    const int t = UnitData(u, UnitField::CarriedBy);
+    if (UnitData(t, UnitField::MapPresence) != kOffMapAboard) continue;
+    UnitData(u, UnitField::Col) = UnitData(t, UnitField::Col);
+    UnitData(u, UnitField::Row) = UnitData(t, UnitField::Row);
+  }
+}
+
 // Puts on the map every unit in world coordinates that lies inside the window.
 void PlaceUnitsOfWindow() {
   HexGroundUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
@@ -108,6 +122,8 @@ void PlaceUnitsOfWindow() {
     // window's units takes only arrived ones, so a unit placed early would keep
     // window coordinates in the next window.
     if (UnitData(u, UnitField::MapPresence) != kOffMapAboard || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
+    // A train's rider stays aboard, off the map, until the train unloads it.
+    if (RidesTrain(u)) continue;
     const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row);
     if (!covered_column(x) || y < y0 || y > y_end) continue;
     int col = x - x0;
@@ -179,6 +195,7 @@ bool LoadMapSectorChecked(std::string& error) {
   }
   if (TurnNumber > 0) SetSectorLabel(TwoDigits(SectorCol) + TwoDigits(SectorRow));
   UnitsArriving();
+  KeepRidersWithTheirTrains();
   OpenHexNameFiles(base + ".map");
   MapMaxCol = static_cast<int16_t>(window.maxCol);
   MapMaxRow = static_cast<int16_t>(window.maxRow);

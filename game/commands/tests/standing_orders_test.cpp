@@ -15,6 +15,8 @@
 #include "game/world/map_state.h"
 #include "game/world/objective_fields.h"
 #include "game/world/road_net_distances.h"
+#include "game/world/tests/world_windows_fixture.h"
+#include "platform/files/file_numbers.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -163,6 +165,54 @@ TEST_F(StandingOrders, WorldGameDestinationsAreWorldHexes) {
   EXPECT_EQ(UnitData(v, UnitField::DestRow), 41);
   ScenarioType = 1;
   SectorCol = SectorRow = 0;
+}
+
+// A unit outside the loaded window whose world column or row is a multiple of the
+// sector size: the window whose middle sector holds it shows its hex, and it moves.
+// World hex (c, r) is window hex (c - 4 x sc, r - 2 x sr) of window (sc, sr).
+TEST_F(StandingOrders, AWorldUnitOnASectorsEdgeIsBroughtIntoAWindowAndMoves) {
+  platform::headless::Session s;
+  struct Case {
+    const char* what;
+    int col, row;              // the unit's world hex
+    int destCol, destRow;      // its destination, a world hex
+    int sectorCol, sectorRow;  // the window that shows it
+  };
+  const Case cases[] = {
+      {"a column of a sector's edge", 8, 3, 10, 3, 1, 0},
+      {"a row of a sector's edge", 6, 2, 6, 4, 0, 0},
+      {"a column and a row of a sector's edge", 8, 4, 9, 5, 1, 1},
+      {"inside a sector", 9, 3, 11, 3, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteSmallWorld();
+    OrdersMap(std::vector<std::string>(7, std::string(13, '.')));
+    ScenarioType = 2;
+    // Window (3, 1) is the one loaded; no unit stands in it.
+    SectorCol = SectorColSaved = 3;
+    SectorRow = SectorRowSaved = 1;
+    CurSide = 1;
+    CurNation = 1;
+    for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 1;
+    const int u = Ordered(1, 1, kOrdersGoTo, c.destCol, c.destRow, 6);
+    RemoveUnitFromHex(u);
+    UnitData(u, UnitField::MapPresence) = kOffMapAboard;
+    UnitData(u, UnitField::Col) = static_cast<int16_t>(c.col);
+    UnitData(u, UnitField::Row) = static_cast<int16_t>(c.row);
+    const size_t before = MessageWindowHistory().size();
+    StandingOrdersMove();
+    EXPECT_EQ(SectorCol, c.sectorCol);
+    EXPECT_EQ(SectorRow, c.sectorRow);
+    EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOnMap);
+    EXPECT_EQ(UnitData(u, UnitField::Col), c.destCol - 4 * c.sectorCol);
+    EXPECT_EQ(UnitData(u, UnitField::Row), c.destRow - 2 * c.sectorRow);
+    EXPECT_EQ(UnitData(u, UnitField::Orders), kOrdersHold);
+    EXPECT_EQ(MessageWindowHistory().size(), before + 1);
+    platform::files::CloseAll();
+  }
+  ScenarioType = 1;
+  SectorCol = SectorRow = SectorColSaved = SectorRowSaved = 0;
 }
 
 TEST_F(StandingOrders, EndTurnGoesOnWhateverTheUnitsAskedDuringThePass) {

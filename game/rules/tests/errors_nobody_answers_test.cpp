@@ -116,7 +116,8 @@ TEST_F(ErrorsNobodyAnswers, ABoxWhereAPersonPlaysTheErrorLogWhereNobodyDoes) {
       {"a standing order of a unit in a lost world window",
        [&] {
          world.Arrange();
-         // Off the window at world (13, 5), whose window (3, 1) is lost, going east.
+         // Off the window at world (13, 5), going east; window (2, 1), which has the
+         // unit's sector in its middle, is lost.
          walker = AddMover(1, 2, 2, kMoveModeLeg, 6);
          RemoveUnitFromHex(walker);
          UnitData(walker, UnitField::MapPresence) = kOffMapAboard;
@@ -127,7 +128,7 @@ TEST_F(ErrorsNobodyAnswers, ABoxWhereAPersonPlaysTheErrorLogWhereNobodyDoes) {
          UnitData(walker, UnitField::DestRow) = 5;
          CurSide = UnitData(walker, UnitField::Side);
        },
-       [] { StandingOrdersMove(); }, "\\world\\s0301.map not found.",
+       [] { StandingOrdersMove(); }, "\\world\\s0201.map not found.",
        [&] {
          // The unit keeps its world place and its order for a later turn.
          return world.Whole() && UnitData(walker, UnitField::MapPresence) == kOffMapAboard &&

@@ -354,6 +354,65 @@ INSTANTIATE_TEST_SUITE_P(
                   s.Write(); }, "test.pol holds 18 bytes"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// A value the order of battle refuses is named in one message: the file once, by its
+// path in the installation, and the line the value stands on. In the fixture's file
+// the side count stands on line 2, the first unit on line 15, the nations of side 1
+// on line 20 and the naval transport count of side 1 on line 60.
+TEST_F(ScenarioStart, ARefusedOrderOfBattleValueIsNamedByTheFileAndItsLine) {
+  struct Case {
+    const char* what;
+    std::function<void(Scenario&)> spoil;
+    std::string message;
+  };
+  auto rewrite = [](Scenario& s, const std::string& from, const std::string& to) {
+    s.Write();
+    std::string t = OobText(s.oob);
+    t.replace(t.find(from), from.size(), to);
+    WriteBytes(s.root / "scenario" / "test.oob", t);
+  };
+  const std::string head = "The order of battle \\scenario\\test.oob is damaged on line ";
+  const Case cases[] = {
+      {"a naval transport count beyond 16 bits",
+       [](Scenario& s) {
+         s.oob.naval = {99999, 0};
+         s.Write();
+       },
+       head + "60: the value \"99999\" does not fit a 16-bit integer."},
+      {"the same after a blank line and a line of blanks",
+       [&](Scenario& s) {
+         s.oob.naval = {99999, 0};
+         rewrite(s, "Naval transport available\r\n", "Naval transport available\r\n\r\n  \r\n");
+       },
+       head + "62: the value \"99999\" does not fit a 16-bit integer."},
+      {"a side count alone on its line",
+       [](Scenario& s) {
+         s.oob.sides = {"Alone"};
+         s.Write();
+       },
+       head + "2: side count 1 outside 2 to 255."},
+      {"a unit off the map",
+       [](Scenario& s) {
+         s.oob.units[0].col = 40;
+         s.Write();
+       },
+       head + "15: unit 1: hex 40,1 lies off the map."},
+      {"a byte beyond 255 at the end of its line",
+       [&](Scenario& s) { rewrite(s, "1,0,0,0,0,0", "1,0,0,0,0,900"); },
+       head + "20: the value \"900\" does not fit a byte (0 to 255)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::files::CloseAll();
+    FreshInstall();
+    s = Scenario();
+    c.spoil(s);
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(Start_Scenario("test.scn"));
+    ASSERT_FALSE(MessageBoxHistory().empty());
+    EXPECT_EQ(MessageBoxHistory().back(), c.message);
+  }
+}
+
 TEST_F(ScenarioStart, SettingsItemsTable) {
   struct Case {
     std::string text;

@@ -173,8 +173,19 @@ TEST_F(StackCheck, FindsEachFaultOfItsKindAndNothingInASoundGame) {
          F(a, UnitField::AboardCarrier) = F(a, UnitField::CarriedBy) = static_cast<int16_t>(t.carrier_);
        },
        {K::CarriedWrongly}},
-      {"a rider whose train carries nobody",
-       [](StackCheck& t) { F(t.train_, UnitField::Passenger) = 0; }, {K::CarriedWrongly}},
+      // Off the map as a boarded unit, a unit rides only the train that names it: in a
+      // unit that never rode, the field naming its transport holds an equipment value,
+      // which may happen to be a train's number.
+      {"a unit off the map naming a train that carries nobody",
+       [](StackCheck& t) { F(t.train_, UnitField::Passenger) = 0; }, {}},
+      {"a unit off the map that never rode, naming a train that carries another",
+       [](StackCheck& t) {
+         const int u = AddUnit(1, kClassInfantry, 0, 6);
+         RemoveUnitFromHex(u);
+         F(u, UnitField::MapPresence) = kOffMapAboard;
+         F(u, UnitField::CarriedBy) = static_cast<int16_t>(t.train_);
+       },
+       {}},
       {"a rider whose train is lost",
        [](StackCheck& t) {
          RemoveUnitFromHex(t.train_);
