@@ -285,8 +285,11 @@ void SideUnitUpkeep(int u) {
   VeteranGains(u);
   for (int d = 1; d <= 6; ++d) UnitData(u, AttackTallyField(d)) = 0;
   if (ScenarioType == 2 && UnitData(u, UnitField::MapPresence) == kOffMapAboard) {
-    SectorCol = static_cast<int16_t>(UnitData(u, UnitField::Col) / std::max<int>(SectorWidth, 1));
-    SectorRow = static_cast<int16_t>(UnitData(u, UnitField::Row) / std::max<int>(SectorHeight, 1));
+    // The window with the unit's sector in its middle shows the unit's hex; the one
+    // whose corner sector holds it would leave a unit on the sector's edge in its
+    // column 0 or row 0, which show no hex, and the unit would miss its upkeep.
+    SectorCol = static_cast<int16_t>(UnitData(u, UnitField::Col) / std::max<int>(SectorWidth, 1) - 1);
+    SectorRow = static_cast<int16_t>(UnitData(u, UnitField::Row) / std::max<int>(SectorHeight, 1) - 1);
     LoadMapSector();
   }
   if (UnitData(u, UnitField::EntryTurn) > TurnNumber || UnitData(u, UnitField::MapPresence) <= -1) return;

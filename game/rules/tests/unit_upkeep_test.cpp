@@ -6,6 +6,8 @@
 #include "game/commands/question_window.h"
 #include "game/rules/tests/supply_fixture.h"
 #include "game/view/map_view.h"
+#include "game/world/tests/world_windows_fixture.h"
+#include "game/world/world_sectors.h"
 #include "game/world/work_files.h"
 #include "platform/basic/random.h"
 #include "platform/files/file_numbers.h"
@@ -220,6 +222,49 @@ TEST_F(Upkeep, ExperienceMaximumStrengthAndDiggingIn) {
   EXPECT_EQ(UnitData(other, UnitField::Entrenchment), 11) << "10 at level 0, then the terrain's 1";
   Run(other);
   EXPECT_EQ(UnitData(other, UnitField::Entrenchment), 17) << "5 at level 1, then 1";
+}
+
+// A unit of a world game outside the loaded window is brought into a window that shows
+// its hex and gets its upkeep, also on a sector's edge. The small world's sectors are 4
+// columns by 2 rows; window (sc, sr) shows world hex (c, r) at (c - 4 sc, r - 2 sr).
+TEST_F(Upkeep, AWorldUnitOutsideTheWindowIsBroughtInAndDigsIn) {
+  SupplyRule = 0;
+  struct Case {
+    const char* what;
+    int col, row;              // the unit's world hex
+    int sectorCol, sectorRow;  // the window that shows it
+  };
+  const Case cases[] = {
+      {"a column of a sector's edge", 8, 3, 1, 0},
+      {"a row of a sector's edge", 6, 2, 0, 0},
+      {"a column and a row of a sector's edge", 8, 4, 1, 1},
+      {"inside a sector", 9, 3, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    WriteSmallWorld();
+    ScenarioType = 2;
+    SectorCol = SectorColSaved = 3;
+    SectorRow = SectorRowSaved = 1;
+    TerrainEntrenchment(kTerrainClear, 0) = 1;
+    TerrainEntrenchment(kTerrainClear, 1) = 3;
+    const int u = AddGround(1, 1, 1);
+    RemoveUnitFromHex(u);
+    UnitData(u, UnitField::MapPresence) = kOffMapAboard;
+    UnitData(u, UnitField::Col) = static_cast<int16_t>(c.col);
+    UnitData(u, UnitField::Row) = static_cast<int16_t>(c.row);
+    Run(u);
+    EXPECT_EQ(SectorCol, c.sectorCol);
+    EXPECT_EQ(SectorRow, c.sectorRow);
+    ASSERT_EQ(UnitData(u, UnitField::MapPresence), kOnMap);
+    EXPECT_EQ(UnitData(u, UnitField::Col), c.col - 4 * c.sectorCol);
+    EXPECT_EQ(UnitData(u, UnitField::Row), c.row - 2 * c.sectorRow);
+    EXPECT_EQ(UnitData(u, UnitField::Entrenchment), 14) << "dug in: 3 + 1, raised by 10";
+    platform::files::CloseAll();
+  }
+  ScenarioType = 1;
+  SectorCol = SectorRow = SectorColSaved = SectorRowSaved = 0;
 }
 
 TEST_F(Upkeep, AircraftBurnFuelAndFallWhenItRunsOut) {
