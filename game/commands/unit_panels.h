@@ -48,7 +48,7 @@ void Show_Passengers(int unit);
 // The flight deck of a carrier: its load grid and load line.
 void Show_FlightDeck(int carrier);
 // Empties the passenger readout: the transport or deck picture painted over with the
-// window's colour, its caption and line cleared.
+// window's ground, its caption and line cleared.
 void ClearPassengerSlot();
 
 // Copies counter n of the counter sheet opaque to (x, y), and a unit's 16 x 12

@@ -1,5 +1,6 @@
 #include "game/screens/purchase_state.h"
 
+#include "game/screens/unit_counters.h"
 #include "game/view/bitmap_resources.h"
 #include "game/world/buying.h"
 #include "game/world/equipment_records.h"
@@ -10,6 +11,7 @@
 #include "game/world/unit_state.h"
 #include "platform/basic/format.h"
 #include "platform/gdi/blit.h"
+#include "platform/ui/form.h"
 #include "platform/ui/label.h"
 
 namespace game {
@@ -49,11 +51,10 @@ int NationResearchLevel(int unitClass, int field) {
   return ResearchLevel.InBounds(CurNation, unitClass, field) ? ResearchLevel(CurNation, unitClass, field) : 0;
 }
 
-void DrawCounterCell(platform::gdi::Surface& dst, int x, int y, int icon) {
+void DrawCounterCell(ui::Form& window, int x, int y, int icon) {
   if (!UnitIconsDC || UnitIconsPerRow <= 0 || icon < 0) return;
-  platform::gdi::BitBlt(dst, x, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC,
-                        (icon % UnitIconsPerRow) * UnitIconWidth, (icon / UnitIconsPerRow) * UnitIconHeight,
-                        platform::gdi::SRCCOPY);
+  PaintWindowGround(window, x, y, UnitIconWidth, UnitIconHeight);
+  DrawSheetCounter(window.hDC(), x, y, icon);
 }
 
 void StyleScreenLabel(ui::Label& label, int x, int y, const std::string& caption, uint32_t colour) {

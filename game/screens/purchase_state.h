@@ -12,6 +12,7 @@
 #include "platform/ui/control_array.h"
 
 namespace platform::ui {
+class Form;
 class Label;
 }
 
@@ -40,9 +41,11 @@ int ClassRowCount(int unitClass);
 // The research level of CurNation for a class and field (0 outside the table).
 int NationResearchLevel(int unitClass, int field);
 
-// Copies counter picture `icon` of the unit icon sheet unchanged onto the surface with
-// its top-left corner at (x, y). Nothing when the sheet is missing.
-void DrawCounterCell(platform::gdi::Surface& dst, int x, int y, int icon);
+// Draws counter picture `icon` of the unit icon sheet into the window with its top-left
+// corner at (x, y): the cell first gets the window's ground again, then the counter
+// goes over it through its mask, so it stands on the window as it stands on the map.
+// Nothing when the sheet is missing.
+void DrawCounterCell(platform::ui::Form& window, int x, int y, int icon);
 
 // The colours of the force screens' texts.
 inline constexpr uint32_t kScreenGreen = 0x00FF00;

@@ -7,6 +7,7 @@
 #include "game/opponent/opponent.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/screens.h"
+#include "game/screens/unit_counters.h"
 #include "game/view/bitmap_resources.h"
 #include "game/world/buying.h"
 #include "game/world/engine.h"
@@ -277,7 +278,8 @@ void Form5::LoadPurchasePage() {
   for (int c = 0; c <= 5; ++c) {
     const int j = PurchaseFirstRow + c;
     if (j <= count && j <= ClassEntryNames.UBound()) {
-      DrawCounterCell(hDC(), Label18(c).Left(), Label18(c).Top(), ClassEntries(EquipmentField::Icon, j));
+      DrawCounterCell(*this, Label18(c).Left(), Label18(c).Top(),
+                      ClassEntries(EquipmentField::Icon, j));
       ShowName(Label14(c), ClassEntryNames(j));
       Label14(c).SetVisible(true);
     } else {
@@ -302,10 +304,11 @@ void Form5::LoadTransportPage() {
   for (int c = 0; c <= 3; ++c) {
     const int j = TransportFirstRow + c;
     if (j > count || j > TransportEntryNames.UBound()) {
-      DrawCounterCell(hDC(), Label19(c).Left(), Label19(c).Top(), 0);
+      DrawCounterCell(*this, Label19(c).Left(), Label19(c).Top(), 0);
       Label15(c).SetVisible(false);
     } else {
-      DrawCounterCell(hDC(), Label19(c).Left(), Label19(c).Top(), TransportEntries(EquipmentField::Icon, j));
+      DrawCounterCell(*this, Label19(c).Left(), Label19(c).Top(),
+                      TransportEntries(EquipmentField::Icon, j));
       ShowName(Label15(c), TransportEntryNames(j));
       Label15(c).SetVisible(true);
     }
@@ -319,14 +322,8 @@ void Form5::ClearPurchaseRows() {
   for (auto& l : Label20) l.SetVisible(false);
   // The transport pictures give way to the window's background, as the window shows
   // those cells before a transport page is offered.
-  const platform::gdi::Surface& background = Picture();
-  for (auto& cell : Label19) {
-    if (background.Empty())
-      platform::gdi::FillRect(hDC(), cell.Left(), cell.Top(), UnitIconWidth, UnitIconHeight, BackColor());
-    else
-      platform::gdi::BitBlt(hDC(), cell.Left(), cell.Top(), UnitIconWidth, UnitIconHeight, background, cell.Left(),
-                            cell.Top(), platform::gdi::SRCCOPY);
-  }
+  for (auto& cell : Label19)
+    PaintWindowGround(*this, cell.Left(), cell.Top(), UnitIconWidth, UnitIconHeight);
   Refresh();
 }
 

@@ -1,4 +1,5 @@
-// Drawing of unit counters on the deployment list and the force review.
+// Drawing of unit counters on the deployment list, the force review and the purchase
+// and upgrade windows.
 
 #include "game/screens/unit_counters.h"
 
@@ -13,6 +14,7 @@
 #include "game/world/unit_state.h"
 #include "platform/basic/numbers.h"
 #include "platform/gdi/blit.h"
+#include "platform/ui/form.h"
 
 namespace game {
 
@@ -55,6 +57,22 @@ int MedalRow(int unit) {
 }
 
 }  // namespace
+
+void PaintWindowGround(platform::ui::Form& window, int x, int y, int w, int h) {
+  gdi::Surface& dst = window.hDC();
+  // Only the part on the surface.
+  const int x0 = std::max(x, 0), x1 = std::min(x + w, dst.Width());
+  const int y0 = std::max(y, 0), y1 = std::min(y + h, dst.Height());
+  if (x0 >= x1 || y0 >= y1) return;
+  gdi::FillRect(dst, x0, y0, x1 - x0, y1 - y0, window.BackColor());
+  const gdi::Surface& picture = window.Picture();
+  if (!picture.Empty()) gdi::BitBlt(dst, x, y, w, h, picture, x, y, gdi::SRCCOPY);
+}
+
+void DrawSheetCounter(gdi::Surface& dst, int x, int y, int n) {
+  int sx = 0, sy = 0;
+  if (CounterCell(n, sx, sy)) DrawCounterCell(dst, x, y, sx, sy);
+}
 
 RowPictures PicturesOfUnit(int u) {
   RowPictures p;

@@ -180,7 +180,8 @@ void Upgrade::BuildUpgradeList() {
   for (int s = 0; s <= 5; ++s) {
     const int j = PurchaseFirstRow + s;
     if (j <= count && j <= ClassEntryNames.UBound()) {
-      DrawCounterCell(hDC(), Label18(s).Left(), Label18(s).Top(), ClassEntries(EquipmentField::Icon, j));
+      DrawCounterCell(*this, Label18(s).Left(), Label18(s).Top(),
+                      ClassEntries(EquipmentField::Icon, j));
       Label14(s).SetCaption(basic::Left(ClassEntryNames(j), 12));
       Label14(s).SetVisible(true);
     } else {
@@ -199,7 +200,8 @@ void Upgrade::BuildTransportUpgradeList() {
   for (int s = 0; s <= 3; ++s) {
     const int j = TransportFirstRow + s;
     if (j <= count && j <= TransportEntryNames.UBound()) {
-      DrawCounterCell(hDC(), Label19(s).Left(), Label19(s).Top(), TransportEntries(EquipmentField::Icon, j));
+      DrawCounterCell(*this, Label19(s).Left(), Label19(s).Top(),
+                      TransportEntries(EquipmentField::Icon, j));
       Label15(s).SetCaption(TransportEntryNames(j));
       Label15(s).SetVisible(true);
     } else {
@@ -212,9 +214,10 @@ void Upgrade::BuildTransportUpgradeList() {
 void Upgrade::DrawUnitPictures() {
   const int u = unit_;
   if (u == 0) return;
-  DrawCounterCell(hDC(), Label1(0).Left(), Label1(0).Top(), UnitData(u, UnitField::Icon));
+  DrawCounterCell(*this, Label1(0).Left(), Label1(0).Top(), UnitData(u, UnitField::Icon));
   if (UnitData(u, UnitField::OrganicTransport) > 0 && !CarriesPassengers(u))
-    DrawCounterCell(hDC(), Label1(1).Left(), Label1(1).Top(), UnitTransport(u, TransportField::Icon));
+    DrawCounterCell(*this, Label1(1).Left(), Label1(1).Top(),
+                    UnitTransport(u, TransportField::Icon));
 }
 
 void Upgrade::ShowOriginalUnit() {
