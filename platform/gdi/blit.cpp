@@ -93,6 +93,9 @@ void FillRect(Surface& dst, int x, int y, int w, int h, Colour colour) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + std::max(w, 0), dst.Width());
   const int y1 = std::min(y + std::max(h, 0), dst.Height());
+  // A block wholly outside the surface fills nothing (its clipped left edge would lie
+  // past its right one).
+  if (x0 >= x1 || y0 >= y1) return;
   const uint32_t px = Surface::FromColour(colour);
   for (int row = y0; row < y1; ++row) std::fill(dst.Row(row) + x0, dst.Row(row) + x1, px);
 }

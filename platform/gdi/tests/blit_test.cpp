@@ -189,6 +189,14 @@ TEST(FillRect, FillsTheClippedBlockWithTheColour) {
   EXPECT_EQ(At(s, 2, 1), 0xFF0000u);
   EXPECT_EQ(At(s, 0, 0), 0u);
   EXPECT_EQ(At(s, 1, 2), 0u);
+  // Blocks wholly outside the surface, on each side, change nothing.
+  const int outside[][4] = {{5, 0, 2, 2}, {-4, 0, 2, 2}, {0, 5, 2, 2}, {0, -4, 2, 2}, {3, 3, 1, 1}};
+  for (const auto& b : outside) {
+    Surface t(3, 3);
+    FillRect(t, b[0], b[1], b[2], b[3], 0x0000FF);
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 3; ++y) EXPECT_EQ(At(t, x, y), 0u) << b[0] << "," << b[1];
+  }
 }
 
 }  // namespace
