@@ -9,6 +9,8 @@
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/platform_services.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -42,7 +44,15 @@ void OfferCarrierLanding(int unit) {
 void UnloadTransport(int transport) {
   const int p = UnitData(transport, UnitField::Passenger);
   if (p < 1 || p > UnitCount) return;
-  PutUnitInHex(UnitData(transport, UnitField::Col), UnitData(transport, UnitField::Row), p);
+  const int col = UnitData(transport, UnitField::Col), row = UnitData(transport, UnitField::Row);
+  // A train of the rider's side may be of another nation, and its stack admitted the
+  // train's nation only: the rider stays aboard where a unit of a nation it is not
+  // allied with stands.
+  if (!StackAdmitsUnit(p, col, row)) {
+    if (!SideIsComputer(CurSide)) ShowMessageBox("Unit can not unload in that hex");
+    return;
+  }
+  PutUnitInHex(col, row, p);
   UnitData(p, UnitField::MapPresence) = 0;
   UnitData(p, UnitField::CarriedBy) = 0;
   UnitData(p, UnitField::Moved) = 1;

@@ -1,6 +1,7 @@
 // The hangar deck window: the aircraft aboard the carrier in a strip of counters over
 // the carrier's deck; a click picks one (its status shows in the main window) and the
-// launch button puts it at the head of the air stack of the carrier's hex.
+// launch button puts it at the head of the air stack of the carrier's hex when that
+// stack admits it.
 
 #include "game/commands/hangar_window.h"
 
@@ -14,6 +15,7 @@
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
+#include "game/world/platform_services.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "platform/gdi/blit.h"
@@ -143,16 +145,26 @@ void Form22::Launch() {
   // none, and an aircraft already launched (or of another carrier) is not in the chain.
   if (slot == 0 || std::find(aboard.begin(), aboard.end(), SelectedAircraft) == aboard.end())
     return;
-  HangarTable(HangarField::FirstAircraft, slot) = 0;
-  for (int a : aboard) {
-    if (a == SelectedAircraft) continue;
-    UnitData(a, UnitField::NextInHangar) = HangarTable(HangarField::FirstAircraft, slot);
-    HangarTable(HangarField::FirstAircraft, slot) = static_cast<int16_t>(a);
-  }
   const int a = SelectedAircraft;
+  const int col = UnitData(carrier_, UnitField::Col), row = UnitData(carrier_, UnitField::Row);
+  // An air stack is one side's and holds no more than a move may end in: under an
+  // aircraft of a nation it is not allied with, or over a full stack, the aircraft
+  // stays aboard in its place.
+  if (!StackAdmitsUnit(a, col, row) || !StackHasRoomFor(a, col, row)) {
+    ShowMessageBox("Unit can not launch into that hex");
+    return;
+  }
+  HangarTable(HangarField::FirstAircraft, slot) = 0;
+  for (int k : aboard) {
+    if (k == a) continue;
+    UnitData(k, UnitField::NextInHangar) = HangarTable(HangarField::FirstAircraft, slot);
+    HangarTable(HangarField::FirstAircraft, slot) = static_cast<int16_t>(k);
+  }
   UnitData(a, UnitField::MapPresence) = kOnMap;
   UnitData(a, UnitField::AboardCarrier) = 0;
-  PutUnitInHex(UnitData(carrier_, UnitField::Col), UnitData(carrier_, UnitField::Row), a);
+  // The carrier no longer carries it (a stale carrier would go down with it, or for it).
+  UnitData(a, UnitField::CarriedBy) = 0;
+  PutUnitInHex(col, row, a);
   RedrawBuffers();
   Show_FlightDeck(carrier_);
   ReloadHangerPic();

@@ -345,7 +345,10 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     if (SupplyRule == 2 || SupplyRule == 3) {
       if (t == kTerrainCity || t == kTerrainPort) HexOwner(col, row, 1) = 2;
     } else if (SupplyRule == 4) {
-      if (HexOwner(col, row, 0) > 0) CreateNewUnit(GenericEqp1, 0, col, row);
+      // The depot joins the stack of the hex: only one whose every unit is of the nation
+      // to move or an allied one.
+      if (HexOwner(col, row, 0) > 0 && StackAdmitsNation(kLayerSurface, col, row, CurNation))
+        CreateNewUnit(GenericEqp1, 0, col, row);
     }
     RedrawBuffers();
     BlitPic1();

@@ -100,10 +100,11 @@ void AirTransportUnloading(int u) {
     DisembarkPending = -1;
     SetMapViewMode(0);
     ClearMoveCostMap(0);
-    if (HexLayers(col, row, 0) == kTerrainAirfield) MoveCostMap(col, row) = 1;
-    WalkStack(HexGroundUnit(col, row), [&](int w) {
-      if (!IsAllied(UnitData(w, UnitField::Nation), UnitData(u, UnitField::Nation))) MoveCostMap(col, row) = 0;
-    });
+    // The passenger lands on the transport's airfield when the stack there admits it:
+    // every unit of it of its own nation or an allied one, and room for its strength.
+    if (HexLayers(col, row, 0) == kTerrainAirfield && StackAdmitsUnit(p, col, row) &&
+        StackHasRoomFor(p, col, row))
+      MoveCostMap(col, row) = 1;
     SetMapViewMode(-1);
     RedrawBuffers();
   }

@@ -301,6 +301,11 @@ void NewUnitPlacementHexes() {
       MarkObjectives(nation, layer, mode, cls);
     }
   }
+  // A new unit joins a stack only where every unit of it, not only the first, is of its
+  // nation or of one allied with it.
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (MoveCostMap(c, r) == 1 && !StackAdmitsNation(layer, c, r, nation)) MoveCostMap(c, r) = -1;
   if (SideIsComputer(CurSide)) return;
   CurUnit = 0;
   UnitData(0, UnitField::MoveRate) = 1;

@@ -254,14 +254,12 @@ Cycle NavalStep(Pass& p, int nc, int nr) {
     return Cycle::kGoOn;
   }
   if (TableCost(HexLayers(nc, nr, 0), kMoveModeNaval) != 255) return Cycle::kGoOn;
-  // The coast: a ship goes no farther.
+  // The coast: a ship goes no farther. A passenger that may not land there stays
+  // aboard: put down on the transport's own hex it would stand on the sea.
   if (freshTransport && passenger > 0) {
-    if (PassengerMayLand(passenger, nc, nr)) {
-      if (F(u, UnitField::Strength) + StackStrength(nc, nr) > StackLimit) return Cycle::kEnd;
-      DisembarkPassenger(u, nc, nr);
-    } else {
-      DisembarkPassenger(u, F(u, UnitField::Col), F(u, UnitField::Row));
-    }
+    if (!PassengerMayLand(passenger, nc, nr)) return Cycle::kEnd;
+    if (F(u, UnitField::Strength) + StackStrength(nc, nr) > StackLimit) return Cycle::kEnd;
+    DisembarkPassenger(u, nc, nr);
     if (HumanSide()) RedrawBuffers();
     return Cycle::kEnd;
   }

@@ -126,8 +126,9 @@ bool StackHas(int first, Pred pred) {
   return false;
 }
 
-// The stacking check of every placement: the hex's surface stack holds no unit of
-// another side and has room for `strength` more points.
+// The stacking check of every placement into an occupied hex: the world test admits
+// a unit of the buying nation (CurNation) into the hex's surface stack, and the stack
+// has room for `strength` more points.
 bool SurfaceStackAdmits(int c, int r, int strength);
 
 }  // namespace game::purchase

@@ -19,6 +19,7 @@
 #include "game/rules/supply.h"
 #include "game/setup/scenario_state.h"
 #include "game/world/engine.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/map_predicates.h"
 #include "game/world/naval_route.h"
 #include "game/world/options_state.h"
@@ -258,6 +259,10 @@ void LandUnitsToTheEdge(int transportEquipment) {
           if (F(u, UnitField::Class) == kClassSupply) holdsSupply = true;
         });
         if (holdsSupply) continue;
+        // The new unit would join the stack there: only one whose every unit is of the
+        // owner's nation or an allied one.
+        if (!StackAdmitsNation(kLayerSurface, oc, orow, Objectives(o, ObjectiveField::OwnerNation)))
+          continue;
         const int d = Distance(oc, orow, c, r);
         if (d < sourceDist) {
           sourceDist = d;

@@ -35,15 +35,10 @@ namespace basic = platform::basic;
 namespace purchase {
 
 bool SurfaceStackAdmits(int c, int r, int strength) {
-  if (!OnMap(c, r)) return false;
-  bool foreign = false;
+  if (!OnMap(c, r) || !StackAdmitsNation(kLayerSurface, c, r, CurNation)) return false;
   int total = 0;
-  WalkStack(HexGroundUnit(c, r), [&](int u) {
-    if (UnitData(u, UnitField::Side) != CurSide) foreign = true;
-    total += UnitData(u, UnitField::Strength);
-    return !foreign;
-  });
-  return !foreign && total + strength <= StackLimit;
+  WalkStack(HexGroundUnit(c, r), [&](int u) { total += UnitData(u, UnitField::Strength); });
+  return total + strength <= StackLimit;
 }
 
 }  // namespace purchase
@@ -161,7 +156,7 @@ bool GroundHex(int col, int row, int& pc, int& pr) {
   }
   const int fire = TurnNumber > 1 ? EnemyFireOn(col, row) : 0;
   // Artillery in an enemy zone of control stays on the hex it was bought for, when that
-  // stack has room and holds no unit of another side.
+  // stack has room and holds no unit of a nation it is not allied with.
   if (cls == kClassArtillery && InEnemyZone(col, row) &&
       SurfaceStackAdmits(col, row, NewUnit(UnitField::Strength))) {
     pc = col;

@@ -11,6 +11,7 @@
 #include "game/rules/turn_rules.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
@@ -97,6 +98,9 @@ void RunFactoryUnits() {
     }
     CurNation = Objectives(k, ObjectiveField::OwnerNation);
     if (CurNation < 1 || CurNation > NationCount) continue;
+    // The new factory joins the stack on the objective: only one whose every unit is of
+    // the owner's nation or an allied one.
+    if (!StackAdmitsNation(kLayerSurface, c, r, CurNation)) continue;
     CreateNewUnit(GenericEqp2, 0, c, r);
     const int u = CurUnit;
     if (u < 1 || u > UnitCount || UnitData(u, UnitField::Equipment) != GenericEqp2) continue;

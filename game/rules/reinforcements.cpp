@@ -1,5 +1,7 @@
 // Reinforcements: the current nation's units whose entry turn has come arrive on their
-// hex, or walk along the map border past the enemy units that hold it.
+// hex, or walk along the map border past the hexes that do not take them: held by an
+// enemy, by a stack of a nation they are not allied with, by a full stack, or (once
+// they walk) of a terrain they may not stand on.
 
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
@@ -12,6 +14,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/spotting.h"
+#include "game/world/terrain_codes.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/random.h"
@@ -23,9 +26,16 @@ namespace {
 // Straight steps in the grid (not hex directions).
 enum class Walk { None, East, South, West, North };
 
-bool EnemyHolds(int col, int row, int nation) {
+// True when the unit may not arrive on the hex: an enemy heads its surface stack, the
+// stack of the unit's own layer holds a unit of a nation it is not allied with (every
+// unit is tested: an ally on top may lead a stranger), or the unit would take that
+// stack over the limit a move keeps to. A hex off the map takes nobody.
+bool Refuses(int col, int row, int unit) {
+  if (!OnMap(col, row)) return true;
   const int first = HexGroundUnit(col, row);
-  return first > 0 && IsAtWar(UnitData(first, UnitField::Nation), nation);
+  if (first > 0 && IsAtWar(UnitData(first, UnitField::Nation), UnitData(unit, UnitField::Nation)))
+    return true;
+  return !StackAdmitsUnit(unit, col, row) || !StackHasRoomFor(unit, col, row);
 }
 
 // The walk direction the border sets at a hex; None away from the border.
@@ -44,15 +54,28 @@ Walk BorderDirection(int col, int row, int w) {
   return Walk::None;
 }
 
-// The nearest hex of the same kind (water or land) as the arrival hex that no enemy
-// heads, ring by ring; false when there is none on the map.
-bool NearestFreeHex(int& col, int& row, int nation) {
+// True when the unit may stand on the hex's terrain: a ship on the sea or in a port,
+// an aircraft anywhere, any other unit off the sea.
+bool TerrainTakes(int col, int row, int unit) {
+  const int terrain = HexLayers(col, row, 0);
+  switch (UnitData(unit, UnitField::MoveMode)) {
+    case kMoveModeNaval: return terrain == kTerrainSea || terrain == kTerrainPort;
+    case kMoveModeAir: return true;
+    default: return terrain != kTerrainSea;
+  }
+}
+
+// The nearest hex that takes the unit, of the same kind (inland water or not) as the
+// arrival hex and of a terrain it may stand on, ring by ring; false when there is none
+// on the map.
+bool NearestFreeHex(int& col, int& row, int unit) {
   const int water = HexIsWater(col, row);
   const int rings = MapMaxCol + MapMaxRow + 1;
   for (int k = 1; k <= rings; ++k) {
     bool found = false;
     WalkRing(col, row, k, [&](int c, int r) {
-      if (found || !OnMap(c, r) || EnemyHolds(c, r, nation) || HexIsWater(c, r) != water) return;
+      if (found || Refuses(c, r, unit) || HexIsWater(c, r) != water || !TerrainTakes(c, r, unit))
+        return;
       col = c;
       row = r;
       found = true;
@@ -62,14 +85,17 @@ bool NearestFreeHex(int& col, int& row, int nation) {
   return false;
 }
 
-// The arrival hex of a unit past the enemies that hold its own hex. The walk keeps its
-// direction from one unit to the next within a call. A walk that finds no direction
-// (an enemy-held hex off the border before any step) or goes round the border without
-// finding a free hex ends at the nearest free hex instead; false when there is none.
-bool ArrivalHex(int& col, int& row, int nation, Walk& dir) {
+// The arrival hex of a unit past the hexes that do not take it (held by an enemy, a
+// stranger's stack or a full one) and, once it walks, past those of a terrain it may
+// not stand on. The walk keeps its direction from one unit to the next within a call.
+// A walk that finds no direction (a refused hex off the border before any step) or
+// goes round the border without finding a free hex ends at the nearest free hex
+// instead; false when there is none.
+bool ArrivalHex(int& col, int& row, int unit, Walk& dir) {
   const int limit = 4 * (MapMaxCol + MapMaxRow + 2);
-  for (int steps = 0; EnemyHolds(col, row, nation); ++steps) {
-    if (steps > limit) return NearestFreeHex(col, row, nation);
+  for (int steps = 0; Refuses(col, row, unit) || (steps > 0 && !TerrainTakes(col, row, unit));
+       ++steps) {
+    if (steps > limit) return NearestFreeHex(col, row, unit);
     const int w = static_cast<int>(platform::basic::Rnd() * 2) + 1;
     const Walk border = BorderDirection(col, row, w);
     if (border != Walk::None) dir = border;
@@ -79,9 +105,9 @@ bool ArrivalHex(int& col, int& row, int nation, Walk& dir) {
       case Walk::South: ++r; break;
       case Walk::West: --c; break;
       case Walk::North: --r; break;
-      case Walk::None: return NearestFreeHex(col, row, nation);
+      case Walk::None: return NearestFreeHex(col, row, unit);
     }
-    if (!OnMap(c, r)) return NearestFreeHex(col, row, nation);
+    if (!OnMap(c, r)) return NearestFreeHex(col, row, unit);
     col = c;
     row = r;
   }
@@ -122,7 +148,7 @@ void ArriveReinforcements() {
     } else if (!OnMap(col, row)) {
       continue;
     }
-    if (!ArrivalHex(col, row, nation, dir)) {
+    if (!ArrivalHex(col, row, u, dir)) {
       // Nowhere to land this turn: the unit tries again next turn.
       UnitData(u, UnitField::EntryTurn) = static_cast<int16_t>(TurnNumber + 1);
       continue;

@@ -138,8 +138,11 @@ void CoverObjectives() {
     if (!OnMap(c, r)) continue;
     if (HexLayers(c, r, 0) == kTerrainAirfield) SupplyMap(c, r) = 1;
     if (Zoc(c, r) || SupplyMap(c, r) != 0 || GenericEqp1 < 1 || HexOwner(c, r, 0) == 0) continue;
-    ShowActionHex(c, r);
     CurNation = HexOwner(c, r, 0);
+    // The new unit joins the stack on the objective: only one whose every unit is of the
+    // owner's nation or an allied one.
+    if (!StackAdmitsNation(kLayerSurface, c, r, CurNation)) continue;
+    ShowActionHex(c, r);
     if (NewSupplyUnit(c, r) == 0) continue;
     UnitData(CurUnit, UnitField::Fuel) = 0;
     UnitData(CurUnit, UnitField::Ammo) = 0;

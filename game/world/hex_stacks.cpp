@@ -2,7 +2,9 @@
 
 #include "game/view/map_view.h"
 #include "game/world/map_state.h"
+#include "game/world/movement_globals.h"
 #include "game/world/nation_state.h"
+#include "game/world/options_state.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -67,6 +69,16 @@ bool StackAdmitsNation(int layer, int col, int row, int nation, int aside) {
 
 bool StackAdmitsUnit(int unit, int col, int row) {
   return StackAdmitsNation(UnitData(unit, UnitField::StackLayer), col, row, UnitData(unit, UnitField::Nation), unit);
+}
+
+bool StackHasRoomFor(int unit, int col, int row) {
+  const int layer = UnitData(unit, UnitField::StackLayer);
+  if (layer != kLayerSurface && NavalAirRules != 0) return true;
+  int total = UnitData(unit, UnitField::Strength);
+  WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
+    if (k != unit) total += UnitData(k, UnitField::Strength);
+  });
+  return total <= StackLimit;
 }
 
 }  // namespace game

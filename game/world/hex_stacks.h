@@ -27,6 +27,11 @@ bool StackAdmitsNation(int layer, int col, int row, int nation, int aside = 0);
 // The same test for a unit: its nation, into the stack of (col, row) of its own layer,
 // itself excepted (it may already stand there).
 bool StackAdmitsUnit(int unit, int col, int row);
+// True when the unit fits in the stack of its own layer at (col, row), itself excepted,
+// as a move ending there would allow: its strength and the stack's together within
+// StackLimit. The surface stack is always limited, the air stack only without the
+// naval and air rules (NavalAirRules 0), under which aircraft stack freely.
+bool StackHasRoomFor(int unit, int col, int row);
 
 // Visits the units of a stack in chain order; visit(unit) returning false stops the
 // walk early. A chain that loops back on itself ends after UnitCount + 1 steps.

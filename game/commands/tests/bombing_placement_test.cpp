@@ -238,5 +238,48 @@ TEST_F(Placement, ObjectivesHeldThreeTurnsOfferTheirHexAndNeighbours) {
   EXPECT_EQ(MoveCostMap(1, 2), -1);
 }
 
+TEST_F(Placement, ANewUnitIsOfferedOnlyStacksWhoseEveryUnitIsAllied) {
+  // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. Nation 1's objective at
+  // (1, 1), held three turns, offers its hex and neighbours; a stack there is offered
+  // only when every unit of it is of nation 1 or allied with it, whatever leads it.
+  struct Case {
+    const char* what;
+    int cls;
+    std::vector<std::pair<int, int>> held;  // nation and class on the objective, the last on top
+    bool offered;
+  };
+  const Case cases[] = {
+      {"an allied supply unit", kClassInfantry, {{2, kClassSupply}}, true},
+      {"an allied supply unit over the buyer's enemy",
+       kClassInfantry,
+       {{4, kClassInfantry}, {2, kClassSupply}},
+       false},
+      {"a fortification joining an ally", kClassFortification, {{2, kClassInfantry}}, true},
+      {"a fortification joining an enemy", kClassFortification, {{3, kClassInfantry}}, false},
+      {"a fortification joining an ally over the buyer's enemy",
+       kClassFortification,
+       {{4, kClassInfantry}, {2, kClassInfantry}},
+       false},
+  };
+  ASSERT_TRUE(OpenFreshBombFile());
+  for (const Case& k : cases) {
+    OrdersMap({".....", ".c...", "....."});
+    Allied(2, 4) = Allied(4, 2) = 1;
+    AtWar(1, 4) = AtWar(4, 1) = 1;
+    ObjectiveCount = 1;
+    Objectives.Redim(basic::Dim(0, 1), basic::Dim(0, 5));
+    Objectives(1, ObjectiveField::Col) = 1;
+    Objectives(1, ObjectiveField::Row) = 1;
+    Objectives(1, ObjectiveField::OwnerNation) = 1;
+    Objectives(1, ObjectiveField::TurnsHeld) = 3;
+    TurnNumber = 3;
+    NewUnit(FieldNumber(UnitField::Class)) = static_cast<int16_t>(k.cls);
+    for (const auto& [nation, cls] : k.held) AddUnit(nation, cls, 1, 1);
+    NewUnitPlacementHexes();
+    EXPECT_EQ(MoveCostMap(1, 1), k.offered ? 1 : -1) << k.what;
+    EXPECT_EQ(MoveCostMap(2, 1), 1) << k.what << ": an empty neighbour";
+  }
+}
+
 }  // namespace
 }  // namespace game

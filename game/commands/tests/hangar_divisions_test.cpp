@@ -84,6 +84,69 @@ TEST(HangarDeck, PickAndLaunch) {
   EXPECT_FALSE(w.IsLoaded());
 }
 
+TEST(HangarDeck, LaunchOnlyIntoAnAirStackThatAdmitsTheAircraft) {
+  // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. The carrier's middle
+  // aircraft (nation 1, strength 4, or of another nation where given) is launched
+  // under the aircraft over the carrier; refused, it stays aboard in its place.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> over;  // nation and strength over the carrier, the last on top
+    int navalAirRules;
+    bool launches;
+    int launchedNation = 1;
+  };
+  const Case cases[] = {
+      {"an empty sky", {}, 0, true},
+      {"an allied aircraft", {{2, 4}}, 0, true},
+      {"an enemy aircraft", {{3, 4}}, 0, false},
+      {"a neutral aircraft", {{4, 4}}, 0, false},
+      {"an ally over its enemy", {{4, 4}, {2, 4}}, 0, false},
+      {"the ally's own ally under it, for the ally", {{4, 4}, {2, 4}}, 0, true, 2},
+      {"a full stack", {{2, 6}, {1, 6}}, 0, false},
+      {"a stack just full", {{2, 6}, {1, 5}}, 0, true},
+      {"a full stack under the naval and air rules", {{2, 6}, {1, 6}}, 1, true},
+      {"a stranger under the naval and air rules", {{4, 4}, {2, 4}}, 1, false},
+  };
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  for (const Case& k : cases) {
+    const Hangar h = CarrierWithThree();
+    Allied(2, 4) = Allied(4, 2) = 1;
+    AtWar(1, 4) = AtWar(4, 1) = 1;
+    NavalAirRules = static_cast<int16_t>(k.navalAirRules);
+    const int A = h.aircraft[0], B = h.aircraft[1], C = h.aircraft[2];
+    UnitData(B, UnitField::Nation) = static_cast<int16_t>(k.launchedNation);
+    for (int a : h.aircraft) UnitData(a, UnitField::CarriedBy) = static_cast<int16_t>(h.carrier);
+    std::vector<int> over;
+    for (const auto& [nation, strength] : k.over)
+      over.push_back(AddMover(nation, 2, 0, kAir, 8, 2, 1, strength));
+    const int top = over.empty() ? 0 : over.back();
+    ShowHangarDeckWindow();
+    Form22& w = HangarDeckWindow();
+    w.Picture1_MouseDown(ui::vbLeftButton, 0, static_cast<float>(UnitIconWidth + 5), 10);
+    ASSERT_EQ(w.SelectedAircraft, B) << k.what;
+    const size_t told = s.MessageTexts().size();
+    w.Label1_Click(1);
+    if (k.launches) {
+      EXPECT_EQ(HexAirUnit(2, 0), B) << k.what;
+      EXPECT_EQ(UnitData(B, UnitField::NextInStack), top) << k.what;
+      EXPECT_EQ(UnitData(B, UnitField::MapPresence), kOnMap) << k.what;
+      EXPECT_EQ(UnitData(B, UnitField::CarriedBy), 0) << k.what;
+      EXPECT_EQ(w.Aircraft(), (std::vector<int>{C, A})) << k.what;
+      EXPECT_EQ(s.MessageTexts().size(), told) << k.what;
+    } else {
+      EXPECT_EQ(HexAirUnit(2, 0), top) << k.what;
+      EXPECT_EQ(UnitData(B, UnitField::MapPresence), kCarried) << k.what;
+      EXPECT_EQ(UnitData(B, UnitField::AboardCarrier), h.carrier) << k.what;
+      EXPECT_EQ(UnitData(B, UnitField::CarriedBy), h.carrier) << k.what;
+      EXPECT_EQ(w.Aircraft(), (std::vector<int>{A, B, C})) << k.what;
+      ASSERT_EQ(s.MessageTexts().size(), told + 1) << k.what;
+      EXPECT_EQ(s.MessageTexts().back(), "Unit can not launch into that hex") << k.what;
+    }
+    w.Unload();
+  }
+}
+
 // Nation 1 with: an artillery leader L, members m1 and m2, an unattached tank t, and
 // a one-strength mine field that is never listed.
 struct Org {

@@ -16,7 +16,9 @@
 #include "game/view/main_window.h"
 #include "game/world/buying.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
+#include "game/world/work_files.h"
 #include "platform/basic/format.h"
 #include "platform/headless/session.h"
 
@@ -290,6 +292,53 @@ TEST(MapClicks, WaitingModesTakeTheNextClick) {
   UnitListMode = 1;
   ClickHex(2, 1);
   EXPECT_EQ(CurUnit, 0);
+}
+
+TEST(MapClicks, ADepotJoinsOnlyAStackWhoseEveryUnitIsAllied) {
+  // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. Under supply rule 4 a
+  // depot click on an owned hex makes a supply unit of nation 1 there, unless a unit of
+  // the stack is of a nation 1 is not allied with.
+  struct Case {
+    const char* what;
+    std::vector<int> held;  // nations on the clicked hex, the last on top
+    bool made;
+  };
+  const Case cases[] = {
+      {"an empty hex", {}, true},
+      {"an ally", {2}, true},
+      {"an ally over nation 1's enemy", {4, 2}, false},
+  };
+  platform::headless::Session s;
+  for (const Case& k : cases) {
+    const auto root = FreshInstallFolder();
+    WriteEquipment(root, {{"", {}}, {"Depot", {{EquipmentField::Class, kClassSupply}}}});
+    DataSetFolder = "default";
+    ClickMap({".......", ".......", "......."});
+    ASSERT_TRUE(OpenUnitNameFile());
+    OwnAll(1);
+    Allied(2, 4) = Allied(4, 2) = 1;
+    AtWar(1, 4) = AtWar(4, 1) = 1;
+    NewUnit.Redim(basic::Dim(0, UnitFieldMax));
+    NewTransport.Redim(basic::Dim(0, UnitFieldMax));
+    GenericEqp1 = 1;
+    SupplyRule = 4;
+    int top = 0;
+    for (const int n : k.held) top = AddMover(n, 3, 1, kLeg, 3, 0, 0, 2);
+    const int units = UnitCount;
+    DepotPlacementMode = 1;
+    ClickHex(3, 1);
+    EXPECT_EQ(DepotPlacementMode, 0) << k.what;
+    if (k.made) {
+      ASSERT_EQ(UnitCount, units + 1) << k.what;
+      EXPECT_EQ(UnitData(UnitCount, UnitField::Class), kClassSupply) << k.what;
+      EXPECT_EQ(HexGroundUnit(3, 1), UnitCount) << k.what;
+    } else {
+      EXPECT_EQ(UnitCount, units) << k.what;
+      EXPECT_EQ(HexGroundUnit(3, 1), top) << k.what;
+    }
+    platform::files::CloseAll();
+  }
+  SupplyRule = 0;
 }
 
 }  // namespace

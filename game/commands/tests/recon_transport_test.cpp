@@ -6,6 +6,7 @@
 #include "game/world/hex_geometry.h"
 #include "game/world/transports.h"
 #include "platform/basic/random.h"
+#include "platform/headless/session.h"
 
 namespace game {
 namespace {
@@ -91,6 +92,54 @@ TEST(Mounting, SwapsTheTransportRecordBothWaysAndLeavesTransportsAlone) {
   EXPECT_EQ(UnitData(ship, UnitField::Mounted), 0);
 }
 
+TEST(Mounting, ATrainsRiderGetsOffOnlyIntoAStackThatAdmitsIt) {
+  // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. A train of nation 2 at
+  // (2, 1) stands with a unit of nation 4; its rider gets off there when every unit of
+  // the stack is of its nation or an allied one, and otherwise stays aboard.
+  struct Case {
+    const char* what;
+    int rider;
+    bool beside4;  // a unit of nation 4 stands with the train
+    bool getsOff;
+  };
+  const Case cases[] = {
+      {"a rider of an ally of the train's nation, alone with the train", 1, false, true},
+      {"a rider of the train's nation beside the train's ally", 2, true, true},
+      {"a rider at war with the train's ally", 1, true, false},
+  };
+  platform::headless::Session s;
+  for (const Case& k : cases) {
+    OrdersMap({".....", ".....", "....."});
+    Allied(2, 4) = Allied(4, 2) = 1;
+    AtWar(1, 4) = AtWar(4, 1) = 1;
+    const int other = k.beside4 ? AddMover(4, 2, 1, kLeg, 3, 0, 0, 2) : 0;
+    const int train = AddMover(2, 2, 1, kMoveModeRail, 10, 0, 0, 2);
+    UnitData(train, UnitField::Class) = kClassGroundTransport;
+    const int rider = AddMover(k.rider, 2, 1, kLeg, 3);
+    RemoveUnitFromHex(rider);
+    UnitData(rider, UnitField::MapPresence) = kCarried;
+    UnitData(rider, UnitField::CarriedBy) = static_cast<int16_t>(train);
+    UnitData(train, UnitField::Passenger) = static_cast<int16_t>(rider);
+    int16_t unit = static_cast<int16_t>(train);
+    const size_t told = s.MessageTexts().size();
+    MountDismount(unit);
+    if (k.getsOff) {
+      EXPECT_EQ(HexGroundUnit(2, 1), rider) << k.what;
+      EXPECT_EQ(UnitData(rider, UnitField::MapPresence), kOnMap) << k.what;
+      EXPECT_EQ(UnitData(train, UnitField::Passenger), 0) << k.what;
+      EXPECT_EQ(s.MessageTexts().size(), told) << k.what;
+    } else {
+      EXPECT_EQ(HexGroundUnit(2, 1), train) << k.what;
+      EXPECT_EQ(UnitData(train, UnitField::NextInStack), other) << k.what;
+      EXPECT_EQ(UnitData(rider, UnitField::MapPresence), kCarried) << k.what;
+      EXPECT_EQ(UnitData(rider, UnitField::CarriedBy), train) << k.what;
+      EXPECT_EQ(UnitData(train, UnitField::Passenger), rider) << k.what;
+      ASSERT_EQ(s.MessageTexts().size(), told + 1) << k.what;
+      EXPECT_EQ(s.MessageTexts().back(), "Unit can not unload in that hex") << k.what;
+    }
+  }
+}
+
 TEST(Embarking, NavalTransportsThatStayOnTheMapBoardAndLand) {
   OrdersMap({"~~~~~", "~....", "~...."});
   NavalTransport = 1;
@@ -154,6 +203,47 @@ TEST(Embarking, ParachuteDropOffersEmptyLandAroundTheTransport) {
   ActionHexRow = 1;
   Putting_Unit_Down();
   EXPECT_EQ(HexGroundUnit(2, 1), para);
+}
+
+TEST(Embarking, AnAirLandingIsOfferedOnlyWhereTheWholeStackAdmitsThePassenger) {
+  // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. An air transport of
+  // nation 1 on the airfield at (1, 1) carries a passenger of strength 10; the landing
+  // on the airfield is offered when every unit there is of the passenger's nation or
+  // an allied one, and the stack has room for it.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> held;  // nation and strength on the airfield, the last on top
+    bool offered;
+    bool ownAlliance = true;  // the relation table counts nation 1 among its own allies
+  };
+  const Case cases[] = {
+      {"an empty airfield", {}, true},
+      {"an ally", {{2, 2}}, true},
+      {"an ally over the passenger's enemy", {{4, 2}, {2, 2}}, false},
+      {"its own nation, left out of its own alliances", {{1, 2}}, true, false},
+      {"an ally with no room", {{2, 6}}, false},
+      {"an ally with room just enough", {{2, 5}}, true},
+  };
+  for (const Case& k : cases) {
+    OrdersMap({"....", ".a..", "...."});
+    Allied(2, 4) = Allied(4, 2) = 1;
+    AtWar(1, 4) = AtWar(4, 1) = 1;
+    if (!k.ownAlliance) Allied(1, 1) = 0;
+    for (const auto& [nation, strength] : k.held) AddMover(nation, 1, 1, kLeg, 3, 0, 0, strength);
+    const int passenger = AddMover(1, 1, 1, kLeg, 3);
+    UnitData(passenger, UnitField::PassengerType) = kPassengerAirLanding;
+    RemoveUnitFromHex(passenger);
+    UnitData(passenger, UnitField::MapPresence) = kCarried;
+    const int plane = AddMover(1, 1, 1, kAir, 10, 2, 1);
+    UnitData(plane, UnitField::Class) = kClassAirTransport;
+    UnitData(plane, UnitField::Passenger) = static_cast<int16_t>(passenger);
+    UnitData(passenger, UnitField::CarriedBy) = static_cast<int16_t>(plane);
+    CurUnit = static_cast<int16_t>(plane);
+    EmbarkDisembark();
+    EXPECT_EQ(DisembarkPending, -1) << k.what;
+    EXPECT_EQ(MoveCostMap(1, 1), k.offered ? 1 : 0) << k.what;
+    DisembarkPending = 0;
+  }
 }
 
 TEST(Embarking, AnEmptyAirTransportKeepsAFuelPointAndOffersNothing) {

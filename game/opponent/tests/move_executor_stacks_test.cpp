@@ -83,8 +83,8 @@ TEST_F(ExecutorStacks, ALandUnitBoardsOnlyBesideAllies) {
 TEST_F(ExecutorStacks, ATransportLandsItsPassengerOnlyBesideAllies) {
   // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. A fresh transport of
   // nation 1 sails for the coast at (4, 1) or the port at (3, 0); a passenger that may
-  // not join the stack there stays aboard at the port, and at the coast lands where
-  // the transport lies.
+  // not join the stack there stays aboard, whether the transport leaves play when its
+  // passenger lands (NavalTransport 0) or stays (1): a land unit never stands on the sea.
   struct Case {
     const char* what;
     bool port;
@@ -94,36 +94,48 @@ TEST_F(ExecutorStacks, ATransportLandsItsPassengerOnlyBesideAllies) {
   const Case cases[] = {
       {"an empty coast", false, {}, 4, 1},
       {"a coast held by an ally", false, {2}, 4, 1},
-      {"a coast held by an ally over its enemy", false, {4, 2}, 3, 1},
+      {"a coast held by an ally over its enemy", false, {4, 2}, -1, -1},
       {"a port held by an ally", true, {2}, 3, 0},
       {"a port held by an ally over its enemy", true, {4, 2}, -1, -1},
   };
-  for (const Case& k : cases) {
-    ExecutorMap({"~~~p....", "~~~~....", "~~~~...."});
-    AllyTwoAndFour();
-    AtWar(1, 4) = AtWar(4, 1) = 1;
-    NavalTransportInUse(1) = NavalTransportAvailable(1) = 1;
-    const int tc = k.port ? 3 : 4, tr = k.port ? 0 : 1;
-    for (const int n : k.held) AddMover(n, tc, tr, kLeg, 3, kTargetSoft, 0, 2);
-    const int t = AddMover(1, 3, 1, kNaval, 6, kTargetNaval, 0, 6);
-    F(t, UnitField::Class) = kClassNavalTransport;
-    const int p = AddMover(1, 3, 1, kLeg, 3, kTargetSoft, 0, 6);
-    RemoveUnitFromHex(p);
-    F(p, UnitField::MapPresence) = kCarried;
-    F(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
-    F(t, UnitField::Passenger) = static_cast<int16_t>(p);
-    CurUnit = static_cast<int16_t>(t);
-    AIMoveUnitTo(t, tc, tr);
-    if (k.landCol < 0) {
-      EXPECT_EQ(F(p, UnitField::MapPresence), kCarried) << k.what;
-      EXPECT_EQ(F(t, UnitField::Passenger), p) << k.what;
-    } else {
-      EXPECT_EQ(F(p, UnitField::MapPresence), kOnMap) << k.what;
-      EXPECT_EQ(F(p, UnitField::Col), k.landCol) << k.what;
-      EXPECT_EQ(F(p, UnitField::Row), k.landRow) << k.what;
+  for (const int rule : {0, 1}) {
+    for (const Case& k : cases) {
+      const std::string what = std::string(k.what) + ", NavalTransport " + std::to_string(rule);
+      ExecutorMap({"~~~p....", "~~~~....", "~~~~...."});
+      NavalTransport = static_cast<uint8_t>(rule);
+      AllyTwoAndFour();
+      AtWar(1, 4) = AtWar(4, 1) = 1;
+      NavalTransportInUse(1) = NavalTransportAvailable(1) = 1;
+      const int tc = k.port ? 3 : 4, tr = k.port ? 0 : 1;
+      for (const int n : k.held) AddMover(n, tc, tr, kLeg, 3, kTargetSoft, 0, 2);
+      const int t = AddMover(1, 3, 1, kNaval, 6, kTargetNaval, 0, 6);
+      F(t, UnitField::Class) = kClassNavalTransport;
+      const int p = AddMover(1, 3, 1, kLeg, 3, kTargetSoft, 0, 6);
+      RemoveUnitFromHex(p);
+      F(p, UnitField::MapPresence) = kCarried;
+      F(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
+      F(t, UnitField::Passenger) = static_cast<int16_t>(p);
+      CurUnit = static_cast<int16_t>(t);
+      AIMoveUnitTo(t, tc, tr);
+      if (k.landCol < 0) {
+        EXPECT_EQ(F(p, UnitField::MapPresence), kCarried) << what;
+        EXPECT_EQ(F(p, UnitField::CarriedBy), t) << what;
+        EXPECT_EQ(F(t, UnitField::Passenger), p) << what;
+        EXPECT_GT(F(t, UnitField::Strength), 0) << what << ": the transport stays in play";
+      } else {
+        EXPECT_EQ(F(p, UnitField::MapPresence), kOnMap) << what;
+        EXPECT_EQ(F(p, UnitField::Col), k.landCol) << what;
+        EXPECT_EQ(F(p, UnitField::Row), k.landRow) << what;
+      }
+      for (int u = 1; u <= UnitCount; ++u) {
+        if (F(u, UnitField::Strength) < 1 || F(u, UnitField::MapPresence) != kOnMap) continue;
+        if (HexLayers(F(u, UnitField::Col), F(u, UnitField::Row), 0) == kTerrainSea) {
+          EXPECT_EQ(F(u, UnitField::MoveMode), kNaval) << what << ": unit " << u << " on the sea";
+        }
+      }
+      EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "") << what;
+      EXPECT_EQ(StackProblems(), "") << what;
     }
-    EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "") << k.what;
-    EXPECT_EQ(StackProblems(), "") << k.what;
   }
 }
 

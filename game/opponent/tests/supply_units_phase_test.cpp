@@ -111,6 +111,42 @@ TEST_F(SupplyUnitsPhase, LandSupplyUnitGoesToTheEdgeOfSupply) {
   EXPECT_EQ(StackProblems(), "");
 }
 
+TEST_F(SupplyUnitsPhase, ANewLandSupplyUnitRisesOnlyBesideAllies) {
+  // No supply unit of the side can reach the edge of supply; two source objectives of
+  // nation 1 could raise one. The nearer holds a unit of nation 4, neutral to 1, so the
+  // new unit rises at the farther, which an ally holds.
+  const Hex edge{4, 0}, nearer{4, 3}, farther{4, 6};
+  WriteEquipment(platform::files::InstallFolder(),
+                 {{"", {}}, {"Supply column", {{EquipmentField::Class, kClassSupply}}}});
+  DataSetFolder = "default";
+  GenericEqp1 = 1;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) SupplyMap(c, r) = 10;
+  Supply(edge, 24);
+  for (const Hex& h : {nearer, farther}) Link(h.first, h.second, kN);
+  AddObjective(nearer, 1, 1);
+  AddObjective(farther, 1, 1);
+  ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
+  ObjectiveSupplied(1) = ObjectiveSupplied(2) = 1;
+  const int neutral = PutUnit(4, kClassInfantry, nearer, kLeg, 2);
+  const int ally = PutUnit(2, kClassInfantry, farther, kLeg, 2);
+
+  AISupplyUnits();
+
+  int raised = 0;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Class) == kClassSupply && UnitData(u, UnitField::Strength) > 0) {
+      ++raised;
+      EXPECT_EQ(At(u), farther);
+      EXPECT_EQ(UnitData(u, UnitField::NextInStack), ally);
+    }
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(HexGroundUnit(nearer.first, nearer.second), neutral);
+  EXPECT_EQ(UnitData(neutral, UnitField::NextInStack), 0);
+  EXPECT_EQ(StackProblems(), "");
+  platform::files::CloseAll();
+}
+
 TEST_F(SupplyUnitsPhase, StrayShipSailsBackToTheLastHexInSupply) {
   World(std::vector<std::string>(9, std::string(9, '~')));
   SupplyRule = 3;

@@ -155,6 +155,54 @@ TEST_F(UnitPurchase, ArtilleryInAnEnemyZoneStaysOnlyWhereTheStackTakesIt) {
   EXPECT_NE(UnitHex(CurUnit), kCentre);  // over the limit: beside it
 }
 
+TEST_F(UnitPurchase, ArtilleryStaysOnlyWhereEveryUnitOfTheStackIsAllied) {
+  // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4 (4 stands on side 3).
+  // Artillery bought in an enemy zone stays on its hex when the world test admits the
+  // buying nation into the whole stack there and the stack has room, else goes beside.
+  struct Case {
+    const char* what;
+    int buyer;
+    std::vector<std::pair<int, int>> held;  // nation and strength on the hex, the last on top
+    bool stays;
+    bool partnersAllied = true;  // nations 1 and 2, both of side 1, allied
+  };
+  const Case cases[] = {
+      {"an ally", 1, {{2, 2}}, true},
+      {"an ally over the buyer's enemy", 1, {{4, 2}, {2, 2}}, false},
+      {"an enemy", 1, {{3, 2}}, false},
+      {"the ally's ally, for the ally", 2, {{4, 2}}, true},
+      {"the ally's ally over its ally, for the ally", 2, {{1, 2}, {4, 2}}, true},
+      {"a partner of the side not allied with the buyer", 1, {{2, 2}}, false, false},
+      {"an ally with no room", 1, {{2, 6}}, false},
+      {"an ally with room just enough", 1, {{2, 5}}, true},
+  };
+  for (const Case& k : cases) {
+    Redraw(std::vector<std::string>(9, std::string(9, '.')));
+    AddOffer({kClassArtillery, 20, 1, kLeg, {{EF::SoftAttack, 6}, {EF::WeaponRange, 2}}}, 2);
+    AddOffer({kClassArtillery, 20, 1, kLeg, {{EF::SoftAttack, 6}, {EF::WeaponRange, 2}}});
+    Allied(2, 4) = Allied(4, 2) = 1;
+    AtWar(1, 4) = AtWar(4, 1) = 1;
+    if (!k.partnersAllied) Allied(1, 2) = Allied(2, 1) = 0;
+    ZOCMap(0, 4, 4) = 1;
+    for (const auto& [nation, strength] : k.held) PutUnit(nation, 0, kCentre, kLeg, strength);
+    CurNation = static_cast<int16_t>(k.buyer);
+    CurSide = 1;
+    Prestige(k.buyer) = 1000;
+    AIBuyClass = kClassArtillery;
+    ASSERT_EQ(BuyAt(kCentre), kBuyPlaced) << k.what;
+    EXPECT_EQ(UnitData(CurUnit, UnitField::Nation), k.buyer) << k.what;
+    EXPECT_EQ(UnitData(CurUnit, UnitField::Class), kClassArtillery) << k.what;
+    if (k.stays) {
+      EXPECT_EQ(UnitHex(CurUnit), kCentre) << k.what;
+    } else {
+      const Hex at = UnitHex(CurUnit);
+      EXPECT_EQ(HexDistance(kCentre.first, kCentre.second, at.first, at.second), 1) << k.what;
+      EXPECT_EQ(UnitData(CurUnit, UnitField::NextInStack), 0)
+          << k.what << ": beside, on a hex of its own";
+    }
+  }
+}
+
 TEST_F(UnitPurchase, RolledClassesComeFromTheList) {
   // Whatever the roll, a class that is not listed becomes Infantry.
   for (int k = 0; k < 30; ++k) {

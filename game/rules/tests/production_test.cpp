@@ -144,6 +144,43 @@ TEST(Production, FactoriesOfEverySideCollectTheirRoadNetAndOpenWhereNoneServes) 
   EXPECT_EQ(UnitCount, units + 1);
 }
 
+TEST(Production, AFactoryOpensOnlyWhereTheWholeStackIsAllied) {
+  // Nation 3's city at (7, 3), on a road and served by no factory, holds a unit of
+  // nation 4: a new factory joins it only when 4 is allied with 3.
+  for (const bool allied : {true, false}) {
+    platform::headless::Session s;
+    const auto root = RulesMap(kField);
+    Record none{"", {}};
+    Record factory{"Works",
+                   {{EquipmentField::Class, kClassFactory},
+                    {EquipmentField::MoveMode, 3},
+                    {EquipmentField::FirstYear, 1900},
+                    {EquipmentField::LastYear, 2000}}};
+    WriteEquipment(root, {none, factory});
+    DataSetFolder = "default";
+    PrestigeProduction = 2;
+    GenericEqp2 = 1;
+    OwnAll(0);
+    Road({{7, 1}, {7, 2}, {7, 3}, {7, 4}});
+    for (int r = 1; r <= 4; ++r) HexOwner(7, r, 0) = 3;
+    AddObjective(7, 3, 3, 2, kTerrainCity);
+    Allied(3, 4) = Allied(4, 3) = allied ? 1 : 0;
+    const int guest = AddMover(4, 7, 3, kLeg, 3, 0, 0, 2);
+    const int units = UnitCount;
+    TurnNumber = 2;
+    ProductionPhase();
+    if (allied) {
+      ASSERT_EQ(UnitCount, units + 1);
+      EXPECT_EQ(UnitData(UnitCount, UnitField::Class), kClassFactory);
+      EXPECT_EQ(HexGroundUnit(7, 3), UnitCount);
+      EXPECT_EQ(UnitData(UnitCount, UnitField::NextInStack), guest);
+    } else {
+      EXPECT_EQ(UnitCount, units) << "no factory beside a stranger";
+      EXPECT_EQ(HexGroundUnit(7, 3), guest);
+    }
+  }
+}
+
 TEST(ComputerBudgets, ReservesAirAndNavalSharesByCitiesAndPorts) {
   const struct {
     int cities, ports, human;

@@ -87,6 +87,25 @@ TEST_F(SupplyUnits, UncoveredObjectivesGetANewSupplyUnitAndTheNationToMoveStays)
   (void)own, (void)allied, (void)airfield, (void)enemyHeld;
 }
 
+TEST_F(SupplyUnits, ANewSupplyUnitJoinsOnlyAStackWhoseEveryUnitIsAllied) {
+  // Nation 1's uncovered objectives: at (2, 2) a unit of its ally 2, at (10, 4) one of
+  // nation 4, neutral to it. The new supply unit joins the ally only.
+  AddObjective(2, 2, 1, 2);
+  AddObjective(10, 4, 1, 2);
+  const int ally = AddGround(2, 2, 2);
+  const int neutral = AddGround(4, 10, 4);
+  CurNation = 1;
+  const int units = UnitCount;
+  SupplyPhase();
+
+  ASSERT_EQ(UnitCount, units + 1);
+  EXPECT_EQ(UnitData(UnitCount, UnitField::Class), kClassSupply);
+  EXPECT_EQ(HexGroundUnit(2, 2), UnitCount);
+  EXPECT_EQ(UnitData(UnitCount, UnitField::NextInStack), ally);
+  EXPECT_EQ(HexGroundUnit(10, 4), neutral);
+  EXPECT_EQ(UnitData(neutral, UnitField::NextInStack), 0);
+}
+
 TEST_F(SupplyUnits, SplittingHandOutAndRemoval) {
   // A full unit splits; an empty one vanishes; one with ammunition only hands it to the
   // units it supplies.

@@ -73,6 +73,74 @@ TEST(Reinforcements, EnemyInlandOrAllAroundEndsTheWalk) {
   EXPECT_EQ(UnitData(boxed, UnitField::EntryTurn), 3);
 }
 
+TEST(Reinforcements, ArriveOnlyWhereTheWholeStackIsAlliedAndHasRoom) {
+  // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4; 3 and 4 are neither at
+  // war nor allied. A unit of strength 10 due at (4, 2), inland, arrives on its hex
+  // when every unit there is of its nation or an allied one and the stack keeps to the
+  // limit; else on a free hex beside it.
+  struct Case {
+    const char* what;
+    int nation;
+    std::vector<std::pair<int, int>> held;  // nation and strength on the hex, the last on top
+    bool onItsHex;
+  };
+  const Case cases[] = {
+      {"a free hex", 1, {}, true},
+      {"an ally", 1, {{2, 2}}, true},
+      {"an enemy", 1, {{3, 2}}, false},
+      {"a neutral", 3, {{4, 2}}, false},
+      {"an ally over its enemy", 1, {{4, 2}, {2, 2}}, false},
+      {"the ally's ally, for the ally", 2, {{1, 2}, {4, 2}}, true},
+      {"an ally with no room", 1, {{2, 6}}, false},
+      {"an ally with room just enough", 1, {{2, 5}}, true},
+  };
+  platform::headless::Session s;
+  for (const Case& k : cases) {
+    RulesMap(kField);
+    Allied(2, 4) = Allied(4, 2) = 1;
+    AtWar(1, 4) = AtWar(4, 1) = 1;
+    TurnNumber = 2;
+    CurNation = static_cast<int16_t>(k.nation);
+    std::vector<int> held;
+    for (const auto& [nation, strength] : k.held)
+      held.push_back(AddMover(nation, 4, 2, kLeg, 3, 0, 0, strength));
+    const int u = DueUnit(k.nation, 4, 2, 2);
+    ArriveReinforcements();
+    ASSERT_EQ(UnitData(u, UnitField::MapPresence), kOnMap) << k.what;
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    if (k.onItsHex) {
+      EXPECT_TRUE(OnHex(u, 4, 2)) << k.what;
+      EXPECT_EQ(HexGroundUnit(4, 2), u) << k.what;
+    } else {
+      EXPECT_EQ(HexDistance(4, 2, col, row), 1) << k.what;
+      EXPECT_EQ(HexGroundUnit(col, row), u) << k.what;
+      EXPECT_EQ(UnitData(u, UnitField::NextInStack), 0) << k.what << ": beside, on a free hex";
+      EXPECT_EQ(HexGroundUnit(4, 2), held.empty() ? 0 : held.back()) << k.what;
+    }
+  }
+}
+
+TEST(Reinforcements, ALandUnitWalksPastTheSeaAlongTheBorder) {
+  // The enemy holds the arrival hex on the top row between two stretches of sea: the
+  // unit walks along the border past the sea hexes, whichever way it turns, and lands
+  // on land.
+  platform::headless::Session s;
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    RulesMap({"~~.~~~...", ".........", "........."});
+    platform::basic::Randomize(seed);
+    TurnNumber = 2;
+    AddMover(3, 2, 0, kLeg, 3);
+    const int u = DueUnit(1, 2, 0, 2);
+    ArriveReinforcements();
+    ASSERT_EQ(UnitData(u, UnitField::MapPresence), kOnMap) << "seed " << seed;
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    EXPECT_NE(HexLayers(col, row, 0), kTerrainSea)
+        << "seed " << seed << ": at " << col << "," << row;
+    EXPECT_EQ(HexGroundUnit(col, row), u) << "seed " << seed;
+    EXPECT_EQ(UnitData(u, UnitField::NextInStack), 0) << "seed " << seed;
+  }
+}
+
 TEST(SurpriseFile, ItemsOneAndTheEndMark) {
   const struct {
     const char* text;
