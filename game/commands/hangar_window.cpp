@@ -110,7 +110,7 @@ void Form22::ReloadHangerPic() {
   gdi::Surface& dst = Picture1.hDC();
   int n = 0;
   for (int a : Aircraft()) {
-    CopyUnitCounter(dst, n * UnitIconWidth, 0, UnitData(a, UnitField::Icon));
+    DrawUnitCounter(dst, n * UnitIconWidth, 0, UnitData(a, UnitField::Icon));
     CopyUnitStrengthCell(dst, n * UnitIconWidth + 22, 36, a);
     ++n;
   }

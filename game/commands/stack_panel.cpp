@@ -119,8 +119,8 @@ void DrawMarker(gdi::Surface& dst, int x, int frame) {
 void CopyUnitStrengthCell(gdi::Surface& dst, int x, int y, int unit) {
   CopyStrength(dst, x, y, unit);
 }
-void CopyUnitCounter(gdi::Surface& dst, int x, int y, int counter) {
-  CopyCounter(dst, x, y, counter);
+void DrawUnitCounter(gdi::Surface& dst, int x, int y, int counter) {
+  DrawCounterOnGround(dst, x, y, counter);
 }
 
 void Show_Stack(int col, int row) {

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+#include "game/commands/hangar_window.h"
 #include "game/commands/tests/panels_fixture.h"
+#include "game/world/carriers.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
@@ -146,6 +148,46 @@ TEST(PanelCounters, TheTransportSlotShowsItsCounterOnTheWindowsGroundAndNothingO
   for (const auto& [px, py] : AroundTheChit(x, y))
     EXPECT_EQ(At(window, px, py), ground) << "at " << px - x << "," << py - y;
   EXPECT_EQ(At(window, x + 30, y + 20), ground) << "the transport shown before";
+}
+
+TEST(PanelCounters, TheHangarDeckShowsEachAircraftOnTheDecksGround) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  PanelCountersMap();
+  PanelSheets sheets;
+  // A carrier at (2, 0) with two aircraft aboard.
+  const int carrier = AddMover(1, 2, 0, kNaval, 4, 3);
+  UnitData(carrier, UnitField::Class) = kClassCarrier;
+  HangarTable.Redim(basic::Dim(0, 2), basic::Dim(0, 1));
+  HangarTable(HangarField::SlotCount, 0) = 1;
+  HangarTable(HangarField::Carrier, 1) = static_cast<int16_t>(carrier);
+  HangarTable(HangarField::Capacity, 1) = 20;
+  int next = 0;
+  for (int k = 0; k < 2; ++k) {
+    const int a = AddMover(1, 2, 0, kAir, 8, 2, 1);
+    RemoveUnitFromHex(a);
+    UnitData(a, UnitField::MapPresence) = kCarried;
+    UnitData(a, UnitField::AboardCarrier) = static_cast<int16_t>(carrier);
+    UnitData(a, UnitField::Icon) = 1;
+    UnitData(a, UnitField::NextInHangar) = static_cast<int16_t>(next);
+    next = a;
+  }
+  HangarTable(HangarField::FirstAircraft, 1) = static_cast<int16_t>(next);
+  CurUnit = static_cast<int16_t>(carrier);
+  ShowHangarDeckWindow();
+  Form22& w = HangarDeckWindow();
+  const gdi::Surface& deck = w.Picture1.hDC();
+  const uint32_t ground = gdi::Surface::FromColour(w.Picture1.BackColor()) & 0xFFFFFFu;
+  ASSERT_NE(ground, 0u) << "the deck's ground is not black";
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    const int x = k * UnitIconWidth;
+    // The strength cell (left black by the empty factor sheet here) lies below the chit.
+    for (const auto& [px, py] : AroundTheChit(x, 0))
+      if (py < 36) EXPECT_EQ(At(deck, px, py), ground) << "at " << px << "," << py;
+    EXPECT_EQ(At(deck, x + 30, 20), kInfantryBody) << "the aircraft's counter";
+  }
+  w.Unload();
 }
 
 }  // namespace
