@@ -33,6 +33,10 @@ std::string UnitInfoText(int unit);
 // Writes the status lines of the unit into Label4, red for an own unit out of supply,
 // with its medals.
 void uLabel4(int unit);
+// While the computer moves in a game a person plays: takes out of the status lines and
+// the stack strip the units that the map no longer shows the people (a computer unit
+// that walked out of their sight, a unit that is gone). Run at every map picture.
+void KeepThePanelToWhatTheMapShows();
 // Draws the unit's experience medals beside Label4.
 void bltMedals(int unit);
 // Paints the medals drawn last over with the window's colour.
