@@ -145,7 +145,9 @@ void RedrawBuffers() {
     DrawTargetDC = MapBufferDC;
     PaintWindow(c0, c1, r0, r1, 0);
   }
+  const bool watched = RebuildTheWatchedStrategicPicture();
   BlitPic1();
+  if (watched) StrategicView().FollowMainView();
   if (MainWindowLoaded()) MainWindow().Label9.Refresh();
 }
 
