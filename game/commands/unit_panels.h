@@ -23,6 +23,8 @@ extern int16_t LastHoverUnit;
 // Texts of the readouts; lines are separated by a carriage return alone.
 // The economy line of the nation and side to move (Label2).
 std::string EconomyText();
+// The economy line of a side and one of its nations, changing nothing.
+std::string EconomyTextOf(int side, int nation);
 // The three status lines of a unit (Label4).
 std::string UnitStatusText(int unit);
 // The brief readout of a unit (Label1).

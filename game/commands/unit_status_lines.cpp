@@ -85,15 +85,18 @@ std::string EconomyText() {
     UnitData(0, UnitField::Nation) = 0;
   if (CurSide > SideCount) CurSide = SideCount;
   if (CurNation > NationCount) CurNation = 0;
-  std::string text =
-      "Production: " + Str(Prestige.InBounds(CurNation) ? Prestige(CurNation) : 0) + kCR;
+  return EconomyTextOf(CurSide, CurNation);
+}
+
+std::string EconomyTextOf(int side, int nation) {
+  std::string text = "Production: " + Str(Prestige.InBounds(nation) ? Prestige(nation) : 0) + kCR;
   if (SupplyRule == 2 || SupplyRule == 3) {
-    const int k = ScenarioType == 0 ? CurSide : CurNation;
+    const int k = ScenarioType == 0 ? side : nation;
     text += "Fuel Res: " + Str(FuelReserve.InBounds(k) ? FuelReserve(k) : 0) + kCR;
     text += "Ammo Res: " + Str(AmmoReserve.InBounds(k) ? AmmoReserve(k) : 0);
   }
   if (ScenarioType > 0 && PoliticsOn == -1)
-    text += "   PS: " + Str(PoliticalStatus.InBounds(CurNation) ? PoliticalStatus(CurNation) : 0);
+    text += "   PS: " + Str(PoliticalStatus.InBounds(nation) ? PoliticalStatus(nation) : 0);
   return text;
 }
 
