@@ -98,6 +98,12 @@ void UnloadUnitActionMenu() { UnloadForm20(); }
 void AnnounceSideTurn() {
   if (MainWindowLoaded()) ShowTurnBanner();
 }
+void ShowSideStartLabels(int nation) {
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  f.Label2.SetCaption(EconomyTextOf(CurSide, nation));
+  f.Label7.SetCaption(TurnBannerText());
+}
 void ClearUnitPanelForNewSide() {
   LastHoverUnit = 0;
   if (!MainWindowLoaded()) return;

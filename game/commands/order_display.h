@@ -60,6 +60,9 @@ void ShowHangarDeckWindow();
 // The turn banner of the side to move (date, side, turn; for a human side the sound
 // and the message window).
 void AnnounceSideTurn();
+// The economy line of the side to move with the figures of its nation `nation`, and the
+// date line with the side and its turn, before its start shows anything else.
+void ShowSideStartLabels(int nation);
 // Empties the unit panel and the stack strip and shows the new side's own production
 // and reserves: nothing of the side that moved before stays in view.
 void ClearUnitPanelForNewSide();

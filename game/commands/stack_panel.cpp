@@ -140,12 +140,21 @@ void Show_Stack(int col, int row) {
     });
     u = found;
   }
-  Show_Passengers(u);
+  // While the computer moves in a game a person plays, the panel names and shows only
+  // the units that the map shows the people.
+  const bool peoples = PeoplesViewShown();
+  const auto listed = [peoples](int v) { return !peoples || UnitShownOnMap(v); };
+  if (u > 0 && !listed(u))
+    ClearPassengerSlot();
+  else
+    Show_Passengers(u);
 
   std::vector<int16_t> units;
-  WalkStack(first, [&](int v) { units.push_back(static_cast<int16_t>(v)); });
-  WalkStack(FirstUnit(HexAirUnit, col, row),
-            [&](int v) { units.push_back(static_cast<int16_t>(v)); });
+  const auto list = [&](int v) {
+    if (listed(v)) units.push_back(static_cast<int16_t>(v));
+  };
+  WalkStack(first, list);
+  WalkStack(FirstUnit(HexAirUnit, col, row), list);
   const int n = static_cast<int>(units.size());
   StackPanelUnits.Redim(basic::Dim(0, n));
   for (int k = 1; k <= n; ++k) StackPanelUnits(k) = units[k - 1];

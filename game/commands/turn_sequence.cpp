@@ -161,6 +161,16 @@ void ShowTheSideItsOwnView() {
   CurNation = acting;
 }
 
+// The labels of a side that people play, from the first thing its start shows: the
+// economy line with its own figures (not those of the side before, nor an attack
+// preview the computer left) and the date line with its turn. Shown again once its
+// figures are settled, before its reinforcements arrive.
+void ShowTheSideItsOwnLabels() {
+  if (CurSide < 1 || CurSide > SideCount || !HumanSide(CurSide)) return;
+  const int nation = ActingNation(CurSide);
+  if (nation != 0) ShowSideStartLabels(nation);
+}
+
 void NewTurn() {
   if (!PersonPlaysASide()) {
     if (AutoSave == 1) AutoSaveGame();
@@ -177,6 +187,7 @@ void NewTurn() {
   CurSide = 1;
   ShowTheSideItsOwnView();
   AdvanceCalendar();
+  ShowTheSideItsOwnLabels();
   WeatherPhase();
   PoliticalNews();
   ProductionPhase();
@@ -284,6 +295,7 @@ PassEnd EndTurnPass() {
           for (int r = 0; r <= MapMaxRow; ++r) SpotMap(0, c, r) = SpotMap(1, c, r);
       ++CurSide;
       ShowTheSideItsOwnView();
+      ShowTheSideItsOwnLabels();
       if (CurSide == 1 && TurnNumber == 1) ScenarioTurnEvents();
       if (CurSide > SideCount) NewTurn();
       if (TurnNumber > ScenarioTurns) {
@@ -300,6 +312,7 @@ PassEnd EndTurnPass() {
         if (NationSide(n) == CurSide)
           for (int m = 1; m <= NationCount; ++m)
             if (AtWar(n, m) == 1) ++wars;
+      ShowTheSideItsOwnLabels();
       ReinforceSide();
       Check_Bonus_Prestige();
       if (CurSide > SideCount - NationCount) {

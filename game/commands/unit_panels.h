@@ -23,6 +23,8 @@ extern int16_t LastHoverUnit;
 // Texts of the readouts; lines are separated by a carriage return alone.
 // The economy line of the nation and side to move (Label2).
 std::string EconomyText();
+// The economy line of a side and one of its nations, changing nothing.
+std::string EconomyTextOf(int side, int nation);
 // The three status lines of a unit (Label4).
 std::string UnitStatusText(int unit);
 // The brief readout of a unit (Label1).
@@ -33,6 +35,10 @@ std::string UnitInfoText(int unit);
 // Writes the status lines of the unit into Label4, red for an own unit out of supply,
 // with its medals.
 void uLabel4(int unit);
+// While the computer moves in a game a person plays: takes out of the status lines and
+// the stack strip the units that the map no longer shows the people (a computer unit
+// that walked out of their sight, a unit that is gone). Run at every map picture.
+void KeepThePanelToWhatTheMapShows();
 // Draws the unit's experience medals beside Label4.
 void bltMedals(int unit);
 // Paints the medals drawn last over with the window's colour.

@@ -13,6 +13,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
@@ -40,6 +41,9 @@ constexpr int kMedalSlots = 5;
 
 // Where bltMedals drew its ribbon last (-1: nowhere since the window was loaded).
 int ribbonX = -1, ribbonY = -1;
+// The unit whose status lines uLabel4 wrote last (0: none), and the text it wrote.
+int statusLinesUnit = 0;
+std::string statusLinesText;
 
 // Paints the last ribbon over with the window's colour.
 void EraseRibbon(Form1& f) {
@@ -81,15 +85,18 @@ std::string EconomyText() {
     UnitData(0, UnitField::Nation) = 0;
   if (CurSide > SideCount) CurSide = SideCount;
   if (CurNation > NationCount) CurNation = 0;
-  std::string text =
-      "Production: " + Str(Prestige.InBounds(CurNation) ? Prestige(CurNation) : 0) + kCR;
+  return EconomyTextOf(CurSide, CurNation);
+}
+
+std::string EconomyTextOf(int side, int nation) {
+  std::string text = "Production: " + Str(Prestige.InBounds(nation) ? Prestige(nation) : 0) + kCR;
   if (SupplyRule == 2 || SupplyRule == 3) {
-    const int k = ScenarioType == 0 ? CurSide : CurNation;
+    const int k = ScenarioType == 0 ? side : nation;
     text += "Fuel Res: " + Str(FuelReserve.InBounds(k) ? FuelReserve(k) : 0) + kCR;
     text += "Ammo Res: " + Str(AmmoReserve.InBounds(k) ? AmmoReserve(k) : 0);
   }
   if (ScenarioType > 0 && PoliticsOn == -1)
-    text += "   PS: " + Str(PoliticalStatus.InBounds(CurNation) ? PoliticalStatus(CurNation) : 0);
+    text += "   PS: " + Str(PoliticalStatus.InBounds(nation) ? PoliticalStatus(nation) : 0);
   return text;
 }
 
@@ -142,12 +149,44 @@ void uLabel4(int unit) {
   const std::string text = UnitStatusText(unit);
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
+  if (PeoplesViewShown() && !UnitShownOnMap(unit)) {
+    // The computer moves a unit that the map does not show the people: the panel does
+    // not name it either.
+    statusLinesUnit = 0;
+    f.Label4.SetCaption("");
+    ClearMedals();
+    return;
+  }
+  statusLinesUnit = unit;
+  statusLinesText = text;
   const bool outOfSupply =
       Field(unit, UnitField::Side) == CurSide && Field(unit, UnitField::SupplyState) < 0;
   f.Label4.SetForeColor(outOfSupply ? kRed : f.Label1.ForeColor());
   // The caption first: the medals stand beside the text it sizes.
   f.Label4.SetCaption(text);
   bltMedals(unit);
+}
+
+void KeepThePanelToWhatTheMapShows() {
+  if (!MainWindowLoaded() || !PeoplesViewShown()) return;
+  Form1& f = MainWindow();
+  // A computer unit that walked out of the people's sight (or a unit that is gone)
+  // leaves the status lines and the stack strip as it leaves the map.
+  if (statusLinesUnit > 0 && f.Label4.Caption() == statusLinesText &&
+      !UnitShownOnMap(statusLinesUnit)) {
+    statusLinesUnit = 0;
+    f.Label4.SetCaption("");
+    ClearMedals();
+  }
+  bool stale = false;
+  if (StackPanelUnits.IsAllocated())
+    for (int k = StackPanelUnits.LBound(1) + 1; k <= StackPanelUnits.UBound(1) && !stale; ++k)
+      stale = StackPanelUnits(k) > 0 && !UnitShownOnMap(StackPanelUnits(k));
+  if (!stale) return;
+  StackPanelUnits.Fill(0);
+  f.Picture4.Cls();
+  f.Picture4.Refresh();
+  ClearPassengerSlot();
 }
 
 std::string UnitBriefText(int unit) {

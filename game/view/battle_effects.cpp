@@ -6,6 +6,7 @@
 #include "game/commands/main_window_services.h"
 #include "game/commands/question_window.h"
 #include "game/commands/stopwatch.h"
+#include "game/commands/unit_panels.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
@@ -85,6 +86,9 @@ void ShowTurnBanner() {
   LoadList1();
   CloseMessageWindow();
   if (SideAI(CurSide) != 0) return;
+  // A person's side shows its own figures with its turn, after a saved game is opened
+  // as well as at its start.
+  f.Label2.SetCaption(EconomyTextOf(CurSide, CurNation));
   const std::string sound = "\\sounds\\yourturn.wav";
   if (platform::files::Exists(sound)) PlaySoundEffect(sound);
   HaltTimer();

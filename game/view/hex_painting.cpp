@@ -118,17 +118,22 @@ void Silhouette(gdi::Surface& dst, int u, int px, int py) {
   gdi::StretchBlt(dst, px, py, 30, 25, *UnitIconsDC, from, sy, width, UnitIconHeight, gdi::SRCPAINT);
 }
 
-// A unit of the stack is drawn unless it escaped the spotting (a submarine that went
-// unseen); on the whole map every unit is drawn.
-bool Drawn(int u, bool whole) { return whole || Unit(u, UnitField::Spotted) >= 0; }
+// A unit of a seen hex is drawn unless it escaped the spotting (a submarine that went
+// unseen); on the whole map every unit is drawn, and in the people's view every unit of
+// the people's sides, which the computer's spotting may have missed.
+bool Drawn(int u, MapSight sight) {
+  if (sight == MapSight::Whole || Unit(u, UnitField::Spotted) >= 0) return true;
+  return sight == MapSight::People && !SideIsComputer(Unit(u, UnitField::Side));
+}
 
 // Walks a stack from its head: every visible unit is drawn at the same place (the last
 // ends on top), then the head once more on top when it has followers and is visible.
 // Counters add their strength to sum.
-void WalkStack(gdi::Surface& dst, int head, int px, int py, bool silhouettes, bool whole, int& sum) {
+void WalkStack(gdi::Surface& dst, int head, int px, int py, bool silhouettes, MapSight sight,
+               int& sum) {
   int u = head;
   for (int guard = WalkLimit(); u > 0 && guard > 0; --guard) {
-    if (Drawn(u, whole)) {
+    if (Drawn(u, sight)) {
       if (silhouettes) {
         Silhouette(dst, u, px, py);
       } else {
@@ -138,7 +143,7 @@ void WalkStack(gdi::Surface& dst, int head, int px, int py, bool silhouettes, bo
     }
     u = Unit(u, UnitField::NextInStack);
   }
-  if (Unit(head, UnitField::NextInStack) > 0 && Drawn(head, whole)) {
+  if (Unit(head, UnitField::NextInStack) > 0 && Drawn(head, sight)) {
     if (silhouettes) Silhouette(dst, head, px, py);
     else Counter(dst, head, px, py);
   }
@@ -162,44 +167,45 @@ void StatusMarkers(gdi::Surface& dst, int x, int y, int h) {
   Marker(dst, x, y, Unit(h, UnitField::Moved) == 0 ? kMarkerNotMoved : kMarkerMoved);
 }
 
-// Steps 6 to 9 of both painters: the units of the hex, as the side to move sees them, or
-// all of them on the whole map. Returns false when painting stops before the
-// selected-unit marker.
+// Steps 6 to 9 of both painters: the units of the hex, as the map's sight holds it (see
+// CurrentMapSight): a person's side to move sees by its own spotting, and while the
+// computer moves in a game a person plays, the map shows what the people see, their
+// own units and the computer's where they see them, not the computer's view. Returns
+// false when painting stops before the selected-unit marker.
 bool PaintUnits(gdi::Surface& dst, int col, int row, int x, int y) {
   if (LabelByte == 1) return false;
-  const int ai = SideAI(CurSide);
-  const bool whole = WholeMapShown();
-  const bool visible = whole || ((Spot(1, col, row) != 0 || ai != 0) && (ai <= 0 || Spot(0, col, row) != 0));
-  if (!visible) return false;
+  const MapSight sight = CurrentMapSight();
+  const int seen = HexSight(sight, col, row);
+  if (seen == 0) return false;
   const int G = HexGroundUnit(col, row);
   const int A = HexAirUnit(col, row);
   if (G == 0 && A == 0) return false;
 
-  if (whole || Spot(1, col, row) == 1) {
+  if (seen == 1) {
     int sum = 0, ignored = 0;
     if (G > 0 && A == 0) {
-      WalkStack(dst, G, x, y, false, whole, sum);
+      WalkStack(dst, G, x, y, false, sight, sum);
       if (sum > 0) {
         Figure(dst, x, y, sum, StrengthRow(G));
         StatusMarkers(dst, x, y, G);
       }
     } else if (A > 0 && G == 0) {
-      WalkStack(dst, A, x, y, false, whole, sum);
+      WalkStack(dst, A, x, y, false, sight, sum);
       Figure(dst, x, y, sum, StrengthRow(A));
       StatusMarkers(dst, x, y, A);
     } else if (AirLayerOn == -1) {
-      WalkStack(dst, G, x + 15, y + 16, true, whole, ignored);
-      WalkStack(dst, A, x, y - 10, false, whole, sum);
+      WalkStack(dst, G, x + 15, y + 16, true, sight, ignored);
+      WalkStack(dst, A, x, y - 10, false, sight, sum);
       Figure(dst, x, y, sum, StrengthRow(A));
       StatusMarkers(dst, x, y, A);
     } else {
-      WalkStack(dst, G, x, y, false, whole, sum);
+      WalkStack(dst, G, x, y, false, sight, sum);
       Figure(dst, x, y, sum, StrengthRow(G));
       StatusMarkers(dst, x, y, G);
-      WalkStack(dst, A, x + 15, y - 7, true, whole, ignored);
+      WalkStack(dst, A, x + 15, y - 7, true, sight, ignored);
     }
   }
-  if (!whole && Spot(1, col, row) == 2 && A > 0) {
+  if (seen == 2 && A > 0) {
     // Aircraft seen from afar: the first one's silhouette and the air stack's total.
     Silhouette(dst, A, x + 15, y + 5);
     int sum = 0;
@@ -277,7 +283,8 @@ void Print_hex(int col, int row, int mode) {
   const int c = GroundConditionOf(col, row);
 
   if (mode == 0 && MapBufferDC) {
-    const bool fog = SideAI(CurSide) == 0 && Spot(1, col, row) != 1 && !WholeMapShown();
+    // Only a person's side to move sees fog; the whole map and the people's view are lit.
+    const bool fog = CurrentMapSight() == MapSight::SideToMove && Spot(1, col, row) != 1;
     Tile(*MapBufferDC, x, y, fog ? FogTileSheets[c] : LitTileSheets[c], col, row);
   } else if (mode == 1 && OverlayBufferDC) {
     Tile(*OverlayBufferDC, x, y, OverlaySheet(col, row, c, false), col, row);
@@ -313,6 +320,27 @@ void Print_hex(int col, int row, int mode) {
   if (!PaintUnits(dst, col, row, x, y)) return;
   if (AITurnRunning == 0 && CurUnit > 0 && Unit(CurUnit, UnitField::Col) == col && Unit(CurUnit, UnitField::Row) == row)
     Marker(dst, x, y, kMarkerSelected);
+}
+
+bool PeoplesViewShown() {
+  return CurrentMapSight() == MapSight::People;
+}
+
+bool UnitShownOnMap(int u) {
+  if (u < 1 || u > UnitCount || Unit(u, UnitField::Strength) <= 0 ||
+      Unit(u, UnitField::MapPresence) < 0)
+    return false;
+  const int col = Unit(u, UnitField::Col), row = Unit(u, UnitField::Row);
+  if (!OnMap(col, row) || LabelByte == 1) return false;
+  const MapSight sight = CurrentMapSight();
+  if (HexSight(sight, col, row) != 1 || !Drawn(u, sight)) return false;
+  // One of the hex's stacks holds it (a unit aboard stands nowhere on the map).
+  for (const int head : {HexGroundUnit(col, row), HexAirUnit(col, row)}) {
+    int v = head;
+    for (int guard = WalkLimit(); v > 0 && guard > 0; --guard, v = Unit(v, UnitField::NextInStack))
+      if (v == u) return true;
+  }
+  return false;
 }
 
 void Print_Hex2(int col, int row) {

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/view/map_view.h"
+#include "game/commands/unit_panels.h"
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
 #include "game/view/strategic_view.h"
 #include "game/view/view_internal.h"
@@ -144,7 +145,9 @@ void RedrawBuffers() {
     DrawTargetDC = MapBufferDC;
     PaintWindow(c0, c1, r0, r1, 0);
   }
+  const bool watched = RebuildTheWatchedStrategicPicture();
   BlitPic1();
+  if (watched) StrategicView().FollowMainView();
   if (MainWindowLoaded()) MainWindow().Label9.Refresh();
 }
 
@@ -165,6 +168,7 @@ void BlitPic1() {
   if (from)
     gdi::BitBlt(f.Picture1.hDC(), 0, 0, PictureWidth, PictureHeight, *from, HexColStep, HexRowStep,
                 gdi::SRCCOPY);
+  KeepThePanelToWhatTheMapShows();
   f.Picture1.Refresh();
   if (StrategicViewOn == -1) StrategicView().Blit18();
 }

@@ -94,6 +94,13 @@ void BlitPic1();
 void Print_hex(int col, int row, int mode);
 // Paints one hex of the range display into the overlay buffer.
 void Print_Hex2(int col, int row);
+// True while the map shows the people's view: a computer-run side moves (or no side is
+// to move) in a game that a person plays. The map then draws what the people's side
+// sees, not what the moving side sees, and the unit panel shows the computer's units
+// only where the map draws them.
+bool PeoplesViewShown();
+// True when the map draws unit u on its hex, identified, in the view it shows now.
+bool UnitShownOnMap(int u);
 
 // Shows the hexes the current unit can still reach (the range display).
 void hilite_hexes(int unused = 0);

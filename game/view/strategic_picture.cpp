@@ -10,6 +10,7 @@
 #include "game/view/bitmap_resources.h"
 #include "game/view/display_options.h"
 #include "game/view/main_window.h"
+#include "game/view/strategic_view.h"
 #include "game/view/view_internal.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
@@ -37,6 +38,10 @@ constexpr gdi::Colour kLandColour = 0xFFFFFF;
 // What map1.bmp was painted for in this game; a file left by another map or another
 // sector window is painted again.
 std::string map1MadeFor;
+
+// True while the picture holds the unit markers of every unit (display code 0), which a
+// watched game keeps up to date.
+bool unitMarkersShown = false;
 
 std::string CurrentMapKey() {
   return MapFileName + "|" + std::to_string(MapMaxCol) + "x" + std::to_string(MapMaxRow) + "|" +
@@ -117,6 +122,7 @@ void MarkUnit(int u, bool small) {
 void ZoomMap() {
   int d = StrategicDisplay;
   if (NewUnitPending == -1 && FreeSetupMode == 0) d = -2;
+  unitMarkersShown = d == 0;
   LoadStrategicMap();
   ui::PictureBox& p = MainWindow().Picture2;
   if (d == -2) {
@@ -166,6 +172,7 @@ void ZoomMap() {
 }
 
 void ZoomFlags(int16_t mode) {
+  unitMarkersShown = false;
   LoadStrategicMap();
   ui::PictureBox& p = MainWindow().Picture2;
   gdi::Surface& s = p.hDC();
@@ -215,6 +222,16 @@ void ZoomFlags(int16_t mode) {
   }
   p.CommitImage();
   p.Refresh();
+}
+
+bool RebuildTheWatchedStrategicPicture() {
+  // The computer's turns clear StrategicViewOn, but the window stays open in front of
+  // the person watching: it is judged by what shows.
+  if (!WholeMapShown() || !unitMarkersShown || !MainWindowLoaded()) return false;
+  const Form18& window = StrategicView();
+  if (!window.IsLoaded() || !window.VisibleValue()) return false;
+  ZoomMap();
+  return true;
 }
 
 }  // namespace game

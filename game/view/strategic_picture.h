@@ -23,6 +23,11 @@ void ZoomMap();
 // enemy objectives, n > 0 nation n's objectives and units.
 void ZoomFlags(int16_t mode);
 
+// While nobody plays, the Strategic View left open follows the game: its picture of the
+// units (every side's markers, as the map shows every unit) is built again at every
+// redraw of the map. True when it was, and the window is to follow the main view.
+bool RebuildTheWatchedStrategicPicture();
+
 // Marks unit u on Picture2 with its nation's 9 x 9 marker at its hex, or scaled to
 // 6 x 6.
 void MarkUnit(int u, bool small = false);

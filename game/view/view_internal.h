@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-#include "game/world/error_log.h"
 #include "game/world/equipment_fields.h"
+#include "game/world/error_log.h"
+#include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/transport_fields.h"
@@ -33,6 +34,21 @@ inline bool WholeMapShown() { return !PersonPlaysASide(); }
 // SpotMap(layer, col, row), 0 outside the map.
 inline int Spot(int layer, int col, int row) {
   return SpotMap.InBounds(layer, col, row) ? SpotMap(layer, col, row) : 0;
+}
+// Whose sight the map's units are drawn by: every unit while nobody plays; the people's
+// view (spotting layer 0) while a computer-run side moves, or no side does, in a game a
+// person plays; else the view of the side to move (layer 1), a person's.
+enum class MapSight { Whole, People, SideToMove };
+inline MapSight CurrentMapSight() {
+  if (WholeMapShown()) return MapSight::Whole;
+  const bool sideToMove = CurSide >= 1 && CurSide <= SideCount && SideAI(CurSide) == 0;
+  return sideToMove ? MapSight::SideToMove : MapSight::People;
+}
+// What the map's sight holds at a hex: 1 seen, 2 sighted from afar or own territory out
+// of sight (only aircraft show there, as a silhouette), 0 unseen.
+inline int HexSight(MapSight sight, int col, int row) {
+  if (sight == MapSight::Whole) return 1;
+  return Spot(sight == MapSight::People ? 0 : 1, col, row);
 }
 
 // While one lives, the hex painters read bomb damage from one copy of bomb.dat taken
