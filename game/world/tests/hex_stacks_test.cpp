@@ -114,7 +114,9 @@ TEST_F(HexStacks, AStackAdmitsANationOnlyWhenEveryUnitOfItIsAllied) {
     EXPECT_EQ(StackAdmitsNation(c.layer, 2, 3, c.nation, aside), c.admits);
     // A unit of the nation and layer, standing elsewhere, asks the same.
     const int asking = testing::AddUnit(c.nation, kClassInfantry, 0, 0, 10, c.layer);
-    if (!c.asideFirst) EXPECT_EQ(StackAdmitsUnit(asking, 2, 3), c.admits);
+    if (!c.asideFirst) {
+      EXPECT_EQ(StackAdmitsUnit(asking, 2, 3), c.admits);
+    }
   }
   // A hex off the map has no stack to refuse a unit.
   EXPECT_TRUE(StackAdmitsNation(kLayerSurface, -1, 3, 1));
