@@ -110,7 +110,7 @@ void Form22::ReloadHangerPic() {
   gdi::Surface& dst = Picture1.hDC();
   int n = 0;
   for (int a : Aircraft()) {
-    DrawUnitCounter(dst, n * UnitIconWidth, 0, UnitData(a, UnitField::Icon));
+    DrawSheetCounter(dst, n * UnitIconWidth, 0, UnitData(a, UnitField::Icon));
     CopyUnitStrengthCell(dst, n * UnitIconWidth + 22, 36, a);
     ++n;
   }
@@ -130,10 +130,7 @@ void Form22::Picture1_MouseDown(int, int, float X, float) {
   gdi::Surface& dst = Picture1.hDC();
   if (BackgroundDC)
     gdi::BitBlt(dst, sx, 0, UnitIconWidth, UnitIconHeight, *BackgroundDC, 0, 0, gdi::SRCCOPY);
-  const int icon = UnitData(a, UnitField::Icon);
-  if (UnitIconsPerRow > 0 && icon >= 0)
-    DrawMasked(dst, sx, 0, UnitIconWidth, UnitIconHeight, UnitIconsDC, UnitIconsMaskDC,
-               (icon % UnitIconsPerRow) * UnitIconWidth, (icon / UnitIconsPerRow) * UnitIconHeight);
+  DrawSheetCounter(dst, sx, 0, UnitData(a, UnitField::Icon));
   CopyUnitStrengthCell(dst, sx + 22, 36, a);
   Picture1.Refresh();
 }

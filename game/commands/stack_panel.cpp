@@ -61,31 +61,6 @@ void CopyCounter(gdi::Surface& dst, int x, int y, int n) {
               gdi::SRCCOPY);
 }
 
-// Paints the ground of a window or picture box over the w x h block at (x, y): its back
-// colour and, where it reaches, its background picture, as Cls leaves them.
-void PaintGround(gdi::Surface& dst, const gdi::Surface& picture, gdi::Colour back, int x, int y,
-                 int w, int h) {
-  // Only the part on the surface: a strip narrower than its slots has nothing there.
-  const int x0 = std::max(x, 0), x1 = std::min(x + w, dst.Width());
-  const int y0 = std::max(y, 0), y1 = std::min(y + h, dst.Height());
-  if (x0 >= x1 || y0 >= y1) return;
-  gdi::FillRect(dst, x0, y0, x1 - x0, y1 - y0, back);
-  if (!picture.Empty()) gdi::BitBlt(dst, x, y, w, h, picture, x, y, gdi::SRCCOPY);
-}
-
-// Counter n of the counter sheet over the ground at (x, y), as the map draws it on its
-// terrain: the mask ANDed and the picture ORed, so the see-through corners of the cell
-// keep the ground. A sheet without a mask is copied whole.
-void DrawCounterOnGround(gdi::Surface& dst, int x, int y, int n) {
-  if (!UnitIconsDC || UnitIconsPerRow <= 0 || n < 0) return;
-  if (!UnitIconsMaskDC) {
-    CopyCounter(dst, x, y, n);
-    return;
-  }
-  DrawMasked(dst, x, y, UnitIconWidth, UnitIconHeight, UnitIconsDC, UnitIconsMaskDC,
-             (n % UnitIconsPerRow) * UnitIconWidth, (n / UnitIconsPerRow) * UnitIconHeight);
-}
-
 // The transport slot beside the strip: the counter cell, or a carrier's deck grid,
 // whichever reaches further.
 int PassengerSlotWidth() {
@@ -118,9 +93,6 @@ void DrawMarker(gdi::Surface& dst, int x, int frame) {
 
 void CopyUnitStrengthCell(gdi::Surface& dst, int x, int y, int unit) {
   CopyStrength(dst, x, y, unit);
-}
-void DrawUnitCounter(gdi::Surface& dst, int x, int y, int counter) {
-  DrawCounterOnGround(dst, x, y, counter);
 }
 
 void Show_Stack(int col, int row) {
@@ -186,7 +158,7 @@ void BltPic4(int16_t& unit, int16_t& position) {
     platform::ui::PictureBox& strip = MainWindow().Picture4;
     gdi::Surface& dst = strip.hDC();
     PaintGround(dst, strip.Picture(), strip.BackColor(), x, 0, UnitIconWidth, UnitIconHeight);
-    DrawCounterOnGround(dst, x, 0, UnitData(u, UnitField::Icon));
+    DrawSheetCounter(dst, x, 0, UnitData(u, UnitField::Icon));
     CopyStrength(dst, x + 22, 34, u);
     if (u == CurUnit) DrawMarker(dst, x, kMarkerSelected);
     DrawMarker(dst, x, UnitData(u, UnitField::Moved) != 0 ? kMarkerMoved : kMarkerNotMoved);
@@ -247,7 +219,7 @@ void Show_Passengers(int u) {
   // The slot is painted over with the window's ground first, so nothing of the
   // counter or deck shown before stays around the new counter.
   PaintPassengerSlotGround(f);
-  DrawCounterOnGround(f.hDC(), f.Label6.Left(), f.Label6.Top(), c);
+  DrawSheetCounter(f.hDC(), f.Label6.Left(), f.Label6.Top(), c);
   if (p > 0) {
     std::string text = ReadUnitName(p);
     if (UnitData(p, UnitField::Class) == kClassSupply)

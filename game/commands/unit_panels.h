@@ -57,9 +57,7 @@ void Show_FlightDeck(int carrier);
 // window's ground, its caption and line cleared.
 void ClearPassengerSlot();
 
-// Draws counter n of the counter sheet at (x, y) through its mask, on the ground
-// already there, and copies a unit's 16 x 12 strength cell to (x, y).
-void DrawUnitCounter(platform::gdi::Surface& dst, int x, int y, int counter);
+// Copies a unit's 16 x 12 strength cell to (x, y).
 void CopyUnitStrengthCell(platform::gdi::Surface& dst, int x, int y, int unit);
 
 // "Expected Losses:" with the attacker's and the defender's expected losses.

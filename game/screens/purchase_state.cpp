@@ -1,6 +1,5 @@
 #include "game/screens/purchase_state.h"
 
-#include "game/screens/unit_counters.h"
 #include "game/view/bitmap_resources.h"
 #include "game/world/buying.h"
 #include "game/world/equipment_records.h"
@@ -53,7 +52,8 @@ int NationResearchLevel(int unitClass, int field) {
 
 void DrawCounterCell(ui::Form& window, int x, int y, int icon) {
   if (!UnitIconsDC || UnitIconsPerRow <= 0 || icon < 0) return;
-  PaintWindowGround(window, x, y, UnitIconWidth, UnitIconHeight);
+  PaintGround(window.hDC(), window.Picture(), window.BackColor(), x, y, UnitIconWidth,
+              UnitIconHeight);
   DrawSheetCounter(window.hDC(), x, y, icon);
 }
 

@@ -7,7 +7,6 @@
 #include "game/opponent/opponent.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/screens.h"
-#include "game/screens/unit_counters.h"
 #include "game/view/bitmap_resources.h"
 #include "game/world/buying.h"
 #include "game/world/engine.h"
@@ -323,7 +322,8 @@ void Form5::ClearPurchaseRows() {
   // The transport pictures give way to the window's background, as the window shows
   // those cells before a transport page is offered.
   for (auto& cell : Label19)
-    PaintWindowGround(*this, cell.Left(), cell.Top(), UnitIconWidth, UnitIconHeight);
+    PaintGround(hDC(), Picture(), BackColor(), cell.Left(), cell.Top(), UnitIconWidth,
+                UnitIconHeight);
   Refresh();
 }
 

@@ -14,7 +14,6 @@
 #include "game/world/unit_state.h"
 #include "platform/basic/numbers.h"
 #include "platform/gdi/blit.h"
-#include "platform/ui/form.h"
 
 namespace game {
 
@@ -40,15 +39,6 @@ bool CounterCell(int n, int& sx, int& sy) {
   return true;
 }
 
-// A counter over the window's background: through its mask where the sheet has one,
-// so the cell's empty corners do not show.
-void DrawCounterCell(gdi::Surface& dst, int x, int y, int sx, int sy) {
-  if (UnitIconsMaskDC)
-    DrawMasked(dst, x, y, UnitIconWidth, UnitIconHeight, UnitIconsDC, UnitIconsMaskDC, sx, sy);
-  else
-    gdi::BitBlt(dst, x, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC, sx, sy, gdi::SRCCOPY);
-}
-
 int Stars(int experience) { return std::min(std::max(experience, 0) / 100, kMedalSlots); }
 
 int MedalRow(int unit) {
@@ -57,22 +47,6 @@ int MedalRow(int unit) {
 }
 
 }  // namespace
-
-void PaintWindowGround(platform::ui::Form& window, int x, int y, int w, int h) {
-  gdi::Surface& dst = window.hDC();
-  // Only the part on the surface.
-  const int x0 = std::max(x, 0), x1 = std::min(x + w, dst.Width());
-  const int y0 = std::max(y, 0), y1 = std::min(y + h, dst.Height());
-  if (x0 >= x1 || y0 >= y1) return;
-  gdi::FillRect(dst, x0, y0, x1 - x0, y1 - y0, window.BackColor());
-  const gdi::Surface& picture = window.Picture();
-  if (!picture.Empty()) gdi::BitBlt(dst, x, y, w, h, picture, x, y, gdi::SRCCOPY);
-}
-
-void DrawSheetCounter(gdi::Surface& dst, int x, int y, int n) {
-  int sx = 0, sy = 0;
-  if (CounterCell(n, sx, sy)) DrawCounterCell(dst, x, y, sx, sy);
-}
 
 RowPictures PicturesOfUnit(int u) {
   RowPictures p;
@@ -106,14 +80,14 @@ RowPictures PicturesOfUnit(int u) {
 void DrawUnitRow(gdi::Surface& dst, int x, int y, int u) {
   const RowPictures p = PicturesOfUnit(u);
   int sx = 0, sy = 0;
-  if (CounterCell(p.main, sx, sy)) DrawCounterCell(dst, x, y, sx, sy);
+  DrawSheetCounter(dst, x, y, p.main);
   const int s = F(u, UnitField::Strength), nation = F(u, UnitField::Nation);
   if (FactorsDC && s >= 1) {
     const int tileRow = NationTileRow.InBounds(nation) ? NationTileRow(nation) : 0;
     gdi::BitBlt(dst, x + 22, y + 36, kFigureW, kFigureH, *FactorsDC, kFigureW * (s - 1),
                 kFigureH * (tileRow + F(u, UnitField::Core)), gdi::SRCCOPY);
   }
-  if (p.right > 0 && CounterCell(p.right, sx, sy)) DrawCounterCell(dst, x + 60, y, sx, sy);
+  if (p.right > 0) DrawSheetCounter(dst, x + 60, y, p.right);
   if (p.silhouette > 0 && UnitIconsMaskDC && CounterCell(p.silhouette, sx, sy))
     gdi::StretchBlt(dst, x - 30, y + 10, 36, 30, *UnitIconsMaskDC, sx, sy, UnitIconWidth, UnitIconHeight,
                     gdi::MERGEPAINT);

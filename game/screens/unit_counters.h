@@ -6,20 +6,7 @@
 
 #include "platform/gdi/surface.h"
 
-namespace platform::ui {
-class Form;
-}
-
 namespace game {
-
-// Paints the window's ground over the w x h block at (x, y) of its surface: its back
-// colour and, where it reaches, its background picture, as Cls leaves them.
-void PaintWindowGround(platform::ui::Form& window, int x, int y, int w, int h);
-// Counter n of the counter sheet at (x, y) over what is drawn there, as the map draws
-// it on its terrain: through the sheet's mask, so the see-through corners of the cell
-// keep the ground; a sheet without a mask is copied whole. Nothing without a sheet or
-// for a negative n.
-void DrawSheetCounter(platform::gdi::Surface& dst, int x, int y, int n);
 
 // The pictures of a unit's row: the main counter, the counter to its right and the
 // silhouette to its left (0 = none; the main counter is drawn even when 0).

@@ -112,6 +112,21 @@ void DrawMasked(gdi::Surface& dst, int x, int y, int w, int h, const DC& picture
   if (picture) gdi::BitBlt(dst, x, y, w, h, *picture, sx, sy, gdi::SRCPAINT);
 }
 
+void DrawSheetCounter(gdi::Surface& dst, int x, int y, int n) {
+  if (!UnitIconsDC || UnitIconsPerRow <= 0 || n < 0) return;
+  const int sx = (n % UnitIconsPerRow) * UnitIconWidth, sy = (n / UnitIconsPerRow) * UnitIconHeight;
+  if (UnitIconsMaskDC)
+    DrawMasked(dst, x, y, UnitIconWidth, UnitIconHeight, UnitIconsDC, UnitIconsMaskDC, sx, sy);
+  else
+    gdi::BitBlt(dst, x, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC, sx, sy, gdi::SRCCOPY);
+}
+
+void PaintGround(gdi::Surface& dst, const gdi::Surface& picture, gdi::Colour back, int x, int y,
+                 int w, int h) {
+  gdi::FillRect(dst, x, y, w, h, back);
+  if (!picture.Empty()) gdi::BitBlt(dst, x, y, w, h, picture, x, y, gdi::SRCCOPY);
+}
+
 void LoadGameBitmaps() {
   for (int k = 0; k < 3; ++k) {
     FogTileSheets[k] = LoadBitmapDC(SeasonalSheetPath(k, false));

@@ -79,5 +79,14 @@ void DeleteGameBitmaps();
 // Masked drawing: the mask ANDed, then the picture ORed, both w x h from (sx, sy).
 void DrawMasked(platform::gdi::Surface& dst, int x, int y, int w, int h, const DC& picture,
                 const DC& mask, int sx, int sy);
+// Counter n of the counter sheet at (x, y) over what is drawn there, as the map draws it
+// on its terrain: through the sheet's mask, so the see-through corners of the cell keep
+// the ground; a sheet without a mask is copied whole. Nothing without a sheet or for a
+// negative n.
+void DrawSheetCounter(platform::gdi::Surface& dst, int x, int y, int n);
+// The ground of a window or picture box over the w x h block at (x, y) of its surface:
+// its back colour and, where it reaches, its background picture, as Cls leaves them.
+void PaintGround(platform::gdi::Surface& dst, const platform::gdi::Surface& picture,
+                 platform::gdi::Colour back, int x, int y, int w, int h);
 
 }  // namespace game
