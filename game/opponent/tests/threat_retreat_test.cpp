@@ -238,5 +238,47 @@ TEST_F(Threats, AThreatenedTransportLandsItsPassengerOnlyOnOrBesideTheHexItReach
   EXPECT_TRUE(sawBeside && sawFar);
 }
 
+TEST_F(Threats, AWeakThreatenedTransportInPortLandsItsPassengerOnlyWithRoom) {
+  // A transport of strength 9 in a port that an enemy bomber can reach puts its
+  // passenger (strength 10) ashore there, beside an own unit; under the standard rule it
+  // leaves play as it lands it. Stack limit 15.
+  struct Case {
+    const char* what;
+    int held;
+    bool lands;
+  };
+  for (const Case& k : {Case{"room, just", 5, true}, Case{"no room", 6, false}}) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = kTerrainSea;
+    HexLayers(4, 4, 0) = kTerrainPort;
+    NavalTransport = 0;
+    StackLimit = 15;
+    const int held = Ground(1, kClassInfantry, 4, 4, k.held);
+    F(held, UnitField::Moved) = kMovedThisTurn;
+    const int t = Unit(1, kClassNavalTransport, 4, 4, 9);
+    F(t, UnitField::MoveMode) = testing::kNaval;
+    F(t, UnitField::TargetType) = kTargetNaval;
+    F(t, UnitField::MoveRate) = 0;
+    const int p = Ground(1, kClassInfantry, 4, 4);
+    RemoveUnitFromHex(p);
+    F(p, UnitField::MapPresence) = kCarried;
+    F(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    F(t, UnitField::Passenger) = static_cast<int16_t>(p);
+    Air(2, kClassTacticalBomber, 4, 1);
+    CurUnit = static_cast<int16_t>(t);
+    AITurnRunning = -1;
+    ASSERT_GT(TestUnitAtHex(4, 4, t, -1), 0) << "the bomber threatens the transport";
+    AIGroundAttack();
+    AITurnRunning = 0;
+    EXPECT_EQ(F(p, UnitField::MapPresence), k.lands ? kOnMap : kCarried);
+    EXPECT_EQ(F(t, UnitField::Strength) > 0, !k.lands) << "the transport leaves play as it lands";
+    int total = 0;
+    WalkStack(HexGroundUnit(4, 4), [&](int u) { total += F(u, UnitField::Strength); });
+    EXPECT_LE(total, StackLimit);
+  }
+}
+
 }  // namespace
 }  // namespace game
