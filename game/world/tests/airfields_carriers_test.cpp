@@ -23,6 +23,9 @@ class AirBases : public ::testing::Test {
     // No carriers: the hangars and the carrier list of an earlier game are gone.
     BuildHangarTable();
     BuildAlliedCarrierList();
+    // Room over a carrier for all its aircraft, except where a case tests the limit.
+    NavalAirRules = 0;
+    StackLimit = 30;
   }
   std::filesystem::path dir_;
 };
@@ -102,7 +105,6 @@ TEST_F(AirBases, CarrierRoomLandingAndRelease) {
   EXPECT_EQ(found, 0);
 
   CurSide = 1;
-  StackLimit = 30;  // room over the carrier for all three
   ReleaseCarrierAircraft();
   EXPECT_EQ(UnitData(a, UnitField::MapPresence), kOnMap);
   EXPECT_EQ(UnitData(b, UnitField::Col), 5);
