@@ -17,7 +17,9 @@
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
@@ -147,7 +149,7 @@ void DestroyedDefender(AttackWork& w, bool eliminated) {
 }
 
 // A ship in harbour attacked from land is taken when it cannot move, else it slips
-// out to a free or allied sea or port hex next to it, or is lost. A ship that cannot
+// out to a free or allied sea or port hex next to it with room for it, or is lost. A ship that cannot
 // move and cannot be taken where it lies (units of its own side stay in the harbour)
 // has no way out either and is lost.
 void ShipInHarbour(int a, int d) {
@@ -168,6 +170,21 @@ void ShipInHarbour(int a, int d) {
     int aux = 0;
     SearchHexRings(c, r, 1, 40, aux, found);
     CurNation = kept_nation;
+    // The ship joins a stack only where it may stay: when the hex the search chose has
+    // no room for it, the first sea or port hex beside that takes it.
+    const auto takes = [d](int hc, int hr) {
+      const int t = HexLayers(hc, hr, 0);
+      return (t == kTerrainSea || t == kTerrainPort) && StackAdmitsUnit(d, hc, hr) && StackHasRoomFor(d, hc, hr);
+    };
+    if (found != 0 && !takes(c, r)) {
+      found = 0;
+      WalkRing(col, row, 1, [&](int hc, int hr) {
+        if (found != 0 || !OnMap(hc, hr) || !takes(hc, hr)) return;
+        c = hc;
+        r = hr;
+        found = 1;
+      });
+    }
     if (found != 0) {
       ClearZonesAround(col, row);
       RemoveUnitFromHex(d);

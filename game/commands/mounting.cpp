@@ -88,9 +88,14 @@ void AirTransportUnloading(int u) {
     SetMapViewMode(0);
     RedrawBuffers();
     ClearMoveCostMap(-1);
-    if (HexGroundUnit(col, row) == 0) MoveCostMap(col, row) = 1;
-    WalkRing(col, row, 1, [](int c, int r) {
-      if (OnMap(c, r) && HexLayers(c, r, 0) != kTerrainSea && HexGroundUnit(c, r) == 0) MoveCostMap(c, r) = 1;
+    // The passenger jumps onto an empty land hex: the transport's own hex or one beside
+    // it, never the sea.
+    const auto mayJump = [](int c, int r) {
+      return OnMap(c, r) && HexLayers(c, r, 0) != kTerrainSea && HexGroundUnit(c, r) == 0;
+    };
+    if (mayJump(col, row)) MoveCostMap(col, row) = 1;
+    WalkRing(col, row, 1, [&](int c, int r) {
+      if (mayJump(c, r)) MoveCostMap(c, r) = 1;
     });
     OverlayKind = 1;
     PaintOverlayWindow();
@@ -116,7 +121,9 @@ void NavalTransportUnloading(int u) {
   int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row), found = 0;
   int aux = 0;
   SearchHexRings(col, row, 1, 55, aux, found);
-  MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
+  // The transport's own hex takes the passenger only as a ring hex would (a port, not
+  // the sea, with room); a click there otherwise lands nothing.
+  if (TransportMayLandOnItsHex()) MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
   PaintOverlayWindow();
   BlitPic1();
 }
@@ -136,6 +143,12 @@ void LoadWithVoyageTransports(int u) {
     SearchHexRings(c, r, 1, 45, aux, marked);
     if (HexLayers(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 0) == kTerrainPort)
       MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
+    // The new transport joins the stack of the hex clicked: only where that stack takes it.
+    const auto refuse = [u](int cc, int rr) {
+      if (OnMap(cc, rr) && MoveCostMap(cc, rr) == 1 && !NavalEmbarkAdmits(u, cc, rr)) MoveCostMap(cc, rr) = 0;
+    };
+    refuse(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+    WalkRing(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 1, refuse);
     OverlayKind = 1;
     RedrawBuffers();
   } else if ((LastAnswer == 0 || LastAnswer == 1) && OnAirfield(u)) {

@@ -10,6 +10,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/view/map_view.h"
+#include "game/world/carriers.h"
 #include "game/world/cost_map_steps.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
@@ -46,19 +47,12 @@ int TopUnit(bool air, int col, int row) { return air ? HexAirUnit(col, row) : He
 
 // True when the unit may stay on (col, row): no stranger in its stack there, and for a
 // carrier away from its start hex, none in the air stack there for the aircraft of the
-// start hex that it takes along (those of nations allied with its own).
+// start hex that it takes along (those of nations allied with its own), and room there
+// for them.
 bool MayStay(int u, int col, int row, int startCol, int startRow) {
   const int nation = Field(u, UnitField::Nation);
   if (!StackAdmitsNation(Field(u, UnitField::StackLayer), col, row, nation)) return false;
-  if (Field(u, UnitField::Class) != kClassCarrier || (col == startCol && row == startRow)) return true;
-  bool ok = true;
-  WalkStack(HexAirUnit(startCol, startRow), [&](int a) {
-    const int n = Field(a, UnitField::Nation);
-    if (!NationsAllied(n, nation)) return true;
-    ok = StackAdmitsNation(kLayerAir, col, row, n);
-    return ok;
-  });
-  return ok;
+  return CarrierAircraftMayFollow(u, startCol, startRow, col, row);
 }
 
 // Moves the unit from where it stands back onto (col, row), drawing both hexes.

@@ -60,6 +60,11 @@ namespace game {
 // Unknown selectors find nothing. A selector that records a hex without stopping
 // walks its later rings around the centre the caller gave.
 void SearchHexRings(int& x, int& y, int radius, int selector, int& aux, int& found);
+// The move-or-land test of selector 55 for the current transport's own hex: true when
+// its passenger may land where the transport stands (land or a port, room, no unit of
+// a nation it is not allied with). Under the standard rule the transport itself,
+// which leaves play as it lands its passenger, is not counted in the stack.
+bool TransportMayLandOnItsHex();
 
 // ---- Objective finders --------------------------------------------------------------
 

@@ -359,8 +359,12 @@ void FightersAtSea() {
     const int pc = ObjCol(port), pr = ObjRow(port);
     CurUnit = Narrow(transport);
     if (DistanceTo(k, pc, pr) <= 1) {
-      DisembarkPassenger(transport, pc, pr);
-      ShowActionHex(ColOf(transport), RowOf(transport));
+      // The fighter joins the port's air stack only where that stack takes it; else it
+      // stays aboard.
+      if (LandingAdmitsPassenger(transport, pc, pr)) {
+        DisembarkPassenger(transport, pc, pr);
+        ShowActionHex(ColOf(transport), RowOf(transport));
+      }
     } else {
       AIAirTargetHex(pc, pr);
       CurUnit = Narrow(transport);

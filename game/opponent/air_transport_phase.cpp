@@ -138,6 +138,9 @@ int StartFlight(int u) {
   int target = 0;
   FindNearestTargetObjective(Col(u), Row(u), kSafeEnemyAirfield, target);
   if (target == 0) return 0;
+  // The new transport joins the air stack over the unit: where that stack does not take
+  // it the unit stays on its airfield, and keeps its vehicle.
+  if (NavalTransport == 0 && !AirLiftAdmitsUnit(u)) return 0;
   // The organic transport stays behind; a mounted unit gets off it first so that its
   // own values are in its record.
   if (F(u, UnitField::OrganicTransport) > 0) {
@@ -246,9 +249,13 @@ int AirborneUnit(int u) {
 }
 
 // Lands the passenger of transport t on the hex: the world's landing rule removes the
-// transport and frees its place in the side's count.
-void Land(int t, int col, int row) {
+// transport and frees its place in the side's count. Where the hex's stack does not
+// take the passenger (a unit of a nation it is not allied with, no room), it stays
+// aboard and false is returned.
+bool Land(int t, int col, int row) {
+  if (!LandingAdmitsPassenger(t, col, row)) return false;
   DisembarkPassenger(t, col, row);
+  return true;
 }
 
 // The airborne passenger p jumps from transport t beside its target and attacks.
@@ -288,8 +295,8 @@ bool DamagedOverAirfield(int t, int nationU) {
   if (IsAtWar(owner, nationU) && (top == 0 || F(top, UnitField::Side) == CurSide)) {
     const Forces f = CountAround(col, row, kLandingWindow, 0);
     if (f.enemy > 0 && f.own <= f.enemy) return true;
-    Land(t, col, row);
-    return true;
+    // Refused, the flight goes on.
+    return Land(t, col, row);
   }
   if (IsAllied(owner, nationU)) {
     std::vector<int> stack;
@@ -301,8 +308,7 @@ bool DamagedOverAirfield(int t, int nationU) {
       AIUnitAttackOrAdvance(unit);
     }
     CurUnit = static_cast<int16_t>(t);
-    Land(t, col, row);
-    return true;
+    return Land(t, col, row);
   }
   return false;
 }

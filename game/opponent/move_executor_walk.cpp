@@ -19,6 +19,7 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
+#include "game/world/carriers.h"
 #include "game/world/cost_map_steps.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
@@ -122,16 +123,7 @@ void PutDown(Pass& p, int oldCol, int oldRow, int col, int row) {
 // True when every aircraft that a carrier takes along from its start hex (the air stack
 // there of nations allied with the carrier's) may join the air stack of (col, row).
 bool CarriedAircraftMayJoin(const Pass& p, int col, int row) {
-  const int u = p.unit;
-  if (F(u, UnitField::Class) != kClassCarrier || (col == p.startCol && row == p.startRow)) return true;
-  bool ok = true;
-  WalkStack(HexAirUnit(p.startCol, p.startRow), [&](int a) {
-    const int nation = F(a, UnitField::Nation);
-    if (!NationsAllied(nation, F(u, UnitField::Nation))) return true;
-    ok = StackAdmitsNation(kLayerAir, col, row, nation);
-    return ok;
-  });
-  return ok;
+  return CarrierAircraftMayFollow(p.unit, p.startCol, p.startRow, col, row);
 }
 
 // True when the unit may stay on (col, row): no unit of its stack there is of a nation
@@ -274,9 +266,9 @@ Cycle NavalStep(Pass& p, int nc, int nr) {
 Cycle Embark(Pass& p, int nc, int nr) {
   const int u = p.unit;
   // The new transport would join the sea hex's stack: the unit boards only where that
-  // stack holds no unit of a nation it is not allied with; otherwise it stops here.
-  if (!StackAdmitsNation(kLayerSurface, nc, nr, F(u, UnitField::Nation)) ||
-      !StackAdmitsNation(kLayerSurface, nc, nr, CurNation)) {
+  // stack holds no unit of a nation it is not allied with and has room for it;
+  // otherwise it stops here.
+  if (!NavalEmbarkAdmits(u, nc, nr)) {
     p.used = kStop;
     return Cycle::kNext;
   }

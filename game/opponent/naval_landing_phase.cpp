@@ -63,8 +63,10 @@ Landing TryLanding(int t, int k) {
   // In a captured port the passenger goes ashore at once under the home-placement rule.
   if (NewUnitPlacement == 1 && Terrain(ColOf(t), RowOf(t)) == kTerrainPort) {
     const int here = ObjectiveAtHex(ColOf(t), RowOf(t));
+    // The passenger joins the port's stack only where that stack takes it.
     if (here > 0 && Objectives(here, ObjectiveField::OwnerNation) !=
-                        Objectives(here, ObjectiveField::HomeNation)) {
+                        Objectives(here, ObjectiveField::HomeNation) &&
+        LandingAdmitsPassenger(t, ColOf(t), RowOf(t))) {
       CurUnit = Narrow(t);
       DisembarkPassenger(t, ColOf(t), RowOf(t));
     }

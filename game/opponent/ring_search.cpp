@@ -78,22 +78,51 @@ int ArrivingNation() {
   return Cur(UnitField::Nation);
 }
 
+// The strength that would stand on the hex: a transport's passenger's, else the
+// current unit's own.
+int ArrivingStrength() {
+  if (!IsUnit(CurUnit)) return 0;
+  const int cls = Cur(UnitField::Class), passenger = Cur(UnitField::Passenger);
+  if ((cls == kClassAirTransport || cls == kClassNavalTransport) && IsUnit(passenger))
+    return Field(passenger, UnitField::Strength);
+  return Cur(UnitField::Strength);
+}
+
 // Tests 1 to 4 of the move-or-land test (selectors 55 and 64): a hex the current unit
 // may enter, not blocked by another side's stack, an over-full own one, a stack that
 // holds a unit of a nation the arriving unit is not allied with or, in the computer's
-// turn, a neutral owner.
-bool MayMoveOrLand(int c, int r) {
+// turn, a neutral owner. The arriving unit goes into the surface stack, whichever
+// layer the map shows; `aside` is a unit of that stack that leaves the hex as the other
+// arrives, and is not counted.
+bool MayMoveOrLand(int c, int r, int aside = 0) {
   if (MoveCost(Terrain(c, r), 0, 0) == kImpassable) return false;
-  const int top = Ground(c, r);
-  if (top > 0 && !(Field(top, UnitField::Side) == CurSide && Cur(UnitField::Strength) + StackStrength(c, r) < StackLimit))
+  int top = Ground(c, r);
+  if (top == aside && top > 0) top = Field(top, UnitField::NextInStack);
+  int stack = 0;
+  WalkStack(Ground(c, r), [&](int k) {
+    if (k != aside) stack += Field(k, UnitField::Strength);
+  });
+  if (top > 0 && !(Field(top, UnitField::Side) == CurSide && ArrivingStrength() + stack < StackLimit))
     return false;
-  if (top > 0 && !StackAdmitsNation(kLayerSurface, c, r, ArrivingNation())) return false;
+  if (top > 0 && !StackAdmitsNation(kLayerSurface, c, r, ArrivingNation(), aside)) return false;
   if (AITurnRunning == -1) {
     const int owner = HexOwner(c, r, 0);
     if (owner != 0 && owner != CurNation && !IsAllied(owner, CurNation) && !IsAtWar(owner, CurNation)) return false;
   }
   return true;
 }
+
+}  // namespace
+
+bool TransportMayLandOnItsHex() {
+  if (!IsUnit(CurUnit)) return false;
+  const int col = Cur(UnitField::Col), row = Cur(UnitField::Row);
+  if (!OnMap(col, row)) return false;
+  // Under the standard rule the transport leaves play as its passenger lands.
+  return MayMoveOrLand(col, row, NavalTransport == 0 ? CurUnit : 0);
+}
+
+namespace {
 
 // The direction code of a hex of the walk: on ring 1 the direction from the centre.
 int DirectionCode(int d) { return d == 1 ? 6 : d - 1; }

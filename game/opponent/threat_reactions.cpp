@@ -108,7 +108,7 @@ bool TransportLands(int u) {
   if (F(u, UnitField::Passenger) <= 0) return false;
   const int x = Col(u), y = Row(u);
   if (Strength(u) <= kSeaworthyTransport) {
-    if (Terrain(x, y) == kTerrainPort) DisembarkPassenger(u, x, y);
+    if (Terrain(x, y) == kTerrainPort && LandingAdmitsPassenger(u, x, y)) DisembarkPassenger(u, x, y);
     return false;
   }
   int16_t c = static_cast<int16_t>(x), r = static_cast<int16_t>(y);
@@ -127,7 +127,11 @@ bool TransportLands(int u) {
       if (flag > 0) AIMoveUnitTo(u, c, r);
     }
   }
-  if (NewUnitPlacement == 1 && OnMap(c, r) && Terrain(c, r) == kTerrainPort) {
+  // A port held by another nation than its home one takes the passenger, when the
+  // transport got there or beside it and the port's stack takes it; a port the response
+  // chose but the transport did not reach, or a hex where a scan ended, lands nothing.
+  if (NewUnitPlacement == 1 && OnMap(c, r) && Terrain(c, r) == kTerrainPort && IsUnit(u) && Strength(u) > 0 &&
+      F(u, UnitField::Passenger) > 0 && HexDistance(Col(u), Row(u), c, r) <= 1 && LandingAdmitsPassenger(u, c, r)) {
     const int obj = ObjectiveAtHex(c, r);
     if (obj > 0 && Objectives(obj, ObjectiveField::OwnerNation) !=
                        Objectives(obj, ObjectiveField::HomeNation)) {

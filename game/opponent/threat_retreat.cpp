@@ -261,7 +261,8 @@ void RunAway() {
       settled = true;
     } else if (resCol >= 0) {
       if (Terrain(x, y) == kTerrainPort) {
-        DisembarkPassenger(u, x, y);
+        // In port the passenger goes ashore where the port's stack takes it.
+        if (LandingAdmitsPassenger(u, x, y)) DisembarkPassenger(u, x, y);
       } else {
         int landCol = -1, landRow = -1;
         for (int d = 1; d <= 6; ++d) {

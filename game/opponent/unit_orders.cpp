@@ -391,7 +391,8 @@ void NavalChain(int u) {
     }
     if (F(u, UnitField::SupplyState) == 0) {
       if (cls == kClassNavalTransport) {
-        if (F(u, UnitField::Passenger) > 0) DisembarkPassenger(u, x, y);
+        // In port the passenger goes ashore where the port's stack takes it.
+        if (F(u, UnitField::Passenger) > 0 && LandingAdmitsPassenger(u, x, y)) DisembarkPassenger(u, x, y);
       } else if (FundsOf(nation) > F(u, UnitField::Cost) / 10 && Allowance(1) > 0) {
         Replacements();
       }

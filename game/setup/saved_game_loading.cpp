@@ -149,7 +149,7 @@ void RepairEmptyAirTransports() {
     const int16_t saved_nation = CurNation;
     const int16_t moved = UnitData(u, UnitField::Moved);
     CurNation = UnitData(u, UnitField::Nation);
-    MountAirTransport(u, 0);
+    RestoreAirPassenger(u);
     CurNation = saved_nation;
     if (CurUnit >= 0 && CurUnit <= UnitCount) UnitData(CurUnit, UnitField::Moved) = moved;
   }

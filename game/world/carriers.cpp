@@ -131,12 +131,13 @@ void ReleaseCarrierAircraft() {
     if (!IsUnit(carrier) || UnitData(carrier, UnitField::Side) != CurSide || UnitData(carrier, UnitField::MapPresence) < kOnMap) continue;
     const int col = UnitData(carrier, UnitField::Col), row = UnitData(carrier, UnitField::Row);
     // An aircraft takes off only into an air stack that admits it: under an aircraft of
-    // a nation it is not allied with it stays aboard, in its place in the chain.
+    // a nation it is not allied with, or over a full stack, it stays aboard, in its
+    // place in the chain.
     int kept = 0;  // the last aircraft left aboard, 0 while none is
     int guard = UnitCount + 1;
     for (int a = HangarTable(HangarField::FirstAircraft, s); IsUnit(a) && guard-- > 0;) {
       const int next = UnitData(a, UnitField::NextInHangar) == a ? 0 : UnitData(a, UnitField::NextInHangar);
-      if (!StackAdmitsUnit(a, col, row)) {
+      if (!StackAdmitsUnit(a, col, row) || !StackHasRoomFor(a, col, row)) {
         UnitData(a, UnitField::NextInHangar) = static_cast<int16_t>(next);
         kept = a;
         a = next;
@@ -155,6 +156,22 @@ void ReleaseCarrierAircraft() {
       a = next;
     }
   }
+}
+
+bool CarrierAircraftMayFollow(int carrier, int fromCol, int fromRow, int col, int row) {
+  if (!IsUnit(carrier) || UnitData(carrier, UnitField::Class) != kClassCarrier || (col == fromCol && row == fromRow))
+    return true;
+  const int nation = UnitData(carrier, UnitField::Nation);
+  bool ok = true;
+  int strength = 0;
+  WalkStack(FirstUnitInStack(kLayerAir, fromCol, fromRow), [&](int a) {
+    const int n = UnitData(a, UnitField::Nation);
+    if (!NationsAllied(n, nation)) return true;
+    strength += UnitData(a, UnitField::Strength);
+    ok = StackAdmitsNation(kLayerAir, col, row, n);
+    return ok;
+  });
+  return ok && (strength == 0 || StackHasRoomForStrength(kLayerAir, col, row, strength));
 }
 
 void BuildAlliedCarrierList() {

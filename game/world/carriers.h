@@ -27,8 +27,16 @@ void CarrierCapacity(int carrier, int& capacity, int& used, int& free);
 // Lands the aircraft on the carrier when there is room; sets UndoBlocked either way.
 // A destroyed aircraft (strength below 1) is left as it is.
 void LandAircraftOnCarrier(int aircraft, int carrier);
-// Puts every aircraft aboard the carriers of CurSide back on the carrier's hex.
+// Puts every aircraft aboard the carriers of CurSide back on the carrier's hex, each
+// where the air stack there takes it (no unit of a nation it is not allied with, room
+// for it); an aircraft refused stays aboard in its place.
 void ReleaseCarrierAircraft();
+// True when the aircraft a carrier takes along as it moves from (fromCol, fromRow) to
+// (col, row), those of the air stack of its start hex of nations allied with the
+// carrier's, may all join the air stack of (col, row): none of them meets a unit there
+// of a nation it is not allied with, and together they fit in that stack as a move
+// into it would need. Always true for another unit than a carrier, or on its start hex.
+bool CarrierAircraftMayFollow(int carrier, int fromCol, int fromRow, int col, int row);
 // Rebuilds AlliedCarrierList for CurNation.
 void BuildAlliedCarrierList();
 // Distance to the nearest listed carrier with room for CurUnit (1000 and carrier 0

@@ -72,11 +72,14 @@ bool StackAdmitsUnit(int unit, int col, int row) {
 }
 
 bool StackHasRoomFor(int unit, int col, int row) {
-  const int layer = UnitData(unit, UnitField::StackLayer);
+  return StackHasRoomForStrength(UnitData(unit, UnitField::StackLayer), col, row, UnitData(unit, UnitField::Strength), unit);
+}
+
+bool StackHasRoomForStrength(int layer, int col, int row, int strength, int aside) {
   if (layer != kLayerSurface && NavalAirRules != 0) return true;
-  int total = UnitData(unit, UnitField::Strength);
+  int total = strength;
   WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
-    if (k != unit) total += UnitData(k, UnitField::Strength);
+    if (k != aside) total += UnitData(k, UnitField::Strength);
   });
   return total <= StackLimit;
 }

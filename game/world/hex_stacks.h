@@ -32,6 +32,9 @@ bool StackAdmitsUnit(int unit, int col, int row);
 // StackLimit. The surface stack is always limited, the air stack only without the
 // naval and air rules (NavalAirRules 0), under which aircraft stack freely.
 bool StackHasRoomFor(int unit, int col, int row);
+// The same room test for a strength arriving in the stack of the layer at (col, row),
+// the unit `aside` not counted (one that leaves the hex as the other arrives).
+bool StackHasRoomForStrength(int layer, int col, int row, int strength, int aside = 0);
 
 // Visits the units of a stack in chain order; visit(unit) returning false stops the
 // walk early. A chain that loops back on itself ends after UnitCount + 1 steps.

@@ -92,7 +92,40 @@ void ClearPassengerSlots(int unit) {
   }
 }
 
-void MountAirTransport(int unit, int transport) {
+bool AirLiftAdmitsUnit(int unit) {
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+  return StackAdmitsNation(kLayerAir, col, row, CurNation) &&
+         StackAdmitsNation(kLayerAir, col, row, UnitData(unit, UnitField::Nation)) &&
+         StackHasRoomForStrength(kLayerAir, col, row, UnitData(unit, UnitField::Strength));
+}
+
+bool NavalEmbarkAdmits(int unit, int col, int row) {
+  return StackAdmitsNation(kLayerSurface, col, row, CurNation, unit) &&
+         StackAdmitsNation(kLayerSurface, col, row, UnitData(unit, UnitField::Nation), unit) &&
+         StackHasRoomForStrength(kLayerSurface, col, row, UnitData(unit, UnitField::Strength), unit);
+}
+
+bool LandingAdmitsPassenger(int transport, int col, int row) {
+  const int p = UnitData(transport, UnitField::Passenger);
+  if (p < 1 || p > UnitCount || p == transport) return false;
+  const int layer = UnitData(p, UnitField::StackLayer);
+  const bool leaves = NavalTransport == 0 && UnitData(transport, UnitField::Col) == col &&
+                      UnitData(transport, UnitField::Row) == row;
+  const int aside = leaves ? transport : p;
+  return StackAdmitsNation(layer, col, row, UnitData(p, UnitField::Nation), aside) &&
+         StackHasRoomForStrength(layer, col, row, UnitData(p, UnitField::Strength), aside);
+}
+
+namespace {
+
+void BoardAirTransport(int unit, int transport, bool tested) {
+  if (NavalTransport == 0 && tested && !AirLiftAdmitsUnit(unit)) {
+    // An aircraft of a nation not allied with the transport or its passenger flies over
+    // the hex, or the air stack is full: the unit stays on its airfield.
+    if (!ComputerTurn() && !SideIsComputer(UnitData(unit, UnitField::Side)))
+      ShowMessageBox("Unit can not take off from that hex");
+    return;
+  }
   if (UnitData(unit, UnitField::OrganicTransport) > 0) {
     if (ComputerTurn()) {
       ClearPassengerSlots(unit);
@@ -140,17 +173,19 @@ void MountAirTransport(int unit, int transport) {
   if (CurUnit >= 1 && CurUnit <= UnitCount) ShowActionHex(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row));
 }
 
+}  // namespace
+
+void MountAirTransport(int unit, int transport) { BoardAirTransport(unit, transport, true); }
+
+void RestoreAirPassenger(int unit) { BoardAirTransport(unit, 0, false); }
+
 void AirTransportUnit(int unit, int col, int row) {
   const int16_t entry_unit = CurUnit;
   int new_transport = 0;
   if (NavalTransport == 0) {
     if (UnitData(unit, UnitField::Mounted) == 1 && UnitData(unit, UnitField::OrganicTransport) > 0 && UnitData(unit, UnitField::Class) == kClassGroundTransport)
       LeaveOrganicVehicle(unit);
-    // The new transport of the nation to move joins the hex's stack: never one that
-    // holds a unit of a nation not allied with it or with the passenger.
-    const bool strangers = !StackAdmitsNation(kLayerSurface, col, row, CurNation, unit) ||
-                           !StackAdmitsNation(kLayerSurface, col, row, UnitData(unit, UnitField::Nation), unit);
-    if (UnitData(unit, UnitField::MoveMode) != kMoveModeNaval && !strangers) {
+    if (UnitData(unit, UnitField::MoveMode) != kMoveModeNaval && NavalEmbarkAdmits(unit, col, row)) {
       LeaveOrganicVehicle(unit);
       const int side = UnitData(unit, UnitField::Side);
       const int e = SideNavalTransport.InBounds(side, TransportField::Equipment) ? SideNavalTransport(side, TransportField::Equipment) : 0;
@@ -281,7 +316,7 @@ void ReloadPassengers() {
       UnitData(u, UnitField::MovesUsed) = 0;
     }
     if (air > 0 && air == UnitData(u, UnitField::CarriedByType)) {
-      MountAirTransport(u, 0);
+      RestoreAirPassenger(u);
       int16_t& available = SideCounter(AirTransportAvailable, CurSide);
       const int16_t in_use = SideCounter(AirTransportInUse, CurSide);
       if (available < in_use) available = in_use;

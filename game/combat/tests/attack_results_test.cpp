@@ -98,5 +98,48 @@ TEST_F(AttackResults, AShipLeavesItsHarbourOnlyForAStackThatAdmitsIt) {
   }
 }
 
+TEST_F(AttackResults, AShipLeavesItsHarbourOnlyForAStackWithRoom) {
+  // The ship of nation 2, strength 5 after the fire, lies in a port whose only sea hex
+  // beside it holds an allied ship; stack limit 15. Without room there it is lost.
+  struct Case {
+    const char* what;
+    int allyStrength;
+    bool putsOut;
+  };
+  const Case cases[] = {
+      {"an ally leaving room, just", 10, true},
+      {"an ally leaving no room", 11, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    MakeNations({1, 2, 2});
+    StackLimit = 15;
+    HexLayers(kCol, kRow, 0) = kTerrainPort;
+    int sc = kCol, sr = kRow;
+    HexStep(sc, sr, 2);
+    HexLayers(sc, sr, 0) = kTerrainSea;
+    const int ally = Unit(3, kClassLtCapitalShip, sc, sr, c.allyStrength);
+    F(ally, UnitField::MoveMode) = kMoveModeNaval;
+    F(ally, UnitField::TargetType) = kTargetNaval;
+    const int ship = Unit(2, kClassLtCapitalShip, kCol, kRow);
+    F(ship, UnitField::MoveMode) = kMoveModeNaval;
+    F(ship, UnitField::TargetType) = kTargetNaval;
+    const int a = Unit(1, kClassTank, kCol, kRow - 1);
+    Results(a, ship, 5);
+    if (c.putsOut) {
+      EXPECT_EQ(F(ship, UnitField::Strength), 5);
+      EXPECT_EQ(HexGroundUnit(sc, sr), ship);
+    } else {
+      EXPECT_EQ(F(ship, UnitField::Strength), 0);
+      EXPECT_EQ(HexGroundUnit(sc, sr), ally);
+      EXPECT_EQ(F(ally, UnitField::NextInStack), 0);
+    }
+    EXPECT_EQ(HexGroundUnit(kCol, kRow), 0);
+    EXPECT_TRUE(StacksAreSound());
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -97,5 +97,42 @@ TEST(MovementStacks, ACarrierTakesItsAircraftOnlyWhereTheyMayStay) {
   }
 }
 
+TEST(MovementStacks, ACarrierTakesItsAircraftOnlyWhereTheyFit) {
+  // The carrier's aircraft (strength 10) goes with it to (3, 1), under an allied
+  // aircraft there; stack limit 15. Without room the carrier stops on the hex before.
+  struct Case {
+    const char* what;
+    int over, navalAirRules;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"an ally leaving room, just", 5, 0, true},
+      {"an ally leaving no room", 6, 0, false},
+      {"an ally leaving no room, under the naval and air rules", 6, 1, true},
+  };
+  platform::headless::Session session;
+  for (const Case& k : cases) {
+    OrdersMap({"~~~~~~~", "~~~~~~~", "~~~~~~~"});
+    BuildHangarTable();
+    NavalAirRules = static_cast<int16_t>(k.navalAirRules);
+    const int ally = AddMover(2, 3, 1, kAir, 3, kTargetAir, kLayerAir, k.over);
+    F(ally, UnitField::Class) = kClassFighter;
+    const int carrier = AddMover(1, 1, 1, kNaval, 6, kTargetNaval);
+    F(carrier, UnitField::Class) = kClassCarrier;
+    const int plane = AddMover(1, 1, 1, kAir, 8, kTargetAir, kLayerAir);
+    F(plane, UnitField::Class) = kClassFighter;
+    Pick(carrier);
+    MoveTo(3, 1);
+    const int cc = F(carrier, UnitField::Col), cr = F(carrier, UnitField::Row);
+    if (k.reaches)
+      EXPECT_TRUE(cc == 3 && cr == 1) << k.what << ": (" << cc << "," << cr << ")";
+    else
+      EXPECT_EQ(HexDistance(1, 1, cc, cr), 1) << k.what << ": the carrier stops on the hex before";
+    EXPECT_TRUE(F(plane, UnitField::Col) == cc && F(plane, UnitField::Row) == cr) << k.what;
+    EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "") << k.what;
+  }
+  NavalAirRules = 0;
+}
+
 }  // namespace
 }  // namespace game

@@ -205,6 +205,100 @@ TEST(Embarking, ParachuteDropOffersEmptyLandAroundTheTransport) {
   EXPECT_EQ(HexGroundUnit(2, 1), para);
 }
 
+TEST(Embarking, AnUnloadingOffersTheTransportsOwnHexOnlyWhereThePassengerMayStand) {
+  // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. A naval transport carries
+  // a passenger of strength 10 (stack limit 15) at the sea hex (1, 1) or in the port
+  // (2, 1); under the standard rule the transport has the passenger's strength and
+  // leaves play as it lands it, under the stay-on-map rule it has strength 3 and stays.
+  // The unloading marks the transport's own hex as a ring hex would be marked; the
+  // click there (as a person cancels) lands the passenger only on a marked hex.
+  struct Case {
+    const char* what;
+    int rule;
+    int col;                                  // 1 the sea hex, 2 the port
+    std::vector<std::pair<int, int>> beside;  // nation and strength of units in the transport's stack
+    bool ownMarked;
+    int transportNation = 1;
+  };
+  const Case cases[] = {
+      {"standard rule, at sea", 0, 1, {}, false},
+      {"stay-on-map rule, at sea", 1, 1, {}, false},
+      {"standard rule, in port", 0, 2, {}, true},
+      {"stay-on-map rule, in port", 1, 2, {}, true},
+      {"standard rule, in port with an ally leaving room", 0, 2, {{2, 4}}, true},
+      {"standard rule, in port with an ally leaving no room", 0, 2, {{2, 5}}, false},
+      {"stay-on-map rule, the staying transport and an ally leaving room", 1, 2, {{2, 1}}, true},
+      {"stay-on-map rule, the staying transport and an ally leaving no room", 1, 2, {{2, 2}}, false},
+      {"an ally's transport in port with the passenger's enemy", 0, 2, {{4, 1}}, false, 2},
+  };
+  platform::headless::Session s;
+  for (const Case& k : cases) {
+    OrdersMap({"~~~~~", "~~p..", "~~~.."});
+    Allied(2, 4) = Allied(4, 2) = 1;
+    AtWar(1, 4) = AtWar(4, 1) = 1;
+    NavalTransport = static_cast<uint8_t>(k.rule);
+    for (const auto& [nation, strength] : k.beside) AddMover(nation, k.col, 1, kLeg, 3, 0, 0, strength);
+    const int passenger = AddMover(1, k.col, 1, kLeg, 3);
+    RemoveUnitFromHex(passenger);
+    UnitData(passenger, UnitField::MapPresence) = kCarried;
+    const int ship = AddMover(k.transportNation, k.col, 1, kNaval, 5, 0, 0, k.rule == 0 ? 10 : 3);
+    UnitData(ship, UnitField::Class) = kClassNavalTransport;
+    UnitData(ship, UnitField::Passenger) = static_cast<int16_t>(passenger);
+    UnitData(passenger, UnitField::CarriedBy) = static_cast<int16_t>(ship);
+    CurUnit = static_cast<int16_t>(ship);
+    EmbarkDisembark();
+    ASSERT_EQ(DisembarkPending, -1) << k.what;
+    EXPECT_EQ(MoveCostMap(k.col, 1), k.ownMarked ? 1 : -1) << k.what;
+    EXPECT_EQ(MoveCostMap(3, 1), k.col == 2 ? 1 : -1) << k.what;  // the empty land beside the port
+    ActionHexCol = static_cast<int16_t>(k.col);
+    ActionHexRow = 1;
+    Putting_Unit_Down();
+    // A click off the marks lands nothing and leaves the unloading to another click.
+    EXPECT_EQ(DisembarkPending, k.ownMarked ? 0 : -1) << k.what;
+    DisembarkPending = 0;
+    if (k.ownMarked) {
+      EXPECT_EQ(UnitData(passenger, UnitField::MapPresence), kOnMap) << k.what;
+      EXPECT_EQ(HexGroundUnit(k.col, 1), passenger) << k.what;
+      EXPECT_EQ(UnitData(ship, UnitField::Strength), k.rule == 0 ? 0 : 3) << k.what;
+    } else {
+      EXPECT_EQ(UnitData(passenger, UnitField::MapPresence), kCarried) << k.what;
+      EXPECT_EQ(UnitData(ship, UnitField::Passenger), passenger) << k.what;
+      EXPECT_GT(UnitData(ship, UnitField::Strength), 0) << k.what;
+      EXPECT_EQ(HexGroundUnit(k.col, 1), ship) << k.what;
+    }
+  }
+}
+
+TEST(Embarking, AParachuteDropOffersTheTransportsOwnHexOnlyOverLand) {
+  struct Case {
+    const char* what;
+    int col;  // 2 over land, 1 over the sea
+    bool ownMarked;
+  };
+  const Case cases[] = {{"over land", 2, true}, {"over the sea", 1, false}};
+  platform::headless::Session s;
+  for (const Case& k : cases) {
+    OrdersMap({"~~...", "~~...", "~~..."});
+    const int para = AddMover(1, k.col, 1, kLeg, 3);
+    UnitData(para, UnitField::PassengerType) = kPassengerParachute;
+    RemoveUnitFromHex(para);
+    UnitData(para, UnitField::MapPresence) = kCarried;
+    const int plane = AddMover(1, k.col, 1, kAir, 10, 2, 1);
+    UnitData(plane, UnitField::Class) = kClassAirTransport;
+    UnitData(plane, UnitField::Passenger) = static_cast<int16_t>(para);
+    UnitData(para, UnitField::CarriedBy) = static_cast<int16_t>(plane);
+    CurUnit = static_cast<int16_t>(plane);
+    EmbarkDisembark();
+    EXPECT_EQ(MoveCostMap(k.col, 1), k.ownMarked ? 1 : -1) << k.what;
+    EXPECT_EQ(MoveCostMap(k.col + 1, 1), 1) << k.what;  // the land beside
+    ActionHexCol = static_cast<int16_t>(k.col);
+    ActionHexRow = 1;
+    Putting_Unit_Down();
+    EXPECT_EQ(UnitData(para, UnitField::MapPresence), k.ownMarked ? kOnMap : kCarried) << k.what;
+    EXPECT_EQ(HexGroundUnit(k.col, 1), k.ownMarked ? para : 0) << k.what;
+  }
+}
+
 TEST(Embarking, AnAirLandingIsOfferedOnlyWhereTheWholeStackAdmitsThePassenger) {
   // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. An air transport of
   // nation 1 on the airfield at (1, 1) carries a passenger of strength 10; the landing

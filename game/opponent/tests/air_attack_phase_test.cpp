@@ -101,6 +101,62 @@ TEST_F(AirAttackPhase, AFighterShippedFromAPortNeverBoardsItself) {
   }
 }
 
+TEST_F(AirAttackPhase, AShippedFighterLandsOnlyInAnAirStackThatTakesIt) {
+  // A fighter of nation 1 (strength 10) aboard a naval transport at sea beside the own
+  // port (1, 5), the port nearest the threatened airfield, lands there when the port's
+  // air stack takes it; nation 3 is made an ally of nation 1, nation 2 is the enemy.
+  // Stack limit 15.
+  struct Case {
+    const char* what;
+    int overNation, overStrength;
+    bool lands;
+  };
+  const Case cases[] = {
+      {"an empty sky", 0, 0, true},
+      {"an ally leaving room", 3, 5, true},
+      {"an ally leaving no room", 3, 6, false},
+      {"an enemy", 2, 1, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    MakeMap(9, 9, kTerrainClear);
+    RedimUnitTables(0);
+    UnitCombatTally.Redim(basic::Dim(0, 0));
+    ObjectiveCount = 0;
+    OwnObjCount = TargetObjCount = 0;
+    AirfieldCount = 0;
+    OwnAirfieldList(0) = 0;
+    NavalTransport = 0;
+    NavalAirRules = 0;
+    Allied(1, 3) = Allied(3, 1) = 1;
+    AtWar(1, 3) = AtWar(3, 1) = 0;
+    HexLayers(0, 5, 0) = kTerrainSea;
+    HexLayers(1, 5, 0) = kTerrainPort;
+    Objective(1, 5, 1);
+    Objective(7, 5, 1);
+    Airfield(7, 5, 1);
+    Unit(2, kClassInfantry, 8, 7);
+    const int over = k.overNation > 0 ? Aircraft(k.overNation, kClassFighter, 1, 5, k.overStrength) : 0;
+    const int ship = Ship(1, kClassNavalTransport, 0, 5);
+    const int fighter = Aircraft(1, kClassFighter, 0, 5);
+    RemoveUnitFromHex(fighter);
+    F(fighter, UnitField::MapPresence) = kCarried;
+    F(fighter, UnitField::CarriedBy) = static_cast<int16_t>(ship);
+    F(ship, UnitField::Passenger) = static_cast<int16_t>(fighter);
+    AIAirAttackPhase();
+    if (k.lands) {
+      EXPECT_EQ(F(fighter, UnitField::MapPresence), kOnMap);
+      EXPECT_EQ(HexAirUnit(1, 5), fighter);
+    } else {
+      EXPECT_EQ(F(fighter, UnitField::MapPresence), kCarried);
+      EXPECT_EQ(F(ship, UnitField::Passenger), fighter);
+      EXPECT_GT(F(ship, UnitField::Strength), 0);
+      EXPECT_EQ(HexAirUnit(1, 5), over);
+    }
+    EXPECT_TRUE(StacksAreSound());
+  }
+}
+
 TEST_F(AirAttackPhase, WithNoThreatenedAirfieldAFighterOnAPortIsNotShipped) {
   NavalTransport = 1;
   HexLayers(1, 5, 0) = kTerrainPort;

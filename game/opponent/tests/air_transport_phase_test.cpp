@@ -202,6 +202,102 @@ TEST_F(AirTransportPhase, TheSweepGoesOnAfterTheNewAirTransport) {
   }
 }
 
+// An air-landing unit with a vehicle on its home airfield takes off across the strait
+// only where the air stack over it takes its new transport: under an aircraft of a
+// nation it is not allied with, or over a full air stack (limit 15), it stays on its
+// airfield and keeps its vehicle.
+TEST_F(AirTransportPhase, AUnitTakesOffOnlyIntoAnAirStackThatTakesItsTransport) {
+  struct Case {
+    const char* what;
+    int overNation, overStrength;
+    bool flies;
+  };
+  const Case cases[] = {
+      {"an empty sky", 0, 0, true},
+      {"an ally leaving room", 2, 5, true},
+      {"an ally leaving no room", 2, 6, false},
+      {"an enemy", 3, 2, false},
+      {"a neutral", 4, 2, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Strait();
+    TransportPlanes();
+    const Hex home = HomeAirfield({3, 4});
+    const Hex enemyField{9, 4};
+    SetTerrain(enemyField, kTerrainAirfield);
+    AddObjective(enemyField, 1, 3);
+    AirTransportAvailable(1) = 1;
+    Prestige(1) = 500;
+    const int u = Passenger(home, 2);
+    Fld(u, UnitField::OrganicTransport) = 7;
+    const int over = k.overNation > 0 ? PutAircraft(k.overNation, kClassFighter, home, k.overStrength) : 0;
+
+    AIAirTransportPhase();
+
+    if (k.flies) {
+      EXPECT_EQ(Fld(u, UnitField::MapPresence), kCarried);
+      EXPECT_EQ(AirTransportsFlying(), 1);
+    } else {
+      EXPECT_EQ(Fld(u, UnitField::MapPresence), kOnMap);
+      EXPECT_EQ(At(u), home);
+      EXPECT_EQ(Fld(u, UnitField::OrganicTransport), 7);
+      EXPECT_EQ(AirTransportsFlying(), 0);
+      EXPECT_EQ(HexAirUnit(home.first, home.second), over);
+      EXPECT_EQ(Fld(over, UnitField::NextInStack), 0);
+    }
+    EXPECT_EQ(StackProblems(), "");
+  }
+}
+
+// A damaged air transport over an airfield of an ally lands its passenger (strength 10)
+// there only where the stack takes it: every unit of it allied with the passenger's
+// nation and room left (limit 15); else the passenger stays aboard.
+TEST_F(AirTransportPhase, ADamagedTransportLandsItsPassengerOnlyInAStackThatTakesIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> held;  // nation and strength on the airfield, the last on top
+    bool lands;
+  };
+  const Case cases[] = {
+      {"an empty airfield", {}, true},
+      {"an ally leaving room", {{2, 5}}, true},
+      {"an ally leaving no room", {{2, 6}}, false},
+      {"an ally over the passenger's stranger", {{4, 1}, {2, 1}}, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    World(std::vector<std::string>(9, std::string(9, '.')));
+    TransportPlanes();
+    Allied(2, 4) = Allied(4, 2) = 1;
+    SetTerrain(kCentre, kTerrainAirfield);
+    SetOwner(kCentre, 2);
+    AirTransportAvailable(1) = 1;
+    const int u = Passenger(kCentre, 2);
+    MountAirTransport(u, 0);
+    const int t = Fld(u, UnitField::CarriedBy);
+    ASSERT_TRUE(IsUnit(t));
+    Fld(t, UnitField::Strength) = 5;  // damaged
+    for (const auto& [nation, strength] : k.held) {
+      const int h = PutUnit(nation, kClassInfantry, kCentre, kLeg, strength);
+      Fld(h, UnitField::Moved) = kMovedThisTurn;  // it stays where it is
+    }
+    CurUnit = 0;
+    AITurnRunning = -1;
+    AIAirTransportMove(t);
+    AITurnRunning = 0;
+    if (k.lands) {
+      EXPECT_EQ(Fld(u, UnitField::MapPresence), kOnMap);
+      EXPECT_EQ(HexGroundUnit(kCentre.first, kCentre.second), u);
+    } else {
+      EXPECT_EQ(Fld(u, UnitField::MapPresence), kCarried);
+      EXPECT_EQ(Fld(t, UnitField::Passenger), u);
+      EXPECT_GT(Fld(t, UnitField::Strength), 0);
+    }
+    EXPECT_EQ(StackProblems(), "");
+  }
+}
+
 TEST_F(AirTransportPhase, TheFuelCheckNeverRewritesTheReserve) {
   const int u = PutUnit(1, kClassInfantry, kCentre);
   SideAirTransport(1, FieldNumber(TransportField::MaxFuel)) = 6;

@@ -169,6 +169,38 @@ TEST_F(ExecutorStacks, ACarrierTakesItsAircraftOnlyWhereTheyMayStay) {
   }
 }
 
+TEST_F(ExecutorStacks, ACarrierTakesItsAircraftOnlyWhereTheyFit) {
+  // The carrier's aircraft (strength 10) goes with it to (4, 1), under an allied
+  // aircraft there; stack limit 15. Without room the carrier ends on the hex before.
+  struct Case {
+    const char* what;
+    int over, navalAirRules, endCol;
+  };
+  const Case cases[] = {
+      {"an ally leaving room, just", 5, 0, 4},
+      {"an ally leaving no room", 6, 0, 3},
+      {"an ally leaving no room, under the naval and air rules", 6, 1, 4},
+  };
+  for (const Case& k : cases) {
+    ExecutorMap({"~~~~~~~~", "~~~~~~~~", "~~~~~~~~"});
+    StackLimit = 15;
+    NavalAirRules = static_cast<int16_t>(k.navalAirRules);
+    const int ally = AddMover(2, 4, 1, kAir, 3, kTargetAir, kLayerAir, k.over);
+    F(ally, UnitField::Class) = kClassFighter;
+    const int carrier = AddMover(1, 1, 1, kNaval, 6, kTargetNaval);
+    F(carrier, UnitField::Class) = kClassCarrier;
+    const int plane = AddMover(1, 1, 1, kAir, 8, kTargetAir, kLayerAir);
+    F(plane, UnitField::Class) = kClassFighter;
+    CurUnit = static_cast<int16_t>(carrier);
+    AIMoveUnitTo(carrier, 4, 1);
+    EXPECT_EQ(F(carrier, UnitField::Col), k.endCol) << k.what;
+    EXPECT_EQ(F(plane, UnitField::Col), k.endCol) << k.what << ": the aircraft go with the carrier";
+    EXPECT_EQ(F(plane, UnitField::Row), 1) << k.what;
+    EXPECT_EQ(StackProblems(), "") << k.what;
+  }
+  NavalAirRules = 0;
+}
+
 TEST_F(ExecutorStacks, AUnitNeverEndsInAStackLedByAnAllyThatHoldsAStranger) {
   struct Case {
     const char* what;

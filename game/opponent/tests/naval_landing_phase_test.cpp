@@ -86,6 +86,39 @@ TEST_F(NavalLanding, ATransportInACapturedPortUnloadsThereUnderHomePlacement) {
   EXPECT_TRUE(StacksAreSound());
 }
 
+TEST_F(NavalLanding, ATransportInACapturedPortUnloadsThereOnlyWithRoom) {
+  // The passenger (strength 10) lands in a captured port out at sea beside an own unit;
+  // the transport leaves play as it lands it. Stack limit 15.
+  struct Case {
+    const char* what;
+    int held;
+    bool lands;
+  };
+  for (const Case& k : {Case{"room, just", 5, true}, Case{"no room", 6, false}}) {
+    SCOPED_TRACE(k.what);
+    TearDown();
+    SetUp();
+    StackLimit = 15;
+    NewUnitPlacement = 1;
+    HexLayers(10, 5, 0) = kTerrainPort;
+    const int port = Objective(10, 5, 1);
+    Objectives(port, ObjectiveField::HomeNation) = 2;
+    const int held = Unit(1, kClassInfantry, 10, 5, k.held);
+    F(held, UnitField::Moved) = kMovedThisTurn;
+    const int t = Loaded(kClassInfantry, 10, 5);
+    const int p = F(t, UnitField::Passenger);
+    AINavalLandingPhase();
+    if (k.lands) {
+      EXPECT_EQ(F(p, UnitField::MapPresence), kOnMap);
+      EXPECT_EQ(HexGroundUnit(10, 5), p);
+    } else {
+      EXPECT_EQ(F(p, UnitField::MapPresence), kCarried);
+      EXPECT_EQ(F(t, UnitField::Passenger), p);
+    }
+    EXPECT_TRUE(StacksAreSound());
+  }
+}
+
 TEST_F(NavalLanding, DivisionMembersAtSeaSailForTheirLeader) {
   const int leader = Unit(1, kClassArtillery, 3, 5);
   F(leader, UnitField::DivisionLeader) = static_cast<int16_t>(leader);

@@ -6,6 +6,7 @@
 #include "game/opponent/tests/decision_fixture.h"
 #include "game/view/map_view.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/threat_tests.h"
 
 namespace game {
 namespace {
@@ -187,6 +188,96 @@ TEST_F(AttackOrAdvance, AUnitOfAnotherSideStopsAfterTheRoadStep) {
   AIUnitAttackOrAdvance(unit);
   EXPECT_TRUE(At(u, 4, 4));
   EXPECT_EQ(F(u, UnitField::Moved), 0);
+}
+
+TEST_F(Threats, AThreatenedTransportLandsItsPassengerOnlyOnOrBesideTheHexItReached) {
+  // Under NewUnitPlacement 1 a loaded transport that an enemy bomber can reach lands its
+  // passenger on a captured port. The transport (no moves left) lies on open sea; the
+  // threat response proposes no hex, and the hex its scan ended on, (col + 1, 5), is a
+  // captured port: the passenger lands there only when it lies beside the transport.
+  bool sawBeside = false, sawFar = false;
+  for (const int col : {3, 4}) {
+    SetUp();
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = kTerrainSea;
+    const int pc = col + 1, pr = 5;
+    HexLayers(pc, pr, 0) = kTerrainPort;
+    ObjectiveCount = 1;
+    Objectives.Redim(basic::Dim(0, 1), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
+    Objectives(1, ObjectiveField::Col) = static_cast<int16_t>(pc);
+    Objectives(1, ObjectiveField::Row) = static_cast<int16_t>(pr);
+    Objectives(1, ObjectiveField::OwnerNation) = 1;
+    Objectives(1, ObjectiveField::HomeNation) = 2;
+    NewUnitPlacement = 1;
+    const bool beside = HexDistance(col, 4, pc, pr) == 1;
+    (beside ? sawBeside : sawFar) = true;
+    const int t = Unit(1, kClassNavalTransport, col, 4);
+    F(t, UnitField::MoveMode) = testing::kNaval;
+    F(t, UnitField::TargetType) = kTargetNaval;
+    F(t, UnitField::MoveRate) = 0;
+    const int p = Ground(1, kClassInfantry, col, 4);
+    RemoveUnitFromHex(p);
+    F(p, UnitField::MapPresence) = kCarried;
+    F(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    F(t, UnitField::Passenger) = static_cast<int16_t>(p);
+    Air(2, kClassTacticalBomber, col, 1);
+    CurUnit = static_cast<int16_t>(t);
+    AITurnRunning = -1;
+    ASSERT_GT(TestUnitAtHex(col, 4, t, -1), 0) << "the bomber threatens the transport";
+    AIGroundAttack();
+    AITurnRunning = 0;
+    if (beside) {
+      EXPECT_EQ(F(p, UnitField::MapPresence), kOnMap) << "column " << col;
+      EXPECT_TRUE(At(p, pc, pr)) << "column " << col;
+    } else {
+      EXPECT_EQ(F(p, UnitField::MapPresence), kCarried) << "column " << col;
+      EXPECT_EQ(F(t, UnitField::Passenger), p) << "column " << col;
+      EXPECT_EQ(HexGroundUnit(pc, pr), 0) << "column " << col;
+    }
+  }
+  EXPECT_TRUE(sawBeside && sawFar);
+}
+
+TEST_F(Threats, AWeakThreatenedTransportInPortLandsItsPassengerOnlyWithRoom) {
+  // A transport of strength 9 in a port that an enemy bomber can reach puts its
+  // passenger (strength 10) ashore there, beside an own unit; under the standard rule it
+  // leaves play as it lands it. Stack limit 15.
+  struct Case {
+    const char* what;
+    int held;
+    bool lands;
+  };
+  for (const Case& k : {Case{"room, just", 5, true}, Case{"no room", 6, false}}) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = kTerrainSea;
+    HexLayers(4, 4, 0) = kTerrainPort;
+    NavalTransport = 0;
+    StackLimit = 15;
+    const int held = Ground(1, kClassInfantry, 4, 4, k.held);
+    F(held, UnitField::Moved) = kMovedThisTurn;
+    const int t = Unit(1, kClassNavalTransport, 4, 4, 9);
+    F(t, UnitField::MoveMode) = testing::kNaval;
+    F(t, UnitField::TargetType) = kTargetNaval;
+    F(t, UnitField::MoveRate) = 0;
+    const int p = Ground(1, kClassInfantry, 4, 4);
+    RemoveUnitFromHex(p);
+    F(p, UnitField::MapPresence) = kCarried;
+    F(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    F(t, UnitField::Passenger) = static_cast<int16_t>(p);
+    Air(2, kClassTacticalBomber, 4, 1);
+    CurUnit = static_cast<int16_t>(t);
+    AITurnRunning = -1;
+    ASSERT_GT(TestUnitAtHex(4, 4, t, -1), 0) << "the bomber threatens the transport";
+    AIGroundAttack();
+    AITurnRunning = 0;
+    EXPECT_EQ(F(p, UnitField::MapPresence), k.lands ? kOnMap : kCarried);
+    EXPECT_EQ(F(t, UnitField::Strength) > 0, !k.lands) << "the transport leaves play as it lands";
+    int total = 0;
+    WalkStack(HexGroundUnit(4, 4), [&](int u) { total += F(u, UnitField::Strength); });
+    EXPECT_LE(total, StackLimit);
+  }
 }
 
 }  // namespace

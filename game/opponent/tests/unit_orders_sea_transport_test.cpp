@@ -45,5 +45,41 @@ TEST_F(SeaTransportOrder, ACutOffUnitBoardsAWaitingTransportNeverItself) {
   }
 }
 
+TEST_F(SeaTransportOrder, ADamagedTransportInPortLandsItsPassengerOnlyWithRoom) {
+  // A damaged transport (strength 6) in an own port puts its passenger (strength 10)
+  // ashore there for its refit, beside an own unit; under the standard rule the
+  // transport leaves play as it lands it. Stack limit 15.
+  struct Case {
+    const char* what;
+    int held;
+    bool lands;
+  };
+  for (const Case& k : {Case{"room, just", 5, true}, Case{"no room", 6, false}}) {
+    SCOPED_TRACE(k.what);
+    DecisionWorld({"...p~~~...", "....~~~...", "....~~~..."});
+    NavalTransport = 0;
+    StackLimit = 15;
+    const Hex port(3, 0);
+    const int held = Unit(1, kClassInfantry, port, kLeg, 4, kTargetSoft, k.held);
+    Fld(held, UnitField::Moved) = kMovedThisTurn;
+    const int t = Unit(1, kClassNavalTransport, port, kNaval, 6, kTargetNaval, 6);
+    const int p = Unit(1, kClassInfantry, port, kLeg, 4, kTargetSoft, 10);
+    RemoveUnitFromHex(p);
+    Fld(p, UnitField::MapPresence) = kCarried;
+    Fld(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    Fld(t, UnitField::Passenger) = static_cast<int16_t>(p);
+    CurUnit = static_cast<int16_t>(t);
+    AIUnitOrders();
+    if (k.lands) {
+      EXPECT_EQ(Fld(p, UnitField::MapPresence), kOnMap);
+      EXPECT_EQ(HexOf(p), port);
+    } else {
+      EXPECT_EQ(Fld(p, UnitField::MapPresence), kCarried);
+      EXPECT_EQ(Fld(t, UnitField::Passenger), p);
+    }
+    EXPECT_EQ(StackProblems(), "");
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -3,6 +3,9 @@
 #include "game/commands/orders.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/movement_globals.h"
+#include "game/world/options_state.h"
 #include "world_fixture.h"
 
 namespace game {
@@ -20,6 +23,9 @@ class AirBases : public ::testing::Test {
     // No carriers: the hangars and the carrier list of an earlier game are gone.
     BuildHangarTable();
     BuildAlliedCarrierList();
+    // Room over a carrier for all its aircraft, except where a case tests the limit.
+    NavalAirRules = 0;
+    StackLimit = 30;
   }
   std::filesystem::path dir_;
 };
@@ -158,6 +164,62 @@ TEST_F(AirBases, CarrierAircraftStayAboardUnderAnEnemyAircraft) {
   WalkStack(HexAirUnit(5, 5), [&](int) { ++in_air; });
   EXPECT_EQ(in_air, 2);
   EXPECT_EQ(HangarTable(HangarField::FirstAircraft, 1), 0);
+}
+
+// At the start of the carrier's side each aircraft aboard takes off only where the air
+// stack over the carrier has room for it, as a launch; the others stay aboard in their
+// order. The carrier of nation 1 holds b (strength 6) over a (strength 4); stack limit 15.
+TEST_F(AirBases, CarrierAircraftTakeOffOnlyIntoRoomOverTheCarrier) {
+  struct Case {
+    const char* what;
+    int over;  // strength of an allied aircraft over the carrier, 0 none
+    int navalAirRules;
+    bool aStays, bStays;
+  };
+  const Case cases[] = {
+      {"an empty sky", 0, 0, false, false},
+      {"an ally leaving room for both, just", 5, 0, false, false},
+      {"an ally leaving room for the first only", 6, 0, true, false},
+      {"an ally leaving room for the smaller only", 10, 0, false, true},
+      {"a full stack under the naval and air rules", 10, 1, false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    RedimUnitTables(0);
+    testing::MakeMap(20, 20);
+    testing::MakeNations({1, 1});
+    StackLimit = 15;
+    NavalAirRules = static_cast<int16_t>(k.navalAirRules);
+    const int carrier = testing::AddUnit(1, kClassCarrier, 5, 5);
+    UnitData(carrier, UnitField::Equipment) = 1;
+    BuildHangarTable();
+    const int a = testing::AddUnit(1, kClassFighter, 5, 5, 4, kLayerAir);
+    const int b = testing::AddUnit(1, kClassFighter, 5, 5, 6, kLayerAir);
+    LandAircraftOnCarrier(a, carrier);
+    LandAircraftOnCarrier(b, carrier);
+    if (k.over > 0) testing::AddUnit(2, kClassFighter, 5, 5, k.over, kLayerAir);
+    CurSide = 1;
+    ReleaseCarrierAircraft();
+    std::vector<int> aboard;
+    for (int u = HangarTable(HangarField::FirstAircraft, 1); IsUnit(u) && aboard.size() < 3; u = UnitData(u, UnitField::NextInHangar))
+      aboard.push_back(u);
+    std::vector<int> expected;
+    if (k.bStays) expected.push_back(b);
+    if (k.aStays) expected.push_back(a);
+    EXPECT_EQ(aboard, expected);
+    int total = 0;
+    WalkStack(HexAirUnit(5, 5), [&](int u) {
+      total += UnitData(u, UnitField::Strength);
+      EXPECT_NE(UnitData(u, UnitField::MapPresence), kCarried);
+    });
+    EXPECT_EQ(total, k.over + (k.aStays ? 0 : 4) + (k.bStays ? 0 : 6));
+    for (int u : {a, b}) {
+      const bool stays = u == a ? k.aStays : k.bStays;
+      EXPECT_EQ(UnitData(u, UnitField::MapPresence), stays ? kCarried : kOnMap) << "aircraft " << u;
+      EXPECT_EQ(UnitData(u, UnitField::CarriedBy), stays ? carrier : 0) << "aircraft " << u;
+    }
+  }
+  NavalAirRules = 0;
 }
 
 TEST_F(AirBases, SunkCarrierLosesItsAircraftAndFreesItsSlot) {
