@@ -106,7 +106,8 @@ void ImportKwfFile(const std::string& path);
 // --- Paths -----------------------------------------------------------------------------
 // A file of the program's folder: AppPath() followed by name ("\trzeqp.csv").
 std::string ProgramFile(std::string_view name);
-// A path as the messages show it (the real file-system path).
+// A path as the messages show it: its path in the installation below the installation
+// folder ("\default\equipment\trzeqp.eqp"), else its real path.
 std::string DisplayPath(std::string_view path);
 // Replaces the text file at path with an empty one open in out. False (after a message
 // saying so) when it cannot be written.

@@ -11,7 +11,7 @@ std::string ProgramFile(std::string_view name) {
 }
 
 std::string DisplayPath(std::string_view path) {
-  return platform::files::Resolve(path).lexically_normal().string();
+  return platform::files::ToProgramPath(platform::files::Resolve(path).lexically_normal());
 }
 
 bool CreateTextFile(platform::files::TextOutput& out, const std::string& path) {

@@ -1,4 +1,5 @@
-// The map file (.map) of a scenario, read by the whole scenario start.
+// The map file (.map) of a scenario, read by the whole scenario start. A start the
+// map refuses says why.
 
 #include "fuzz/game_fuzz_support.h"
 #include "game/setup/scenario_start.h"
@@ -6,6 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   trz::fuzz::GameInstall();
   trz::fuzz::PutFile("scenario/duel.map", trz::fuzz::AsText(data, size));
-  trz::fuzz::RunReader([] { game::Start_Scenario("duel.scn"); });
+  trz::fuzz::RunReader([] {
+    if (!game::Start_Scenario("duel.scn") && game::MessageBoxHistory().empty()) __builtin_trap();
+  });
   return 0;
 }

@@ -32,7 +32,7 @@ TEST_F(Csv, ExportWritesTheHeaderAndOneLinePerRecord) {
   EXPECT_EQ(csv.substr(header.size(), first.size()), first);
   EXPECT_NE(csv.find(" 2,Panzer III, 2,"), std::string::npos);
   EXPECT_NE(csv.find(", 2, 2,Germany,Germany\r\n"), std::string::npos);
-  EXPECT_EQ(s->MessageTexts().back(), "file saved as " + (root / "trzeqp.csv").string());
+  EXPECT_EQ(s->MessageTexts().back(), "file saved as \\trzeqp.csv");
 }
 
 TEST_F(Csv, ExportThenImportGivesBackTheSamePair) {
@@ -48,7 +48,7 @@ TEST_F(Csv, ExportThenImportGivesBackTheSamePair) {
   ImportCSVFile((root / "trzeqp.csv").string());
   EXPECT_EQ(ReadBytes(root / "neweqp.eqp"), RecordsBytes(recs));
   EXPECT_EQ(ReadBytes(root / "neweqp.txt"), NamesBytes(recs));
-  EXPECT_EQ(DisplayPath(EqpFile), (root / "neweqp.eqp").string());
+  EXPECT_EQ(DisplayPath(EqpFile), "\\neweqp.eqp");
   EXPECT_EQ(LastRec, 5);
 }
 
@@ -111,8 +111,7 @@ TEST_F(Csv, ImportWithoutNationsLoadsTheDefaultSet) {
   LoadThroughFileOpen(".csv", root / "in", "one.csv");
   const auto texts = s->MessageTexts();
   ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts[1], "Using " + (root / "default" / "nations" / "nations.txt").string() +
-                          " nations file.");
+  EXPECT_EQ(texts[1], "Using \\default\\nations\\nations.txt nations file.");
   EXPECT_EQ(EqpNationCount, 3);
   const auto recs = ReadPair(root / "neweqp.eqp");
   ASSERT_EQ(recs.size(), 1u);

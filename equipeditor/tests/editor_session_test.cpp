@@ -22,7 +22,7 @@ TEST_F(EditorSession, OpensTheSetWithItsNationsAndShowsRecordZero) {
   StartEditor();
   OpenEquipment(equipment);
   Form1& w = MainWindow();
-  EXPECT_EQ(w.Caption(), Eqp().lexically_normal().string());
+  EXPECT_EQ(w.Caption(), "\\default\\equipment\\trzeqp.eqp");
   EXPECT_EQ(LastRec, 5);
   EXPECT_EQ(w.Text33.Text(), " 0");
   EXPECT_EQ(w.Text1(0).Text(), "Averages            ");

@@ -71,7 +71,7 @@ TEST_F(Icons, ExportsTheIconAndAsksBeforeReplacing) {
   s->ClearRecords();
   s->AnswerMsgBox(ui::vbNo);
   s->Click(w.Command13);
-  EXPECT_EQ(s->MessageTexts().at(0), "Overwrite " + (root / "Pz-IV-H.bmp").string() + " ?");
+  EXPECT_EQ(s->MessageTexts().at(0), "Overwrite \\Pz-IV-H.bmp ?");
 }
 
 TEST_F(Icons, IconListNamesTheRecordsOfEachIcon) {

@@ -60,7 +60,7 @@ TEST_F(Maintenance, PackDropsRecordsNamedDelete) {
   EXPECT_EQ(packed[3].f[2], 4);
   EXPECT_EQ(packed[6].name, "delete kept         ");
   EXPECT_EQ(ReadBytes(Eqp()), before);
-  EXPECT_EQ(s->MessageTexts().back(), (root / "new.eqp").string() + "\r created.");
+  EXPECT_EQ(s->MessageTexts().back(), "\\new.eqp\r created.");
 }
 
 Array<int16_t> Fields(std::initializer_list<std::pair<int, int>> values) {
@@ -217,7 +217,7 @@ TEST_F(Maintenance, TextReportMatchesTheHandMadeFile) {
       "  1:  6: 18:  0:  0:  0: 12:  300:  0:  0:  3:939:945:  0:\"\r\n";
   EXPECT_EQ(ReadBytes(root / "tankgear.txt"), expected);
   EXPECT_EQ(ReportLine(1, std::string(20, 'x'), Fields({})).size(), 145u);
-  EXPECT_EQ(s->MessageTexts().back(), "'" + (root / "tankgear.txt").string() + "' created.");
+  EXPECT_EQ(s->MessageTexts().back(), "'\\tankgear.txt' created.");
 }
 
 TEST_F(Maintenance, KwfImportMatchesTheHandMadeFile) {

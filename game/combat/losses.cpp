@@ -13,6 +13,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/stack_check.h"
 #include "game/world/work_files.h"
 #include "game/world/zones_of_control.h"
 #include "platform/basic/format.h"
@@ -82,6 +83,13 @@ void EliminateUnit(int unit) {
   if (cls == kClassNavalTransport) {
     const int passenger = U(unit, UnitField::Passenger);
     if (ValidUnit(passenger)) U(passenger, UnitField::Strength) = 0;
+  }
+  // A train's rider is lost with its train as a ship's passenger is with its ship:
+  // nothing would ever set it down again.
+  if (cls == kClassGroundTransport) {
+    const int rider = U(unit, UnitField::Passenger);
+    if (ValidUnit(rider) && RidesTrain(rider) && U(rider, UnitField::CarriedBy) == unit)
+      U(rider, UnitField::Strength) = 0;
   }
   if (cls < kClassGroundTransport && ScenarioType == 0) {
     if (U(unit, UnitField::Core) == 1) {

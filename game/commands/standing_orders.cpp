@@ -33,6 +33,7 @@
 #include "game/world/options_state.h"
 #include "game/world/road_net_distances.h"
 #include "game/world/rule_tables.h"
+#include "game/world/stack_check.h"
 #include "game/world/terrain_codes.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
@@ -70,6 +71,10 @@ void MoveByStandingOrder(int u) {
   if ((U(u, UnitField::Col) == U(u, UnitField::DestCol) && U(u, UnitField::Row) == U(u, UnitField::DestRow)) ||
       U(u, UnitField::MapPresence) == kCarried)
     return;
+  // Off the map as a boarded unit, a unit rides a train, or outside a world game waits
+  // to arrive: it keeps its order for the turn it stands on the map again. A world
+  // window's load never places a train's rider, so none is loaded for one.
+  if (U(u, UnitField::MapPresence) == kOffMapAboard && (ScenarioType != 2 || RidesTrain(u))) return;
   if (ScenarioType == 2 && U(u, UnitField::MapPresence) == kOffMapAboard && SectorWidth > 0 && SectorHeight > 0) {
     // The window with the unit's sector in its middle, as LoadSectorForHex picks it,
     // shows the unit's hex; the window whose corner sector holds the unit may not (its

@@ -418,7 +418,7 @@ void Form15::Label14_Click() {
 void Form15::Label12_Click() {
   platform::files::Kill(kReportPath);
   platform::files::WriteWholeFile(kReportPath, PoliticalReport());
-  ui::MsgBox(std::string("Report Saved as ") + platform::files::Resolve(kReportPath).string(),
+  ui::MsgBox(std::string("Report Saved as ") + platform::files::ToProgramPath(platform::files::Resolve(kReportPath)),
              ui::vbOKOnly);
 }
 

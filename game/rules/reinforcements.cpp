@@ -5,6 +5,7 @@
 
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
+#include "game/world/cost_map_steps.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -54,15 +55,15 @@ Walk BorderDirection(int col, int row, int w) {
   return Walk::None;
 }
 
-// True when the unit may stand on the hex's terrain: a ship on the sea or in a port,
-// an aircraft anywhere, any other unit off the sea.
+// True when the unit may stand on the hex's terrain: an aircraft anywhere, any other
+// unit where the move table lets it enter (no land unit on the sea, a lake or whatever
+// the table refuses its move mode), a ship besides only on the sea or in a port.
 bool TerrainTakes(int col, int row, int unit) {
+  const int mode = UnitData(unit, UnitField::MoveMode);
+  if (mode == kMoveModeAir) return true;
+  if (!MoveTableAdmits(unit, col, row)) return false;
   const int terrain = HexLayers(col, row, 0);
-  switch (UnitData(unit, UnitField::MoveMode)) {
-    case kMoveModeNaval: return terrain == kTerrainSea || terrain == kTerrainPort;
-    case kMoveModeAir: return true;
-    default: return terrain != kTerrainSea;
-  }
+  return mode != kMoveModeNaval || terrain == kTerrainSea || terrain == kTerrainPort;
 }
 
 // The nearest hex that takes the unit, of the same kind (inland water or not) as the

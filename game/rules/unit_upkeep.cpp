@@ -22,6 +22,7 @@
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
+#include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_sectors.h"
@@ -284,7 +285,8 @@ void SideUnitUpkeep(int u) {
   GainExperience(u);
   VeteranGains(u);
   for (int d = 1; d <= 6; ++d) UnitData(u, AttackTallyField(d)) = 0;
-  if (ScenarioType == 2 && UnitData(u, UnitField::MapPresence) == kOffMapAboard) {
+  // A train's rider stays aboard whatever window is loaded: no window is loaded for it.
+  if (ScenarioType == 2 && UnitData(u, UnitField::MapPresence) == kOffMapAboard && !RidesTrain(u)) {
     // The window with the unit's sector in its middle shows the unit's hex; the one
     // whose corner sector holds it would leave a unit on the sector's edge in its
     // column 0 or row 0, which show no hex, and the unit would miss its upkeep.

@@ -47,7 +47,7 @@ bool ReadHexGeometryFile(HexGeometryValues& values, std::string& problem) {
                       Within(v[4], kMinIconSize, kMaxGeometrySize);
   if (!usable) {
     const std::string max = std::to_string(kMaxGeometrySize);
-    problem = files::Resolve(kHexInfoPath).string() +
+    problem = std::string(kHexInfoPath) +
               "\rholds a hex geometry the map cannot be drawn with: the tile " +
               "width and height must be " + std::to_string(kMinTileSize) + " to " + max +
               " pixels, the top side 0 to one less than the tile width, and the unit counter width "

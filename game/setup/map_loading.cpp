@@ -1,5 +1,8 @@
 #include "game/setup/map_loading.h"
 
+#include <utility>
+#include <vector>
+
 #include "game/commands/question_window.h"
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
@@ -28,6 +31,25 @@ constexpr int64_t kBytesPerHex = 7 + 2 + 2 + 2 + 2;
 
 bool SameShape(const basic::Array<uint8_t>& a, int w, int h) {
   return a.IsAllocated() && a.UBound(1) == w && a.UBound(2) == h;
+}
+
+// True when two of the objective rows 1 to count name one hex of the map, the first
+// such hex in col and row. Rows off the map name no hex and are left to the callers,
+// which pass them by.
+bool TwoObjectivesOnOneHex(const basic::Array<int16_t>& table, int count, int w, int h, int& col, int& row) {
+  std::vector<bool> taken(static_cast<std::size_t>(w + 1) * static_cast<std::size_t>(h + 1), false);
+  for (int k = 1; k <= count; ++k) {
+    const int c = table(k, ObjectiveField::Col), r = table(k, ObjectiveField::Row);
+    if (c < 0 || r < 0 || c > w || r > h) continue;
+    const std::size_t at = static_cast<std::size_t>(r) * static_cast<std::size_t>(w + 1) + static_cast<std::size_t>(c);
+    if (taken[at]) {
+      col = c;
+      row = r;
+      return true;
+    }
+    taken[at] = true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -62,10 +84,22 @@ bool load_map(std::string& error) {
     return false;
   }
   int objectives = -1;
+  basic::Array<int16_t> objective_table;
   if (version > 544) {
     objectives = f.GetInt16(needed - 1);
     if (objectives < 0 || length < needed + (static_cast<int64_t>(objectives) + 1) * 12) {
       error = "The map file " + path + " ends before its objective table.";
+      return false;
+    }
+    objective_table.Redim(basic::Dim(0, objectives), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
+    f.Seek(needed + 1);
+    f.GetArray(objective_table);
+    // Each objective hex has one record, which a capture updates: a second record on
+    // the hex would keep its old owner. The map editor makes one per hex.
+    int col = 0, row = 0;
+    if (TwoObjectivesOnOneHex(objective_table, objectives, w, h, col, row)) {
+      error = "The map file " + path + " places two objectives at " + std::to_string(col) + "," +
+              std::to_string(row) + ".";
       return false;
     }
   }
@@ -87,10 +121,8 @@ bool load_map(std::string& error) {
   f.GetArray(MoveCostMap);
   f.GetArray(HexLandmass);
   if (version > 544) {
-    f.GetInt16();
     ObjectiveCount = static_cast<int16_t>(objectives);
-    Objectives.Redim(basic::Dim(0, objectives), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
-    f.GetArray(Objectives);
+    Objectives = std::move(objective_table);
   }
   AirfieldCount = 0;
   f.Close();

@@ -332,6 +332,13 @@ void PickLowestDirection(int16_t& col, int16_t& row, int16_t&, int16_t& directio
   }
 }
 
+bool MoveTableAdmits(int unit, int col, int row) {
+  if (!OnMap(col, row)) return false;
+  const int gc = WeatherMap.InBounds(col, row) ? GroundOfWeather(WeatherMap(col, row)) : kGroundDry;
+  const int t = HexLayers(col, row, 0), mode = UnitData(unit, UnitField::MoveMode);
+  return MoveCostTable.InBounds(t, mode, gc) && MoveCostTable(t, mode, gc) != 255;
+}
+
 int CanEnterHex(int col, int row, int limit) {
   if (!OnMap(col, row)) return 0;
   const int unit = CurUnit;
@@ -349,9 +356,7 @@ int CanEnterHex(int col, int row, int limit) {
     if (stranger) return 0;
     return sum <= StackLimit ? 1 : 0;
   }
-  const int gc = WeatherMap.InBounds(col, row) ? GroundOfWeather(WeatherMap(col, row)) : kGroundDry;
-  const int t = HexLayers(col, row, 0), mode = UnitData(unit, UnitField::MoveMode);
-  if (!MoveCostTable.InBounds(t, mode, gc) || MoveCostTable(t, mode, gc) == 255) return 0;
+  if (!MoveTableAdmits(unit, col, row)) return 0;
   if (TestUnitAtHex(col, row, unit, -1) > limit) return 0;
   int sum = 0;
   WalkStack(HexGroundUnit(col, row), [&](int u) {

@@ -37,6 +37,9 @@ void LowestCostNeighbour(int16_t& col, int16_t& row, int16_t& best, int16_t& dir
 // layers 1 to 6 of HexMoveData at the hex (equal values: the higher direction); 0 when
 // all are 0. best is not touched.
 void PickLowestDirection(int16_t& col, int16_t& row, int16_t& best, int16_t& direction);
+// True when the move table lets the unit's move mode enter the hex's terrain under the
+// hex's ground (255 in the table refuses it); false off the map.
+bool MoveTableAdmits(int unit, int col, int row);
 // 1 when CurUnit may end a move on the hex, else 0.
 int CanEnterHex(int col, int row, int limit);
 

@@ -182,11 +182,15 @@ class Checker {
                 std::to_string(F(p, UnitField::CarriedBy)) + " as its transport");
       }
     }
-    // A unit off the map as a boarded one is aboard only where a train names it back;
-    // any other such unit waits outside the loaded window of a world, and the field
-    // that would name its transport may hold the value its equipment gave it.
+    // A unit off the map as a boarded one is aboard where a train names it back. In a
+    // world any other such unit waits outside the loaded window, and the field that
+    // would name its transport may hold the value its equipment gave it. Outside a
+    // world an arrived unit is off the map so only aboard its train: one whose train
+    // does not name it is at fault (a unit awaiting its arrival is not aboard).
     const int t = F(u, UnitField::CarriedBy);
-    if (F(u, UnitField::MapPresence) != kCarried && !RidesTrain(u)) return;
+    const bool boarded = F(u, UnitField::MapPresence) == kOffMapAboard && ScenarioType != 2 &&
+                         F(u, UnitField::EntryTurn) == 0 && IsUnit(t) && RailTransport(t);
+    if (F(u, UnitField::MapPresence) != kCarried && !RidesTrain(u) && !boarded) return;
     if (t == u) {
       Add(StackFaultKind::CarriedWrongly, u, u, who + " is carried by itself");
       return;

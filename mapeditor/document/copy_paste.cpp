@@ -31,7 +31,7 @@ std::string CopyBufferBytes() {
 }
 
 bool ParseCopyBuffer(std::string_view bytes, TileBlock& block, std::string& error) {
-  const std::string name = platform::files::AppPath() + std::string(kCopyBufferPath);
+  const std::string name(kCopyBufferPath);
   if (bytes.size() < 4) {
     error = "The copy buffer " + name + " is too short.";
     return false;

@@ -1,6 +1,7 @@
 #include "mapeditor/document/editor_state.h"
 
 #include "platform/files/install_folder.h"
+#include "platform/files/paths.h"
 
 namespace mapeditor {
 
@@ -152,6 +153,10 @@ bool OnMap(int col, int row) {
 
 std::string ProgramPath(std::string_view below) {
   return platform::files::AppPath() + std::string(below);
+}
+
+std::string MessagePath(std::string_view path) {
+  return platform::files::ToProgramPath(platform::files::Resolve(path));
 }
 
 }  // namespace mapeditor

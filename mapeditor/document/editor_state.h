@@ -174,5 +174,8 @@ bool OnMap(int col, int row);
 
 // The program folder followed by a path below it ("\autosave.map").
 std::string ProgramPath(std::string_view below);
+// A file's path as messages show it: its path in the installation below the
+// installation folder ("\mapedit\tiletype.dat"), else its real path.
+std::string MessagePath(std::string_view path);
 
 }  // namespace mapeditor

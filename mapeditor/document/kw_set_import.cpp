@@ -81,7 +81,7 @@ bool ParseKWMap(std::string_view bytes, std::string_view name, KWMap& out, std::
 }
 
 void CheckFileExists(const std::string& path) {
-  if (!files::Exists(path)) ui::MsgBox(path + " not found.", ui::vbOKOnly);
+  if (!files::Exists(path)) ui::MsgBox(MessagePath(path) + " not found.", ui::vbOKOnly);
 }
 
 bool ImportKWSetIntoDocument() {
@@ -93,7 +93,7 @@ bool ImportKWSetIntoDocument() {
     Refuse(KWSetPath + " not found.");
     return false;
   }
-  if (!ParseKWMap(mapBytes, KWSetPath, kw, error)) {
+  if (!ParseKWMap(mapBytes, MessagePath(KWSetPath), kw, error)) {
     Refuse(error);
     return false;
   }
@@ -115,7 +115,7 @@ bool ImportKWSetIntoDocument() {
     Refuse("The KW scenario " + scenarioPath + " was not found.");
     return false;
   }
-  if (!ParseKWScenario(scenarioBytes, scenarioPath, scn, error)) {
+  if (!ParseKWScenario(scenarioBytes, MessagePath(scenarioPath), scn, error)) {
     Refuse(error);
     return false;
   }
@@ -182,7 +182,7 @@ bool ImportKWSetIntoDocument() {
   ImportedOOBPath = oobPath;
   files::Kill(oobPath);
   if (!WriteWholeFile(oobPath, oob))
-    ui::MsgBox("The order of battle " + oobPath + " could not be written.", ui::vbExclamation);
+    ui::MsgBox("The order of battle " + MessagePath(oobPath) + " could not be written.", ui::vbExclamation);
   const std::size_t left = scn.units.size() - kept.units.size();
   if (left > 0)
     ui::MsgBox(std::to_string(left) +

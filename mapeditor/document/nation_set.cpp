@@ -26,7 +26,7 @@ bool LoadNationSet() {
   files::TextInput in;
   if (!in.Open(path)) {
     platform::ui::MsgBox(
-        "The nations file " + ProgramPath(path) + " was not found; the nations stay as they were.",
+        "The nations file " + MessagePath(path) + " was not found; the nations stay as they were.",
         platform::ui::vbExclamation);
     return false;
   }
@@ -39,7 +39,7 @@ bool LoadNationSet() {
     const double value = b::StartsWithNumber(first) ? b::RoundHalfEven(b::Val(first)) : -1;
     count = value < 0 || value > kMaxNations ? -1 : static_cast<int>(value);
     if (count < 0) {
-      platform::ui::MsgBox("The nations file " + ProgramPath(path) +
+      platform::ui::MsgBox("The nations file " + MessagePath(path) +
                                " does not begin with a number of nations from 0 to 255 (" + first +
                                "). The nations stay as they were.",
                            platform::ui::vbExclamation);
@@ -52,7 +52,7 @@ bool LoadNationSet() {
       rows(i) = static_cast<int16_t>(in.ReadInt() - 1);
     }
   } catch (const files::FileFormatError& e) {
-    platform::ui::MsgBox("The nations file " + ProgramPath(path) + " is damaged (" + e.what() +
+    platform::ui::MsgBox("The nations file " + MessagePath(path) + " is damaged (" + e.what() +
                              "); the nations stay as they were.",
                          platform::ui::vbExclamation);
     return false;

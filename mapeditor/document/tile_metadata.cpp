@@ -76,7 +76,7 @@ void RebuildTileTypes() {
   ui::MsgBox("creating new 'tiletype.dat' file.");
   files::TextInput in;
   if (!in.Open(kTileListFile)) {
-    ui::MsgBox(ProgramPath(kTileListFile) + " not found.");
+    ui::MsgBox(MessagePath(kTileListFile) + " not found.");
     return;
   }
   if (files::Exists(kTileTypeFile)) files::Kill(kTileTypeFile);
@@ -112,7 +112,7 @@ void LoadTileTypes() {
   int highest = -1;
   for (int t = 0; t <= TileTerrain.UBound(); ++t) highest = std::max<int>(highest, TileTerrain(t));
   if (highest > MaxTerrainCode)
-    ui::MsgBox(ProgramPath(kTerrainListFile) + " lists terrain codes 0 to " +
+    ui::MsgBox(MessagePath(kTerrainListFile) + " lists terrain codes 0 to " +
                    std::to_string(MaxTerrainCode) +
                    " only, but tiles of the tile sheet use codes up to " + std::to_string(highest) +
                    ". Those tiles keep their codes and have no terrain name or colour.",
@@ -129,11 +129,11 @@ void LoadRoadInfo() {
   files::BinaryFile f;
   try {
     if (!files::Exists(path) ? !f.Open(path) : !f.OpenReadOnly(path))
-      ui::MsgBox(ProgramPath(path));
+      ui::MsgBox(MessagePath(path));
     else
       f.GetArray(1, sides);
   } catch (const std::exception&) {
-    ui::MsgBox(ProgramPath(path));
+    ui::MsgBox(MessagePath(path));
   }
   f.Close();
   // A side counts when its byte is above 0, whatever its value: adding the six bytes

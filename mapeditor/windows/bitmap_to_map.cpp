@@ -149,7 +149,7 @@ void Form4::SaveSectors_Click() {
       ++saved;
     }
   SetCaption("Saved " + std::to_string(saved) + " sector pictures in " +
-             ProgramPath("\\newsectors"));
+             MessagePath(ProgramPath("\\newsectors")));
 }
 
 }  // namespace mapeditor

@@ -55,13 +55,13 @@ bool LoadMap() {
   Hourglass wait(main.Picture1);
   std::string bytes;
   if (!ReadWholeFile(MapFilePath, bytes)) {
-    Report(MapFilePath + " not found.");
+    Report(MessagePath(MapFilePath) + " not found.");
     return false;
   }
   if (!HasMapHeader(bytes)) return LoadMapOld();
   MapFileContents map;
   std::string error;
-  if (!ParseMapFile(bytes, MapFilePath, map, error)) {
+  if (!ParseMapFile(bytes, MessagePath(MapFilePath), map, error)) {
     Report(error + " The map was not opened.");
     return false;
   }
@@ -109,7 +109,7 @@ bool SaveMap() {
   if (!mapWritten || !controlWritten || !picture) {
     main.Label3.SetCaption("Map not saved");
     Report("The map could not be written to " +
-           (mapWritten ? (controlWritten ? base + ".bmp" : base + ".ctl") : MapFilePath) + ".");
+           MessagePath(mapWritten ? (controlWritten ? base + ".bmp" : base + ".ctl") : MapFilePath) + ".");
     return false;
   }
   main.Label3.SetCaption("Map Saved");
@@ -122,7 +122,7 @@ void WriteAutosaveMap() {
     AutosaveDocumentNumber = DocumentNumber;
     AutosaveMapPath = MapFilePath;
   } else {
-    Report("The undo copy " + ProgramPath(kAutosavePath) + " could not be written.");
+    Report("The undo copy " + MessagePath(kAutosavePath) + " could not be written.");
   }
 }
 
@@ -148,9 +148,9 @@ bool LoadAutosaveMap() {
     Report("There is no undo copy of this map: nothing was restored.");
     return false;
   }
-  if (!ParseMapFile(bytes, path, copy, error) || !copy.hasObjectives || copy.maxCol != MapMaxCol ||
+  if (!ParseMapFile(bytes, MessagePath(path), copy, error) || !copy.hasObjectives || copy.maxCol != MapMaxCol ||
       copy.maxRow != MapMaxRow) {
-    Report("The undo copy " + path + " does not fit this map: nothing was restored.");
+    Report("The undo copy " + MessagePath(path) + " does not fit this map: nothing was restored.");
     return false;
   }
   HexLayers = std::move(copy.layers);
@@ -170,19 +170,19 @@ bool LoadMapOld() {
   main.Picture1.SetMousePointer(platform::ui::vbHourglass);
   std::string bytes, error;
   MapFileContents map;
-  bool ok = ReadWholeFile(MapFilePath, bytes) && ParseOldMapFile(bytes, MapFilePath, map, error);
+  bool ok = ReadWholeFile(MapFilePath, bytes) && ParseOldMapFile(bytes, MessagePath(MapFilePath), map, error);
   if (ok)
     for (int x = 0; x <= map.maxCol && ok; ++x)
       for (int y = 0; y <= map.maxRow && ok; ++y)
         if (map.tiles(x, y) < 0 || map.tiles(x, y) > TileCount) {
-          error = "The map " + MapFilePath + " uses tile " + std::to_string(map.tiles(x, y)) +
+          error = "The map " + MessagePath(MapFilePath) + " uses tile " + std::to_string(map.tiles(x, y)) +
                   ", which the tile sheet does not hold.";
           ok = false;
         }
   if (!ok) {
     main.Picture1.SetMousePointer(platform::ui::vbDefault);
     platform::ui::MsgBox(
-        (error.empty() ? MapFilePath + " could not be read." : error) + " The map was not opened.",
+        (error.empty() ? MessagePath(MapFilePath) + " could not be read." : error) + " The map was not opened.",
         platform::ui::vbExclamation);
     return false;
   }

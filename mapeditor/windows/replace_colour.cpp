@@ -116,7 +116,7 @@ void ReplaceClick(Form4& w, int x0, int y0) {
   WriteImageBytes(w.Picture2.hDC());
   const std::string path = ProgramPath(kWorkingPicturePath);
   if (files::Exists(path)) files::Kill(path);
-  if (SavePictureOrSay(w.Picture2.Image(), path)) ui::MsgBox("Saved " + path);
+  if (SavePictureOrSay(w.Picture2.Image(), path)) ui::MsgBox("Saved " + MessagePath(path));
   w.Picture2.CommitImage();
   w.Picture2.Refresh();
 }

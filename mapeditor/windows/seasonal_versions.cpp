@@ -5,6 +5,7 @@
 
 #include "mapeditor/bitmaps/image_bytes.h"
 #include "mapeditor/bitmaps/seasonal_sheets.h"
+#include "mapeditor/document/editor_state.h"
 #include "mapeditor/windows/bitmap_utility.h"
 #include "mapeditor/windows/main_window.h"
 #include "platform/basic/strings.h"
@@ -38,7 +39,7 @@ void Form4::CreateSeasonalMaps_Click() {
   Picture3.SetAutoSize(true);
   for (const SeasonalSheet& sheet : kSeasonalSheets) {
     const std::string path = base + sheet.suffix;
-    SetCaption("Creating " + path);
+    SetCaption("Creating " + MessagePath(path));
     if (*sheet.from == '\0') Picture3.SetPicture(Picture2.Image());
     ReadImageBytes(Picture3.Image());
     ApplySeasonalRule(sheet.rule, {ImageBytes.data(), ImageBytes.Count()});
@@ -66,7 +67,7 @@ void BuildMapImageVariants() {
     if (*sheet.from == '\0') {
       work = ui::LoadPictureFile(BackgroundPicturePath);
       if (work.Empty()) {
-        ui::MsgBox(BackgroundPicturePath + " could not be read as a picture.", ui::vbExclamation);
+        ui::MsgBox(MessagePath(BackgroundPicturePath) + " could not be read as a picture.", ui::vbExclamation);
         return;
       }
     }

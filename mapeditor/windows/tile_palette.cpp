@@ -70,7 +70,7 @@ void Form2::Form_Load() {
   Picture2.SetAutoSize(true);
   Picture2.SetAutoRedraw(true);
   if (!Picture2.LoadPicture("\\bmp\\mapl.bmp"))
-    ui::MsgBox("The tile sheet " + ProgramPath("\\bmp\\mapl.bmp") +
+    ui::MsgBox("The tile sheet " + MessagePath("\\bmp\\mapl.bmp") +
                    " is missing or unreadable: there are no tiles to paint.",
                ui::vbExclamation);
   const gdi::Surface& sheet = Picture2.Picture();

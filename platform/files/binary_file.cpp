@@ -65,7 +65,7 @@ bool BinaryFile::OpenReal(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   fd_ = fd;
-  name_ = path.string();
+  name_ = ToProgramPath(path);
   pos_ = 1;
   read_only_ = false;
   return true;
@@ -79,7 +79,7 @@ bool BinaryFile::OpenReadOnly(std::string_view path) {
   const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   fd_ = fd;
-  name_ = real.string();
+  name_ = ToProgramPath(real);
   pos_ = 1;
   read_only_ = true;
   return true;

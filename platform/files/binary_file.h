@@ -41,6 +41,8 @@ class BinaryFile {
   bool OpenReadOnly(std::string_view path);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // The file's name in messages: its path in the installation below the installation
+  // folder, else its real path (see ToProgramPath).
   const std::string& Name() const { return name_; }
 
   // Current 1-based position (the next byte to read or write).

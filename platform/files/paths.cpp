@@ -96,7 +96,23 @@ fs::path Resolve(std::string_view path) {
   return Walk(cwd, Components(path));
 }
 
-std::string ToProgramPath(const fs::path& path) { return path.string(); }
+std::string ToProgramPath(const fs::path& path) {
+  // Below the installation folder the path is named as the programs name it there,
+  // "\scenario\test.oob"; anywhere else by its real path.
+  const fs::path real = path.lexically_normal();
+  const fs::path install = InstallFolder().lexically_normal();
+  if (!real.is_absolute() || install.empty()) return path.string();
+  auto at = real.begin();
+  for (auto it = install.begin(); it != install.end(); ++it) {
+    if (it->empty()) continue;  // the trailing separator of a folder path
+    if (at == real.end() || *at != *it) return path.string();
+    ++at;
+  }
+  std::string below;
+  for (; at != real.end(); ++at)
+    if (!at->empty()) below += "\\" + at->string();
+  return below.empty() ? path.string() : below;
+}
 
 bool Exists(std::string_view path) {
   if (HasWildcard(FileNamePart(path))) return !Dir(path).empty();

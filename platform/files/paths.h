@@ -27,8 +27,9 @@ namespace platform::files {
 // Backslashes and slashes both separate components; "." components are dropped.
 std::filesystem::path Resolve(std::string_view path);
 
-// Converts a real path back to the programs' string form (slashes become
-// backslashes only for display; the result resolves to the same file).
+// The name of a real path in messages: below the installation folder its path there
+// in the programs' form ("\scenario\test.oob", which resolves to the same file),
+// never the machine's full path; anywhere else the real path as it is.
 std::string ToProgramPath(const std::filesystem::path& path);
 
 // True when the path names an existing plain file (the `Dir(path) <> ""` test). A

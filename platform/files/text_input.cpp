@@ -28,7 +28,7 @@ bool TextInput::OpenReal(const std::filesystem::path& path) {
   if (!in) return false;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return false;
-  OpenText(std::move(text), path.string());
+  OpenText(std::move(text), ToProgramPath(path));
   return true;
 }
 

@@ -63,7 +63,8 @@ class TextInput {
   // which is consumed. Throws EndOfFile at the end of the file.
   std::string ReadLine();
 
-  // The name (path) used in error messages.
+  // The name used in error messages: a file's path in the installation below the
+  // installation folder, else its real path (see ToProgramPath).
   const std::string& Name() const { return name_; }
   // 1-based line number of the read position, for messages.
   int LineNumber() const;

@@ -48,7 +48,7 @@ bool TextOutput::OpenReal(const std::filesystem::path& path, Mode mode) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return false;
   file_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
-  name_ = path.string();
+  name_ = ToProgramPath(path);
   good_ = file_ != nullptr;
   return good_;
 }

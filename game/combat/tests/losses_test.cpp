@@ -78,6 +78,42 @@ TEST_F(LossesTest, DependentsGoWithTheUnit) {
   EXPECT_EQ(ViewMode, 0);
 }
 
+// A destroyed train loses the unit riding it, as a sunk ship loses its passenger; a
+// unit that only seems to ride it, and the unit a lorry column names, live on.
+TEST_F(LossesTest, ADestroyedTrainLosesItsRider) {
+  struct Case {
+    const char* what;
+    int moveMode;       // of the transport
+    bool namedBack;     // the transport names the unit as its passenger
+    int presence;       // of the unit
+    bool lost;
+  };
+  const Case cases[] = {
+      {"a train's rider", kMoveModeRail, true, kOffMapAboard, true},
+      {"a unit off the map whose field names a train that carries another", kMoveModeRail, false, kOffMapAboard,
+       false},
+      {"a unit on the map that a train's field names", kMoveModeRail, true, kOnMap, false},
+      {"a unit a lorry column names", kMoveModeTowed, true, kOffMapAboard, false},
+  };
+  int col = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++col;
+    const int train = Unit(2, kClassGroundTransport, col, 2);
+    F(train, UnitField::MoveMode) = static_cast<int16_t>(c.moveMode);
+    const int other = Unit(2, kClassTank, col, 6);
+    const int unit = Unit(2, kClassInfantry, col, 2);
+    if (c.presence != kOnMap) RemoveUnitFromHex(unit);
+    F(unit, UnitField::MapPresence) = static_cast<int16_t>(c.presence);
+    F(unit, UnitField::CarriedBy) = static_cast<int16_t>(train);
+    F(train, UnitField::Passenger) = static_cast<int16_t>(c.namedBack ? unit : other);
+    EliminateUnit(train);
+    EXPECT_EQ(F(train, UnitField::Strength), 0);
+    EXPECT_EQ(F(unit, UnitField::Strength) == 0, c.lost);
+    EXPECT_GT(F(other, UnitField::Strength), 0);
+  }
+}
+
 TEST_F(LossesTest, CoreAndAuxiliaryCountsOfOlderScenarios) {
   ScenarioType = 0;
   CoreUsed(2) = 1;

@@ -126,6 +126,23 @@ TEST_F(StandingOrders, WhichUnitsMoveAndWhatBecomesOfTheirOrders) {
          return u;
        },
        5, kOrdersNone, false},
+      // Outside a world game a unit off the map as a boarded one rides a train: it keeps
+      // its order for when it stands on the map again.
+      {"riding a train: skipped, order kept", [this] {
+         const int train = AddMover(1, 5, 1, kMoveModeRail, 3);
+         UnitData(train, UnitField::Class) = kClassGroundTransport;
+         const int u = Ordered(5, 1, kOrdersGoTo, 9, 1);
+         BoardTransport(train, u);
+         return u;
+       },
+       5, kOrdersGoTo, false},
+      {"off the map awaiting its arrival: skipped, order kept", [this] {
+         const int u = Ordered(5, 1, kOrdersGoTo, 9, 1);
+         RemoveUnitFromHex(u);
+         UnitData(u, UnitField::MapPresence) = kOffMapAboard;
+         return u;
+       },
+       5, kOrdersGoTo, false},
       {"other side: untouched", [this] {
          const int u = Ordered(5, 1, kOrdersGoTo, 9, 1);
          UnitData(u, UnitField::Side) = 2;
@@ -211,6 +228,38 @@ TEST_F(StandingOrders, AWorldUnitOnASectorsEdgeIsBroughtIntoAWindowAndMoves) {
     EXPECT_EQ(MessageWindowHistory().size(), before + 1);
     platform::files::CloseAll();
   }
+  ScenarioType = 1;
+  SectorCol = SectorRow = SectorColSaved = SectorRowSaved = 0;
+}
+
+// In a world game a train's rider outside the window keeps its order and loads no
+// window: no window's load would set it down.
+TEST_F(StandingOrders, AWorldTrainsRiderLoadsNoWindow) {
+  platform::headless::Session s;
+  WriteSmallWorld();
+  OrdersMap(std::vector<std::string>(7, std::string(13, '.')));
+  ScenarioType = 2;
+  SectorCol = SectorColSaved = 3;
+  SectorRow = SectorRowSaved = 1;
+  CurSide = 1;
+  CurNation = 1;
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 1;
+  const int train = AddMover(1, 1, 1, kMoveModeRail, 3);
+  UnitData(train, UnitField::Class) = kClassGroundTransport;
+  const int u = Ordered(1, 1, kOrdersGoTo, 11, 3, 6);
+  BoardTransport(train, u);
+  RemoveUnitFromHex(train);
+  for (int k : {train, u}) {
+    UnitData(k, UnitField::MapPresence) = kOffMapAboard;
+    UnitData(k, UnitField::Col) = 9;
+    UnitData(k, UnitField::Row) = 3;
+  }
+  StandingOrdersMove();
+  EXPECT_EQ(SectorCol, 3);
+  EXPECT_EQ(SectorRow, 1);
+  EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOffMapAboard);
+  EXPECT_EQ(UnitData(u, UnitField::Orders), kOrdersGoTo);
+  platform::files::CloseAll();
   ScenarioType = 1;
   SectorCol = SectorRow = SectorColSaved = SectorRowSaved = 0;
 }

@@ -182,7 +182,7 @@ TEST_F(PoliticsWindowTest, PoliticalReportLayout) {
   f.Show();
   session_.AnswerMsgBox(platform::ui::vbOK);
   session_.Click(f.Label12);
-  EXPECT_EQ(session_.MessageBoxes().back().prompt.rfind("Report Saved as ", 0), 0u);
+  EXPECT_EQ(session_.MessageBoxes().back().prompt, "Report Saved as \\politics.txt");
   // Sudria takes no part (side 0): no heading; its side name is empty where it is named.
   const std::string expected =
       "Ostland [Axis]\r\n"

@@ -141,6 +141,41 @@ TEST(Reinforcements, ALandUnitWalksPastTheSeaAlongTheBorder) {
   }
 }
 
+// Past the enemy on its arrival hex, a unit walks along the border past every hex the
+// move table refuses its move mode, not the sea alone: the fixture's closed terrain
+// 'z' refuses every ground mode, its hills 'm' the tracked mode only. Whichever way
+// it turns, the unit stands on a hex its mode may enter.
+TEST(Reinforcements, AUnitWalksPastEveryHexTheMoveTableRefusesIt) {
+  struct Case {
+    const char* what;
+    std::string border;  // the top row; the enemy holds column 2
+    int mode;
+  };
+  const Case cases[] = {
+      {"a foot unit past closed terrain", "zz.zzz...", kLeg},
+      {"a tracked unit past hills", "mm.mmm...", kTracked},
+      {"a tracked unit past hills and the sea", "~m.m~m...", kTracked},
+  };
+  platform::headless::Session s;
+  for (const Case& c : cases) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      RulesMap({c.border, ".........", "........."});
+      platform::basic::Randomize(seed);
+      TurnNumber = 2;
+      AddMover(3, 2, 0, kLeg, 3);
+      const int u = DueUnit(1, 2, 0, 2);
+      UnitData(u, UnitField::MoveMode) = static_cast<int16_t>(c.mode);
+      ArriveReinforcements();
+      ASSERT_EQ(UnitData(u, UnitField::MapPresence), kOnMap);
+      const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+      EXPECT_NE(MoveCostTable(HexLayers(col, row, 0), c.mode, 0), 255) << "at " << col << "," << row;
+      EXPECT_TRUE(row > 0 || col > 5) << "at " << col << "," << row;
+      EXPECT_EQ(HexGroundUnit(col, row), u);
+    }
+  }
+}
+
 TEST(SurpriseFile, ItemsOneAndTheEndMark) {
   const struct {
     const char* text;

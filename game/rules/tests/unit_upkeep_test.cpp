@@ -267,6 +267,50 @@ TEST_F(Upkeep, AWorldUnitOutsideTheWindowIsBroughtInAndDigsIn) {
   SectorCol = SectorRow = SectorColSaved = SectorRowSaved = 0;
 }
 
+// A train's rider outside the window stays aboard whatever window is loaded, so its
+// upkeep loads none; a unit off the map that names the train without being named back
+// is brought into the window that shows it, as any other.
+TEST_F(Upkeep, AWorldTrainsRiderLoadsNoWindow) {
+  SupplyRule = 0;
+  struct Case {
+    const char* what;
+    bool namedBack;
+    int sectorCol, sectorRow;  // the window loaded afterwards
+    int presence;
+  };
+  const Case cases[] = {
+      {"the train's rider", true, 3, 1, kOffMapAboard},
+      {"a unit naming the train, which carries another", false, 1, 0, kOnMap},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    WriteSmallWorld();
+    ScenarioType = 2;
+    SectorCol = SectorColSaved = 3;
+    SectorRow = SectorRowSaved = 1;
+    const int train = AddGround(1, 1, 1, kClassGroundTransport);
+    UnitData(train, UnitField::MoveMode) = kMoveModeRail;
+    const int other = AddGround(1, 2, 1);
+    const int u = AddGround(1, 1, 1);
+    for (int k : {train, u}) {
+      RemoveUnitFromHex(k);
+      UnitData(k, UnitField::MapPresence) = kOffMapAboard;
+      UnitData(k, UnitField::Col) = 9;
+      UnitData(k, UnitField::Row) = 3;
+    }
+    UnitData(u, UnitField::CarriedBy) = static_cast<int16_t>(train);
+    UnitData(train, UnitField::Passenger) = static_cast<int16_t>(c.namedBack ? u : other);
+    Run(u);
+    EXPECT_EQ(SectorCol, c.sectorCol);
+    EXPECT_EQ(SectorRow, c.sectorRow);
+    EXPECT_EQ(UnitData(u, UnitField::MapPresence), c.presence);
+    platform::files::CloseAll();
+  }
+  ScenarioType = 1;
+  SectorCol = SectorRow = SectorColSaved = SectorRowSaved = 0;
+}
+
 TEST_F(Upkeep, AircraftBurnFuelAndFallWhenItRunsOut) {
   SupplyRule = 2;
   OwnAirfieldAt(1, 1);

@@ -348,6 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
                   m[at] = '\x00';
                   m[at + 1] = '\x40';
                   WriteBytes(s.root / "scenario" / "test.map", m); }, "objective table"},
+        // Each objective hex has one record, which a capture updates: a second record
+        // on the hex would keep its old owner after a capture.
+        BadFile{"MapTwoObjectivesOnOneHex", [](Scenario& s) {
+                  s.map.objectives.push_back({8, 4, 1, 0, 1, 3});
+                  s.Write(); }, "The map file \\scenario\\test.map places two objectives at 8,4."},
         BadFile{"PolOfWrongLength", [](Scenario& s) {
                   s.scn = "test.map\r\ntest.bmp\r\ntest.oob\r\nw,clear\r\ng,dry\r\nz,moderate\r\nPolitics,true\r\nType,1\r\n";
                   s.pol = PolBytes({}, 3);

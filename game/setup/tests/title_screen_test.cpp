@@ -253,7 +253,7 @@ TEST_F(TitleScreenTest, HexGeometryTheMapCannotBeDrawnWithIsRefusedAndStartsNoGa
     // Refused at once with a message naming the file by its own path in the
     // installation; the drawing keeps the defaults.
     ASSERT_EQ(session.MessageTexts().size(), shown + 1) << name;
-    EXPECT_EQ(session.MessageTexts().back().rfind(file.string() + "\rholds a hex geometry", 0), 0u)
+    EXPECT_EQ(session.MessageTexts().back().rfind("\\data\\hex_info.txt\rholds a hex geometry", 0), 0u)
         << session.MessageTexts().back();
     EXPECT_EQ(HexColStep, 45) << name;
     EXPECT_EQ(HexRowStep, 50) << name;

@@ -33,6 +33,7 @@ class StackCheck : public ::testing::Test {
     Allied(1, 3) = Allied(3, 1) = 0;
     RedimUnitTables(0);
     TurnNumber = 1;
+    ScenarioType = 1;
     HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 0));
     HangarTable(HangarField::SlotCount, 0) = 0;
   }
@@ -45,6 +46,16 @@ class StackCheck : public ::testing::Test {
     F(p, UnitField::Col) = F(t, UnitField::Col);
     F(p, UnitField::Row) = F(t, UnitField::Row);
     F(t, UnitField::Passenger) = static_cast<int16_t>(p);
+  }
+  void TearDown() override { ScenarioType = 1; }
+
+  // A unit off the map as a boarded one whose field naming a transport names t.
+  static int OffTheMapNaming(int t) {
+    const int u = AddUnit(1, kClassInfantry, 0, 6);
+    RemoveUnitFromHex(u);
+    F(u, UnitField::MapPresence) = kOffMapAboard;
+    F(u, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    return u;
   }
   // Lands aircraft a in the hangar of carrier c (its only slot).
   static void InHangar(int a, int c) {
@@ -173,19 +184,29 @@ TEST_F(StackCheck, FindsEachFaultOfItsKindAndNothingInASoundGame) {
          F(a, UnitField::AboardCarrier) = F(a, UnitField::CarriedBy) = static_cast<int16_t>(t.carrier_);
        },
        {K::CarriedWrongly}},
-      // Off the map as a boarded unit, a unit rides only the train that names it: in a
-      // unit that never rode, the field naming its transport holds an equipment value,
-      // which may happen to be a train's number.
-      {"a unit off the map naming a train that carries nobody",
-       [](StackCheck& t) { F(t.train_, UnitField::Passenger) = 0; }, {}},
-      {"a unit off the map that never rode, naming a train that carries another",
+      // Off the map as a boarded unit, a unit of a world rides only the train that names
+      // it: in a unit that waits outside the window, the field naming its transport
+      // holds an equipment value, which may happen to be a train's number.
+      {"a world unit off the map naming a train that carries nobody",
        [](StackCheck& t) {
-         const int u = AddUnit(1, kClassInfantry, 0, 6);
-         RemoveUnitFromHex(u);
-         F(u, UnitField::MapPresence) = kOffMapAboard;
-         F(u, UnitField::CarriedBy) = static_cast<int16_t>(t.train_);
+         ScenarioType = 2;
+         F(t.train_, UnitField::Passenger) = 0;
        },
        {}},
+      {"a world unit off the map that never rode, naming a train that carries another",
+       [](StackCheck& t) {
+         ScenarioType = 2;
+         OffTheMapNaming(t.train_);
+       },
+       {}},
+      // Outside a world an arrived unit is off the map only aboard its train, which must
+      // name it; a unit awaiting its arrival is not aboard.
+      {"a rider whose train carries nobody", [](StackCheck& t) { F(t.train_, UnitField::Passenger) = 0; },
+       {K::CarriedWrongly}},
+      {"an arrived unit off the map naming a train that carries another",
+       [](StackCheck& t) { OffTheMapNaming(t.train_); }, {K::CarriedWrongly}},
+      {"a unit awaiting its arrival naming a train that carries another",
+       [](StackCheck& t) { F(OffTheMapNaming(t.train_), UnitField::EntryTurn) = 1; }, {}},
       {"a rider whose train is lost",
        [](StackCheck& t) {
          RemoveUnitFromHex(t.train_);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_map_files.h"
 #include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
@@ -61,6 +64,37 @@ TEST(WorldDescription, MissingFileIsNamed) {
   std::string error;
   EXPECT_FALSE(ReadWorldDescription(size, error));
   EXPECT_EQ(error, "\\world\\world.dat not found.");
+}
+
+// The world's readers name a damaged file by its path in the installation, as it is
+// spelt there, never by the machine's full path.
+TEST(WorldDescription, DamagedWorldFilesAreNamedByTheirPathInTheInstallation) {
+  const auto dir = testing::FreshInstallFolder();
+  std::filesystem::create_directories(dir / "world");
+  std::ofstream(dir / "world" / "world.dat", std::ios::binary) << "\"across\",4\r\n";
+  std::ofstream(dir / "world" / "S0100.map", std::ios::binary) << "short";
+  WorldSize size;
+  std::string error;
+  EXPECT_FALSE(ReadWorldDescription(size, error));
+  EXPECT_EQ(error, "The world description \\world\\world.dat ends before its four sizes.");
+  struct Case {
+    const char* opened;
+    bool window;
+  };
+  for (const Case c : {Case{"\\world\\s0100.map", true}, Case{"\\WORLD\\S0100.MAP", false}}) {
+    SCOPED_TRACE(c.opened);
+    platform::files::BinaryFile f;
+    ASSERT_TRUE(f.OpenReadOnly(c.opened));
+    error.clear();
+    if (c.window) {
+      WindowMapData window;
+      EXPECT_FALSE(ReadWindowMapFile(f, 12, 6, window, error));
+    } else {
+      WorldMapLayers sector;
+      EXPECT_FALSE(ReadSectorMapFile(f, 4, 2, sector, error));
+    }
+    EXPECT_EQ(error, "The map file \\world\\S0100.map is too short to be a map.");
+  }
 }
 
 // A world of 5 x 4 sectors of 8 x 6 hexes with window (sc, sr) loaded.

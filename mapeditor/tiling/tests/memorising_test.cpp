@@ -162,8 +162,8 @@ TEST_F(Memorising, StartUpTablesSayWhatTheyCannotUse) {
   EXPECT_EQ(MaxTerrainCode, 2);
   EXPECT_EQ(TerrainNameOf(9), "");
   ASSERT_EQ(session.MessageBoxes().size(), 1u);
-  EXPECT_NE(session.MessageBoxes()[0].prompt.find(ProgramPath("\\data\\terrain.txt")),
-            std::string::npos);
+  EXPECT_EQ(session.MessageBoxes()[0].prompt.rfind("\\data\\terrain.txt lists terrain codes 0 to 2", 0),
+            0u);
 
   // A missing road-side file is created empty; one that cannot be read is named.
   session.ClearRecords();
@@ -177,7 +177,7 @@ TEST_F(Memorising, StartUpTablesSayWhatTheyCannotUse) {
   fs::create_directories(root_ / "mapedit" / "roadinfo.dat");
   LoadRoadInfo();
   ASSERT_EQ(session.MessageBoxes().size(), 1u);
-  EXPECT_EQ(session.MessageBoxes()[0].prompt, ProgramPath("\\mapedit\\roadinfo.dat"));
+  EXPECT_EQ(session.MessageBoxes()[0].prompt, "\\mapedit\\roadinfo.dat");
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(Imports, AKWSetBecomesAMapAndAnOrderOfBattle) {
   s->Click(d.Command1);
   const auto texts = s->MessageTexts();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0], platform::files::AppPath() + "\\kw_files\\mapnames.str not found.");
+  EXPECT_EQ(texts[0], "\\kw_files\\mapnames.str not found.");
   EXPECT_NE(texts[1].find("1 units of the KW scenario were left out"), std::string::npos);
 
   ASSERT_EQ(MapMaxCol, 2);

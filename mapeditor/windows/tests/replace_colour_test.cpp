@@ -39,7 +39,7 @@ TEST_F(ReplaceColourTest, ChangesExactlyThePixelsOfTheClickedColour) {
   EXPECT_TRUE(SameColours(utility().Picture2.Image(), want));
   EXPECT_TRUE(SameColours(ReadPicture(root / "picture2.bmp"), want));
   ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[1], "Saved " + ProgramPath("\\picture2.bmp"));
+  EXPECT_EQ(Messages()[1], "Saved \\picture2.bmp");
   // A second click uses the same colour without the dialog; the near colour alone goes.
   ClickPixel(2, 0);
   EXPECT_EQ(At(utility().Picture2.Image(), 2, 0), n);

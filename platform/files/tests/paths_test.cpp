@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/binary_file.h"
+#include "platform/files/errors.h"
 #include "platform/files/install_folder.h"
+#include "platform/files/text_input.h"
 #include "scratch_folder.h"
 
 namespace platform::files {
@@ -61,6 +64,47 @@ TEST_F(Paths, AbsoluteAndDrivePaths) {
   for (char& c : drive)
     if (c == '/') c = '\\';
   EXPECT_EQ(Resolve(drive), Root() / "x" / "File.txt");
+}
+
+// Messages name a file below the installation folder by its path there, however the
+// program spelled it, and a file elsewhere by its real path; the readers' messages
+// and the names they give come from the same rule.
+TEST_F(Paths, MessagesNameInstallationFilesByTheirPathInTheInstallation) {
+  WriteFile("Scenario/Test.oob", "1,x");
+  WriteFile("data/world/s0100.map", "");
+  const fs::path outside = Root().parent_path() / (Root().filename().string() + "-outside.txt");
+  struct Case {
+    fs::path real;
+    std::string name;
+  };
+  const Case cases[] = {
+      {Root() / "Scenario" / "Test.oob", "\\Scenario\\Test.oob"},
+      {Resolve("\\scenario\\test.OOB"), "\\Scenario\\Test.oob"},
+      {Resolve(AppPath() + "\\data\\world\\s0100.map"), "\\data\\world\\s0100.map"},
+      {Root() / "data" / ".." / "data" / "world" / "s0100.map", "\\data\\world\\s0100.map"},
+      {Root() / "sav" / "new.sav", "\\sav\\new.sav"},
+      // A folder beside the installation whose name begins with the installation's.
+      {outside, outside.string()},
+      {fs::path("/tmp/elsewhere.txt"), "/tmp/elsewhere.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToProgramPath(c.real), c.name) << c.real;
+
+  BinaryFile bin;
+  ASSERT_TRUE(bin.OpenReadOnly("\\DATA\\World\\S0100.MAP"));
+  EXPECT_EQ(bin.Name(), "\\data\\world\\s0100.map");
+  ASSERT_TRUE(bin.Open(AppPath() + "\\data\\world\\s0100.map"));
+  EXPECT_EQ(bin.Name(), "\\data\\world\\s0100.map");
+  TextInput in;
+  ASSERT_TRUE(in.Open("\\scenario\\test.oob"));
+  EXPECT_EQ(in.Name(), "\\Scenario\\Test.oob");
+  in.Skip();
+  try {
+    in.ReadInt();
+    in.ReadInt();
+    ADD_FAILURE() << "read past the end";
+  } catch (const EndOfFile& e) {
+    EXPECT_EQ(std::string(e.what()), "Input past end of file: \\Scenario\\Test.oob");
+  }
 }
 
 TEST(SafeName, Table) {
