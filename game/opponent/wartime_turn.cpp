@@ -8,6 +8,7 @@
 #include "game/combat/combat_records.h"
 #include "game/commands/orders.h"
 #include "game/commands/unit_commands.h"
+#include "game/commands/unit_panels.h"
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/attack_decisions.h"
 #include "game/opponent/computer_state.h"
@@ -382,8 +383,13 @@ void AITurn() {
   if (PrestigeProduction == 2 && TurnNumber > 1) Funds() = 0;
   TouchCaptureTurnFile();
   // The economy line may change CurNation; the nation is put back before anything
-  // else of its turn is decided.
-  uLabel2();
+  // else of its turn is decided. While a person watches from another side, the line
+  // keeps that side's figures: the computer nation's are not shown.
+  if (PeoplesViewShown()) {
+    EconomyText();
+  } else {
+    uLabel2();
+  }
   CurNation = nation;
   platform::basic::Randomize();
   RollPosture();
