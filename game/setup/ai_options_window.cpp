@@ -220,15 +220,6 @@ void Form2::List1_Click() {
     return;
   }
   const int side = row + 1;
-  // A nation's empty side stands for its alliance: the alliance is selected, with the
-  // nation chosen in its country list.
-  if (const int alliance = AllianceOfEmptySide(side); alliance > 0 && alliance <= List1.ListCount()) {
-    const int nation = side + NationCount - SideCount;
-    List1.SetListIndex(alliance - 1);
-    for (int k = 1; k <= countryMap_[0]; ++k)
-      if (countryMap_[static_cast<size_t>(k)] == nation) List2.SetListIndex(k - 1);
-    return;
-  }
   Label2(0).SetFontBold(SideIsAI(side) == 0);
   Label2(1).SetFontBold(SideIsAI(side) != 0);
   if (side != selectedSide_) {

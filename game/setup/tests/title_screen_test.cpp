@@ -332,13 +332,11 @@ TEST_F(TitleScreenTest, AIOptionsNationHumanMakesItsSideHuman) {
 
 // Where each nation has a side of its own beside the alliances, a nation's side that it
 // left for an alliance names the alliance in the coalitions list instead of a control
-// that the nation does not have; choosing it chooses the alliance and the nation. So the
-// two lists agree on who plays each nation.
+// that the nation does not have: the two lists agree on who plays each nation.
 TEST_F(TitleScreenTest, AIOptionsCoalitionRowsAgreeWithTheCountries) {
   Form4& t = Title();
   session.Select(t.List1, IndexOf(t.List1, "northern.scn"));
   std::vector<std::string> sideRows, countryRows;
-  int chosenSide = 0, chosenNation = 0;
   session.OnModal<Form2>([&](Form2& f) {
     // Axis to the computer, Allies to a person.
     session.Select(f.List1, 0);
@@ -346,11 +344,6 @@ TEST_F(TitleScreenTest, AIOptionsCoalitionRowsAgreeWithTheCountries) {
     session.Select(f.List1, 1);
     session.Click(f.Label2(0));
     for (int i = 0; i < f.List1.ListCount(); ++i) sideRows.push_back(f.List1.List(i));
-    // The row of France's own side.
-    for (int i = 0; i < f.List1.ListCount(); ++i)
-      if (f.List1.List(i).rfind("France", 0) == 0) session.Select(f.List1, i);
-    chosenSide = f.SelectedSide();
-    chosenNation = f.SelectedNation();
     for (int i = 0; i < f.List2.ListCount(); ++i) countryRows.push_back(f.List2.List(i));
     session.Click(f.Label4);
   });
@@ -358,13 +351,10 @@ TEST_F(TitleScreenTest, AIOptionsCoalitionRowsAgreeWithTheCountries) {
   // The sides of the nations not in this scenario stay as they are: no country row
   // names them.
   const std::vector<std::string> sides = {
-      "Axis AI",         "Allies H",           "Germany ( Axis )",  "Italy ( Axis )",
+      "Axis AI",          "Allies H",          "Germany ( Axis )",   "Italy ( Axis )",
       "Hungary ( Axis )", "France ( Allies )", "Britain ( Allies )", "Poland ( Allies )",
-      "USSR AI",         "USA AI",             "Sweden AI",          "Spain AI"};
+      "USSR AI",          "USA AI",            "Sweden AI",          "Spain AI"};
   EXPECT_EQ(sideRows, sides);
-  EXPECT_EQ(chosenSide, 2);
-  ASSERT_GE(chosenNation, 1);
-  EXPECT_EQ(NationName(chosenNation), "France");
   const std::vector<std::string> countries = {"France H", "Britain H", "Poland H"};
   EXPECT_EQ(countryRows, countries);
 }
