@@ -11,7 +11,6 @@
 
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
-#include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
 #include "game/opponent/computer_turn.h"
 #include "game/setup/ai_options_window.h"
@@ -117,7 +116,8 @@ TEST_F(HiddenMovesView, TheLabelsKeepThePersonsFiguresThroughTheComputersTurn) {
   const int computer = ActingNation(2);
   Prestige(computer) = static_cast<int32_t>(Prestige(CurNation) + 777);
   UpdateSpotting(1);
-  uLabel2();
+  // A first turn: the person's side has not shown its figures yet.
+  MainWindow().Label2.SetCaption("");
   EndTurn();
   ASSERT_EQ(TurnNumber, 2);
   EXPECT_GT(looked, 0);
