@@ -135,7 +135,8 @@ void PoliticalDecay() {
   }
 }
 
-// The acting nation of the side: its first human nation, else its first nation, else 0.
+}  // namespace
+
 int ActingNation(int side) {
   int first = 0;
   for (int n = 1; n <= NationCount; ++n) {
@@ -145,6 +146,8 @@ int ActingNation(int side) {
   }
   return first;
 }
+
+namespace {
 
 // A side that people play sees its own view from the moment it is the side to move:
 // what its start draws (the new turn's events, the reinforcements that arrive, the

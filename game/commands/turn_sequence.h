@@ -33,6 +33,10 @@ void AIoptions();
 // The exit variant of the save window.
 void ExitButton();
 
+// The acting nation of a side: its first nation that people play, else its first
+// nation, else 0. The side's turn, its economy line and its view start with it.
+int ActingNation(int side);
+
 // The side autosave of a side: "\sav\" + its name + "auto.sav"; the name is made safe
 // for a file name.
 std::string SideAutoSavePath(int side);

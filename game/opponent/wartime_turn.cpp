@@ -7,7 +7,9 @@
 
 #include "game/combat/combat_records.h"
 #include "game/commands/orders.h"
+#include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
+#include "game/commands/unit_panels.h"
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/attack_decisions.h"
 #include "game/opponent/computer_state.h"
@@ -17,6 +19,7 @@
 #include "game/opponent/purchases.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/opponent/turn_internal.h"
+#include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
@@ -274,6 +277,31 @@ void EndOfTurn(int side) {
   SideAIPhasesDone = 1;
 }
 
+// The side whose view the people's view is: the last side people played before the
+// side to move, in the order of the sides (from the side before it back round to the
+// one after it); 0 when people play none.
+int PeoplesSide() {
+  for (int k = 1; k <= SideCount; ++k) {
+    const int side = ((CurSide - k) % SideCount + SideCount) % SideCount + 1;
+    if (SideIsAI.InBounds(side) && SideIsAI(side) == 0) return side;
+  }
+  return 0;
+}
+
+// The economy line while the computer moves: before a person, the figures of the side
+// the person plays (its acting nation's), not the computer nation's; else the moving
+// nation's. The line is read in either case, which may change CurNation.
+void ShowEconomyLineOfTheTurn() {
+  EconomyText();
+  const int side = PeoplesViewShown() ? PeoplesSide() : 0;
+  if (side == 0) {
+    uLabel2();
+    return;
+  }
+  const int nation = ActingNation(side);
+  if (MainWindowLoaded() && nation != 0) MainWindow().Label2.SetCaption(EconomyTextOf(side, nation));
+}
+
 }  // namespace
 
 void EnsureNationTables() {
@@ -383,7 +411,7 @@ void AITurn() {
   TouchCaptureTurnFile();
   // The economy line may change CurNation; the nation is put back before anything
   // else of its turn is decided.
-  uLabel2();
+  ShowEconomyLineOfTheTurn();
   CurNation = nation;
   platform::basic::Randomize();
   RollPosture();

@@ -3,6 +3,8 @@
 
 #include "game/screens/purchase_window.h"
 
+#include <algorithm>
+
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/purchase_state.h"
@@ -83,6 +85,10 @@ void Form5::InitializeComponent() {
   SetBorderStyle(ui::vbFixedDialog);
   SetScaleMode(ui::vbPixels);
   SetInnerPixelSize(720, 520);
+  // In the middle of the screen, below the main window's top row: the economy line
+  // there stays in sight while purchases are made.
+  Move((ui::ScreenPixelWidth() - 720) / 2 * ui::kTwipsPerPixel,
+       std::max(0, (ui::ScreenPixelHeight() - 520) / 2) * ui::kTwipsPerPixel);
   SetBackColor(0x1E2A1E);
   StyleScreenLabel(Label17, 16, 16, "Label17", kScreenWhite);
   Label17.SetAutoSize(false);  // a frame of the flag's size, whatever its caption

@@ -25,6 +25,21 @@ const uint32_t kFrameBack = ui::RGB(36, 40, 34);
 
 bool SideOfNation(int n, int side) { return NationSide.InBounds(n) && NationSide(n) == side; }
 
+// Where there are more sides than nations, the sides past the two alliances stand one
+// for each nation, side s for nation s + NationCount - SideCount. A nation that plays in
+// an alliance leaves its own side empty: that side is the alliance's (0 for any other
+// side).
+int AllianceOfEmptySide(int side) {
+  if (side <= 2 || NationCount >= SideCount) return 0;
+  const int nation = side + NationCount - SideCount;
+  if (nation < 1 || nation > NationCount || !NationSide.InBounds(nation)) return 0;
+  const int alliance = NationSide(nation);
+  if (alliance < 1 || alliance == side) return 0;
+  for (int n = 1; n <= NationCount; ++n)
+    if (SideOfNation(n, side)) return 0;
+  return alliance;
+}
+
 }  // namespace
 
 Form2::Form2() : ui::Form("Form2") {
@@ -169,6 +184,10 @@ void Form2::Form_MouseMove(int, int, float, float) {
 }
 
 std::string Form2::SideRowText(int side) {
+  // A nation's own side that it left for an alliance names the alliance, whose row holds
+  // the nation's control, instead of a control of its own.
+  if (const int alliance = AllianceOfEmptySide(side); alliance > 0)
+    return SideName(side) + " ( " + SideName(alliance) + " )";
   return SideName(side) + (SideIsAI(side) == 0 ? " H" : " AI");
 }
 

@@ -37,13 +37,11 @@ namespace {
 
 constexpr const char* kWorldScenario = "world.scn";
 
-// The lowest-numbered nation of the side to move (unchanged when the side has none).
+// The acting nation of the side to move, as its start chooses it: its first nation
+// that people play, else its first nation (unchanged when the side has none).
 void ChooseNationOfSide() {
-  for (int n = 1; n <= NationCount; ++n)
-    if (NationSide(n) == CurSide) {
-      CurNation = static_cast<int16_t>(n);
-      return;
-    }
+  const int nation = ActingNation(CurSide);
+  if (nation != 0) CurNation = static_cast<int16_t>(nation);
 }
 
 }  // namespace
@@ -106,6 +104,11 @@ void Form4::OpenScenario() {
     PlaceDueUnits();
     for (CurSide = 1; CurSide <= SideCount; ++CurSide) {
       if (SideIsAI(CurSide) != 0) continue;
+      // The side's own nation acts: its reinforcements arrive and its view (the
+      // people's, which the map shows while the computer moves) is built by its sight,
+      // not by whichever nation the loading left in CurNation.
+      const int acting = ActingNation(CurSide);
+      if (acting != 0) CurNation = static_cast<int16_t>(acting);
       deploy(CurSide, 0);
       ArriveReinforcements();
       UpdateSpotting(0);

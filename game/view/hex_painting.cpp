@@ -326,6 +326,11 @@ bool PeoplesViewShown() {
   return CurrentMapSight() == MapSight::People;
 }
 
+bool MapShowsHexToThePerson(int col, int row) {
+  const MapSight sight = CurrentMapSight();
+  return sight != MapSight::People || HexSight(sight, col, row) == 1;
+}
+
 bool UnitShownOnMap(int u) {
   if (u < 1 || u > UnitCount || Unit(u, UnitField::Strength) <= 0 ||
       Unit(u, UnitField::MapPresence) < 0)

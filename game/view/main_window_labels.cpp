@@ -28,6 +28,9 @@ void SetPhaseCaption(std::string_view text) {
 std::string PhaseCaption() { return phaseCaption; }
 
 void SetTraceLabelCaption(std::string_view text) {
+  // While the computer moves in front of a person, the line keeps what the person's
+  // side put there: the computer's move targets and odds are its own.
+  if (PeoplesViewShown()) return;
   traceCaption = text;
   if (!MainWindowLoaded()) return;
   MainWindow().Label10.SetCaption(text);

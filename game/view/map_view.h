@@ -101,6 +101,10 @@ void Print_Hex2(int col, int row);
 bool PeoplesViewShown();
 // True when the map draws unit u on its hex, identified, in the view it shows now.
 bool UnitShownOnMap(int u);
+// True when the map may go to the hex and mark it for the person in front of it: while
+// the people's view is shown, only a hex the people's side sees (spotting layer 0);
+// anywhere on the map else.
+bool MapShowsHexToThePerson(int col, int row);
 
 // Shows the hexes the current unit can still reach (the range display).
 void hilite_hexes(int unused = 0);

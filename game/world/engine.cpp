@@ -99,10 +99,16 @@ void FreeGameArrays() {
 }
 
 void ShowActionHex(int col, int row) {
-  Show_Stack(col, row);
-  Center_Hex(col, row);
+  // While the computer moves in front of a person, the map goes to an action and marks
+  // it only where the person's side sees the hex: an unseen unit's act neither moves
+  // the view nor shows its stack.
+  const bool shown = MapShowsHexToThePerson(col, row);
+  if (shown) {
+    Show_Stack(col, row);
+    Center_Hex(col, row);
+  }
   RedrawBuffers();
-  BlueHex(col, row);
+  if (shown) BlueHex(col, row);
   if (StrategicViewOn == -1) RefreshStrategicView();
 }
 

@@ -79,6 +79,7 @@ void QtBackend::FormShown(ui::Form& form, bool modal) {
   view->window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   ApplyWindowFlags(*view);
   ApplyGeometry(*view);
+  OwnByMainWindow(*view);
   view->applying = true;
   switch (form.WindowStateValue()) {
     case ui::vbMaximized:
@@ -98,6 +99,28 @@ void QtBackend::FormShown(ui::Form& form, bool modal) {
   view->canvas->Invalidate();
   FocusWidget(*view, form.FocusValue());
   pollPending_ = true;
+}
+
+void QtBackend::OwnByMainWindow(FormView& view) {
+  if (view.form->WindowStateValue() == ui::vbMaximized) return;
+  QWidget* owner = nullptr;
+  for (auto& [form, other] : views_) {
+    if (other.get() == &view || !other->window->isVisible()) continue;
+    if (form->WindowStateValue() != ui::vbMaximized) continue;
+    owner = other->window;
+    break;
+  }
+  // The owner is the window manager's transient parent, not the widget's parent: the
+  // window keeps its own life, and the owner's going only ends the link.
+  view.window->winId();
+  QWindow* handle = view.window->windowHandle();
+  if (!handle) return;
+  QWindow* ownerHandle = nullptr;
+  if (owner) {
+    owner->winId();
+    ownerHandle = owner->windowHandle();
+  }
+  if (handle->transientParent() != ownerHandle) handle->setTransientParent(ownerHandle);
 }
 
 void QtBackend::FormHidden(ui::Form& form) {

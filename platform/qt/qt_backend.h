@@ -153,6 +153,9 @@ class QtBackend : public ui::Backend {
  private:
   friend class InputFilter;
 
+  // Gives a window that is about to show the program's main window (the maximized one
+  // shown) as its owner, so that the window manager keeps it above that window.
+  void OwnByMainWindow(FormView& view);
   void KeepException(std::exception_ptr e);
   void ReportInputError(const char* what);
   void AfterDelivery();

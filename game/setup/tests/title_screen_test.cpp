@@ -330,6 +330,35 @@ TEST_F(TitleScreenTest, AIOptionsNationHumanMakesItsSideHuman) {
   EXPECT_EQ(SideIsAI(other), 0);
 }
 
+// Where each nation has a side of its own beside the alliances, a nation's side that it
+// left for an alliance names the alliance in the coalitions list instead of a control
+// that the nation does not have: the two lists agree on who plays each nation.
+TEST_F(TitleScreenTest, AIOptionsCoalitionRowsAgreeWithTheCountries) {
+  Form4& t = Title();
+  session.Select(t.List1, IndexOf(t.List1, "northern.scn"));
+  std::vector<std::string> sideRows, countryRows;
+  session.OnModal<Form2>([&](Form2& f) {
+    // Axis to the computer, Allies to a person.
+    session.Select(f.List1, 0);
+    session.Click(f.Label2(1));
+    session.Select(f.List1, 1);
+    session.Click(f.Label2(0));
+    for (int i = 0; i < f.List1.ListCount(); ++i) sideRows.push_back(f.List1.List(i));
+    for (int i = 0; i < f.List2.ListCount(); ++i) countryRows.push_back(f.List2.List(i));
+    session.Click(f.Label4);
+  });
+  session.Click(t.Label8);
+  // The sides of the nations not in this scenario stay as they are: no country row
+  // names them.
+  const std::vector<std::string> sides = {
+      "Axis AI",          "Allies H",          "Germany ( Axis )",   "Italy ( Axis )",
+      "Hungary ( Axis )", "France ( Allies )", "Britain ( Allies )", "Poland ( Allies )",
+      "USSR AI",          "USA AI",            "Sweden AI",          "Spain AI"};
+  EXPECT_EQ(sideRows, sides);
+  const std::vector<std::string> countries = {"France H", "Britain H", "Poland H"};
+  EXPECT_EQ(countryRows, countries);
+}
+
 TEST_F(TitleScreenTest, GameSavedFromTheSaveWindowOpensAgainToTheSameState) {
   Form4& t = Title();
   Open(t, "duel.scn");

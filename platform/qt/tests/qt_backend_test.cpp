@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -480,6 +481,43 @@ TEST_F(QtBackendTest, SecondWindowLeavesTheOwnersTitleAndMenuInReach) {
   session.ProcessEvents(20);
   EXPECT_EQ(second->frameGeometry().topLeft(), QPoint(20, 30));
   dialog.Unload();
+}
+
+// A window shown beside the program's main window (the maximized one) is owned by it,
+// so that the window manager keeps it above the main window whatever is clicked there;
+// a window shown while no main window is up has no owner, and hiding a window unmaps it.
+TEST_F(QtBackendTest, WindowsShownBesideTheMainWindowStayAboveIt) {
+  struct Case {
+    const char* what;
+    bool mainMaximized;
+    int modal;
+    bool owned;
+  } const cases[] = {
+      {"modeless beside a maximized main window", true, vbModeless, true},
+      {"modeless beside a window in its normal size", false, vbModeless, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.SetWindowState(c.mainMaximized ? vbMaximized : vbNormal);
+    session.ProcessEvents(20);
+    Dialog tool;
+    tool.Show(c.modal);
+    session.ProcessEvents(20);
+    QWidget* main = session.Backend().WindowOf(form);
+    QWidget* second = session.Backend().WindowOf(tool);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->windowHandle(), nullptr);
+    EXPECT_EQ(second->windowHandle()->transientParent() == main->windowHandle(), c.owned);
+    // A click in the main window raises it; the owned window stays its.
+    form.Show();
+    session.ProcessEvents(20);
+    EXPECT_EQ(second->windowHandle()->transientParent() == main->windowHandle(), c.owned);
+    tool.Hide();
+    session.ProcessEvents(20);
+    EXPECT_FALSE(second->isVisible());
+    tool.Unload();
+  }
+  form.SetWindowState(vbNormal);
 }
 
 TEST_F(QtBackendTest, UnloadRemovesTheWindowAndReloadShowsDesignValues) {
