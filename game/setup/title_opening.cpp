@@ -88,7 +88,7 @@ void Form4::Label8_Click() {
 void Form4::OpenScenario() {
   const bool world = SelectedFile == kWorldScenario;
   if (world && !files::Exists("\\world\\world.dat")) {
-    ui::MsgBox(files::Resolve("\\world\\world.dat").string() + " not found.");
+    ui::MsgBox("\\world\\world.dat not found.");
     return;
   }
   // A new game is never the debug window's reload of a running game's map, whatever
