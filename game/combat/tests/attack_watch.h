@@ -2,7 +2,9 @@
 // A watch over every attack of a game under test: each real attack is checked as it
 // begins, before anything of it happens. Both units stand on the map in play (on a hex
 // of the loaded window in a world game), their nations are at war, the attacker is of
-// the side to move and the defender lies within the reach a person's click allows.
+// the side to move and the defender lies within the reach a person's click allows;
+// except a surprise encounter, where a moving unit runs into an unseen enemy on the hex
+// it enters, which no click chose.
 
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ namespace game::testing {
 class AttackWatch {
  public:
   AttackWatch() {
-    AttackWatcher = [this](int a, int d, int) { Check(a, d); };
+    AttackWatcher = [this](int a, int d, int kind) { Check(a, d, kind); };
   }
   ~AttackWatch() { AttackWatcher = {}; }
   AttackWatch(const AttackWatch&) = delete;
@@ -50,7 +52,7 @@ class AttackWatch {
            std::to_string(UnitData(u, UnitField::Col)) + "," + std::to_string(UnitData(u, UnitField::Row)) + ")";
   }
 
-  void Check(int a, int d) {
+  void Check(int a, int d, int kind) {
     ++attacks_;
     std::string fault;
     if (!IsUnit(a) || !IsUnit(d)) {
@@ -63,7 +65,7 @@ class AttackWatch {
       if (!Placed(d)) fault += " the defender is not on the map;";
       if (!IsAtWar(UnitData(a, UnitField::Nation), UnitData(d, UnitField::Nation))) fault += " not at war;";
       if (UnitData(a, UnitField::Side) != CurSide) fault += " the attacker's side is not the side to move;";
-      if (distance > reach)
+      if (distance > reach && kind != kAttackSurprised)
         fault += " distance " + std::to_string(distance) + " beyond the reach " + std::to_string(reach) + ";";
       if (!fault.empty()) fault = Name(a) + " on " + Name(d) + ":" + fault;
     }
