@@ -29,6 +29,8 @@
 
 namespace game {
 
+std::function<void(int attacker, int defender, int kind)> AttackWatcher;
+
 namespace {
 
 using combat::AttackWork;
@@ -208,6 +210,7 @@ void DoAttack(int& attacker, int& defender, int& kind) {
   }
 
   if (!estimate) {
+    if (AttackWatcher) AttackWatcher(a, d, kind);
     NoteStackedAirStrike(a, d);
     PresentAttack(w, kind);
     if (AITurnRunning == 0) AskKamikaze(w);

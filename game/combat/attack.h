@@ -2,6 +2,8 @@
 // What the rest of the game uses of combat: the one attack procedure, its estimates,
 // and the small rule services around it.
 
+#include <functional>
+
 namespace game {
 
 // Attack kinds passed to DoAttack.
@@ -17,6 +19,10 @@ constexpr int kAttackEvaded = -1;
 // strength losses in attacker and defender, so callers pass copies. A real attack
 // may change kind to 2 (surprise) or -1 (a submarine evaded).
 void DoAttack(int& attacker, int& defender, int& kind);
+// Called by DoAttack as each real attack begins (never for an estimate, nor for a unit
+// that may not fire), before anything of it happens, with the attacker, the defender
+// and the kind. Empty unless set: the whole-game tests check every attack through it.
+extern std::function<void(int attacker, int defender, int kind)> AttackWatcher;
 
 // Critical hits of one attack: on entry a and b are the two units; on return a holds
 // the critical hits scored against the unit that was in a, b those against b.

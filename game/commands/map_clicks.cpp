@@ -71,6 +71,18 @@ bool NationsAtWar(int a, int b) { return a >= 1 && b >= 1 && a <= NationCount &&
 
 int Reach(int u, int target) { return AttackReach(u, target); }
 
+// The click's reach against a surface target, from the attack reach r (-1 none).
+int SurfaceClickReach(int u, int g, int r) {
+  if (U(u, UnitField::Ammo) < 1) r = -1;
+  if (r >= 0 && U(u, UnitField::StackLayer) == kLayerAir && U(u, UnitField::Mission) == 5 && IsUnit(g) &&
+      U(g, UnitField::TargetType) == kTargetNaval)
+    ++r;
+  if (IsUnit(g) && ClassOf(g) == kClassSubmarine && OnMap(U(g, UnitField::Col), U(g, UnitField::Row)) &&
+      HexLayers(U(g, UnitField::Col), U(g, UnitField::Row), 0) == kTerrainPort)
+    r = U(u, UnitField::WeaponRange) == 0 ? 1 : U(u, UnitField::WeaponRange);
+  return r;
+}
+
 }  // namespace
 
 int AttackReach(int attacker, int target) {
@@ -79,6 +91,20 @@ int AttackReach(int attacker, int target) {
   const int r = ClassAttackTable.InBounds(a, t) ? ClassAttackTable(a, t) : 255;
   if (r == 255) return -1;
   return std::max<int>(r, U(attacker, UnitField::WeaponRange));
+}
+
+int ClickAttackReach(int attacker, int target) {
+  if (!IsUnit(attacker) || !IsUnit(target) || U(attacker, UnitField::Ammo) < 1) return -1;
+  const int r = AttackReach(attacker, target);
+  if (U(target, UnitField::StackLayer) != kLayerAir) return SurfaceClickReach(attacker, target, r);
+  switch (ClassOf(attacker)) {
+    case kClassTacticalBomber:
+      return U(attacker, UnitField::BombLoad) > 0 ? -1 : std::max(r, 1);
+    case kClassFighter:
+      return std::max(r, 1);
+    default:
+      return r;
+  }
 }
 
 std::string WeatherReadout() {
@@ -137,14 +163,10 @@ int DeriveClickAction(int col, int row, int& g, int& a) {
   const int str = U(u, UnitField::Strength);
   if (mm == kMoveModeNaval && str < 10 && str < U(u, UnitField::MaxStrength)) mr = std::max(1, mr + str - 10);
   if (airStack && NavalAirRules == 1) mr = U(u, UnitField::Fuel);
-  int rG = Reach(u, g), rA = Reach(u, a);
-  if (U(u, UnitField::Ammo) < 1) rG = -1;
+  const int rG = SurfaceClickReach(u, g, Reach(u, g));
+  int rA = Reach(u, a);
   if (U(u, UnitField::BombLoad) > 0 && cls == kClassTacticalBomber) rA = -1;
-  if (rG >= 0 && airStack && U(u, UnitField::Mission) == 5 && IsUnit(g) && U(g, UnitField::TargetType) == 3) ++rG;
-  if (IsUnit(g) && ClassOf(g) == kClassSubmarine && HexLayers(col, row, 0) == kTerrainPort) {
-    rG = U(u, UnitField::WeaponRange) == 0 ? 1 : U(u, UnitField::WeaponRange);
-    if (att[3] == 0) att[3] = 1;
-  }
+  if (IsUnit(g) && ClassOf(g) == kClassSubmarine && HexLayers(col, row, 0) == kTerrainPort && att[3] == 0) att[3] = 1;
   const bool notMoved = U(u, UnitField::Moved) == 0, moved = U(u, UnitField::Moved) == 1;
   const bool notFired = U(u, UnitField::Fired) == 0, fired = U(u, UnitField::Fired) > 0;
   const int moveCode = mm == kMoveModeAir ? kClickMoveAir : kClickMoveSurface;

@@ -27,6 +27,13 @@ enum ClickAction : int {
 // attacker's weapon range; -1 when its class cannot attack the target's class or the
 // target is missing. The map click, the stack panel's press and its preview share it.
 int AttackReach(int attacker, int target);
+// How far a click lets `attacker` attack `target` where it stands: the reach above,
+// with the click's own rules: -1 without ammunition; a tactical bomber carrying bombs
+// does not attack aircraft, while a fighter, or a tactical bomber without bombs,
+// reaches an aircraft beside it; an air unit on mission 5 reaches a ship a hex
+// further; a submarine in port is reached within the attacker's weapon range (1 when
+// that is 0). The computer attacks only within this reach, as a person can.
+int ClickAttackReach(int attacker, int target);
 
 // The action a left click on (col, row) means for CurUnit (or for no unit); g and a
 // receive the seen top units of the hex's surface and air stacks. May switch

@@ -87,8 +87,9 @@ void SendTransportToPort(int x, int y);
 
 // ---- Unit finders and counts --------------------------------------------------------
 
-// Nearest unit at war with CurNation with strength above 0 within maxDist; equal
-// distances keep the higher unit number. Nothing: dist -1, unit 0.
+// Nearest unit at war with CurNation with strength above 0 within maxDist, on the map or
+// carried; in a world game on the map only (inside the loaded window). Equal distances
+// keep the higher unit number. Nothing: dist -1, unit 0.
 void FindNearestEnemyUnit(int x, int y, int& dist, int maxDist, int& unit);
 // Nearest enemy aircraft on the map; dist := the best distance (MapMaxCol + MapMaxRow
 // when none), unit unchanged when none.
@@ -120,7 +121,8 @@ void FindGrabHex(int& x, int& y, int& dist, int radius);
 // could not fly back, else an enemy unit that can reach class 16 there, else the count
 // of enemy guns reaching the hex; 0 when safe.
 void FindEnemyReachingHex(int x, int y, int& result);
-// The number of enemy units whose weapon range reaches (x, y).
+// The number of enemy units whose weapon range reaches (x, y); in a world game only
+// those on the map.
 void CountEnemyFireOnHex(int x, int y, int unused, int& count);
 // A running nearest over the units of CurSide of the class within maxDist: count :=
 // how often a unit at least as near as the earlier ones was met, lastUnit := the

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/combat/attack.h"
+#include "game/opponent/opponent.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -104,10 +105,10 @@ inline Losses Estimate(int attacker, int defender, int kind) {
   DoAttack(a, d, k);
   return {a, d};
 }
-// A real attack of the attacker on the defender.
-inline void Attack(int attacker, int defender) {
-  int a = attacker, d = defender, k = kAttackNormal;
-  DoAttack(a, d, k);
+// A real attack of the attacker on the defender, made only within the attacker's reach
+// (ComputerAttack); true when it was made.
+inline bool Attack(int attacker, int defender) {
+  return ComputerAttack(attacker, defender);
 }
 
 }  // namespace game::phases

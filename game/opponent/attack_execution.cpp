@@ -91,10 +91,7 @@ void AttackAsClass(int u, int target, int16_t col, int16_t row, int16_t& code) {
         Center_Hex(col, row);
         RedrawBuffers();
       }
-      {
-        int a = u, d = target, kind = kAttackNormal;
-        DoAttack(a, d, kind);
-      }
+      ComputerAttack(u, target);
       return;
     case kClassFighter:
       if (!OnHex(u, col, row)) AIMoveUnitTo(u, col, row);

@@ -9,6 +9,7 @@
 #include "game/commands/orders.h"
 #include "game/opponent/ground_phase_support.h"
 #include "game/opponent/ground_phases.h"
+#include "game/opponent/opponent.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/attack_decisions.h"
@@ -78,8 +79,7 @@ bool CounterSupportUnit(int u, int16_t target) {
   if (b <= 0 || b == u || !IsUnit(b)) return false;
   CurUnit = b;
   if (Col(b) == bc && Row(b) == br) {
-    int a = b, d = s, kind = 0;
-    DoAttack(a, d, kind);
+    ComputerAttack(b, s);
   } else {
     MoveCostMapMode = 0;
     AIMoveUnitTo(b, bc, br);

@@ -4,6 +4,7 @@
 #include "game/combat/attack.h"
 #include "game/opponent/ground_phase_support.h"
 #include "game/opponent/move_executor.h"
+#include "game/opponent/opponent.h"
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/attack_decisions.h"
 #include "game/opponent/computer_state.h"
@@ -28,8 +29,7 @@ constexpr int kBlockerTries = 3;
 
 void AttackWith(int attacker, int target) {
   if (!IsUnit(target) || !Alive(target)) return;
-  int a = attacker, d = target, kind = 0;
-  DoAttack(a, d, kind);
+  ComputerAttack(attacker, target);
 }
 
 bool WithinFire(int attacker, int target) {

@@ -22,8 +22,17 @@ extern int16_t UpgradePricing;
 // whole, ends with EndTurn (which hands play to the next side).
 void RunComputerNations();
 
-// CurUnit attacks its chosen target when the odds allow.
+// CurUnit attacks its chosen target when the odds allow and the target is within reach
+// (ComputerAttack).
 void AIAttackTarget();
+// Whether the unit may attack the target from where it stands as a person's click would
+// let it: both alive and placed on the map (in a world game, inside the loaded window)
+// and the target within the attacker's click reach (ClickAttackReach). An attack that
+// the computer decided on before a move that fell short is refused here.
+bool AttackWithinReach(int attacker, int target);
+// The computer's real attack of the unit on the target, made only when
+// AttackWithinReach allows it; true when the attack was made.
+bool ComputerAttack(int attacker, int target);
 // CurUnit finds a target, brings the best attacker, attacks or runs away.
 void AIAttackWithSupport();
 // Moves the unit toward the hex as far as it gets this turn through the move executor

@@ -52,14 +52,6 @@ bool IsArtillery(int u) {
   return ClassOf(u) == kClassArtillery;
 }
 
-// The attack reach of a unit against a target: its class's range against the target's
-// class (the table's byte read as 0 to 255) or its weapon range, the larger.
-int AttackReach(int u, int target) {
-  const int a = ClassOf(u), t = ClassOf(target);
-  const int table = ClassAttackTable.InBounds(a, t) ? ClassAttackTable(a, t) : 0;
-  return std::max(table, static_cast<int>(U(u, UnitField::WeaponRange)));
-}
-
 struct Choice {
   int16_t unit = 0, col = -1, row = -1, ownLoss = 0, enemyLoss = 0;
 };
@@ -152,8 +144,7 @@ bool CounterBatteryRound(int t) {
     AIMoveUnitTo(a.unit, a.col, a.row);
   }
   if (Unfired(a.unit) && Alive(a.unit) && Alive(t)) {
-    if (StandsOn(a.unit, a.col, a.row) || DistanceBetween(a.unit, t) <= AttackReach(a.unit, t))
-      Attack(a.unit, t);
+    Attack(a.unit, t);
   }
   if (Unfired(a.unit)) U(a.unit, UnitField::Fired) = kFiredHeldByCounterBattery;
   return true;
@@ -340,7 +331,7 @@ class FocusedStrikes {
     if (!StandsOn(u, a.col, a.row) && OnMap(a.col, a.row)) AIMoveUnitTo(u, a.col, a.row);
     if (!Alive(u) || !Alive(target)) return;
     const int d = DistanceBetween(u, target);
-    if (d <= AttackReach(u, target)) {
+    if (AttackWithinReach(u, target)) {
       if (Unfired(u)) {
         if (IsArtillery(u) && U(u, UnitField::Moved) == kMovedSpecialAttack)
           U(u, UnitField::Moved) = kNotMoved;

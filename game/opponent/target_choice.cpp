@@ -302,10 +302,7 @@ void AIAttackTarget() {
   int16_t own = 0, enemy = 0, c = F(u, UnitField::Col), r = F(u, UnitField::Row);
   AIAttackOdds(AITargetUnit, v, own, enemy, c, r);
   if (own >= Strength(u) / 2) AITargetUnit = 0;
-  if (AITargetUnit > 0) {
-    int a = u, d = AITargetUnit, kind = kAttackNormal;
-    DoAttack(a, d, kind);
-  }
+  if (AITargetUnit > 0) ComputerAttack(u, AITargetUnit);
   if (Class(u) == kClassLevelBomber && Strength(u) > 0 &&
       F(u, UnitField::Moved) == kMovedThisTurn && F(u, UnitField::Fired) == kNotFired)
     BombHexBelow(u, Nation(u), false, [](int loss, int) { return loss == 0; });

@@ -344,10 +344,7 @@ void RunAway() {
               double value = 0;
               int16_t own = 0, enemy = 0, hc = F(u, UnitField::Col), hr = F(u, UnitField::Row);
               AIAttackOdds(AITargetUnit, value, own, enemy, hc, hr);
-              if (AITargetUnit > 0) {
-                int a = u, d = AITargetUnit, kind = kAttackNormal;
-                DoAttack(a, d, kind);
-              }
+              if (AITargetUnit > 0) ComputerAttack(u, AITargetUnit);
             }
             if (F(u, UnitField::Mounted) == 1 && OwnClass(u) == kClassArtillery) {
               int16_t a = 0, b = 0;

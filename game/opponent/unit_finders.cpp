@@ -47,7 +47,7 @@ bool OfClass(int u, int unitClass) {
 
 void FindNearestEnemyUnit(int x, int y, int& dist, int maxDist, int& unit) {
   int best = maxDist;
-  unit = NearestUnit(x, y, best, [](int u) { return IsEnemy(u) && Alive(u); });
+  unit = NearestUnit(x, y, best, [](int u) { return IsEnemy(u) && Alive(u) && HexInPlay(u); });
   dist = unit > 0 ? best : kNothing;
 }
 
@@ -212,7 +212,7 @@ void CountEnemyFireOnHex(int x, int y, int, int& count) {
   count = 0;
   for (int u = 1; u <= UnitCount; ++u) {
     // A destroyed unit's row keeps its nation and position but fires no more.
-    if (!IsEnemy(u) || !Alive(u)) continue;
+    if (!IsEnemy(u) || !Alive(u) || !HexInPlay(u)) continue;
     const int range = std::max<int>(F(u, UnitField::WeaponRange), UnitTransport(u, TransportField::WeaponRange));
     if (range > 0 && HexDistance(x, y, F(u, UnitField::Col), F(u, UnitField::Row)) <= range) ++count;
   }

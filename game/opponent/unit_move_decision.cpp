@@ -273,8 +273,7 @@ bool AttackSearch(int u) {
   F(chosen, UnitField::OpponentMark) = static_cast<int16_t>(F(chosen, UnitField::OpponentMark) + 1);
   const int d = DistUnits(u, chosen);
   if (d <= F(u, UnitField::WeaponRange) || d == 1) {
-    int a = u, t = chosen, kind = kAttackNormal;
-    DoAttack(a, t, kind);
+    ComputerAttack(u, chosen);
     CurUnit = static_cast<int16_t>(u);
     if (!IsUnit(u) || F(u, UnitField::Fired) > 0 || F(u, UnitField::Strength) <= 0) return true;
   }

@@ -6,6 +6,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/platform_services.h"
 #include "platform/files/text_output.h"
+#include "platform/ui/dispatch.h"
 
 namespace game {
 
@@ -29,6 +30,14 @@ void ReportGameError(std::string_view text) {
   } else {
     LogGameError(text);
   }
+}
+
+void RouteHandlerErrorsWhileNobodyPlays() {
+  platform::ui::SetHandlerErrorReporter([](std::string_view text) {
+    if (SideCount < 1 || PersonPlaysASide()) return false;
+    ReportGameError(text);
+    return true;
+  });
 }
 
 }  // namespace game

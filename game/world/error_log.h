@@ -17,5 +17,10 @@ bool PersonPlaysASide();
 void LogGameError(std::string_view text);
 // Shows the error in a message box when a person plays a side, else logs it.
 void ReportGameError(std::string_view text);
+// Hands the errors that escape the program's event handlers to ReportGameError while a
+// game is open that no person plays (the computer's turns run inside a handler of the
+// main window); otherwise they keep the dispatcher's message box. The game program
+// sets this up at its start.
+void RouteHandlerErrorsWhileNobodyPlays();
 
 }  // namespace game

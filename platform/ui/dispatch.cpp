@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/ui/form.h"
 #include "platform/ui/message_box.h"
@@ -12,7 +13,10 @@ namespace platform::ui {
 namespace {
 int g_depth = 0;
 int g_reporting = 0;
+HandlerErrorReporter g_reporter;
 }  // namespace
+
+void SetHandlerErrorReporter(HandlerErrorReporter reporter) { g_reporter = std::move(reporter); }
 
 detail::DepthGuard::DepthGuard() { ++g_depth; }
 detail::DepthGuard::~DepthGuard() { --g_depth; }
@@ -33,7 +37,7 @@ void ReportHandlerError(const Form* form, std::string_view procedure, std::strin
   if (g_reporting > 2) return;
   ++g_reporting;
   try {
-    MsgBox(text, vbOKOnly | vbCritical);
+    if (!g_reporter || !g_reporter(text)) MsgBox(text, vbOKOnly | vbCritical);
   } catch (const EndProgram&) {
     --g_reporting;
     throw;

@@ -3,10 +3,12 @@
 // through a back end, by an assignment from code, or a window's own Form_Load,
 // Form_Unload, ...) goes through Dispatch. An exception escaping a handler is reported
 // in a message box naming the procedure, "Form1.Command1_Click: Subscript out of range",
-// and the program goes on after the handler. EndProgram is never caught here: it
-// carries End() up to the program's top level.
+// and the program goes on after the handler; a program may take such reports itself
+// (SetHandlerErrorReporter). EndProgram is never caught here: it carries End() up to
+// the program's top level.
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,7 +32,14 @@ struct InvalidArgument : std::invalid_argument {
 };
 
 // Shows the message box for a handler that failed; "Form1.Command1_Click: <error>".
+// When the program set a reporter that takes the text (returns true), no box is shown.
 void ReportHandlerError(const Form* form, std::string_view procedure, std::string_view error);
+
+// The program's own report of a failed handler: given the text of the box, it returns
+// true when it dealt with the error (the box is then not shown), false to leave it to
+// the box. An empty function (the default) leaves every error to the box.
+using HandlerErrorReporter = std::function<bool(std::string_view text)>;
+void SetHandlerErrorReporter(HandlerErrorReporter reporter);
 
 // How many handlers are running now (0 when none: the program waits for input).
 int DispatchDepth();

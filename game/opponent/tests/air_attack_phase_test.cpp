@@ -68,6 +68,53 @@ TEST_F(AirAttackPhase, ASpottedEnemyBomberIsIntercepted) {
   EXPECT_TRUE(StacksAreSound());
 }
 
+// A fighter on its airfield at (7, 5), which an enemy within half its fuel threatens,
+// attacks the nearest enemy: the defence of a threatened airfield.
+TEST_F(AirAttackPhase, AnAirfieldsDefenderLeavesAUnitOutsideTheWorldWindowAlone) {
+  // A world game: an enemy tank outside the loaded window keeps its world hex (7, 7),
+  // which as a window hex would lie two hexes from the fighter; an enemy infantry
+  // in the window stands four hexes away, within the fighter's reach once it has flown.
+  ScenarioType = 2;
+  Objective(7, 5, 1);
+  Airfield(7, 5, 1);
+  const int fighter = Aircraft(1, kClassFighter, 7, 5);
+  const int outside = Unit(2, kClassTank, 7, 7);
+  RemoveUnitFromHex(outside);
+  F(outside, UnitField::MapPresence) = kOffMapAboard;
+  const int inWindow = Unit(2, kClassInfantry, 7, 1, 2);
+  AIAirAttackPhase();
+  EXPECT_EQ(F(outside, UnitField::Strength), 10);
+  EXPECT_EQ(F(outside, UnitField::MapPresence), kOffMapAboard);
+  EXPECT_EQ(F(outside, UnitField::Spotted), 0);
+  EXPECT_EQ(HexGroundUnit(7, 7), 0);
+  EXPECT_LT(F(inWindow, UnitField::Strength), 2) << At(fighter);
+  EXPECT_TRUE(StacksAreSound());
+}
+
+TEST_F(AirAttackPhase, AnAirfieldsDefenderAttacksOnlyWhatItReachesAfterItsFlight) {
+  // The enemy infantry four hexes from the fighter's airfield: a fighter that flies
+  // three hexes reaches it (the class table gives a reach of 1) and attacks; one that
+  // flies a single hex stops three hexes short and does not attack from there.
+  struct Case {
+    int moveRate;
+    bool attacks;
+  };
+  for (const Case c : {Case{1, false}, Case{6, true}}) {
+    SCOPED_TRACE("move rate " + std::to_string(c.moveRate));
+    TearDown();
+    SetUp();
+    Objective(7, 5, 1);
+    Airfield(7, 5, 1);
+    const int fighter = Aircraft(1, kClassFighter, 7, 5);
+    F(fighter, UnitField::MoveRate) = static_cast<int16_t>(c.moveRate);
+    const int target = Unit(2, kClassInfantry, 7, 1, 2);
+    AIAirAttackPhase();
+    EXPECT_EQ(F(target, UnitField::Strength) < 2, c.attacks) << At(fighter);
+    EXPECT_EQ(F(fighter, UnitField::Fired) > 0, c.attacks) << At(fighter);
+    EXPECT_TRUE(StacksAreSound());
+  }
+}
+
 TEST_F(AirAttackPhase, AFighterShippedFromAPortNeverBoardsItself) {
   // The fighter stands on an own port, the threatened airfield lies beyond its fuel,
   // and that port is also the port nearest the airfield: the fighter is shipped and

@@ -36,6 +36,35 @@ TEST_F(UnitFinders, NearestScansKeepTheHigherUnitOnEqualDistanceAndReportNothing
   EXPECT_EQ(dist, -1);
 }
 
+TEST_F(UnitFinders, InAWorldGameTheEnemySearchesTakeOnlyUnitsInTheLoadedWindow) {
+  // An enemy outside the window keeps world coordinates, here (4, 5) and (5, 4), which
+  // read as window hexes would lie beside the centre; another enemy in the window is
+  // three hexes away. A carried enemy, outside world games, counts at its last hex.
+  const Hex c = kCentre;
+  const int inWindow = PutUnit(3, kClassArtillery, Step(c, kN, 3));
+  UnitData(inWindow, UnitField::WeaponRange) = 3;
+  const int outside = PutUnit(3, kClassArtillery, Step(c, kS));
+  UnitData(outside, UnitField::WeaponRange) = 3;
+  const int aboard = PutUnit(3, kClassArtillery, Step(c, kNE));
+  UnitData(aboard, UnitField::WeaponRange) = 3;
+  for (int u : {outside, aboard}) RemoveUnitFromHex(u);
+  UnitData(outside, UnitField::MapPresence) = kOffMapAboard;
+  UnitData(aboard, UnitField::MapPresence) = kCarried;
+  struct Expected {
+    int scenarioType, unit, dist, fire;
+  };
+  for (const Expected e : {Expected{2, inWindow, 3, 1}, Expected{1, aboard, 1, 3}}) {
+    SCOPED_TRACE("scenario type " + std::to_string(e.scenarioType));
+    ScenarioType = static_cast<int16_t>(e.scenarioType);
+    int dist = 0, unit = 0, fire = 0;
+    FindNearestEnemyUnit(c.first, c.second, dist, 10, unit);
+    EXPECT_EQ(unit, e.unit);
+    EXPECT_EQ(dist, e.dist);
+    CountEnemyFireOnHex(c.first, c.second, 6, fire);
+    EXPECT_EQ(fire, e.fire);
+  }
+}
+
 TEST_F(UnitFinders, NearestEnemyAircraftLeavesTheUnitWhenThereIsNone) {
   const Hex c = kCentre;
   PutUnit(3, kClassInfantry, Step(c, kS));

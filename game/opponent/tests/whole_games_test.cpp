@@ -3,6 +3,8 @@
 // options window, then left to run. The AI options window that a game without people
 // shows at each new turn is where these tests look in: each turn's end is checked there
 // (the unit check found nothing to mend), and saves are made, loaded back and compared.
+// Every attack of every game is checked as it begins (AttackWatch): both units on the
+// map in play, at war, the attacker of the side to move, the defender within reach.
 // Each game reports what happened in it: units bought, losses in battle, hexes
 // captured and the result of each side.
 
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "game/combat/combat_records.h"
+#include "game/combat/tests/attack_watch.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
@@ -58,6 +61,7 @@ struct GameReport {
   long strengthLost = 0, unitsDestroyed = 0;
   int captures = 0;
   int unitCheckFindings = 0;
+  int attacks = 0;
   std::vector<std::string> results;  // "<side>: <result>" of each side in play
   std::vector<std::string> errors;   // message boxes the game showed
 
@@ -67,7 +71,7 @@ struct GameReport {
 std::ostream& operator<<(std::ostream& os, const GameReport& r) {
   os << r.turns << " turns, units " << r.unitsAtStart << " -> " << r.unitsAtEnd << ", strength lost in battle "
      << r.strengthLost << ", units destroyed " << r.unitsDestroyed << ", hexes captured " << r.captures
-     << ", unit-check findings " << r.unitCheckFindings << "; results:";
+     << ", attacks " << r.attacks << ", unit-check findings " << r.unitCheckFindings << "; results:";
   for (const auto& s : r.results) os << " [" << s << "]";
   for (const auto& e : r.errors) os << "\n  message: " << e;
   if (r.unitCheckFindings > 0)
@@ -110,6 +114,7 @@ class WholeGames : public ::testing::Test {
     });
   }
   void TearDown() override {
+    EXPECT_EQ(attackWatch_.faultCount(), 0) << attackWatch_.Describe();
     platform::basic::SetSeedSource({});
     if (MainWindowLoaded()) MainWindow().Unload();
     platform::files::CloseAll();
@@ -126,6 +131,7 @@ class WholeGames : public ::testing::Test {
     maxTurns_ = maxTurns;
     atNewTurn_ = atNewTurn;
     const int findingsBefore = UnitCheckFindingsInRun();
+    const int attacksBefore = attackWatch_.attacks();
     const std::size_t shownBefore = MessageWindowHistory().size();
     ListMode = "scn";
     SelectedFile = scenario + ".scn";
@@ -145,6 +151,7 @@ class WholeGames : public ::testing::Test {
       }
     report.captures = CountLinesWith(root_ / "history" / "whole.log", " captures hex (");
     report.unitCheckFindings = UnitCheckFindingsInRun() - findingsBefore;
+    report.attacks = attackWatch_.attacks() - attacksBefore;
     const auto& shown = MessageWindowHistory();
     for (std::size_t i = shownBefore; i < shown.size(); ++i)
       if (const std::string& m = shown[i];
@@ -156,6 +163,7 @@ class WholeGames : public ::testing::Test {
   }
 
   platform::headless::Session session_;
+  testing::AttackWatch attackWatch_;
   fs::path root_;
   bool opening_ = true;
   bool firstSidePlayedByAPerson_ = false;
@@ -243,6 +251,7 @@ struct OptionsCase {
   int16_t railMovementRule;
   int16_t navalAirRules;
   float aiSetting;
+  uint8_t navalTransport = 1;  // the sample's rule: transports stay on the map
 };
 
 // Puts a value into the options file of the installation, on the value line that follows
@@ -279,12 +288,14 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   const OptionsCase c = GetParam();
   platform::basic::SetSeedSource([seed = c.seed] { return seed; });
   const int16_t keptRail = RailMovementRule, keptNavalAir = NavalAirRules;
+  const uint8_t keptTransport = NavalTransport;
   const float keptAiSetting = AiSetting;
   std::ostringstream aiSetting;
   aiSetting << c.aiSetting;
   ASSERT_TRUE(SetOptionInFile(root_, "Rail Movement Rule", std::to_string(c.railMovementRule)));
   ASSERT_TRUE(SetOptionInFile(root_, "naval and air rules", std::to_string(c.navalAirRules)));
   ASSERT_TRUE(SetOptionInFile(root_, "AI Setting", aiSetting.str()));
+  ASSERT_TRUE(SetOptionInFile(root_, "Naval_Transport", std::to_string(int{c.navalTransport})));
   std::vector<std::string> ammunition;
   const GameReport r = Play(c.scenario, c.maxTurns, [&] {
     if (ammunition.empty()) ammunition = UnitsWithNegativeAmmunition();
@@ -293,20 +304,27 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   EXPECT_EQ(RailMovementRule, c.railMovementRule) << "the game was played under its rail rule";
   EXPECT_EQ(NavalAirRules, c.navalAirRules) << "the game was played under its naval and air rules";
   EXPECT_EQ(AiSetting, c.aiSetting) << "the game was played under its production factor";
+  EXPECT_EQ(NavalTransport, c.navalTransport) << "the game was played under its transport rule";
+  NavalTransport = keptTransport;
   RailMovementRule = keptRail;
   NavalAirRules = keptNavalAir;
   AiSetting = keptAiSetting;
-  std::printf("[ game     ] %s, seed %u, rail rule %d, naval and air rules %d, computer production x%s: ", c.scenario,
-              c.seed, c.railMovementRule, c.navalAirRules, aiSetting.str().c_str());
+  std::printf("[ game     ] %s, seed %u, rail rule %d, naval and air rules %d, transport rule %d, computer production x%s: ",
+              c.scenario, c.seed, c.railMovementRule, c.navalAirRules, int{c.navalTransport}, aiSetting.str().c_str());
   ExpectAWholeGame(r);
   EXPECT_TRUE(ammunition.empty()) << ammunition.front();
 }
 
-// The duel on seed 2 sends aircraft over a carrier whose own aircraft are aboard.
+// The duel on seed 2 sends aircraft over a carrier whose own aircraft are aboard. The
+// world on seed 238 under the optional naval and air rules has fighters defend their
+// airfields near units outside the loaded window; on seed 5 it is played under the
+// standard transport rule.
 INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameUnderOtherOptions,
                          ::testing::Values(OptionsCase{"duel", 8, 2u, 1, 1, 2.0f},
                                            OptionsCase{"northern", 6, 7u, 1, 1, 2.0f},
-                                           OptionsCase{"world", 8, 7u, 1, 1, 2.0f}),
+                                           OptionsCase{"world", 8, 7u, 1, 1, 2.0f},
+                                           OptionsCase{"world", 18, 238u, 0, 1, 1.0f},
+                                           OptionsCase{"world", 8, 5u, 0, 0, 1.0f, 0}),
                          [](const auto& info) {
                            return std::string(info.param.scenario) + "_seed" + std::to_string(info.param.seed);
                          });

@@ -22,6 +22,7 @@
 #include "game/world/world_sectors.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/text_output.h"
+#include "platform/ui/dispatch.h"
 
 namespace game {
 namespace {
@@ -166,6 +167,41 @@ TEST_F(ErrorsNobodyAnswers, ABoxWhereAPersonPlaysTheErrorLogWhereNobodyDoes) {
         EXPECT_EQ(logged.rfind("Turn ", 0), 0u) << logged;
       }
       EXPECT_TRUE(c.wentOn());
+      platform::files::CloseAll();
+    }
+}
+
+// An error escaping an event handler, as one escaping the computer's turns (which run
+// inside a handler of the main window) does: where a person plays it keeps the
+// dispatcher's box; where nobody plays it goes to the error log with its turn and side,
+// and no box waits; before a game is open it keeps the box.
+TEST_F(ErrorsNobodyAnswers, AHandlersErrorGoesToTheErrorLogWhereNobodyPlays) {
+  const std::string text = "Form1.Picture1_MouseMove: Subscript out of range";
+  for (const int sides : {2, 0})
+    for (const bool person : {true, false}) {
+      SCOPED_TRACE(std::to_string(sides) + " sides" + (person ? ", a person plays" : ", the computer plays alone"));
+      SupplyMapFixture({"....", "...."});
+      for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+      if (person) SideIsAI(1) = 0;
+      SideCount = static_cast<int16_t>(sides);
+      TurnNumber = 17;
+      CurSide = 2;
+      session_.ClearRecords();
+      RouteHandlerErrorsWhileNobodyPlays();
+      const bool ran = platform::ui::Dispatch(nullptr, "Form1.Picture1_MouseMove",
+                                              [] { throw basic::SubscriptOutOfRange(); });
+      platform::ui::SetHandlerErrorReporter({});
+      EXPECT_FALSE(ran);
+      std::string logged;
+      platform::files::ReadWholeFile(std::string(kErrorLogPath), logged);
+      if (person || sides == 0) {
+        ASSERT_EQ(session_.MessageBoxes().size(), 1u);
+        EXPECT_EQ(session_.MessageBoxes()[0].prompt, text);
+        EXPECT_EQ(logged, "");
+      } else {
+        EXPECT_TRUE(session_.MessageBoxes().empty());
+        EXPECT_EQ(logged, "Turn 17, side 2: " + text + "\r\n");
+      }
       platform::files::CloseAll();
     }
 }

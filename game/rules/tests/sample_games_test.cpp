@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/combat/tests/attack_watch.h"
 #include "game/commands/turn_sequence.h"
 #include "game/rules/tests/rules_fixture.h"
 #include "game/setup/ai_options_window.h"
@@ -200,6 +201,7 @@ TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
 // computer plays alone: no box waits for an answer, each failed load goes to the error
 // log with its turn and side, and the world stays whole: its tables hold every
 // objective, and in every window that can be read each objective's owner is its hex's.
+// Every attack of the game is made on the map in play and within reach (AttackWatch).
 TEST(WorldGame, AWindowFileLostWhileNobodyPlaysIsLoggedAndTheWorldStaysWhole) {
   platform::headless::Session session;
   // The computer alone shows the AI options at each new turn; nobody changes them.
@@ -217,7 +219,9 @@ TEST(WorldGame, AWindowFileLostWhileNobodyPlaysIsLoggedAndTheWorldStaysWhole) {
   const std::size_t boxes = MessageBoxHistory().size();
   ASSERT_TRUE(fs::remove(root / "world" / "s0300.map"));
 
+  AttackWatch attacks;
   EndTurn();  // the computer plays every side to the end of the game
+  EXPECT_EQ(attacks.faultCount(), 0) << attacks.Describe();
 
   EXPECT_EQ(GameOver, -1);
   EXPECT_EQ(MessageBoxHistory().size(), boxes) << MessageBoxHistory().back();

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/basic/array.h"
 #include "platform/headless/session.h"
@@ -198,6 +201,29 @@ TEST(Lifecycle, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
   session.Click(form.Command1);
   EXPECT_EQ(session.MessageBoxes().size(), 3u);
   EXPECT_TRUE(form.IsLoaded());
+}
+
+TEST(Lifecycle, AReporterThatTakesAHandlersErrorKeepsTheBoxAwayAndOnlyThen) {
+  platform::headless::Session session;
+  Faulty form;
+  form.Show();
+  std::vector<std::string> taken;
+  bool take = true;
+  SetHandlerErrorReporter([&](std::string_view text) {
+    taken.emplace_back(text);
+    return take;
+  });
+  session.Click(form.Command1);
+  EXPECT_TRUE(session.MessageBoxes().empty());
+  take = false;
+  session.Click(form.Label2(1));
+  SetHandlerErrorReporter({});
+  session.Click(form.Command1);
+  EXPECT_EQ(taken, (std::vector<std::string>{"Faulty.Command1_Click: Subscript out of range",
+                                             "Faulty.Label2_Click: Subscript out of range"}));
+  ASSERT_EQ(session.MessageBoxes().size(), 2u);
+  EXPECT_EQ(session.MessageBoxes()[0].prompt, "Faulty.Label2_Click: Subscript out of range");
+  EXPECT_EQ(session.MessageBoxes()[1].prompt, "Faulty.Command1_Click: Subscript out of range");
 }
 
 TEST(Lifecycle, EndLeavesWithoutUnloadEvents) {
