@@ -38,8 +38,8 @@ namespace {
 constexpr int kStrengthCellW = 16;
 constexpr int kStrengthCellH = 12;
 constexpr int kDeckCell = 9;
-// The flight deck's black field, placed from the slot's corner.
-constexpr int kDeckLeft = 6, kDeckTop = 5, kDeckWidth = 60, kDeckHeight = 50;
+constexpr int kDeckLeft = kFlightDeckLeft, kDeckTop = kFlightDeckTop, kDeckWidth = kFlightDeckWidth,
+              kDeckHeight = kFlightDeckHeight;
 
 // Walks one hex stack from its first unit; the walk ends at 0, at a row that is not a
 // unit, or after as many steps as there are units (a stack chain never loops).
@@ -59,15 +59,6 @@ void CopyCounter(gdi::Surface& dst, int x, int y, int n) {
   gdi::BitBlt(dst, x, y, UnitIconWidth, UnitIconHeight, *UnitIconsDC,
               (n % UnitIconsPerRow) * UnitIconWidth, (n / UnitIconsPerRow) * UnitIconHeight,
               gdi::SRCCOPY);
-}
-
-// The transport slot beside the strip: the counter cell, or a carrier's deck grid,
-// whichever reaches further.
-int PassengerSlotWidth() {
-  return std::max<int>(UnitIconWidth, kDeckLeft + kDeckWidth);
-}
-int PassengerSlotHeight() {
-  return std::max<int>(UnitIconHeight, kDeckTop + kDeckHeight);
 }
 
 void PaintPassengerSlotGround(Form1& f) {

@@ -150,7 +150,8 @@ TEST(PanelCountersSmoke, StripTransportSlotAndPurchaseCellsShowTheirWindowsGroun
   }
   {
     SCOPED_TRACE("transport slot");
-    const int captionBottom = f.Label6.Height();
+    // The slot keeps its size; its caption takes the top line only.
+    const int captionBottom = static_cast<int>(f.TextHeight(f.Label6.Caption())) + 1;
     ExpectOnGround(CheckCell(shot, f.Label6.Left(), f.Label6.Top(),
                              UnitTransport(unit, TransportField::Icon), windowGround, {},
                              captionBottom));

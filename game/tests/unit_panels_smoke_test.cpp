@@ -188,7 +188,8 @@ TEST(UnitPanelsSmoke, TopLinesAndTransportSlotOfTheBorderDuel) {
     const QImage shot = session.Grab(f);
     shot.save(QString(TRZ_TEST_TMP "/") + c.picture);
     // The slot below the caption: a counter's many colours, or the empty slot's two.
-    const int below = f.Label6.Top() + f.Label6.Height();
+    // The slot keeps its size; its caption takes the top line only.
+    const int below = f.Label6.Top() + static_cast<int>(f.TextHeight(f.Label6.Caption())) + 1;
     const int colours = platform::qt::DistinctColours(
         shot.copy(f.Label6.Left(), below, UnitIconWidth, f.Label6.Top() + UnitIconHeight - below));
     if (c.counter) {

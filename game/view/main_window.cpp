@@ -101,7 +101,7 @@ void Form1::InitializeComponent() {
                        &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16}) {
     l->SetBackStyle(ui::vbTransparent);
     l->SetForeColor(kLabelText);
-    l->SetAutoSize(true);
+    l->SetAutoSize(l != &Label6);
   }
   // The panel's labels start empty: the procedures that fill them write their own
   // text, and a player should never read a placeholder.
@@ -122,6 +122,13 @@ void Form1::InitializeComponent() {
   List1.Move(12, 900, 160, 90);
   List1.SetBackColor(ui::RGB(236, 232, 214));
   List1.SetVisible(false);
+}
+
+int PassengerSlotWidth() {
+  return std::max<int>(UnitIconWidth, kFlightDeckLeft + kFlightDeckWidth);
+}
+int PassengerSlotHeight() {
+  return std::max<int>(UnitIconHeight, kFlightDeckTop + kFlightDeckHeight);
 }
 
 void Form1::Form_Load() {
@@ -199,7 +206,7 @@ void Form1::Form_Load() {
   Picture4.Move(0, 0, Picture4.Width(), TileHeight);
   Picture3.Cls();
   Picture4.Cls();
-  Label6.Move(Right(Picture3) + 10, Picture3.Top());
+  Label6.Move(Right(Picture3) + 10, Picture3.Top(), PassengerSlotWidth(), PassengerSlotHeight());
   Picture10.SetScaleMode(ui::vbPixels);
   Picture10.Move(0, 0, TileWidth, TileHeight);
   Picture10.SetVisible(false);
@@ -308,7 +315,7 @@ void Form1::LayOutForSize() {
   Picture3.SetTop(Bottom(HScroll1));
   HScroll2.Move(Picture3.Left(), Bottom(Picture3));
   Label10.Move(HScroll2.Left(), Bottom(HScroll2));
-  Label6.Move(Right(Picture3) + 24, Picture3.Top());
+  Label6.Move(Right(Picture3) + 24, Picture3.Top(), PassengerSlotWidth(), PassengerSlotHeight());
   Label8.Move(Right(Label6) + 12, Label6.Top());
   Label7.Move(Picture1.Left(), Picture3.Top());
   Label11.SetVisible(false);

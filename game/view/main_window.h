@@ -17,6 +17,13 @@
 
 namespace game {
 
+// The flight deck's black field in the passenger slot, placed from the slot's corner.
+constexpr int kFlightDeckLeft = 6, kFlightDeckTop = 5, kFlightDeckWidth = 60, kFlightDeckHeight = 50;
+// The passenger slot (Label6): the counter cell or a carrier's flight deck, whichever
+// reaches further.
+int PassengerSlotWidth();
+int PassengerSlotHeight();
+
 // (0..UnitCount): 1 when the unit is done for this turn.
 extern platform::basic::Array<uint8_t> UnitDone;
 
@@ -47,6 +54,9 @@ class Form1 : public platform::ui::Form {
   // Transparent hot spots of the command-bar buttons 0 to 32, 36 x 24 each, over the
   // button pictures drawn on the window's own surface.
   platform::ui::ControlArray<platform::ui::Label> Label5{this, 0, 32};
+  // The passenger slot beside the strip: its caption, with the passenger's counter or a
+  // carrier's flight deck drawn at its corner. It keeps the slot's size whatever its
+  // caption (a carrier's is empty), so a click anywhere on the deck reaches it.
   platform::ui::Label Label6{this};
   platform::ui::Label Label7{this};
   platform::ui::Label Label8{this};

@@ -46,6 +46,37 @@ Hangar CarrierWithThree() {
   return h;
 }
 
+// A press and release anywhere on the flight deck drawn beside the strip opens the
+// hangar window, as the deck is the way in; beside the deck the press opens nothing.
+TEST(HangarDeck, AClickOnTheDrawnDeckOpensTheHangarWindow) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  const Hangar h = CarrierWithThree();
+  Form1& f = MainWindow();
+  f.Show();
+  Show_Stack(2, 0);
+  ASSERT_EQ(f.Label6.ToolTipText(), "Click for Hanger Deck Details");
+  const int x0 = f.Label6.Left() + kFlightDeckLeft, y0 = f.Label6.Top() + kFlightDeckTop;
+  const struct {
+    const char* where;
+    int x, y;
+    bool opens;
+  } cases[] = {{"deck's top left", x0, y0, true},
+               {"deck's middle", x0 + kFlightDeckWidth / 2, y0 + kFlightDeckHeight / 2, true},
+               {"deck's bottom right", x0 + kFlightDeckWidth - 1, y0 + kFlightDeckHeight - 1, true},
+               {"below the deck", x0, y0 + kFlightDeckHeight + 40, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    CloseHangarDeck();
+    s.MouseDownAt(f, c.x, c.y);
+    s.MouseUpAt(f, c.x, c.y);
+    EXPECT_EQ(HangarDeckWindow().IsLoaded(), c.opens);
+    if (c.opens) EXPECT_EQ(HangarDeckWindow().Carrier(), h.carrier);
+  }
+  CloseHangarDeck();
+  f.Hide();
+}
+
 TEST(HangarDeck, PickAndLaunch) {
   platform::headless::Session s;
   CloseFilesAtEnd closer;

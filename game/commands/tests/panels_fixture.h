@@ -19,7 +19,10 @@
 namespace game::testing {
 
 inline void PanelsMap(const std::vector<std::string>& rows) {
-  MainWindow().Load();
+  // The window is laid out over this test's map: one an earlier test left loaded is
+  // unloaded first (its unload frees the game's tables), and the window is loaded once
+  // the map and the tables it reads stand, so the stack strip and the panel are whole.
+  if (MainWindow().IsLoaded()) MainWindow().Unload();
   OrdersMap(rows);
   const auto install = FreshInstallFolder();
   DataSetFolder = "default";
@@ -51,6 +54,7 @@ inline void PanelsMap(const std::vector<std::string>& rows) {
   SideCount = 2;
   CampaignMode = 0;
   PoliticsOn = 0;
+  MainWindow().Load();
 }
 
 // A unit able to fight: ammunition, fuel, attack values and a name.

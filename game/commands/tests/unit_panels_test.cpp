@@ -11,6 +11,7 @@
 #include "platform/gdi/blit.h"
 #include "game/opponent/opponent.h"
 #include "game/world/carriers.h"
+#include "game/world/engine.h"
 #include "game/world/nation_state.h"
 
 namespace game {
@@ -204,6 +205,46 @@ TEST(StackPanel, ShowsSurfaceUnitsThenAirUnitsInChainOrder) {
   Show_Stack(4, 0);
   EXPECT_EQ(StackPanelUnits.UBound(1), 0);
   EXPECT_EQ(MainWindow().Label8.Caption(), "");
+}
+
+// The panel is laid out whole whatever ran before: in a fresh program with no game
+// open, and after a test that left its window loaded with a long strip scrolled along.
+TEST(StackPanel, StripAndMapViewStandWholeWhateverRanBefore) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  for (const bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh ? "no game open before" : "a window left loaded with its strip scrolled");
+    if (fresh) {
+      if (MainWindow().IsLoaded()) MainWindow().Unload();
+      FreeGameArrays();
+      MapMaxCol = MapMaxRow = -1;
+    } else {
+      PanelsMap({"...", "..."});
+      for (int k = 0; k < 8; ++k) Fighter(1, 1, 1, "F" + std::to_string(k));
+      Show_Stack(1, 1);
+      MainWindow().HScroll2.SetValue(2 * TileWidth);
+      ASSERT_EQ(MainWindow().Picture4.Left(), -2 * TileWidth);
+    }
+    PanelsMap({"......."});
+    Form1& f = MainWindow();
+    EXPECT_EQ(f.Picture3.Height(), HexRowStep);
+    EXPECT_EQ(f.HScroll2.Top(), f.Picture3.Top() + f.Picture3.Height());
+    EXPECT_EQ(f.Label6.Top(), f.Picture3.Top());
+    EXPECT_GT(f.Label6.Left(), f.Picture3.Left() + f.Picture3.Width());
+    // The map view is the window's: its hexes fill the picture.
+    EXPECT_EQ(ViewCols, PictureWidth / HexColStep - 1);
+    EXPECT_EQ(ViewRows, PictureHeight / HexRowStep - 1);
+    const int g1 = Fighter(1, 2, 0, "G1");
+    Fighter(1, 2, 0, "G2");
+    Show_Stack(2, 0);
+    ASSERT_EQ(StackPanelUnits.UBound(1), 2);
+    EXPECT_EQ(StackPanelUnits(2), g1);
+    // The strip starts at its first slot, inside its frame.
+    EXPECT_EQ(f.Picture4.Width(), 2 * TileWidth);
+    EXPECT_EQ(f.Picture4.Height(), TileHeight);
+    EXPECT_EQ(f.Picture4.Left(), 0);
+    EXPECT_EQ(f.HScroll2.Value(), 0);
+  }
 }
 
 TEST(StackPanel, PassengerReadout) {

@@ -27,6 +27,61 @@ int NationNamed(const std::string& name) {
   return 0;
 }
 
+// The diplomacy phases of the northern front's opening turns, every nation in turn. With
+// the computer on every side Sweden stays at peace on every seed while nobody enters her
+// land; with people on the Allies and the Allies' production above the Axis', the random
+// hostility of an Allied phase may turn her on them, as the scenario's description says.
+TEST(DiplomacySample, SwedenStaysNeutralUnlessPeopleOutweighTheirEnemies) {
+  if (!fs::exists(kInstall / "scenario" / "northern.scn"))
+    GTEST_SKIP() << "no sample installation in " << kInstall;
+  platform::headless::Session session;
+  const fs::path root = FreshInstallFolder();
+  for (const char* folder : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags"})
+    if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root / folder);
+  for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
+    if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
+  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+  for (const bool peopleOnTheAllies : {false, true}) {
+    SCOPED_TRACE(peopleOnTheAllies ? "people on the Allies" : "all computer");
+    bool turned = false;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed));
+      ResetOrders();
+      GameOver = 0;
+      EmailGame = 0;
+      ASSERT_TRUE(BasicArrays());
+      ASSERT_TRUE(Start_Scenario("northern.scn"));
+      const int sweden = NationNamed("Sweden");
+      ASSERT_GT(sweden, 0);
+      const int allies = NationSide(NationNamed("France"));
+      for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = peopleOnTheAllies && s == allies ? 0 : 1;
+      for (int n = 1; n <= NationCount; ++n) {
+        const int ai = peopleOnTheAllies && NationSide(n) == allies ? 0 : 1;
+        NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = static_cast<int16_t>(ai);
+        // The Allies' production outweighs the Axis'.
+        NationProduction(n) = NationSide(n) == allies ? 100 : 50;
+      }
+      NationProduction(sweden) = 30;
+      AiWar = 1;
+      platform::basic::SetSeedSource([seed] { return seed; });
+      for (TurnNumber = 1; TurnNumber <= 3; ++TurnNumber)
+        for (int n = 1; n <= NationCount; ++n) {
+          CurNation = static_cast<int16_t>(n);
+          CurSide = NationSide(n);
+          DiplomacyPhase();
+        }
+      platform::basic::SetSeedSource({});
+      bool atWar = false;
+      for (int n = 1; n <= NationCount; ++n) atWar = atWar || AtWar(sweden, n) != 0;
+      if (!peopleOnTheAllies)
+        for (int n = 1; n <= NationCount; ++n) EXPECT_EQ(AtWar(sweden, n), 0) << NationName(n);
+      turned = turned || atWar;
+      platform::files::CloseAll();
+    }
+    if (peopleOnTheAllies) EXPECT_TRUE(turned) << "Sweden never turned on the stronger human alliance";
+  }
+}
+
 TEST(DiplomacySample, HotSeatGameReachesASurrenderAndAPeace) {
   if (!fs::exists(kInstall / "scenario" / "northern.scn"))
     GTEST_SKIP() << "no sample installation in " << kInstall;
