@@ -30,6 +30,7 @@
 namespace game {
 
 std::function<void(int attacker, int defender, int kind)> AttackWatcher;
+bool EncounterOnTheMove = false;
 
 namespace {
 

@@ -23,6 +23,17 @@ void DoAttack(int& attacker, int& defender, int& kind);
 // that may not fire), before anything of it happens, with the attacker, the defender
 // and the kind. Empty unless set: the whole-game tests check every attack through it.
 extern std::function<void(int attacker, int defender, int kind)> AttackWatcher;
+// True while a unit on the move fights what it meets on its way (an enemy's zone on the
+// next hex, or an enemy aircraft it runs into): a fight no click chose, which the attack
+// watch takes as such. Set for its scope by EncounterOnTheMoveScope.
+extern bool EncounterOnTheMove;
+struct EncounterOnTheMoveScope {
+  EncounterOnTheMoveScope() : kept(EncounterOnTheMove) { EncounterOnTheMove = true; }
+  ~EncounterOnTheMoveScope() { EncounterOnTheMove = kept; }
+  EncounterOnTheMoveScope(const EncounterOnTheMoveScope&) = delete;
+  EncounterOnTheMoveScope& operator=(const EncounterOnTheMoveScope&) = delete;
+  bool kept;
+};
 
 // Critical hits of one attack: on entry a and b are the two units; on return a holds
 // the critical hits scored against the unit that was in a, b those against b.

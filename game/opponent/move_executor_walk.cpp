@@ -314,6 +314,7 @@ Cycle ZoneFight(Pass& p, int& nc, int& nr) {
   const bool airMode = F(u, UnitField::MoveMode) == kMoveModeAir;
   int top = airMode ? HexAirUnit(nc, nr) : HexGroundUnit(nc, nr);
   if (!IsUnit(top) || F(top, UnitField::Side) == F(u, UnitField::Side)) return Cycle::kGoOn;
+  const EncounterOnTheMoveScope encounter;
   int kind = F(top, UnitField::Spotted) == u + 10 ? 2 : 0;
   int attacker = u;
   const bool mayEngage = F(u, UnitField::Class) == kClassFighter ||

@@ -3,8 +3,8 @@
 // begins, before anything of it happens. Both units stand on the map in play (on a hex
 // of the loaded window in a world game), their nations are at war, the attacker is of
 // the side to move and the defender lies within the reach a person's click allows;
-// except a surprise encounter, where a moving unit runs into an unseen enemy on the hex
-// it enters, which no click chose.
+// except an encounter on the move, where a moving unit runs into an unseen enemy or
+// fights the enemy whose zone it enters, which no click chose.
 
 #include <string>
 #include <vector>
@@ -65,7 +65,7 @@ class AttackWatch {
       if (!Placed(d)) fault += " the defender is not on the map;";
       if (!IsAtWar(UnitData(a, UnitField::Nation), UnitData(d, UnitField::Nation))) fault += " not at war;";
       if (UnitData(a, UnitField::Side) != CurSide) fault += " the attacker's side is not the side to move;";
-      if (distance > reach && kind != kAttackSurprised)
+      if (distance > reach && kind != kAttackSurprised && !EncounterOnTheMove)
         fault += " distance " + std::to_string(distance) + " beyond the reach " + std::to_string(reach) + ";";
       if (!fault.empty()) fault = Name(a) + " on " + Name(d) + ":" + fault;
     }

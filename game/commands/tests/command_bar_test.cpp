@@ -144,10 +144,17 @@ TEST(CommandBar, FactorProductionBuysOnTurnOneOnly) {
 
 void Release(int button) { MainWindow().Label5_MouseUp(button, 1, 0, 5, 5); }
 
+// The window is loaded over the test's own map, after a window left loaded from an
+// earlier test is unloaded: a load over another test's tables would stop partway.
+void LoadWindowOverAFreshMap() {
+  if (MainWindow().IsLoaded()) MainWindow().Unload();
+  OrdersMap({"....."});
+  MainWindow().Load();
+}
+
 TEST(CommandBar, OnlyActiveButtonsAct) {
   platform::headless::Session s;
-  MainWindow().Load();
-  OrdersMap({"....."});
+  LoadWindowOverAFreshMap();
   CurSide = 1;
   CurNation = 1;
   CurUnit = 0;
@@ -170,8 +177,7 @@ TEST(CommandBar, OnlyActiveButtonsAct) {
 
 TEST(CommandBar, AFinishedGameReturnsToTheTitleAtTheNextPressWithoutAsking) {
   platform::headless::Session s;
-  MainWindow().Load();
-  OrdersMap({"....."});
+  LoadWindowOverAFreshMap();
   CurSide = 1;
   CurNation = 1;
   TurnNumber = 5;
