@@ -1,5 +1,7 @@
 #include "game/opponent/computer_state.h"
 
+#include "game/opponent/move_executor.h"
+
 namespace game {
 
 int16_t AITurnRunning = 0;
@@ -16,5 +18,22 @@ int16_t PlannedBuyEntry = 0;
 int16_t TransportChoice = 0;
 int16_t GuardUnitsPrice = 0;
 int16_t SideAIPhasesDone = 0;
+
+void ResetComputerOpponentState() {
+  AITurnRunning = 0;
+  AIPhaseCode = 0;
+  PurchaseMode = 0;
+  BuyEngineer = 0;
+  UpgradePricing = 0;
+  AIPosture = 0;
+  AirThreat = 0;
+  FuelShortfall = 0;
+  AIBuyClass = -1;
+  PlannedBuyEntry = 0;
+  TransportChoice = 0;
+  GuardUnitsPrice = 0;
+  SideAIPhasesDone = 0;
+  MoveBlockingUnit = 0;
+}
 
 }  // namespace game

@@ -177,6 +177,10 @@ void CreateNationTables(int n) {
   NationRefund.Redim(d, basic::Dim(0, 1));
   DestroyedUnitsTable.Redim(d, classes);
   LossTable.Redim(d, classes);
+  // What combat recorded per nation in an earlier game (the last air attacker, the last
+  // unit to give support fire) names units of that game: a new game starts without.
+  LastAirAttacker.Redim(d);
+  LastSupportUnit.Redim(d);
   NationAI.Redim(d);
   PoliticalAI.Redim(d);
   StrategicAI.Redim(d);
@@ -354,6 +358,7 @@ void DeriveOpeningState() {
     }
   }
   CurUnit = 0;
+  StackedAirStrikeSeen = 0;
   BuildAirNavTranArrays();
   for (int s = 0; s <= SideCount; ++s) {
     AirTransportInUse(s) = 0;

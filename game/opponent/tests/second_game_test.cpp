@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/combat_records.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/computer_state.h"
+#include "game/opponent/move_executor.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/scenario_state.h"
@@ -110,6 +113,39 @@ TEST_F(SecondGame, OpensAfterTheRuleTablesWereChangedAndPlaysAsTheFirstGame) {
   const std::vector<std::string> second = Play("duel", 3);
   ASSERT_EQ(second.size(), first.size());
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(second[i] == first[i]) << "fingerprint " << i << " differs";
+}
+
+TEST_F(SecondGame, OpensWithoutWhatTheComputerAndCombatKeptFromTheGameBefore) {
+  // What an earlier game left behind: the computer's transport rule of its last division
+  // build-up and the unit that last blocked its move, which carry over from one computer
+  // turn to the next, and the records of its fights (per nation the last air attacker
+  // and the last unit to give support fire, the human stacked air strike), which name
+  // units of that game. The computer buys, moves and attacks by them, so a game opened
+  // after it would play otherwise than the same game opened first.
+  const std::vector<std::string> first = Play("duel", 1);
+  ASSERT_FALSE(first.empty());
+  for (int n = 0; n <= NationCount; ++n) {
+    LastAirAttackerOf(n) = static_cast<int16_t>(1 + n);
+    LastSupportUnitOf(n) = static_cast<int16_t>(2 + n);
+  }
+  StackedAirStrikeSeen = 1;
+  TransportChoice = -1;
+  MoveBlockingUnit = 5;
+  PurchaseMode = kPurchaseBestValue;
+  opening_ = true;
+  GameOver = 0;
+  ListMode = "scn";
+  SelectedFile = "duel.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  for (int n = 0; n <= NationCount; ++n) {
+    EXPECT_EQ(LastAirAttackerOf(n), 0) << "nation " << n;
+    EXPECT_EQ(LastSupportUnitOf(n), 0) << "nation " << n;
+  }
+  EXPECT_EQ(StackedAirStrikeSeen, 0);
+  EXPECT_EQ(TransportChoice, 0);
+  EXPECT_EQ(MoveBlockingUnit, 0);
+  EXPECT_EQ(PurchaseMode, kPurchaseCheapest);
 }
 
 }  // namespace
