@@ -76,13 +76,7 @@ inline void DecisionWorld(const std::vector<std::string>& rows, int owner = 1) {
   UnitDone.Redim(basic::Dim(0, 0));
   TurnNumber = 3;
   AIStance = 0;
-  AIPhaseCode = 0;
-  AIPosture = 0;
-  AirThreat = 0;
-  AIBuyClass = -1;
-  FuelShortfall = 0;
-  PurchaseMode = 0;
-  BuyEngineer = 0;
+  ResetComputerOpponentState();
   DisbandOption = 2;
   ScenarioType = 1;
   Partisans = 0;

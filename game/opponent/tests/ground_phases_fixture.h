@@ -61,13 +61,7 @@ class GroundPhasesTest : public OpponentTest {
     LastSupportUnit.Redim(nations);
     FacingFlag = 0;
     CombatSystem = 0;
-    AirThreat = 0;
-    AIBuyClass = -1;
-    PlannedBuyEntry = 0;
-    SideAIPhasesDone = 0;
-    GuardUnitsPrice = 0;
-    PurchaseMode = 0;
-    BuyEngineer = 0;
+    ResetComputerOpponentState();
     SupplyRule = 0;
     ShowUnspotted = 0;
     DebugLevel = 0;
