@@ -14,6 +14,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/surface_widgets.h"
+#include "platform/qt/window_manager_hints.h"
 #include "platform/ui/menu.h"
 
 namespace platform::qt {
@@ -71,6 +72,7 @@ void QtBackend::FormUnloaded(ui::Form& form) {
   }
   view->window->hide();
   Retire(view->window);
+  AdoptOrphans();
 }
 
 void QtBackend::FormShown(ui::Form& form, bool modal) {
@@ -79,7 +81,8 @@ void QtBackend::FormShown(ui::Form& form, bool modal) {
   view->window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   ApplyWindowFlags(*view);
   ApplyGeometry(*view);
-  OwnByMainWindow(*view);
+  QWidget* owner = OwnerFor(*view, modal);
+  LinkOwner(*view, owner);
   view->applying = true;
   switch (form.WindowStateValue()) {
     case ui::vbMaximized:
@@ -94,6 +97,10 @@ void QtBackend::FormShown(ui::Form& form, bool modal) {
   }
   view->window->LayoutChildren();
   view->applying = false;
+  // Qt maps a plain window without an owner hint: the window manager hears of the
+  // owner only now.
+  TellWindowManagerTheOwner(view->window, owner);
+  AdoptOrphans();
   RaiseWindow(view->window);
   view->shownOnce = false;
   view->canvas->Invalidate();
@@ -101,30 +108,11 @@ void QtBackend::FormShown(ui::Form& form, bool modal) {
   pollPending_ = true;
 }
 
-void QtBackend::OwnByMainWindow(FormView& view) {
-  if (view.form->WindowStateValue() == ui::vbMaximized) return;
-  QWidget* owner = nullptr;
-  for (auto& [form, other] : views_) {
-    if (other.get() == &view || !other->window->isVisible()) continue;
-    if (form->WindowStateValue() != ui::vbMaximized) continue;
-    owner = other->window;
-    break;
-  }
-  // The owner is the window manager's transient parent, not the widget's parent: the
-  // window keeps its own life, and the owner's going only ends the link.
-  view.window->winId();
-  QWindow* handle = view.window->windowHandle();
-  if (!handle) return;
-  QWindow* ownerHandle = nullptr;
-  if (owner) {
-    owner->winId();
-    ownerHandle = owner->windowHandle();
-  }
-  if (handle->transientParent() != ownerHandle) handle->setTransientParent(ownerHandle);
-}
-
 void QtBackend::FormHidden(ui::Form& form) {
-  if (FormView* view = ViewOf(form)) view->window->hide();
+  FormView* view = ViewOf(form);
+  if (!view) return;
+  view->window->hide();
+  AdoptOrphans();
 }
 
 void QtBackend::BringToFront(ui::Form& form) {
@@ -142,8 +130,11 @@ void QtBackend::FormChanged(ui::Form& form, ui::FormProperty what) {
       view->window->setWindowTitle(ToQString(form.CaptionValue()));
       break;
     case ui::FormProperty::Geometry:
+      ApplyGeometry(*view);
+      break;
     case ui::FormProperty::WindowState:
       ApplyGeometry(*view);
+      AdoptOrphans();
       break;
     case ui::FormProperty::BorderStyle:
       ApplyWindowFlags(*view);
@@ -356,7 +347,9 @@ void QtBackend::ApplyWindowFlags(FormView& view) {
   if (view.window->windowFlags() == flags) return;
   bool visible = view.window->isVisible();
   view.window->setWindowFlags(flags);
-  if (visible) view.window->show();
+  if (!visible) return;
+  view.window->show();
+  RetellOwner(view);
 }
 
 void QtBackend::ApplyGeometry(FormView& view) {

@@ -153,9 +153,19 @@ class QtBackend : public ui::Backend {
  private:
   friend class InputFilter;
 
-  // Gives a window that is about to show the program's main window (the maximized one
-  // shown) as its owner, so that the window manager keeps it above that window.
-  void OwnByMainWindow(FormView& view);
+  // Owners of windows (window_owners.cpp), kept above them by the window manager.
+  // The program's main window (a maximized one shown) beside `view`, or null.
+  QWidget* MainWindowBeside(const FormView& view) const;
+  // The owner of a window about to show: the window the person was using for a modal
+  // one (when it is not owned by the modal window), else the main window beside it.
+  QWidget* OwnerFor(const FormView& view, bool modal) const;
+  // Makes `owner` (null: none) the window's owner for Qt.
+  void LinkOwner(FormView& view, QWidget* owner);
+  // Tells the window manager the window's owner again after Qt mapped it anew.
+  void RetellOwner(FormView& view);
+  // Gives every shown window whose owner has gone, or that came before the main
+  // window, the main window beside it as its owner (or none).
+  void AdoptOrphans();
   void KeepException(std::exception_ptr e);
   void ReportInputError(const char* what);
   void AfterDelivery();

@@ -520,6 +520,33 @@ TEST_F(QtBackendTest, WindowsShownBesideTheMainWindowStayAboveIt) {
   form.SetWindowState(vbNormal);
 }
 
+// A window shown while no main window is up (the map editor's tile palette at start)
+// is owned by the main window once that shows maximized, and by none while the main
+// window is hidden.
+TEST_F(QtBackendTest, WindowShownBeforeTheMainWindowIsAdoptedByIt) {
+  form.Hide();
+  session.ProcessEvents(20);
+  Dialog palette;
+  palette.Show();
+  session.ProcessEvents(20);
+  QWindow* shown = session.Backend().WindowOf(palette)->windowHandle();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->transientParent(), nullptr);
+  form.SetWindowState(vbMaximized);
+  form.Show();
+  session.ProcessEvents(20);
+  QWindow* main = session.Backend().WindowOf(form)->windowHandle();
+  EXPECT_EQ(shown->transientParent(), main);
+  form.Hide();
+  session.ProcessEvents(20);
+  EXPECT_EQ(shown->transientParent(), nullptr);
+  form.Show();
+  session.ProcessEvents(20);
+  EXPECT_EQ(shown->transientParent(), main);
+  palette.Unload();
+  form.SetWindowState(vbNormal);
+}
+
 TEST_F(QtBackendTest, UnloadRemovesTheWindowAndReloadShowsDesignValues) {
   form.Command1.SetCaption("Changed");
   form.Unload();
