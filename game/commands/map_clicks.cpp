@@ -16,6 +16,7 @@
 #include "game/commands/unit_panels.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
+#include "game/rules/supply.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/force_windows.h"
 #include "game/setup/scenario_state.h"
@@ -368,8 +369,10 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
       if (t == kTerrainCity || t == kTerrainPort) HexOwner(col, row, 1) = 2;
     } else if (SupplyRule == 4) {
       // The depot joins the stack of the hex: only one whose every unit is of the nation
-      // to move or an allied one.
-      if (HexOwner(col, row, 0) > 0 && StackAdmitsNation(kLayerSurface, col, row, CurNation))
+      // to move or an allied one, and never on the sea or what else the supply column's
+      // move table refuses.
+      if (HexOwner(col, row, 0) > 0 && StackAdmitsNation(kLayerSurface, col, row, CurNation) &&
+          GenericSupplyMayStand(col, row))
         CreateNewUnit(GenericEqp1, 0, col, row);
     }
     RedrawBuffers();

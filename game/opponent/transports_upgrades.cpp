@@ -3,18 +3,19 @@
 
 #include <string>
 
-#include "game/opponent/opponent.h"
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/attack_decisions.h"
 #include "game/opponent/computer_state.h"
 #include "game/opponent/computer_turn.h"
 #include "game/opponent/ground_phases.h"
 #include "game/opponent/move_decisions.h"
-#include "game/opponent/unit_decisions.h"
+#include "game/opponent/opponent.h"
 #include "game/opponent/purchase_support.h"
 #include "game/opponent/purchases.h"
+#include "game/opponent/unit_decisions.h"
 #include "game/world/buying.h"
 #include "game/world/equipment_records.h"
+#include "game/world/unit_records.h"
 #include "game/world/work_files.h"
 
 namespace game {
@@ -105,6 +106,8 @@ void AIUpgradeUnit(int unit) {
           UnitData(unit, UnitField::Mounted) = 0;
         }
       }
+      // Fuel and ammunition stay as they were, within what the new equipment holds.
+      KeepSuppliesWithinEquipment(unit);
     }
   }
   UpgradePricing = 0;

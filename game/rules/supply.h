@@ -19,6 +19,11 @@ inline constexpr std::string_view kSupplyMapFile = "\\ai\\supply.map";
 // class 18.
 bool IsSupplyUnit(int unit);
 
+// True when the generic supply unit (GenericEqp1) may stand on the hex by its move
+// table, so that a new supply column is never made on the sea; without a table for its
+// move mode only the sea is refused.
+bool GenericSupplyMayStand(int col, int row);
+
 // Floods SupplyMap outward from (col, row) up to ring range + 1: each hex reached keeps
 // its smallest supply distance (1 the source, +1 per hex entered, +5 into unowned rough
 // terrain). Hexes valued 65534 (and 32768..65534) block, 0 neither takes nor passes a

@@ -13,12 +13,14 @@
 #include "game/rules/calendar.h"
 #include "game/rules/supply.h"
 #include "game/world/engine.h"
+#include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/move_range.h"
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/rule_tables.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/zones_of_control.h"
@@ -59,8 +61,17 @@ void BuildZone(int steps) {
   if (MoveCostMap.InBounds(c, r)) MoveCostMap(c, r) = 1;
 }
 
+// True when the unit's own equipment moves by sea: a supply ship.
+bool ShipOfSupply(int u) {
+  ReadEquipmentRecord(UnitData(u, UnitField::Equipment));
+  return EqpRec(EquipmentField::MoveMode) == kMoveModeNaval;
+}
+
+// A supply unit rests where it stands: a column in the resting ground mode, a supply ship
+// in the naval mode, never a land unit on the sea.
 void EndZone(int u) {
-  UnitData(u, UnitField::MoveMode) = kRestMoveMode;
+  UnitData(u, UnitField::MoveMode) =
+      static_cast<int16_t>(ShipOfSupply(u) ? kMoveModeNaval : kRestMoveMode);
   UnitData(u, UnitField::MoveRate) = 0;
 }
 
@@ -79,11 +90,19 @@ void ForZone(int u, int steps, Visit&& visit) {
 // Creates a generic supply unit of CurNation on the hex; the new unit, or 0 when none
 // could be placed.
 int NewSupplyUnit(int col, int row) {
+  // A supply ship's split or an objective on the sea gets no column.
+  if (!GenericSupplyMayStand(col, row)) return 0;
   const int16_t before = CurUnit;
   CurUnit = 0;
   CreateNewUnit(GenericEqp1, 0, col, row);
   const int n = CurUnit;
-  if (IsUnit(n) && UnitData(n, UnitField::Equipment) == GenericEqp1 && UnitData(n, UnitField::Strength) > 0) return n;
+  if (IsUnit(n) && UnitData(n, UnitField::Equipment) == GenericEqp1 &&
+      UnitData(n, UnitField::Strength) > 0) {
+    // Its points are counted against the rule's ceiling from the start, not against the
+    // fuel its equipment carries.
+    UnitData(n, UnitField::MaxFuel) = kPointsCeiling;
+    return n;
+  }
   CurUnit = before;
   return 0;
 }
@@ -186,7 +205,7 @@ void SplitFullUnits() {
         UnitData(u, UnitField::MapPresence) <= -1 || UnitData(u, UnitField::Strength) <= 0)
       continue;
     UnitData(u, UnitField::SupplyState) = kSupplied;
-    if (UnitData(u, UnitField::Fuel) <= UnitData(u, UnitField::MaxFuel) || GenericEqp1 < 1) continue;
+    if (UnitData(u, UnitField::Fuel) <= kPointsCeiling || GenericEqp1 < 1) continue;
     const int16_t nation = UnitData(u, UnitField::Nation);
     const int16_t keepNation = CurNation;
     CurNation = nation;
@@ -209,6 +228,14 @@ void SplitFullUnits() {
 }
 
 }  // namespace
+
+bool GenericSupplyMayStand(int col, int row) {
+  if (!OnMap(col, row) || GenericEqp1 < 1) return false;
+  ReadEquipmentRecord(GenericEqp1);
+  const int mode = EqpRec(EquipmentField::MoveMode), terrain = HexLayers(col, row, 0);
+  if (!MoveCostTable.InBounds(terrain, mode, 0)) return terrain != kTerrainSea;
+  return MoveCostTable(terrain, mode, 0) < 255;
+}
 
 void SupplyUnitsRule() {
   // The new supply units belong to their objective's nation; the side's nation to

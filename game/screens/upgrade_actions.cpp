@@ -48,6 +48,8 @@ void Upgrade::Label10_Click() {
       for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k)
         UnitTransport(u, k) = ChosenTransport(k);
     }
+    // Fuel and ammunition stay as they were, within what the new equipment holds.
+    KeepSuppliesWithinEquipment(u);
     if (TurnNumber > 0 && total > 0) {
       UnitData(u, UnitField::Moved) = 1;
       UnitData(u, UnitField::Fired) = 1;

@@ -64,9 +64,7 @@ void ApplyEquipmentToUnit(int unit, int equipment) {
   const int last = (EqpRec(EquipmentField::Class) == kClassAirTransport || EqpRec(EquipmentField::Class) == kClassNavalTransport) ? FieldNumber(EquipmentField::CopyLast) - 1 : FieldNumber(EquipmentField::CopyLast);
   for (int k = FieldNumber(EquipmentField::CopyFirst); k <= last; ++k) UnitData(unit, k + kEquipmentCopyOffset) = EqpRec(k);
 
-  // The fuel a unit may carry: its own maximum, or its organic transport's when larger.
-  const int fuel_limit = UnitData(unit, UnitField::OrganicTransport) >= 1 ? std::max<int>(UnitData(unit, UnitField::MaxFuel), UnitTransport(unit, TransportField::MaxFuel))
-                                                 : UnitData(unit, UnitField::MaxFuel);
+  const int fuel_limit = FuelLimit(unit);
   if ((SupplyRule == 2 || SupplyRule == 3) && FuelReserve.InBounds(owner) && AmmoReserve.InBounds(owner)) {
     FuelReserve(owner) += UnitData(unit, UnitField::Fuel);
     AmmoReserve(owner) += UnitData(unit, UnitField::Ammo);
@@ -97,6 +95,37 @@ void ApplyEquipmentToUnit(int unit, int equipment) {
     UnitData(unit, UnitField::Fuel) = static_cast<int16_t>(fuel_limit);
     if ((SupplyRule == 2 || SupplyRule == 3) && FuelReserve.InBounds(owner)) FuelReserve(owner) += excess;
   }
+  // Nor does ammunition exceed what the new equipment holds (a work built by an engineer
+  // starts from the engineer's record).
+  if (!HoldsSupplyStocks(unit) && UnitData(unit, UnitField::Ammo) > AmmoLimit(unit))
+    UnitData(unit, UnitField::Ammo) = static_cast<int16_t>(AmmoLimit(unit));
+}
+
+int FuelLimit(int unit) {
+  const int own = UnitData(unit, UnitField::MaxFuel);
+  if (UnitData(unit, UnitField::OrganicTransport) < 1) return own;
+  return std::max<int>(own, UnitTransport(unit, TransportField::MaxFuel));
+}
+
+int AmmoLimit(int unit) {
+  const int own = UnitData(unit, UnitField::MaxAmmo);
+  if (UnitData(unit, UnitField::OrganicTransport) < 1) return own;
+  return std::max<int>(own, UnitTransport(unit, TransportField::MaxAmmo));
+}
+
+bool HoldsSupplyStocks(int unit) {
+  if (SupplyRule != 4) return false;
+  return UnitData(unit, UnitField::Class) == kClassSupply ||
+         (UnitData(unit, UnitField::OrganicTransport) >= 1 &&
+          UnitTransport(unit, TransportField::Class) == kClassSupply);
+}
+
+void KeepSuppliesWithinEquipment(int unit) {
+  if (unit < 1 || unit > UnitCount || HoldsSupplyStocks(unit)) return;
+  UnitData(unit, UnitField::Fuel) =
+      static_cast<int16_t>(std::min<int>(UnitData(unit, UnitField::Fuel), FuelLimit(unit)));
+  UnitData(unit, UnitField::Ammo) =
+      static_cast<int16_t>(std::min<int>(UnitData(unit, UnitField::Ammo), AmmoLimit(unit)));
 }
 
 void InitUnitFromEquipment(int unit) {

@@ -8,6 +8,17 @@ namespace game {
 void CreateNewUnit(int equipment, int transportEquipment, int col, int row);
 // Refits a unit with an equipment record.
 void ApplyEquipmentToUnit(int unit, int equipment);
+// What a unit's equipment holds: its own maximum fuel (ammunition), or its organic
+// transport's when larger. The two records change places when the unit mounts, so the
+// limits are the same mounted or not.
+int FuelLimit(int unit);
+int AmmoLimit(int unit);
+// Under the supply-unit rule a supply unit's fuel and ammunition are the stocks it hands
+// out, not what its vehicles carry.
+bool HoldsSupplyStocks(int unit);
+// Lowers the unit's fuel and ammunition to what its present equipment holds, after a
+// change of equipment or transport; never raises them.
+void KeepSuppliesWithinEquipment(int unit);
 // Refreshes fields 61 and 62 and the strength-figure entries from the unit's record.
 void InitUnitFromEquipment(int unit);
 // Conversion of older saved games: units turned into naval transports in place get

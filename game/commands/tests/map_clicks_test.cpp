@@ -302,18 +302,20 @@ TEST(MapClicks, ADepotJoinsOnlyAStackWhoseEveryUnitIsAllied) {
     const char* what;
     std::vector<int> held;  // nations on the clicked hex, the last on top
     bool made;
+    char terrain = '.';
   };
   const Case cases[] = {
       {"an empty hex", {}, true},
       {"an ally", {2}, true},
       {"an ally over nation 1's enemy", {4, 2}, false},
+      {"an owned sea hex", {}, false, '~'},
   };
   platform::headless::Session s;
   for (const Case& k : cases) {
     const auto root = FreshInstallFolder();
     WriteEquipment(root, {{"", {}}, {"Depot", {{EquipmentField::Class, kClassSupply}}}});
     DataSetFolder = "default";
-    ClickMap({".......", ".......", "......."});
+    ClickMap({".......", std::string("...") + k.terrain + "...", "......."});
     ASSERT_TRUE(OpenUnitNameFile());
     OwnAll(1);
     Allied(2, 4) = Allied(4, 2) = 1;

@@ -43,12 +43,15 @@ class UnitMenu : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = FreshInstallFolder();
-    WriteEquipment(root_, {{"", {}},
-                           {"Pioneers", {{EquipmentField::Class, kClassInfantry}, {EquipmentField::EngineerValue, 2}}},
-                           {"Pontoon", {{EquipmentField::Class, kClassFortification}}},
-                           {"Wire", {{EquipmentField::Class, kClassFortification}}},
-                           {"Minefield", {{EquipmentField::Class, kClassFortification}}},
-                           {"Sea Mines", {{EquipmentField::Class, kClassFortification}}}});
+    WriteEquipment(root_,
+                   {{"", {}},
+                    {"Pioneers",
+                     {{EquipmentField::Class, kClassInfantry}, {EquipmentField::EngineerValue, 2}}},
+                    {"Pontoon", {{EquipmentField::Class, kClassFortification}}},
+                    {"Wire", {{EquipmentField::Class, kClassFortification}}},
+                    {"Minefield",
+                     {{EquipmentField::Class, kClassFortification}, {EquipmentField::MaxAmmo, 1}}},
+                    {"Sea Mines", {{EquipmentField::Class, kClassFortification}}}});
     DataSetFolder = "default";
     BridgeEqp = kBridge;
     BuildEqp2 = kObstacle;
@@ -243,8 +246,11 @@ TEST_F(UnitMenu, BuiltObjectsCopyTheBuilderAndLeaveItOnTop) {
     int equipment;
     int ammoAfter;
     const char* objectName;
+    int objectAmmo;  // the builder's, within what the object's equipment holds
   };
-  for (const Case& c : {Case{"land mines", 4, kMines, 3, "Minefield"}, Case{"obstacle", 0, kObstacle, 0, "Wire"}}) {
+  for (const Case& c : {Case{"land mines", 4, kMines, 3, "Minefield", 1},
+                        Case{"obstacle", 0, kObstacle, 0, "Wire", 0},
+                        Case{"land mines of a full engineer", 7, kMines, 6, "Minefield", 1}}) {
     SCOPED_TRACE(c.name);
     FreshUnits();
     const int u = Engineer(2, 2, c.ammo);
@@ -267,6 +273,7 @@ TEST_F(UnitMenu, BuiltObjectsCopyTheBuilderAndLeaveItOnTop) {
     EXPECT_EQ(UnitData(o, UnitField::Row), 2);
     EXPECT_EQ(TrimRecordString(ReadUnitName(o)), c.objectName);
     EXPECT_EQ(UnitData(u, UnitField::Ammo), c.ammoAfter);
+    EXPECT_EQ(UnitData(o, UnitField::Ammo), c.objectAmmo);
     EXPECT_EQ(HexGroundUnit(2, 2), u);  // the builder on top of its stack
     EXPECT_EQ(UnitData(u, UnitField::NextInStack), o);
     EXPECT_EQ(UnitData(u, UnitField::Moved), 1);

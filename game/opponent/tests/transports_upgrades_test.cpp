@@ -113,6 +113,41 @@ TEST_F(Upgrades, MountedArtilleryStaysArtillery) {
   EXPECT_EQ(UnitData(v, UnitField::OrganicTransport), 0);
 }
 
+TEST_F(Upgrades, FuelAndAmmunitionStayButNeverAboveTheNewEquipment) {
+  const int old = AddOffer({kClassTank, 40, 4, kTracked, {{EF::SoftAttack, 2}, {EF::MaxAmmo, 6}}});
+  const int best = AddOffer(
+      {kClassTank, 60, 5, kTracked, {{EF::SoftAttack, 30}, {EF::MaxAmmo, 5}, {EF::MaxFuel, 40}}});
+  MoveModeUsesFuel(kTracked) = 1;
+  struct Case {
+    int fuel, ammo, fuelAfter, ammoAfter;
+  };
+  for (const Case& c : {Case{50, 6, 40, 5}, Case{20, 3, 20, 3}, Case{41, 5, 40, 5}}) {
+    const int u = UnitOf(old, kCentre);
+    UnitData(u, UnitField::Fuel) = static_cast<int16_t>(c.fuel);
+    UnitData(u, UnitField::Ammo) = static_cast<int16_t>(c.ammo);
+    AIUpgradeUnit(u);
+    ASSERT_EQ(UnitData(u, UnitField::Equipment), 100 + best);
+    EXPECT_EQ(UnitData(u, UnitField::Fuel), c.fuelAfter) << c.fuel;
+    EXPECT_EQ(UnitData(u, UnitField::Ammo), c.ammoAfter) << c.ammo;
+  }
+  // A unit riding its transport keeps the transport's fuel and its new guns' ammunition.
+  const int truck = AddOffer({kClassGroundTransport, 6, 5, kLeg, {{EF::MaxFuel, 70}}});
+  const int foot =
+      AddOffer({0, 10, 1, kLeg, {{EF::SoftAttack, 1}, {EF::MaxAmmo, 9}, {EF::MaxFuel, 0}}});
+  const int rifles =
+      AddOffer({0, 20, 1, kLeg, {{EF::SoftAttack, 40}, {EF::MaxAmmo, 4}, {EF::MaxFuel, 0}}});
+  const int v = UnitOf(foot, {2, 2});
+  GiveTransport(v, truck);
+  Mount(v);
+  UnitData(v, UnitField::Fuel) = 65;
+  UnitData(v, UnitField::Ammo) = 9;
+  AIUpgradeUnit(v);
+  ASSERT_EQ(UnitData(v, UnitField::Equipment), 100 + rifles);
+  EXPECT_EQ(UnitData(v, UnitField::Mounted), 1);
+  EXPECT_EQ(UnitData(v, UnitField::Fuel), 65);
+  EXPECT_EQ(UnitData(v, UnitField::Ammo), 4);
+}
+
 TEST_F(Upgrades, FundsBelowHalfThePriceChangeNothing) {
   const int old = AddOffer({kClassTank, 40, 4, kTracked, {{EF::SoftAttack, 2}}});
   AddOffer({kClassTank, 60, 5, kTracked, {{EF::SoftAttack, 30}}});

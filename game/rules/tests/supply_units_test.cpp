@@ -130,6 +130,71 @@ TEST_F(SupplyUnits, SplittingHandOutAndRemoval) {
   EXPECT_EQ(UnitData(rearmed, UnitField::Ammo), 10);
 }
 
+TEST_F(SupplyUnits, ANewUnitAboveItsEquipmentsFuelKeepsItsPointsUpToTheCeiling) {
+  // The sample's supply column carries 60 fuel; a new one on an objective between two
+  // oil hexes collects 2 + 53 + 53 = 108 points, below the 500 at which a unit splits.
+  platform::files::CloseAll();
+  WriteEquipment(platform::files::InstallFolder(), {{"", {}},
+                                                    {"Supply column",
+                                                     {{EquipmentField::Class, kClassSupply},
+                                                      {EquipmentField::MaxFuel, 60},
+                                                      {EquipmentField::MaxAmmo, 20}}}});
+  AddObjective(2, 2, 1, 2);
+  HexOwner(3, 2, 1) = 3;
+  HexOwner(2, 3, 1) = 3;
+  AddGround(1, 11, 5);
+  CurNation = 1;
+  SupplyPhase();
+  ASSERT_EQ(UnitCount, 2);
+  const int depot = 2;
+  EXPECT_EQ(UnitData(depot, UnitField::Class), kClassSupply);
+  EXPECT_EQ(UnitData(depot, UnitField::Fuel), 108);
+  EXPECT_EQ(UnitData(depot, UnitField::Ammo), 2) << "(2 + 3 + 3) / 4";
+  EXPECT_EQ(UnitData(depot, UnitField::MaxFuel), 500);
+
+  // The next phase it collects again, still below the ceiling: nothing splits off.
+  SupplyPhase();
+  ASSERT_EQ(UnitCount, 2);
+  EXPECT_EQ(UnitData(depot, UnitField::Fuel), 216);
+}
+
+TEST_F(SupplyUnits, ASupplyShipRestsAsAShipAndSplitsNoColumnOntoTheSea) {
+  platform::files::CloseAll();
+  WriteEquipment(platform::files::InstallFolder(), {{"", {}},
+                                                    {"Supply column",
+                                                     {{EquipmentField::Class, kClassSupply},
+                                                      {EquipmentField::MoveMode, kMoveModeLeg},
+                                                      {EquipmentField::MaxFuel, 60}}},
+                                                    {"Supply ship",
+                                                     {{EquipmentField::Class, kClassSupply},
+                                                      {EquipmentField::MoveMode, kMoveModeNaval},
+                                                      {EquipmentField::MaxFuel, 150}}}});
+  for (int c = 6; c <= 11; ++c)
+    for (int r = 0; r <= 5; ++r) HexLayers(c, r, 0) = kTerrainSea;
+  // A full ship splits; a ship with room sweeps its zone and rests.
+  const int ship = AddSupplyUnit(1, 8, 3, 620, 10);
+  const int sweeper = AddSupplyUnit(1, 10, 1, 100, 0);
+  const int column = AddSupplyUnit(1, 2, 3, 100, 0);
+  for (int u : {ship, sweeper}) {
+    UnitData(u, UnitField::Equipment) = 2;
+    UnitData(u, UnitField::MoveMode) = kMoveModeNaval;
+  }
+  UnitData(column, UnitField::Equipment) = 1;
+  SupplyPhase();
+
+  EXPECT_EQ(UnitData(sweeper, UnitField::MoveMode), kMoveModeNaval);
+  EXPECT_EQ(UnitData(sweeper, UnitField::MoveRate), 0);
+  EXPECT_EQ(UnitData(sweeper, UnitField::Fuel), 100);
+  EXPECT_EQ(UnitData(column, UnitField::MoveMode), kMoveModeLeg);
+  EXPECT_EQ(UnitData(column, UnitField::MoveRate), 0);
+  // No generic column can stand on the full ship's hex: the ship keeps its points.
+  EXPECT_EQ(UnitCount, 3);
+  EXPECT_EQ(UnitData(ship, UnitField::Fuel), 620);
+  EXPECT_EQ(UnitData(ship, UnitField::Ammo), 10);
+  EXPECT_EQ(HexGroundUnit(8, 3), ship);
+  EXPECT_EQ(UnitData(ship, UnitField::NextInStack), 0);
+}
+
 TEST_F(SupplyUnits, AComputerRunSupplyUnitPoolsTheStocksAround) {
   NationAI(2) = 1;
   const int pooler = AddSupplyUnit(2, 3, 4, 100, 0);

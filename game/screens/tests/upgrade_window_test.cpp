@@ -1,12 +1,15 @@
 // The upgrade window: its opening with the unit's panel, the prices of a new primary
 // type and transport, and what UPGRADE changes on the unit and in the funds.
 
+#include "game/screens/upgrade_window.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game/commands/orders.h"
 #include "game/screens/screens.h"
 #include "game/screens/tests/screens_fixture.h"
-#include "game/screens/upgrade_window.h"
 #include "platform/basic/format.h"
 
 namespace game {
@@ -115,6 +118,21 @@ TEST_F(UpgradeWindowTest, UpgradeInstallsTheChoiceAndCharges) {
     EXPECT_EQ(UnitTransport(u, TransportField::Class), kClassGroundTransport);
     // The unit bore its type's name, so it takes the new one.
     EXPECT_EQ(ReadUnitName(u), RecordName(c.equipment));
+  }
+}
+
+TEST_F(UpgradeWindowTest, AmmunitionStaysWithinTheNewType) {
+  // Rifles 43 hold 12 rounds, Rifles 10: a full unit keeps 10, a short one what it has.
+  for (const int ammo : {12, 7}) {
+    SCOPED_TRACE(ammo);
+    const int u = AddEquippedUnit(testing::kRifles43);
+    UnitData(u, UnitField::Ammo) = static_cast<int16_t>(ammo);
+    Prestige(1) = 1000;
+    Upgrade& w = Open(u);
+    ChoosePrimary(w, testing::kRifles);
+    session_.Click(w.Label10);
+    ASSERT_EQ(UnitData(u, UnitField::Equipment), testing::kRifles);
+    EXPECT_EQ(UnitData(u, UnitField::Ammo), std::min(ammo, 10));
   }
 }
 

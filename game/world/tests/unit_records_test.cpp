@@ -88,6 +88,49 @@ TEST_F(UnitRecords, RefitKeepsPassengerTypeOfTransportsAndCutsFuel) {
   EXPECT_EQ(UnitData(u, UnitField::Fuel), 12);
 }
 
+TEST_F(UnitRecords, RefitCutsAmmunitionToTheNewMaximum) {
+  const int u = testing::AddUnit(1, kClassInfantry, 2, 2);
+  struct Case {
+    int ammo, after;
+  };
+  for (const Case& c : {Case{15, 10}, Case{10, 10}, Case{3, 3}}) {
+    UnitData(u, UnitField::Ammo) = static_cast<int16_t>(c.ammo);
+    ApplyEquipmentToUnit(u, 6);  // maximum ammunition 10
+    EXPECT_EQ(UnitData(u, UnitField::Ammo), c.after) << c.ammo;
+  }
+}
+
+TEST_F(UnitRecords, SuppliesKeptWithinTheEquipmentAndTheTransport) {
+  const int u = testing::AddUnit(1, kClassTank, 2, 2);
+  ApplyEquipmentToUnit(u, 6);  // 12 fuel, 10 rounds
+  struct Case {
+    int transport, fuel, ammo, fuelAfter, ammoAfter;
+  };
+  for (const Case& c : {Case{0, 30, 15, 12, 10}, Case{0, 5, 4, 5, 4}, Case{2, 45, 15, 40, 10},
+                        Case{2, 30, 4, 30, 4}}) {
+    UnitData(u, UnitField::OrganicTransport) = static_cast<int16_t>(c.transport);
+    UnitTransport(u, TransportField::MaxFuel) = static_cast<int16_t>(c.transport > 0 ? 40 : 0);
+    UnitData(u, UnitField::Fuel) = static_cast<int16_t>(c.fuel);
+    UnitData(u, UnitField::Ammo) = static_cast<int16_t>(c.ammo);
+    KeepSuppliesWithinEquipment(u);
+    EXPECT_EQ(UnitData(u, UnitField::Fuel), c.fuelAfter) << c.fuel;
+    EXPECT_EQ(UnitData(u, UnitField::Ammo), c.ammoAfter) << c.ammo;
+  }
+  // Under the supply-unit rule a supply unit's points and rounds are stocks to hand out.
+  const int s = testing::AddUnit(1, kClassSupply, 1, 1);
+  ApplyEquipmentToUnit(s, 3);  // 50 and 50
+  UnitData(s, UnitField::Fuel) = 320;
+  UnitData(s, UnitField::Ammo) = 70;
+  SupplyRule = 4;
+  KeepSuppliesWithinEquipment(s);
+  EXPECT_EQ(UnitData(s, UnitField::Fuel), 320);
+  EXPECT_EQ(UnitData(s, UnitField::Ammo), 70);
+  SupplyRule = 0;
+  KeepSuppliesWithinEquipment(s);
+  EXPECT_EQ(UnitData(s, UnitField::Fuel), 50);
+  EXPECT_EQ(UnitData(s, UnitField::Ammo), 50);
+}
+
 TEST_F(UnitRecords, RefitUnderSupplyRuleTwoDrawsFromTheReserves) {
   SupplyRule = 2;
   const int u = testing::AddUnit(1, kClassTank, 2, 2);
