@@ -12,11 +12,13 @@
 #include "game/world/airfields.h"
 #include "game/world/buying.h"
 #include "game/world/carriers.h"
+#include "game/world/cost_map_steps.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/transports.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 
@@ -30,12 +32,17 @@ constexpr int16_t kOff = 0;
 int16_t OnIf(bool condition) { return condition ? kOn : kOff; }
 
 // True when any neighbour of the hex that lies on the map (or the hex itself when
-// withOwn) is not sea.
-bool LandAround(int col, int row, bool withOwn) {
-  if (withOwn && OnMap(col, row) && HexLayers(col, row, 0) != kTerrainSea) return true;
+// withOwn) is not sea; with a passenger, land that its move table lets it enter (not a
+// river, lake or canal it may not stand on).
+bool LandAround(int col, int row, bool withOwn, int passenger = 0) {
+  const auto land_at = [passenger](int c, int r) {
+    return OnMap(c, r) && HexLayers(c, r, 0) != kTerrainSea &&
+           (passenger == 0 || MoveTableAdmits(passenger, c, r));
+  };
+  if (withOwn && land_at(col, row)) return true;
   bool land = false;
   WalkRing(col, row, 1, [&](int c, int r) {
-    if (OnMap(c, r) && HexLayers(c, r, 0) != kTerrainSea) land = true;
+    if (land_at(c, r)) land = true;
   });
   return land;
 }
@@ -52,7 +59,7 @@ bool EmbarkAllowed(int u, int x, int y) {
   const int passenger = UnitData(u, UnitField::Passenger);
   if (cls == kClassAirTransport) {
     if (passenger > 0 && passenger <= UnitCount && UnitData(passenger, UnitField::PassengerType) == kPassengerParachute)
-      return LandAround(x, y, true);
+      return LandAround(x, y, true, passenger);
     if (!UsableAirfield(x, y)) return false;
     const int owner = HexOwner(x, y, 0);
     return IsAllied(owner, nation) ||
@@ -75,8 +82,14 @@ bool EmbarkAllowed(int u, int x, int y) {
       allowed = result > 0;
     }
   }
-  if (AirTransportInUse.InBounds(side) && AirTransportInUse(side) < AirTransportAvailable(side) &&
-      UsableAirfield(x, y) && SideAirTransport.InBounds(side, 1) && SideAirTransport(side, 1) == 16 && ptype > 1)
+  // A unit that may fly boards an air transport made on its airfield only under the
+  // standard rule, and only where the airfield's air stack takes the new transport (its
+  // take-off test); under the stay-on-map rule it boards a standing air transport only
+  // through the choice that a naval transport beside it offers, lit by the test above.
+  if (NavalTransport == 0 && AirTransportInUse.InBounds(side) &&
+      AirTransportInUse(side) < AirTransportAvailable(side) && UsableAirfield(x, y) &&
+      SideAirTransport.InBounds(side, 1) && SideAirTransport(side, 1) == 16 && ptype > 1 &&
+      AirLiftAdmitsUnit(u))
     allowed = true;
   return allowed;
 }

@@ -10,6 +10,7 @@
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
 #include "game/view/map_view.h"
+#include "game/world/cost_map_steps.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
@@ -88,10 +89,11 @@ void AirTransportUnloading(int u) {
     SetMapViewMode(0);
     RedrawBuffers();
     ClearMoveCostMap(-1);
-    // The passenger jumps onto an empty land hex: the transport's own hex or one beside
-    // it, never the sea.
-    const auto mayJump = [](int c, int r) {
-      return OnMap(c, r) && HexLayers(c, r, 0) != kTerrainSea && HexGroundUnit(c, r) == 0;
+    // The passenger jumps onto an empty hex it may stand on: the transport's own hex or
+    // one beside it, never the sea nor a river, lake or canal its move table refuses.
+    const auto mayJump = [p](int c, int r) {
+      return OnMap(c, r) && HexLayers(c, r, 0) != kTerrainSea && MoveTableAdmits(p, c, r) &&
+             HexGroundUnit(c, r) == 0;
     };
     if (mayJump(col, row)) MoveCostMap(col, row) = 1;
     WalkRing(col, row, 1, [&](int c, int r) {

@@ -20,6 +20,7 @@
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
 #include "game/world/amphibious_route.h"
+#include "game/world/cost_map_steps.h"
 #include "game/world/engine.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
@@ -262,14 +263,16 @@ bool Land(int t, int col, int row) {
 void Drop(int t, int p) {
   const int tc = Col(t), tr = Row(t);
   int dc = -1, dr = -1;
-  if (Terrain(tc, tr) != kTerrainSea && TopGroundUnit(tc, tr) == 0) {
+  // The passenger jumps only onto an empty hex its move table lets it enter: never the
+  // sea, nor a river, lake or canal.
+  if (Terrain(tc, tr) != kTerrainSea && MoveTableAdmits(p, tc, tr) && TopGroundUnit(tc, tr) == 0) {
     dc = tc;
     dr = tr;
   }
   for (int dir = 1; dir <= 6; ++dir) {
     int nc = 0, nr = 0;
     if (!Neighbour(tc, tr, dir, nc, nr) || TopGroundUnit(nc, nr) != 0 ||
-        Terrain(nc, nr) == kTerrainSea)
+        Terrain(nc, nr) == kTerrainSea || !MoveTableAdmits(p, nc, nr))
       continue;
     if (MoveCostTable(Terrain(nc, nr), kFootMoveMode, 0) >= 254) continue;
     if (dc < 0 || Feature(nc, nr) > Feature(dc, dr)) {

@@ -14,6 +14,7 @@
 #include "game/opponent/opponent.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/world/amphibious_route.h"
+#include "game/world/cost_map_steps.h"
 #include "game/world/game_state.h"
 #include "game/world/map_predicates.h"
 #include "game/world/move_range.h"
@@ -260,7 +261,10 @@ void NavalMove(int unit, int tc, int tr, int d0) {
     for (int d = 1; d <= 6; ++d) {
       int nc = Col(unit), nr = Row(unit);
       HexStep(nc, nr, d);
-      if (!OnMap(nc, nr) || nc < 1 || Terrain(nc, nr) == kTerrainSea || HexGroundUnit(nc, nr) != 0)
+      // The passenger goes ashore only onto an empty hex its move table lets it enter:
+      // not the sea, nor a river, lake or canal.
+      if (!OnMap(nc, nr) || nc < 1 || Terrain(nc, nr) == kTerrainSea ||
+          !MoveTableAdmits(F(unit, UnitField::Passenger), nc, nr) || HexGroundUnit(nc, nr) != 0)
         continue;
       DisembarkPassenger(unit, nc, nr);
       break;

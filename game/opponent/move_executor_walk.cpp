@@ -214,10 +214,12 @@ void FinishWalk(Pass& p) {
 // What a cycle's checks decided.
 enum class Cycle { kGoOn, kNext, kEnd, kRetry, kTurnBack };
 
-// A transport's passenger lands only where every unit of the stack is of its nation
-// or allied with it.
+// A transport's passenger lands only on a hex its move table lets it enter (never a
+// river, lake or canal beside the sea) and where every unit of the stack is of its
+// nation or allied with it.
 bool PassengerMayLand(int passenger, int col, int row) {
-  return IsUnit(passenger) && StackAdmitsUnit(passenger, col, row);
+  return IsUnit(passenger) && MoveTableAdmits(passenger, col, row) &&
+         StackAdmitsUnit(passenger, col, row);
 }
 
 // The naval rules of the next hex: ports and coasts, landings.

@@ -24,8 +24,7 @@ namespace game {
 
 namespace {
 
-// Straight steps in the grid (not hex directions).
-enum class Walk { None, East, South, West, North };
+using Walk = ArrivalWalk;
 
 // True when the unit may not arrive on the hex: an enemy heads its surface stack, the
 // stack of the unit's own layer holds a unit of a nation it is not allied with (every
@@ -86,13 +85,9 @@ bool NearestFreeHex(int& col, int& row, int unit) {
   return false;
 }
 
-// The arrival hex of a unit past the hexes that do not take it (held by an enemy, a
-// stranger's stack or a full one) and, once it walks, past those of a terrain it may
-// not stand on. The walk keeps its direction from one unit to the next within a call.
-// A walk that finds no direction (a refused hex off the border before any step) or
-// goes round the border without finding a free hex ends at the nearest free hex
-// instead; false when there is none.
-bool ArrivalHex(int& col, int& row, int unit, Walk& dir) {
+}  // namespace
+
+bool ArrivalHex(int& col, int& row, int unit, ArrivalWalk& dir) {
   const int limit = 4 * (MapMaxCol + MapMaxRow + 2);
   for (int steps = 0; Refuses(col, row, unit) || (steps > 0 && !TerrainTakes(col, row, unit));
        ++steps) {
@@ -114,6 +109,8 @@ bool ArrivalHex(int& col, int& row, int unit, Walk& dir) {
   }
   return true;
 }
+
+namespace {
 
 // The window hex of a unit's world position; false when it lies outside the window
 // (the window's loader places such units when their window is loaded).

@@ -44,6 +44,16 @@ void OccupationUprisings();
 void ScenarioTurnEvents();
 // Brings onto the map the units of CurNation whose entry turn is TurnNumber.
 void ArriveReinforcements();
+// The straight step in the grid (not a hex direction) that a walk of arriving units
+// keeps from one unit to the next; None before the first step.
+enum class ArrivalWalk { None, East, South, West, North };
+// The arrival hex of a unit due at (col, row), past the hexes that do not take it
+// (held by an enemy, a stack holding a nation it is not allied with, a stack without
+// room for it) and, once it walks, past those of a terrain its move table refuses:
+// along the map border, or to the nearest free hex of the same kind (inland water or
+// not) when the walk finds no direction or goes round the border. False when no hex
+// of the map takes it.
+bool ArrivalHex(int& col, int& row, int unit, ArrivalWalk& dir);
 // The supply phase of the side to move.
 void SupplyPhase();
 // The end-of-turn upkeep of CurUnit (out-of-supply losses, improvements, fuel).

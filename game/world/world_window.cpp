@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/commands/orders.h"
 #include "game/opponent/opponent.h"
+#include "game/rules/strategic_rules.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
 #include "game/view/world_view.h"
@@ -117,6 +119,10 @@ void PlaceUnitsOfWindow() {
     if (x_end > WorldMaxCol) return (x >= x0 && x <= WorldMaxCol) || (x >= 0 && x <= x_end - WorldMaxCol);
     return x >= x0 && x <= x_end;
   };
+  struct Arrival {
+    int unit, col, row;
+  };
+  std::vector<Arrival> arrivals;
   for (int u = 1; u <= UnitCount; ++u) {
     // Units that have not arrived yet stay in world coordinates: the lifting of a
     // window's units takes only arrived ones, so a unit placed early would keep
@@ -131,8 +137,26 @@ void PlaceUnitsOfWindow() {
     // Window column 0 and row 0 show no hex of the world: a unit there belongs to the
     // sector beside the window and stays in world coordinates.
     if (col < 1 || y - y0 < 1 || !OnMap(col, y - y0)) continue;
+    // A unit whose entry turn is still set has never stood on the map: it arrives here.
+    // Its hex was empty on the map while it waited off it, so a unit may have moved or
+    // been bought there since; it is placed after the units that stood on the map.
+    if (UnitData(u, UnitField::EntryTurn) >= 1) {
+      arrivals.push_back({u, col, y - y0});
+      continue;
+    }
     PutUnitInHex(col, y - y0, u);
     UnitData(u, UnitField::MapPresence) = kOnMap;
+  }
+  // An arrival takes the reinforcements' test of its hex and walks on as they do when
+  // the hex does not take it (an enemy there, a stack it may not join or without room).
+  // Where no hex of the window takes it, it stays off the map in world coordinates
+  // and tries again when its window is loaded next.
+  ArrivalWalk walk = ArrivalWalk::None;
+  for (auto [u, col, row] : arrivals) {
+    if (!ArrivalHex(col, row, u, walk)) continue;
+    PutUnitInHex(col, row, u);
+    UnitData(u, UnitField::MapPresence) = kOnMap;
+    UnitData(u, UnitField::EntryTurn) = 0;
   }
   if (CurNation >= 1 && CurNation <= NationCount) {
     UpdateSpotting(1);

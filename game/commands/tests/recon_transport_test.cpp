@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/main_window_services.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/transports.h"
+#include "game/world/work_files.h"
 #include "platform/basic/random.h"
 #include "platform/headless/session.h"
 
@@ -299,6 +301,71 @@ TEST(Embarking, AParachuteDropOffersTheTransportsOwnHexOnlyOverLand) {
   }
 }
 
+TEST(Embarking, AParachuteDropOffersOnlyHexesThePassengersMoveTableAdmits) {
+  // The transport flies over (2, 1); rivers and lakes refuse the passenger's leg mode.
+  // Its own hex and each empty neighbour are offered when the move table admits the
+  // passenger there; the river at (1, 1) and a lake under the transport never are.
+  struct Case {
+    const char* what;
+    char own;  // the terrain under the transport
+    bool ownMarked;
+  };
+  const Case cases[] = {
+      {"over clear ground", '.', true}, {"over a lake", 'w', false}, {"over a river", 'r', false}};
+  platform::headless::Session s;
+  for (const Case& k : cases) {
+    std::string middle = ".r...";
+    middle[2] = k.own;
+    OrdersMap({".....", middle, "....."});
+    for (int g = 0; g <= 2; ++g)
+      for (const int t : {kTerrainRiver, kTerrainLake}) MoveCostTable(t, kLeg, g) = 255;
+    const int para = AddMover(1, 2, 1, kLeg, 3);
+    UnitData(para, UnitField::PassengerType) = kPassengerParachute;
+    RemoveUnitFromHex(para);
+    UnitData(para, UnitField::MapPresence) = kCarried;
+    const int plane = AddMover(1, 2, 1, kAir, 10, 2, 1);
+    UnitData(plane, UnitField::Class) = kClassAirTransport;
+    UnitData(plane, UnitField::Passenger) = static_cast<int16_t>(para);
+    UnitData(para, UnitField::CarriedBy) = static_cast<int16_t>(plane);
+    CurNation = 1;
+    CurSide = 1;
+    CurUnit = static_cast<int16_t>(plane);
+    ButtonStatus();
+    EXPECT_EQ(ButtonEnabled[3], -1) << k.what;  // clear land lies beside
+    EmbarkDisembark();
+    EXPECT_EQ(MoveCostMap(2, 1), k.ownMarked ? 1 : -1) << k.what;
+    EXPECT_EQ(MoveCostMap(1, 1), -1) << k.what;
+    EXPECT_EQ(MoveCostMap(3, 1), 1) << k.what;
+    ActionHexCol = 2;
+    ActionHexRow = 1;
+    Putting_Unit_Down();
+    EXPECT_EQ(UnitData(para, UnitField::MapPresence), k.ownMarked ? kOnMap : kCarried) << k.what;
+    EXPECT_EQ(HexGroundUnit(2, 1), k.ownMarked ? para : 0) << k.what;
+    DisembarkPending = 0;
+  }
+}
+
+TEST(Embarking, AParachuteDropIsNotOfferedWhereNoHexAroundAdmitsThePassenger) {
+  // Over a lake with the sea and a river around: nothing the passenger may stand on.
+  platform::headless::Session s;
+  OrdersMap({"~~~", "~wr", "~~~"});
+  for (int g = 0; g <= 2; ++g)
+    for (const int t : {kTerrainRiver, kTerrainLake}) MoveCostTable(t, kLeg, g) = 255;
+  const int para = AddMover(1, 1, 1, kLeg, 3);
+  UnitData(para, UnitField::PassengerType) = kPassengerParachute;
+  RemoveUnitFromHex(para);
+  UnitData(para, UnitField::MapPresence) = kCarried;
+  const int plane = AddMover(1, 1, 1, kAir, 10, 2, 1);
+  UnitData(plane, UnitField::Class) = kClassAirTransport;
+  UnitData(plane, UnitField::Passenger) = static_cast<int16_t>(para);
+  UnitData(para, UnitField::CarriedBy) = static_cast<int16_t>(plane);
+  CurNation = 1;
+  CurSide = 1;
+  CurUnit = static_cast<int16_t>(plane);
+  ButtonStatus();
+  EXPECT_EQ(ButtonEnabled[3], 0);
+}
+
 TEST(Embarking, AnAirLandingIsOfferedOnlyWhereTheWholeStackAdmitsThePassenger) {
   // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. An air transport of
   // nation 1 on the airfield at (1, 1) carries a passenger of strength 10; the landing
@@ -359,6 +426,71 @@ TEST(Embarking, StandardRuleBoardsAnAirTransportAtOnceOnAnInlandAirfield) {
   CurUnit = static_cast<int16_t>(inf);
   EmbarkDisembark();
   EXPECT_EQ(EmbarkPending, 0);  // nothing to click: no sea around
+}
+
+TEST(Embarking, EmbarkOnAnAirfieldIsLitOnlyWhereItBoardsAnAirTransport) {
+  // An infantry unit of nation 1 that may fly stands on the airfield at (1, 1), no sea
+  // near, with an air transport to spare. Under the standard rule Embark makes an air
+  // transport there and boards it, where the air stack takes the new transport (stack
+  // limit 15, the transport as strong as its passenger, 10); under the stay-on-map rule
+  // nothing stands there to board.
+  struct Case {
+    const char* what;
+    int rule;
+    int fighter;  // strength of an own fighter over the airfield, 0 none
+    bool lit;
+  };
+  const Case cases[] = {
+      {"standard rule, an empty sky", 0, 0, true},
+      {"standard rule, a fighter leaving room", 0, 5, true},
+      {"standard rule, a fighter leaving no room", 0, 6, false},
+      {"stay-on-map rule", 1, 0, false},
+  };
+  platform::headless::Session s;
+  for (const Case& k : cases) {
+    OrdersMap({"....", ".a..", "...."});
+    const auto dir = FreshInstallFolder();
+    DataSetFolder = "default";
+    HexScale = 1;
+    WriteEquipment(dir, {{"", {}},
+                         {"Transport plane",
+                          {{EquipmentField::Class, kClassAirTransport},
+                           {EquipmentField::MoveMode, kMoveModeAir},
+                           {EquipmentField::StackLayer, kLayerAir},
+                           {EquipmentField::TargetType, kTargetAir},
+                           {EquipmentField::MoveRate, 8},
+                           {EquipmentField::MaxFuel, 40}}}});
+    ASSERT_TRUE(OpenUnitNameFile());
+    ASSERT_TRUE(OpenFreshBombFile());
+    NavalTransport = static_cast<uint8_t>(k.rule);
+    SideAirTransport(1, TransportField::Equipment) = 1;
+    SideAirTransport(1, TransportField::Class) = kClassAirTransport;
+    AirTransportInUse.Redim(basic::Dim(0, SideCount));
+    AirTransportAvailable.Redim(basic::Dim(0, SideCount));
+    AirTransportAvailable(1) = 1;
+    if (k.fighter > 0) {
+      const int f = AddMover(1, 1, 1, kAir, 10, kTargetAir, kLayerAir, k.fighter);
+      UnitData(f, UnitField::Class) = kClassFighter;
+    }
+    const int inf = AddMover(1, 1, 1, kLeg, 3);
+    UnitData(inf, UnitField::Class) = kClassInfantry;
+    UnitData(inf, UnitField::PassengerType) = kPassengerAirLanding;
+    CurNation = 1;
+    CurSide = 1;
+    CurUnit = static_cast<int16_t>(inf);
+    ButtonStatus();
+    EXPECT_EQ(ButtonEnabled[3], k.lit ? -1 : 0) << k.what;
+    if (!k.lit) continue;
+    const std::size_t shown = MessageBoxHistory().size();
+    EmbarkDisembark();
+    EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kCarried) << k.what;
+    const int t = UnitData(inf, UnitField::CarriedBy);
+    ASSERT_TRUE(t >= 1 && t <= UnitCount) << k.what;
+    EXPECT_EQ(UnitData(t, UnitField::Class), kClassAirTransport) << k.what;
+    EXPECT_EQ(UnitData(t, UnitField::Passenger), inf) << k.what;
+    EXPECT_EQ(AirTransportInUse(1), 1) << k.what;
+    EXPECT_EQ(MessageBoxHistory().size(), shown) << MessageBoxHistory().back();
+  }
 }
 
 TEST(AirLayer, TwiceReturnsToTheSurface) {

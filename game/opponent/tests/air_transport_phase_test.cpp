@@ -166,6 +166,47 @@ TEST_F(AirTransportPhase, AnAirborneUnitIsDroppedBesideItsTargetAndAttacks) {
   EXPECT_EQ(StackProblems(), "");
 }
 
+// The transport flies over a lake beside the target city; the lake and every
+// neighbour of it but the last one in direction order are water that the passenger's
+// leg mode may not enter, though the foot mode's own table would cross a lake. The
+// passenger jumps onto that last neighbour, the only hex it may stand on.
+TEST_F(AirTransportPhase, AnAirborneUnitIsDroppedOnlyWhereItsMoveTableAdmitsIt) {
+  TransportPlanes();
+  const Hex city{6, 4};
+  SetTerrain(city, kTerrainCity);
+  AddObjective(city, 2, 3);
+  const int defender = PutUnit(3, kClassInfantry, city);
+  Fld(defender, UnitField::Spotted) = 1;
+  SpotMap(1, city.first, city.second) = 1;
+  const Hex over = Step(city, kSW);
+  SetTerrain(over, kTerrainLake);
+  Hex dry{-1, -1};
+  for (int d = 6; d >= 1; --d) {
+    const Hex n = Step(over, d);
+    if (n == city) continue;
+    if (dry.first < 0) {
+      dry = n;
+    } else {
+      SetTerrain(n, kTerrainLake);
+    }
+  }
+  const int u = Passenger(over, 3);
+  for (int g = 0; g <= 2; ++g) MoveCostTable(kTerrainLake, Fld(u, UnitField::MoveMode), g) = 255;
+  ASSERT_NE(Fld(u, UnitField::MoveMode), 3);
+  AirTransportAvailable(1) = 1;
+  CurUnit = static_cast<int16_t>(u);
+  MountAirTransport(u, 0);
+  const int t = Fld(u, UnitField::CarriedBy);
+  ASSERT_TRUE(IsUnit(t));
+
+  CurUnit = 0;
+  AIAirTransportMove(t);
+
+  EXPECT_EQ(Fld(u, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(At(u), dry);
+  EXPECT_EQ(StackProblems(), "");
+}
+
 // Two air-landing units on two home airfields, an enemy airfield across the strait for
 // each, and transports free for both. A take-off
 // makes a new air transport unit and the sweep goes on after it: made in the empty row

@@ -135,6 +135,41 @@ TEST_F(FarMoves, ANavalTransportNeverLandsItsPassengerInColumnZero) {
   EXPECT_EQ(StackProblems(), "");
 }
 
+TEST_F(FarMoves, AStuckNavalTransportLandsItsPassengerOnlyWhereItsMoveTableAdmitsIt) {
+  // The transport is stuck at sea at (3, 1); beside it lie the lake at (4, 1) and, in
+  // the second case, clear ground at (4, 0). The passenger's leg mode may not enter a
+  // lake: it lands on the clear ground, or stays aboard.
+  struct Case {
+    const char* what;
+    std::vector<std::string> map;
+    bool lands;
+  };
+  const Case cases[] = {
+      {"only a lake beside", {"~~~~~~~~~~", "~~~~w~~~~~", "~~~~~~~~~~"}, false},
+      {"a lake and clear ground beside", {"~~~~.~~~~~", "~~~~w~~~~~", "~~~~~~~~~~"}, true},
+  };
+  for (const Case& k : cases) {
+    DecisionWorld(k.map);
+    for (int g = 0; g <= 2; ++g) MoveCostTable(kTerrainLake, kLeg, g) = 255;
+    const int passenger = Unit(1, kClassInfantry, {3, 1}, kLeg, 4);
+    RemoveUnitFromHex(passenger);
+    Fld(passenger, UnitField::MapPresence) = kCarried;
+    const int t = Unit(1, kClassNavalTransport, {3, 1}, kNaval, 0, kTargetNaval);
+    Fld(t, UnitField::Passenger) = static_cast<int16_t>(passenger);
+    Fld(passenger, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    Fld(t, UnitField::MoveRate) = 0;
+    Send(t, {8, 1});
+    EXPECT_EQ(HexGroundUnit(4, 1), 0) << k.what;
+    if (k.lands) {
+      EXPECT_EQ(Fld(passenger, UnitField::MapPresence), kOnMap) << k.what;
+      EXPECT_EQ(HexOf(passenger), Hex(4, 0)) << k.what;
+    } else {
+      EXPECT_EQ(Fld(passenger, UnitField::MapPresence), kCarried) << k.what;
+    }
+    EXPECT_EQ(StackProblems(), "") << k.what;
+  }
+}
+
 TEST_F(FarMoves, FollowersOfAUnitThatMoved) {
   // No unit of the same class: nothing happens.
   DecisionWorld({"..........", "..........", ".........."});

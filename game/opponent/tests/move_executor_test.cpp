@@ -232,6 +232,37 @@ TEST_F(Executor, AShipStopsBeforeTheCoastAndAFreshTransportLandsItsPassenger) {
   EXPECT_EQ(StackProblems(), "");
 }
 
+TEST_F(Executor, AFreshTransportLandsNoPassengerOnWaterItsMoveTableRefuses) {
+  // The transport at (3, 1) sails for (4, 1), a lake or a river beside the sea, the only
+  // hex beside it that is not sea: ships may not enter it, nor may the passenger's leg
+  // mode. The passenger stays aboard under both transport rules.
+  for (const int rule : {0, 1}) {
+    for (const char water : {'w', 'r'}) {
+      const std::string what =
+          std::string("terrain ") + water + ", NavalTransport " + std::to_string(rule);
+      ExecutorMap({"~~~~~...", std::string("~~~~") + water + "...", "~~~~~..."});
+      for (int g = 0; g <= 2; ++g)
+        for (const int t : {kTerrainRiver, kTerrainLake}) MoveCostTable(t, kLeg, g) = 255;
+      NavalTransport = static_cast<uint8_t>(rule);
+      NavalTransportInUse(1) = NavalTransportAvailable(1) = 1;
+      const int t = AddMover(1, 3, 1, kNaval, 6, kTargetNaval, 0, 6);
+      F(t, UnitField::Class) = kClassNavalTransport;
+      const int p = AddMover(1, 3, 1, kLeg, 3, kTargetSoft, 0, 6);
+      RemoveUnitFromHex(p);
+      F(p, UnitField::MapPresence) = kCarried;
+      F(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
+      F(t, UnitField::Passenger) = static_cast<int16_t>(p);
+      CurUnit = static_cast<int16_t>(t);
+      AIMoveUnitTo(t, 4, 1);
+      EXPECT_EQ(F(p, UnitField::MapPresence), kCarried) << what;
+      EXPECT_EQ(F(t, UnitField::Passenger), p) << what;
+      EXPECT_GT(F(t, UnitField::Strength), 0) << what;
+      EXPECT_EQ(HexGroundUnit(4, 1), 0) << what;
+      EXPECT_EQ(StackProblems(), "") << what;
+    }
+  }
+}
+
 TEST_F(Executor, ALandUnitSteppingIntoTheSeaBoardsATransport) {
   InstallFreighterEquipment();
   ExecutorMap({"...~~~...", "...~~~...", "...~~~..."});

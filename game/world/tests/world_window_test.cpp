@@ -17,6 +17,7 @@
 #include "platform/files/binary_file.h"
 #include "platform/files/text_output.h"
 #include "platform/headless/session.h"
+#include "game/world/tests/movement_fixture.h"
 #include "world_windows_fixture.h"
 
 namespace game {
@@ -112,6 +113,102 @@ TEST_F(WorldWindow, ATrainsRiderStaysAboardAndGoesWithItsTrain) {
   EXPECT_EQ(F(rider, UnitField::Row), 3);
   EXPECT_EQ(F(train, UnitField::Passenger), 0);
   EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+}
+
+// A unit due to arrive waits off the map on its world hex while a window holding that
+// hex is loaded before its entry turn; a unit is bought onto the hex, seen empty, and
+// stands there when the window is loaded again in the arrival's turn. Window (1, 0)
+// shows world hex (6, 3) at (2, 3), off the window's border. The arrival takes the
+// reinforcements' test of its hex and walks on to the nearest hex that takes it; two
+// units that stood on the map before keep their stack, however strong it has grown.
+TEST_F(WorldWindow, AnArrivalTakesTheReinforcementsTestOfItsHexAndWalksOnWhenItRefuses) {
+  struct Case {
+    const char* what;
+    int heldNation, heldStrength, arrivalStrength;
+    bool onItsHex;
+  };
+  const Case cases[] = {
+      {"a stack with room for it", 1, 10, 5, true},
+      {"a full stack", 1, 10, 10, false},
+      {"an enemy", 2, 3, 5, false},
+  };
+  for (const Case& k : cases) {
+    RedimUnitTables(0);
+    testing::MakeMoveTables();
+    TurnNumber = 1;
+    SectorCol = SectorRow = SectorColSaved = SectorRowSaved = 0;
+    ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+    const int arrival = testing::AddUnit(1, kClassInfantry, 1, 1, k.arrivalStrength);
+    RemoveUnitFromHex(arrival);
+    F(arrival, UnitField::MapPresence) = kOffMapAboard;
+    F(arrival, UnitField::Col) = 6;
+    F(arrival, UnitField::Row) = 3;
+    F(arrival, UnitField::EntryTurn) = 2;
+    const int held = testing::AddUnit(k.heldNation, kClassInfantry, 6, 3, k.heldStrength);
+    const int old1 = testing::AddUnit(1, kClassInfantry, 8, 4, 10);
+    const int old2 = testing::AddUnit(1, kClassInfantry, 8, 4, 10);
+
+    TurnNumber = 2;
+    SectorCol = 1;
+    ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+    EXPECT_EQ(F(arrival, UnitField::MapPresence), kOnMap) << k.what;
+    EXPECT_EQ(F(arrival, UnitField::EntryTurn), 0) << k.what;
+    EXPECT_EQ(F(held, UnitField::Col), 2) << k.what;
+    EXPECT_EQ(F(held, UnitField::Row), 3) << k.what;
+    const int ac = F(arrival, UnitField::Col), ar = F(arrival, UnitField::Row);
+    if (k.onItsHex) {
+      EXPECT_EQ(ac, 2) << k.what;
+      EXPECT_EQ(ar, 3) << k.what;
+      EXPECT_EQ(HexGroundUnit(2, 3), arrival) << k.what;
+      EXPECT_EQ(F(arrival, UnitField::NextInStack), held) << k.what;
+    } else {
+      EXPECT_EQ(HexDistance(2, 3, ac, ar), 1) << k.what << ": at " << ac << "," << ar;
+      EXPECT_EQ(HexGroundUnit(ac, ar), arrival) << k.what;
+      EXPECT_EQ(F(arrival, UnitField::NextInStack), 0) << k.what;
+      EXPECT_EQ(HexGroundUnit(2, 3), held) << k.what;
+      EXPECT_EQ(F(held, UnitField::NextInStack), 0) << k.what;
+    }
+    EXPECT_EQ(F(old1, UnitField::Col), 4) << k.what;
+    EXPECT_EQ(F(old2, UnitField::Col), 4) << k.what;
+    EXPECT_EQ(F(old1, UnitField::Row), 4) << k.what;
+    EXPECT_EQ(F(old2, UnitField::Row), 4) << k.what;
+    EXPECT_TRUE(FindStackFaults().empty()) << k.what << DescribeStackFaults(FindStackFaults());
+  }
+}
+
+// An arrival whose window has no hex that takes it stays off the map in world
+// coordinates, its entry turn kept, and arrives when a later load finds room.
+TEST_F(WorldWindow, AnArrivalWithNowhereToGoWaitsOffTheMapForTheNextLoad) {
+  testing::MakeMoveTables();
+  // Only clear terrain: the leg mode may not stand on a hex costing 255 anywhere but
+  // the arrival's own hex, which an enemy holds.
+  for (int g = 0; g <= 2; ++g) MoveCostTable(kTerrainClear, testing::kLeg, g) = 255;
+  ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+  const int arrival = testing::AddUnit(1, kClassInfantry, 1, 1, 5);
+  RemoveUnitFromHex(arrival);
+  F(arrival, UnitField::MapPresence) = kOffMapAboard;
+  F(arrival, UnitField::Col) = 6;
+  F(arrival, UnitField::Row) = 3;
+  F(arrival, UnitField::EntryTurn) = 2;
+  const int enemy = testing::AddUnit(2, kClassInfantry, 6, 3, 3);
+
+  TurnNumber = 2;
+  SectorCol = 1;
+  ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+  EXPECT_EQ(F(arrival, UnitField::MapPresence), kOffMapAboard);
+  EXPECT_EQ(F(arrival, UnitField::Col), 6);
+  EXPECT_EQ(F(arrival, UnitField::Row), 3);
+  EXPECT_EQ(F(arrival, UnitField::EntryTurn), 2);
+  EXPECT_EQ(HexGroundUnit(2, 3), enemy);
+  EXPECT_EQ(F(enemy, UnitField::NextInStack), 0);
+
+  // The enemy gone, the next load puts the arrival on its own hex.
+  RemoveUnitFromHex(enemy);
+  F(enemy, UnitField::Strength) = 0;
+  ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+  EXPECT_EQ(F(arrival, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(HexGroundUnit(2, 3), arrival);
+  EXPECT_EQ(F(arrival, UnitField::EntryTurn), 0);
 }
 
 TEST_F(WorldWindow, AWindowNamingOneHexForTwoObjectivesIsRefusedWhole) {
