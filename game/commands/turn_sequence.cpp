@@ -71,8 +71,8 @@ bool RunComputerNationsOnce() {
   try {
     RunComputerNations();
   } catch (...) {
-    // An error reported on its way out, or the program's end: the End command must
-    // still end turns afterwards.
+    // The program's end (the computer's turn reports its own errors and goes on): the
+    // End command must still end turns afterwards.
     handingToComputer = false;
     nextSideAsked = false;
     throw;
