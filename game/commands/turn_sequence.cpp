@@ -71,8 +71,8 @@ bool RunComputerNationsOnce() {
   try {
     RunComputerNations();
   } catch (...) {
-    // An error reported on its way out, or the program's end: the End command must
-    // still end turns afterwards.
+    // The program's end (the computer's turn reports its own errors and goes on): the
+    // End command must still end turns afterwards.
     handingToComputer = false;
     nextSideAsked = false;
     throw;
@@ -147,6 +147,35 @@ int ActingNation(int side) {
   return first;
 }
 
+void StandingOrderAlarm() {
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0) continue;
+    if (UnitData(u, UnitField::Spotted) < 0) UnitData(u, UnitField::Spotted) = 0;
+    if (UnitData(u, UnitField::Orders) < kOrdersHold) continue;
+    // In a world game a unit off the map may stand outside the loaded window, its hex
+    // in world coordinates: its orders are judged once it stands in the window.
+    if (ScenarioType == 2 && UnitData(u, UnitField::MapPresence) < kOnMap) continue;
+    const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row), recon = UnitData(u, UnitField::SpottingRange);
+    const int nation = UnitData(u, UnitField::Nation);
+    bool stopped = false;
+    for (int c = std::max(0, x - recon); c <= std::min<int>(MapMaxCol, x + recon) && !stopped; ++c)
+      for (int r = std::max(0, y - recon); r <= std::min<int>(MapMaxRow, y + recon) && !stopped; ++r) {
+        if (!SpotMap.InBounds(1, c, r) || SpotMap(1, c, r) == 0) continue;
+        const int g = HexGroundUnit(c, r), a = HexAirUnit(c, r);
+        if (g > 0 && IsAtWar(UnitData(g, UnitField::Nation), nation)) {
+          ShowActionHex(x, y);
+          ShowActionHex(c, r);
+          UnitData(u, UnitField::Orders) = 0;
+          stopped = true;
+        } else if (a > 0 && IsAtWar(UnitData(a, UnitField::Nation), nation)) {
+          ShowActionHex(x, y);
+          UnitData(u, UnitField::Orders) = 0;
+          stopped = true;
+        }
+      }
+  }
+}
+
 namespace {
 
 // A side that people play sees its own view from the moment it is the side to move:
@@ -215,33 +244,6 @@ void ReinforceSide() {
     ArriveReinforcements();
   }
   CurNation = acting;
-}
-
-// A human side's units with standing orders stop when an enemy comes into view.
-void StandingOrderAlarm() {
-  for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0) continue;
-    if (UnitData(u, UnitField::Spotted) < 0) UnitData(u, UnitField::Spotted) = 0;
-    if (UnitData(u, UnitField::Orders) < kOrdersHold) continue;
-    const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row), recon = UnitData(u, UnitField::SpottingRange);
-    const int nation = UnitData(u, UnitField::Nation);
-    bool stopped = false;
-    for (int c = std::max(0, x - recon); c <= std::min<int>(MapMaxCol, x + recon) && !stopped; ++c)
-      for (int r = std::max(0, y - recon); r <= std::min<int>(MapMaxRow, y + recon) && !stopped; ++r) {
-        if (!SpotMap.InBounds(1, c, r) || SpotMap(1, c, r) == 0) continue;
-        const int g = HexGroundUnit(c, r), a = HexAirUnit(c, r);
-        if (g > 0 && IsAtWar(UnitData(g, UnitField::Nation), nation)) {
-          ShowActionHex(x, y);
-          ShowActionHex(c, r);
-          UnitData(u, UnitField::Orders) = 0;
-          stopped = true;
-        } else if (a > 0 && IsAtWar(UnitData(a, UnitField::Nation), nation)) {
-          ShowActionHex(x, y);
-          UnitData(u, UnitField::Orders) = 0;
-          stopped = true;
-        }
-      }
-  }
 }
 
 bool SuddenVictory() {

@@ -33,6 +33,12 @@ void AIoptions();
 // The exit variant of the save window.
 void ExitButton();
 
+// At the start of a side that people play: each of its units on standing orders stops
+// (orders 0) when an enemy stands in sight within its recon range, and the map shows
+// where. A unit off the map of a world game is left for the turn it stands in the
+// loaded window, since its hex may be a world hex.
+void StandingOrderAlarm();
+
 // The acting nation of a side: its first nation that people play, else its first
 // nation, else 0. The side's turn, its economy line and its view start with it.
 int ActingNation(int side);

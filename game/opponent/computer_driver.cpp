@@ -1,6 +1,10 @@
 // The driver of the computer-run nations of the side to move, and the reset of the
 // per-turn unit orders at the start of a wartime turn.
 
+#include <exception>
+#include <string>
+#include <string_view>
+
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/computer_state.h"
 #include "game/opponent/computer_turn.h"
@@ -75,38 +79,69 @@ bool PersonWatches() { return MainWindowLoaded() && platform::ui::WindowShownToA
 
 void RunComputerNations() {
   SetMapPointer(11);
-  BuildSpottedZOC();
-  if (MainWindowLoaded()) SetPhaseCaptionColour(static_cast<int32_t>(MainWindow().Label1.ForeColor()));
-  // Allies exchange fuel before the computer's nations move.
-  if (PrestigeProduction == 1 && LendLease == 1) LendLeaseFuel();
-  if (!SideIsComputer(CurSide)) KeepPeoplesUnits();
-  SideAIPhasesDone = 0;
-  // The bound is fixed here; each nation's turn hands CurNation back as it found it,
-  // and the loop's own counter keeps it finite whatever a turn leaves behind.
-  const int last = NationCount;
   // Nobody watches: the map is drawn once after the side's nations, not per step.
   const bool unwatched = !PersonWatches();
-  if (unwatched) HoldMapRedraws();
-  ShowWholeMapToTheWatcher();
-  for (int n = 1; n <= last; ++n) {
-    if (!NationSide.InBounds(n) || NationSide(n) != CurSide) continue;
-    CurNation = static_cast<int16_t>(n);
-    if (NationAI.InBounds(n) && NationAI(n) > 0) {
-      ShowTurnCaption();
-      AITurnRunning = -1;
-      if (NationAtWar(n)) {
-        AITurn();
-      } else if (NationProduction.InBounds(n) && NationProduction(n) > 0) {
-        AIPeaceTurn();
-      }
-      CurNation = static_cast<int16_t>(n);
+  bool held = false;
+  try {
+    BuildSpottedZOC();
+    if (MainWindowLoaded())
+      SetPhaseCaptionColour(static_cast<int32_t>(MainWindow().Label1.ForeColor()));
+    // Allies exchange fuel before the computer's nations move.
+    if (PrestigeProduction == 1 && LendLease == 1) LendLeaseFuel();
+    if (!SideIsComputer(CurSide)) KeepPeoplesUnits();
+    SideAIPhasesDone = 0;
+    if (unwatched) {
+      HoldMapRedraws();
+      held = true;
     }
-    AITurnRunning = 0;
-    ValidateUnits();
+    ShowWholeMapToTheWatcher();
+    // The bound is fixed here; each nation's turn hands CurNation back as it found it,
+    // and the loop's own counter keeps it finite whatever a turn leaves behind.
+    const int last = NationCount;
+    for (int n = 1; n <= last; ++n) {
+      if (!NationSide.InBounds(n) || NationSide(n) != CurSide) continue;
+      CurNation = static_cast<int16_t>(n);
+      if (NationAI.InBounds(n) && NationAI(n) > 0) {
+        const bool atWar = NationAtWar(n);
+        try {
+          ShowTurnCaption();
+          AITurnRunning = -1;
+          if (atWar) {
+            AITurn();
+          } else if (NationProduction.InBounds(n) && NationProduction(n) > 0) {
+            AIPeaceTurn();
+          }
+        } catch (const std::exception& e) {
+          // The nation's turn ends where the error stopped it; the next nation plays.
+          ReportComputerTurnError(atWar ? "AITurn" : "AIPeaceTurn", e.what());
+        }
+        CurNation = static_cast<int16_t>(n);
+      }
+      AITurnRunning = 0;
+      ValidateUnits();
+    }
+  } catch (const std::exception& e) {
+    ReportComputerTurnError("RunComputerNations", e.what());
   }
-  if (unwatched) ReleaseMapRedraws();
+  AITurnRunning = 0;
+  if (held) ReleaseMapRedraws();
   SetMapPointer(1);
   if (SideIsComputer(CurSide)) EndTurn();
+}
+
+void ReportComputerTurnError(std::string_view procedure, std::string_view error) {
+  // The turn's state is given back first: a box waits for its answer with the map and
+  // the commands working, and the game goes on from a turn that has ended.
+  AITurnRunning = 0;
+  AIPhaseCode = 0;
+  CurUnit = 0;
+  SetMapPointer(1);
+  const std::string text = std::string(procedure) + ": " + std::string(error);
+  ReportGameError(text);
+  if (PersonPlaysASide()) return;
+  // Whoever watches a game nobody plays learns from the status line that the error log
+  // has a new line.
+  SetAIStatusLine("Error logged in errors.log:\r" + text);
 }
 
 void ResetUnitTurnFlags() {

@@ -4,7 +4,9 @@
 // the regrouping of divisions around their leaders.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/opponent/nation_control.h"
@@ -62,6 +64,12 @@ std::string ComputerTurnCaption();
 // The last turn caption and AI status line written (also when no window shows them).
 const std::string& LastComputerTurnCaption();
 const std::string& LastAIStatusLine();
+// Writes the AI status line (the main window's Label1 when it is loaded).
+void SetAIStatusLine(std::string_view text);
+// Reports an error that escaped a step of the computer's turn, named by its procedure,
+// after giving back the turn's running state: in a box where a person plays, else in the
+// error log, with a note on the AI status line for whoever watches.
+void ReportComputerTurnError(std::string_view procedure, std::string_view error);
 // True when the main window is shown to a person, whether or not the person plays a
 // side: only then are the computer's steps drawn as they happen and do they pause. A
 // run with no window shown (a test, a benchmark, a headless game) skips both.
@@ -87,5 +95,8 @@ struct TurnStep {
 };
 extern bool TurnTraceOn;
 std::vector<TurnStep>& TurnTrace();
+// Called with the name of each step of the computer turns as it starts, traced or not.
+// Empty unless set: tests use it to act at a given step.
+extern std::function<void(std::string_view step)> TurnStepWatcher;
 
 }  // namespace game

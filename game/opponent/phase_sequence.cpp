@@ -48,10 +48,7 @@ void ShowStatusLine() {
                            " HC:" + Num(f.homeHeld) + "/" + Num(f.homeTotal) + "\r" + "P:" + Num(Funds()) + "/E:" +
                            Num(Reserves(CurNation)) + "/A:" + Num(AirBudget(CurNation)) + "/N:" +
                            Num(NavalBudget(CurNation));
-  AIStatusLineText() = text;
-  if (!MainWindowLoaded()) return;
-  MainWindow().Label1.SetCaption(text);
-  MainWindow().Label1.Refresh();
+  SetAIStatusLine(text);
 }
 
 // Pauses only while a person watches, so that an unwatched game never waits.
@@ -333,6 +330,13 @@ std::string& AIStatusLineText() {
   return text;
 }
 const std::string& LastAIStatusLine() { return AIStatusLineText(); }
+
+void SetAIStatusLine(std::string_view text) {
+  AIStatusLineText() = text;
+  if (!MainWindowLoaded()) return;
+  MainWindow().Label1.SetCaption(text);
+  MainWindow().Label1.Refresh();
+}
 
 void HomeNationHexes() { turn::Caption("Home Nation Hexes"); }
 

@@ -134,7 +134,9 @@ Stage Infantry(int u) {
       }
       return Stage::C;
     }
-    F(u, UnitField::Moved) = kMovedCannotMove;
+    // Held in port for the rest of the phase; a unit that has moved keeps its mark, which
+    // no release of the held units turns into a second move.
+    if (Moved(u) == kNotMoved) F(u, UnitField::Moved) = kMovedCannotMove;
     return Stage::Return;
   }
   const int t = TargetObj(x, y, 10);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 
 #include "game/combat/combat_records.h"
 #include "game/commands/orders.h"
@@ -321,6 +322,7 @@ void EnsureNationTables() {
 }
 
 void RecordStep(std::string_view name) {
+  if (TurnStepWatcher) TurnStepWatcher(name);
   if (!TurnTraceOn) return;
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   trace.push_back({std::string(name), AIPhaseCode, CurNation,
@@ -389,18 +391,10 @@ void WartimeBody() {
   PhaseSequence(false);
 }
 
-}  // namespace turn
+namespace {
 
-bool TurnTraceOn = false;
-std::vector<TurnStep>& TurnTrace() { return turn::trace; }
-
-void AITurn() {
-  using namespace turn;
-  const int16_t nation = CurNation;
-  const int16_t side = CurSide;
-  RecordStep("Set-up");
-  EnsureNationTables();
-  if (ScenarioType == 0 && SidePrestige.InBounds(side)) Funds() = SidePrestige(side);
+// The wartime turn after its set-up, to its end.
+void WartimeTurnBody(int16_t nation, int16_t side) {
   MoveCostMapMode = 0;
   AITurnRunning = -1;
   if (SideIsComputer(side)) StrategicViewOn = 0;
@@ -432,6 +426,33 @@ void AITurn() {
   }
   CurNation = nation;
   EndOfTurn(side);
+}
+
+}  // namespace
+
+}  // namespace turn
+
+bool TurnTraceOn = false;
+std::function<void(std::string_view step)> TurnStepWatcher;
+std::vector<TurnStep>& TurnTrace() { return turn::trace; }
+
+void AITurn() {
+  using namespace turn;
+  const int16_t nation = CurNation;
+  const int16_t side = CurSide;
+  RecordStep("Set-up");
+  EnsureNationTables();
+  if (ScenarioType == 0 && SidePrestige.InBounds(side)) Funds() = SidePrestige(side);
+  try {
+    WartimeTurnBody(nation, side);
+  } catch (const std::exception&) {
+    // The turn ends where an error stopped it, as a whole turn ends: the side's units
+    // go back to their own nations and the funds to the side. The driver reports the
+    // error and goes on with the next nation.
+    CurNation = nation;
+    EndOfTurn(side);
+    throw;
+  }
   RecordStep("End of turn");
 }
 

@@ -403,5 +403,38 @@ TEST(StandingOrderAlarm, AnEnemyInSightStopsTheOrdersAtTheStartOfTheSide) {
   EXPECT_EQ(UnitData(blind, UnitField::Orders), kOrdersGoTo);
 }
 
+// In a world game a unit off the map may stand outside the loaded window with world
+// coordinates, here (1, 2), which read as a window hex would lie beside an enemy in
+// sight of it: its Hold order stays until it stands in the window. A unit on the map
+// beside the same enemy (nation 1's unit at (1, 1)) stops. Outside world games an off-map
+// unit's hex is the last one it stood on, and is judged.
+TEST(StandingOrderAlarm, AUnitOutsideAWorldWindowIsNotJudgedByItsWorldHex) {
+  TinyGame(5);
+  for (int side = 1; side <= SideCount; ++side) SideIsAI(side) = 0;
+  for (int n = 1; n <= NationCount; ++n) NationAI(n) = 0;
+  const int onMap = AddMover(3, 2, 2, kLeg, 3);
+  const int outside = AddMover(3, 4, 2, kLeg, 3);
+  RemoveUnitFromHex(outside);
+  UnitData(outside, UnitField::MapPresence) = kOffMapAboard;
+  UnitData(outside, UnitField::Col) = 1;
+  UnitData(outside, UnitField::Row) = 2;
+  for (const int u : {onMap, outside}) {
+    UnitData(u, UnitField::Orders) = kOrdersHold;
+    UnitData(u, UnitField::SpottingRange) = 1;
+  }
+  for (const int scenarioType : {2, 0}) {
+    SCOPED_TRACE(scenarioType == 2 ? "a world game" : "a map game: the last hex it stood on");
+    ScenarioType = static_cast<int16_t>(scenarioType);
+    for (const int u : {onMap, outside}) UnitData(u, UnitField::Orders) = kOrdersHold;
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;
+    CurSide = 2;
+    StandingOrderAlarm();
+    EXPECT_EQ(UnitData(onMap, UnitField::Orders), 0);
+    EXPECT_EQ(UnitData(outside, UnitField::Orders), scenarioType == 2 ? kOrdersHold : 0);
+  }
+  ScenarioType = 0;
+}
+
 }  // namespace
 }  // namespace game

@@ -46,6 +46,32 @@ TEST_F(AdvancePhases, GrabClearsTheHoldMarksOfEveryNation) {
   EXPECT_NE(Fld(lone, UnitField::Moved), kMovedCannotMove);
 }
 
+// A unit withdrawn by its first retreat finds nothing to propose on a second one (it
+// stands at the far end of a dead-end road): it keeps its moved mark through the second
+// retreat and through the grab, whose release of the held units (every mark 7 back to 0)
+// would otherwise leave it free to move again this turn.
+TEST_F(AdvancePhases, AUnitThatRanAwayKeepsItsMoveThroughASecondRetreatAndTheGrab) {
+  World({"zzzzzzzzz", "zzzzzzzzz", "zzzzzzzzz", "zzzzzzzzz", "z........", "zzzzzzzzz", "zzzzzzzzz",
+         "zzzzzzzzz", "zzzzzzzzz"});
+  PutUnit(3, kClassInfantry, {1, 4});
+  const int u = PutUnit(1, kClassInfantry, {4, 4});
+  Fld(u, UnitField::Ammo) = 0;  // no parting shot
+  BuildSpottedZOC();
+
+  CurUnit = static_cast<int16_t>(u);
+  RunAway();
+  ASSERT_EQ(At(u), Hex(8, 4)) << "the first retreat takes the road's far end, 4 hexes on";
+  ASSERT_EQ(Fld(u, UnitField::Moved), kMovedThisTurn);
+  CurUnit = static_cast<int16_t>(u);
+  RunAway();
+  EXPECT_EQ(At(u), Hex(8, 4));
+  EXPECT_EQ(Fld(u, UnitField::Moved), kMovedThisTurn) << "nothing farther: the moved mark stays";
+  GrabObjectives();
+  EXPECT_EQ(At(u), Hex(8, 4));
+  EXPECT_EQ(Fld(u, UnitField::Moved), kMovedThisTurn);
+  EXPECT_EQ(StackProblems(), "");
+}
+
 TEST_F(AdvancePhases, AdvanceNeedsAnOwnObjectiveAndLeavesObjectiveHexesHeld) {
   const int u = PutUnit(1, kClassInfantry, kCentre);
   PutUnit(3, kClassInfantry, Step(kCentre, kN, 4));

@@ -9,8 +9,12 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/tests/turn_fixture.h"
 #include "game/opponent/turn_internal.h"
+#include "game/world/error_log.h"
+#include "game/world/platform_services.h"
 #include "game/world/world_sectors.h"
+#include "platform/files/dir.h"
 #include "platform/files/paths.h"
+#include "platform/files/text_output.h"
 #include "platform/basic/clock.h"
 #include "platform/headless/session.h"
 #include "game/view/main_window.h"
@@ -124,6 +128,66 @@ TEST_F(ComputerTurnTest, ADriverOfAComputerSideEndsItsTurn) {
   ASSERT_FALSE(TurnTrace().empty());
   EXPECT_EQ(TurnTrace().front().nation, 3);
   EXPECT_EQ(TurnTrace().back().name, "End of turn");
+}
+
+// An error that escapes the turn of nation 1, the computer nation of side 1 (at its
+// destination moves, as a bad index would escape; nation 2 of the side has no computer
+// turn): the nation's turn ends there as a whole turn ends, the units of the side it was
+// lent going back to their nations, the driver's state is given back, and the error is
+// shown in a box where a person plays side 2, and goes to the error log with a note on
+// the AI status line where nobody plays.
+TEST_F(ComputerTurnTest, AnErrorInANationsTurnIsReportedAndTheTurnEndsThere) {
+  for (const bool person : {false, true}) {
+    SCOPED_TRACE(person ? "a person plays side 2" : "nobody plays");
+    SetUp();
+    for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+    if (person) SideIsAI(2) = 0;
+    NationAI(2) = 0;
+    // Under scenario type 0 a nation's turn is lent the units of its whole side.
+    ScenarioType = 0;
+    const int own = PutUnit(1, kClassInfantry, kCentre);
+    const int ally = PutUnit(2, kClassInfantry, Step(kCentre, kS));
+    PutUnit(3, kClassInfantry, Step(kCentre, kN, 3));
+    std::string thrownAt;
+    TurnStepWatcher = [&](std::string_view step) {
+      if (!thrownAt.empty() || step != "Destination moves") return;
+      thrownAt = step;
+      throw basic::SubscriptOutOfRange();
+    };
+    ClearMessageBoxHistory();
+    GameOver = -1;  // the turn control then returns at once: only the hand-over is seen
+    CurSide = 1;
+    RunComputerNations();
+    TurnStepWatcher = {};
+
+    ASSERT_FALSE(thrownAt.empty()) << "the turn has no destination moves";
+    const std::string text = std::string("AITurn: ") + basic::SubscriptOutOfRange().what();
+    // The fixture has no equipment files, whose loss each turn reports too: only the
+    // reports of the computer's turn are looked at.
+    std::string logged;
+    platform::files::ReadWholeFile(std::string(kErrorLogPath), logged);
+    std::vector<std::string> boxes;
+    for (const auto& b : MessageBoxHistory())
+      if (b.find("AITurn") != std::string::npos) boxes.push_back(b);
+    const bool inLog = logged.find("Turn 3, side 1: " + text + "\r\n") != std::string::npos;
+    if (person) {
+      EXPECT_EQ(boxes, std::vector<std::string>{text});
+      EXPECT_FALSE(inLog) << logged;
+    } else {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_TRUE(inLog) << logged;
+      EXPECT_EQ(LastAIStatusLine(), "Error logged in errors.log:\r" + text);
+    }
+    EXPECT_EQ(UnitData(own, UnitField::Nation), 1);
+    EXPECT_EQ(UnitData(ally, UnitField::Nation), 2) << "the lent unit went back";
+    EXPECT_EQ(UnitData(ally, UnitField::OwnNation), 0);
+    EXPECT_EQ(SideAIPhasesDone, 1);
+    EXPECT_EQ(AITurnRunning, 0);
+    EXPECT_EQ(AIPhaseCode, 0);
+    EXPECT_FALSE(MapRedrawsHeld());
+    EXPECT_EQ(CurSide, 1);
+    platform::files::Kill(std::string(kErrorLogPath));
+  }
 }
 
 TEST_F(ComputerTurnTest, AtPeaceWithoutProductionANationDoesNothing) {

@@ -45,6 +45,23 @@ TEST_F(MoveDecision, InfantryHoldsAConqueredObjective) {
   EXPECT_EQ(HexOf(u), Hex(3, 2));
 }
 
+// Infantry able to travel by sea, with its own transport, in a port of no home objective
+// of its side, with no enemy about, is held there for the phase (mark 7) when it has not
+// moved; one that has moved keeps its moved mark.
+TEST_F(MoveDecision, InfantryInAForeignPortIsHeldOnlyWhenItHasNotMoved) {
+  for (const int moved : {kNotMoved, kMovedThisTurn}) {
+    SCOPED_TRACE(moved);
+    DecisionWorld({"..............", "......p.......", ".............."});
+    const int u = Unit(1, kClassInfantry, {6, 1});
+    Fld(u, UnitField::PassengerType) = 2;
+    Fld(u, UnitField::OrganicTransport) = 40;
+    Fld(u, UnitField::Moved) = static_cast<int16_t>(moved);
+    Decide(u);
+    EXPECT_EQ(HexOf(u), Hex(6, 1));
+    EXPECT_EQ(Fld(u, UnitField::Moved), moved == kNotMoved ? kMovedCannotMove : kMovedThisTurn);
+  }
+}
+
 TEST_F(MoveDecision, ADamagedFighterDoesNothingEvenBesideAnEnemyBomber) {
   DecisionWorld(kLand);
   AddAirfield({1, 1}, 1);

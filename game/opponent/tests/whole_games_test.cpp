@@ -21,11 +21,13 @@
 #include <vector>
 
 #include "game/combat/combat_records.h"
+#include "game/combat/attack.h"
 #include "game/combat/tests/attack_watch.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/opponent.h"
 #include "game/screens/unit_position_check.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
@@ -34,6 +36,7 @@
 #include "game/setup/title_window.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -49,6 +52,7 @@
 #include "platform/files/install_folder.h"
 #include "platform/files/paths.h"
 #include "platform/headless/session.h"
+#include "platform/ui/dispatch.h"
 
 namespace game {
 namespace {
@@ -434,6 +438,51 @@ TEST_F(WholeGames, UnderTheStandardTransportRuleASaveLoadsBackWholeAndTheGamePla
     for (const auto& f : FirstUnitCheckFindingsInRun()) text += f + "\n";
     return text;
   }();
+}
+
+// An error thrown once inside a computer nation's turn of a duel nobody plays, as a bad
+// index would throw it, in a game started as the first mouse move over the map starts
+// it (inside the map's handler): the error goes to the error log with its turn and side,
+// that nation's turn ends there, the turn's state is given back, and the game plays on
+// to its end.
+TEST_F(WholeGames, AnErrorInAComputerTurnIsLoggedAndTheGamePlaysOnToItsEnd) {
+  opening_ = true;
+  maxTurns_ = 6;
+  int thrownTurn = 0, thrownSide = 0;
+  const auto watch = AttackWatcher;
+  AttackWatcher = [&](int a, int d, int kind) {
+    watch(a, d, kind);
+    if (thrownTurn > 0 || TurnNumber < 3 || AITurnRunning != -1) return;
+    thrownTurn = TurnNumber;
+    thrownSide = CurSide;
+    throw platform::basic::SubscriptOutOfRange();
+  };
+  ListMode = "scn";
+  SelectedFile = "duel.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  RouteHandlerErrorsWhileNobodyPlays();
+  platform::ui::Dispatch(&MainWindow(), "Picture1_MouseMove", [] { EndTurn(); });
+  platform::ui::SetHandlerErrorReporter({});
+  AttackWatcher = watch;
+
+  ASSERT_GT(thrownTurn, 0) << "no attack in a computer turn from turn 3 on";
+  std::ifstream log(root_ / "errors.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  const std::string expected = "Turn " + std::to_string(thrownTurn) + ", side " +
+                               std::to_string(thrownSide) +
+                               ": AITurn: " + platform::basic::SubscriptOutOfRange().what();
+  EXPECT_EQ(lines, std::vector<std::string>{expected});
+  EXPECT_EQ(GameOver, -1) << "the game stopped at turn " << TurnNumber;
+  EXPECT_GE(TurnNumber, maxTurns_);
+  EXPECT_EQ(AITurnRunning, 0);
+  EXPECT_FALSE(MapRedrawsHeld());
+  EXPECT_TRUE(MessageBoxHistory().empty()) << MessageBoxHistory().front();
+  EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
 }
 
 TEST_F(WholeGames, TheComputerTakesObjectivesFromASideThatOnlyEndsItsTurn) {
