@@ -81,7 +81,7 @@ void CreateCountryEqsFiles() {
     const std::string path =
         k == 0 ? ProgramFile("\\temp\\basic.eqs")
                : ProgramFile("\\temp\\") + files::SafeName(EqpNationNames(k)) + ".eqs";
-    ShowProgress("creating " + path);
+    ShowProgress("creating " + DisplayPath(path));
     bool written = false;
     const bool ownUnit = WriteList(path, k == 0 ? "Any" : EqpNationNames(k), k, records, written);
     if (!written) failed += "\r" + DisplayPath(path);

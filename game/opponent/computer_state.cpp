@@ -34,6 +34,7 @@ void ResetComputerOpponentState() {
   GuardUnitsPrice = 0;
   SideAIPhasesDone = 0;
   MoveBlockingUnit = 0;
+  AIStance = kStanceNormal;
 }
 
 }  // namespace game

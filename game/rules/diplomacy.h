@@ -77,6 +77,8 @@ void ResetNationAlliances();
 // Applies the political-status change of a diplomatic event, shows its text and
 // appends it to the history log (or temp.log).
 void WriteDiplomacyLog(int a, int b, int event);
+// Appends "Turn <n>: " and the text to the history log (or temp.log) as one record.
+void AppendDiplomacyRecord(const std::string& text);
 // The text of a diplomatic event (empty for an unknown code); no change is made.
 std::string DiplomacyLogText(int a, int b, int event);
 

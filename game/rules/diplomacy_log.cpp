@@ -89,7 +89,11 @@ void WriteDiplomacyLog(int a, int b, int event) {
     diplomacy::AddPoliticalStatus(e.nation, e.change);
   NewsKind = 0;
   if (DialogMode != kDialogSilentSurrender) NewsFlash(e.text);
-  const std::string record = "Turn " + Str(static_cast<int>(TurnNumber)) + ": " + e.text;
+  AppendDiplomacyRecord(e.text);
+}
+
+void AppendDiplomacyRecord(const std::string& text) {
+  const std::string record = "Turn " + Str(static_cast<int>(TurnNumber)) + ": " + text;
   if (HistoryLogPath.empty())
     platform::files::AppendQuotedLine("\\temp.log", record);
   else

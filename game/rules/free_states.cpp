@@ -132,8 +132,9 @@ void CreateFreeState(int16_t& k, int16_t& L) {
       }
       if (AtWar(k, i) == 0) {
         int declarer = k, victim = i;
+        // The declaration logs itself; its cost in political status is the event's.
         DeclareWar(declarer, victim);
-        WriteDiplomacyLog(k, i, kLogDeclaresWar);
+        AddPoliticalStatus(k, -NationWeight(i));
       }
     }
   }

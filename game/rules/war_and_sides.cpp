@@ -136,8 +136,12 @@ void DeclareWar(int& a, int& b) {
   const int16_t entryNation = CurNation;
   const int R = AllianceSideCount();
   const int notedTruce = TruceTurn.InBounds(a, b) ? TruceTurn(a, b) : 0;
+  const bool alreadyAtWar = AtWar(a, b) != 0;
   ClearTruce(a, b);
   SetAtWar(a, b, 1);
+  // The declaration itself goes into the log in the words of its message; the wars it
+  // drags in follow as events of their own.
+  if (a > 0 && !alreadyAtWar) AppendDiplomacyRecord(WarMessage(a, b));
 
   if (a > 0 && PoliticalAIOf(a) == 0) {
     if (notedTruce > TurnNumber && NationAggrieved.InBounds(b)) NationAggrieved(b) = 1;

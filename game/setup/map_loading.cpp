@@ -1,13 +1,13 @@
 #include "game/setup/map_loading.h"
 
 #include <utility>
-#include <vector>
 
 #include "game/commands/question_window.h"
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/world/airfields.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_table_checks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/work_files.h"
@@ -31,25 +31,6 @@ constexpr int64_t kBytesPerHex = 7 + 2 + 2 + 2 + 2;
 
 bool SameShape(const basic::Array<uint8_t>& a, int w, int h) {
   return a.IsAllocated() && a.UBound(1) == w && a.UBound(2) == h;
-}
-
-// True when two of the objective rows 1 to count name one hex of the map, the first
-// such hex in col and row. Rows off the map name no hex and are left to the callers,
-// which pass them by.
-bool TwoObjectivesOnOneHex(const basic::Array<int16_t>& table, int count, int w, int h, int& col, int& row) {
-  std::vector<bool> taken(static_cast<std::size_t>(w + 1) * static_cast<std::size_t>(h + 1), false);
-  for (int k = 1; k <= count; ++k) {
-    const int c = table(k, ObjectiveField::Col), r = table(k, ObjectiveField::Row);
-    if (c < 0 || r < 0 || c > w || r > h) continue;
-    const std::size_t at = static_cast<std::size_t>(r) * static_cast<std::size_t>(w + 1) + static_cast<std::size_t>(c);
-    if (taken[at]) {
-      col = c;
-      row = r;
-      return true;
-    }
-    taken[at] = true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -97,7 +78,7 @@ bool load_map(std::string& error) {
     // Each objective hex has one record, which a capture updates: a second record on
     // the hex would keep its old owner. The map editor makes one per hex.
     int col = 0, row = 0;
-    if (TwoObjectivesOnOneHex(objective_table, objectives, w, h, col, row)) {
+    if (HexNamedTwice(objectives, w, h, ObjectiveHexes(objective_table), col, row)) {
       error = "The map file " + path + " places two objectives at " + std::to_string(col) + "," +
               std::to_string(row) + ".";
       return false;

@@ -1,6 +1,8 @@
 #include "game/setup/new_game.h"
 
+#include "game/combat/combat_records.h"
 #include "game/commands/move_state.h"
+#include "game/opponent/computer_state.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/screens/force_tables.h"
@@ -8,6 +10,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/world/game_state.h"
 #include "game/world/options_state.h"
+#include "game/world/spotting.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -28,6 +31,17 @@ void ResetForNewGame() {
   SectorCol = 0;
   SectorRow = 0;
   HistoryLogPath.clear();
+  // What the computer opponent and combat kept from the turns of an earlier game (the
+  // transport rule, the blocking unit, the stance, the last air attacker and support
+  // unit of each nation, the last attack's outcome) is not this game's, and a saved
+  // game holds none of it: the game starts them as a fresh program does, so a scenario
+  // or a save plays the same whatever ran before.
+  ResetComputerOpponentState();
+  SpotStamp = 0;
+  LastAirAttacker.Erase();
+  LastSupportUnit.Erase();
+  StackedAirStrikeSeen = 0;
+  AIDelay = 0;
 }
 
 }  // namespace game

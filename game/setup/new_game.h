@@ -10,7 +10,8 @@ namespace game {
 // scenario start nor every saved game sets: the hex scale (back to 1), the
 // computer's turn and attack states,
 // a pending new unit, the deployment list, the experience bonus, the average
-// production, the sector position, the history log and the half-size counters.
+// production, the sector position, the history log, the half-size counters, and what
+// the computer opponent and combat keep from one turn to the next.
 void ResetForNewGame();
 
 }  // namespace game

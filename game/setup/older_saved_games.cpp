@@ -149,6 +149,7 @@ void ReadObjectivesAndNations(SavedGameArchive& ar) {
   Objectives.Redim(Dim(0, ObjectiveCount), Dim(0, FieldNumber(ObjectiveField::Last)));
   for (int k = 0; k <= ObjectiveCount; ++k)
     for (int f = 0; f <= FieldNumber(ObjectiveField::Last); ++f) ar.I16(Objectives(k, f));
+  RefuseObjectivesSharingAHex();
   SideNationsAvailable.Redim(Dim(0, k_sides), Dim(0, 6));
   for (int k = 0; k <= k_sides; ++k)
     for (int e = 0; e <= 6; ++e) ar.U8(SideNationsAvailable(k, e));

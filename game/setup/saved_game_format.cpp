@@ -16,6 +16,7 @@
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_table_checks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/nations.h"
@@ -77,6 +78,14 @@ void LoadNationList(uint8_t stored_count) {
 // both lengths fit, keep the rule that a game with fewer sides than nations is one of
 // type 0.
 }  // namespace
+
+void RefuseObjectivesSharingAHex() {
+  // Each objective hex has one record, which a capture updates: a second record on the
+  // hex would keep its old owner.
+  int col = 0, row = 0;
+  if (HexNamedTwice(ObjectiveCount, MapMaxCol, MapMaxRow, ObjectiveHexes(Objectives), col, row))
+    throw SavedGameError("it places two objectives at " + std::to_string(col) + "," + std::to_string(row));
+}
 
 void CheckDaysPerTurn(const SavedGameArchive& ar) {
   ar.Check(std::isfinite(DaysPerTurn) && DaysPerTurn >= 0 && DaysPerTurn <= 366,
@@ -195,6 +204,7 @@ void UnitItems(SavedGameArchive& ar) {
   ar.I16(ObjectiveCount);
   ar.Check(ObjectiveCount >= 0, "it holds a negative objective count");
   ar.Table(Objectives, Dim(0, ObjectiveCount), Dim(0, FieldNumber(ObjectiveField::Last)));
+  if (r) RefuseObjectivesSharingAHex();
 }
 
 void NationAndSideItems(SavedGameArchive& ar) {
@@ -336,6 +346,12 @@ void LaterItems(SavedGameArchive& ar) {
              "it holds " + std::to_string(WorldObjectiveCount) + " world objectives");
     ar.Table(WorldObjectives, Dim(0, 6), Dim(0, WorldObjectiveCount));
     ar.Table(WorldObjectivePos, Dim(0, 1), Dim(0, WorldObjectiveCount));
+    // The world keeps one record per world hex, the one its index names.
+    int col = 0, row = 0;
+    if (r && HexNamedTwice(WorldObjectiveCount, WorldMaxCol, WorldMaxRow, WorldObjectiveHexes(WorldObjectivePos),
+                           col, row))
+      throw SavedGameError("it places two world objectives on world hex " + std::to_string(col) + "," +
+                           std::to_string(row));
   }
   if (v >= 786) ar.Marker("Error Point 1");
   if (v >= 630) {

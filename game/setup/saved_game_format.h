@@ -22,6 +22,10 @@ void TransferSavedGame(SavedGameArchive& ar);
 // or above a year. Every later date computation multiplies by it.
 void CheckDaysPerTurn(const SavedGameArchive& ar);
 
+// Refuses (SavedGameError) an objective table that names one hex of the map twice: rows
+// 1 to ObjectiveCount of Objectives on the map of MapMaxCol x MapMaxRow.
+void RefuseObjectivesSharingAHex();
+
 // The header that newer saved games begin with.
 inline constexpr std::string_view kSavedGameHeader = "Version ";
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/opponent/computer_state.h"
 #include "game/setup/game_discard.h"
 #include "game/setup/loading_messages.h"
 #include "game/setup/map_loading.h"
@@ -20,7 +19,6 @@
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
-#include "game/world/spotting.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_sectors.h"
@@ -84,10 +82,6 @@ bool Fail(const std::string& message) {
 
 bool Start_Scenario(std::string_view file) {
   ResetForNewGame();
-  // What the computer opponent kept from its turns in an earlier game is not this
-  // game's: a scenario starts as it does first in a fresh program.
-  ResetComputerOpponentState();
-  SpotStamp = 0;
   TurnNumber = 0;
   ScenarioFile = std::string(file);
   ReadDescription(file);

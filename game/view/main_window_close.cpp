@@ -10,6 +10,7 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/engine.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -32,18 +33,12 @@ void DeleteIfPresent(const std::string& path) {
   if (files::Exists(path)) files::Kill(path);
 }
 
-// The logs that belong to one game: the battle logs "bttl<turn>.log" and the loss logs
-// "<side> .log". Other logs of the folder (temp.log, which the diplomacy writes and the
-// history reads across games) are kept.
-bool IsGameLog(const std::string& name) {
-  std::string lower;
-  for (char ch : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  if (lower.size() < 5 || lower.compare(lower.size() - 4, 4, ".log") != 0) return false;
-  if (lower.rfind("bttl", 0) == 0) return true;
-  const std::string stem = lower.substr(0, lower.size() - 4);
-  if (stem.size() < 2 || stem.back() != ' ') return false;
-  for (size_t i = 0; i + 1 < stem.size(); ++i)
-    if (!std::isdigit(static_cast<unsigned char>(stem[i]))) return false;
+bool IsErrorLog(const std::string& name) {
+  const std::string error_log = files::FileNamePart(kErrorLogPath);
+  if (name.size() != error_log.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(error_log[i])))
+      return false;
   return true;
 }
 
@@ -60,9 +55,13 @@ void Form1::Form_Unload() {
   DeleteIfPresent(std::string(kBombPath));
   files::Close(kUnitNameFile);
   DeleteIfPresent(std::string(kUnitNamesPath));
-  // Each log is tried once, so a log that cannot be deleted cannot hold up the unload.
+  // The logs of the folder end with the game: the battle logs, the loss logs and
+  // temp.log, the diplomacy log of a game without a history log (the history logs of
+  // the history folder stay). The error log is the program's record of faults met
+  // while nobody played, kept for whoever looks after the run. Each log is tried once,
+  // so a log that cannot be deleted cannot hold up the unload.
   for (const std::string& name : files::Dir("\\*.log"))
-    if (IsGameLog(name)) files::Kill("\\" + name);
+    if (!IsErrorLog(name)) files::Kill("\\" + name);
   if (SectorCount > 1) files::Close(kWorldControlFile);
   files::Close(kScenarioAiFile);
   FreeGameArrays();

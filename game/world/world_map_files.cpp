@@ -1,8 +1,9 @@
 #include "game/world/world_map_files.h"
 
-#include <vector>
+#include <string>
 
 #include "game/world/airfield_fields.h"
+#include "game/world/hex_table_checks.h"
 #include "game/world/objective_fields.h"
 #include "platform/files/binary_file.h"
 
@@ -79,20 +80,11 @@ class Reader {
     return true;
   }
 
-  // No two of rows 1 to count name the same hex; the rows name hexes of the map.
-  bool OnePerHex(const basic::Array<int16_t>& table, int count, int colField, int rowField,
-                 int maxCol, int maxRow, const char* what) {
-    std::vector<bool> taken(
-        static_cast<std::size_t>(maxCol + 1) * static_cast<std::size_t>(maxRow + 1), false);
-    for (int k = 1; k <= count; ++k) {
-      const int c = table(k, colField), r = table(k, rowField);
-      const std::size_t at = static_cast<std::size_t>(r) * static_cast<std::size_t>(maxCol + 1) +
-                             static_cast<std::size_t>(c);
-      if (taken[at])
-        return Fail("places two " + std::string(what) + " at " + std::to_string(c) + "," +
-                    std::to_string(r) + ".");
-      taken[at] = true;
-    }
+  // No two of the objective rows 1 to count name the same hex of the map.
+  bool OneObjectivePerHex(const basic::Array<int16_t>& table, int count, int maxCol, int maxRow) {
+    int c = 0, r = 0;
+    if (HexNamedTwice(count, maxCol, maxRow, ObjectiveHexes(table), c, r))
+      return Fail("places two objectives at " + std::to_string(c) + "," + std::to_string(r) + ".");
     return true;
   }
 
@@ -113,9 +105,7 @@ bool ReadWindowMapFile(files::BinaryFile& f, int maxCol, int maxRow, WindowMapDa
   if (!reader.Layers(maxCol, maxRow, out)) return false;
   // The world keeps one objective record per hex, which the window's objectives
   // update: a window naming a hex twice is damaged (the build makes one per hex).
-  if (!reader.OnePerHex(out.objectives, out.objectiveCount, FieldNumber(ObjectiveField::Col),
-                        FieldNumber(ObjectiveField::Row), maxCol, maxRow, "objectives"))
-    return false;
+  if (!reader.OneObjectivePerHex(out.objectives, out.objectiveCount, maxCol, maxRow)) return false;
   if (!reader.Has(2)) return reader.Fail("ends before its airfield table.");
   const int64_t hexes = static_cast<int64_t>(maxCol + 1) * (maxRow + 1);
   return reader.Table(out.airfieldCount, out.airfields, FieldNumber(AirfieldField::Last), hexes, "airfield") &&

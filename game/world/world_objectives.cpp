@@ -1,10 +1,10 @@
 #include "game/world/world_objectives.h"
 
 #include <cmath>
-#include <vector>
 
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_table_checks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/world_sectors.h"
@@ -134,19 +134,12 @@ bool ReadWorldObjectiveFile(files::BinaryFile& f, std::string& error) {
   basic::Array<int16_t> positions(basic::Dim(0, 1), basic::Dim(0, n));
   f.GetArray(records);
   f.GetArray(positions);
+  for (int k = 1; k <= n; ++k)
+    if (!InWorld(positions(0, k), positions(1, k))) return fail("places an objective off the world.");
   // One world hex holds one objective record, the one its index entry names.
-  std::vector<bool> taken(static_cast<std::size_t>(n > 0 ? hexes : 0), false);
-  for (int k = 1; k <= n; ++k) {
-    const int c = positions(0, k), r = positions(1, k);
-    if (!InWorld(c, r)) return fail("places an objective off the world.");
-    const std::size_t at =
-        static_cast<std::size_t>(r) * (static_cast<std::size_t>(WorldMaxCol) + 1) +
-        static_cast<std::size_t>(c);
-    if (taken[at])
-      return fail("places two objectives on world hex " + std::to_string(c) + "," +
-                  std::to_string(r) + ".");
-    taken[at] = true;
-  }
+  int c = 0, r = 0;
+  if (HexNamedTwice(n, WorldMaxCol, WorldMaxRow, WorldObjectiveHexes(positions), c, r))
+    return fail("places two objectives on world hex " + std::to_string(c) + "," + std::to_string(r) + ".");
   basic::Array<int32_t> values(basic::Dim(0, NationCount));
   for (int m = 0; m <= NationCount; ++m) {
     if (f.Position() + 1 > length) return fail("ends in its home objective values.");

@@ -90,7 +90,7 @@ bool ImportKWSetIntoDocument() {
   std::string mapBytes, error;
   KWMap kw;
   if (!ReadWholeFile(KWSetPath, mapBytes)) {
-    Refuse(KWSetPath + " not found.");
+    Refuse(MessagePath(KWSetPath) + " not found.");
     return false;
   }
   if (!ParseKWMap(mapBytes, MessagePath(KWSetPath), kw, error)) {
@@ -100,7 +100,7 @@ bool ImportKWSetIntoDocument() {
   for (int r = 0; r <= kw.maxRow; ++r)
     for (int c = 0; c <= kw.maxCol; ++c)
       if (kw.tile(c, r) < 0 || kw.tile(c, r) > TileCount) {
-        Refuse("The KW map " + KWSetPath + " uses tile " + std::to_string(kw.tile(c, r)) +
+        Refuse("The KW map " + MessagePath(KWSetPath) + " uses tile " + std::to_string(kw.tile(c, r)) +
                ", which the tile sheet does not hold.");
         return false;
       }
@@ -112,7 +112,7 @@ bool ImportKWSetIntoDocument() {
   std::string scenarioBytes, equipment;
   KWScenario scn;
   if (!ReadWholeFile(scenarioPath, scenarioBytes)) {
-    Refuse("The KW scenario " + scenarioPath + " was not found.");
+    Refuse("The KW scenario " + MessagePath(scenarioPath) + " was not found.");
     return false;
   }
   if (!ParseKWScenario(scenarioBytes, MessagePath(scenarioPath), scn, error)) {
@@ -120,19 +120,19 @@ bool ImportKWSetIntoDocument() {
     return false;
   }
   if (!ReadWholeFile(equipmentPath, equipment)) {
-    Refuse("The equipment file " + equipmentPath + ", which names the units, was not found.");
+    Refuse("The equipment file " + MessagePath(equipmentPath) + ", which names the units, was not found.");
     return false;
   }
   for (int k = 0; k < 12; ++k)
     if (scn.head[k] > NationCount) {
-      Refuse("The KW scenario " + scenarioPath + " names nation " + std::to_string(scn.head[k]) +
+      Refuse("The KW scenario " + MessagePath(scenarioPath) + " names nation " + std::to_string(scn.head[k]) +
              ", which the nation set does not hold.");
       return false;
     }
   for (int r = 0; r <= kw.maxRow; ++r)
     for (int c = 0; c <= kw.maxCol; ++c)
       if (kw.owner(c, r) > NationCount) {
-        Refuse("The KW map " + KWSetPath + " names nation " + std::to_string(kw.owner(c, r)) +
+        Refuse("The KW map " + MessagePath(KWSetPath) + " names nation " + std::to_string(kw.owner(c, r)) +
                ", which the nation set does not hold.");
         return false;
       }

@@ -42,7 +42,7 @@ void Form4::bmp2map_Click() {
   const std::string mapPath = b::Left(BitmapFilePath, b::Len(BitmapFilePath) - 3) + "map";
   if ((files::Exists(mapPath) || files::Exists(WithExtension(mapPath, "ndx")) ||
        files::Exists(WithExtension(mapPath, "str"))) &&
-      ui::MsgBox(mapPath +
+      ui::MsgBox(MessagePath(mapPath) +
                      " already exists.\rThe new map takes its name and its hex names are deleted. "
                      "Continue ?",
                  ui::vbYesNo + ui::vbDefaultButton2) != ui::vbYes)

@@ -251,7 +251,7 @@ void LoadSave::Command2_Click() {
   const std::string folder = Dir1.Path();
   const std::string base = b::Left(name, b::Len(name) - 4);
   const std::string path = folder + "\\" + name;
-  if (files::Exists(path) && ui::MsgBox(path + " already exists.\rDo you want to replace it ?",
+  if (files::Exists(path) && ui::MsgBox(MessagePath(path) + " already exists.\rDo you want to replace it ?",
                                         ui::vbOKCancel) != ui::vbOK) {
     Unload();
     return;
@@ -281,7 +281,7 @@ void LoadSave::Command2_Click() {
     const std::string oob = folder + "\\" + base + ".oob";
     int answer = ui::vbOK;
     if (files::Exists(oob))
-      answer = ui::MsgBox(oob + "already exists.\rDo you want to replace it ?", ui::vbOKCancel);
+      answer = ui::MsgBox(MessagePath(oob) + "already exists.\rDo you want to replace it ?", ui::vbOKCancel);
     // The imported order of battle is kept when the user keeps the old one.
     if (answer == ui::vbOK && files::FileCopy(ImportedOOBPath, oob) &&
         files::Exists(ImportedOOBPath))

@@ -77,7 +77,7 @@ void Form1::mCountRoad_Click() {
 void Form1::mCopy_Click() {
   const std::string path = ProgramPath(kCopyBufferPath);
   if (!WriteWholeFile(path, CopyBufferBytes()))
-    platform::ui::MsgBox("The copy buffer " + path + " could not be written.",
+    platform::ui::MsgBox("The copy buffer " + MessagePath(path) + " could not be written.",
                          platform::ui::vbExclamation);
 }
 

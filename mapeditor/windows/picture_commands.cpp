@@ -94,7 +94,7 @@ void Form4::CreateMask_Click() {
   if (!BitmapLoadedOrSay()) return;
   SetMousePointer(ui::vbHourglass);
   const std::string path = MaskPathOf(BitmapFilePath);
-  SetCaption("Creating " + path);
+  SetCaption("Creating " + MessagePath(path));
   Picture3.SetAutoSize(true);
   Picture3.SetPicture(Picture2.Image());
   ReadImageBytes(Picture3.Image());

@@ -13,6 +13,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/objective_fields.h"
 #include "game/world/platform_services.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
@@ -106,6 +107,22 @@ TEST_P(SampleScenarioInGame, SavedGameLoadsBackWithItsSidesAndNations) {
   EXPECT_EQ(game::NationCount, 10);
   EXPECT_EQ(game::AtWar(1, 5), 1);
   EXPECT_EQ(game::FuelReserve.UBound(1), game::NationCount);  // reserves kept per nation
+}
+
+TEST_P(SampleScenarioInGame, SavedGameNamingAnObjectiveHexTwiceIsRefused) {
+  ASSERT_TRUE(game::BasicArrays()) << Messages();
+  ASSERT_TRUE(game::Start_Scenario(GetParam().file)) << Messages();
+  ASSERT_GE(game::ObjectiveCount, 2);
+  const int col = game::Objectives(1, game::ObjectiveField::Col), row = game::Objectives(1, game::ObjectiveField::Row);
+  game::Objectives(2, game::ObjectiveField::Col) = static_cast<int16_t>(col);
+  game::Objectives(2, game::ObjectiveField::Row) = static_cast<int16_t>(row);
+  ASSERT_TRUE(game::Save_Game("\\sav\\twice.sav")) << Messages();
+  EXPECT_FALSE(game::LoadSavedGame("\\sav\\twice.sav"));
+  ASSERT_FALSE(game::MessageBoxHistory().empty());
+  EXPECT_NE(game::MessageBoxHistory().back().find("it places two objectives at " + std::to_string(col) + "," +
+                                                  std::to_string(row) + "."),
+            std::string::npos)
+      << Messages();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleScenarioInGame,

@@ -452,6 +452,23 @@ TEST_F(SampleWorld, SavedWorldGameLoadsAndSavesBackByteForByte) {
   EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
 }
 
+TEST_F(SampleWorld, SavedGameNamingAWorldObjectiveHexTwiceIsRefused) {
+  std::string error;
+  ASSERT_TRUE(PrepareWorldMapTables(0, error)) << error;
+  ASSERT_GE(WorldObjectiveCount, 2);
+  // Record 2 moves onto record 1's world hex: the world would keep two owners for it.
+  const int col = WorldObjectivePos(0, 1), row = WorldObjectivePos(1, 1);
+  WorldObjectivePos(0, 2) = static_cast<int16_t>(col);
+  WorldObjectivePos(1, 2) = static_cast<int16_t>(row);
+  ASSERT_TRUE(Save_Game("\\sav\\twice.sav")) << Messages();
+  EXPECT_FALSE(LoadSavedGame("\\sav\\twice.sav"));
+  ASSERT_GT(MessageBoxHistory().size(), messages_);
+  EXPECT_NE(MessageBoxHistory().back().find("it places two world objectives on world hex " + std::to_string(col) +
+                                            "," + std::to_string(row) + "."),
+            std::string::npos)
+      << Messages();
+}
+
 // The sample installation without a start: its world files are damaged first.
 class DamagedWorld : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include "game/opponent/computer_state.h"
 #include "game/opponent/move_executor.h"
 #include "game/setup/ai_options_window.h"
+#include "game/setup/saved_game_loading.h"
 #include "game/setup/game_end.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
@@ -20,6 +21,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/rule_tables.h"
+#include "game/world/spotting.h"
 #include "game/world/tests/world_fixture.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/random.h"
@@ -41,6 +43,43 @@ std::string Fingerprint() {
   add(Prestige);
   f += std::to_string(TurnNumber) + "/" + std::to_string(UnitCount);
   return f;
+}
+
+// What an earlier game leaves behind: the computer's transport rule of its last division
+// build-up, its last purchase rule, its stance and the unit that last blocked its move,
+// which carry over from one computer turn to the next; the records of its fights (per
+// nation the last air attacker and the last unit to give support fire, the human
+// stacked air strike, the outcome of the last attack) and the spotting stamp of its
+// last move, which name units and moves of that game. The computer buys, moves and
+// attacks by them, so a game opened after it would play otherwise than the same game
+// opened first.
+void LeaveKeptValues() {
+  for (int n = 0; n <= NationCount; ++n) {
+    LastAirAttackerOf(n) = static_cast<int16_t>(1 + n);
+    LastSupportUnitOf(n) = static_cast<int16_t>(2 + n);
+  }
+  StackedAirStrikeSeen = 1;
+  TransportChoice = -1;
+  MoveBlockingUnit = 5;
+  PurchaseMode = kPurchaseBestValue;
+  AIStance = kStanceAttack;
+  AIDelay = 200;
+  SpotStamp = 17;
+}
+
+// Every value above as a fresh program starts it.
+void ExpectKeptValuesFresh() {
+  for (int n = 0; n <= NationCount; ++n) {
+    EXPECT_EQ(LastAirAttackerOf(n), 0) << "nation " << n;
+    EXPECT_EQ(LastSupportUnitOf(n), 0) << "nation " << n;
+  }
+  EXPECT_EQ(StackedAirStrikeSeen, 0);
+  EXPECT_EQ(TransportChoice, 0);
+  EXPECT_EQ(MoveBlockingUnit, 0);
+  EXPECT_EQ(PurchaseMode, kPurchaseCheapest);
+  EXPECT_EQ(AIStance, kStanceNormal);
+  EXPECT_EQ(AIDelay, 0);
+  EXPECT_EQ(SpotStamp, 0);
 }
 
 class SecondGame : public ::testing::Test {
@@ -116,36 +155,37 @@ TEST_F(SecondGame, OpensAfterTheRuleTablesWereChangedAndPlaysAsTheFirstGame) {
 }
 
 TEST_F(SecondGame, OpensWithoutWhatTheComputerAndCombatKeptFromTheGameBefore) {
-  // What an earlier game left behind: the computer's transport rule of its last division
-  // build-up and the unit that last blocked its move, which carry over from one computer
-  // turn to the next, and the records of its fights (per nation the last air attacker
-  // and the last unit to give support fire, the human stacked air strike), which name
-  // units of that game. The computer buys, moves and attacks by them, so a game opened
-  // after it would play otherwise than the same game opened first.
   const std::vector<std::string> first = Play("duel", 1);
   ASSERT_FALSE(first.empty());
-  for (int n = 0; n <= NationCount; ++n) {
-    LastAirAttackerOf(n) = static_cast<int16_t>(1 + n);
-    LastSupportUnitOf(n) = static_cast<int16_t>(2 + n);
-  }
-  StackedAirStrikeSeen = 1;
-  TransportChoice = -1;
-  MoveBlockingUnit = 5;
-  PurchaseMode = kPurchaseBestValue;
+  LeaveKeptValues();
   opening_ = true;
   GameOver = 0;
   ListMode = "scn";
   SelectedFile = "duel.scn";
   TitleScreen().Label8_Click();
   ASSERT_TRUE(MainWindowLoaded());
-  for (int n = 0; n <= NationCount; ++n) {
-    EXPECT_EQ(LastAirAttackerOf(n), 0) << "nation " << n;
-    EXPECT_EQ(LastSupportUnitOf(n), 0) << "nation " << n;
-  }
-  EXPECT_EQ(StackedAirStrikeSeen, 0);
-  EXPECT_EQ(TransportChoice, 0);
-  EXPECT_EQ(MoveBlockingUnit, 0);
-  EXPECT_EQ(PurchaseMode, kPurchaseCheapest);
+  ExpectKeptValuesFresh();
+}
+
+TEST_F(SecondGame, ASavedGameOpensWithoutWhatTheComputerAndCombatKeptFromTheGameBefore) {
+  // A save of the duel's opening, then another game that leaves its values behind.
+  opening_ = true;
+  GameOver = 0;
+  ListMode = "scn";
+  SelectedFile = "duel.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_TRUE(Save_Game("\\sav\\kept.sav"));
+  MainWindow().Unload();
+  ASSERT_FALSE(Play("duel", 1).empty());
+  LeaveKeptValues();
+  // The save holds none of them: it opens with them as a fresh program has them.
+  GameOver = 0;
+  ListMode = "sav";
+  SelectedFile = "kept.sav";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  ExpectKeptValuesFresh();
 }
 
 }  // namespace

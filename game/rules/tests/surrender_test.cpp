@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/rules/cede_window.h"
 #include "game/rules/diplomacy_steps.h"
 #include "game/rules/peace_window.h"
@@ -216,6 +218,12 @@ TEST_F(FreeState, LoneLiberatorFreesANationThatJoinsItsWars) {
   EXPECT_EQ(NationalMod(5, 2), 10);
   EXPECT_EQ(PoliticalStatus(2), 3 + 1 - 1 + 1)
       << "features, the alliance, a declaration, the liberator's weight";
+  // The declaration is logged once, in the words of its message.
+  const std::vector<std::string> log = TempLog();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& l) { return l.find("Mittenia Declares War on Westmark") != std::string::npos; }),
+            1);
+  EXPECT_NE(std::find(log.begin(), log.end(), "Turn  2: Mittenia Declares War on Westmark"), log.end());
 }
 
 TEST_F(FreeState, LiberatorOnAnAllianceSideTakesTheFreedNationIn) {

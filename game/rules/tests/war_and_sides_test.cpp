@@ -20,8 +20,10 @@ TEST_F(WarAndSides, ComputerDeclarerDrawsInTheVictimsSideOnly) {
   EXPECT_EQ(AtWar(2, 3), 0) << "the declarer's partner stays at peace";
   EXPECT_EQ(AtWar(2, 4), 0);
   EXPECT_EQ(NationSide(1), 1);
-  // Only the war dragged in is logged; the declaring pair is already at war.
-  EXPECT_EQ(TempLog(), (std::vector<std::string>{"Turn  2: Ostland Declares War on Sudria - 1"}));
+  // The declaration in the words of its message, then the war it drags in; only that
+  // war costs political status.
+  EXPECT_EQ(TempLog(), (std::vector<std::string>{"Turn  2: Ostland Declares War on Westmark",
+                                                 "Turn  2: Ostland Declares War on Sudria - 1"}));
   EXPECT_EQ(PoliticalStatus(1), -1);
   EXPECT_EQ(UnitInfoOn, 0);
   EXPECT_EQ(CurNation, 1);
@@ -36,7 +38,8 @@ TEST_F(WarAndSides, HumanDeclarerBringsItsWholeSide) {
   EXPECT_EQ(Allied(2, 3), 0);
   EXPECT_EQ(AtWar(1, 4), 1);
   EXPECT_EQ(TempLog(),
-            (std::vector<std::string>{"Turn  2: Mittenia Breaks Alliance with Westmark - 1",
+            (std::vector<std::string>{"Turn  2: Ostland Declares War on Westmark",
+                                      "Turn  2: Mittenia Breaks Alliance with Westmark - 1",
                                       "Turn  2: Mittenia Declares War on Westmark - 1",
                                       "Turn  2: Ostland Declares War on Sudria - 1"}));
   EXPECT_EQ(AtWar(1, 1), 0);
@@ -54,6 +57,39 @@ TEST_F(WarAndSides, DeclaringOnAPartnerLeavesTheSide) {
   EXPECT_EQ(AtWar(4, 4), 0) << "the victim is not drawn into a war with itself";
   const auto log = TempLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "Westmark joins the Lone3"), log.end());
+}
+
+TEST_F(WarAndSides, EveryDeclarationIsLoggedOnce) {
+  struct Case {
+    const char* what;
+    int turn, dialogMode;
+    bool alreadyAtWar;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      // A nation standing alone on a side of two: the declaration, then its partner.
+      {"declared", 2, 0, false,
+       {"Turn  2: Nordhavn Declares War on Westmark", "Turn  2: Nordhavn Declares War on Sudria - 1"}},
+      {"at the start", 0, 0, false,
+       {"Turn  0: Nordhavn has Occupied Westmark", "Turn  0: Nordhavn Declares War on Sudria - 1"}},
+      // The Politics and Diplomacy window silences the message, not the record.
+      {"from the Politics window", 2, kDialogPoliticsWindow, false,
+       {"Turn  2: Nordhavn Declares War on Westmark", "Turn  2: Nordhavn Declares War on Sudria - 1"}},
+      // A war that already runs is not declared again.
+      {"already at war", 2, 0, true, {"Turn  2: Nordhavn Declares War on Sudria - 1"}},
+  };
+  for (const Case& c : cases) {
+    MakeWorld();
+    std::filesystem::remove(root_ / "temp.log");
+    TurnNumber = static_cast<int16_t>(c.turn);
+    DialogMode = static_cast<int16_t>(c.dialogMode);
+    if (c.alreadyAtWar) SetWar(5, 3);
+    int a = 5, b = 3;
+    DeclareWar(a, b);
+    EXPECT_EQ(TempLog(), c.log) << c.what;
+    EXPECT_EQ(PoliticalStatus(5), -1) << c.what;
+    DialogMode = 0;
+  }
 }
 
 TEST_F(WarAndSides, TruceBrokenByAPersonAggrievesTheVictim) {

@@ -480,6 +480,8 @@ struct OlderPlan {
   int side_to_move = 1;
   int unit_list_mode = 0;
   int unit_side = 1, unit_nation = 1, entry_turn = 0;
+  // Objective rows, each on hex (1, 1).
+  int objectives = 1;
 };
 
 std::string OlderSave(const OlderPlan& plan = {}) {
@@ -507,8 +509,8 @@ std::string OlderSave(const OlderPlan& plan = {}) {
     b.I16(v);
   }
   for (int k = 0; k <= FieldNumber(TransportField::Last); ++k) b.I16(0);
-  b.I16(1);
-  for (int k = 0; k <= 1; ++k)
+  b.I16(plan.objectives);
+  for (int k = 0; k <= plan.objectives; ++k)
     for (int f = 0; f <= FieldNumber(ObjectiveField::Last); ++f) b.I16(k == 0 ? 0 : std::vector<int>{1, 1, 1, 1, 1, 3}[f]);
   for (int side = 0; side <= 2; ++side)
     for (int e = 0; e <= 6; ++e) b.U8(0);
@@ -595,6 +597,31 @@ TEST_F(SavedGame, TruncatedOlderSaveFailsCleanly) {
   EXPECT_FALSE(LoadSavedGame(SavePath("old.sav")));
   EXPECT_TRUE(LastMessageContains("ends before"));
   EXPECT_FALSE(GameLoaded());
+}
+
+// Each objective hex has one record, which a capture updates: a table naming a hex
+// twice is refused in both layouts (in the older one it would also seed the reserves
+// twice from one hex).
+TEST_F(SavedGame, AnObjectiveTableNamingAHexTwiceIsRefused) {
+  StartGame();
+  ASSERT_EQ(ObjectiveCount, 3);
+  Objectives(3, ObjectiveField::Col) = 8;
+  Objectives(3, ObjectiveField::Row) = 4;
+  ASSERT_TRUE(Save_Game(SavePath("twice.sav")));
+  ClearMessageBoxHistory();
+  EXPECT_FALSE(LoadSavedGame(SavePath("twice.sav")));
+  EXPECT_TRUE(LastMessageContains("cannot be loaded: it places two objectives at 8,4.")) << MessageBoxHistory().back();
+  EXPECT_FALSE(GameLoaded());
+
+  OlderPlan plan;
+  plan.objectives = 2;
+  WriteBytes(s.root / "sav" / "old.sav", OlderSave(plan));
+  EXPECT_FALSE(LoadSavedGame(SavePath("old.sav")));
+  EXPECT_TRUE(LastMessageContains("cannot be loaded: it places two objectives at 1,1.")) << MessageBoxHistory().back();
+  EXPECT_FALSE(GameLoaded());
+  // One row on the hex loads.
+  WriteBytes(s.root / "sav" / "old.sav", OlderSave());
+  EXPECT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
 }
 
 }  // namespace

@@ -29,19 +29,19 @@ class MainWindowClose : public testing::SampleView {
 TEST_F(MainWindowClose, UnloadDeletesTheGamesWorkFilesAndLogsAndClearsTheCounters) {
   ZoomFlags(-1);
   for (const char* log : {"\\bttl0001.log", "\\bttl0012.log", "\\1 .log", "\\2 .log", "\\temp.log", "\\notes.log",
-                          "\\history\\campaign.log"})
+                          "\\Errors.LOG", "\\history\\campaign.log"})
     Touch(log);
   ASSERT_TRUE(files::Exists("\\map1.bmp"));
   ASSERT_TRUE(files::Exists("\\bomb.dat"));
   ASSERT_TRUE(files::Exists("\\unitnames.dat"));
   AttackState = 3;
   MainWindow().Unload();
+  // Every log of the folder goes, temp.log (the diplomacy log of a game without a
+  // history log) among them; the history logs and the error log stay.
   for (const char* gone : {"\\map1.bmp", "\\bomb.dat", "\\unitnames.dat", "\\bttl0001.log", "\\bttl0012.log",
-                           "\\1 .log", "\\2 .log"})
+                           "\\1 .log", "\\2 .log", "\\temp.log", "\\notes.log"})
     EXPECT_FALSE(files::Exists(gone)) << gone;
-  // Logs that other parts of the game keep across games stay.
-  for (const char* kept : {"\\temp.log", "\\notes.log", "\\history\\campaign.log"})
-    EXPECT_TRUE(files::Exists(kept)) << kept;
+  for (const char* kept : {"\\Errors.LOG", "\\history\\campaign.log"}) EXPECT_TRUE(files::Exists(kept)) << kept;
   EXPECT_EQ(UnitCount, 0);
   EXPECT_EQ(CurUnit, 0);
   EXPECT_EQ(CurSide, 0);
