@@ -1,6 +1,7 @@
 #include "game/setup/new_game.h"
 
 #include "game/commands/move_state.h"
+#include "game/commands/orders.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/screens/force_tables.h"
@@ -22,6 +23,8 @@ void ResetForNewGame() {
   AvgProduction = 0;
   AITurnRunning = 0;
   AttackState = 0;
+  // The last game's move is not this game's to undo.
+  ForgetLastMove();
   NewUnitPending = 0;
   UnitListMode = 0;
   GameOver = 0;
