@@ -100,7 +100,9 @@ void DecideForUnit(int u) {
   const int moved = UnitData(u, UnitField::Moved), fired = UnitData(u, UnitField::Fired), used = UnitData(u, UnitField::MovesUsed);
   const bool onMap = OnMap(x, y);
 
-  ButtonEnabled[1] = OnIf((moved == 1 || used > 0) && UndoBlocked == 0);
+  // Undo is offered only where it gives back the selected unit's last move.
+  ButtonEnabled[1] =
+      OnIf((moved == 1 || used > 0) && UndoBlocked == 0 && u == UndoState && UndoOffered());
   ButtonEnabled[2] = OnIf(cls != kClassAirTransport && cls != kClassNavalTransport &&
                           UnitData(u, UnitField::OrganicTransport) > 0 && moved == 0);
   ButtonEnabled[3] = OnIf(onMap && EmbarkAllowed(u, x, y));

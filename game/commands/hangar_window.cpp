@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/commands/main_window_services.h"
+#include "game/commands/orders.h"
 #include "game/commands/unit_panels.h"
 #include "game/view/bitmap_resources.h"
 #include "game/world/carriers.h"
@@ -162,9 +164,13 @@ void Form22::Launch() {
   // The carrier no longer carries it (a stale carrier would go down with it, or for it).
   UnitData(a, UnitField::CarriedBy) = 0;
   PutUnitInHex(col, row, a);
+  // The aircraft now stands over the carrier's hex: an undo of the carrier's move
+  // would leave it there, so the launch ends the undo.
+  BlockUndo();
   RedrawBuffers();
   Show_FlightDeck(carrier_);
   ReloadHangerPic();
+  ButtonStatus();
 }
 
 void Form22::Label1_Click(int Index) {

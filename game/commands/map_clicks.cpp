@@ -264,6 +264,11 @@ int DeriveClickAction(int col, int row, int& g, int& a) {
     }
     if (NavalAirRules == 1 && c >= 1 && code == kClickNone && c <= mr) code = kClickMoveAir;
   }
+  // While an unloading waits, a click on the transport's own hex is the unloading click:
+  // it lands the passenger where the hex is marked, and otherwise says why not, rather
+  // than picking the transport up again in silence.
+  if (DisembarkPending == -1 && U(u, UnitField::Col) == col && U(u, UnitField::Row) == row)
+    code = airStack ? kClickMoveAir : kClickMoveSurface;
   if ((code == kClickAttackGround || code == kClickAttackAir) && U(u, UnitField::Ammo) == 0) code = kClickNone;
   return code;
 }
@@ -423,6 +428,9 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         PendingUnitAction = 0;
         RedrawBuffers();
         if (CurNation >= 0 && CurNation <= RailPointsUsed.UBound(1)) ++RailPointsUsed(CurNation);
+        // The unit has its own fields back and the rail point is spent: that is the
+        // state the undo compares with.
+        SealLastMove();
         ButtonStatus();
         return;
       }

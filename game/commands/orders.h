@@ -27,11 +27,28 @@ void Picking_Unit_Up();
 void PickUpStuff();
 
 // Moves CurUnit to (ActionHexCol, ActionHexRow) hex by hex, or completes a pending
-// unloading there. UndoMove puts UndoState back on the hex it left, selected again.
+// unloading there. UndoMove gives back the last move of UndoState, selected again:
+// every unit the move touched as it stood before (the aircraft a carrier took along, a
+// transport's passenger), and the rail points; it does nothing unless UndoOffered.
 void Putting_Unit_Down();
 void UndoMove();
+// True when UndoMove would give back the last move exactly: it was UndoState's, no
+// step since blocked it (UndoBlocked), and every unit it touched, its start hex's
+// stacks and the rail points stand as the move left them.
+bool UndoOffered();
 // Forgets the move that the undo would put back (a new turn).
 void ForgetLastMove();
+// A step that the undo cannot give back (a landing, a launch from a hangar): the last
+// move is forgotten and UndoBlocked set.
+void BlockUndo();
+// Clears UndoBlocked as a new selection or move starts; a move it blocked is forgotten,
+// so that nothing clicked afterwards makes it undoable again.
+void ClearUndoBlock();
+// The next move order of the unit runs with stand-in fields (the rail move rides as a
+// train): the undo gives back the unit's fields as they are now, and the caller takes
+// the state the move left by SealLastMove once its own fields are back.
+void MoveWithStandIns(int unit);
+void SealLastMove();
 
 // Mounts or dismounts the unit's organic transport (exchanging fields 31 to 60 with its
 // UnitTransport row); a ground transport of move mode 9 unloads its passenger instead.

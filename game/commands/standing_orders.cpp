@@ -172,7 +172,7 @@ void StandingOrderUnitMove(int16_t unit) {
     }
   }
   if (scout) {
-    UndoBlocked = 0;
+    ClearUndoBlock();
     if (U(u, UnitField::StackLayer) == kLayerSurface) {
       BuildMoveRange(0);
       const int left = OverlayKind;

@@ -1,11 +1,12 @@
 // Moving the selected unit hex by hex toward the clicked hex: the route, the move
 // points and fuel of every step, engagements in enemy zones of control, steps refused
-// by non-allied units, spotting after each step and the class rules after the move;
-// and the undo of the last move.
+// by non-allied units, spotting after each step and the class rules after the move.
+// The record of the move for the undo is kept in move_undo.cpp.
 
 #include "game/combat/attack.h"
 #include "game/commands/command_services.h"
 #include "game/commands/move_state.h"
+#include "game/commands/move_undo.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
@@ -30,16 +31,6 @@
 namespace game {
 
 namespace {
-
-// What the undo puts back: the unit that moved, the hex it started from and its fields
-// before the move. It belongs to that unit alone, so that selecting other units (or
-// the same one again) in between cannot change what the undo restores.
-struct MoveRecord {
-  int unit = 0;
-  int col = 0, row = 0;
-  int16_t fired = 0, entrench = 0, movesUsed = 0, fuel = 0, railPoints = 0;
-};
-MoveRecord lastMove;
 
 int16_t& Field(int unit, UnitField field) { return UnitData(unit, field); }
 
@@ -113,6 +104,7 @@ void CloseMove(int u, int startCol, int startRow) {
         next = Field(a, UnitField::NextInStack);
         const int n = Field(a, UnitField::Nation);
         if (!NationsAllied(n, Field(u, UnitField::Nation))) continue;
+        TakeAlongInMoveRecord(a);
         RemoveUnitFromHex(a);
         PutUnitInHex(Field(u, UnitField::Col), Field(u, UnitField::Row), a);
       }
@@ -161,7 +153,8 @@ int Engage(int u, int nc, int nr, int used, int allowance, bool& stayed) {
 void Putting_Unit_Down() {
   const int u = CurUnit;
   if (u < 1 || u > UnitCount) return;
-  UndoBlocked = 0;
+  ClearUndoBlock();
+  StartMoveRecord(u);
   UndoFuel = Field(u, UnitField::Fuel);
   DrawIntoOverlayBuffer();
   SpotStamp = static_cast<int16_t>(u + 10 > 30000 ? 1 : u + 10);
@@ -170,17 +163,16 @@ void Putting_Unit_Down() {
       Field(UndoState, UnitField::MovesUsed) > 0)
     Field(UndoState, UnitField::Moved) = 1;
 
-  // The undo goes back to the start of this move only: a unit that moves again after
-  // an attack, a sighting or an earlier move must not undo those with it. The record
-  // is taken from the unit as it stands now.
+  // The undo goes back to the start of this move only (StartMoveRecord above): a unit
+  // that moves again after an attack, a sighting or an earlier move must not undo those
+  // with it. The selection's snapshot is renewed from the unit as it stands now.
   UndoFired = Field(u, UnitField::Fired);
   UndoEntrench = Field(u, UnitField::Entrenchment);
   UndoMovesUsed = Field(u, UnitField::MovesUsed);
   UndoRailPoints = RailPointsUsed.InBounds(CurNation) ? RailPointsUsed(CurNation) : 0;
   UndoSnapshotUnit = static_cast<int16_t>(u);
   const int startCol = Field(u, UnitField::Col), startRow = Field(u, UnitField::Row);
-  const int f0 = Field(u, UnitField::Fuel);
-  const MoveRecord before{u, startCol, startRow, UndoFired, UndoEntrench, UndoMovesUsed, UndoFuel, UndoRailPoints};
+  const int f0 = Field(u, UnitField::Fuel), movesUsed0 = Field(u, UnitField::MovesUsed);
 
   const int mode = Field(u, UnitField::MoveMode);
   const bool air = Field(u, UnitField::StackLayer) == kLayerAir;
@@ -198,6 +190,9 @@ void Putting_Unit_Down() {
   if (DisembarkPending == -1) {
     if (c == 1) {
       DisembarkPassenger(u, tc, tr);
+      // A landing is not given back: a transport made for the voyage leaves play, and
+      // the passenger has stepped ashore and looked around.
+      BlockUndo();
       Field(u, UnitField::Moved) = 1;
       Print_hex(Field(u, UnitField::Col), Field(u, UnitField::Row), 1);
       DisembarkPending = 0;
@@ -313,8 +308,11 @@ void Putting_Unit_Down() {
 
   if (close) {
     const bool left = Field(u, UnitField::Col) != startCol || Field(u, UnitField::Row) != startRow;
-    if (left || lastMove.unit != u) lastMove = before;
+    const bool spent = Field(u, UnitField::MovesUsed) != movesUsed0;
     if (left) CloseMove(u, startCol, startRow);
+    // Only an order that moved the unit or spent its points replaces the move to undo,
+    // with the aircraft a carrier took along: a click on its own hex leaves it as it was.
+    if (left || spent) KeepMoveRecord();
     const int cls = Field(u, UnitField::Class);
     if (cls == kClassFighter || cls == kClassTacticalBomber) OfferCarrierLanding(u);
     UndoState = CurUnit;
@@ -330,50 +328,15 @@ void Putting_Unit_Down() {
     Field(Field(u, UnitField::Passenger), UnitField::Col) = Field(u, UnitField::Col);
     Field(Field(u, UnitField::Passenger), UnitField::Row) = Field(u, UnitField::Row);
   }
-  if (Field(u, UnitField::Moved) == 0) ShowMoveRangeAgain();
+  // An unloading click that landed nothing leaves the unloading waiting: its marks stay
+  // for the next click, which would otherwise read the move range as landing hexes.
+  if (Field(u, UnitField::Moved) == 0 && DisembarkPending != -1) ShowMoveRangeAgain();
   if (Field(u, UnitField::Moved) == 1) Field(u, UnitField::Spotted) = 0;
   if (Field(u, UnitField::Fuel) < 0) Field(u, UnitField::Fuel) = 0;
   if (Field(u, UnitField::Orders) >= kOrdersHold) Field(u, UnitField::Orders) = 0;
   Show_Stack(Field(u, UnitField::Col), Field(u, UnitField::Row));
   UnloadUnitActionMenu();
+  SealMoveRecord();
 }
-
-void UndoMove() {
-  CurUnit = UndoState;
-  const int u = CurUnit;
-  if (u == 0) return;
-  // Only the unit that made the recorded move can be put back, with its own fields.
-  if (u != lastMove.unit || u > UnitCount) {
-    CurUnit = 0;
-    return;
-  }
-  const int leftCol = Field(u, UnitField::Col), leftRow = Field(u, UnitField::Row);
-  RemoveUnitFromHex(u);
-  PutUnitInHex(lastMove.col, lastMove.row, u);
-  Field(u, UnitField::Moved) = 0;
-  Field(u, UnitField::Fired) = lastMove.fired;
-  Field(u, UnitField::Entrenchment) = lastMove.entrench;
-  Field(u, UnitField::MovesUsed) = lastMove.movesUsed;
-  Field(u, UnitField::Fuel) = lastMove.fuel;
-  if (RailPointsUsed.InBounds(CurNation)) RailPointsUsed(CurNation) = lastMove.railPoints;
-  lastMove = {};
-  ActionHexCol = Field(u, UnitField::Col);
-  ActionHexRow = Field(u, UnitField::Row);
-  UndoState = CurUnit;
-  DrawIntoMapBuffer();
-  Print_hex(leftCol, leftRow, 0);
-  Print_hex(ActionHexCol, ActionHexRow, 0);
-  Show_Stack(ActionHexCol, ActionHexRow);
-  SetMapViewMode(0);
-  RedrawBuffers();
-  BlitPic1();
-  // The unit stays selected as a new selection of it leaves it: its move range from the
-  // hex it is back on lit, its readouts and its stack shown. Otherwise the map would
-  // show the side's sight, which reads like a range, and the range left from the undone
-  // move would stay in the cost map.
-  PickUpStuff();
-}
-
-void ForgetLastMove() { lastMove = {}; }
 
 }  // namespace game

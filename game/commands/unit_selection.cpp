@@ -160,7 +160,7 @@ void PickUpStuff() {
   if (UnitData(u, UnitField::Moved) == 0) ShowMoveRange(u);
 
   UndoFired = UnitData(u, UnitField::Fired);
-  if (UnitData(u, UnitField::Moved) == 0 && UnitData(u, UnitField::Fired) == 0) UndoBlocked = 0;
+  if (UnitData(u, UnitField::Moved) == 0 && UnitData(u, UnitField::Fired) == 0) ClearUndoBlock();
   UndoEntrench = UnitData(u, UnitField::Entrenchment);
   UndoMovesUsed = UnitData(u, UnitField::MovesUsed);
   UndoFuel = UnitData(u, UnitField::Fuel);

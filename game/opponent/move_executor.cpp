@@ -255,7 +255,7 @@ Step SetUpMove(Pass& p) {
   p.movesUsedAtStart = F(u, UnitField::MovesUsed);
   ActionHexCol = Short(p.tc);
   ActionHexRow = Short(p.tr);
-  UndoBlocked = 0;
+  ClearUndoBlock();
   p.centred = false;
   if (F(u, UnitField::Orders) == 6) MoveCostMapMode = 1;
 

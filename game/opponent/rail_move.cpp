@@ -38,6 +38,8 @@ void MoveUnitTo(int unit, int col, int row) {
     } else if (HexOwner(uc, ur, 0) != 0 && (RailMovementRule == 0 || RailMovementRule == 1)) {
       if (RailMovementRule == 0) {
         MoveCostMapMode = 0;
+        // A person's rail move is undone to the unit's own fields, never the stand-ins.
+        if (AITurnRunning != -1) MoveWithStandIns(unit);
         const int16_t fuel = F(unit, UnitField::Fuel), mode = F(unit, UnitField::MoveMode);
         const int16_t rate = F(unit, UnitField::MoveRate), icon = F(unit, UnitField::Icon);
         F(unit, UnitField::MoveMode) = kMoveModeRail;

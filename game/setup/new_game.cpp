@@ -2,6 +2,7 @@
 
 #include "game/combat/combat_records.h"
 #include "game/commands/move_state.h"
+#include "game/commands/orders.h"
 #include "game/opponent/computer_state.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
@@ -25,6 +26,8 @@ void ResetForNewGame() {
   AvgProduction = 0;
   AITurnRunning = 0;
   AttackState = 0;
+  // The last game's move is not this game's to undo.
+  ForgetLastMove();
   NewUnitPending = 0;
   UnitListMode = 0;
   GameOver = 0;

@@ -143,5 +143,51 @@ TEST_F(BorderDuel, ATankOnTheBridgeAttacksTheFarBank) {
   EXPECT_LT(UnitData(enemy, UnitField::Strength) + UnitData(tank, UnitField::Strength), strengths);
 }
 
+// A recon unit keeps the points it has not spent after a move and an attack; a click
+// on its own hex is then a move order that moves nothing. The attack ended the undo of
+// the move, and that click does not bring it back.
+TEST_F(BorderDuel, AReconUnitsAttackEndsTheUndoOfItsMoveWhateverItClicksNext) {
+  const int recon = UnitOf(1, kClassTank);
+  const int enemy = UnitOf(5, kClassInfantry);
+  ASSERT_GT(recon, 0);
+  ASSERT_GT(enemy, 0);
+  UnitData(recon, UnitField::Class) = kClassRecon;
+  ClearAround(14, 4, 2);
+  Place(recon, 13, 4);
+  Place(enemy, 15, 4);
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;
+  UnitData(enemy, UnitField::Spotted) = 1;
+  UnitData(recon, UnitField::Fuel) = UnitData(recon, UnitField::MaxFuel);
+  UnitData(recon, UnitField::Ammo) = UnitData(recon, UnitField::MaxAmmo);
+  const auto click = [](int col, int row) {
+    int g = 0, a = 0;
+    ActionHexCol = static_cast<int16_t>(col);
+    ActionHexRow = static_cast<int16_t>(row);
+    const int code = DeriveClickAction(col, row, g, a);
+    RunClickAction(code, col, row, g, a);
+    ButtonStatus();
+    return code;
+  };
+  AirLayerOn = 0;
+  CurUnit = 0;
+  ASSERT_EQ(click(13, 4), kClickPickGround);
+  ASSERT_EQ(CurUnit, recon);
+  ASSERT_EQ(click(14, 4), kClickMoveSurface);
+  ASSERT_EQ(UnitData(recon, UnitField::Col), 14) << "onto the bridge";
+  ASSERT_EQ(UnitData(recon, UnitField::Moved), 0) << "points left";
+  ASSERT_EQ(click(15, 4), kClickAttackGround);
+  ASSERT_GT(UnitData(recon, UnitField::Strength), 0);
+  const int fired = UnitData(recon, UnitField::Fired);
+  ASSERT_GT(fired, 0);
+  EXPECT_EQ(ButtonEnabled[1], 0);
+  EXPECT_EQ(click(14, 4), kClickMoveSurface);
+  EXPECT_EQ(ButtonEnabled[1], 0);
+  UndoState = static_cast<int16_t>(recon);
+  UndoMove();
+  EXPECT_EQ(UnitData(recon, UnitField::Col), 14);
+  EXPECT_EQ(UnitData(recon, UnitField::Fired), fired);
+}
+
 }  // namespace
 }  // namespace game

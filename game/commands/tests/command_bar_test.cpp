@@ -30,6 +30,17 @@ int Infantry(int col, int row) {
   return u;
 }
 
+// Selects the unit and moves it to (col, row), as the map clicks do.
+void MoveBySelection(int u, int col, int row) {
+  ActionHexCol = UnitData(u, UnitField::Col);
+  ActionHexRow = UnitData(u, UnitField::Row);
+  AirLayerOn = 0;
+  Picking_Unit_Up();
+  ActionHexCol = static_cast<int16_t>(col);
+  ActionHexRow = static_cast<int16_t>(row);
+  Putting_Unit_Down();
+}
+
 TEST(CommandBar, ButtonsForTheSelectedUnit) {
   const std::vector<Case> cases = {
       {"no unit", [] { return 0; }, {5, 6, 8, 12, 13, 16, 17, 18, 25}, {1, 2, 3, 4, 7, 9, 10, 11, 19, 31}},
@@ -40,13 +51,21 @@ TEST(CommandBar, ButtonsForTheSelectedUnit) {
       {"moved unit: undo while not blocked",
        [] {
          const int u = Infantry(1, 1);
-         UnitData(u, UnitField::Moved) = 1;
-         UnitData(u, UnitField::MovesUsed) = 2;
          UnitData(u, UnitField::OrganicTransport) = 4;
+         MoveBySelection(u, 3, 1);
          return u;
        },
        {1},
        {2, 3, 4, 10}},
+      {"a unit marked moved with no move to give back: no undo",
+       [] {
+         const int u = Infantry(1, 1);
+         UnitData(u, UnitField::Moved) = 1;
+         UnitData(u, UnitField::MovesUsed) = 2;
+         return u;
+       },
+       {},
+       {1}},
       {"moved unit after a sighting: no undo",
        [] {
          const int u = Infantry(1, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/commands/tests/orders_fixture.h"
+#include "game/setup/new_game.h"
 #include "game/world/zones_of_control.h"
 #include "platform/headless/session.h"
 
@@ -233,6 +234,18 @@ TEST(Undo, ANewTurnForgetsTheMove) {
   Pick(u);
   MoveTo(2, 1);
   ForgetLastMove();
+  UndoMove();
+  EXPECT_EQ(UnitData(u, UnitField::Col), 2);
+}
+
+TEST(Undo, ANewGameForgetsTheLastGamesMove) {
+  OrdersMap({".......", ".......", "......."});
+  const int u = AddMover(1, 0, 1, kLeg, 5);
+  Pick(u);
+  MoveTo(2, 1);
+  ASSERT_EQ(UnitData(u, UnitField::Col), 2);
+  ResetForNewGame();
+  UndoState = static_cast<int16_t>(u);
   UndoMove();
   EXPECT_EQ(UnitData(u, UnitField::Col), 2);
 }

@@ -1,0 +1,358 @@
+// The undo of a move as a person meets it, by clicks on the map and the command bar:
+// what it gives back of every unit the move touched, and where it is not offered.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/commands/hangar_window.h"
+#include "game/commands/map_clicks.h"
+#include "game/commands/move_state.h"
+#include "game/commands/tests/panels_fixture.h"
+#include "game/screens/force_tables.h"
+#include "game/world/carriers.h"
+#include "game/world/engine.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/nation_state.h"
+#include "game/world/purchase_lists.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+namespace ui = platform::ui;
+
+// Clicks the middle of a hex of the map picture.
+void ClickHex(int col, int row) {
+  int x = 0, y = 0;
+  HexToPixel(col, row, x, y);
+  x += HexColStep / 2;
+  y += HexRowStep / 2;
+  MainWindow().Picture1_MouseDown(ui::vbLeftButton, 0,
+                                  static_cast<float>(x - ScrollCol * HexColStep),
+                                  static_cast<float>(y - ScrollRow * HexRowStep));
+}
+
+void RightClick() {
+  MainWindow().Picture1_MouseDown(ui::vbRightButton, 0, 5, 5);
+}
+
+// Presses and releases a command-bar button; only a lit button acts.
+void Press(int button) {
+  MainWindow().Label5_MouseUp(button, 1, 0, 5, 5);
+}
+
+bool UndoLit() {
+  return ButtonEnabled[1] == -1;
+}
+
+// The main window over a drawn map with every hex seen, no click mode waiting, side 1
+// of nation 1 to move.
+void UndoMap(const std::vector<std::string>& rows) {
+  PanelsMap(rows);
+  TargetHexMode = 0;
+  DepotPlacementMode = 0;
+  UnitListMode = 0;
+  NewUnitPending = 0;
+  HexChoosingMode = 0;
+  AttackState = 0;
+  AirLayerOn = 0;
+  GameOver = 0;
+  TurnNumber = 1;
+  ScenarioTurns = 20;
+  RailPoints.Redim(basic::Dim(0, NationCount));
+}
+
+// The tables a move and its undo may change.
+struct Tables {
+  basic::Array<int16_t> units = UnitData, ground = HexGroundUnit, air = HexAirUnit,
+                        rail = RailPointsUsed;
+};
+
+// Every field of every unit as it was, but the supply state that the command bar
+// settles for a selection; the stacks and the rail points as they were.
+void ExpectAsBefore(const Tables& t) {
+  for (int u = 1; u <= UnitCount; ++u)
+    for (int f = 0; f <= UnitFieldMax; ++f)
+      if (f != FieldNumber(UnitField::SupplyState))
+        EXPECT_EQ(UnitData(u, f), t.units(u, f)) << "unit " << u << " field " << f;
+  EXPECT_TRUE(HexGroundUnit == t.ground);
+  EXPECT_TRUE(HexAirUnit == t.air);
+  EXPECT_TRUE(RailPointsUsed == t.rail);
+}
+
+int Aircraft(int nation, int col, int row) {
+  const int a = AddMover(nation, col, row, kAir, 8, 2, 1);
+  UnitData(a, UnitField::Class) = kClassFighter;
+  UnitData(a, UnitField::Fuel) = 40;
+  UnitData(a, UnitField::MaxFuel) = 40;
+  UnitData(a, UnitField::Strength) = 4;
+  return a;
+}
+
+int Carrier(int col, int row) {
+  const int carrier = AddMover(1, col, row, kNaval, 6, 3);
+  UnitData(carrier, UnitField::Class) = kClassCarrier;
+  return carrier;
+}
+
+TEST(UndoByClicks, ACarriersMoveIsGivenBackWithTheAircraftItTookAlong) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({"~~~~~~~", "~~~~~~~", "~~~~~~~"});
+  const int carrier = Carrier(1, 1);
+  // Aircraft of its own nation and of an ally over it, in this stack order.
+  const int low = Aircraft(2, 1, 1), high = Aircraft(1, 1, 1);
+  const Tables before;
+  ClickHex(1, 1);
+  ASSERT_EQ(CurUnit, carrier);
+  ClickHex(4, 1);
+  ASSERT_EQ(UnitData(carrier, UnitField::Col), 4);
+  ASSERT_EQ(UnitData(low, UnitField::Col), 4);
+  ASSERT_EQ(UnitData(high, UnitField::Col), 4);
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  ExpectAsBefore(before);
+  EXPECT_EQ(HexAirUnit(1, 1), high);
+  EXPECT_EQ(UnitData(high, UnitField::NextInStack), low);
+  EXPECT_EQ(HexAirUnit(4, 1), 0);
+}
+
+TEST(UndoByClicks, ALaunchFromTheHangarEndsTheUndoOfTheCarriersMove) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({"~~~~~~~", "~~~~~~~", "~~~~~~~"});
+  const int carrier = Carrier(1, 1);
+  HangarTable.Redim(basic::Dim(0, 2), basic::Dim(0, 1));
+  HangarTable(HangarField::SlotCount, 0) = 1;
+  HangarTable(HangarField::Carrier, 1) = static_cast<int16_t>(carrier);
+  HangarTable(HangarField::Capacity, 1) = 20;
+  const int aboard = Aircraft(1, 1, 1);
+  RemoveUnitFromHex(aboard);
+  UnitData(aboard, UnitField::MapPresence) = kCarried;
+  UnitData(aboard, UnitField::AboardCarrier) = static_cast<int16_t>(carrier);
+  HangarTable(HangarField::FirstAircraft, 1) = static_cast<int16_t>(aboard);
+  ClickHex(1, 1);
+  ClickHex(4, 1);
+  ASSERT_EQ(UnitData(carrier, UnitField::Col), 4);
+  ASSERT_TRUE(UndoLit());
+  ShowHangarDeckWindow();
+  Form22& w = HangarDeckWindow();
+  w.Picture1_MouseDown(ui::vbLeftButton, 0, 5, 10);
+  ASSERT_EQ(w.SelectedAircraft, aboard);
+  w.Label1_Click(1);
+  ASSERT_EQ(HexAirUnit(4, 1), aboard);
+  w.Label1_Click(0);
+  EXPECT_FALSE(UndoLit());
+  Press(1);
+  UndoMove();  // nor does the order itself act
+  EXPECT_EQ(UnitData(carrier, UnitField::Col), 4);
+  EXPECT_EQ(UnitData(aboard, UnitField::Col), 4);
+  EXPECT_EQ(HexAirUnit(4, 1), aboard);
+}
+
+TEST(UndoByClicks, ARailMoveIsGivenBackWithTheUnitsOwnFuel) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", ".........", "........."});
+  OwnAll(1);
+  std::vector<std::pair<int, int>> rail;
+  for (int c = 0; c <= 8; ++c) rail.push_back({c, 1});
+  Road(rail, 2);
+  RailPoints(1) = 3;
+  RailMovementRule = 0;
+  GenericIcon = 7;
+  const int u = AddMover(1, 1, 1, kFuelled, 3);
+  UnitData(u, UnitField::Fuel) = 50;
+  UnitData(u, UnitField::MaxFuel) = 55;
+  const Tables before;
+  ClickHex(1, 1);
+  ASSERT_EQ(CurUnit, u);
+  ASSERT_EQ(ButtonEnabled[31], -1);
+  Press(31);
+  ClickHex(7, 1);
+  ASSERT_EQ(UnitData(u, UnitField::Col), 7);
+  EXPECT_EQ(UnitData(u, UnitField::Fuel), 50);
+  EXPECT_EQ(RailPointsUsed(1), 1);
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  ExpectAsBefore(before);
+  EXPECT_EQ(UnitData(u, UnitField::Fuel), 50);
+}
+
+TEST(UndoByClicks, ALoadedTransportsMoveIsGivenBackWithItsPassenger) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({"~~~~~~~", "~~~~~~~", "~~~~~~~"});
+  NavalTransport = 1;
+  const int passenger = AddMover(1, 1, 1, kLeg, 3);
+  RemoveUnitFromHex(passenger);
+  UnitData(passenger, UnitField::MapPresence) = kCarried;
+  const int ship = AddMover(1, 1, 1, kNaval, 5, 0, 0, 3);
+  UnitData(ship, UnitField::MaxStrength) = 3;
+  UnitData(ship, UnitField::Class) = kClassNavalTransport;
+  UnitData(ship, UnitField::Passenger) = static_cast<int16_t>(passenger);
+  UnitData(passenger, UnitField::CarriedBy) = static_cast<int16_t>(ship);
+  const Tables before;
+  ClickHex(1, 1);
+  ClickHex(4, 1);
+  ASSERT_EQ(UnitData(ship, UnitField::Col), 4);
+  ASSERT_EQ(UnitData(passenger, UnitField::Col), 4);
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  ExpectAsBefore(before);
+}
+
+// A recon unit with points left, and an aircraft under the naval and air rules, stay
+// free to act after a move; a click on their own hex afterwards is a move order that
+// moves nothing. It never makes a blocked move undoable again.
+TEST(UndoByClicks, AClickOnTheMoversOwnHexLiftsNoBlock) {
+  struct Case {
+    const char* what;
+    bool aircraft;
+  };
+  for (const Case& k :
+       {Case{"a recon unit", false}, Case{"an aircraft under the naval and air rules", true}}) {
+    SCOPED_TRACE(k.what);
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap({".........", ".........", "........."});
+    NavalAirRules = k.aircraft ? 1 : 0;
+    const int u = k.aircraft ? Aircraft(1, 0, 1) : AddMover(1, 0, 1, kFuelled, 8);
+    if (!k.aircraft) UnitData(u, UnitField::Class) = kClassRecon;
+    UnitData(u, UnitField::Fuel) = 30;
+    UnitData(u, UnitField::SpottingRange) = 2;
+    // Unseen until the mover stands two hexes from it.
+    const int enemy = AddMover(3, 5, 1, kLeg, 3);
+    UnitData(enemy, UnitField::Spotted) = 0;
+    SpotMap(1, 5, 1) = 0;
+    ClickHex(0, 1);
+    ASSERT_EQ(CurUnit, u);
+    ClickHex(3, 1);
+    ASSERT_EQ(UnitData(u, UnitField::Col), 3);
+    ASSERT_EQ(UnitData(u, UnitField::Moved), 0);
+    ASSERT_NE(UnitData(enemy, UnitField::Spotted), 0) << "the move revealed the enemy";
+    EXPECT_FALSE(UndoLit());
+    ClickHex(3, 1);
+    EXPECT_EQ(UnitData(u, UnitField::Col), 3);
+    EXPECT_FALSE(UndoLit());
+    // Selecting an unmoved unit clears the block; it gives nothing back, nor does the
+    // mover's own hex clicked again once it is selected anew.
+    const int other = AddMover(1, 0, 2, kLeg, 3);
+    RightClick();
+    ClickHex(0, 2);
+    ASSERT_EQ(CurUnit, other);
+    EXPECT_EQ(UndoBlocked, 0);
+    RightClick();
+    ClickHex(3, 1);
+    ASSERT_EQ(CurUnit, u);
+    ClickHex(3, 1);
+    EXPECT_EQ(UndoState, u);
+    EXPECT_FALSE(UndoLit());
+    Press(1);
+    UndoState = static_cast<int16_t>(u);
+    UndoMove();
+    EXPECT_EQ(UnitData(u, UnitField::Col), 3);
+  }
+}
+
+// An unloading under either transport rule, of a naval transport, an air transport
+// on its airfield or a parachute drop, is a step the undo does not give back: no undo
+// is offered after it, and the order does nothing.
+TEST(UndoByClicks, ALandingIsNotUndone) {
+  struct Case {
+    const char* what;
+    int rule;
+    bool air;
+    int passengerType;
+  };
+  const Case cases[] = {
+      {"naval, transports made for the voyage", 0, false, 1},
+      {"naval, transports that stay", 1, false, 1},
+      {"air landing, transports made for the voyage", 0, true, kPassengerAirLanding},
+      {"air landing, transports that stay", 1, true, kPassengerAirLanding},
+      {"parachute drop", 0, true, kPassengerParachute},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap({"~~~~~", "~~a..", "~~..."});
+    NavalTransport = static_cast<uint8_t>(k.rule);
+    const int col = k.air ? 2 : 1;
+    const int passenger = AddMover(1, col, 1, kLeg, 3);
+    UnitData(passenger, UnitField::PassengerType) = static_cast<int16_t>(k.passengerType);
+    RemoveUnitFromHex(passenger);
+    UnitData(passenger, UnitField::MapPresence) = kCarried;
+    const int transport =
+        k.air ? AddMover(1, col, 1, kAir, 10, 2, 1) : AddMover(1, col, 1, kNaval, 5);
+    UnitData(transport, UnitField::Class) = k.air ? kClassAirTransport : kClassNavalTransport;
+    UnitData(transport, UnitField::Passenger) = static_cast<int16_t>(passenger);
+    UnitData(passenger, UnitField::CarriedBy) = static_cast<int16_t>(transport);
+    ClickHex(col, 1);
+    ASSERT_EQ(CurUnit, transport);
+    EmbarkDisembark();
+    ASSERT_EQ(DisembarkPending, -1);
+    // The naval transport lands on the airfield beside it, the air transport on its
+    // airfield, the parachutists beside it.
+    const int landCol = k.passengerType == kPassengerParachute ? 3 : 2;
+    ASSERT_EQ(MoveCostMap(landCol, 1), 1);
+    ClickHex(landCol, 1);
+    ASSERT_EQ(HexGroundUnit(landCol, 1), passenger);
+    const Tables landed;
+    EXPECT_FALSE(UndoLit());
+    Press(1);
+    UndoState = static_cast<int16_t>(transport);
+    UndoMove();
+    ExpectAsBefore(landed);
+    EXPECT_EQ(UnitData(transport, UnitField::Strength), k.rule == 0 ? 0 : 10);
+  }
+}
+
+// After Disembark a click on the transport's own sea hex lands nothing and says why.
+TEST(UndoByClicks, AnUnloadingClickOnTheTransportsOwnSeaHexSaysItCannotLand) {
+  struct Case {
+    const char* what;
+    int rule;
+    bool air;
+  };
+  const Case cases[] = {{"naval, transports made for the voyage", 0, false},
+                        {"naval, transports that stay", 1, false},
+                        {"parachute drop over the sea", 0, true},
+                        {"parachute drop over the sea, transports that stay", 1, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap({"~~~~~", "~~...", "~~..."});
+    NavalTransport = static_cast<uint8_t>(k.rule);
+    const int passenger = AddMover(1, 1, 1, kLeg, 3);
+    UnitData(passenger, UnitField::PassengerType) =
+        static_cast<int16_t>(k.air ? kPassengerParachute : 1);
+    RemoveUnitFromHex(passenger);
+    UnitData(passenger, UnitField::MapPresence) = kCarried;
+    const int transport = k.air ? AddMover(1, 1, 1, kAir, 10, 2, 1) : AddMover(1, 1, 1, kNaval, 5);
+    UnitData(transport, UnitField::Class) = k.air ? kClassAirTransport : kClassNavalTransport;
+    UnitData(transport, UnitField::Passenger) = static_cast<int16_t>(passenger);
+    UnitData(passenger, UnitField::CarriedBy) = static_cast<int16_t>(transport);
+    ClickHex(1, 1);
+    ASSERT_EQ(CurUnit, transport);
+    EmbarkDisembark();
+    ASSERT_EQ(DisembarkPending, -1);
+    ASSERT_EQ(MoveCostMap(1, 1), -1);
+    const size_t told = s.MessageTexts().size();
+    ClickHex(1, 1);
+    ASSERT_EQ(s.MessageTexts().size(), told + 1);
+    EXPECT_EQ(s.MessageTexts().back(), "Unit can not get to that hex");
+    EXPECT_EQ(UnitData(passenger, UnitField::MapPresence), kCarried);
+    EXPECT_EQ(UnitData(transport, UnitField::Passenger), passenger);
+    // The unloading still waits for a click on a marked hex.
+    EXPECT_EQ(DisembarkPending, -1);
+    ClickHex(2, 1);
+    EXPECT_EQ(HexGroundUnit(2, 1), passenger);
+  }
+}
+
+}  // namespace
+}  // namespace game
