@@ -18,9 +18,9 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/tests/peoples_view_fixture.h"
-#include "game/setup/ai_options_window.h"
 #include "game/rules/strategic_rules.h"
 #include "game/rules/supply.h"
+#include "game/setup/ai_options_window.h"
 #include "game/view/battle_effects.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
@@ -127,7 +127,8 @@ class HiddenActionsView : public testing::HiddenMovesView {
   // A land hex far from the map's edges with no unit on it.
   static bool FreeLandHex(int col, int row) {
     return col >= 4 && row >= 4 && col <= MapMaxCol - 4 && row <= MapMaxRow - 4 &&
-           HexLayers(col, row, 0) == kTerrainClear && HexGroundUnit(col, row) == 0 && HexAirUnit(col, row) == 0;
+           HexLayers(col, row, 0) == kTerrainClear && HexGroundUnit(col, row) == 0 &&
+           HexAirUnit(col, row) == 0;
   }
   // A ground unit of the nation heading its hex, with two free clear hexes in a line
   // beside it (in direction `direction`); 0 when there is none.
@@ -152,7 +153,9 @@ class HiddenActionsView : public testing::HiddenMovesView {
     RemoveUnitFromHex(u);
     PutUnitInHex(col, row, u);
   }
-  static void Sight(int col, int row, int seen) { SpotMap(0, col, row) = static_cast<uint8_t>(seen); }
+  static void Sight(int col, int row, int seen) {
+    SpotMap(0, col, row) = static_cast<uint8_t>(seen);
+  }
 
   int swedishSide = 0, germany = 0;
 };
@@ -230,7 +233,8 @@ TEST_F(HiddenActionsView, AFightMovesTheViewOnlyWhereThePersonsSideSeesIt) {
     ASSERT_GT(a, 0);
     int d = 0;
     for (int u = 1; u <= UnitCount && d == 0; ++u)
-      if (UnitData(u, UnitField::Nation) == NationNamed("France") && testing::HeadsAGroundHex(u)) d = u;
+      if (UnitData(u, UnitField::Nation) == NationNamed("France") && testing::HeadsAGroundHex(u))
+        d = u;
     ASSERT_GT(d, 0);
     const int ac = UnitData(a, UnitField::Col), ar = UnitData(a, UnitField::Row);
     int dc = ac, dr = ar;
@@ -246,7 +250,9 @@ TEST_F(HiddenActionsView, AFightMovesTheViewOnlyWhereThePersonsSideSeesIt) {
     ViewAtCorner();
     int attacker = a, defender = d, kind = kAttackNormal;
     DoAttack(attacker, defender, kind);
-    const View expected = c.view == ViewAt::Stays ? View(0, 0) : c.view == ViewAt::First ? atAttacker : atTarget;
+    const View expected = c.view == ViewAt::Stays   ? View(0, 0)
+                          : c.view == ViewAt::First ? atAttacker
+                                                    : atTarget;
     EXPECT_EQ(CurrentView(), expected);
   }
 }
@@ -288,10 +294,12 @@ TEST_F(HiddenActionsView, AMoveIsShownFromItsTargetWhenThePersonsSideDoesNotSeeI
     CurUnit = static_cast<int16_t>(u);
     ViewAtCorner();
     AIMoveUnitTo(u, tc, tr);
-    const View expected = c.view == ViewAt::Stays ? View(0, 0) : c.view == ViewAt::First ? atStart : atTarget;
-    EXPECT_EQ(CurrentView(), expected) << "unit " << u << " from " << sc << "," << sr << " to " << tc << "," << tr
-                                       << ", now at " << UnitData(u, UnitField::Col) << ","
-                                       << UnitData(u, UnitField::Row);
+    const View expected = c.view == ViewAt::Stays   ? View(0, 0)
+                          : c.view == ViewAt::First ? atStart
+                                                    : atTarget;
+    EXPECT_EQ(CurrentView(), expected)
+        << "unit " << u << " from " << sc << "," << sr << " to " << tc << "," << tr << ", now at "
+        << UnitData(u, UnitField::Col) << "," << UnitData(u, UnitField::Row);
   }
 }
 
@@ -358,8 +366,8 @@ TEST_F(HiddenActionsView, TheNorthernFrontShowsAPersonOnSwedenOnlyWhatSwedenSees
           movesOutOfSight += !ViewFramesASeenHex();
           SpotMap = kept;
         } else {
-          EXPECT_TRUE(ViewFramesASeenHex()) << "view at " << now.first << "," << now.second << " in side "
-                                            << CurSide << "'s turn " << TurnNumber;
+          EXPECT_TRUE(ViewFramesASeenHex()) << "view at " << now.first << "," << now.second
+                                            << " in side " << CurSide << "'s turn " << TurnNumber;
         }
       } else if (!nobody && (r.control == &f.Label2 || r.control == &f.Label3)) {
         const std::string line = (r.control == &f.Label2 ? f.Label2 : f.Label3).Caption();
