@@ -76,8 +76,12 @@ void PresentAttack(AttackWork& w, int kind) {
     U(d, UnitField::Spotted) = 1;
     MarkUnitZOC(U(d, UnitField::StackLayer), U(d, UnitField::Col), U(d, UnitField::Row), d);
   }
-  if (kind == kAttackSurprised || NationIsComputer(CurNation)) {
-    Center_Hex(U(a, UnitField::Col), U(a, UnitField::Row));
+  // The map goes to the fight where the person in front of it sees it: the attacker's
+  // hex, else the target's; a fight out of the person's sight leaves the view alone.
+  int col = U(a, UnitField::Col), row = U(a, UnitField::Row);
+  if ((kind == kAttackSurprised || NationIsComputer(CurNation)) &&
+      ChooseHexShownToThePerson(col, row, U(d, UnitField::Col), U(d, UnitField::Row))) {
+    Center_Hex(col, row);
     RedrawBuffers();
   }
   if (NationIsHuman(U(d, UnitField::Nation))) U(d, UnitField::Orders) = 0;
@@ -135,12 +139,14 @@ bool SubmarineEvades(int a, int d) {
   if (ClassOf(a) == kClassFighter) r -= 1;
   if (ClassOf(a) == kClassLtCapitalShip) r += 1;
   if (r > 3) return false;
-  PlaySoundEffect("\\sounds\\1223.wav");
+  // The sound and the line tell of the submarine only where the person sees its hex.
+  const bool shown = MapShowsHexToThePerson(U(d, UnitField::Col), U(d, UnitField::Row));
+  if (shown) PlaySoundEffect("\\sounds\\1223.wav");
   U(a, UnitField::Fired) = 1;
   SpendAmmunition(a);
-  SetMessageLine("Submarines Evade Contact");
+  if (shown) SetMessageLine("Submarines Evade Contact");
   RedrawHexInView(U(a, UnitField::Col), U(a, UnitField::Row));
-  Pause(100);
+  if (shown) Pause(100);
   return true;
 }
 

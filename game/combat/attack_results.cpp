@@ -256,8 +256,11 @@ void ApplyAttackResults(AttackWork& w, int kind) {
     LastAirAttackerOf(U(d, UnitField::Nation)) = static_cast<int16_t>(a);
     if (TargetTypeOf(d) == kTargetNaval && U(a, UnitField::Mission) == kMissionTorpedo) U(a, UnitField::Mission) = 0;
   }
-  if (NationIsComputer(U(a, UnitField::Nation))) {
-    Center_Hex(U(a, UnitField::Col), U(a, UnitField::Row));
+  // As when the fight began: the map goes to it only where the person sees it.
+  int col = U(a, UnitField::Col), row = U(a, UnitField::Row);
+  if (NationIsComputer(U(a, UnitField::Nation)) &&
+      ChooseHexShownToThePerson(col, row, U(d, UnitField::Col), U(d, UnitField::Row))) {
+    Center_Hex(col, row);
     RedrawBuffers();
     BlitPic1();
   }

@@ -35,6 +35,11 @@ void ExplosionAtHex(int col, int row) {
   Print_hex(col, row, 0);
   RedrawBuffers();
   if (!SpotMap.InBounds(0, col, row) || SpotMap(0, col, row) == 0) PlayWaveAsync("\\sounds\\explode.wav");
+  // The sinking plays only where the person in front of the map sees the hex.
+  if (!MapShowsHexToThePerson(col, row)) {
+    AirLayerOn = kept_layer;
+    return;
+  }
   int x = 0, y = 0;
   HexToPixel(col, row, x, y);
   x -= ScrollCol * HexColStep;
@@ -55,6 +60,9 @@ void ExplosionAtHex(int col, int row) {
 }
 
 void ExplosionRings(int col, int row) {
+  // Out of the person's sight nothing is drawn, but the rings' random numbers are drawn
+  // all the same, so that what a person sees never changes the game that is played.
+  const bool shown = MapShowsHexToThePerson(col, row);
   const int family = static_cast<int>(4 * platform::basic::Rnd()) + 1;
   int x = 0, y = 0;
   HexToPixel(col, row, x, y);
@@ -74,12 +82,13 @@ void ExplosionRings(int col, int row) {
         blue = FadingChannel(ring);
         break;
     }
+    if (!shown) continue;
     const gdi::Colour colour = static_cast<gdi::Colour>(red | (green << 8) | (blue << 16));
     gdi::Circle(picture, cx, cy, combat::Round(radius), colour, true, colour);
     RefreshMapPicture();
     Pause((ring + 5) * 10);
   }
-  BlitPic1();
+  if (shown) BlitPic1();
 }
 
 }  // namespace game

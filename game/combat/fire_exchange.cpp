@@ -187,7 +187,9 @@ void FireExchange(AttackWork& w, int& kind) {
         static_cast<float>((U(d, UnitField::Entrenchment) / 10) * static_cast<double>(f) * (cd + 1) / (ca + 1) * 0.05);
     if (chance != 0 && platform::basic::Rnd() < chance) kind = kAttackSurprised;
   }
-  if (kind == kAttackSurprised) {
+  // The phase line tells of the ambush only where the person in front of the map sees
+  // the defender's hex.
+  if (kind == kAttackSurprised && MapShowsHexToThePerson(U(d, UnitField::Col), U(d, UnitField::Row))) {
     std::string message = IsAir(a) ? "Out of the Sun !" : "Rugged Defence !";
     if (ClassOf(d) == kClassSubmarine && U(d, UnitField::MaxStrength) == 1 && IsNaval(a)) {
       message = "MINES";

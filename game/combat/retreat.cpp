@@ -114,8 +114,11 @@ void UnitAfterCombat(int unit, int enemy) {
       return;
     }
   }
-  SetMessageLine(message);
-  Pause(100);
+  // The line names the unit only where the person in front of the map sees its hex.
+  if (MapShowsHexToThePerson(U(unit, UnitField::Col), U(unit, UnitField::Row))) {
+    SetMessageLine(message);
+    Pause(100);
+  }
   EliminateUnit(unit);
 }
 

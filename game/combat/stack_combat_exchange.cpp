@@ -75,8 +75,12 @@ void ResolveCombat(int shooter, int target, int& status) {
       } else if (!IsNaval(s) && U(t, UnitField::MaxStrength) == 1) {
         message = "Mine Fields !";
       }
-      SetPhaseCaptionColour(kRed);
-      SetPhaseCaption(message);
+      // The phase line tells of it only where the person in front of the map sees the
+      // target's hex.
+      if (MapShowsHexToThePerson(U(t, UnitField::Col), U(t, UnitField::Row))) {
+        SetPhaseCaptionColour(kRed);
+        SetPhaseCaption(message);
+      }
     }
   }
 

@@ -88,7 +88,9 @@ void SetOrdersLineCaption(std::string_view text) {
 std::string OrdersLineCaption() { return orders_line; }
 void SetExpectedLossesCaption(std::string_view text) {
   expected_losses = text;
-  SetMessageLine(text);
+  // The computer's own estimates stay off the line while it moves in front of a
+  // person: the line keeps the person's side's figures.
+  if (!PeoplesViewShown()) SetMessageLine(text);
 }
 std::string ExpectedLossesCaption() { return expected_losses; }
 

@@ -87,7 +87,7 @@ void AttackAsClass(int u, int target, int16_t col, int16_t row, int16_t& code) {
   switch (Class(u)) {
     case kClassArtillery:
       if (NationAI.InBounds(Nation(target)) && NationAI(Nation(target)) == 0 &&
-          MainWindowLoaded()) {
+          MainWindowLoaded() && MapShowsHexToThePerson(col, row)) {
         Center_Hex(col, row);
         RedrawBuffers();
       }

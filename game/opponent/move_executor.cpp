@@ -194,9 +194,13 @@ Step SetUpMove(Pass& p) {
   // Showing the move.
   ViewMode = 0;
   const int scrollCol = ScrollCol, scrollRow = ScrollRow;
-  if (HumanSide() ||
-      SpottedBySideZero(p.startCol, p.startRow) || (SpottedBySideZero(p.tc, p.tr) && p.dist <= p.allow)) {
-    Center_Hex(p.startCol, p.startRow);
+  // The map goes to the move's start; where the person in front of the map does not see
+  // that hex, to its target instead, which they see when the move is shown at all.
+  int viewCol = p.startCol, viewRow = p.startRow;
+  if ((HumanSide() || SpottedBySideZero(p.startCol, p.startRow) ||
+       (SpottedBySideZero(p.tc, p.tr) && p.dist <= p.allow)) &&
+      ChooseHexShownToThePerson(viewCol, viewRow, p.tc, p.tr)) {
+    Center_Hex(viewCol, viewRow);
     if (ScrollCol != scrollCol || ScrollRow != scrollRow) RedrawBuffers();
   }
   if (ScenarioType == 2 && (SectorCol != p.sectorCol || SectorRow != p.sectorRow)) {

@@ -12,8 +12,8 @@
 #include "game/commands/question_window.h"
 #include "game/rules/supply.h"
 #include "game/setup/scenario_state.h"
-#include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/solver_labels.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
@@ -50,10 +50,7 @@ int ObjRow(int i) { return Objectives(i, ObjectiveField::Row); }
 
 void LetWindowsRun() { LetEventsRun(); }
 
-void Caption3(const std::string& text) {
-  SetPhaseCaption(text);
-  MainWindow().Label3.Refresh();
-}
+void Caption3(const std::string& text) { SetPhaseCaption(text); }
 
 // Every hex unreached, but enemy zones of control without an allied unit and neutral
 // land block.
@@ -130,8 +127,9 @@ void CheckPrimarySources() {
   for (int i = 1; i <= ObjectiveCount; ++i) {
     const int mark = ObjectiveSupplied(i);
     if (mark < 2 || mark > kHighestMark) continue;
-    MainWindow().Label10.SetCaption(platform::basic::CStr(i));
-    MainWindow().Label10.Refresh();
+    // The line under the small scroll bar, which keeps the person's own figures while
+    // the computer moves in front of them.
+    SetTraceLabelCaption(platform::basic::CStr(i));
     LetWindowsRun();
     const int count = LiveCount(ObjCol(i), ObjRow(i));
     ObjectiveSupplied(i) = count >= kLiveMinimum ? Mark(count) : 0;

@@ -58,12 +58,17 @@ bool OutOfSupplyLoss(int u) {
   const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   if (UnitData(u, UnitField::Strength) <= 1 && !EnemyZoneAt(col, row)) return false;
   if (Roll(6) != 1) return false;
-  SetPhaseCaption("Unit # " + CStr(u) + " Out of Supply.\rLoses 1 factor.");
+  // The phase line names the unit, and the map goes to it, only where the person in
+  // front of the map sees its hex.
+  const bool shown = MapShowsHexToThePerson(col, row);
+  if (shown) SetPhaseCaption("Unit # " + CStr(u) + " Out of Supply.\rLoses 1 factor.");
   --UnitData(u, UnitField::Strength);
-  Center_Hex(col, row);
-  Pause(100);
+  if (shown) {
+    Center_Hex(col, row);
+    Pause(100);
+  }
   if (UnitData(u, UnitField::Strength) >= 1) return false;
-  SetPhaseCaption("Unit #" + CStr(u) + " Out of Supply. Lost");
+  if (shown) SetPhaseCaption("Unit #" + CStr(u) + " Out of Supply. Lost");
   EliminateUnit(u);
   return true;
 }

@@ -103,7 +103,9 @@ void Explosion(int col, int row) {
     ExplosionRings(col, row);
     return;
   }
-  if (!MainWindowLoaded()) return;
+  // The picture plays only where the person in front of the map sees the hex; an
+  // explosion out of their sight is at most heard.
+  if (!MainWindowLoaded() || !MapShowsHexToThePerson(col, row)) return;
   Form1& f = MainWindow();
   const int x = HexPictureX(col), y = HexPictureY(col, row);
   gdi::BitBlt(f.Picture10.hDC(), 0, 0, TileWidth, TileHeight, f.Picture1.hDC(), x, y, gdi::SRCCOPY);
@@ -118,7 +120,7 @@ void Explosion(int col, int row) {
 }
 
 void CrossHair(int col, int row) {
-  if (!MainWindowLoaded()) return;
+  if (!MainWindowLoaded() || !MapShowsHexToThePerson(col, row)) return;
   Form1& f = MainWindow();
   DrawMasked(f.Picture1.hDC(), HexPictureX(col), HexPictureY(col, row), TileWidth, TileHeight, ExplosionDC,
              ExplosionMaskDC, kMarkerCrossHair * TileWidth, 0);

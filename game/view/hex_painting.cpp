@@ -331,6 +331,14 @@ bool MapShowsHexToThePerson(int col, int row) {
   return sight != MapSight::People || HexSight(sight, col, row) == 1;
 }
 
+bool ChooseHexShownToThePerson(int& col, int& row, int otherCol, int otherRow) {
+  if (MapShowsHexToThePerson(col, row)) return true;
+  if (!MapShowsHexToThePerson(otherCol, otherRow)) return false;
+  col = otherCol;
+  row = otherRow;
+  return true;
+}
+
 bool UnitShownOnMap(int u) {
   if (u < 1 || u > UnitCount || Unit(u, UnitField::Strength) <= 0 ||
       Unit(u, UnitField::MapPresence) < 0)

@@ -105,6 +105,11 @@ bool UnitShownOnMap(int u);
 // the people's view is shown, only a hex the people's side sees (spotting layer 0);
 // anywhere on the map else.
 bool MapShowsHexToThePerson(int col, int row);
+// Of two hexes of one action (a move's start and its target, an attacker's hex and its
+// target's), the one the map may go to for the person in front of it: (col, row) when
+// MapShowsHexToThePerson allows it, else (otherCol, otherRow), put into col and row,
+// when it allows that one. False, with col and row unchanged, when it allows neither.
+bool ChooseHexShownToThePerson(int& col, int& row, int otherCol, int otherRow);
 
 // Shows the hexes the current unit can still reach (the range display).
 void hilite_hexes(int unused = 0);

@@ -13,6 +13,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_panels.h"
 #include "game/opponent/computer_turn.h"
+#include "game/opponent/tests/peoples_view_fixture.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/saved_game_loading.h"
@@ -29,31 +30,7 @@
 namespace game {
 namespace {
 
-int NationNamed(std::string_view name) {
-  for (int n = 1; n <= NationCount; ++n)
-    if (NationName(n) == name) return n;
-  return 0;
-}
-
-class HiddenMovesView : public testing::SampleView {
- protected:
-  // The people play the sides of `people` (a bit per side), the computer the others;
-  // every nation is run as its side is.
-  void Sides(unsigned people) {
-    for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = (people >> s) & 1u ? 0 : 1;
-    for (int n = 1; n <= NationCount; ++n) {
-      const int side = NationSide(n);
-      const uint8_t level = side >= 1 && ((people >> side) & 1u) ? 0 : 1;
-      NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = level;
-    }
-    GameOver = 0;
-    EmailGame = 0;
-    AutoSave = 0;
-    DialogMode = 0;
-    NewsKind = 0;
-    TurnNumber = 1;
-  }
-};
+using testing::HiddenMovesView;
 
 // The map goes to an action of the computer, and marks it, where the person's side sees
 // the hex; while nobody plays, or in the person's own turn, it goes everywhere.
