@@ -171,16 +171,22 @@ void ClearUndoBlock() {
   UndoBlocked = 0;
 }
 
-bool UndoOffered() {
+bool UndoOfferedFor(int unit) {
   const MoveRecord& r = lastMove;
-  return r.unit != 0 && r.sealed && UndoBlocked == 0 && UndoState == r.unit && Unchanged(r);
+  return r.unit != 0 && r.unit == unit && r.sealed && UndoBlocked == 0 && Unchanged(r);
+}
+
+bool UndoOffered() {
+  return UndoOfferedFor(UndoState);
 }
 
 void UndoMove() {
-  CurUnit = UndoState;
+  // The selected unit's own last move, also when another unit was looked at in between;
+  // else the move of the unit last moved.
+  if (!IsUnit(CurUnit) || !UndoOfferedFor(CurUnit)) CurUnit = UndoState;
   const int u = CurUnit;
   if (u == 0) return;
-  if (!UndoOffered()) {
+  if (!UndoOfferedFor(u)) {
     CurUnit = 0;
     return;
   }

@@ -27,14 +27,17 @@ void Picking_Unit_Up();
 void PickUpStuff();
 
 // Moves CurUnit to (ActionHexCol, ActionHexRow) hex by hex, or completes a pending
-// unloading there. UndoMove gives back the last move of UndoState, selected again:
-// every unit the move touched as it stood before (the aircraft a carrier took along, a
-// transport's passenger), and the rail points; it does nothing unless UndoOffered.
+// unloading there. UndoMove gives back the last move of the selected unit, else of
+// UndoState, and leaves that unit selected: every unit the move touched as it stood
+// before (the aircraft a carrier took along, a transport's passenger), and the rail
+// points; it does nothing unless the move is offered (UndoOfferedFor).
 void Putting_Unit_Down();
 void UndoMove();
-// True when UndoMove would give back the last move exactly: it was UndoState's, no
-// step since blocked it (UndoBlocked), and every unit it touched, its start hex's
-// stacks and the rail points stand as the move left them.
+// True when UndoMove would give back the last move of the unit exactly: it was that
+// unit's, no step since blocked it (UndoBlocked), and every unit it touched, its start
+// hex's stacks and the rail points stand as the move left them.
+bool UndoOfferedFor(int unit);
+// UndoOfferedFor(UndoState).
 bool UndoOffered();
 // Forgets the move that the undo would put back (a new turn).
 void ForgetLastMove();

@@ -204,6 +204,34 @@ TEST(UndoByClicks, ALoadedTransportsMoveIsGivenBackWithItsPassenger) {
   ExpectAsBefore(before);
 }
 
+// A person moves a unit, looks at another, and picks the first again: its move is still
+// the one to give back, offered at once, and the undo gives back that unit's move, not
+// the other's.
+TEST(UndoByClicks, AMovedUnitPickedAgainAfterAnotherOffersItsUndoAtOnce) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", ".........", "........."});
+  const int mover = AddMover(1, 0, 1, kLeg, 3);
+  const int other = AddMover(1, 0, 2, kLeg, 3);
+  const Tables before;
+  ClickHex(0, 1);
+  ASSERT_EQ(CurUnit, mover);
+  ClickHex(3, 1);
+  ASSERT_EQ(UnitData(mover, UnitField::Col), 3);
+  ASSERT_TRUE(UndoLit());
+  RightClick();
+  ClickHex(0, 2);
+  ASSERT_EQ(CurUnit, other);
+  EXPECT_FALSE(UndoLit()) << "the other unit has no move to give back";
+  RightClick();
+  ClickHex(3, 1);
+  ASSERT_EQ(CurUnit, mover);
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  ExpectAsBefore(before);
+  EXPECT_EQ(CurUnit, mover);
+}
+
 // A recon unit with points left, and an aircraft under the naval and air rules, stay
 // free to act after a move; a click on their own hex afterwards is a move order that
 // moves nothing. It never makes a blocked move undoable again.
