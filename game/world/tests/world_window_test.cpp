@@ -133,6 +133,8 @@ TEST_F(WorldWindow, AnArrivalTakesTheReinforcementsTestOfItsHexAndWalksOnWhenItR
       {"an enemy", 2, 3, 5, false},
   };
   for (const Case& k : cases) {
+    // Strengths 10 and 5 share a hex; 10 and 10 do not.
+    StackLimit = 15;
     RedimUnitTables(0);
     testing::MakeMoveTables();
     TurnNumber = 1;
