@@ -101,8 +101,7 @@ void DecideForUnit(int u) {
   const bool onMap = OnMap(x, y);
 
   // Undo is offered only where it gives back the selected unit's last move.
-  ButtonEnabled[1] =
-      OnIf((moved == 1 || used > 0) && UndoBlocked == 0 && UndoOfferedFor(u));
+  ButtonEnabled[1] = OnIf((moved == 1 || used > 0) && UndoOfferedFor(u));
   ButtonEnabled[2] = OnIf(cls != kClassAirTransport && cls != kClassNavalTransport &&
                           UnitData(u, UnitField::OrganicTransport) > 0 && moved == 0);
   ButtonEnabled[3] = OnIf(onMap && EmbarkAllowed(u, x, y));

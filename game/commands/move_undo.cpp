@@ -183,13 +183,9 @@ bool UndoOffered() {
 void UndoMove() {
   // The selected unit's own last move, also when another unit was looked at in between;
   // else the move of the unit last moved.
-  if (!IsUnit(CurUnit) || !UndoOfferedFor(CurUnit)) CurUnit = UndoState;
-  const int u = CurUnit;
+  const int u = UndoOfferedFor(CurUnit) ? CurUnit : UndoOfferedFor(UndoState) ? UndoState : 0;
+  CurUnit = static_cast<int16_t>(u);
   if (u == 0) return;
-  if (!UndoOfferedFor(u)) {
-    CurUnit = 0;
-    return;
-  }
   const MoveRecord r = lastMove;
   ForgetLastMove();
   const int leftCol = UnitData(u, UnitField::Col), leftRow = UnitData(u, UnitField::Row);
