@@ -41,7 +41,7 @@ void SettleRuleFourSupply(int u) {
   const int nation = UnitData(u, UnitField::Nation);
   int source = 0;
   FindSupplySource(u, source);
-  if (source > 0 && source <= UnitCount) ShowActionHex(UnitData(source, UnitField::Col), UnitData(source, UnitField::Row));
+  if (UnitHexInPlay(source)) ShowActionHex(UnitData(source, UnitField::Col), UnitData(source, UnitField::Row));
   if (UnitData(u, UnitField::Fired) == 0) {
     const bool needs = UnitData(u, UnitField::Fuel) < UnitData(u, UnitField::MaxFuel) ||
                        UnitData(u, UnitField::Fuel) < UnitTransport(u, TransportField::MaxFuel) ||

@@ -19,10 +19,8 @@ constexpr int kNothing = -1;
 inline int F(int unit, UnitField field) { return UnitData(unit, field); }
 // On the map: map state 0 or more.
 inline bool OnTheMap(int unit) { return F(unit, UnitField::MapPresence) >= kOnMap; }
-// A unit whose column and row a search may read as a hex of the map in play: in a world
-// game only a unit on the map, since one off it may lie outside the loaded window with
-// world coordinates; in other games also a carried unit, at the hex it last stood on.
-inline bool HexInPlay(int unit) { return ScenarioType != 2 || OnTheMap(unit); }
+// A unit whose column and row a search may read as a hex of the map in play.
+inline bool HexInPlay(int unit) { return UnitHexInPlay(unit); }
 // Arrived: the entry turn is not after the current turn.
 inline bool Arrived(int unit) { return F(unit, UnitField::EntryTurn) <= TurnNumber; }
 // The land mass of a hex, -1 off the map.

@@ -84,7 +84,8 @@ void GainExperience(int u) {
 
 void Announce(int u, const std::string& text) {
   if (SideIsComputer(UnitData(u, UnitField::Side))) return;
-  ShowActionHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+  // A unit outside a world game's loaded window is announced without moving the map.
+  if (UnitHexInPlay(u)) ShowActionHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
   DialogMode = 0;
   NewsKind = 0;
   NewsFlash(text);

@@ -1,5 +1,7 @@
 #include "game/world/unit_state.h"
 
+#include "game/world/game_state.h"
+
 namespace game {
 
 int16_t UnitFieldMax = 67;
@@ -32,6 +34,10 @@ int AppendUnitRow() {
   UnitStrengthTile.RedimPreserve(basic::Dim(0, 1), basic::Dim(0, n));
   UnitCount = static_cast<int16_t>(n);
   return n;
+}
+
+bool UnitHexInPlay(int u) {
+  return IsUnit(u) && (ScenarioType != 2 || UnitData(u, UnitField::MapPresence) >= kOnMap);
 }
 
 }  // namespace game

@@ -43,6 +43,10 @@ extern int16_t UnitFieldMax;  // 67
 extern int16_t UnitCount;
 // A unit of the table: 1 to UnitCount (row 0 is the scratch row, not a unit).
 inline bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
+// True when the unit's column and row name a hex of the loaded map: in a world game only
+// for a unit on the map, since one off it may lie outside the loaded window with world
+// coordinates; in other games also for a carried unit, at the hex it last stood on.
+bool UnitHexInPlay(int u);
 // (unit 0..UnitCount, field 0..UnitFieldMax).
 extern basic::Array<int16_t> UnitData;
 // (unit 0..UnitCount, 0..30): element k is field k of the organic transport's record.
