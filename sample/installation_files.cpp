@@ -105,7 +105,7 @@ void WriteTooltips(const fs::path& install) {
       "Human or computer control",
       "Send the unit to a target hex",
       "Hold position",
-      "Move every unit with orders",
+      "Move the unit by rail",
       "Previous unit",
   };
   TextFile bar(install / "trzlabel.txt");
