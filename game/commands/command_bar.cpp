@@ -57,15 +57,20 @@ bool EmbarkAllowed(int u, int x, int y) {
   if (UnitData(u, UnitField::Moved) != 0 || UnitData(u, UnitField::MovesUsed) != 0 || x < 0) return false;
   const int cls = UnitData(u, UnitField::Class), nation = UnitData(u, UnitField::Nation), side = CurSide;
   const int passenger = UnitData(u, UnitField::Passenger);
+  // A transport's button lands its passenger: one that carries nobody has nothing to
+  // land, and its landing would only take the transport out of play.
+  if ((cls == kClassAirTransport || cls == kClassNavalTransport) &&
+      (!IsUnit(passenger) || passenger == u))
+    return false;
   if (cls == kClassAirTransport) {
-    if (passenger > 0 && passenger <= UnitCount && UnitData(passenger, UnitField::PassengerType) == kPassengerParachute)
+    if (UnitData(passenger, UnitField::PassengerType) == kPassengerParachute)
       return LandAround(x, y, true, passenger);
     if (!UsableAirfield(x, y)) return false;
     const int owner = HexOwner(x, y, 0);
     return IsAllied(owner, nation) ||
            (HexGroundUnit(x, y) == 0 && (AITurnRunning == 0 || IsAtWar(nation, owner)));
   }
-  if (cls == kClassNavalTransport) return (NavalTransport == 0 || passenger > 0) && LandAround(x, y, false);
+  if (cls == kClassNavalTransport) return LandAround(x, y, false);
   bool allowed = false;
   const int ptype = UnitData(u, UnitField::PassengerType);
   if (ptype > 0) {

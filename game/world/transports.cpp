@@ -249,7 +249,10 @@ void AirTransportUnit(int unit, int col, int row) {
 
 void DisembarkPassenger(int transport, int col, int row) {
   int p = UnitData(transport, UnitField::Passenger);
-  if (p < 0 || p > UnitCount) p = 0;
+  if (p < 0 || p > UnitCount || p == transport) p = 0;
+  // Under the standard rule a landing takes the transport out of play with its
+  // passenger; a transport that carries nobody lands nothing and stays.
+  if (NavalTransport == 0 && p == 0) return;
   if (NavalTransport == 0) {
     RemoveUnitFromHex(transport);
     UnitData(transport, UnitField::Strength) = 0;

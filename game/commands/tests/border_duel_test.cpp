@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/combat/attack.h"
+#include "game/commands/main_window_services.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/setup/rule_tables_file.h"
@@ -187,6 +188,36 @@ TEST_F(BorderDuel, AReconUnitsAttackEndsTheUndoOfItsMoveWhateverItClicksNext) {
   UndoMove();
   EXPECT_EQ(UnitData(recon, UnitField::Col), 14);
   EXPECT_EQ(UnitData(recon, UnitField::Fired), fired);
+}
+
+// Under the standard naval rule the duel's convoys sail with nobody aboard: picked in
+// port, an empty convoy offers no landing, which would only have taken it out of play.
+TEST_F(BorderDuel, AnEmptyConvoyInPortOffersNoLanding) {
+  NavalTransport = 0;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;
+  int convoys = 0;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Class) != kClassNavalTransport || UnitData(u, UnitField::Passenger) != 0 ||
+        UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) < 0)
+      continue;
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    if (!OnMap(col, row) || HexGroundUnit(col, row) != u) continue;
+    SCOPED_TRACE("convoy " + std::to_string(u) + " at " + std::to_string(col) + "," + std::to_string(row));
+    ++convoys;
+    CurSide = UnitData(u, UnitField::Side);
+    CurNation = UnitData(u, UnitField::Nation);
+    UnitData(u, UnitField::Moved) = 0;
+    UnitData(u, UnitField::MovesUsed) = 0;
+    ActionHexCol = static_cast<int16_t>(col);
+    ActionHexRow = static_cast<int16_t>(row);
+    AirLayerOn = 0;
+    Picking_Unit_Up();
+    ASSERT_EQ(CurUnit, u);
+    ButtonStatus();
+    EXPECT_EQ(ButtonEnabled[3], 0);
+  }
+  EXPECT_GT(convoys, 0);
 }
 
 }  // namespace

@@ -418,6 +418,62 @@ TEST(Embarking, AnEmptyAirTransportKeepsAFuelPointAndOffersNothing) {
   EXPECT_EQ(DisembarkPending, 0);
 }
 
+// A transport's landing button is lit only while it carries a passenger, under both
+// naval rules: a convoy or a transport plane of the scenario in port with nobody aboard
+// has nothing to land. Under the standard rule a landing takes the transport out of
+// play, so a landing click for an empty one would delete it; that click lands nothing
+// and the transport stays.
+TEST(Embarking, ATransportCarryingNobodyOffersNoLandingAndLandingNothingKeepsIt) {
+  struct Case {
+    const char* what;
+    int rule, cls;
+    bool carries;
+  };
+  const Case cases[] = {
+      {"standard rule, convoy with a passenger", 0, kClassNavalTransport, true},
+      {"standard rule, empty convoy", 0, kClassNavalTransport, false},
+      {"stay-on-map rule, convoy with a passenger", 1, kClassNavalTransport, true},
+      {"stay-on-map rule, empty convoy", 1, kClassNavalTransport, false},
+      {"standard rule, transport plane with a passenger", 0, kClassAirTransport, true},
+      {"standard rule, empty transport plane", 0, kClassAirTransport, false},
+      {"stay-on-map rule, empty transport plane", 1, kClassAirTransport, false},
+  };
+  for (const Case& k : cases) {
+    // A port (1, 1) with land around; an airfield (2, 1) for the planes.
+    OrdersMap({"~~~~", "~pa.", "~..."});
+    NavalTransport = static_cast<uint8_t>(k.rule);
+    const bool naval = k.cls == kClassNavalTransport;
+    const int col = naval ? 1 : 2, row = 1;
+    const int t = naval ? AddMover(1, col, row, kNaval, 5)
+                        : AddMover(1, col, row, kAir, 10, kTargetAir, kLayerAir);
+    UnitData(t, UnitField::Class) = static_cast<int16_t>(k.cls);
+    HexOwner(col, row, 0) = 1;
+    if (k.carries) {
+      const int inf = AddMover(1, 0, 0, kLeg, 3);
+      RemoveUnitFromHex(inf);
+      UnitData(inf, UnitField::Col) = static_cast<int16_t>(col);
+      UnitData(inf, UnitField::Row) = static_cast<int16_t>(row);
+      UnitData(inf, UnitField::MapPresence) = kCarried;
+      UnitData(inf, UnitField::PassengerType) = kPassengerAirLanding;
+      UnitData(inf, UnitField::CarriedBy) = static_cast<int16_t>(t);
+      UnitData(t, UnitField::Passenger) = static_cast<int16_t>(inf);
+    }
+    ASSERT_TRUE(OpenFreshBombFile());
+    CurNation = 1;
+    CurSide = 1;
+    CurUnit = static_cast<int16_t>(t);
+    ButtonStatus();
+    EXPECT_EQ(ButtonEnabled[3], k.carries ? -1 : 0) << k.what;
+    if (k.carries || k.rule != 0) continue;
+    // The landing itself, as a click on a marked hex would order it.
+    const int strength = UnitData(t, UnitField::Strength);
+    DisembarkPassenger(t, 1, 2);
+    EXPECT_EQ(UnitData(t, UnitField::Strength), strength) << k.what;
+    EXPECT_EQ(naval ? HexGroundUnit(col, row) : HexAirUnit(col, row), t) << k.what;
+    EXPECT_EQ(HexGroundUnit(1, 2), 0) << k.what;
+  }
+}
+
 TEST(Embarking, StandardRuleBoardsAnAirTransportAtOnceOnAnInlandAirfield) {
   OrdersMap({"....", ".a..", "...."});
   NavalTransport = 0;
