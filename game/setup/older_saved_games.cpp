@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/combat_records.h"
+#include "game/rules/calendar.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/map_loading.h"
 #include "game/setup/saved_game_archive.h"
@@ -13,6 +14,7 @@
 #include "game/setup/scenario_start.h"
 #include "game/view/view_settings.h"
 #include "game/world/airfields.h"
+#include "game/world/carriers.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -21,6 +23,7 @@
 #include "game/world/purchase_lists.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/strings.h"
 #include "platform/files/binary_file.h"
@@ -393,6 +396,30 @@ void GiveSidesToNationsWithout() {
   for (int k = 0; k <= ObjectiveCount; ++k) Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(SideOfNation(Objectives(k, ObjectiveField::OwnerNation)));
 }
 
+// The tables that later layouts added: the older layout holds none of them, so the
+// game starts them as a new game does, never with what the game played before this
+// load left in them.
+void StartLaterTablesAfresh() {
+  const Dim nations(0, NationCount), units(0, UnitCount);
+  ReplacementPool.Redim(nations);
+  ReplacementExp.Redim(nations);
+  PoliticalStatus.Redim(nations);
+  for (auto* t : {&NationExtraA, &NationExtraB, &NationExtraC, &ResearchPurchases})
+    t->Redim(nations);
+  ResearchSpending.Redim(nations);
+  ScenarioBytes.Redim(nations);
+  ObjectiveSupplied.Redim(Dim(0, ObjectiveCount));
+  UnitSupplyTurns.Redim(units);
+  // Files without the orders table keep each unit's order in its bomb-load field.
+  UnitOrd.Redim(units);
+  for (int u = 1; u <= UnitCount; ++u)
+    UnitOrd(u) = static_cast<uint8_t>(UnitData(u, UnitField::BombLoad) & 0xFF);
+  WorldObjectiveCount = 0;
+  WorldObjectives.Erase();
+  WorldObjectivePos.Erase();
+  BuildHangarTable();
+}
+
 }  // namespace
 
 void GrowSideTables(int count) {
@@ -425,6 +452,7 @@ void LoadSavedGameOld(std::string_view path) {
   RebuildDeploymentHexes();
   SetMaximumStrengths();
   GiveSidesToNationsWithout();
+  StartLaterTablesAfresh();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/setup/saved_game_format.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "game/combat/combat_records.h"
 #include "game/commands/question_window.h"
@@ -318,6 +319,15 @@ void PoliticsAndEconomyItems(SavedGameArchive& ar) {
     if (ScenarioType >= 1) {
       ar.Table(ReplacementPool, n);
       ar.Table(ReplacementExp, n);
+      // A placement draws its experience from the pool as a 16-bit unit field, and a
+      // disbanded unit's strength is added to the pool.
+      if (r)
+        for (int k = 0; k <= NationCount; ++k)
+          ar.Check(ReplacementPool(k) >= 0 && ReplacementPool(k) <= INT32_MAX - INT16_MAX &&
+                       ReplacementExp(k) >= INT16_MIN && ReplacementExp(k) <= INT16_MAX,
+                   "it holds a replacement pool out of range (" +
+                       std::to_string(ReplacementPool(k)) + " points of experience " +
+                       std::to_string(ReplacementExp(k)) + ")");
     } else if (r) {
       ReplacementPool.Erase();
       ReplacementExp.Erase();
@@ -346,6 +356,14 @@ void LaterItems(SavedGameArchive& ar) {
              "it holds " + std::to_string(WorldObjectiveCount) + " world objectives");
     ar.Table(WorldObjectives, Dim(0, 6), Dim(0, WorldObjectiveCount));
     ar.Table(WorldObjectivePos, Dim(0, 1), Dim(0, WorldObjectiveCount));
+    // A record off the world would never be captured, yet the computer's budget
+    // would count it.
+    if (r)
+      for (int k = 1; k <= WorldObjectiveCount; ++k)
+        if (!InWorld(WorldObjectivePos(0, k), WorldObjectivePos(1, k)))
+          throw SavedGameError("it places world objective " + std::to_string(k) +
+                               " off the world, at " + std::to_string(WorldObjectivePos(0, k)) +
+                               "," + std::to_string(WorldObjectivePos(1, k)));
     // The world keeps one record per world hex, the one its index names.
     int col = 0, row = 0;
     if (r && HexNamedTwice(WorldObjectiveCount, WorldMaxCol, WorldMaxRow, WorldObjectiveHexes(WorldObjectivePos),
@@ -370,6 +388,8 @@ void LaterItems(SavedGameArchive& ar) {
     RailPoints.Redim(n);
     RailPointsUsed.Redim(n);
     ObjectiveSupplied.Redim(Dim(0, ObjectiveCount));
+    // Held only by files of the unit supply rule: never the last game's.
+    UnitSupplyTurns.Redim(Dim(0, UnitCount));
     PoliticalAI.Redim(n);
     StrategicAI.Redim(n);
     TacticalAI.Redim(n);

@@ -469,6 +469,36 @@ TEST_F(SampleWorld, SavedGameNamingAWorldObjectiveHexTwiceIsRefused) {
       << Messages();
 }
 
+// A world objective record off the world would never be captured while the computer's
+// budget counted it: a saved game holding one is refused, as the world's objective
+// file is.
+TEST_F(SampleWorld, SavedGamePlacingAWorldObjectiveOffTheWorldIsRefused) {
+  std::string error;
+  ASSERT_TRUE(PrepareWorldMapTables(0, error)) << error;
+  ASSERT_GE(WorldObjectiveCount, 2);
+  const int col = WorldObjectivePos(0, 2), row = WorldObjectivePos(1, 2);
+  struct Case {
+    int col, row;
+  } const cases[] = {{30000, row}, {-1, row}, {col, WorldMaxRow + 1}, {col, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
+    // A refused load leaves no game: each case starts the world afresh.
+    ASSERT_TRUE(Start_Scenario("world.scn")) << Messages();
+    ASSERT_TRUE(PrepareWorldMapTables(0, error)) << error;
+    WorldObjectivePos(0, 2) = static_cast<int16_t>(c.col);
+    WorldObjectivePos(1, 2) = static_cast<int16_t>(c.row);
+    ASSERT_TRUE(Save_Game("\\sav\\off.sav")) << Messages();
+    const std::size_t before = MessageBoxHistory().size();
+    EXPECT_FALSE(LoadSavedGame("\\sav\\off.sav"));
+    ASSERT_GT(MessageBoxHistory().size(), before);
+    EXPECT_NE(
+        MessageBoxHistory().back().find("it places world objective 2 off the world, at " +
+                                        std::to_string(c.col) + "," + std::to_string(c.row) + "."),
+        std::string::npos)
+        << Messages();
+  }
+}
+
 // The sample installation without a start: its world files are damaged first.
 class DamagedWorld : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 
 #include "game/combat/combat_records.h"
 #include "game/opponent/opponent.h"
+#include "game/rules/calendar.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/game_discard.h"
 #include "game/setup/saved_game_archive.h"
@@ -27,6 +28,7 @@
 #include "game/world/unit_state.h"
 #include "game/world/nations.h"
 #include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
 
@@ -569,6 +571,89 @@ TEST_F(SavedGame, OlderSaveLoadsAndGivesNationsSidesOfTheirOwn) {
   EXPECT_EQ(AtWar(1, 2), 1);
   EXPECT_TRUE(platform::files::IsOpen(kBombFile));
   EXPECT_TRUE(GameLoaded());
+}
+
+// The older layout holds none of the tables that later layouts added (the replacement
+// pools, the supply turns, the orders, the hangars, the world's objectives): an older
+// game loaded after another game in the same program starts them as a new game does.
+TEST_F(SavedGame, OlderSaveStartsTheTablesItDoesNotHoldAfresh) {
+  StartGame();
+  ReplacementPool.Redim(basic::Dim(0, NationCount + 3));
+  ReplacementExp.Redim(basic::Dim(0, NationCount + 3));
+  ReplacementPool.Fill(40);
+  ReplacementExp.Fill(300);
+  NationExtraA.Fill(7);
+  UnitSupplyTurns.Redim(basic::Dim(0, 40));
+  UnitSupplyTurns.Fill(3);
+  ScenarioBytes.Fill(9);
+  WorldObjectiveCount = 2;
+  WorldObjectivePos.Redim(basic::Dim(0, 1), basic::Dim(0, 2));
+  HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 3));
+  HangarTable(HangarField::SlotCount, 0) = 3;
+  WriteBytes(s.root / "sav" / "old.sav", OlderSave());
+  ASSERT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
+  ASSERT_EQ(ScenarioType, 1);
+  const auto fresh = [](const auto& table, int upper) {
+    if (table.LBound() != 0 || table.UBound() != upper) return false;
+    for (int k = 0; k <= upper; ++k)
+      if (table(k) != 0) return false;
+    return true;
+  };
+  EXPECT_TRUE(fresh(ReplacementPool, NationCount));
+  EXPECT_TRUE(fresh(ReplacementExp, NationCount));
+  EXPECT_TRUE(fresh(NationExtraA, NationCount));
+  EXPECT_TRUE(fresh(ScenarioBytes, NationCount));
+  EXPECT_TRUE(fresh(UnitSupplyTurns, UnitCount));
+  EXPECT_EQ(UnitOrd.UBound(), UnitCount);
+  EXPECT_EQ(WorldObjectiveCount, 0);
+  EXPECT_FALSE(WorldObjectivePos.IsAllocated());
+  EXPECT_EQ(HangarTable(HangarField::SlotCount, 0), 0);
+}
+
+// The supply turns of the units are stored only under the unit supply rule: a game of
+// another rule loaded after one of that rule does not keep the earlier game's.
+TEST_F(SavedGame, ASaveWithoutSupplyTurnsStartsThemAfresh) {
+  StartGame();
+  ASSERT_NE(SupplyRule, 4);
+  ASSERT_TRUE(Save_Game(SavePath("rule.sav")));
+  UnitSupplyTurns.Redim(basic::Dim(0, 40));
+  UnitSupplyTurns.Fill(3);
+  ASSERT_TRUE(LoadSavedGame(SavePath("rule.sav"))) << MessageBoxHistory().back();
+  ASSERT_EQ(UnitSupplyTurns.UBound(), UnitCount);
+  for (int u = 0; u <= UnitCount; ++u) EXPECT_EQ(UnitSupplyTurns(u), 0) << u;
+}
+
+// A placement gives a unit the experience of its nation's replacement pool in a 16-bit
+// field, and a disbanded unit's strength joins the pool: a saved game whose pool does
+// not fit them is refused.
+TEST_F(SavedGame, AReplacementPoolOutOfRangeIsRefused) {
+  struct Case {
+    int32_t pool, experience;
+    bool loads;
+  } const cases[] = {
+      {25, 320, true},    {0, 0, true},
+      {10, 32767, true},  {10, -32768, true},
+      {10, 40000, false}, {10, -40000, false},
+      {-1, 100, false},   {std::numeric_limits<int32_t>::max(), 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pool) + " points of experience " + std::to_string(c.experience));
+    StartGame();
+    ASSERT_EQ(ScenarioType, 1);
+    ReplacementPool(2) = c.pool;
+    ReplacementExp(2) = c.experience;
+    ASSERT_TRUE(Save_Game(SavePath("pool.sav")));
+    ClearMessageBoxHistory();
+    EXPECT_EQ(LoadSavedGame(SavePath("pool.sav")), c.loads);
+    if (c.loads) {
+      EXPECT_EQ(ReplacementPool(2), c.pool);
+      EXPECT_EQ(ReplacementExp(2), c.experience);
+    } else {
+      EXPECT_TRUE(LastMessageContains("it holds a replacement pool out of range"))
+          << MessageBoxHistory().back();
+      EXPECT_FALSE(GameLoaded());
+    }
+  }
 }
 
 // An older game saved with the deployment list open on side 2 reopens it on the hexes
