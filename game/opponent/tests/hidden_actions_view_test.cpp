@@ -12,10 +12,13 @@
 #include <utility>
 
 #include "game/combat/attack.h"
+#include "game/combat/attack_work.h"
 #include "game/combat/explosions.h"
 #include "game/combat/retreat.h"
+#include "game/combat/stack_combat.h"
 #include "game/commands/order_display.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/attack_decisions.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/tests/peoples_view_fixture.h"
 #include "game/rules/strategic_rules.h"
@@ -441,6 +444,142 @@ TEST_F(HiddenActionsView, TheLineNamesASurrenderOnlyWhereThePersonsSideSeesIt) {
       EXPECT_EQ(MessageLine(), c.shows ? k.line : "figures");
       EXPECT_EQ(MainWindow().Label2.Caption(), MessageLine());
     }
+  }
+}
+
+// A submarine that slips away is told on the message line, and its sound plays, only
+// where the person's side sees the submarine's hex: a person on Sweden watching
+// Germany's ship attack an Allied submarine.
+TEST_F(HiddenActionsView, AnEvadingSubmarineIsToldOnlyWhereThePersonsSideSeesIt) {
+  struct Case {
+    const char* what;
+    bool nobody;
+    int seen;
+    bool shows;
+  } const cases[] = {
+      {"Sweden sees the submarine's hex", false, 1, true},
+      {"Sweden does not see the submarine's hex", false, 0, false},
+      {"Sweden sights the submarine's hex from afar only", false, 2, false},
+      {"nobody plays, the hex out of the people's sight", true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int evaded = 0;
+    // The evasion is a roll that a veteran submarine wins on all but a six: the attack
+    // is tried on a few seeds.
+    for (int seed = 1; seed <= 3; ++seed) {
+      NorthernFront(c.nobody);
+      int direction = 0;
+      const int ship = GroundUnitBesideFreeLand(germany, direction);
+      ASSERT_GT(ship, 0);
+      int sub = 0;
+      for (int u = 1; u <= UnitCount && sub == 0; ++u)
+        if (UnitData(u, UnitField::Nation) == NationNamed("France") && testing::HeadsAGroundHex(u))
+          sub = u;
+      ASSERT_GT(sub, 0);
+      const int ac = UnitData(ship, UnitField::Col), ar = UnitData(ship, UnitField::Row);
+      int dc = ac, dr = ar;
+      HexStep(dc, dr, direction);
+      MoveUnitTo(sub, dc, dr);
+      Sight(ac, ar, 0);
+      Sight(dc, dr, c.seen);
+      UnitData(sub, UnitField::Class) = kClassSubmarine;
+      UnitData(sub, UnitField::Experience) = 500;
+      UnitData(ship, UnitField::Class) = kClassHvCapitalShip;
+      UnitData(ship, UnitField::Experience) = 0;
+      UnitData(ship, UnitField::Fired) = 0;
+      UnitData(ship, UnitField::Ammo) = std::max<int16_t>(UnitData(ship, UnitField::Ammo), 3);
+      CurUnit = static_cast<int16_t>(ship);
+      SetMessageLine("figures");
+      platform::basic::Randomize(seed);
+      int attacker = ship, defender = sub, kind = kAttackNormal;
+      DoAttack(attacker, defender, kind);
+      if (kind != kAttackEvaded) continue;
+      ++evaded;
+      EXPECT_EQ(MessageLine().find("Submarines Evade Contact") != std::string::npos, c.shows)
+          << MessageLine();
+    }
+    EXPECT_GT(evaded, 0);
+  }
+}
+
+// An ambush is told on the phase line, in the fire exchange of an attack and in a stack
+// combat, only where the person's side sees the defender's hex.
+TEST_F(HiddenActionsView, AnAmbushIsToldOnlyWhereThePersonsSideSeesTheDefender) {
+  Open("duel.scn");
+  const int defender = FirstUnitOfSide(1), attacker = FirstUnitOfSide(2);
+  ASSERT_GT(defender, 0);
+  ASSERT_GT(attacker, 0);
+  const auto [col, row] = FarHex();
+  int ac = col, ar = row;
+  HexStep(ac, ar, 1);
+  for (const bool stackCombat : {false, true}) {
+    for (const WatchCase& c : kWatchCases) {
+      SCOPED_TRACE(std::string(stackCombat ? "stack combat: " : "fire exchange: ") + c.what);
+      Duel(c, col, row);
+      SpotMap(0, ac, ar) = 0;
+      for (const int u : {defender, attacker}) {
+        RemoveUnitFromHex(u);
+        UnitData(u, UnitField::Class) = kClassInfantry;
+        UnitData(u, UnitField::StackLayer) = kLayerSurface;
+        UnitData(u, UnitField::MaxStrength) = 10;
+        UnitData(u, UnitField::Strength) = 10;
+        UnitData(u, UnitField::Ammo) = std::max<int16_t>(UnitData(u, UnitField::Ammo), 3);
+      }
+      PutUnitInHex(col, row, defender);
+      PutUnitInHex(ac, ar, attacker);
+      // Dug in deep enough that a stack combat's defender always springs its ambush.
+      UnitData(defender, UnitField::Entrenchment) = 30000;
+      SetPhaseCaption("-");
+      if (stackCombat) {
+        int status = 0;
+        ResolveCombat(attacker, defender, status);
+      } else {
+        combat::AttackWork w;
+        w.attacker = attacker;
+        w.defender = defender;
+        w.distance = 1;
+        w.attStrength = w.defStrength = 10;
+        int kind = kAttackSurprised;
+        combat::FireExchange(w, kind);
+      }
+      EXPECT_EQ(PhaseCaption().find("Rugged Defence !") != std::string::npos, c.shows)
+          << PhaseCaption();
+    }
+  }
+}
+
+// The computer's artillery brings the view to its target before it fires only where
+// the person's side sees the target's hex.
+TEST_F(HiddenActionsView, TheComputersArtilleryCentresOnlyOnATargetThePersonsSideSees) {
+  Open("duel.scn");
+  const int target = FirstUnitOfSide(1), gun = FirstUnitOfSide(2);
+  ASSERT_GT(target, 0);
+  ASSERT_GT(gun, 0);
+  const auto [col, row] = FarHex();
+  int gc = col, gr = row;
+  HexStep(gc, gr, 1);
+  HexStep(gc, gr, 1);
+  const View atTarget = ViewCentredOn(col, row);
+  for (const WatchCase& c : kWatchCases) {
+    // The computer's artillery fires at a person's units in the computer's turn.
+    if (c.watch == Watch::UnseenInPersonsTurn || c.watch == Watch::UnseenNobodyPlays) continue;
+    SCOPED_TRACE(c.what);
+    Duel(c, col, row);
+    SpotMap(0, gc, gr) = 0;
+    for (const int u : {target, gun}) RemoveUnitFromHex(u);
+    PutUnitInHex(col, row, target);
+    PutUnitInHex(gc, gr, gun);
+    UnitData(gun, UnitField::Class) = kClassArtillery;
+    UnitData(gun, UnitField::Fired) = 0;
+    UnitData(gun, UnitField::Orders) = 0;
+    UnitData(gun, UnitField::Ammo) = std::max<int16_t>(UnitData(gun, UnitField::Ammo), 3);
+    ASSERT_EQ(NationAI(UnitData(target, UnitField::Nation)), 0);
+    CurUnit = static_cast<int16_t>(gun);
+    ViewAtCorner();
+    AIExecuteAttack(static_cast<int16_t>(target), static_cast<int16_t>(col),
+                    static_cast<int16_t>(row), 0, 1, 0, 0);
+    EXPECT_EQ(CurrentView(), c.shows ? atTarget : View(0, 0));
   }
 }
 
