@@ -82,6 +82,7 @@ void QtBackend::FormShown(ui::Form& form, bool modal) {
   ApplyWindowFlags(*view);
   ApplyGeometry(*view);
   QWidget* owner = OwnerFor(*view, modal);
+  view->besideMain = owner && owner == MainWindowBeside(*view);
   LinkOwner(*view, owner);
   view->applying = true;
   switch (form.WindowStateValue()) {

@@ -53,6 +53,7 @@ struct FormView {
   std::unordered_map<const ui::Menu*, QAction*> menus;
   bool shownOnce = false;  // the first display after Show has been waited for
   bool applying = false;   // geometry is being set from the form
+  bool besideMain = false;  // shown beside the main window, which it was given as owner
 };
 
 class QtBackend : public ui::Backend {

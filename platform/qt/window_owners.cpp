@@ -2,7 +2,9 @@
 // maximized one shown) is owned by it, and a modal window by the window the person was
 // using when it opened: the window manager keeps an owned window above its owner, as
 // the toolkit of the original keeps an owned form above its owner whatever is clicked
-// there. A window shown before its main window is adopted when the main window shows.
+// there. A tool window shown before its main window (a palette) is adopted when the
+// main window shows; any other window shown before it (the title window a game is
+// opened from) stays a window of its own, free to fall behind the main window.
 
 #include <QApplication>
 #include <QWidget>
@@ -28,6 +30,14 @@ bool IsOrIsOwnedBy(QWindow* candidate, QWindow* window) {
     candidate = candidate->transientParent();
   }
   return false;
+}
+
+// True when the window belongs above the program's main window: a tool window, a
+// modal window, or one that was shown beside the main window and given it as owner.
+bool BelongsAboveMainWindow(const FormView& view) {
+  const int border = view.form->BorderStyleValue();
+  return border == ui::vbFixedToolWindow || border == ui::vbSizableToolWindow ||
+         view.window->windowModality() != Qt::NonModal || view.besideMain;
 }
 
 }  // namespace
@@ -83,7 +93,7 @@ void QtBackend::AdoptOrphans() {
     if (!handle) continue;
     QWindow* current = handle->transientParent();
     if (current && current->isVisible()) continue;
-    QWidget* owner = MainWindowBeside(*view);
+    QWidget* owner = BelongsAboveMainWindow(*view) ? MainWindowBeside(*view) : nullptr;
     if (owner && IsOrIsOwnedBy(HandleOf(owner), handle)) owner = nullptr;
     if (HandleOf(owner) == current) continue;
     LinkOwner(*view, owner);

@@ -520,15 +520,20 @@ TEST_F(QtBackendTest, WindowsShownBesideTheMainWindowStayAboveIt) {
   form.SetWindowState(vbNormal);
 }
 
-// A window shown while no main window is up (the map editor's tile palette at start)
-// is owned by the main window once that shows maximized, and by none while the main
-// window is hidden.
+// A tool window shown while no main window is up (the map editor's tile palette at
+// start) is owned by the main window once that shows maximized, and by none while the
+// main window is hidden. Another window shown before it (the title window a game is
+// opened from) is not: it does not belong above the main window.
 TEST_F(QtBackendTest, WindowShownBeforeTheMainWindowIsAdoptedByIt) {
   form.Hide();
   session.ProcessEvents(20);
-  Dialog palette;
+  Dialog palette, title;
+  palette.SetBorderStyle(vbSizableToolWindow);
   palette.Show();
+  title.Show();
   session.ProcessEvents(20);
+  QWindow* titleShown = session.Backend().WindowOf(title)->windowHandle();
+  ASSERT_NE(titleShown, nullptr);
   QWindow* shown = session.Backend().WindowOf(palette)->windowHandle();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->transientParent(), nullptr);
@@ -537,13 +542,16 @@ TEST_F(QtBackendTest, WindowShownBeforeTheMainWindowIsAdoptedByIt) {
   session.ProcessEvents(20);
   QWindow* main = session.Backend().WindowOf(form)->windowHandle();
   EXPECT_EQ(shown->transientParent(), main);
+  EXPECT_EQ(titleShown->transientParent(), nullptr);
   form.Hide();
   session.ProcessEvents(20);
   EXPECT_EQ(shown->transientParent(), nullptr);
   form.Show();
   session.ProcessEvents(20);
   EXPECT_EQ(shown->transientParent(), main);
+  EXPECT_EQ(titleShown->transientParent(), nullptr);
   palette.Unload();
+  title.Unload();
   form.SetWindowState(vbNormal);
 }
 

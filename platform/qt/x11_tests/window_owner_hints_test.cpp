@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -294,6 +295,60 @@ TEST_F(WindowOwnerHintsTest, WindowShownBeforeTheMainWindowIsAdoptedByIt) {
   main.Show();
   session_->ProcessEvents(20);
   EXPECT_EQ(TransientFor(shown), Id(WindowOf(main)));
+}
+
+// A window shown before the main window that is not a tool window (the title window a
+// saved game is opened from) is not adopted when the main window shows: it belongs
+// beside the map, not above it, and the main window may cover it. A plain window shown
+// beside the main window is its again when the main window, hidden a while, returns.
+TEST_F(WindowOwnerHintsTest, OnlyWindowsThatBelongAboveTheMainWindowAreAdopted) {
+  struct Case {
+    const char* what;
+    int border;
+    bool adopted;
+  } const cases[] = {
+      {"title window of a fixed border", vbFixedSingle, false},
+      {"plain sizable window", vbSizable, false},
+      {"dialog-bordered window", vbFixedDialog, false},
+      {"fixed tool window", vbFixedToolWindow, true},
+      {"sizable tool window", vbSizableToolWindow, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window early("Start", c.border);
+    early.Show();
+    session_->ProcessEvents(20);
+    Window main("Main", vbSizable);
+    main.SetWindowState(vbMaximized);
+    main.Show();
+    session_->ProcessEvents(20);
+    const xcb_window_t mainId = Id(WindowOf(main));
+    // The toolkit itself names the program's group for a window of a dialog's border
+    // that has no owner; any other window without one names none.
+    const auto ownerAsTold = [&](QWidget* w) {
+      const xcb_window_t told = TransientFor(w);
+      return told == mainId || told == XCB_WINDOW_NONE ? told : xcb_window_t{XCB_WINDOW_NONE};
+    };
+    const xcb_window_t none = XCB_WINDOW_NONE;
+    EXPECT_EQ(ownerAsTold(WindowOf(early)), c.adopted ? mainId : none);
+    EXPECT_EQ(WindowOf(early)->windowHandle()->transientParent(),
+              c.adopted ? WindowOf(main)->windowHandle() : nullptr);
+    // A window shown beside the main window, after a hide and show of the main window.
+    Window view("Strategic", vbSizable);
+    view.Show();
+    session_->ProcessEvents(20);
+    EXPECT_EQ(TransientFor(WindowOf(view)), mainId);
+    main.Hide();
+    session_->ProcessEvents(20);
+    main.Show();
+    session_->ProcessEvents(20);
+    EXPECT_EQ(TransientFor(WindowOf(view)), mainId);
+    EXPECT_EQ(ownerAsTold(WindowOf(early)), c.adopted ? mainId : none);
+    view.Unload();
+    main.Unload();
+    early.Unload();
+    session_->ProcessEvents(20);
+  }
 }
 
 // A modal window, of a dialog's border or a plain one, is owned by the window the
