@@ -26,6 +26,7 @@
 #include "game/world/stack_check.h"
 #include "game/world/terrain_codes.h"
 #include "game/world/transports.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/format.h"
 
@@ -83,6 +84,15 @@ void Report(const std::string& text) {
 void TallyStackFaults() {
   for (const StackFault& f : FindStackFaults())
     Tally("turn " + CStr(TurnNumber) + " side " + CStr(CurSide) + ": " + f.text);
+}
+
+// Units that hold fuel, ammunition or strength above what their equipment and
+// experience allow, counted with the run's findings as the stack faults are.
+void TallySuppliesAboveMaxima() {
+  for (int u = 1; u <= UnitCount; ++u) {
+    const std::string text = SuppliesAboveMaxima(u);
+    if (!text.empty()) Tally("turn " + CStr(TurnNumber) + " side " + CStr(CurSide) + ": " + text);
+  }
 }
 
 // Shows a hex of the finding on the main map, while someone watches it.
@@ -397,7 +407,10 @@ const std::vector<std::string>& FirstUnitCheckFindingsInRun() { return FirstFind
 void ValidateUnits() {
   if (Depth() == 0) Reports().clear();
   if (!UnitData.IsAllocated()) return;
-  if (Depth() == 0) TallyStackFaults();
+  if (Depth() == 0) {
+    TallyStackFaults();
+    TallySuppliesAboveMaxima();
+  }
   if (ScenarioType == 2) return;
   ++Depth();
   try {

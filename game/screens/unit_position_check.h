@@ -19,8 +19,9 @@ void ReDeploy();
 const std::vector<std::string>& UnitCheckReports();
 // How many findings every check of this run has made so far, and the first twenty of
 // them. Besides the reports these count the faults of the stacks and transports that
-// each check finds before it mends anything (FindStackFaults), in every kind of
-// scenario; those are neither shown nor reported.
+// each check finds before it mends anything (FindStackFaults), and the units holding
+// fuel, ammunition or strength above their maxima (SuppliesAboveMaxima), in every kind
+// of scenario; those are neither shown nor reported.
 int UnitCheckFindingsInRun();
 const std::vector<std::string>& FirstUnitCheckFindingsInRun();
 

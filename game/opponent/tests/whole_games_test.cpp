@@ -256,6 +256,7 @@ struct OptionsCase {
   int16_t navalAirRules;
   float aiSetting;
   uint8_t navalTransport = 1;  // the sample's rule: transports stay on the map
+  int16_t supplyRule = 2;      // the sample's rule: the advanced supply rule
 };
 
 // Puts a value into the options file of the installation, on the value line that follows
@@ -293,6 +294,7 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   platform::basic::SetSeedSource([seed = c.seed] { return seed; });
   const int16_t keptRail = RailMovementRule, keptNavalAir = NavalAirRules;
   const uint8_t keptTransport = NavalTransport;
+  const int16_t keptSupply = SupplyRule;
   const float keptAiSetting = AiSetting;
   std::ostringstream aiSetting;
   aiSetting << c.aiSetting;
@@ -300,6 +302,7 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   ASSERT_TRUE(SetOptionInFile(root_, "naval and air rules", std::to_string(c.navalAirRules)));
   ASSERT_TRUE(SetOptionInFile(root_, "AI Setting", aiSetting.str()));
   ASSERT_TRUE(SetOptionInFile(root_, "Naval_Transport", std::to_string(int{c.navalTransport})));
+  ASSERT_TRUE(SetOptionInFile(root_, "Supply_Rules", std::to_string(c.supplyRule)));
   std::vector<std::string> ammunition;
   const GameReport r = Play(c.scenario, c.maxTurns, [&] {
     if (ammunition.empty()) ammunition = UnitsWithNegativeAmmunition();
@@ -309,12 +312,15 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   EXPECT_EQ(NavalAirRules, c.navalAirRules) << "the game was played under its naval and air rules";
   EXPECT_EQ(AiSetting, c.aiSetting) << "the game was played under its production factor";
   EXPECT_EQ(NavalTransport, c.navalTransport) << "the game was played under its transport rule";
+  EXPECT_EQ(SupplyRule, c.supplyRule) << "the game was played under its supply rule";
   NavalTransport = keptTransport;
+  SupplyRule = keptSupply;
   RailMovementRule = keptRail;
   NavalAirRules = keptNavalAir;
   AiSetting = keptAiSetting;
-  std::printf("[ game     ] %s, seed %u, rail rule %d, naval and air rules %d, transport rule %d, computer production x%s: ",
-              c.scenario, c.seed, c.railMovementRule, c.navalAirRules, int{c.navalTransport}, aiSetting.str().c_str());
+  std::printf("[ game     ] %s, seed %u, rail rule %d, naval and air rules %d, transport rule %d, supply rule %d, computer production x%s: ",
+              c.scenario, c.seed, c.railMovementRule, c.navalAirRules, int{c.navalTransport}, int{c.supplyRule},
+              aiSetting.str().c_str());
   ExpectAWholeGame(r);
   EXPECT_TRUE(ammunition.empty()) << ammunition.front();
 }
@@ -328,9 +334,14 @@ INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameUnderOtherOptions,
                                            OptionsCase{"northern", 6, 7u, 1, 1, 2.0f},
                                            OptionsCase{"world", 8, 7u, 1, 1, 2.0f},
                                            OptionsCase{"world", 18, 238u, 0, 1, 1.0f},
-                                           OptionsCase{"world", 8, 5u, 0, 0, 1.0f, 0}),
+                                           OptionsCase{"world", 8, 5u, 0, 0, 1.0f, 0},
+                                           OptionsCase{"duel", 10, 3u, 0, 0, 1.0f, 1, 4},
+                                           OptionsCase{"northern", 8, 3u, 0, 1, 1.0f, 1, 4},
+                                           OptionsCase{"world", 10, 3u, 0, 0, 1.0f, 1, 3},
+                                           OptionsCase{"northern", 8, 5u, 0, 0, 1.0f, 1, 3}),
                          [](const auto& info) {
-                           return std::string(info.param.scenario) + "_seed" + std::to_string(info.param.seed);
+                           return std::string(info.param.scenario) + "_seed" + std::to_string(info.param.seed) +
+                                  (info.param.supplyRule != 2 ? "_supply" + std::to_string(info.param.supplyRule) : "");
                          });
 
 // What a game is at a moment: the unit table, the map's owners and every nation's money.
