@@ -496,6 +496,94 @@ TEST_F(WholeGames, AnErrorInAComputerTurnIsLoggedAndTheGamePlaysOnToItsEnd) {
   EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
 }
 
+// An error thrown inside a pass of the side loop that is no computer nation's turn (the
+// end of a side, the supply phase and the turn banner of a side's start, the weather of
+// a new turn), in a duel nobody plays: the error goes to the error log named by its
+// pass, with its turn and side, the pass ends there, the rules it had set aside are
+// given back, and the game plays on to its end, also when the error comes back at every
+// side's start.
+TEST_F(WholeGames, AnErrorInAnEndOfTurnPassIsLoggedAndTheGamePlaysOnToItsEnd) {
+  struct Case {
+    const char* caption;  // what the phase caption of the pass shows as it starts, or
+                          // null for the turn banner of a side's start
+    const char* pass;     // the pass the log names
+    bool everyTime = false;  // thrown each time from turn 3 on, not once
+  };
+  const Case cases[] = {
+      {"Final Phase", "FinalPhase"},
+      {"Supply Phase: ", "SupplyPhase"},
+      {"Weather Phase", "NewTurn"},
+      // Anything else of a computer side's start (here the turn banner) ends that side's
+      // turn there.
+      {nullptr, "EndTurn"},
+      {nullptr, "EndTurn", true},
+  };
+  const Case* armed = nullptr;
+  int thrownTurn = 0, thrownSide = 0, thrown = 0;
+  session_.Backend().OnRefresh([&](const platform::headless::RefreshRecord& r) {
+    if (armed == nullptr || (thrownTurn > 0 && !armed->everyTime) || TurnNumber < 3 || !MainWindowLoaded())
+      return;
+    // The banner of a side's start follows its supply phase (the supply phase's own
+    // status shows the banner before its caption).
+    const bool starts = armed->caption == nullptr
+                            ? r.control == &MainWindow().Label7 && PhaseCaption().rfind("Supply Phase: ", 0) == 0
+                            : r.control == &MainWindow().Label3 && PhaseCaption().rfind(armed->caption, 0) == 0;
+    if (!starts) return;
+    if (thrownTurn == 0) {
+      thrownTurn = TurnNumber;
+      thrownSide = CurSide;
+    }
+    ++thrown;
+    throw platform::basic::SubscriptOutOfRange();
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption == nullptr ? (c.everyTime ? "the turn banner, every time" : "the turn banner") : c.caption);
+    std::error_code ignored;
+    fs::remove(root_ / "errors.log", ignored);
+    ClearMessageBoxHistory();
+    GameOver = 0;
+    opening_ = true;
+    maxTurns_ = 5;
+    thrownTurn = thrownSide = thrown = 0;
+    armed = &c;
+    ListMode = "scn";
+    SelectedFile = "duel.scn";
+    TitleScreen().Label8_Click();
+    ASSERT_TRUE(MainWindowLoaded());
+    const int16_t replacementRule = ReplacementRule;
+    RouteHandlerErrorsWhileNobodyPlays();
+    platform::ui::Dispatch(&MainWindow(), "Picture1_MouseMove", [] { EndTurn(); });
+    platform::ui::SetHandlerErrorReporter({});
+    armed = nullptr;
+
+    ASSERT_GT(thrownTurn, 0) << "the pass never ran from turn 3 on";
+    std::ifstream log(root_ / "errors.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    const std::string error = std::string(c.pass) + ": " + platform::basic::SubscriptOutOfRange().what();
+    const std::string expected =
+        "Turn " + std::to_string(thrownTurn) + ", side " + std::to_string(thrownSide) + ": " + error;
+    if (c.everyTime) {
+      EXPECT_GE(thrown, 4) << "an error at each side's start of two turns at least";
+      EXPECT_EQ(static_cast<int>(lines.size()), thrown);
+      for (const std::string& line : lines) EXPECT_NE(line.find(": " + error), std::string::npos) << line;
+    } else {
+      EXPECT_EQ(lines, std::vector<std::string>{expected});
+    }
+    EXPECT_EQ(GameOver, -1) << "the game stopped at turn " << TurnNumber;
+    EXPECT_GE(TurnNumber, maxTurns_);
+    EXPECT_EQ(AITurnRunning, 0);
+    EXPECT_EQ(ReplacementRule, replacementRule);
+    EXPECT_FALSE(MapRedrawsHeld());
+    EXPECT_TRUE(MessageBoxHistory().empty()) << MessageBoxHistory().front();
+    EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
+    MainWindow().Unload();
+  }
+}
+
 TEST_F(WholeGames, TheComputerTakesObjectivesFromASideThatOnlyEndsItsTurn) {
   // The first side stays with a person who only ends the turn; the others are the
   // computer's.
