@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/combat/losses.h"
+#include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/view/main_window.h"
 #include "game/world/engine.h"
@@ -71,10 +72,21 @@ void Tally(const std::string& text) {
   if (FirstFindings().size() < 20) FirstFindings().push_back(text);
 }
 
+// Whether the person at the map is the one to see the check's findings: a person plays
+// a side, it is that side's turn, and no computer nation is moving. While a computer
+// side or nation moves, a finding may name its hidden units and their hexes.
+bool PersonAtTheMap() {
+  return PersonPlaysASide() && !SideIsComputer(CurSide) && AITurnRunning == 0;
+}
+
 void Report(const std::string& text) {
   Reports().push_back(text);
   Tally(text);
-  if (PersonPlaysASide()) ShowMessageBox(text);
+  if (PersonAtTheMap()) {
+    ShowMessageBox(text);
+  } else if (PersonPlaysASide()) {
+    LogGameError(text);
+  }
 }
 
 // The stacks and transports as found, before anything is mended: a stack shared by
@@ -95,9 +107,9 @@ void TallySuppliesAboveMaxima() {
   }
 }
 
-// Shows a hex of the finding on the main map, while someone watches it.
+// Shows a hex of the finding on the main map, to the person whose findings they are.
 void ShowHex(int col, int row) {
-  if (PersonPlaysASide() && MainWindowLoaded() && OnMap(col, row)) ShowActionHex(col, row);
+  if (PersonAtTheMap() && MainWindowLoaded() && OnMap(col, row)) ShowActionHex(col, row);
 }
 
 std::string UnitMessage(int w, const std::string& words) {
