@@ -288,7 +288,7 @@ void CaptureUpkeep(int u) {
 
 // The steps of a living unit of the side to move; a unit lost on the way gets no more.
 void SideUnitUpkeep(int u) {
-  if (BuildUnit(u)) UnitData(u, UnitField::Ammo) = 1;
+  if (BuildUnit(u)) SetAmmoWithinEquipment(u, 1);
   if (OutOfSupplyLoss(u)) return;
   GainExperience(u);
   VeteranGains(u);

@@ -156,6 +156,27 @@ TEST_F(Upkeep, ACutOffAirfieldGivesNoMoreThanTheAircraftHolds) {
   }
 }
 
+// A work under construction gets its round of ammunition each turn only where its
+// equipment holds ammunition at all.
+TEST_F(Upkeep, AWorkGetsItsRoundOnlyWhereItHoldsAmmunition) {
+  const int16_t keptBuild = BuildEqp3;
+  BuildEqp3 = 9;
+  for (const int maxAmmo : {0, 4}) {
+    SCOPED_TRACE(maxAmmo);
+    SetUp();
+    const int u = AddGround(1, 5, 3, kClassFortification);
+    UnitData(u, UnitField::Equipment) = BuildEqp3;
+    UnitData(u, UnitField::MaxAmmo) = static_cast<int16_t>(maxAmmo);
+    UnitData(u, UnitField::Ammo) = 0;
+    UnitData(u, UnitField::SupplyState) = 1;
+    Run(u);
+    EXPECT_EQ(UnitData(u, UnitField::Ammo) > 0, maxAmmo > 0);
+    EXPECT_LE(UnitData(u, UnitField::Ammo), maxAmmo);
+    platform::files::CloseAll();
+  }
+  BuildEqp3 = keptBuild;
+}
+
 TEST_F(Upkeep, OutOfSupplyLossesOneChanceInSix) {
   struct Case {
     const char* what;
