@@ -104,7 +104,8 @@ void CaptureWreck(int unit, int by, bool clear_experience, int ammo) {
   U(unit, UnitField::Strength) = 1;
   if (clear_experience) U(unit, UnitField::Experience) = 0;
   U(unit, UnitField::Fuel) = 0;
-  U(unit, UnitField::Ammo) = static_cast<int16_t>(ammo);
+  // A round to defend itself with, where its equipment holds ammunition at all.
+  SetAmmoWithinEquipment(unit, ammo);
 }
 
 // A destroyed fortification, a ship in port or a unit of the generic equipment may be

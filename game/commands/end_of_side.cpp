@@ -79,18 +79,25 @@ void FinalPhase() {
   AITurnRunning = -1;
   const int16_t replacementRule = ReplacementRule;
   ReplacementRule = 0;
-  SetPhaseCaption("Final Phase");
-  ResetStrategicDisplay();
-  if (ScenarioType == 2) {
-    WorldUnitUpkeep();
-  } else {
-    BuildOwnAirfieldList();
-    for (int u = 1; u <= UnitCount; ++u) {
-      CurUnit = static_cast<int16_t>(u);
-      if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::MapPresence) >= 0 && UnitData(u, UnitField::Strength) > 0)
-        EndTurnUnitUpkeep();
-      UnitData(u, UnitField::Fired) = 0;
+  try {
+    SetPhaseCaption("Final Phase");
+    ResetStrategicDisplay();
+    if (ScenarioType == 2) {
+      WorldUnitUpkeep();
+    } else {
+      BuildOwnAirfieldList();
+      for (int u = 1; u <= UnitCount; ++u) {
+        CurUnit = static_cast<int16_t>(u);
+        if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::MapPresence) >= 0 && UnitData(u, UnitField::Strength) > 0)
+          EndTurnUnitUpkeep();
+        UnitData(u, UnitField::Fired) = 0;
+      }
     }
+  } catch (...) {
+    // The upkeep stops where the error stopped it; the game's rules are given back.
+    AITurnRunning = 0;
+    ReplacementRule = replacementRule;
+    throw;
   }
   if (PrestigeProduction == 0) {
     for (int s = 1; s <= SideCount; ++s)

@@ -28,6 +28,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/terrain_codes.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "platform/basic/numbers.h"
@@ -38,7 +39,8 @@ namespace basic = platform::basic;
 
 namespace {
 
-// Fuel and ammunition that a supply unit tops up to, whatever its maxima.
+// Fuel and ammunition that a supply unit tops up to (within what its equipment holds,
+// but for the stocks it hands out under the supply-unit rule).
 constexpr int kSupplyUnitFuel = 24;
 constexpr int kSupplyUnitAmmo = 6;
 // Ammunition points that one incremental supply action gives at most.
@@ -46,8 +48,7 @@ constexpr int kIncrementalAmmo = 3;
 // What the computer turns into reserves when it runs short during its move.
 constexpr int kComputerFuelTopUp = 50;
 constexpr int kComputerAmmoTopUp = 25;
-// The replacement cap and the damage from which a port gives no replacements.
-constexpr int kReplacementCap = 10;
+// The damage from which a port gives no replacements.
 constexpr int kPortUnusableDamage = 200;
 
 int16_t& F(int u, UnitField f) {
@@ -179,8 +180,8 @@ void SupplyUnit(int mode) {
   };
 
   if (F(u, UnitField::Class) == kClassSupply) {
-    if (F(u, UnitField::Fuel) < F(u, UnitField::MaxFuel)) F(u, UnitField::Fuel) = kSupplyUnitFuel;
-    if (F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo)) F(u, UnitField::Ammo) = kSupplyUnitAmmo;
+    if (F(u, UnitField::Fuel) < F(u, UnitField::MaxFuel)) SetFuelWithinEquipment(u, kSupplyUnitFuel);
+    if (F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo)) SetAmmoWithinEquipment(u, kSupplyUnitAmmo);
     closingCheck();
     return;
   }
@@ -212,8 +213,10 @@ void SupplyUnit(int mode) {
   if (F(u, UnitField::Fuel) < 0) F(u, UnitField::Fuel) = 0;
   if (F(u, UnitField::Ammo) < 0) F(u, UnitField::Ammo) = 0;
 
-  FT = std::max<int>(F(u, UnitField::MaxFuel), Transport(u, TransportField::MaxFuel));
-  AT = std::max<int>(F(u, UnitField::MaxAmmo), Transport(u, TransportField::MaxAmmo));
+  // The targets are what the unit's equipment holds, its organic transport's included:
+  // every amount below stays within them.
+  FT = FuelLimit(u);
+  AT = AmmoLimit(u);
   int fn = F(u, UnitField::Fuel) < FT ? FT - F(u, UnitField::Fuel) : 0;
   int an = F(u, UnitField::Ammo) < AT ? AT - F(u, UnitField::Ammo) : 0;
 
@@ -363,6 +366,10 @@ void MaxReplacementsAllowed(int& n, int mode, int& cost) {
   const int t = Terrain(col, row);
   const bool surface = F(u, UnitField::StackLayer) == kLayerSurface;
   const bool naval = F(u, UnitField::MoveMode) == kMoveModeNaval;
+  // At or above its cap a unit of any kind, ground, naval or air, gains only by elite
+  // replacements, one point per star above the cap of 10 (StrengthLimit): ordinary
+  // replacements never take it above its cap.
+  const int aboveCap = mode == 2 && s >= kReplacementCap && s < stars + cap ? 1 : 0;
   if (surface && !naval) {
     if (s < cap) {
       int c = col, r = row, k = 0;
@@ -381,8 +388,8 @@ void MaxReplacementsAllowed(int& n, int mode, int& cost) {
       } else {
         n = (t == kTerrainCity || t == kTerrainPort) ? 1 : 0;
       }
-    } else if (s >= kReplacementCap && s < stars + cap) {
-      n = mode == 2 ? 1 : 0;
+    } else {
+      n = aboveCap;
     }
     if (n > 1 && (IsSupplyPoorTerrain(t) || F(u, UnitField::Class) == kClassFortification)) n = 1;
   } else if (surface) {
@@ -409,10 +416,10 @@ void MaxReplacementsAllowed(int& n, int mode, int& cost) {
       }
       n = std::max(std::min(n, cap - s), 1);
     } else {
-      n = s < stars + cap ? 1 : 0;
+      n = aboveCap;
     }
   } else {
-    n = s < cap ? cap - s : (s < stars + cap ? 1 : 0);
+    n = s < cap ? cap - s : aboveCap;
   }
   n = std::max(n, 0);
   if (ReplacementRule == 1 && n > 1) n = 1;

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/commands/command_services.h"
 #include "game/commands/objectives.h"
@@ -18,6 +21,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/opponent/computer_turn.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/screens.h"
@@ -61,6 +65,19 @@ void SaveSideAutosave(int side) {
   SetPhaseCaption("Saving Game: " + (SideName.InBounds(side) ? SideName(side) : std::string()) + "auto.sav");
   Save_Game(SideAutoSavePath(side));
   SetMapPointer(1);
+}
+
+// Runs one pass of the side loop that is not a computer nation's turn (the end of a
+// side, the new turn and its phases). An error that escapes it is reported as one that
+// escapes a computer nation's turn (ReportComputerTurnError: in a box where a person
+// plays, else in the error log) and the side loop goes on, so that a game nobody plays
+// never stops at it.
+void RunTurnPass(std::string_view name, const std::function<void()>& pass) {
+  try {
+    pass();
+  } catch (const std::exception& e) {
+    ReportComputerTurnError(name, e.what());
+  }
 }
 
 // Runs the computer-controlled nations of CurSide; a request for EndTurn made meanwhile
@@ -203,35 +220,45 @@ void ShowTheSideItsOwnLabels() {
   if (nation != 0) ShowSideStartLabels(nation);
 }
 
+// The new turn. Whatever error stops one of its passes, the turn is counted and the
+// first side is to move, so that a game always goes on toward its last turn.
 void NewTurn() {
-  if (!PersonPlaysASide()) {
-    if (AutoSave == 1) AutoSaveGame();
-    ShowAIOptionsWindow();
-  }
+  RunTurnPass("NewTurn", [] {
+    if (!PersonPlaysASide()) {
+      if (AutoSave == 1) AutoSaveGame();
+      ShowAIOptionsWindow();
+    }
+  });
   CurSide = 0;
-  for (int n = 1; n <= NationCount; ++n) {
-    if (RailPointsUsed.InBounds(n)) RailPointsUsed(n) = 0;
-    if (ScenarioBytes.InBounds(n) && ScenarioBytes(n) > 0) --ScenarioBytes(n);
-  }
-  if (ScenarioType != 2)
-    for (int i = 1; i <= ObjectiveCount; ++i) ++Objectives(i, ObjectiveField::TurnsHeld);
+  RunTurnPass("NewTurn", [] {
+    for (int n = 1; n <= NationCount; ++n) {
+      if (RailPointsUsed.InBounds(n)) RailPointsUsed(n) = 0;
+      if (ScenarioBytes.InBounds(n) && ScenarioBytes(n) > 0) --ScenarioBytes(n);
+    }
+    if (ScenarioType != 2)
+      for (int i = 1; i <= ObjectiveCount; ++i) ++Objectives(i, ObjectiveField::TurnsHeld);
+  });
   ++TurnNumber;
   CurSide = 1;
-  ShowTheSideItsOwnView();
-  AdvanceCalendar();
-  ShowTheSideItsOwnLabels();
-  WeatherPhase();
-  PoliticalNews();
-  ProductionPhase();
-  PayReparations();
-  OccupationUprisings();
-  if (PoliticsOn == -1)
-    for (int n = 1; n <= NationCount; ++n)
-      if (PoliticalAI.InBounds(n) && PoliticalAI(n) > 0) {
-        CurNation = static_cast<int16_t>(n);
-        DeclareFreeState();
-      }
-  PoliticalDecay();
+  RunTurnPass("NewTurn", [] {
+    ShowTheSideItsOwnView();
+    AdvanceCalendar();
+    ShowTheSideItsOwnLabels();
+    WeatherPhase();
+    PoliticalNews();
+    ProductionPhase();
+    PayReparations();
+    OccupationUprisings();
+    if (PoliticsOn == -1)
+      for (int n = 1; n <= NationCount; ++n)
+        if (PoliticalAI.InBounds(n) && PoliticalAI(n) > 0) {
+          CurNation = static_cast<int16_t>(n);
+          DeclareFreeState();
+        }
+    PoliticalDecay();
+  });
+  // A factory phase stopped by an error may have left another side current.
+  CurSide = 1;
 }
 
 // Every nation of the side receives the units due this turn, the acting nation first.
@@ -282,14 +309,14 @@ PassEnd EndTurnPass() {
     for (;;) {
       platform::basic::Randomize();
       if (TurnNumber == 0) {
-        ProductionPhase();
+        RunTurnPass("ProductionPhase", ProductionPhase);
         TurnNumber = 1;
       }
       if (EmailGame != -1 && CurSide > 0 && HumanSide(CurSide)) {
         if (AutoSave == 1) SaveSideAutosave(CurSide);
         RunComputerNationsOnce();
       }
-      if (CurSide > 0) FinalPhase();
+      if (CurSide > 0) RunTurnPass("FinalPhase", FinalPhase);
       if (SideAirTransport.InBounds(CurSide, 21)) SideAirTransport(CurSide, 21) = 0;
       if (SuddenVictory()) {
         gameEnds = true;
@@ -388,7 +415,24 @@ void EndTurn() {
   ++depth;
   depthPeak = std::max(depthPeak, depth);
   try {
-    while (EndTurnPass() == PassEnd::NextSideAsked) {
+    // Where the last error stopped the loop: one that comes back there, before the side
+    // changed, ends the loop, so that it never turns without end.
+    int failedTurn = -1, failedSide = -1;
+    for (;;) {
+      PassEnd end = PassEnd::SidePrepared;
+      try {
+        end = EndTurnPass();
+      } catch (const std::exception& e) {
+        // An error in the start of a side: reported, and a computer side's turn ends
+        // there as its nations' turns end at an error, the loop going on with the next
+        // side; a side that people play is theirs to play from where the error left it.
+        ReportComputerTurnError("EndTurn", e.what());
+        const bool moved = TurnNumber != failedTurn || CurSide != failedSide;
+        failedTurn = TurnNumber;
+        failedSide = CurSide;
+        if (moved && GameOver == 0 && CurSide >= 1 && CurSide <= SideCount && !HumanSide(CurSide)) continue;
+      }
+      if (end != PassEnd::NextSideAsked) break;
     }
   } catch (...) {
     --depth;

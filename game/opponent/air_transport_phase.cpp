@@ -142,15 +142,10 @@ int StartFlight(int u) {
   // The new transport joins the air stack over the unit: where that stack does not take
   // it the unit stays on its airfield, and keeps its vehicle.
   if (NavalTransport == 0 && !AirLiftAdmitsUnit(u)) return 0;
-  // The organic transport stays behind; a mounted unit gets off it first so that its
-  // own values are in its record.
-  if (F(u, UnitField::OrganicTransport) > 0) {
-    if (F(u, UnitField::Mounted) == 1) {
-      int16_t unit = static_cast<int16_t>(u);
-      MountDismount(unit);
-    }
-    F(u, UnitField::OrganicTransport) = 0;
-  }
+  // The organic transport stays behind, given up as every boarding unit gives it up: a
+  // mounted unit gets off it first, and the unit keeps only the fuel its own record
+  // holds.
+  if (F(u, UnitField::OrganicTransport) > 0) ClearPassengerSlots(u);
   const int t = Board(u);
   if (t == 0) return 0;
   CurUnit = static_cast<int16_t>(t);

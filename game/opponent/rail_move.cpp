@@ -46,20 +46,31 @@ void MoveUnitTo(int unit, int col, int row) {
         F(unit, UnitField::MoveRate) = kTrainReach;
         F(unit, UnitField::Fuel) = kTrainReach;
         F(unit, UnitField::Icon) = GenericIcon;
-        if (AITurnRunning == -1) {
-          AIMoveUnitTo(unit, col, row);
-          if (F(unit, UnitField::Class) != kClassSupply && F(unit, UnitField::Moved) == 1 &&
-              RailPointsUsed.InBounds(CurNation))
-            ++RailPointsUsed(CurNation);
-        } else {
-          ActionHexCol = static_cast<int16_t>(col);
-          ActionHexRow = static_cast<int16_t>(row);
-          Putting_Unit_Down();
+        // The unit gets its own fields back however the ride ends, an error included.
+        const auto giveBack = [&] {
+          F(unit, UnitField::Fuel) = fuel;
+          F(unit, UnitField::MoveMode) = mode;
+          F(unit, UnitField::MoveRate) = rate;
+          F(unit, UnitField::Icon) = icon;
+        };
+        try {
+          if (AITurnRunning == -1) {
+            AIMoveUnitTo(unit, col, row);
+            if (F(unit, UnitField::Class) != kClassSupply && F(unit, UnitField::Moved) == 1 &&
+                RailPointsUsed.InBounds(CurNation))
+              ++RailPointsUsed(CurNation);
+          } else {
+            ActionHexCol = static_cast<int16_t>(col);
+            ActionHexRow = static_cast<int16_t>(row);
+            Putting_Unit_Down();
+          }
+        } catch (...) {
+          giveBack();
+          CurUnit = saved;
+          PendingUnitAction = 0;
+          throw;
         }
-        F(unit, UnitField::Fuel) = fuel;
-        F(unit, UnitField::MoveMode) = mode;
-        F(unit, UnitField::MoveRate) = rate;
-        F(unit, UnitField::Icon) = icon;
+        giveBack();
       } else {
         AIMoveUnitTo(unit, col, row);
       }

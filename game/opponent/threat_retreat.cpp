@@ -41,8 +41,6 @@ constexpr int kNavalEnemyRadius = 150;
 constexpr int kRailRadius = 60;
 // How many withdrawals may wait on each other through the clearing of hexes.
 constexpr int kMaxNesting = 4;
-// The landing test of the transport's retreat uses the foot move mode.
-constexpr int kFootMode = 3;
 // A partisan is safe with three times the enemy's ground units near it.
 constexpr int kPartisanOdds = 3;
 constexpr int kPartisanRadius = 8;
@@ -263,15 +261,17 @@ void RunAway() {
       if (Terrain(x, y) == kTerrainPort) {
         // In port the passenger goes ashore where the port's stack takes it.
         if (LandingAdmitsPassenger(u, x, y)) DisembarkPassenger(u, x, y);
-      } else {
+      } else if (const int p = F(u, UnitField::Passenger); IsUnit(p) && p != u) {
+        // The passenger goes ashore only where its own move mode may stand: a towed or
+        // wheeled unit is not put on terrain that only men on foot cross.
+        const int mode = F(p, UnitField::MoveMode);
         int landCol = -1, landRow = -1;
         for (int d = 1; d <= 6; ++d) {
           int c = x, r = y;
           HexStep(c, r, d);
           if (!OnMap(c, r) || GroundHead(c, r) != 0) continue;
           const int t = Terrain(c, r);
-          if (!MoveCostTable.InBounds(t, kFootMode, 0) || MoveCostTable(t, kFootMode, 0) >= 254)
-            continue;
+          if (!MoveCostTable.InBounds(t, mode, 0) || MoveCostTable(t, mode, 0) >= 254) continue;
           if (landCol < 0 || Feature(c, r) >= Feature(landCol, landRow)) {
             landCol = c;
             landRow = r;

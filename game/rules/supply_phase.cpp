@@ -3,9 +3,11 @@
 // need supply), the rule step (none, the city-hexes trace, the advanced rule, supply
 // units, or the world pass) and the supply map dump.
 
+#include <exception>
 #include <string>
 
 #include "game/commands/orders.h"
+#include "game/opponent/computer_turn.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/rules/supply.h"
@@ -173,7 +175,9 @@ void WriteSupplyMapDump() {
   f.PutArray(SupplyMap);
 }
 
-void SupplyPhase() {
+namespace {
+
+void RunSupplyPhase() {
   ShowPhaseStatus();
   AITurnRunning = -1;
   if (SupplyRule > 1 && MapMaxCol >= 0 && MapMaxRow >= 0)
@@ -208,6 +212,20 @@ void SupplyPhase() {
   }
   WriteSupplyMapDump();
   EndPhase();
+}
+
+}  // namespace
+
+void SupplyPhase() {
+  try {
+    RunSupplyPhase();
+  } catch (const std::exception& e) {
+    // The phase ends where the error stopped it; the side's units keep the supply
+    // states set so far and the side plays on. The error is reported as one in a
+    // computer turn is, in the error log where nobody plays.
+    EndPhase();
+    ReportComputerTurnError("SupplyPhase", e.what());
+  }
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
 #include "game/world/stack_check.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_sectors.h"
@@ -217,7 +218,7 @@ bool CarrierLanding(int u, int distance) {
     if (UnitData(k, UnitField::Class) != kClassCarrier || !IsAllied(UnitData(k, UnitField::Nation), UnitData(u, UnitField::Nation)))
       return true;
     if (short_of_fuel) {
-      UnitData(u, UnitField::Fuel) = UnitData(u, UnitField::MoveRate);
+      SetFuelWithinEquipment(u, UnitData(u, UnitField::MoveRate));
       refuelled = true;
     }
     return false;
@@ -241,10 +242,11 @@ void AircraftUpkeep(int u) {
       const int hc = AirfieldTable(entry, AirfieldField::Col), hr = AirfieldTable(entry, AirfieldField::Row);
       const int value = SupplyMap.InBounds(hc, hr) ? SupplyMap(hc, hr) : 0;
       if (SupplyRule >= 3 && value <= 0) {
-        // A cut-off airfield keeps its aircraft flying, but only just.
+        // A cut-off airfield keeps its aircraft flying, but only just, and with no more
+        // than they hold (an air transport carries no ammunition).
         ShowActionHex(hc, hr);
-        if (fuel < rate) fuel = static_cast<int16_t>(rate);
-        if (UnitData(u, UnitField::Ammo) == 0) UnitData(u, UnitField::Ammo) = 1;
+        if (fuel < rate) SetFuelWithinEquipment(u, rate);
+        if (UnitData(u, UnitField::Ammo) == 0) SetAmmoWithinEquipment(u, 1);
       } else {
         ReadBombDamage(hc, hr);
         if (BombDamage < 200) SupplyUnit(0);
@@ -286,7 +288,7 @@ void CaptureUpkeep(int u) {
 
 // The steps of a living unit of the side to move; a unit lost on the way gets no more.
 void SideUnitUpkeep(int u) {
-  if (BuildUnit(u)) UnitData(u, UnitField::Ammo) = 1;
+  if (BuildUnit(u)) SetAmmoWithinEquipment(u, 1);
   if (OutOfSupplyLoss(u)) return;
   GainExperience(u);
   VeteranGains(u);

@@ -78,7 +78,7 @@ void UprisingPass() {
       CurNation = acting;
     }
     if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::Ammo) == 0 && RollOf(6) < 4)
-      UnitData(u, UnitField::Ammo) = static_cast<int16_t>(static_cast<int>(basic::Rnd() * UnitData(u, UnitField::MaxAmmo)) + 1);
+      SetAmmoWithinEquipment(u, static_cast<int>(basic::Rnd() * UnitData(u, UnitField::MaxAmmo)) + 1);
   }
 }
 
@@ -151,7 +151,7 @@ void SpawnUprisingUnit(int16_t obj, int16_t nation) {
   CreateNewUnit(UprisingEqp, 0, col, row);
   const int u = CurUnit;
   if (u < 1 || u > UnitCount || (u <= before && UnitData(u, UnitField::Equipment) != UprisingEqp)) return;
-  UnitData(u, UnitField::Ammo) = static_cast<int16_t>(static_cast<int>(basic::Rnd() * UnitData(u, UnitField::MaxAmmo)) + 1);
+  SetAmmoWithinEquipment(u, static_cast<int>(basic::Rnd() * UnitData(u, UnitField::MaxAmmo)) + 1);
   UnitData(u, UnitField::Strength) = static_cast<int16_t>(RollOf(5) + 5);
   UnitData(u, UnitField::TargetObjective) = obj;
   UnitData(u, UnitField::Orders) = kPartisanOrder;

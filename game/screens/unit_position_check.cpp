@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/combat/losses.h"
+#include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/view/main_window.h"
 #include "game/world/engine.h"
@@ -26,6 +27,7 @@
 #include "game/world/stack_check.h"
 #include "game/world/terrain_codes.h"
 #include "game/world/transports.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/format.h"
 
@@ -70,10 +72,21 @@ void Tally(const std::string& text) {
   if (FirstFindings().size() < 20) FirstFindings().push_back(text);
 }
 
+// Whether the person at the map is the one to see the check's findings: a person plays
+// a side, it is that side's turn, and no computer nation is moving. While a computer
+// side or nation moves, a finding may name its hidden units and their hexes.
+bool PersonAtTheMap() {
+  return PersonPlaysASide() && !SideIsComputer(CurSide) && AITurnRunning == 0;
+}
+
 void Report(const std::string& text) {
   Reports().push_back(text);
   Tally(text);
-  if (PersonPlaysASide()) ShowMessageBox(text);
+  if (PersonAtTheMap()) {
+    ShowMessageBox(text);
+  } else if (PersonPlaysASide()) {
+    LogGameError(text);
+  }
 }
 
 // The stacks and transports as found, before anything is mended: a stack shared by
@@ -85,9 +98,18 @@ void TallyStackFaults() {
     Tally("turn " + CStr(TurnNumber) + " side " + CStr(CurSide) + ": " + f.text);
 }
 
-// Shows a hex of the finding on the main map, while someone watches it.
+// Units that hold fuel, ammunition or strength above what their equipment and
+// experience allow, counted with the run's findings as the stack faults are.
+void TallySuppliesAboveMaxima() {
+  for (int u = 1; u <= UnitCount; ++u) {
+    const std::string text = SuppliesAboveMaxima(u);
+    if (!text.empty()) Tally("turn " + CStr(TurnNumber) + " side " + CStr(CurSide) + ": " + text);
+  }
+}
+
+// Shows a hex of the finding on the main map, to the person whose findings they are.
 void ShowHex(int col, int row) {
-  if (PersonPlaysASide() && MainWindowLoaded() && OnMap(col, row)) ShowActionHex(col, row);
+  if (PersonAtTheMap() && MainWindowLoaded() && OnMap(col, row)) ShowActionHex(col, row);
 }
 
 std::string UnitMessage(int w, const std::string& words) {
@@ -397,7 +419,10 @@ const std::vector<std::string>& FirstUnitCheckFindingsInRun() { return FirstFind
 void ValidateUnits() {
   if (Depth() == 0) Reports().clear();
   if (!UnitData.IsAllocated()) return;
-  if (Depth() == 0) TallyStackFaults();
+  if (Depth() == 0) {
+    TallyStackFaults();
+    TallySuppliesAboveMaxima();
+  }
   if (ScenarioType == 2) return;
   ++Depth();
   try {

@@ -15,12 +15,15 @@ namespace game {
 void ReDeploy();
 
 // The findings of the latest check (with those of the checks it ran nested), in the
-// order they were found. They are shown in message boxes only while a person plays.
+// order they were found. They are shown in message boxes only to a person at their own
+// side's turn; while a computer side or nation moves in a game a person plays they go
+// to the error log, since they may name units the person does not see.
 const std::vector<std::string>& UnitCheckReports();
 // How many findings every check of this run has made so far, and the first twenty of
 // them. Besides the reports these count the faults of the stacks and transports that
-// each check finds before it mends anything (FindStackFaults), in every kind of
-// scenario; those are neither shown nor reported.
+// each check finds before it mends anything (FindStackFaults), and the units holding
+// fuel, ammunition or strength above their maxima (SuppliesAboveMaxima), in every kind
+// of scenario; those are neither shown nor reported.
 int UnitCheckFindingsInRun();
 const std::vector<std::string>& FirstUnitCheckFindingsInRun();
 

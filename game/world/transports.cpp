@@ -81,6 +81,8 @@ void SeatAboard(int unit, int col, int row, int e, int t) {
 }  // namespace
 
 void ClearPassengerSlots(int unit) {
+  // A mounted unit gets off first, so that its own record is the one it keeps.
+  LeaveOrganicVehicle(unit);
   const int price = UnitTransport(unit, TransportField::Cost);
   UnitData(unit, UnitField::OrganicTransport) = 0;
   for (int k = 0; k <= FieldNumber(TransportField::Last); ++k) UnitTransport(unit, k) = 0;
@@ -90,6 +92,9 @@ void ClearPassengerSlots(int unit) {
     if (FuelReserve.InBounds(nation)) FuelReserve(nation) += UnitData(unit, UnitField::Fuel);
     UnitData(unit, UnitField::Fuel) = 0;
   }
+  // Out of supply the vehicle's fuel is lost with it: the unit keeps what its own tanks
+  // hold.
+  KeepSuppliesWithinEquipment(unit);
 }
 
 bool AirLiftAdmitsUnit(int unit) {

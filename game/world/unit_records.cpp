@@ -1,6 +1,7 @@
 #include "game/world/unit_records.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/commands/orders.h"
 #include "game/opponent/opponent.h"
@@ -97,8 +98,8 @@ void ApplyEquipmentToUnit(int unit, int equipment) {
   }
   // Nor does ammunition exceed what the new equipment holds (a work built by an engineer
   // starts from the engineer's record).
-  if (!HoldsSupplyStocks(unit) && UnitData(unit, UnitField::Ammo) > AmmoLimit(unit))
-    UnitData(unit, UnitField::Ammo) = static_cast<int16_t>(AmmoLimit(unit));
+  if (UnitData(unit, UnitField::Ammo) > AmmoLimit(unit))
+    SetAmmoWithinEquipment(unit, UnitData(unit, UnitField::Ammo));
 }
 
 int FuelLimit(int unit) {
@@ -121,11 +122,44 @@ bool HoldsSupplyStocks(int unit) {
 }
 
 void KeepSuppliesWithinEquipment(int unit) {
-  if (unit < 1 || unit > UnitCount || HoldsSupplyStocks(unit)) return;
-  UnitData(unit, UnitField::Fuel) =
-      static_cast<int16_t>(std::min<int>(UnitData(unit, UnitField::Fuel), FuelLimit(unit)));
-  UnitData(unit, UnitField::Ammo) =
-      static_cast<int16_t>(std::min<int>(UnitData(unit, UnitField::Ammo), AmmoLimit(unit)));
+  if (unit < 1 || unit > UnitCount) return;
+  SetFuelWithinEquipment(unit, UnitData(unit, UnitField::Fuel));
+  SetAmmoWithinEquipment(unit, UnitData(unit, UnitField::Ammo));
+}
+
+void SetFuelWithinEquipment(int unit, int fuel) {
+  if (unit < 1 || unit > UnitCount) return;
+  if (!HoldsSupplyStocks(unit)) fuel = std::min(fuel, FuelLimit(unit));
+  UnitData(unit, UnitField::Fuel) = static_cast<int16_t>(std::clamp(fuel, -32768, 32767));
+}
+
+void SetAmmoWithinEquipment(int unit, int ammo) {
+  if (unit < 1 || unit > UnitCount) return;
+  if (!HoldsSupplyStocks(unit)) ammo = std::min(ammo, AmmoLimit(unit));
+  UnitData(unit, UnitField::Ammo) = static_cast<int16_t>(std::clamp(ammo, -32768, 32767));
+}
+
+int StrengthLimit(int unit) {
+  const int most = UnitData(unit, UnitField::MaxStrength);
+  if (most < kReplacementCap) return most;
+  return std::max(most, kReplacementCap + UnitData(unit, UnitField::Experience) / 100);
+}
+
+std::string SuppliesAboveMaxima(int unit) {
+  if (unit < 1 || unit > UnitCount || UnitData(unit, UnitField::Strength) <= 0) return "";
+  std::string text;
+  auto above = [&](const char* what, int held, int most) {
+    if (held <= most) return;
+    text += std::string(text.empty() ? "" : ", ") + what + " " + std::to_string(held) + " of " +
+            std::to_string(most);
+  };
+  if (!HoldsSupplyStocks(unit)) {
+    above("fuel", UnitData(unit, UnitField::Fuel), FuelLimit(unit));
+    above("ammunition", UnitData(unit, UnitField::Ammo), AmmoLimit(unit));
+  }
+  above("strength", UnitData(unit, UnitField::Strength), StrengthLimit(unit));
+  if (text.empty()) return "";
+  return "Unit # " + std::to_string(unit) + " holds " + text;
 }
 
 void InitUnitFromEquipment(int unit) {

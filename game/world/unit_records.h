@@ -1,6 +1,8 @@
 #pragma once
 // Creating, refitting and counting units of the unit table.
 
+#include <string>
+
 namespace game {
 
 // Builds NewUnit (and NewTransport when transportEquipment >= 1) for a unit of
@@ -19,6 +21,20 @@ bool HoldsSupplyStocks(int unit);
 // Lowers the unit's fuel and ammunition to what its present equipment holds, after a
 // change of equipment or transport; never raises them.
 void KeepSuppliesWithinEquipment(int unit);
+// Every write that gives a unit fuel or ammunition goes through these: the unit gets
+// the value, but never more than its equipment holds (a supply unit's stocks under the
+// supply-unit rule excepted).
+void SetFuelWithinEquipment(int unit, int fuel);
+void SetAmmoWithinEquipment(int unit, int ammo);
+// Replacements fill a unit up to the smaller of its maximum strength and this cap.
+inline constexpr int kReplacementCap = 10;
+// The strength a unit may reach: its maximum strength, and for a unit whose maximum
+// reaches the replacement cap, the cap plus one point per hundred experience (what
+// elite replacements give).
+int StrengthLimit(int unit);
+// What the unit holds above its maxima (fuel, ammunition, strength), as one line
+// naming the unit; "" when it holds nothing above them or is not in play.
+std::string SuppliesAboveMaxima(int unit);
 // Refreshes fields 61 and 62 and the strength-figure entries from the unit's record.
 void InitUnitFromEquipment(int unit);
 // Conversion of older saved games: units turned into naval transports in place get

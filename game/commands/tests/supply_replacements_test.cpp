@@ -189,6 +189,22 @@ void EnemiesAround(int u, int count) {
   }
 }
 
+enum class Kind { Air, Naval };
+
+// A veteran of two stars at the replacement cap of 10: an aircraft or a submarine.
+void VeteranAtCap(int u, Kind kind) {
+  UnitData(u, UnitField::Strength) = 10;
+  UnitData(u, UnitField::Experience) = 200;
+  if (kind == Kind::Air) {
+    UnitData(u, UnitField::MoveMode) = kMoveModeAir;
+    UnitData(u, UnitField::StackLayer) = kLayerAir;
+    UnitData(u, UnitField::Class) = kClassFighter;
+  } else {
+    UnitData(u, UnitField::MoveMode) = kMoveModeNaval;
+    UnitData(u, UnitField::Class) = kClassSubmarine;
+  }
+}
+
 TEST(Replacements, AllowanceByNeighbourhoodPlaceAndKind) {
   platform::headless::Session s;
   struct Case {
@@ -267,6 +283,51 @@ TEST(Replacements, AllowanceByNeighbourhoodPlaceAndKind) {
        3,
        7},
       {"funds limit the points", {"...", "...", "..."}, [](int) { Prestige(1) = 30; }, 1, 4, 7},
+      // Above the cap only elite replacements give a veteran its stars, whatever it is.
+      {"an aircraft at its cap: no ordinary replacements",
+       {"...", "...", "..."},
+       [](int u) { VeteranAtCap(u, Kind::Air); },
+       1,
+       0,
+       7},
+      {"an aircraft at its cap: one elite point above it",
+       {"...", "...", "..."},
+       [](int u) { VeteranAtCap(u, Kind::Air); },
+       2,
+       1,
+       15},
+      {"a ship in port at its cap: no ordinary replacements",
+       {"~~~", "~p~", "~~~"},
+       [](int u) { VeteranAtCap(u, Kind::Naval); },
+       1,
+       0,
+       7},
+      {"a ship in port at its cap: one elite point above it",
+       {"~~~", "~p~", "~~~"},
+       [](int u) { VeteranAtCap(u, Kind::Naval); },
+       2,
+       1,
+       15},
+      {"a half-size aircraft at its maximum of 5: none, even elite",
+       {"...", "...", "..."},
+       [](int u) {
+         VeteranAtCap(u, Kind::Air);
+         UnitData(u, UnitField::MaxStrength) = 5;
+         UnitData(u, UnitField::Strength) = 5;
+       },
+       2,
+       0,
+       15},
+      {"a half-size ship at its maximum of 5: none, even elite",
+       {"~~~", "~p~", "~~~"},
+       [](int u) {
+         VeteranAtCap(u, Kind::Naval);
+         UnitData(u, UnitField::MaxStrength) = 5;
+         UnitData(u, UnitField::Strength) = 5;
+       },
+       2,
+       0,
+       15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include "game/opponent/tests/ground_phases_fixture.h"
 #include "game/view/map_view.h"
 #include "game/world/transports.h"
+#include "game/world/unit_records.h"
 #include "game/world/work_files.h"
 
 namespace game::testing {
@@ -287,6 +288,47 @@ TEST_F(AirTransportPhase, AUnitTakesOffOnlyIntoAnAirStackThatTakesItsTransport) 
       EXPECT_EQ(HexAirUnit(home.first, home.second), over);
       EXPECT_EQ(Fld(over, UnitField::NextInStack), 0);
     }
+    EXPECT_EQ(StackProblems(), "");
+  }
+}
+
+// A unit that takes off leaves its truck behind as every boarding unit does, and keeps
+// no more fuel than its own record holds: in supply the truck's price and fuel go back
+// to its nation, out of supply they are lost.
+TEST_F(AirTransportPhase, AUnitTakingOffLeavesItsTruckAndTheTrucksFuel) {
+  for (const bool supplied : {true, false}) {
+    SCOPED_TRACE(supplied ? "in supply" : "out of supply");
+    Strait();
+    TransportPlanes();
+    const Hex home = HomeAirfield({3, 4});
+    const Hex enemyField{9, 4};
+    SetTerrain(enemyField, kTerrainAirfield);
+    AddObjective(enemyField, 1, 3);
+    AirTransportAvailable(1) = 1;
+    Prestige(1) = 500;
+    FuelReserve(1) = 0;
+    const int u = Passenger(home, 2);
+    Fld(u, UnitField::MaxFuel) = 0;
+    Fld(u, UnitField::MaxAmmo) = 10;
+    Fld(u, UnitField::OrganicTransport) = 7;
+    UnitTransport(u, TransportField::Class) = kClassGroundTransport;
+    UnitTransport(u, TransportField::MoveMode) = kMoveModeLeg;
+    UnitTransport(u, TransportField::Cost) = 30;
+    UnitTransport(u, TransportField::MaxFuel) = 60;
+    Fld(u, UnitField::Fuel) = 60;
+    Fld(u, UnitField::SupplyState) = static_cast<int16_t>(supplied ? 1 : -1);
+    ASSERT_EQ(SuppliesAboveMaxima(u), "") << "the truck's fuel while the unit has its truck";
+
+    AIAirTransportPhase();
+
+    ASSERT_EQ(Fld(u, UnitField::MapPresence), kCarried);
+    EXPECT_EQ(Fld(u, UnitField::Class), kClassInfantry);
+    EXPECT_EQ(Fld(u, UnitField::OrganicTransport), 0);
+    EXPECT_EQ(UnitTransport(u, TransportField::MaxFuel), 0);
+    EXPECT_EQ(Fld(u, UnitField::Fuel), 0);
+    EXPECT_EQ(SuppliesAboveMaxima(u), "");
+    EXPECT_EQ(FuelReserve(1), supplied ? 60 : 0);
+    EXPECT_EQ(Prestige(1), supplied ? 530 : 500);
     EXPECT_EQ(StackProblems(), "");
   }
 }

@@ -6,8 +6,10 @@
 #include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/tests/executor_fixture.h"
+#include "game/world/engine.h"
 #include "game/world/purchase_lists.h"
 #include "platform/headless/session.h"
+#include "platform/ui/dispatch.h"
 
 namespace game {
 namespace {
@@ -117,6 +119,24 @@ TEST_F(RailMoves, ATrainRideCostsOneRailPointAndGivesTheUnitBack) {
   EXPECT_EQ(F(u, UnitField::Fuel), 30);
   EXPECT_EQ(F(u, UnitField::Icon), 12);
   EXPECT_EQ(CurUnit, 0);
+  EXPECT_EQ(PendingUnitAction, 0);
+}
+
+// Whatever escapes the ride (here the program's end, asked for while the move let
+// events run) still gives the unit its own move mode, rate, fuel and icon back: it never
+// keeps the train's.
+TEST_F(RailMoves, AnErrorDuringTheRideGivesTheUnitItsOwnFieldsBack) {
+  const int u = AddMover(1, 1, 1, kTracked, 4, kTargetHard);
+  F(u, UnitField::Icon) = 12;
+  F(u, UnitField::Fuel) = 30;
+  CurUnit = 5;
+  session_.Post([] { NoteMainWindowUnload(); });
+  EXPECT_THROW(MoveUnitTo(u, 8, 1), platform::ui::EndProgram);
+  EXPECT_EQ(F(u, UnitField::MoveMode), kTracked);
+  EXPECT_EQ(F(u, UnitField::MoveRate), 4);
+  EXPECT_EQ(F(u, UnitField::Fuel), 30);
+  EXPECT_EQ(F(u, UnitField::Icon), 12);
+  EXPECT_EQ(CurUnit, 5);
   EXPECT_EQ(PendingUnitAction, 0);
 }
 

@@ -280,5 +280,61 @@ TEST_F(Threats, AWeakThreatenedTransportInPortLandsItsPassengerOnlyWithRoom) {
   }
 }
 
+// A weak transport on open sea that no hex in reach makes safer from an enemy bomber
+// lands its passenger on a free land hex beside it, but only on one the passenger's own
+// move mode may enter: tracked vehicles are not put on ground that only men on foot cross.
+TEST_F(Threats, AThreatenedTransportLandsItsPassengerOnlyWhereItsOwnMoveTableTakesIt) {
+  struct Case {
+    const char* what;
+    int passengerMode;
+    bool clearBeside;  // a clear hex beside the transport besides the mountain
+    bool landsOnFootGround, landsOnClear;  // neither: it stays aboard
+  };
+  const Case cases[] = {
+      {"men on foot take the ground only they cross", testing::kLeg, false, true, false},
+      {"tracked vehicles do not", testing::kTracked, false, false, false},
+      {"tracked vehicles take the clear hex instead", testing::kTracked, true, false, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    // A land terrain of the test's move tables that men on foot cross and tracked
+    // vehicles may not enter.
+    int footGround = -1;
+    for (int t = kTerrainClear; t <= kTerrainJungle && footGround < 0; ++t)
+      if (MoveCostTable(t, testing::kLeg, 0) < 254 && MoveCostTable(t, testing::kTracked, 0) == 255) footGround = t;
+    ASSERT_GT(footGround, 0);
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) HexLayers(c, r, 0) = kTerrainSea;
+    int mc = 4, mr = 4, cc = 4, cr = 4;
+    HexStep(mc, mr, 1);
+    HexStep(cc, cr, 4);
+    HexLayers(mc, mr, 0) = static_cast<int16_t>(footGround);
+    if (k.clearBeside) HexLayers(cc, cr, 0) = kTerrainClear;
+    const int t = Unit(1, kClassNavalTransport, 4, 4, 1);
+    F(t, UnitField::MoveMode) = testing::kNaval;
+    F(t, UnitField::TargetType) = kTargetNaval;
+    F(t, UnitField::MoveRate) = 2;
+    const int p = Ground(1, kClassTank, 4, 4);
+    F(p, UnitField::MoveMode) = static_cast<int16_t>(k.passengerMode);
+    RemoveUnitFromHex(p);
+    F(p, UnitField::MapPresence) = kCarried;
+    F(p, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    F(t, UnitField::Passenger) = static_cast<int16_t>(p);
+    Air(2, kClassTacticalBomber, 4, 1);
+    CurUnit = static_cast<int16_t>(t);
+    AITurnRunning = -1;
+    ASSERT_GE(TestUnitAtHex(4, 4, t, -1), F(t, UnitField::Strength)) << "the bomber threatens the transport";
+    RunAway();
+    AITurnRunning = 0;
+    EXPECT_EQ(HexGroundUnit(mc, mr) == p, k.landsOnFootGround);
+    EXPECT_EQ(HexGroundUnit(cc, cr) == p, k.landsOnClear);
+    if (!k.landsOnFootGround && !k.landsOnClear) {
+      EXPECT_EQ(F(p, UnitField::MapPresence), kCarried);
+      EXPECT_EQ(F(t, UnitField::Passenger), p);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -256,6 +256,7 @@ struct OptionsCase {
   int16_t navalAirRules;
   float aiSetting;
   uint8_t navalTransport = 1;  // the sample's rule: transports stay on the map
+  int16_t supplyRule = 2;      // the sample's rule: the advanced supply rule
 };
 
 // Puts a value into the options file of the installation, on the value line that follows
@@ -293,6 +294,7 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   platform::basic::SetSeedSource([seed = c.seed] { return seed; });
   const int16_t keptRail = RailMovementRule, keptNavalAir = NavalAirRules;
   const uint8_t keptTransport = NavalTransport;
+  const int16_t keptSupply = SupplyRule;
   const float keptAiSetting = AiSetting;
   std::ostringstream aiSetting;
   aiSetting << c.aiSetting;
@@ -300,6 +302,7 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   ASSERT_TRUE(SetOptionInFile(root_, "naval and air rules", std::to_string(c.navalAirRules)));
   ASSERT_TRUE(SetOptionInFile(root_, "AI Setting", aiSetting.str()));
   ASSERT_TRUE(SetOptionInFile(root_, "Naval_Transport", std::to_string(int{c.navalTransport})));
+  ASSERT_TRUE(SetOptionInFile(root_, "Supply_Rules", std::to_string(c.supplyRule)));
   std::vector<std::string> ammunition;
   const GameReport r = Play(c.scenario, c.maxTurns, [&] {
     if (ammunition.empty()) ammunition = UnitsWithNegativeAmmunition();
@@ -309,12 +312,15 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   EXPECT_EQ(NavalAirRules, c.navalAirRules) << "the game was played under its naval and air rules";
   EXPECT_EQ(AiSetting, c.aiSetting) << "the game was played under its production factor";
   EXPECT_EQ(NavalTransport, c.navalTransport) << "the game was played under its transport rule";
+  EXPECT_EQ(SupplyRule, c.supplyRule) << "the game was played under its supply rule";
   NavalTransport = keptTransport;
+  SupplyRule = keptSupply;
   RailMovementRule = keptRail;
   NavalAirRules = keptNavalAir;
   AiSetting = keptAiSetting;
-  std::printf("[ game     ] %s, seed %u, rail rule %d, naval and air rules %d, transport rule %d, computer production x%s: ",
-              c.scenario, c.seed, c.railMovementRule, c.navalAirRules, int{c.navalTransport}, aiSetting.str().c_str());
+  std::printf("[ game     ] %s, seed %u, rail rule %d, naval and air rules %d, transport rule %d, supply rule %d, computer production x%s: ",
+              c.scenario, c.seed, c.railMovementRule, c.navalAirRules, int{c.navalTransport}, int{c.supplyRule},
+              aiSetting.str().c_str());
   ExpectAWholeGame(r);
   EXPECT_TRUE(ammunition.empty()) << ammunition.front();
 }
@@ -328,9 +334,14 @@ INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameUnderOtherOptions,
                                            OptionsCase{"northern", 6, 7u, 1, 1, 2.0f},
                                            OptionsCase{"world", 8, 7u, 1, 1, 2.0f},
                                            OptionsCase{"world", 18, 238u, 0, 1, 1.0f},
-                                           OptionsCase{"world", 8, 5u, 0, 0, 1.0f, 0}),
+                                           OptionsCase{"world", 8, 5u, 0, 0, 1.0f, 0},
+                                           OptionsCase{"duel", 10, 3u, 0, 0, 1.0f, 1, 4},
+                                           OptionsCase{"northern", 8, 3u, 0, 1, 1.0f, 1, 4},
+                                           OptionsCase{"world", 10, 3u, 0, 0, 1.0f, 1, 3},
+                                           OptionsCase{"northern", 8, 5u, 0, 0, 1.0f, 1, 3}),
                          [](const auto& info) {
-                           return std::string(info.param.scenario) + "_seed" + std::to_string(info.param.seed);
+                           return std::string(info.param.scenario) + "_seed" + std::to_string(info.param.seed) +
+                                  (info.param.supplyRule != 2 ? "_supply" + std::to_string(info.param.supplyRule) : "");
                          });
 
 // What a game is at a moment: the unit table, the map's owners and every nation's money.
@@ -483,6 +494,94 @@ TEST_F(WholeGames, AnErrorInAComputerTurnIsLoggedAndTheGamePlaysOnToItsEnd) {
   EXPECT_FALSE(MapRedrawsHeld());
   EXPECT_TRUE(MessageBoxHistory().empty()) << MessageBoxHistory().front();
   EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
+}
+
+// An error thrown inside a pass of the side loop that is no computer nation's turn (the
+// end of a side, the supply phase and the turn banner of a side's start, the weather of
+// a new turn), in a duel nobody plays: the error goes to the error log named by its
+// pass, with its turn and side, the pass ends there, the rules it had set aside are
+// given back, and the game plays on to its end, also when the error comes back at every
+// side's start.
+TEST_F(WholeGames, AnErrorInAnEndOfTurnPassIsLoggedAndTheGamePlaysOnToItsEnd) {
+  struct Case {
+    const char* caption;  // what the phase caption of the pass shows as it starts, or
+                          // null for the turn banner of a side's start
+    const char* pass;     // the pass the log names
+    bool everyTime = false;  // thrown each time from turn 3 on, not once
+  };
+  const Case cases[] = {
+      {"Final Phase", "FinalPhase"},
+      {"Supply Phase: ", "SupplyPhase"},
+      {"Weather Phase", "NewTurn"},
+      // Anything else of a computer side's start (here the turn banner) ends that side's
+      // turn there.
+      {nullptr, "EndTurn"},
+      {nullptr, "EndTurn", true},
+  };
+  const Case* armed = nullptr;
+  int thrownTurn = 0, thrownSide = 0, thrown = 0;
+  session_.Backend().OnRefresh([&](const platform::headless::RefreshRecord& r) {
+    if (armed == nullptr || (thrownTurn > 0 && !armed->everyTime) || TurnNumber < 3 || !MainWindowLoaded())
+      return;
+    // The banner of a side's start follows its supply phase (the supply phase's own
+    // status shows the banner before its caption).
+    const bool starts = armed->caption == nullptr
+                            ? r.control == &MainWindow().Label7 && PhaseCaption().rfind("Supply Phase: ", 0) == 0
+                            : r.control == &MainWindow().Label3 && PhaseCaption().rfind(armed->caption, 0) == 0;
+    if (!starts) return;
+    if (thrownTurn == 0) {
+      thrownTurn = TurnNumber;
+      thrownSide = CurSide;
+    }
+    ++thrown;
+    throw platform::basic::SubscriptOutOfRange();
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption == nullptr ? (c.everyTime ? "the turn banner, every time" : "the turn banner") : c.caption);
+    std::error_code ignored;
+    fs::remove(root_ / "errors.log", ignored);
+    ClearMessageBoxHistory();
+    GameOver = 0;
+    opening_ = true;
+    maxTurns_ = 5;
+    thrownTurn = thrownSide = thrown = 0;
+    armed = &c;
+    ListMode = "scn";
+    SelectedFile = "duel.scn";
+    TitleScreen().Label8_Click();
+    ASSERT_TRUE(MainWindowLoaded());
+    const int16_t replacementRule = ReplacementRule;
+    RouteHandlerErrorsWhileNobodyPlays();
+    platform::ui::Dispatch(&MainWindow(), "Picture1_MouseMove", [] { EndTurn(); });
+    platform::ui::SetHandlerErrorReporter({});
+    armed = nullptr;
+
+    ASSERT_GT(thrownTurn, 0) << "the pass never ran from turn 3 on";
+    std::ifstream log(root_ / "errors.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    const std::string error = std::string(c.pass) + ": " + platform::basic::SubscriptOutOfRange().what();
+    const std::string expected =
+        "Turn " + std::to_string(thrownTurn) + ", side " + std::to_string(thrownSide) + ": " + error;
+    if (c.everyTime) {
+      EXPECT_GE(thrown, 4) << "an error at each side's start of two turns at least";
+      EXPECT_EQ(static_cast<int>(lines.size()), thrown);
+      for (const std::string& line : lines) EXPECT_NE(line.find(": " + error), std::string::npos) << line;
+    } else {
+      EXPECT_EQ(lines, std::vector<std::string>{expected});
+    }
+    EXPECT_EQ(GameOver, -1) << "the game stopped at turn " << TurnNumber;
+    EXPECT_GE(TurnNumber, maxTurns_);
+    EXPECT_EQ(AITurnRunning, 0);
+    EXPECT_EQ(ReplacementRule, replacementRule);
+    EXPECT_FALSE(MapRedrawsHeld());
+    EXPECT_TRUE(MessageBoxHistory().empty()) << MessageBoxHistory().front();
+    EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
+    MainWindow().Unload();
+  }
 }
 
 TEST_F(WholeGames, TheComputerTakesObjectivesFromASideThatOnlyEndsItsTurn) {

@@ -7,6 +7,7 @@
 #include "game/rules/tests/supply_fixture.h"
 #include "game/view/map_view.h"
 #include "game/world/tests/world_windows_fixture.h"
+#include "game/world/unit_records.h"
 #include "game/world/world_sectors.h"
 #include "game/world/work_files.h"
 #include "platform/basic/random.h"
@@ -117,6 +118,63 @@ TEST_F(Upkeep, OneUnitPerClassInAndOutOfSupply) {
     EXPECT_EQ(UnitData(u, UnitField::Fired), 0) << c.what;
     platform::files::CloseAll();
   }
+}
+
+// A cut-off airfield gives its aircraft the fuel of one turn's flight and one round of
+// ammunition, but never more than the aircraft holds.
+TEST_F(Upkeep, ACutOffAirfieldGivesNoMoreThanTheAircraftHolds) {
+  struct Case {
+    const char* what;
+    int unitClass, maxFuel, fuel, maxAmmo, ammo;
+    int expectedFuel, expectedAmmo;
+  };
+  const Case cases[] = {
+      {"a fighter: its move rate of fuel, one round", kClassFighter, 40, 3, 10, 0, 12, 1},
+      {"an air transport carries no ammunition", kClassAirTransport, 40, 3, 0, 0, 12, 0},
+      {"a fighter whose tanks hold less than its move rate", kClassFighter, 8, 3, 10, 0, 8, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    SupplyRule = 3;
+    OwnAirfieldAt(1, 1);
+    SupplyMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    SupplyMap.Fill(-1);
+    const int u = AddMover(1, 2, 1, kMoveModeAir, 12, kTargetAir, kLayerAir);
+    UnitData(u, UnitField::Class) = static_cast<int16_t>(c.unitClass);
+    UnitData(u, UnitField::Strength) = 1;
+    UnitData(u, UnitField::MaxFuel) = static_cast<int16_t>(c.maxFuel);
+    UnitData(u, UnitField::Fuel) = static_cast<int16_t>(c.fuel);
+    UnitData(u, UnitField::MaxAmmo) = static_cast<int16_t>(c.maxAmmo);
+    UnitData(u, UnitField::Ammo) = static_cast<int16_t>(c.ammo);
+    UnitData(u, UnitField::SupplyState) = 1;
+    Run(u);
+    EXPECT_EQ(UnitData(u, UnitField::Fuel), c.expectedFuel);
+    EXPECT_EQ(UnitData(u, UnitField::Ammo), c.expectedAmmo);
+    EXPECT_EQ(SuppliesAboveMaxima(u), "");
+    platform::files::CloseAll();
+  }
+}
+
+// A work under construction gets its round of ammunition each turn only where its
+// equipment holds ammunition at all.
+TEST_F(Upkeep, AWorkGetsItsRoundOnlyWhereItHoldsAmmunition) {
+  const int16_t keptBuild = BuildEqp3;
+  BuildEqp3 = 9;
+  for (const int maxAmmo : {0, 4}) {
+    SCOPED_TRACE(maxAmmo);
+    SetUp();
+    const int u = AddGround(1, 5, 3, kClassFortification);
+    UnitData(u, UnitField::Equipment) = BuildEqp3;
+    UnitData(u, UnitField::MaxAmmo) = static_cast<int16_t>(maxAmmo);
+    UnitData(u, UnitField::Ammo) = 0;
+    UnitData(u, UnitField::SupplyState) = 1;
+    Run(u);
+    EXPECT_EQ(UnitData(u, UnitField::Ammo) > 0, maxAmmo > 0);
+    EXPECT_LE(UnitData(u, UnitField::Ammo), maxAmmo);
+    platform::files::CloseAll();
+  }
+  BuildEqp3 = keptBuild;
 }
 
 TEST_F(Upkeep, OutOfSupplyLossesOneChanceInSix) {

@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "game/combat/tests/combat_fixture.h"
+#include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/screens/unit_position_check.h"
+#include "game/world/error_log.h"
 #include "game/world/platform_services.h"
 #include "game/world/terrain_codes.h"
+#include "game/world/tests/world_fixture.h"
+#include "platform/files/dir.h"
+#include "platform/files/text_output.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -293,6 +298,50 @@ TEST_F(UnitCheck, NoBoxWaitsWhenOnlyTheComputerPlays) {
   F(u, UnitField::Col) = 5;
   ValidateUnits();
   EXPECT_EQ(session.MessageBoxes().size(), 1u);
+}
+
+// While a computer side moves, or a computer nation of the person's own side, a finding
+// may name a unit the person does not see and its hex: it goes to the error log, not to
+// the person. At the person's own turn it is shown.
+TEST_F(UnitCheck, WhileTheComputerMovesFindingsGoToTheErrorLog) {
+  const auto install = testing::FreshInstallFolder();
+  SideIsAI(1) = 0;
+  SideIsAI(2) = 1;
+  struct Case {
+    const char* what;
+    int side, running;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"the computer's side moves", 2, 0, false},
+      {"a computer nation of the person's side moves", 1, -1, false},
+      {"the person's turn", 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::files::Kill(std::string(kErrorLogPath));
+    session.ClearRecords();
+    const int u = Unit(2, kClassInfantry, 3, 3);
+    F(u, UnitField::Col) = 4;  // in the stack of (3,3), its own fields saying (4,3)
+    CurSide = static_cast<int16_t>(c.side);
+    AITurnRunning = static_cast<int16_t>(c.running);
+    ValidateUnits();
+    AITurnRunning = 0;
+    ASSERT_EQ(UnitCheckReports().size(), 1u);
+    std::string logged;
+    platform::files::ReadWholeFile(std::string(kErrorLogPath), logged);
+    if (c.shown) {
+      EXPECT_EQ(session.MessageTexts(), std::vector<std::string>{UnitCheckReports().front()});
+      EXPECT_EQ(logged, "");
+    } else {
+      EXPECT_TRUE(session.MessageBoxes().empty());
+      EXPECT_NE(logged.find("Unit # " + std::to_string(u) + " (4,3 ) Is in the wrong hex !"), std::string::npos)
+          << logged;
+    }
+    RemoveUnitFromHex(u);
+    F(u, UnitField::Strength) = 0;
+  }
+  CurSide = 1;
 }
 
 }  // namespace

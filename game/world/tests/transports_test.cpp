@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
 #include "game/world/engine.h"
@@ -118,16 +119,34 @@ TEST_F(Transports, AirEmbarkationAsksBeforeGivingUpTheOrganicTransport) {
   EXPECT_EQ(AirTransportInUse(1), 1);
 }
 
-TEST_F(Transports, OutOfSupplyUnitGetsNoRefund) {
-  const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
-  UnitData(inf, UnitField::OrganicTransport) = 9;
-  UnitTransport(inf, TransportField::Cost) = 12;
-  UnitData(inf, UnitField::Fuel) = 5;
-  UnitData(inf, UnitField::SupplyState) = -1;
-  ClearPassengerSlots(inf);
-  EXPECT_EQ(Prestige(1), 0);
-  EXPECT_EQ(UnitData(inf, UnitField::Fuel), 5);
-  EXPECT_EQ(UnitTransport(inf, TransportField::Cost), 0);
+// Out of supply the vehicle is given up with no refund, and its fuel with it: the unit
+// keeps what its own record holds, mounted or not.
+TEST_F(Transports, OutOfSupplyUnitGetsNoRefundAndKeepsOnlyItsOwnFuel) {
+  for (const bool mounted : {false, true}) {
+    SCOPED_TRACE(mounted ? "mounted" : "on foot");
+    const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
+    UnitData(inf, UnitField::OrganicTransport) = 9;
+    UnitData(inf, UnitField::MaxFuel) = 3;
+    UnitTransport(inf, TransportField::Class) = kClassGroundTransport;
+    UnitTransport(inf, TransportField::Cost) = 12;
+    UnitTransport(inf, TransportField::MaxFuel) = 40;
+    UnitData(inf, UnitField::Fuel) = 30;
+    UnitData(inf, UnitField::SupplyState) = -1;
+    if (mounted) {
+      int16_t u = static_cast<int16_t>(inf);
+      MountDismount(u);  // the vehicle's record is now the unit's
+      ASSERT_EQ(UnitData(inf, UnitField::MaxFuel), 40);
+    }
+    ClearPassengerSlots(inf);
+    EXPECT_EQ(Prestige(1), 0);
+    EXPECT_EQ(UnitData(inf, UnitField::Fuel), 3);
+    EXPECT_EQ(UnitData(inf, UnitField::MaxFuel), 3);
+    EXPECT_EQ(UnitData(inf, UnitField::Class), kClassInfantry);
+    EXPECT_EQ(UnitData(inf, UnitField::Mounted), 0);
+    EXPECT_EQ(UnitData(inf, UnitField::OrganicTransport), 0);
+    EXPECT_EQ(UnitTransport(inf, TransportField::Cost), 0);
+    EXPECT_EQ(UnitTransport(inf, TransportField::MaxFuel), 0);
+  }
 }
 
 TEST_F(Transports, StayOnMapTransportsRemainAfterLanding) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/world/engine.h"
 #include "game/world/options_state.h"
 #include "game/world/work_files.h"
@@ -129,6 +131,52 @@ TEST_F(UnitRecords, SuppliesKeptWithinTheEquipmentAndTheTransport) {
   KeepSuppliesWithinEquipment(s);
   EXPECT_EQ(UnitData(s, UnitField::Fuel), 50);
   EXPECT_EQ(UnitData(s, UnitField::Ammo), 50);
+}
+
+// What a unit holds above its maxima: fuel and ammunition above what its equipment and
+// organic transport hold (a supply unit's stocks under the supply-unit rule aside), and
+// strength above its maximum, or above the cap of 10 by more than its stars.
+TEST_F(UnitRecords, SuppliesAboveMaximaNameWhatIsAbove) {
+  struct Case {
+    const char* what;
+    int fuel, ammo, strength, maxStrength, experience, transport;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"all within", 12, 10, 10, 10, 0, 0, ""},
+      {"fuel above its tanks", 13, 10, 10, 10, 0, 0, "fuel 13 of 12"},
+      {"fuel within its truck's tanks", 40, 10, 10, 10, 0, 2, ""},
+      {"ammunition above its racks", 12, 11, 10, 10, 0, 0, "ammunition 11 of 10"},
+      {"a veteran of two stars at 12", 12, 10, 12, 10, 250, 0, ""},
+      {"a veteran of two stars at 13", 12, 10, 13, 10, 250, 0, "strength 13 of 12"},
+      {"a half-size unit above its 5", 12, 10, 6, 5, 300, 0, "strength 6 of 5"},
+      {"a brigade of 15", 12, 10, 15, 15, 0, 0, ""},
+      {"all above", 20, 20, 11, 10, 0, 0, "fuel 20 of 12, ammunition 20 of 10, strength 11 of 10"},
+  };
+  const int u = testing::AddUnit(1, kClassTank, 2, 2);
+  ApplyEquipmentToUnit(u, 6);  // 12 fuel, 10 rounds
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UnitData(u, UnitField::OrganicTransport) = static_cast<int16_t>(c.transport);
+    UnitTransport(u, TransportField::MaxFuel) = static_cast<int16_t>(c.transport > 0 ? 40 : 0);
+    UnitData(u, UnitField::Fuel) = static_cast<int16_t>(c.fuel);
+    UnitData(u, UnitField::Ammo) = static_cast<int16_t>(c.ammo);
+    UnitData(u, UnitField::Strength) = static_cast<int16_t>(c.strength);
+    UnitData(u, UnitField::MaxStrength) = static_cast<int16_t>(c.maxStrength);
+    UnitData(u, UnitField::Experience) = static_cast<int16_t>(c.experience);
+    const std::string found = c.found;
+    EXPECT_EQ(SuppliesAboveMaxima(u), found.empty() ? "" : "Unit # " + std::to_string(u) + " holds " + found);
+  }
+  UnitData(u, UnitField::Strength) = 0;
+  EXPECT_EQ(SuppliesAboveMaxima(u), "") << "a unit out of play holds nothing";
+
+  const int s = testing::AddUnit(1, kClassSupply, 1, 1);
+  ApplyEquipmentToUnit(s, 3);  // 50 and 50
+  UnitData(s, UnitField::Fuel) = 320;
+  SupplyRule = 4;
+  EXPECT_EQ(SuppliesAboveMaxima(s), "") << "a supply unit's stocks";
+  SupplyRule = 0;
+  EXPECT_EQ(SuppliesAboveMaxima(s), "Unit # " + std::to_string(s) + " holds fuel 320 of 50");
 }
 
 TEST_F(UnitRecords, RefitUnderSupplyRuleTwoDrawsFromTheReserves) {
