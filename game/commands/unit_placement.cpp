@@ -29,6 +29,7 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
+#include "game/world/weather_codes.h"
 #include "game/world/work_files.h"
 #include "platform/basic/numbers.h"
 
@@ -112,6 +113,7 @@ void PutNewUnitDown(int col, int row) {
   } else {
     WriteUnitName(u, NewUnitName);
   }
+  ForgetBoughtUnit(u);
   for (int k = 0; k <= 30; ++k) UnitTransport(u, k) = NewTransport.InBounds(30 + k) ? NewTransport(30 + k) : 0;
   for (int f = 0; f <= UnitFieldMax; ++f) UnitData(u, f) = NewUnit.InBounds(f) ? NewUnit(f) : 0;
 
@@ -192,6 +194,23 @@ void PutNewUnitDown(int col, int row) {
   if (AITurnRunning == 0) Show_Stack(col, row);
   if (DebugLevel == 13) LogNewUnit(u, col, row);
   ValidateUnits();
+}
+
+bool NewUnitMayStandOn(int col, int row) {
+  if (!OnMap(col, row)) return false;
+  const int t = HexLayers(col, row, 0), mode = NewUnit(UnitField::MoveMode);
+  const int ground = WeatherRules == 1 && WeatherMap.InBounds(col, row) ? GroundOfWeather(WeatherMap(col, row))
+                                                                        : GroundCondition;
+  return MoveCostTable.InBounds(t, mode, ground) && MoveCostTable(t, mode, ground) < 255;
+}
+
+bool PlaceBoughtUnit(int col, int row) {
+  if (!NewUnitMayStandOn(col, row)) return false;
+  PutNewUnitDown(col, row);
+  const int u = CurUnit;
+  NoteBoughtUnit(u);
+  if (PurchaseWatcher.placed) PurchaseWatcher.placed(u);
+  return true;
 }
 
 namespace {
