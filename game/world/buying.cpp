@@ -137,7 +137,7 @@ std::map<int, BoughtUnit> boughtThisTurn;
 
 }  // namespace
 
-PurchaseWatch PurchaseWatcher;
+PurchaseHooks PurchaseWatcher;
 
 int32_t ChosenUnitPrice() { return TermsOfChoice().price; }
 

@@ -21,11 +21,11 @@ extern int32_t PurchasePricePaid;
 
 // A watch over purchases, set by tests: told of every purchase charged (the nation, the
 // funds its price was tested against, the price) and of every bought unit placed.
-struct PurchaseWatch {
+struct PurchaseHooks {
   std::function<void(int nation, int32_t funds, int32_t price)> charged;
   std::function<void(int unit)> placed;
 };
-extern PurchaseWatch PurchaseWatcher;
+extern PurchaseHooks PurchaseWatcher;
 
 void SelectPurchaseType(int entry);
 void SelectPurchaseTransport(int entry);
@@ -43,7 +43,7 @@ void BuildPurchasedUnitRecords();
 int PendingPurchaseRefund();
 // Units bought in the current turn: PlaceBoughtUnit notes the row of a bought unit with
 // the price its purchase charged; any new unit in a row forgets what the row held; a
-// new game or a load forgets them all.
+// new unit table, a new game or a load forgets them all.
 void NoteBoughtUnit(int unit);
 void ForgetBoughtUnit(int unit);
 void ForgetBoughtUnits();
