@@ -321,10 +321,13 @@ void NewUnitPlacementHexes() {
     }
   }
   // A new unit joins a stack only where every unit of it, not only the first, is of its
-  // nation or of one allied with it.
+  // nation or of one allied with it; and a bought unit is offered only hexes its own
+  // move table takes, the only ones its placement accepts.
+  const bool depot = DepotPlacementMode == 1;
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r)
-      if (MoveCostMap(c, r) == 1 && !StackAdmitsNation(layer, c, r, nation)) MoveCostMap(c, r) = -1;
+      if (MoveCostMap(c, r) == 1 && (!StackAdmitsNation(layer, c, r, nation) || (!depot && !NewUnitMayStandOn(c, r))))
+        MoveCostMap(c, r) = -1;
   if (SideIsComputer(CurSide)) return;
   CurUnit = 0;
   UnitData(0, UnitField::MoveRate) = 1;
