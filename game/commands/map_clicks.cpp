@@ -560,8 +560,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     RunClickAction(code, col, row, g, a);
     ButtonStatus();
   } else if (NewUnitPending == -1) {
-    if (MoveCostMap(col, row) == 1) {
-      PutNewUnitDown(col, row);
+    if (MoveCostMap(col, row) == 1 && PlaceBoughtUnit(col, row)) {
       if (PrestigeProduction == 2) PurchasedUnit = 0;
       DrawTargetDC = MapBufferDC;
       Print_hex(col, row, 0);

@@ -76,6 +76,13 @@ void DropBombs(float& suppressions, int modifier);
 // first unit row whose strength is below 1 is reused, else a row is appended. The new
 // unit becomes CurUnit.
 void PutNewUnitDown(int col, int row);
+// True when the unit described by NewUnit may stand on the hex: a hex of the map whose
+// terrain its own move table takes under the hex's ground condition now.
+bool NewUnitMayStandOn(int col, int row);
+// Places a bought unit, a person's or the computer's, through PutNewUnitDown: only on a
+// hex its own move table takes (NewUnitMayStandOn); false, nothing placed, elsewhere.
+// The new unit is noted as bought this turn at the price its purchase charged.
+bool PlaceBoughtUnit(int col, int row);
 // Marks in MoveCostMap (1 usable, 65535 not) the hexes where the unit of NewUnit (or a
 // supply depot) may be placed, and shows them in the overlay for a human side.
 void NewUnitPlacementHexes();

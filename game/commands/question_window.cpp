@@ -12,6 +12,7 @@
 #include "game/view/bitmap_resources.h"
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
+#include "game/world/buying.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_fields.h"
 #include "game/world/game_state.h"
@@ -272,7 +273,9 @@ void Form13::DisbandRefund() {
   int cost = U(u, UnitField::Cost);
   if (U(u, UnitField::OrganicTransport) > 0) cost += UnitTransport(u, static_cast<int>(TransportField::Cost));
   const int r = static_cast<int16_t>(Nearest(U(u, UnitField::Strength) * (cost / 10.0)));
-  RefundPoints = static_cast<int16_t>(DisbandOption != 0 ? r / DisbandOption : 0);
+  // A unit bought this turn gives back no more than its purchase charged: its value
+  // rounded up would otherwise pay more than it cost.
+  RefundPoints = static_cast<int16_t>(RefundWithinPurchase(u, DisbandOption != 0 ? r / DisbandOption : 0));
 }
 
 void Form13::DisbandMessage(std::string& text) {
@@ -330,8 +333,6 @@ void Form13::DisbandCurrentUnit() {
   const int n = U(u, UnitField::Nation);
   if (DisbandOption == 1 && Prestige.InBounds(n)) Prestige(n) += RefundPoints;
   else if (DisbandOption == 2 && NationRefund.InBounds(n, 1)) NationRefund(n, 1) += RefundPoints;
-  {
-  }
   AddUnitToNationPool();
   disbandUnit_ = 0;  // the judged supply state stays with the disbanded unit
   EliminateUnit(CurUnit);

@@ -29,6 +29,7 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
+#include "game/world/weather_codes.h"
 #include "game/world/work_files.h"
 #include "platform/basic/numbers.h"
 
@@ -112,6 +113,7 @@ void PutNewUnitDown(int col, int row) {
   } else {
     WriteUnitName(u, NewUnitName);
   }
+  ForgetBoughtUnit(u);
   for (int k = 0; k <= 30; ++k) UnitTransport(u, k) = NewTransport.InBounds(30 + k) ? NewTransport(30 + k) : 0;
   for (int f = 0; f <= UnitFieldMax; ++f) UnitData(u, f) = NewUnit.InBounds(f) ? NewUnit(f) : 0;
 
@@ -192,6 +194,23 @@ void PutNewUnitDown(int col, int row) {
   if (AITurnRunning == 0) Show_Stack(col, row);
   if (DebugLevel == 13) LogNewUnit(u, col, row);
   ValidateUnits();
+}
+
+bool NewUnitMayStandOn(int col, int row) {
+  if (!OnMap(col, row)) return false;
+  const int t = HexLayers(col, row, 0), mode = NewUnit(UnitField::MoveMode);
+  const int ground = WeatherRules == 1 && WeatherMap.InBounds(col, row) ? GroundOfWeather(WeatherMap(col, row))
+                                                                        : GroundCondition;
+  return MoveCostTable.InBounds(t, mode, ground) && MoveCostTable(t, mode, ground) < 255;
+}
+
+bool PlaceBoughtUnit(int col, int row) {
+  if (!NewUnitMayStandOn(col, row)) return false;
+  PutNewUnitDown(col, row);
+  const int u = CurUnit;
+  NoteBoughtUnit(u);
+  if (PurchaseWatcher.placed) PurchaseWatcher.placed(u);
+  return true;
 }
 
 namespace {
@@ -302,10 +321,13 @@ void NewUnitPlacementHexes() {
     }
   }
   // A new unit joins a stack only where every unit of it, not only the first, is of its
-  // nation or of one allied with it.
+  // nation or of one allied with it; and a bought unit is offered only hexes its own
+  // move table takes, the only ones its placement accepts.
+  const bool depot = DepotPlacementMode == 1;
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r)
-      if (MoveCostMap(c, r) == 1 && !StackAdmitsNation(layer, c, r, nation)) MoveCostMap(c, r) = -1;
+      if (MoveCostMap(c, r) == 1 && (!StackAdmitsNation(layer, c, r, nation) || (!depot && !NewUnitMayStandOn(c, r))))
+        MoveCostMap(c, r) = -1;
   if (SideIsComputer(CurSide)) return;
   CurUnit = 0;
   UnitData(0, UnitField::MoveRate) = 1;

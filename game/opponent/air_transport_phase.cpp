@@ -158,10 +158,15 @@ void GarrisonAirfield(int col, int row) {
   const int16_t saved = CurUnit;
   NewsKind = 2;
   int cls = kClassInfantry;
+  const int32_t funds = Prestige(CurNation);
   CandidatesCheapest(cls);
   if (cls != -1) {
-    PutNewUnitDown(col, row);
-    ShowActionHex(col, row);
+    // A garrison the airfield's terrain does not take is not placed, and not paid for.
+    if (PlaceBoughtUnit(col, row)) {
+      ShowActionHex(col, row);
+    } else {
+      Prestige(CurNation) = funds;
+    }
   }
   CurUnit = saved;
 }

@@ -18,6 +18,7 @@
 #include "game/opponent/unit_decisions.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/world/buying.h"
 #include "game/world/game_state.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
@@ -104,10 +105,11 @@ void AIDisbandUnit(int16_t& unit) {
   const auto value = static_cast<int32_t>(
       platform::basic::RoundHalfEven(F(unit, UnitField::Strength) * (cost / 10.0)));
   const int nation = F(unit, UnitField::Nation);
+  // A unit bought this turn gives back no more than its purchase charged.
   if (DisbandOption == 1 && Prestige.InBounds(nation)) {
-    Prestige(nation) += value;
+    Prestige(nation) += RefundWithinPurchase(unit, value);
   } else if (DisbandOption == 2 && NationRefund.InBounds(nation, 1)) {
-    NationRefund(nation, 1) += value / 2;
+    NationRefund(nation, 1) += RefundWithinPurchase(unit, value / 2);
   }
   EliminateUnit(unit);
 }

@@ -62,11 +62,20 @@ bool BeginBuilder(int cls) {
   return true;
 }
 
-// The purchase step for the entry and an optional transport entry (0 none).
-void Buy(int entry, int transport) {
+// The purchase step for the entry and an optional transport entry (0 none); false when
+// the funds did not cover the price it charges, and nothing was bought.
+bool Buy(int entry, int transport) {
   SelectPurchaseType(entry);
   if (transport > 0) SelectPurchaseTransport(transport);
-  BuyChosenUnit();
+  return BuyChosenUnit();
+}
+
+// The price the purchase step charges for the entry alone, by the sizes it would give
+// it now.
+int ChargedPrice(int entry) {
+  ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+  SelectPurchaseType(entry);
+  return ChosenUnitPrice();
 }
 
 // The best-value score of an entry: attack, defence and speed per point of cost.
@@ -159,11 +168,7 @@ void CandidatesCheapest(int& cls) {
   const int32_t p = Funds();
   int16_t index = 0, cost = 0;
   CheapestEquipment(index, cls, cost);
-  if (index == 0 || cost >= p) {
-    cls = -1;
-    return;
-  }
-  Buy(index, 0);
+  if (index == 0 || cost >= p || !Buy(index, 0)) cls = -1;
 }
 
 void CandidatesRandomPick(int& cls) {
@@ -196,7 +201,7 @@ void CandidatesRandomPick(int& cls) {
       break;
     }
   }
-  Buy(chosen, transport);
+  if (!Buy(chosen, transport)) cls = -1;
 }
 
 void CandidatesBestValue(int& cls) {
@@ -227,8 +232,7 @@ void CandidatesBestValue(int& cls) {
     BestEquipmentForClass(t, kClassGroundTransport, tEquipment, tHighest, tCost);
     if (t > 0 && Cost(index) + tCost <= p) transport = t;
   }
-  Buy(index, transport);
-  cls = 1;
+  cls = Buy(index, transport) ? 1 : -1;
 }
 
 void CandidatesEngineer(int& cls) {
@@ -237,34 +241,20 @@ void CandidatesEngineer(int& cls) {
     return;
   }
   const int32_t p = Funds();
+  // The first engineer whose price, as the purchase step charges it (halved only where
+  // it makes the engineer a 5 Point Unit), is below the funds.
   int chosen = 0;
   for (int e = 1; e <= EquipAvailCount && chosen == 0; ++e) {
     ReadEquipmentRecord(EntryEquipment(e));
     if (EqpRec(EquipmentField::EngineerValue) <= 0) continue;
-    if (MoveCostMapMode == 13) {
-      if (Cost(e) < p) chosen = e;
-    } else if (Cost(e) / 2 < p) {
-      chosen = e;
-      BuyEngineer = 1;
-    }
+    if (ChargedPrice(e) < p) chosen = e;
   }
   if (chosen == 0) {
+    ClearChoice();
     cls = -1;
     return;
   }
-  Buy(chosen, 0);
-  const int price =
-      BuyEngineer != 0 ? static_cast<int>(std::nearbyint(Cost(chosen) / 2.0)) : Cost(chosen);
-  if (price <= p) {
-    cls = chosen;
-    return;
-  }
-  // The engineer's price proved beyond the funds: the purchase is undone so that no
-  // money is lost and no unplaced unit is left behind.
-  SetFunds(p);
-  NewUnit.Redim(basic::Dim(0, UnitFieldMax));
-  NewTransport.Redim(basic::Dim(0, UnitFieldMax));
-  cls = -1;
+  cls = Buy(chosen, 0) ? chosen : -1;
 }
 
 void CandidatesPlannedEntry(int& entry, int cls) {
@@ -274,10 +264,11 @@ void CandidatesPlannedEntry(int& entry, int cls) {
   }
   const int32_t p = Funds();
   const int full = Cost(entry);
-  int c = full;
-  if (NewsKind == 2) c = static_cast<int>(std::nearbyint(c / 2.0));
-  if (Cls(entry) == kClassSupply) c /= 10;
-  if (p < c) {
+  // The entry's own price as the purchase step charges it: a fighter bought against an
+  // air threat, like an engineer, is sized (and its price halved) only under the
+  // half-size rule.
+  if (p < ChargedPrice(entry)) {
+    ClearChoice();
     entry = -1;
     return;
   }
@@ -293,7 +284,7 @@ void CandidatesPlannedEntry(int& entry, int cls) {
       }
     }
   }
-  Buy(entry, transport);
+  if (!Buy(entry, transport)) entry = -1;
 }
 
 void ChooseGarrisonPurchase(int16_t& index, int16_t& cls, int16_t& equipment, int16_t& cost) {

@@ -78,12 +78,6 @@ void PooledDivisionPurchases() {
   }
 }
 
-void ClampAccounts() {
-  if (Funds() < 0) Funds() = 0;
-  for (auto* account : {&Reserves, &AirBudget, &NavalBudget})
-    if ((*account)(CurNation) < 0) (*account)(CurNation) = 0;
-}
-
 void FighterPurchase() {
   const int32_t p = Funds();
   const int r = Reserves(CurNation), a = AirBudget(CurNation), n = NavalBudget(CurNation);
@@ -217,6 +211,16 @@ bool StrategicLevel() { return !StrategicAI.InBounds(CurNation) || StrategicAI(C
 
 }  // namespace
 
+void PayOverdrawnAccounts() {
+  // An account overdrawn is paid from the funds, so that the accounts the purchases
+  // spend start at 0 or more; what is owed stays owed in the funds, never wiped out.
+  for (auto* account : {&Reserves, &AirBudget, &NavalBudget})
+    if (account->InBounds(CurNation) && (*account)(CurNation) < 0) {
+      Funds() += (*account)(CurNation);
+      (*account)(CurNation) = 0;
+    }
+}
+
 void PhaseSequence(bool nothingToDo) {
   if (!nothingToDo) {
     Step("AttackPhase", AttackPhase);
@@ -237,7 +241,7 @@ void PhaseSequence(bool nothingToDo) {
       const int32_t reserve = PrestigeProduction == 0 ? At32(FuelReserve, side) : At32(FuelReserve, nation);
       if (reserve < FuelShortfall) Step("AIMarkFuelUnitsDone", AIMarkFuelUnitsDone);
     }
-    ClampAccounts();
+    PayOverdrawnAccounts();
     FighterPurchase();
     {
       int16_t index = 0, cls = kClassInfantry, equipment = 0, move = 0, cost = 0;

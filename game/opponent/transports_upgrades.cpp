@@ -84,7 +84,12 @@ void AIUpgradeUnit(int unit) {
         SetFunds(saved);
         ChosenPurchase(PurchaseColumn::TransportEquipment) = 0;
         ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
-        BuyChosenUnit();
+        if (!BuyChosenUnit()) {
+          // The funds do not cover the new equipment: the unit keeps its own.
+          UpgradePricing = 0;
+          PurchaseMode = savedMode;
+          return;
+        }
       }
       std::string name;
       ReadEquipmentName(bought, name);

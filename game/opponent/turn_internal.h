@@ -56,6 +56,9 @@ inline int16_t Wrap16(int64_t v) { return static_cast<int16_t>(static_cast<uint1
 
 // The body of the wartime turn for the loaded map (one window in a world of sectors).
 void WartimeBody();
+// The accounts of CurNation made whole before the fighter purchase: a negative reserve,
+// air or naval budget is paid from the funds; debt is carried, never erased.
+void PayOverdrawnAccounts();
 // The phase sequence after the preparation; from step 38 when nothingToDo.
 void PhaseSequence(bool nothingToDo);
 // The unit sweeps of the phase sequence.

@@ -1,7 +1,7 @@
 // AIBuyUnitAt: the one way the computer opponent buys a unit and puts it on the map.
 // It settles the class (forced, forced by enemy fire, or rolled), runs the candidate
 // builder of the purchase mode, then finds a hex by how the unit moves and places it
-// through PutNewUnitDown, refunding a purchase that finds no hex.
+// through PlaceBoughtUnit, refunding a purchase that finds no hex.
 
 #include "game/commands/orders.h"
 #include "game/opponent/ai_searches.h"
@@ -137,15 +137,15 @@ bool NavalHex(int col, int row, int& pc, int& pr) {
   return true;
 }
 
-// The hex for a ground unit; -2 comes back in `result` when a fortification finds no
-// free neighbour.
+// The hex for a ground unit, always one its own move table takes; -2 comes back in
+// `result` when a fortification finds no free neighbour.
 bool GroundHex(int col, int row, int& pc, int& pr) {
   const int cls = NewUnit(UnitField::Class);
   if (cls == kClassFortification) {
     for (int d = 1; d <= 6; ++d) {
       int nc = col, nr = row;
       HexStep(nc, nr, d);
-      if (!OnMap(nc, nr) || HexGroundUnit(nc, nr) != 0) continue;
+      if (!OnMap(nc, nr) || HexGroundUnit(nc, nr) != 0 || !NewUnitMayStandOn(nc, nr)) continue;
       const int t = HexLayers(nc, nr, 0);
       if (t == kTerrainCity || t == kTerrainSea || t == kTerrainPort) continue;
       pc = nc;
@@ -157,25 +157,23 @@ bool GroundHex(int col, int row, int& pc, int& pr) {
   const int fire = TurnNumber > 1 ? EnemyFireOn(col, row) : 0;
   // Artillery in an enemy zone of control stays on the hex it was bought for, when that
   // stack has room and holds no unit of a nation it is not allied with.
-  if (cls == kClassArtillery && InEnemyZone(col, row) &&
+  if (cls == kClassArtillery && InEnemyZone(col, row) && NewUnitMayStandOn(col, row) &&
       SurfaceStackAdmits(col, row, NewUnit(UnitField::Strength))) {
     pc = col;
     pr = row;
     return true;
   }
-  if (OnMap(col, row) && HexGroundUnit(col, row) == 0 && fire == 0) {
+  if (OnMap(col, row) && HexGroundUnit(col, row) == 0 && fire == 0 && NewUnitMayStandOn(col, row)) {
     pc = col;
     pr = row;
     return true;
   }
-  const int mode = NewUnit(UnitField::MoveMode);
   bool found = false;
   for (int d = 1; d <= 6; ++d) {
     int nc = col, nr = row;
     HexStep(nc, nr, d);
-    if (!OnMap(nc, nr) || HexGroundUnit(nc, nr) != 0) continue;
+    if (!OnMap(nc, nr) || HexGroundUnit(nc, nr) != 0 || !NewUnitMayStandOn(nc, nr)) continue;
     const int t = HexLayers(nc, nr, 0);
-    if (!MoveCostTable.InBounds(t, mode, 0) || MoveCostTable(t, mode, 0) >= 255) continue;
     const int owner = HexOwner(nc, nr, 0);
     if (owner != 0 && !IsAllied(CurNation, owner) && !IsAtWar(CurNation, owner)) continue;
     if (EnemyFireOn(nc, nr) != 0) continue;
@@ -301,11 +299,12 @@ void AIBuyUnitAt(int16_t& col, int16_t& row, int16_t& result) {
   } else {
     found = GroundHex(c16, r16, pc, pr);
   }
-  if (!found) {
+  // The placement takes only a hex the unit's own move table takes; a purchase that
+  // finds none is refunded.
+  if (!found || !PlaceBoughtUnit(pc, pr)) {
     result = kBuyNoHex;
     return finish();
   }
-  PutNewUnitDown(pc, pr);
   result = kBuyPlaced;
   if (!SideIsComputer(CurSide)) {
     AirLayerOn = NewUnit(UnitField::StackLayer) == kLayerAir ? -1 : 0;

@@ -54,8 +54,7 @@ void Form5::Label10_Click() {
   if (ChosenPurchase(PurchaseColumn::Equipment) <= 0 || !Prestige.InBounds(CurNation) || CurNation == 0) return;
   const int32_t funds = GetPrestige();
   const int cost = ShownNumber(Label21);
-  if (funds >= cost) {
-    BuyChosenUnit();
+  if (funds >= cost && BuyChosenUnit()) {
     const int cls = ChosenPurchase(EquipmentField::Class);
     if (cls == kClassGroundTransport && NewUnit(UnitField::Equipment) == GenericEqp4 && RailMovementRule == 0) {
       // Rail capacity rather than a unit.

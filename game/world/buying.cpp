@@ -1,5 +1,7 @@
 #include "game/world/buying.h"
 
+#include <map>
+
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/world/engine.h"
@@ -57,11 +59,103 @@ void BuildPurchasedUnitRecords() {
   NewUnit(UnitField::Ammo) = NewUnit(UnitField::MaxAmmo);
 }
 
-void BuyChosenUnit() {
+namespace {
+
+// The size and the price the purchase step gives the current choice.
+struct PurchaseTerms {
+  int32_t price = 0;
+  int strength = 0;     // 0: the built strength stays
+  int maxStrength = 0;  // 0: the built maximum stays
+  bool engineer = false;  // a computer purchase bought as an engineer (BuyEngineer)
+};
+
+// Whether the purchase step builds unit records for the class: not for a transport
+// that only enlarges the side's pool, nor for a choice without a type.
+bool BuildsRecords(int cls) {
+  if (ChosenPurchase(PurchaseColumn::Equipment) <= 0) return false;
+  if (cls == kClassAirTransport && NavalTransport == 0) return false;
+  if (cls == kClassNavalTransport) return NavalTransport == 0 || NavalTransport == 1;
+  return true;
+}
+
+// The terms of the current choice, as the purchase step settles them; reads the
+// choice, the unit sizes of the purchase window and the computer's purchase flags, and
+// changes nothing but the equipment record read.
+PurchaseTerms TermsOfChoice() {
+  PurchaseTerms t;
+  const int cls = ChosenPurchase(EquipmentField::Class);
+  const bool built = BuildsRecords(cls);
+  // The records a purchase builds carry the type's target type; a pool transport's are empty.
+  const int targetType = built ? ChosenPurchase(EquipmentField::TargetType) : 0;
+  int price = ChosenTransport(EquipmentField::Cost) + ChosenPurchase(EquipmentField::Cost);
+  if (UpgradePricing == 1) price /= 2;
+  bool sized = false;  // a computer purchase whose size rule also settled the price
+  if (AITurnRunning == 0) {
+    if (PurchaseSizeLabelBold(1)) {
+      t.strength = t.maxStrength = 5;
+      price /= 2;
+    } else if (PurchaseSizeLabelBold(2)) {
+      t.strength = 1;
+      if (cls == kClassSupply) t.maxStrength = 1;
+      price /= 10;
+    }
+  } else {
+    if (cls == kClassInfantry) {
+      ReadEquipmentRecord(built ? ChosenPurchase(PurchaseColumn::Equipment) : 0);
+      t.engineer = EqpRec(EquipmentField::EngineerValue) > 0 || EqpRec(EquipmentField::EngineerAbility) > 0;
+    }
+    if (NewsKind == 2) t.engineer = true;
+    if (TurnNumber > 1 && NavalAirRules == 1 && targetType == kTargetNaval && cls != kClassNavalTransport) {
+      t.strength = 1;
+      price /= 10;
+      sized = true;
+    } else if (cls == kClassSupply) {
+      t.strength = t.maxStrength = 1;
+      price /= 10;
+      sized = true;
+    } else if (HalfSizeUnits == 1) {
+      if (t.engineer || (PurchaseMode == 0 && targetType < kTargetAir && cls != kClassInfantry && cls != kClassArtillery)) {
+        t.strength = t.maxStrength = 5;
+        price /= 2;
+      }
+    }
+  }
+  if (!sized && cls == kClassFortification && TurnNumber > 1) {
+    t.strength = 1;
+    price /= 10;
+  }
+  t.price = price;
+  return t;
+}
+
+// Rows of units bought and placed in the current turn, with the price each was charged.
+struct BoughtUnit {
+  int turn = 0;
+  int32_t price = 0;
+};
+std::map<int, BoughtUnit> boughtThisTurn;
+
+}  // namespace
+
+PurchaseHooks PurchaseWatcher;
+
+int32_t ChosenUnitPrice() { return TermsOfChoice().price; }
+
+bool BuyChosenUnit() {
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
   const int cls = ChosenPurchase(EquipmentField::Class);
   const bool computer = AITurnRunning != 0;
+  const PurchaseTerms terms = TermsOfChoice();
+  if (computer) {
+    BuyEngineer = terms.engineer ? -1 : 0;
+    if (NewsKind == 2) NewsKind = 0;
+  }
+  // Every purchase is tested against the price it is charged, whoever buys: funds that
+  // do not cover it buy nothing, so no purchase ever leaves the buyer in debt.
+  const int32_t funds = Prestige.InBounds(CurNation) ? Prestige(CurNation) : 0;
+  if (terms.price > funds) return false;
+
   auto side_counter = [](basic::Array<int16_t>& t) -> int16_t* { return t.InBounds(CurSide) ? &t(CurSide) : nullptr; };
   if (cls == kClassAirTransport && NavalTransport == 0) {
     if (int16_t* c = side_counter(AirTransportAvailable)) *c += 1;
@@ -84,54 +178,25 @@ void BuyChosenUnit() {
     BuildPurchasedUnitRecords();
     if (!computer) NewUnitPending = -1;
   }
-
-  int price = ChosenTransport(EquipmentField::Cost) + ChosenPurchase(EquipmentField::Cost);
-  if (UpgradePricing == 1) price /= 2;
-  bool sized = false;  // a computer purchase whose size rule also settled the price
-  if (!computer) {
-    if (PurchaseSizeLabelBold(1)) {
-      NewUnit(UnitField::Strength) = 5;
-      NewUnit(UnitField::MaxStrength) = 5;
-      price /= 2;
-    } else if (PurchaseSizeLabelBold(2)) {
-      NewUnit(UnitField::Strength) = 1;
-      if (cls == kClassSupply) NewUnit(UnitField::MaxStrength) = 1;
-      price /= 10;
-    }
-  } else {
-    BuyEngineer = 0;
-    if (cls == kClassInfantry) {
-      ReadEquipmentRecord(NewUnit(UnitField::Equipment));
-      BuyEngineer = (EqpRec(EquipmentField::EngineerValue) > 0 || EqpRec(EquipmentField::EngineerAbility) > 0) ? -1 : 0;
-    }
-    if (NewsKind == 2) {
-      NewsKind = 0;
-      BuyEngineer = -1;
-    }
-    if (TurnNumber > 1 && NavalAirRules == 1 && NewUnit(UnitField::TargetType) == kTargetNaval && cls != kClassNavalTransport) {
-      NewUnit(UnitField::Strength) = 1;
-      price /= 10;
-      sized = true;
-    } else if (cls == kClassSupply) {
-      NewUnit(UnitField::Strength) = 1;
-      NewUnit(UnitField::MaxStrength) = 1;
-      price /= 10;
-      sized = true;
-    } else if (HalfSizeUnits == 1) {
-      if (BuyEngineer != 0 || (PurchaseMode == 0 && NewUnit(UnitField::TargetType) < kTargetAir && cls != kClassInfantry && cls != kClassArtillery)) {
-        NewUnit(UnitField::Strength) = 5;
-        NewUnit(UnitField::MaxStrength) = 5;
-        price /= 2;
-      }
-    }
-  }
-  if (!sized && cls == kClassFortification && TurnNumber > 1) {
-    NewUnit(UnitField::Strength) = 1;
-    price /= 10;
-  }
-  if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= price;
-  PurchasePricePaid = price;
+  if (terms.strength > 0) NewUnit(UnitField::Strength) = static_cast<int16_t>(terms.strength);
+  if (terms.maxStrength > 0) NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(terms.maxStrength);
+  if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= terms.price;
+  PurchasePricePaid = terms.price;
+  if (PurchaseWatcher.charged) PurchaseWatcher.charged(CurNation, funds, terms.price);
   StoreFactoryFunds();
+  return true;
+}
+
+void NoteBoughtUnit(int unit) { boughtThisTurn[unit] = BoughtUnit{TurnNumber, PurchasePricePaid}; }
+
+void ForgetBoughtUnit(int unit) { boughtThisTurn.erase(unit); }
+
+void ForgetBoughtUnits() { boughtThisTurn.clear(); }
+
+int32_t RefundWithinPurchase(int unit, int32_t refund) {
+  const auto it = boughtThisTurn.find(unit);
+  if (it == boughtThisTurn.end() || it->second.turn != TurnNumber) return refund;
+  return refund > it->second.price ? it->second.price : refund;
 }
 
 int PendingPurchaseRefund() {

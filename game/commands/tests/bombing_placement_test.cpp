@@ -238,6 +238,29 @@ TEST_F(Placement, ObjectivesHeldThreeTurnsOfferTheirHexAndNeighbours) {
   EXPECT_EQ(MoveCostMap(1, 2), -1);
 }
 
+TEST_F(Placement, ABoughtUnitIsOfferedOnlyHexesItsOwnMoveTableTakes) {
+  // In the first turn every own hex but the sea is offered to a ground unit: the
+  // mountain only to the unit whose move table takes it, and a depot whatever the
+  // last bought unit was.
+  OrdersMap({".m..."});
+  for (int c = 0; c <= MapMaxCol; ++c) HexOwner(c, 0, 0) = 1;
+  ScenarioType = 1;
+  TurnNumber = 1;
+  DepotPlacementMode = 0;
+  NewUnit(FieldNumber(UnitField::Class)) = kClassTank;
+  NewUnit(FieldNumber(UnitField::MoveMode)) = kTracked;
+  NewUnitPlacementHexes();
+  EXPECT_EQ(MoveCostMap(0, 0), 1);
+  EXPECT_EQ(MoveCostMap(1, 0), -1);
+  DepotPlacementMode = 1;
+  NewUnitPlacementHexes();
+  EXPECT_EQ(MoveCostMap(1, 0), 1);
+  DepotPlacementMode = 0;
+  NewUnit(FieldNumber(UnitField::MoveMode)) = kLeg;
+  NewUnitPlacementHexes();
+  EXPECT_EQ(MoveCostMap(1, 0), 1);
+}
+
 TEST_F(Placement, ANewUnitIsOfferedOnlyStacksWhoseEveryUnitIsAllied) {
   // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. Nation 1's objective at
   // (1, 1), held three turns, offers its hex and neighbours; a stack there is offered

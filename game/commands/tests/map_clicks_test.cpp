@@ -244,6 +244,34 @@ TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
   EXPECT_EQ(WeatherReadout(), "Current: Forecast: Clear (Dry)\rTurn: 3 of 20");
 }
 
+TEST(MapClicks, ABoughtUnitIsPlacedOnlyWhereItsOwnMoveTableTakesIt) {
+  // A tracked unit waits for its placement over a clear hex and a mountain, both
+  // marked: the click on the mountain, which its move table refuses, places nothing.
+  platform::headless::Session s;
+  ClickMap({".m..."});
+  TurnNumber = 3;
+  NewUnit.Redim(basic::Dim(0, UnitFieldMax));
+  NewTransport.Redim(basic::Dim(0, UnitFieldMax));
+  NewUnit(UnitField::Strength) = 10;
+  NewUnit(UnitField::MaxStrength) = 10;
+  NewUnit(UnitField::Side) = 1;
+  NewUnit(UnitField::Nation) = 1;
+  NewUnit(UnitField::Equipment) = 1;
+  NewUnit(UnitField::Class) = kClassTank;
+  NewUnit(UnitField::MoveMode) = kTracked;
+  NewUnitPending = -1;
+  MoveCostMap.Fill(1);
+  const int units = UnitCount;
+  ClickHex(1, 0);
+  EXPECT_EQ(NewUnitPending, -1);
+  EXPECT_EQ(UnitCount, units);
+  EXPECT_EQ(HexGroundUnit(1, 0), 0);
+  ClickHex(2, 0);
+  EXPECT_EQ(NewUnitPending, 0);
+  ASSERT_EQ(HexGroundUnit(2, 0), CurUnit);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::MoveMode), kTracked);
+}
+
 TEST(MapClicks, WaitingModesTakeTheNextClick) {
   platform::headless::Session s;
   ClickMap({".c...", ".....", "....."});

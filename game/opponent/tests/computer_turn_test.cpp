@@ -284,6 +284,33 @@ TEST_F(ComputerTurnTest, PooledMoneyIsGivenBackToTheAccountsInOrder) {
   EXPECT_EQ(Prestige(1), 100);
 }
 
+TEST_F(ComputerTurnTest, AnOverdrawnAccountIsPaidFromTheFundsAndDebtIsKept) {
+  CurNation = 1;
+  struct Case {
+    int32_t funds;
+    int16_t reserves, air, naval;
+    int32_t fundsAfter;
+  };
+  const Case cases[] = {
+      {100, -10, 20, -5, 85},  // the overdrawn accounts are paid, the others kept
+      {-7, 0, 0, 0, -7},       // debt in the funds stays debt
+      {3, -14, 0, 0, -11},     // an overdrawn budget larger than the funds leaves debt
+  };
+  for (const Case& c : cases) {
+    Prestige(1) = c.funds;
+    Reserves(1) = c.reserves;
+    AirBudget(1) = c.air;
+    NavalBudget(1) = c.naval;
+    turn::PayOverdrawnAccounts();
+    EXPECT_EQ(Prestige(1), c.fundsAfter);
+    EXPECT_EQ(Reserves(1), std::max<int16_t>(c.reserves, 0));
+    EXPECT_EQ(AirBudget(1), std::max<int16_t>(c.air, 0));
+    EXPECT_EQ(NavalBudget(1), std::max<int16_t>(c.naval, 0));
+    EXPECT_EQ(Prestige(1) + Reserves(1) + AirBudget(1) + NavalBudget(1), c.funds + c.reserves + c.air + c.naval)
+        << "no money made or lost";
+  }
+}
+
 TEST_F(ComputerTurnTest, ResearchIsBoughtAboveTheThresholdOnly) {
   PutUnit(1, kClassInfantry, kCentre);
   Prestige(1) = 5;

@@ -118,6 +118,28 @@ TEST_F(EquipmentChoice, BuildersAtFundsEqualToThePrice) {
   }
 }
 
+TEST_F(EquipmentChoice, AFighterBoughtAgainstAnAirThreatIsTestedAgainstItsWholePrice) {
+  // Against an air threat a fighter is bought as an engineer is, at half size and half
+  // price only under the half-size rule: outside it the whole price must be there.
+  const int fighter = AddOffer({kClassFighter, 30, 8, kAir, {{EF::AirAttack, 5}}});
+  const struct {
+    int halfSize;
+    int32_t funds;
+    bool bought;
+    int32_t left;
+  } cases[] = {{0, 20, false, 20}, {0, 30, true, 0}, {1, 20, true, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("half size " + std::to_string(c.halfSize) + ", funds " + std::to_string(c.funds));
+    HalfSizeUnits = static_cast<int16_t>(c.halfSize);
+    Prestige(1) = c.funds;
+    NewsKind = 2;
+    int value = fighter;
+    CandidatesPlannedEntry(value, kClassFighter);
+    EXPECT_EQ(value != -1, c.bought);
+    EXPECT_EQ(Prestige(1), c.left);
+  }
+}
+
 TEST_F(EquipmentChoice, BestValueFallsBackToTheCheapestOnlyWithMoneyToSpare) {
   AddOffer({0, 50, 1, kLeg, {{EF::SoftAttack, 30}}});
   const int cheap = AddOffer({0, 20, 1, kLeg, {{EF::SoftAttack, 1}}});

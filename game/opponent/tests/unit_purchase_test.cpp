@@ -77,6 +77,24 @@ TEST_F(UnitPurchase, FortificationsNeverStandOnTheGivenHexOrInCities) {
   EXPECT_EQ(UnitHex(CurUnit), Step(kCentre, 2));
 }
 
+TEST_F(UnitPurchase, AFortificationStandsOnlyWhereItsOwnMoveTableTakesIt) {
+  // The fortification's tracked table refuses mountains: the first three neighbours
+  // are passed by for the fourth; with mountains all round it is not bought at all.
+  AddOffer({kClassFortification, 10, 0, kTracked});
+  for (int d = 1; d <= 3; ++d) SetTerrain(Step(kCentre, d), 4);
+  AIBuyClass = kClassFortification;
+  ASSERT_EQ(BuyAt(kCentre), kBuyPlaced);
+  EXPECT_EQ(UnitHex(CurUnit), Step(kCentre, 4));
+  EXPECT_EQ(Prestige(1), 999);  // a tenth of the price after the first turn
+  const Hex walled{2, 2};
+  for (int d = 1; d <= 6; ++d) SetTerrain(Step(walled, d), 4);
+  const int units = UnitCount;
+  AIBuyClass = kClassFortification;
+  EXPECT_EQ(BuyAt(walled), kBuyNoHex);
+  EXPECT_EQ(Prestige(1), 999);
+  EXPECT_EQ(UnitCount, units);
+}
+
 TEST_F(UnitPurchase, TwoEnemyGunsForceAFortification) {
   AddOffer({kClassFortification, 10, 0, kLeg});
   AddOffer({kClassTank, 10, 3, kLeg});
@@ -298,6 +316,26 @@ TEST_F(EngineerPurchase, AnEngineerDearerThanTheFundsCostsNothing) {
   EXPECT_EQ(Prestige(1), 20);
   EXPECT_EQ(UnitCount, units);
   EXPECT_EQ(NewUnit(UnitField::Equipment), 0);
+}
+
+TEST_F(EngineerPurchase, AnInfantryEngineerIsBoughtOnlyWithFundsForThePriceItIsCharged) {
+  // Outside the half-size rule the purchase step charges an engineer in full: funds
+  // above half its price but below the whole buy nothing, and leave no debt.
+  WriteRecords();
+  Offer(0, 10, 1);
+  Offer(0, 30, 2);
+  PurchaseMode = 4;
+  Prestige(1) = 20;
+  const int units = UnitCount;
+  EXPECT_EQ(BuyAt(kCentre), kBuyNothing);
+  EXPECT_EQ(Prestige(1), 20);
+  EXPECT_EQ(UnitCount, units);
+  PurchaseMode = 4;
+  Prestige(1) = 31;
+  ASSERT_EQ(BuyAt(kCentre), kBuyPlaced);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::Equipment), 2);
+  EXPECT_EQ(UnitData(CurUnit, UnitField::MaxStrength), 10);
+  EXPECT_EQ(Prestige(1), 1);
 }
 
 TEST_F(EngineerPurchase, AHalfSizeEngineerIsBoughtAtHalfPrice) {

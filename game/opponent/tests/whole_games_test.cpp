@@ -5,6 +5,8 @@
 // (the unit check found nothing to mend), and saves are made, loaded back and compared.
 // Every attack of every game is checked as it begins (AttackWatch): both units on the
 // map in play, at war, the attacker of the side to move, the defender within reach.
+// Every purchase is checked as it is charged and placed (PurchaseWatch): within the funds
+// it was tested against, and on a hex the unit's own move table takes.
 // Each game reports what happened in it: units bought, losses in battle, hexes
 // captured and the result of each side.
 
@@ -45,6 +47,7 @@
 #include "game/world/options_state.h"
 #include "game/world/stack_check.h"
 #include "game/world/platform_services.h"
+#include "game/world/tests/purchase_watch.h"
 #include "game/world/tests/world_fixture.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/random.h"
@@ -119,6 +122,7 @@ class WholeGames : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(attackWatch_.faultCount(), 0) << attackWatch_.Describe();
+    EXPECT_EQ(purchaseWatch_.faultCount(), 0) << purchaseWatch_.Describe();
     platform::basic::SetSeedSource({});
     if (MainWindowLoaded()) MainWindow().Unload();
     platform::files::CloseAll();
@@ -168,6 +172,7 @@ class WholeGames : public ::testing::Test {
 
   platform::headless::Session session_;
   testing::AttackWatch attackWatch_;
+  testing::PurchaseWatch purchaseWatch_;
   fs::path root_;
   bool opening_ = true;
   bool firstSidePlayedByAPerson_ = false;
@@ -213,6 +218,7 @@ TEST_P(AllComputerGame, RunsToItsEndWithPurchasesBattlesCapturesAndAWinner) {
   std::printf("[ game     ] %s: ", c.scenario);
   ExpectAWholeGame(r);
   EXPECT_GT(r.UnitsBought(), 0) << r;
+  EXPECT_GT(purchaseWatch_.placements(), 0) << purchaseWatch_.Describe();
   EXPECT_GT(r.strengthLost, 0) << r;
   if (c.frontMoves) EXPECT_GT(r.captures, 0) << r;
   EXPECT_FALSE(r.results.empty()) << r;

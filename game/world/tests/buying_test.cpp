@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/opponent/opponent.h"
+#include "game/world/engine.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "world_fixture.h"
@@ -87,6 +88,66 @@ TEST_F(Buying, ComputerUpgradesPayHalfFirst) {
   EXPECT_EQ(NewUnit(UnitField::MaxStrength), 1);
   EXPECT_EQ(Prestige(1), 1000 - 22 - 5);
   AITurnRunning = 0;
+}
+
+// Every purchase is tested against the price it charges, whoever buys and whatever size
+// its rules give it: funds below that price buy nothing and charge nothing, and the
+// price asked beforehand is the price charged.
+TEST_F(Buying, FundsBelowThePriceChargedBuyNothing) {
+  struct Case {
+    const char* name;
+    bool computer;
+    int halfSize, newsKind, cls, price;
+    int32_t funds;
+    bool bought;
+    int charged;
+  };
+  const Case cases[] = {
+      {"a person's tank at its price", false, 0, 0, kClassTank, 40, 40, true, 40},
+      {"a person's tank one short", false, 0, 0, kClassTank, 40, 39, false, 0},
+      // A fighter bought against an air threat is sized as an engineer is: half size and
+      // half price only under the half-size rule.
+      {"the computer's fighter, full size", true, 0, 2, kClassFighter, 30, 20, false, 0},
+      {"the computer's fighter, full size, at its price", true, 0, 2, kClassFighter, 30, 30, true, 30},
+      {"the computer's fighter, half size", true, 1, 2, kClassFighter, 30, 20, true, 15},
+      {"the computer's supply unit, a tenth", true, 0, 0, kClassSupply, 50, 5, true, 5},
+      {"the computer's fortification after turn 1", true, 0, 0, kClassFortification, 30, 3, true, 3},
+      {"funds in debt buy nothing", true, 0, 0, kClassSupply, 50, -1, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TurnNumber = 2;
+    AITurnRunning = c.computer ? -1 : 0;
+    HalfSizeUnits = static_cast<int16_t>(c.halfSize);
+    Entry(1, c.cls, c.price, 21);
+    ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+    SelectPurchaseType(1);
+    NewsKind = static_cast<int16_t>(c.newsKind);
+    const int32_t asked = ChosenUnitPrice();
+    NewUnitPending = 0;
+    Prestige(1) = c.funds;
+    EXPECT_EQ(BuyChosenUnit(), c.bought);
+    EXPECT_EQ(Prestige(1), c.funds - c.charged);
+    EXPECT_EQ(NewUnit(UnitField::Equipment), c.bought ? 21 : 0);
+    EXPECT_EQ(NewUnitPending, c.bought && !c.computer ? -1 : 0);
+    EXPECT_EQ(asked <= c.funds, c.bought);
+    if (c.bought) {
+      EXPECT_EQ(asked, c.charged);
+    }
+  }
+  AITurnRunning = 0;
+  HalfSizeUnits = 0;
+  NewsKind = 0;
+}
+
+TEST_F(Buying, ATransportForThePoolIsNotAddedWithoutTheFundsForIt) {
+  Entry(1, kClassAirTransport, 50, 14, 0);
+  ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+  SelectPurchaseType(1);
+  Prestige(1) = 49;
+  EXPECT_FALSE(BuyChosenUnit());
+  EXPECT_EQ(AirTransportAvailable(1), 0);
+  EXPECT_EQ(Prestige(1), 49);
 }
 
 }  // namespace
