@@ -18,7 +18,10 @@
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
 #include "game/world/error_log.h"
+#include "game/world/stack_check.h"
+#include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/text_input.h"
@@ -195,6 +198,69 @@ TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
   ASSERT_TRUE(Save_Game("\\sav\\again.sav"));
   EXPECT_TRUE(Bytes(root / "sav" / "world5.sav") == Bytes(root / "sav" / "again.sav"));
   platform::files::CloseAll();
+}
+
+// Every living unit that lies in the loaded window but stands off the map in world
+// coordinates (a train's rider excepted, which stays aboard), one a line.
+std::string UnitsLeftOffTheWindow() {
+  std::string out;
+  const int x0 = SectorCol * SectorWidth, y0 = SectorRow * SectorHeight;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::MapPresence) != kOffMapAboard ||
+        UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::EntryTurn) > TurnNumber ||
+        RidesTrain(u))
+      continue;
+    int col = UnitData(u, UnitField::Col) - x0;
+    if (col < 0) col += WorldMaxCol;
+    const int row = UnitData(u, UnitField::Row) - y0;
+    if (MapHexInPlay(col, row))
+      out += "unit " + std::to_string(u) + " at window hex " + std::to_string(col) + "," +
+             std::to_string(row) + "\n";
+  }
+  return out;
+}
+
+// A person who plays side 1 of the world against the computer sees their units from
+// the first turn on, whatever the supply rule (under rules 0 and 1 no supply trace
+// loads a window at the side's start): the window the side starts in holds every unit
+// that lies in it, in the first turn as in the next, and the side's autosave of the
+// first turn loads and saves back byte for byte.
+TEST(WorldGame, APersonOnSideOneSeesTheirUnitsFromTheFirstTurnUnderEverySupplyRule) {
+  platform::headless::Session session;
+  session.OnModal<Form2>([&session](Form2& f) { session.Click(f.Label4); });
+  const fs::path root = SampleInstall();
+  if (root.empty() || !fs::exists(root / "world" / "world.dat"))
+    GTEST_SKIP() << "no sample world in " << kInstall;
+  for (int rule = 0; rule <= 4; ++rule) {
+    StartHotSeat("world.scn");
+    ASSERT_EQ(ScenarioType, 2);
+    for (int s = 2; s <= SideCount; ++s) SideIsAI(s) = 1;
+    for (int n = 1; n <= NationCount; ++n)
+      if (NationSide(n) != 1) NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
+    SupplyRule = static_cast<int16_t>(rule);
+    AutoSave = 1;
+    EndTurn();
+    ASSERT_EQ(TurnNumber, 1);
+    ASSERT_EQ(CurSide, 1);
+    EXPECT_EQ(UnitsLeftOffTheWindow(), "") << "supply rule " << rule;
+    int shown = 0;
+    for (int u = 1; u <= UnitCount; ++u)
+      shown += UnitData(u, UnitField::Side) == 1 && UnitShownOnMap(u);
+    EXPECT_GT(shown, 0) << "supply rule " << rule;
+
+    const std::string path = SideAutoSavePath(1);
+    ASSERT_TRUE(platform::files::Exists(path)) << path;
+    ASSERT_TRUE(LoadSavedGame(path)) << MessageBoxHistory().back();
+    ASSERT_TRUE(Save_Game("\\sav\\again.sav"));
+    EXPECT_TRUE(Bytes(platform::files::Resolve(path)) == Bytes(root / "sav" / "again.sav"))
+        << "supply rule " << rule;
+
+    EndTurn();  // the computer plays side 2
+    ASSERT_EQ(TurnNumber, 2);
+    ASSERT_EQ(CurSide, 1);
+    EXPECT_EQ(UnitsLeftOffTheWindow(), "") << "supply rule " << rule << ", turn 2";
+    platform::files::CloseAll();
+  }
 }
 
 // An installation that loses a window file once a world game is open, in a game the
