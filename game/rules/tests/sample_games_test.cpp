@@ -23,6 +23,7 @@
 #include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
+#include "platform/basic/random.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/text_input.h"
 
@@ -159,8 +160,18 @@ TEST_P(HotSeatWithRules, TwentyTurnsAndEveryFileWrittenReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, HotSeatWithRules, ::testing::Values("duel", "northern"));
 
+// The random draws of a test's games come from a fixed seed, not from the clock that
+// the tests before it have moved on; the clock is the source again afterwards.
+struct FixedSeed {
+  explicit FixedSeed(uint32_t seed) {
+    platform::basic::SetSeedSource([seed] { return seed; });
+  }
+  ~FixedSeed() { platform::basic::SetSeedSource({}); }
+};
+
 TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
   platform::headless::Session session;
+  const FixedSeed seed(20261214u);
   const fs::path root = SampleInstall();
   if (root.empty() || !fs::exists(root / "world" / "world.dat")) GTEST_SKIP() << "no sample world in " << kInstall;
   StartHotSeat("world.scn");
@@ -220,17 +231,39 @@ std::string UnitsLeftOffTheWindow() {
   return out;
 }
 
+// Every unit on the map whose hex is none of the world's (window column 0 or row 0).
+std::string UnitsOffTheWorldsHexes() {
+  std::string out;
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    if (UnitData(u, UnitField::MapPresence) >= kOnMap && UnitData(u, UnitField::Strength) > 0 &&
+        !MapHexInPlay(col, row))
+      out += "unit " + std::to_string(u) + " at window hex " + std::to_string(col) + "," +
+             std::to_string(row) + "\n";
+  }
+  return out;
+}
+
 // A person who plays side 1 of the world against the computer sees their units from
 // the first turn on, whatever the supply rule (under rules 0 and 1 no supply trace
 // loads a window at the side's start): the window the side starts in holds every unit
-// that lies in it, in the first turn as in the next, and the side's autosave of the
-// first turn loads and saves back byte for byte.
+// that lies in it, in the first turn as in the next ones, and the side's autosave of
+// the first turn loads and saves back byte for byte.
 TEST(WorldGame, APersonOnSideOneSeesTheirUnitsFromTheFirstTurnUnderEverySupplyRule) {
   platform::headless::Session session;
+  const FixedSeed seed(20261214u);
   session.OnModal<Form2>([&session](Form2& f) { session.Click(f.Label4); });
   const fs::path root = SampleInstall();
   if (root.empty() || !fs::exists(root / "world" / "world.dat"))
     GTEST_SKIP() << "no sample world in " << kInstall;
+  // The options this test sets are given back for the games of the tests after it.
+  struct KeptOptions {
+    int16_t supplyRule = SupplyRule, autoSave = AutoSave;
+    ~KeptOptions() {
+      SupplyRule = supplyRule;
+      AutoSave = autoSave;
+    }
+  } kept;
   for (int rule = 0; rule <= 4; ++rule) {
     StartHotSeat("world.scn");
     ASSERT_EQ(ScenarioType, 2);
@@ -255,10 +288,14 @@ TEST(WorldGame, APersonOnSideOneSeesTheirUnitsFromTheFirstTurnUnderEverySupplyRu
     EXPECT_TRUE(Bytes(platform::files::Resolve(path)) == Bytes(root / "sav" / "again.sav"))
         << "supply rule " << rule;
 
-    EndTurn();  // the computer plays side 2
-    ASSERT_EQ(TurnNumber, 2);
-    ASSERT_EQ(CurSide, 1);
-    EXPECT_EQ(UnitsLeftOffTheWindow(), "") << "supply rule " << rule << ", turn 2";
+    // Under the rules that trace no supply the computer plays side 2; at each start of
+    // side 1 its window holds its units, every one on a hex of the world.
+    while (rule <= 1 && TurnNumber < 4 && GameOver == 0) {
+      EndTurn();
+      ASSERT_EQ(CurSide, 1);
+      EXPECT_EQ(UnitsLeftOffTheWindow(), "") << "supply rule " << rule << ", turn " << TurnNumber;
+      EXPECT_EQ(UnitsOffTheWorldsHexes(), "") << "supply rule " << rule << ", turn " << TurnNumber;
+    }
     platform::files::CloseAll();
   }
 }
