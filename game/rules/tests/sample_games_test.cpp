@@ -11,6 +11,7 @@
 
 #include "game/combat/tests/attack_watch.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/computer_turn.h"
 #include "game/rules/tests/rules_fixture.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
@@ -169,6 +170,15 @@ struct FixedSeed {
   ~FixedSeed() { platform::basic::SetSeedSource({}); }
 };
 
+// The options a test sets, given back for the games of the tests after it.
+struct KeptOptions {
+  int16_t supplyRule = SupplyRule, autoSave = AutoSave;
+  ~KeptOptions() {
+    SupplyRule = supplyRule;
+    AutoSave = autoSave;
+  }
+};
+
 TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
   platform::headless::Session session;
   const FixedSeed seed(20261214u);
@@ -212,14 +222,16 @@ TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
 }
 
 // Every living unit that lies in the loaded window but stands off the map in world
-// coordinates (a train's rider excepted, which stays aboard), one a line.
+// coordinates, one a line: a train's rider excepted, which stays aboard, and after the
+// first turn an arrival still waiting, which may have found no hex that takes it.
 std::string UnitsLeftOffTheWindow() {
   std::string out;
-  const int x0 = SectorCol * SectorWidth, y0 = SectorRow * SectorHeight;
+  // The corner of the window loaded (the computer names the next one before it loads it).
+  const int x0 = SectorColSaved * SectorWidth, y0 = SectorRowSaved * SectorHeight;
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::MapPresence) != kOffMapAboard ||
         UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::EntryTurn) > TurnNumber ||
-        RidesTrain(u))
+        (TurnNumber > 1 && UnitData(u, UnitField::EntryTurn) >= 1) || RidesTrain(u))
       continue;
     int col = UnitData(u, UnitField::Col) - x0;
     if (col < 0) col += WorldMaxCol;
@@ -256,14 +268,7 @@ TEST(WorldGame, APersonOnSideOneSeesTheirUnitsFromTheFirstTurnUnderEverySupplyRu
   const fs::path root = SampleInstall();
   if (root.empty() || !fs::exists(root / "world" / "world.dat"))
     GTEST_SKIP() << "no sample world in " << kInstall;
-  // The options this test sets are given back for the games of the tests after it.
-  struct KeptOptions {
-    int16_t supplyRule = SupplyRule, autoSave = AutoSave;
-    ~KeptOptions() {
-      SupplyRule = supplyRule;
-      AutoSave = autoSave;
-    }
-  } kept;
+  const KeptOptions kept;
   for (int rule = 0; rule <= 4; ++rule) {
     StartHotSeat("world.scn");
     ASSERT_EQ(ScenarioType, 2);
@@ -298,6 +303,44 @@ TEST(WorldGame, APersonOnSideOneSeesTheirUnitsFromTheFirstTurnUnderEverySupplyRu
     }
     platform::files::CloseAll();
   }
+}
+
+// A world game the computer plays alone, with no supply trace to load windows at a
+// side's start: after every step of the computer's turns and at every new turn, each
+// unit on the map stands on a hex of the world, and the loaded window holds every unit
+// that has stood on the map and lies in it.
+TEST(WorldGame, TheComputerKeepsEveryUnitOnHexesOfTheWorld) {
+  platform::headless::Session session;
+  const FixedSeed seed(975u);
+  const KeptOptions kept;
+  std::string firstFault;
+  auto check = [&firstFault](std::string_view where) {
+    if (!firstFault.empty()) return;
+    std::string faults = UnitsOffTheWorldsHexes() + UnitsLeftOffTheWindow();
+    if (!faults.empty())
+      firstFault = "turn " + std::to_string(TurnNumber) + ", side " + std::to_string(CurSide) +
+                   ", " + std::string(where) + ":\n" + faults;
+  };
+  session.OnModal<Form2>([&](Form2& f) {
+    check("new turn");
+    session.Click(f.Label4);
+  });
+  const fs::path root = SampleInstall();
+  if (root.empty() || !fs::exists(root / "world" / "world.dat"))
+    GTEST_SKIP() << "no sample world in " << kInstall;
+  StartHotSeat("world.scn");
+  MainWindow();
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+  for (int n = 1; n <= NationCount; ++n)
+    NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
+  ScenarioTurns = 12;
+  SupplyRule = 0;
+  TurnStepWatcher = [&check](std::string_view step) { check(step); };
+  EndTurn();
+  TurnStepWatcher = {};
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_EQ(firstFault, "");
+  platform::files::CloseAll();
 }
 
 // An installation that loses a window file once a world game is open, in a game the
