@@ -39,6 +39,7 @@
 #include "game/world/options_state.h"
 #include "game/world/spotting.h"
 #include "game/world/unit_state.h"
+#include "game/world/world_sectors.h"
 #include "game/world/zones_of_control.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
@@ -311,6 +312,7 @@ PassEnd EndTurnPass() {
       if (TurnNumber == 0) {
         RunTurnPass("ProductionPhase", ProductionPhase);
         TurnNumber = 1;
+        PlaceUnitsOfLoadedWindow();
       }
       if (EmailGame != -1 && CurSide > 0 && HumanSide(CurSide)) {
         if (AutoSave == 1) SaveSideAutosave(CurSide);

@@ -29,9 +29,10 @@ using Walk = ArrivalWalk;
 // True when the unit may not arrive on the hex: an enemy heads its surface stack, the
 // stack of the unit's own layer holds a unit of a nation it is not allied with (every
 // unit is tested: an ally on top may lead a stranger), or the unit would take that
-// stack over the limit a move keeps to. A hex off the map takes nobody.
+// stack over the limit a move keeps to. A hex off the map takes nobody, nor, in a world
+// game, a window hex that shows no hex of the world.
 bool Refuses(int col, int row, int unit) {
-  if (!OnMap(col, row)) return true;
+  if (!MapHexInPlay(col, row)) return true;
   const int first = HexGroundUnit(col, row);
   if (first > 0 && IsAtWar(UnitData(first, UnitField::Nation), UnitData(unit, UnitField::Nation)))
     return true;
@@ -103,7 +104,7 @@ bool ArrivalHex(int& col, int& row, int unit, ArrivalWalk& dir) {
       case Walk::North: --r; break;
       case Walk::None: return NearestFreeHex(col, row, unit);
     }
-    if (!OnMap(c, r)) return NearestFreeHex(col, row, unit);
+    if (!MapHexInPlay(c, r)) return NearestFreeHex(col, row, unit);
     col = c;
     row = r;
   }
@@ -118,7 +119,7 @@ bool WindowHexOfWorld(int& col, int& row) {
   int c = col - SectorCol * SectorWidth;
   if (c < 0) c += WorldMaxCol;
   const int r = row - SectorRow * SectorHeight;
-  if (c < 1 || r < 1 || !OnMap(c, r)) return false;
+  if (!MapHexInPlay(c, r)) return false;
   col = c;
   row = r;
   return true;

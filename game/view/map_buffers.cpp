@@ -111,6 +111,19 @@ void LoadMapGraphics() {
 namespace {
 bool redrawsHeld = false;
 bool redrawHeldBack = false;
+
+// True while the map may not show the loaded window to the person in front of it: in a
+// world game, while the map shows the people's view (a computer side plays its
+// windows), a window of which the people's side sees no hex. The picture then keeps
+// the last window it showed; the first redraw or blit of a window the people's side
+// sees some of paints that window whole.
+bool WindowHiddenFromThePerson() {
+  if (ScenarioType != 2 || view::CurrentMapSight() != view::MapSight::People) return false;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (view::HexSight(view::MapSight::People, c, r) != 0) return false;
+  return true;
+}
 }  // namespace
 
 void HoldMapRedraws() { redrawsHeld = true; }
@@ -126,10 +139,11 @@ bool MapRedrawsHeld() { return redrawsHeld; }
 
 void RedrawBuffers() {
   if (CurUnit < 0 || CurUnit > UnitCount) CurUnit = 0;
-  if (redrawsHeld) {
+  if (redrawsHeld || WindowHiddenFromThePerson()) {
     redrawHeldBack = true;
     return;
   }
+  redrawHeldBack = false;
   const int c0 = std::max(ScrollCol - 1, 0);
   const int c1 = std::min<int>(ScrollCol + ViewCols + 1, MapMaxCol);
   const int r0 = std::max(ScrollRow - 2, 0);
@@ -153,8 +167,13 @@ void RedrawBuffers() {
 
 void BlitPic1() {
   if (!MainWindowLoaded()) return;
-  if (redrawsHeld) {
+  if (redrawsHeld || WindowHiddenFromThePerson()) {
     redrawHeldBack = true;
+    return;
+  }
+  // The buffers still hold a window the picture was kept from: it is painted whole.
+  if (redrawHeldBack) {
+    RedrawBuffers();
     return;
   }
   Form1& f = MainWindow();

@@ -2,6 +2,7 @@
 
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
+#include "game/world/map_state.h"
 
 namespace game {
 
@@ -41,6 +42,10 @@ int AppendUnitRow() {
 
 bool UnitHexInPlay(int u) {
   return IsUnit(u) && (ScenarioType != 2 || UnitData(u, UnitField::MapPresence) >= kOnMap);
+}
+
+bool MapHexInPlay(int col, int row) {
+  return OnMap(col, row) && (ScenarioType != 2 || (col >= 1 && row >= 1));
 }
 
 }  // namespace game

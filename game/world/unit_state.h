@@ -47,6 +47,10 @@ inline bool IsUnit(int u) { return u >= 1 && u <= UnitCount; }
 // for a unit on the map, since one off it may lie outside the loaded window with world
 // coordinates; in other games also for a carried unit, at the hex it last stood on.
 bool UnitHexInPlay(int u);
+// True when (col, row) is a hex of the loaded map that a unit may be put on: any hex of
+// a single map; in a world game a hex of the window but its column 0 and row 0, which
+// show no hex of the world (a unit there would belong to the sector beside the window).
+bool MapHexInPlay(int col, int row);
 // (unit 0..UnitCount, field 0..UnitFieldMax).
 extern basic::Array<int16_t> UnitData;
 // (unit 0..UnitCount, 0..30): element k is field k of the organic transport's record.

@@ -92,11 +92,16 @@ bool LoadWorldDimensionsChecked(std::string& error);
 // of the side to move, and the units that lie inside it (from turn 1 on). A window
 // whose map file is missing or malformed is never loaded in part: the window loaded
 // before stays whole, SectorCol and SectorRow name it again, the error is reported
-// (ReportGameError) and the result is false.
+// (ReportGameError) and the result is false. An error that escapes a later step of the
+// load goes on to the caller with the window loaded before given back whole: its
+// hexes, objectives, stacks and spotting, and every unit where it stood.
 bool LoadMapSector();
 // The same load, giving the error back instead of reporting it: for the start and the
 // loading of a world game, which are abandoned with it.
 bool LoadMapSectorChecked(std::string& error);
+// Loads the loaded window again, from turn 1 on, so that it holds the units that lie in
+// it: the game's first turn starts with the window loaded at turn 0, which places none.
+void PlaceUnitsOfLoadedWindow();
 // Loads the window that has the world hex's sector in its middle, unless it is the
 // loaded one.
 void LoadSectorForHex(int worldCol, int worldRow);

@@ -136,7 +136,7 @@ void PlaceUnitsOfWindow() {
     if (col < 0) col += WorldMaxCol;
     // Window column 0 and row 0 show no hex of the world: a unit there belongs to the
     // sector beside the window and stays in world coordinates.
-    if (col < 1 || y - y0 < 1 || !OnMap(col, y - y0)) continue;
+    if (!MapHexInPlay(col, y - y0)) continue;
     // A unit whose entry turn is still set has never stood on the map: it arrives here.
     // Its hex was empty on the map while it waited off it, so a unit may have moved or
     // been bought there since; it is placed after the units that stood on the map.
@@ -175,6 +175,127 @@ void SizeWindowTables() {
   HexMoveData.Redim(c, r, basic::Dim(0, 6));
   HexLayers.Redim(c, r, basic::Dim(0, 6));
   if (WeatherRules == 1) WeatherMap.Redim(c, r);
+}
+
+// What a window's load changes of the game, kept while the load runs: an error that
+// escapes a step after the file's read gives the window loaded before back whole, with
+// its units where they stood, instead of a window of new hexes with some of the units
+// lifted off it and some placed in it.
+class WindowLoadUndo {
+ public:
+  WindowLoadUndo()
+      : sectorCol_(SectorColSaved),
+        sectorRow_(SectorRowSaved),
+        maxCol_(MapMaxCol),
+        maxRow_(MapMaxRow),
+        objectiveCount_(ObjectiveCount),
+        airfieldCount_(AirfieldCount),
+        curUnit_(CurUnit),
+        units_(UnitData),
+        layers_(HexLayers),
+        tile_(HexTile),
+        owner_(HexOwner),
+        costs_(MoveCostMap),
+        landmass_(HexLandmass),
+        objectives_(Objectives),
+        airfields_(AirfieldTable),
+        ownAirfields_(OwnAirfieldList),
+        ground_(HexGroundUnit),
+        air_(HexAirUnit),
+        spots_(SpotMap),
+        zoc_(ZOCMap),
+        ownObjectives_(OwnObjList),
+        targetObjectives_(TargetObjList),
+        ownObjectiveCount_(OwnObjCount),
+        targetObjectiveCount_(TargetObjCount),
+        picture_(StrategicMapDC),
+        label_(SectorLabelCaption()) {}
+
+  void GiveBack() {
+    SectorCol = SectorColSaved = sectorCol_;
+    SectorRow = SectorRowSaved = sectorRow_;
+    MapMaxCol = maxCol_;
+    MapMaxRow = maxRow_;
+    ObjectiveCount = objectiveCount_;
+    AirfieldCount = airfieldCount_;
+    CurUnit = curUnit_;
+    UnitData = std::move(units_);
+    HexLayers = std::move(layers_);
+    HexTile = std::move(tile_);
+    HexOwner = std::move(owner_);
+    MoveCostMap = std::move(costs_);
+    HexLandmass = std::move(landmass_);
+    Objectives = std::move(objectives_);
+    AirfieldTable = std::move(airfields_);
+    OwnAirfieldList = std::move(ownAirfields_);
+    HexGroundUnit = std::move(ground_);
+    HexAirUnit = std::move(air_);
+    SpotMap = std::move(spots_);
+    ZOCMap = std::move(zoc_);
+    OwnObjList = std::move(ownObjectives_);
+    TargetObjList = std::move(targetObjectives_);
+    OwnObjCount = ownObjectiveCount_;
+    TargetObjCount = targetObjectiveCount_;
+    StrategicMapDC = picture_;
+    OpenHexNameFiles(WindowBasePath(sectorCol_, sectorRow_) + ".map");
+    if (TurnNumber > 0) SetSectorLabel(label_);
+  }
+
+ private:
+  int16_t sectorCol_, sectorRow_, maxCol_, maxRow_, objectiveCount_, airfieldCount_, curUnit_;
+  basic::Array<int16_t> units_;
+  basic::Array<uint8_t> layers_;
+  basic::Array<int16_t> tile_;
+  basic::Array<uint8_t> owner_;
+  basic::Array<int16_t> costs_;
+  basic::Array<int16_t> landmass_;
+  basic::Array<int16_t> objectives_, airfields_, ownAirfields_, ground_, air_;
+  basic::Array<uint8_t> spots_, zoc_;
+  basic::Array<int16_t> ownObjectives_, targetObjectives_;
+  int16_t ownObjectiveCount_, targetObjectiveCount_;
+  std::shared_ptr<platform::gdi::Surface> picture_;
+  std::string label_;
+};
+
+// The steps of a window's load after its map file has been read.
+void FitGameToWindow(const std::string& base, WindowMapData& window) {
+  if (TurnNumber > 0) SetSectorLabel(TwoDigits(SectorCol) + TwoDigits(SectorRow));
+  UnitsArriving();
+  KeepRidersWithTheirTrains();
+  OpenHexNameFiles(base + ".map");
+  MapMaxCol = static_cast<int16_t>(window.maxCol);
+  MapMaxRow = static_cast<int16_t>(window.maxRow);
+  HexLayers = std::move(window.layers);
+  HexTile = std::move(window.tile);
+  HexOwner = std::move(window.owner);
+  MoveCostMap = std::move(window.deployment);
+  HexLandmass = std::move(window.landmass);
+  ObjectiveCount = static_cast<int16_t>(window.objectiveCount);
+  Objectives = std::move(window.objectives);
+  AirfieldCount = static_cast<int16_t>(window.airfieldCount);
+  AirfieldTable = std::move(window.airfields);
+  // The world tables exist once they are prepared (turn 0) or restored from a save.
+  if (TurnNumber > 1 && WorldObjectivePos.IsAllocated()) TakeOwnersFromWorld();
+  if (CurSide > 0) BuildWindowAirfieldList();
+  if (UnitCount != 0 && TurnNumber != 0) PlaceUnitsOfWindow();
+  SectorColSaved = SectorCol;
+  SectorRowSaved = SectorRow;
+  auto picture = LoadBitmapDC(base + ".bmp");
+  if (!picture || picture->Width() == 0)
+    picture = std::make_shared<platform::gdi::Surface>(3 * SectorWidth, 3 * SectorHeight);
+  StrategicMapDC = picture;
+  if (TurnNumber > 0 && StrategicViewOn == -1) {
+    ShowStrategicPicture(*StrategicMapDC);
+    ZoomMap();
+  }
+  if (AITurnRunning == 0 && ViewMode == -1 && CurUnit >= 1 && CurUnit <= UnitCount) {
+    if (UnitData(CurUnit, UnitField::MapPresence) > kOffMapAboard) {
+      PickUpStuff();
+    } else {
+      CurUnit = 0;
+    }
+  }
+  if (AITurnRunning == -1) BuildObjectiveLists();
 }
 
 }  // namespace
@@ -217,43 +338,13 @@ bool LoadMapSectorChecked(std::string& error) {
     SectorRow = SectorRowSaved;
     return false;
   }
-  if (TurnNumber > 0) SetSectorLabel(TwoDigits(SectorCol) + TwoDigits(SectorRow));
-  UnitsArriving();
-  KeepRidersWithTheirTrains();
-  OpenHexNameFiles(base + ".map");
-  MapMaxCol = static_cast<int16_t>(window.maxCol);
-  MapMaxRow = static_cast<int16_t>(window.maxRow);
-  HexLayers = std::move(window.layers);
-  HexTile = std::move(window.tile);
-  HexOwner = std::move(window.owner);
-  MoveCostMap = std::move(window.deployment);
-  HexLandmass = std::move(window.landmass);
-  ObjectiveCount = static_cast<int16_t>(window.objectiveCount);
-  Objectives = std::move(window.objectives);
-  AirfieldCount = static_cast<int16_t>(window.airfieldCount);
-  AirfieldTable = std::move(window.airfields);
-  // The world tables exist once they are prepared (turn 0) or restored from a save.
-  if (TurnNumber > 1 && WorldObjectivePos.IsAllocated()) TakeOwnersFromWorld();
-  if (CurSide > 0) BuildWindowAirfieldList();
-  if (UnitCount != 0 && TurnNumber != 0) PlaceUnitsOfWindow();
-  SectorColSaved = SectorCol;
-  SectorRowSaved = SectorRow;
-  auto picture = LoadBitmapDC(base + ".bmp");
-  if (!picture || picture->Width() == 0)
-    picture = std::make_shared<platform::gdi::Surface>(3 * SectorWidth, 3 * SectorHeight);
-  StrategicMapDC = picture;
-  if (TurnNumber > 0 && StrategicViewOn == -1) {
-    ShowStrategicPicture(*StrategicMapDC);
-    ZoomMap();
+  WindowLoadUndo before;
+  try {
+    FitGameToWindow(base, window);
+  } catch (...) {
+    before.GiveBack();
+    throw;
   }
-  if (AITurnRunning == 0 && ViewMode == -1 && CurUnit >= 1 && CurUnit <= UnitCount) {
-    if (UnitData(CurUnit, UnitField::MapPresence) > kOffMapAboard) {
-      PickUpStuff();
-    } else {
-      CurUnit = 0;
-    }
-  }
-  if (AITurnRunning == -1) BuildObjectiveLists();
   return true;
 }
 
@@ -262,6 +353,13 @@ bool LoadMapSector() {
   if (LoadMapSectorChecked(error)) return true;
   ReportGameError(error);
   return false;
+}
+
+void PlaceUnitsOfLoadedWindow() {
+  if (ScenarioType != 2 || TurnNumber == 0) return;
+  SectorCol = SectorColSaved;
+  SectorRow = SectorRowSaved;
+  LoadMapSector();
 }
 
 void LoadSectorForHex(int worldCol, int worldRow) {

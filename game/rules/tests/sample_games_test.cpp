@@ -11,6 +11,7 @@
 
 #include "game/combat/tests/attack_watch.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/computer_turn.h"
 #include "game/rules/tests/rules_fixture.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
@@ -18,8 +19,12 @@
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
 #include "game/world/error_log.h"
+#include "game/world/stack_check.h"
+#include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
+#include "platform/basic/random.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/text_input.h"
 
@@ -156,8 +161,27 @@ TEST_P(HotSeatWithRules, TwentyTurnsAndEveryFileWrittenReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, HotSeatWithRules, ::testing::Values("duel", "northern"));
 
+// The random draws of a test's games come from a fixed seed, not from the clock that
+// the tests before it have moved on; the clock is the source again afterwards.
+struct FixedSeed {
+  explicit FixedSeed(uint32_t seed) {
+    platform::basic::SetSeedSource([seed] { return seed; });
+  }
+  ~FixedSeed() { platform::basic::SetSeedSource({}); }
+};
+
+// The options a test sets, given back for the games of the tests after it.
+struct KeptOptions {
+  int16_t supplyRule = SupplyRule, autoSave = AutoSave;
+  ~KeptOptions() {
+    SupplyRule = supplyRule;
+    AutoSave = autoSave;
+  }
+};
+
 TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
   platform::headless::Session session;
+  const FixedSeed seed(20261214u);
   const fs::path root = SampleInstall();
   if (root.empty() || !fs::exists(root / "world" / "world.dat")) GTEST_SKIP() << "no sample world in " << kInstall;
   StartHotSeat("world.scn");
@@ -194,6 +218,128 @@ TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
   EXPECT_GT(ownedInWindow, 0) << "the window keeps its owners";
   ASSERT_TRUE(Save_Game("\\sav\\again.sav"));
   EXPECT_TRUE(Bytes(root / "sav" / "world5.sav") == Bytes(root / "sav" / "again.sav"));
+  platform::files::CloseAll();
+}
+
+// Every living unit that lies in the loaded window but stands off the map in world
+// coordinates, one a line: a train's rider excepted, which stays aboard, and after the
+// first turn an arrival still waiting, which may have found no hex that takes it.
+std::string UnitsLeftOffTheWindow() {
+  std::string out;
+  // The corner of the window loaded (the computer names the next one before it loads it).
+  const int x0 = SectorColSaved * SectorWidth, y0 = SectorRowSaved * SectorHeight;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::MapPresence) != kOffMapAboard ||
+        UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::EntryTurn) > TurnNumber ||
+        (TurnNumber > 1 && UnitData(u, UnitField::EntryTurn) >= 1) || RidesTrain(u))
+      continue;
+    int col = UnitData(u, UnitField::Col) - x0;
+    if (col < 0) col += WorldMaxCol;
+    const int row = UnitData(u, UnitField::Row) - y0;
+    if (MapHexInPlay(col, row))
+      out += "unit " + std::to_string(u) + " at window hex " + std::to_string(col) + "," +
+             std::to_string(row) + "\n";
+  }
+  return out;
+}
+
+// Every unit on the map whose hex is none of the world's (window column 0 or row 0).
+std::string UnitsOffTheWorldsHexes() {
+  std::string out;
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    if (UnitData(u, UnitField::MapPresence) >= kOnMap && UnitData(u, UnitField::Strength) > 0 &&
+        !MapHexInPlay(col, row))
+      out += "unit " + std::to_string(u) + " at window hex " + std::to_string(col) + "," +
+             std::to_string(row) + "\n";
+  }
+  return out;
+}
+
+// A person who plays side 1 of the world against the computer sees their units from
+// the first turn on, whatever the supply rule (under rules 0 and 1 no supply trace
+// loads a window at the side's start): the window the side starts in holds every unit
+// that lies in it, in the first turn as in the next ones, and the side's autosave of
+// the first turn loads and saves back byte for byte.
+TEST(WorldGame, APersonOnSideOneSeesTheirUnitsFromTheFirstTurnUnderEverySupplyRule) {
+  platform::headless::Session session;
+  const FixedSeed seed(20261214u);
+  session.OnModal<Form2>([&session](Form2& f) { session.Click(f.Label4); });
+  const fs::path root = SampleInstall();
+  if (root.empty() || !fs::exists(root / "world" / "world.dat"))
+    GTEST_SKIP() << "no sample world in " << kInstall;
+  const KeptOptions kept;
+  for (int rule = 0; rule <= 4; ++rule) {
+    StartHotSeat("world.scn");
+    ASSERT_EQ(ScenarioType, 2);
+    for (int s = 2; s <= SideCount; ++s) SideIsAI(s) = 1;
+    for (int n = 1; n <= NationCount; ++n)
+      if (NationSide(n) != 1) NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
+    SupplyRule = static_cast<int16_t>(rule);
+    AutoSave = 1;
+    EndTurn();
+    ASSERT_EQ(TurnNumber, 1);
+    ASSERT_EQ(CurSide, 1);
+    EXPECT_EQ(UnitsLeftOffTheWindow(), "") << "supply rule " << rule;
+    int shown = 0;
+    for (int u = 1; u <= UnitCount; ++u)
+      shown += UnitData(u, UnitField::Side) == 1 && UnitShownOnMap(u);
+    EXPECT_GT(shown, 0) << "supply rule " << rule;
+
+    const std::string path = SideAutoSavePath(1);
+    ASSERT_TRUE(platform::files::Exists(path)) << path;
+    ASSERT_TRUE(LoadSavedGame(path)) << MessageBoxHistory().back();
+    ASSERT_TRUE(Save_Game("\\sav\\again.sav"));
+    EXPECT_TRUE(Bytes(platform::files::Resolve(path)) == Bytes(root / "sav" / "again.sav"))
+        << "supply rule " << rule;
+
+    // Under the rules that trace no supply the computer plays side 2; at each start of
+    // side 1 its window holds its units, every one on a hex of the world.
+    while (rule <= 1 && TurnNumber < 4 && GameOver == 0) {
+      EndTurn();
+      ASSERT_EQ(CurSide, 1);
+      EXPECT_EQ(UnitsLeftOffTheWindow(), "") << "supply rule " << rule << ", turn " << TurnNumber;
+      EXPECT_EQ(UnitsOffTheWorldsHexes(), "") << "supply rule " << rule << ", turn " << TurnNumber;
+    }
+    platform::files::CloseAll();
+  }
+}
+
+// A world game the computer plays alone, with no supply trace to load windows at a
+// side's start: after every step of the computer's turns and at every new turn, each
+// unit on the map stands on a hex of the world, and the loaded window holds every unit
+// that has stood on the map and lies in it.
+TEST(WorldGame, TheComputerKeepsEveryUnitOnHexesOfTheWorld) {
+  platform::headless::Session session;
+  const FixedSeed seed(975u);
+  const KeptOptions kept;
+  std::string firstFault;
+  auto check = [&firstFault](std::string_view where) {
+    if (!firstFault.empty()) return;
+    std::string faults = UnitsOffTheWorldsHexes() + UnitsLeftOffTheWindow();
+    if (!faults.empty())
+      firstFault = "turn " + std::to_string(TurnNumber) + ", side " + std::to_string(CurSide) +
+                   ", " + std::string(where) + ":\n" + faults;
+  };
+  session.OnModal<Form2>([&](Form2& f) {
+    check("new turn");
+    session.Click(f.Label4);
+  });
+  const fs::path root = SampleInstall();
+  if (root.empty() || !fs::exists(root / "world" / "world.dat"))
+    GTEST_SKIP() << "no sample world in " << kInstall;
+  StartHotSeat("world.scn");
+  MainWindow();
+  for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+  for (int n = 1; n <= NationCount; ++n)
+    NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
+  ScenarioTurns = 12;
+  SupplyRule = 0;
+  TurnStepWatcher = [&check](std::string_view step) { check(step); };
+  EndTurn();
+  TurnStepWatcher = {};
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_EQ(firstFault, "");
   platform::files::CloseAll();
 }
 

@@ -8,16 +8,17 @@
 #include "game/commands/command_services.h"
 #include "game/commands/map_clicks.h"
 #include "game/opponent/opponent.h"
+#include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/stack_check.h"
+#include "game/world/tests/movement_fixture.h"
 #include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/text_output.h"
 #include "platform/headless/session.h"
-#include "game/world/tests/movement_fixture.h"
 #include "world_windows_fixture.h"
 
 namespace game {
@@ -211,6 +212,116 @@ TEST_F(WorldWindow, AnArrivalWithNowhereToGoWaitsOffTheMapForTheNextLoad) {
   EXPECT_EQ(F(arrival, UnitField::MapPresence), kOnMap);
   EXPECT_EQ(HexGroundUnit(2, 3), arrival);
   EXPECT_EQ(F(arrival, UnitField::EntryTurn), 0);
+}
+
+// An arrival whose own hex is refused walks on only to hexes of the world, never to
+// window column 0 or row 0, which show the sectors beside the window; and the next
+// load puts it back on the hex it took. World hex (1, 1) is window (0, 0)'s hex (1, 1),
+// whose ring holds five hexes of column 0 or row 0; an enemy stands on it. The arrival
+// comes through the window's load or with its nation's reinforcements, as a land unit
+// or as an aircraft, which may stand on any terrain.
+TEST_F(WorldWindow, ARefusedArrivalWalksOnlyOntoHexesOfTheWorld) {
+  struct Case {
+    const char* what;
+    bool aircraft, byReinforcements;
+  };
+  const Case cases[] = {
+      {"a land unit through the window's load", false, false},
+      {"an aircraft through the window's load", true, false},
+      {"a land unit with the reinforcements", false, true},
+      {"an aircraft with the reinforcements", true, true},
+  };
+  for (const Case& k : cases) {
+    StackLimit = 15;
+    RedimUnitTables(0);
+    testing::MakeMoveTables();
+    TurnNumber = 1;
+    SectorCol = SectorRow = SectorColSaved = SectorRowSaved = 0;
+    ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+    // No stack of the case before.
+    HexGroundUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    HexAirUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    const int enemy = testing::AddUnit(2, kClassInfantry, 1, 1, 3);
+    const int arrival = testing::AddUnit(1, k.aircraft ? kClassFighter : kClassInfantry, 6, 4, 5,
+                                         k.aircraft ? kLayerAir : kLayerSurface);
+    RemoveUnitFromHex(arrival);
+    if (k.aircraft) {
+      F(arrival, UnitField::MoveMode) = kMoveModeAir;
+      F(arrival, UnitField::TargetType) = kTargetAir;
+    }
+    F(arrival, UnitField::MapPresence) = kOffMapAboard;
+    F(arrival, UnitField::Col) = 1;
+    F(arrival, UnitField::Row) = 1;
+    F(arrival, UnitField::EntryTurn) = 2;
+
+    TurnNumber = 2;
+    if (k.byReinforcements) {
+      CurSide = 1;
+      CurNation = 1;
+      ArriveReinforcements();
+    } else {
+      ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+    }
+    ASSERT_EQ(F(arrival, UnitField::MapPresence), kOnMap) << k.what;
+    const int ac = F(arrival, UnitField::Col), ar = F(arrival, UnitField::Row);
+    EXPECT_TRUE(ac >= 1 && ar >= 1) << k.what << ": at " << ac << "," << ar;
+    EXPECT_EQ(HexDistance(1, 1, ac, ar), 1) << k.what << ": at " << ac << "," << ar;
+    EXPECT_EQ(HexGroundUnit(1, 1), enemy) << k.what;
+    EXPECT_TRUE(FindStackFaults().empty()) << k.what << DescribeStackFaults(FindStackFaults());
+
+    ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+    EXPECT_EQ(F(arrival, UnitField::MapPresence), kOnMap) << k.what;
+    EXPECT_EQ(F(arrival, UnitField::Col), ac) << k.what;
+    EXPECT_EQ(F(arrival, UnitField::Row), ar) << k.what;
+    EXPECT_TRUE(FindStackFaults().empty()) << k.what << DescribeStackFaults(FindStackFaults());
+  }
+}
+
+// An error that escapes a window's load after its file was read (here a unit count
+// past the unit table, met while the units of the window being left are lifted) goes
+// on to the caller, and the window loaded before is given back whole: its corner, its
+// hexes, objectives and stacks, and every unit where it stood. A later load lifts the
+// units from the window they stand in.
+TEST_F(WorldWindow, AnErrorInAWindowsLoadGivesTheWindowLoadedBeforeBackWhole) {
+  testing::MakeMoveTables();
+  testing::WriteWindowObjectives(0, 0, {{5, 3, 1}});
+  testing::WriteWindowObjectives(1, 0, {{2, 2, 2}});
+  ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+  const int near = testing::AddUnit(1, kClassInfantry, 6, 3);
+  const int enemy = testing::AddUnit(2, kClassInfantry, 9, 4);
+  const int far = testing::AddUnit(1, kClassInfantry, 1, 1);
+  RemoveUnitFromHex(far);
+  F(far, UnitField::MapPresence) = kOffMapAboard;
+  F(far, UnitField::Col) = 14;
+  F(far, UnitField::Row) = 5;
+  const auto units = UnitData;
+  const auto ground = HexGroundUnit;
+  const auto objectives = Objectives;
+  const auto owners = HexOwner;
+  const int16_t count = UnitCount;
+
+  ++UnitCount;
+  SectorCol = 1;
+  EXPECT_THROW(LoadMapSector(), basic::SubscriptOutOfRange);
+  UnitCount = count;
+  EXPECT_EQ(SectorCol, 0);
+  EXPECT_EQ(SectorRow, 0);
+  EXPECT_EQ(SectorColSaved, 0);
+  EXPECT_EQ(SectorRowSaved, 0);
+  EXPECT_TRUE(UnitData == units);
+  EXPECT_TRUE(HexGroundUnit == ground);
+  EXPECT_TRUE(Objectives == objectives);
+  EXPECT_TRUE(HexOwner == owners);
+  EXPECT_EQ(ObjectiveCount, 1);
+  EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+
+  SectorCol = 1;
+  ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+  EXPECT_EQ(ObjectiveCount, 1);
+  EXPECT_EQ(HexGroundUnit(2, 3), near);
+  EXPECT_EQ(HexGroundUnit(5, 4), enemy);
+  EXPECT_EQ(HexGroundUnit(10, 5), far);
+  EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
 }
 
 TEST_F(WorldWindow, AWindowNamingOneHexForTwoObjectivesIsRefusedWhole) {
