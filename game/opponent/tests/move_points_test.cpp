@@ -40,7 +40,10 @@ class MovePoints : public CombatTest {
     F(u, UnitField::TargetType) = kTargetHard;
     return u;
   }
-  static int Moved(int u, int col, int row) { return HexDistance(col, row, F(u, UnitField::Col), F(u, UnitField::Row)); }
+  // How far the unit stands from the hex.
+  static int HexesFrom(int u, int col, int row) {
+    return HexDistance(col, row, F(u, UnitField::Col), F(u, UnitField::Row));
+  }
   platform::headless::Session session_;
 };
 
@@ -69,7 +72,7 @@ TEST_F(MovePoints, ATankFreedByAnOverrunMovesOnOnlyWithThePointsItHasLeft) {
   CurUnit = static_cast<int16_t>(tank);
   MoveCostMapMode = 0;
   AIMoveUnitTo(tank, 9, 4);
-  EXPECT_EQ(Moved(tank, 4, 4), 2);
+  EXPECT_EQ(HexesFrom(tank, 4, 4), 2);
   EXPECT_EQ(F(tank, UnitField::MovesUsed), 6);
   EXPECT_EQ(F(tank, UnitField::Moved), kMovedThisTurn);
   EXPECT_TRUE(testing::StacksAreSound());
@@ -96,7 +99,7 @@ TEST_F(MovePoints, TheExecutorGrantsTheRateLessThePointsUsedAndNoMoreThanTheFuel
     CurUnit = static_cast<int16_t>(tank);
     MoveCostMapMode = 0;
     AIMoveUnitTo(tank, 9, 4);
-    EXPECT_EQ(Moved(tank, 0, 4), k.hexes);
+    EXPECT_EQ(HexesFrom(tank, 0, 4), k.hexes);
     EXPECT_EQ(F(tank, UnitField::MovesUsed), k.used + k.hexes);
     EXPECT_TRUE(testing::StacksAreSound());
   }

@@ -56,8 +56,9 @@ class MovePointsWatch {
     if (faults_.size() < kKept)
       faults_.push_back("turn " + std::to_string(TurnNumber) + ", side " + std::to_string(CurSide) + ": unit " +
                         std::to_string(u) + " (class " + std::to_string(UnitData(u, UnitField::Class)) + ", at " +
-                        std::to_string(UnitData(u, UnitField::Col)) + "," + std::to_string(UnitData(u, UnitField::Row)) +
-                        ", mounted " + std::to_string(UnitData(u, UnitField::Mounted)) + "): " + fault);
+                        std::to_string(UnitData(u, UnitField::Col)) + "," +
+                        std::to_string(UnitData(u, UnitField::Row)) + ", mounted " +
+                        std::to_string(UnitData(u, UnitField::Mounted)) + "): " + fault);
   }
 
   int moves_ = 0;

@@ -676,7 +676,8 @@ TEST_F(WholeGames, APersonWhoAdvancesAndAttacksAgainstTheComputerLeavesEveryStac
     for (const auto& f : FirstUnitCheckFindingsInRun()) text += f + "\n";
     return text;
   }();
-  std::printf("[ game     ] duel, a person advancing and attacking: %d moves, %d attacks, %d Go To orders in %d turns\n",
+  std::printf("[ game     ] duel, a person advancing and attacking: %d moves, %d attacks, %d Go To orders in "
+              "%d turns\n",
               play.moves, play.attacks, play.goTos, TurnNumber - 1);
 }
 
