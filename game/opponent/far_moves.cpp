@@ -51,11 +51,12 @@ int EnterableNeighbours(int col, int row) {
 
 // A mover held up by a stack of its own side: the stack's units are sent on toward the
 // target first, then the mover tries again. The chain of blockers follows only units
-// that have not moved yet and never the same unit twice, so it always ends.
+// that have not moved yet and never the same unit twice, so it always ends. A unit is
+// freed from its mark for another try only when it has not moved this turn.
 // Returns true when the mover is done (the caller exits).
 bool HandleBlockedMove(int unit, int tc, int tr) {
   int b = Blocker();
-  if (Moved(unit) != kMovedThisTurn && b > 0 && Moved(b) != kMovedThisTurn) {
+  if (Moved(unit) != kMovedThisTurn && !SpentMovePoints(unit) && b > 0 && Moved(b) != kMovedThisTurn) {
     F(unit, UnitField::Moved) = kNotMoved;
     int guard = UnitCount;
     while (b > 0 && guard-- > 0) {
@@ -71,9 +72,9 @@ bool HandleBlockedMove(int unit, int tc, int tr) {
     if (Moved(unit) > 0) return true;
   }
   b = Blocker();
-  if (Moved(unit) != kMovedThisTurn && b > 0) {
+  if (Moved(unit) != kMovedThisTurn && !SpentMovePoints(unit) && b > 0) {
     F(unit, UnitField::Moved) = kNotMoved;
-    if (Moved(b) != kMovedThisTurn) F(b, UnitField::Moved) = kNotMoved;
+    if (Moved(b) != kMovedThisTurn && !SpentMovePoints(b)) F(b, UnitField::Moved) = kNotMoved;
     if (Moved(b) == kNotMoved && b != unit) {
       CurUnit = static_cast<int16_t>(b);
       MoveTo(b, tc, tr);
@@ -84,7 +85,7 @@ bool HandleBlockedMove(int unit, int tc, int tr) {
       }
     }
     const int next = Blocker();
-    if (next > 0 && next != unit && Moved(next) != kMovedThisTurn) {
+    if (next > 0 && next != unit && Moved(next) != kMovedThisTurn && !SpentMovePoints(next)) {
       F(next, UnitField::Moved) = kNotMoved;
       CurUnit = static_cast<int16_t>(next);
       MoveTo(next, tc, tr);

@@ -44,6 +44,7 @@
 namespace game {
 
 int16_t MoveBlockingUnit = 0;
+std::function<void(int unit, int movesUsedBefore, int rateBefore)> MoveWatcher;
 
 namespace executor {
 
@@ -170,14 +171,11 @@ Step SetUpMove(Pass& p) {
   const bool surface = F(u, UnitField::StackLayer) == kLayerSurface;
   const int rate = F(u, UnitField::MoveRate);
   const int strength = F(u, UnitField::Strength);
-  p.allow = rate;
-  if (NavalAirRules == 1 && !surface) {
-    MoveCostMapMode = 1;
-    p.allow = F(u, UnitField::Fuel);
-  } else {
-    if (BurnsFuel(mode) && F(u, UnitField::Fuel) < p.allow) p.allow = F(u, UnitField::Fuel);
-    if (NavalAirRules == 1) p.allow -= F(u, UnitField::MovesUsed);
-  }
+  // The allowance is what is left of the turn's move points: a unit moved before in
+  // the turn (by clicks, by an earlier order, or freed to move on after an overrun)
+  // goes only as far as its points left take it.
+  if (NavalAirRules == 1 && !surface) MoveCostMapMode = 1;
+  p.allow = MovePointsLeft(u);
   if (mode == kMoveModeNaval && p.allow > 1 && strength < F(u, UnitField::MaxStrength) && strength < 10)
     p.allow = std::max(1, p.allow - 10 + strength);
   if (p.allow <= 0) return Step::kEnd;
@@ -378,6 +376,13 @@ bool HumanSide() { return !SideIsAI.InBounds(CurSide) || SideIsAI(CurSide) == 0;
 
 bool SpottedBySideZero(int col, int row) { return SpotMap.InBounds(0, col, row) && SpotMap(0, col, row) == 1; }
 
+int MovePointsLeft(int unit) {
+  if (NavalAirRules == 1 && F(unit, UnitField::StackLayer) != kLayerSurface) return F(unit, UnitField::Fuel);
+  int left = F(unit, UnitField::MoveRate) - F(unit, UnitField::MovesUsed);
+  if (BurnsFuel(F(unit, UnitField::MoveMode)) && F(unit, UnitField::Fuel) < left) left = F(unit, UnitField::Fuel);
+  return left;
+}
+
 }  // namespace executor
 
 void ExecuteUnitMove(int unit, int col, int row) {
@@ -388,6 +393,7 @@ void ExecuteUnitMove(int unit, int col, int row) {
   const int16_t caller = CurUnit;
   if (F(unit, UnitField::Strength) < 1 || F(unit, UnitField::MapPresence) < 0) return;
 
+  const int movesUsedBefore = F(unit, UnitField::MovesUsed), rateBefore = F(unit, UnitField::MoveRate);
   Pass p;
   p.unit = unit;
   p.tc = col;
@@ -435,6 +441,7 @@ void ExecuteUnitMove(int unit, int col, int row) {
   if (step != Step::kQuit && IsUnit(CurUnit) && F(CurUnit, UnitField::Moved) == 1 && StrategicViewOn == -1)
     ShowActionHex(F(CurUnit, UnitField::Col), F(CurUnit, UnitField::Row));
   CurUnit = caller;
+  if (MoveWatcher) MoveWatcher(unit, movesUsedBefore, rateBefore);
 }
 
 void AIMoveUnitTo(int unit, int col, int row) { ExecuteUnitMove(unit, col, row); }

@@ -6,6 +6,7 @@
 // and leaves its outcome in the unit's fields and in MoveBlockingUnit.
 
 #include <cstdint>
+#include <functional>
 
 namespace game {
 
@@ -22,6 +23,11 @@ extern int16_t MoveBlockingUnit;
 // stack whose first unit has not moved) tell the caller what happened. CurUnit is the
 // caller's value again.
 void ExecuteUnitMove(int unit, int col, int row);
+// Called as each executor move ends (never for a unit it leaves alone at once: one
+// already marked, destroyed or off the map), with the unit and its moves-used field and
+// move rate as the move began (a unit that dismounts on the way ends with its rate on
+// foot). Empty unless set: the whole-game tests check every move through it.
+extern std::function<void(int unit, int movesUsedBefore, int rateBefore)> MoveWatcher;
 
 // Moves the unit one hex closer to (col, row), preferring a hex on the road net with
 // room; a hex full of the side's own movable computer units is cleared first.

@@ -39,6 +39,11 @@ enum class WalkExit {
 // The hex-by-hex walk of the unit along the route map.
 WalkExit WalkRoute(Pass& p);
 
+// The move points the unit may still spend this turn, whoever orders the move and
+// whatever its moved field says: its move rate less the points its moves of the turn
+// have used (field 14), no more than its fuel where its mode burns fuel; as a person's
+// click grants. An aircraft under the naval and air rules flies by its fuel instead.
+int MovePointsLeft(int unit);
 // True when the side to move is played by people.
 bool HumanSide();
 // True when side 0 has spotted the hex (the computer's moves are drawn only there).

@@ -396,7 +396,8 @@ int StepCost(Pass& p, int col, int row, int d, int nc, int nr, bool& endNow) {
         F(u, UnitField::GroundDefence) < UnitTransport(u, TransportField::GroundDefence)) {
       int16_t unit = Short(u);
       MountDismount(unit);
-      p.allow = F(u, UnitField::MoveRate);
+      // On foot now: its own rate less the points the turn's moves have used.
+      p.allow = F(u, UnitField::MoveRate) - F(u, UnitField::MovesUsed);
       const int m = F(u, UnitField::MoveMode);
       if (F(u, UnitField::Fuel) < p.allow && m != kMoveModeLeg && m != kMoveModeTowed) p.allow = F(u, UnitField::Fuel);
     }

@@ -174,6 +174,8 @@ void RefitPhase() {
         Moved(u) == kMovedThisTurn)
       continue;
     if (Moved(u) > 1) {
+      // A held unit is freed for its refit only when it has not moved this turn.
+      if (SpentMovePoints(u)) continue;
       F(u, UnitField::Moved) = kNotMoved;
       ShowActionHex(Col(u), Row(u));
     }
@@ -206,6 +208,8 @@ void SPPhase() {
     if (!OwnInPlay(u) || F(u, UnitField::EntryTurn) >= TurnNumber) continue;
     const int remembered = Moved(u);
     if (remembered != kNotMoved && remembered != kMovedNoGoal) continue;
+    // A unit marked done after it moved keeps its mark.
+    if (remembered == kMovedNoGoal && SpentMovePoints(u)) continue;
     F(u, UnitField::Moved) = kNotMoved;
     CurUnit = static_cast<int16_t>(u);
     if (EngineeringWork(u)) {

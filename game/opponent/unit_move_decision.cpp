@@ -75,10 +75,15 @@ bool On(int u, int col, int row) {
 Stage Infantry(int u) {
   const int x = Col(u), y = Row(u);
   const bool onFeature = Feature(x, y) != 0;
+  // Held on the feature hex for the rest of the turn; a unit that has moved keeps its
+  // moved mark, which no release of the held units turns into a second move.
+  const auto hold = [u] {
+    if (Moved(u) == kNotMoved) F(u, UnitField::Moved) = kMovedLeftToPlayer;
+  };
   if (onFeature) {
     const int o = ObjectiveAtHex(x, y);
     if (IsObjective(o) && SideOfNation(Objectives(o, ObjectiveField::HomeNation)) != CurSide) {
-      F(u, UnitField::Moved) = kMovedLeftToPlayer;
+      hold();
       return Stage::Return;
     }
   }
@@ -86,7 +91,7 @@ Stage Infantry(int u) {
   FindNearestEnemyUnit(x, y, dist, 24, enemy);
   if (dist > -1) {
     if (onFeature) {
-      F(u, UnitField::Moved) = kMovedLeftToPlayer;
+      hold();
       return Stage::Return;
     }
     const int o = OwnObj(x, y, 1);

@@ -347,7 +347,8 @@ void AirSweeps() {
       if (IsUnit(fighter) && AirRangeCheck(U(fighter, UnitField::Col), U(fighter, UnitField::Row), u) == 1) {
         const int fc = U(fighter, UnitField::Col), fr = U(fighter, UnitField::Row);
         if (HexDistance(U(u, UnitField::Col), U(u, UnitField::Row), fc, fr) > 1) MoveTo(u, fc, fr);
-        W(u, UnitField::Moved) = kMovedNoGoal;
+        // Done for the phase; a unit that moved to its fighter keeps its moved mark.
+        if (Free(u)) W(u, UnitField::Moved) = kMovedNoGoal;
       }
     }
     if (Free(u)) {

@@ -154,7 +154,10 @@ void BoardAirTransport(int unit, int transport, bool tested) {
     UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
     UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
     UnitData(t, UnitField::Passenger) = static_cast<int16_t>(unit);
+    // A transport made at the airfield is fresh: it may fly its whole move this turn
+    // (a unit placed during the game otherwise starts with its points spent).
     UnitData(t, UnitField::Moved) = kNotMoved;
+    UnitData(t, UnitField::MovesUsed) = 0;
     if (!SideIsComputer(side)) ShowActionHex(col, row);
     RemoveUnitFromHex(unit);
     SeatAboard(unit, col, row, e, t);

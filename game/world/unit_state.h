@@ -55,6 +55,10 @@ bool MapHexInPlay(int col, int row);
 extern basic::Array<int16_t> UnitData;
 // (unit 0..UnitCount, 0..30): element k is field k of the organic transport's record.
 extern basic::Array<int16_t> UnitTransport;
+// True when the unit has spent move points this turn (field 14). The computer
+// opponent frees a unit from a hold mark only when it has not: a mark written over a
+// unit that moved is never released into a second move.
+inline bool SpentMovePoints(int u) { return IsUnit(u) && UnitData(u, UnitField::MovesUsed) > 0; }
 
 // The unit being created and its organic transport (0..UnitFieldMax), its name, and
 // -1 while a created unit waits for its placement.

@@ -1,5 +1,6 @@
 // The sample's Border Duel as a player meets it: ground units cross the river at each
-// bridge, and an attack reaches across the river.
+// bridge, an attack reaches across the river, and a recon unit moved part-way by clicks
+// goes on by a Go To or the T key only with the points it has left.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "game/combat/attack.h"
 #include "game/commands/main_window_services.h"
 #include "game/commands/map_clicks.h"
+#include "game/commands/command_services.h"
+#include "game/opponent/move_decisions.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/scenario_start.h"
@@ -218,6 +221,68 @@ TEST_F(BorderDuel, AnEmptyConvoyInPortOffersNoLanding) {
     EXPECT_EQ(ButtonEnabled[3], 0);
   }
   EXPECT_GT(convoys, 0);
+}
+
+// Recon #8 (move rate 8) picked by a click and moved by a click back from the river to
+// the hex of its range farthest west that costs half its points: it keeps the other
+// half, and its moved field stays 0.
+int ReconMovedPartWay() {
+  const int recon = 8;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;
+  const auto click = [](int col, int row) {
+    int g = 0, a = 0;
+    ActionHexCol = static_cast<int16_t>(col);
+    ActionHexRow = static_cast<int16_t>(row);
+    const int code = DeriveClickAction(col, row, g, a);
+    RunClickAction(code, col, row, g, a);
+    return code;
+  };
+  AirLayerOn = 0;
+  CurUnit = 0;
+  EXPECT_EQ(click(UnitData(recon, UnitField::Col), UnitData(recon, UnitField::Row)), kClickPickGround);
+  EXPECT_EQ(CurUnit, recon);
+  const int rate = UnitData(recon, UnitField::MoveRate);
+  int col = MapMaxCol + 1, row = -1;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (MoveCostMap(c, r) == rate / 2 && c < col) {
+        col = c;
+        row = r;
+      }
+  EXPECT_LE(col, MapMaxCol);
+  EXPECT_EQ(click(col, row), kClickMoveSurface);
+  EXPECT_EQ(UnitData(recon, UnitField::MovesUsed), rate / 2);
+  EXPECT_EQ(UnitData(recon, UnitField::Moved), 0);
+  return recon;
+}
+
+// What moves the recon next in the turn goes on from (9, 4) toward the enemy's bank with
+// the 4 points it has left, and no farther: all 8 points used, short of the river.
+void ExpectTheRestOfItsPointsOnly(int recon) {
+  EXPECT_EQ(UnitData(recon, UnitField::MovesUsed), UnitData(recon, UnitField::MoveRate));
+  EXPECT_GT(UnitData(recon, UnitField::Col), 9) << "it went on";
+  EXPECT_LT(UnitData(recon, UnitField::Col), 14) << "short of the river";
+  EXPECT_EQ(UnitData(recon, UnitField::Fired), 0) << "no enemy within reach";
+}
+
+TEST_F(BorderDuel, AReconUnitMovedPartWayByClicksGoesOnByItsGoToOnlyWithThePointsItHasLeft) {
+  const int recon = ReconMovedPartWay();
+  ASSERT_EQ(UnitData(recon, UnitField::Col), 9);
+  // Go To (button 29, then a click on the target hex), and End with the unit selected.
+  UnitData(recon, UnitField::Orders) = kOrdersGoTo;
+  UnitData(recon, UnitField::DestCol) = 15;
+  UnitData(recon, UnitField::DestRow) = 4;
+  StandingOrdersMove();
+  ExpectTheRestOfItsPointsOnly(recon);
+}
+
+TEST_F(BorderDuel, AReconUnitMovedPartWayByClicksGoesOnByTheTKeyOnlyWithThePointsItHasLeft) {
+  const int recon = ReconMovedPartWay();
+  ASSERT_EQ(UnitData(recon, UnitField::Col), 9);
+  AITurnRunning = 0;
+  AIRunSelectedUnit();
+  ExpectTheRestOfItsPointsOnly(recon);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The Refit and SP phases: the accounts that pay for refits are given back what was not
-// spent, units held for a person are released when damaged, marks of units that stay
-// are kept, and engineering works never count as damaged.
+// spent, units held for a person are released when damaged unless they have moved,
+// marks of units that stay are kept, and engineering works never count as damaged.
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,16 @@ TEST_F(RefitPhases, DamagedUnitHeldForAPersonIsReleased) {
   const int whole = PutUnit(1, kClassInfantry, Step(kCentre, kN), kLeg, 10);
   Fld(whole, UnitField::MaxStrength) = 10;
   Fld(whole, UnitField::Moved) = kMovedLeftToPlayer;
+  // Held after it moved this turn: it is not freed into a second move.
+  const int moved = PutUnit(1, kClassInfantry, Step(kCentre, kS, 2), kLeg, 12);
+  Fld(moved, UnitField::MaxStrength) = 15;
+  Fld(moved, UnitField::Moved) = kMovedLeftToPlayer;
+  Fld(moved, UnitField::MovesUsed) = 2;
   RefitPhase();
   EXPECT_EQ(Fld(kept, UnitField::Moved), kNotMoved);
   EXPECT_EQ(Fld(whole, UnitField::Moved), kMovedLeftToPlayer) << "an undamaged unit stays held";
+  EXPECT_EQ(Fld(moved, UnitField::Moved), kMovedLeftToPlayer);
+  EXPECT_EQ(At(moved), Step(kCentre, kS, 2));
 }
 
 TEST_F(RefitPhases, SPPhaseKeepsTheMarkOfAUnitThatStaysAndMendsWorks) {

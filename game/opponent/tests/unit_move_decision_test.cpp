@@ -35,14 +35,20 @@ TEST_F(MoveDecision, CarriersSupplyUnitsAndTheScratchRowAreNeverMoved) {
   EXPECT_EQ(Fld(0, UnitField::Moved), 0);
 }
 
+// Infantry on a conquered objective is held there (mark 9) when it has not moved; one
+// that moved onto it keeps its moved mark, which no release of the held units frees.
 TEST_F(MoveDecision, InfantryHoldsAConqueredObjective) {
-  DecisionWorld(kLand);
-  AddObjective({3, 2}, 2, 1, 3);  // held by nation 1, home of nation 3 (the other side)
-  AddObjective({10, 2}, 2, 3);
-  const int u = Unit(1, kClassInfantry, {3, 2});
-  Decide(u);
-  EXPECT_EQ(Fld(u, UnitField::Moved), kMovedLeftToPlayer);
-  EXPECT_EQ(HexOf(u), Hex(3, 2));
+  for (const int moved : {kNotMoved, kMovedThisTurn}) {
+    SCOPED_TRACE(moved);
+    DecisionWorld(kLand);
+    AddObjective({3, 2}, 2, 1, 3);  // held by nation 1, home of nation 3 (the other side)
+    AddObjective({10, 2}, 2, 3);
+    const int u = Unit(1, kClassInfantry, {3, 2});
+    Fld(u, UnitField::Moved) = static_cast<int16_t>(moved);
+    Decide(u);
+    EXPECT_EQ(Fld(u, UnitField::Moved), moved == kNotMoved ? kMovedLeftToPlayer : kMovedThisTurn);
+    EXPECT_EQ(HexOf(u), Hex(3, 2));
+  }
 }
 
 // Infantry able to travel by sea, with its own transport, in a port of no home objective

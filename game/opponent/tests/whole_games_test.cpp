@@ -6,7 +6,9 @@
 // Every attack of every game is checked as it begins (AttackWatch): both units on the
 // map in play, at war, the attacker of the side to move, the defender within reach.
 // Every purchase is checked as it is charged and placed (PurchaseWatch): within the funds
-// it was tested against, and on a hex the unit's own move table takes.
+// it was tested against, and on a hex the unit's own move table takes. Every move of the
+// move executor is checked (MovePointsWatch): no unit's moves of a turn, the computer's
+// or a person's standing orders, take more than its move points.
 // Each game reports what happened in it: units bought, losses in battle, hexes
 // captured and the result of each side.
 
@@ -25,11 +27,13 @@
 #include "game/combat/combat_records.h"
 #include "game/combat/attack.h"
 #include "game/combat/tests/attack_watch.h"
+#include "game/commands/command_services.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/opponent.h"
+#include "game/opponent/tests/move_points_watch.h"
 #include "game/screens/unit_position_check.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
@@ -123,6 +127,7 @@ class WholeGames : public ::testing::Test {
   void TearDown() override {
     EXPECT_EQ(attackWatch_.faultCount(), 0) << attackWatch_.Describe();
     EXPECT_EQ(purchaseWatch_.faultCount(), 0) << purchaseWatch_.Describe();
+    EXPECT_EQ(movePointsWatch_.faultCount(), 0) << movePointsWatch_.Describe();
     platform::basic::SetSeedSource({});
     if (MainWindowLoaded()) MainWindow().Unload();
     platform::files::CloseAll();
@@ -173,6 +178,7 @@ class WholeGames : public ::testing::Test {
   platform::headless::Session session_;
   testing::AttackWatch attackWatch_;
   testing::PurchaseWatch purchaseWatch_;
+  testing::MovePointsWatch movePointsWatch_;
   fs::path root_;
   bool opening_ = true;
   bool firstSidePlayedByAPerson_ = false;
@@ -641,7 +647,7 @@ bool OnTheMap(int u) {
 
 // What a person's side did in its turns.
 struct PersonPlay {
-  int moves = 0, attacks = 0;
+  int moves = 0, attacks = 0, goTos = 0;
 };
 
 // The current unit attacks the first enemy within its reach that a click on its hex
@@ -661,12 +667,16 @@ bool AttackFromWhereItStands(int u, PersonPlay& play) {
   return false;
 }
 
-// The distance from a hex to the nearest enemy of the nation standing on the map.
-int DistanceToEnemy(int nation, const std::vector<int>& enemies, int col, int row) {
+// The distance from a hex to the nearest enemy of the nation standing on the map, and
+// that enemy.
+int DistanceToEnemy(int nation, const std::vector<int>& enemies, int col, int row, int* nearest = nullptr) {
   int best = 1 << 20;
   for (int e : enemies)
-    if (IsAtWar(nation, UnitData(e, UnitField::Nation)))
-      best = std::min(best, HexDistance(col, row, UnitData(e, UnitField::Col), UnitData(e, UnitField::Row)));
+    if (const int d = HexDistance(col, row, UnitData(e, UnitField::Col), UnitData(e, UnitField::Row));
+        IsAtWar(nation, UnitData(e, UnitField::Nation)) && d < best) {
+      best = d;
+      if (nearest) *nearest = e;
+    }
   return best;
 }
 
@@ -718,14 +728,25 @@ void PlayPersonTurn(int side, PersonPlay& play) {
       Pick(u);
       if (CurUnit == u) AttackFromWhereItStands(u, play);
     }
+    // With points left (a recon unit), a Go To toward the nearest enemy, which the End
+    // carries out.
+    int target = 0;
+    DistanceToEnemy(nation, enemies, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), &target);
+    if (OnTheMap(u) && UnitData(u, UnitField::Moved) == 0 && target > 0) {
+      UnitData(u, UnitField::Orders) = kOrdersGoTo;
+      UnitData(u, UnitField::DestCol) = UnitData(target, UnitField::Col);
+      UnitData(u, UnitField::DestRow) = UnitData(target, UnitField::Row);
+      ++play.goTos;
+    }
   }
   CurUnit = 0;
 }
 
 TEST_F(WholeGames, APersonWhoAdvancesAndAttacksAgainstTheComputerLeavesEveryStackWhole) {
   // The duel's first side is a person's, whose units (armour, infantry, ships and
-  // aircraft) move toward the enemy and attack through the map clicks; the computer
-  // plays the other side. The stacks are checked at the end of each side's turn.
+  // aircraft) move toward the enemy and attack through the map clicks, and those with
+  // points left go on by a Go To at the End; the computer plays the other side. The
+  // stacks are checked at the end of each side's turn.
   firstSidePlayedByAPerson_ = true;
   opening_ = true;
   maxTurns_ = 1000;
@@ -745,6 +766,7 @@ TEST_F(WholeGames, APersonWhoAdvancesAndAttacksAgainstTheComputerLeavesEveryStac
   int ends = 0;
   for (; GameOver == 0 && ends < 2 * (ScenarioTurns + 1); ++ends) {
     PlayPersonTurn(CurSide, play);
+    StandingOrdersMove();
     check("after the person's side");
     EndTurn();
     check("after the computer's sides");
@@ -752,14 +774,16 @@ TEST_F(WholeGames, APersonWhoAdvancesAndAttacksAgainstTheComputerLeavesEveryStac
   EXPECT_EQ(GameOver, -1);
   EXPECT_GT(play.moves, 0);
   EXPECT_GT(play.attacks, 0);
+  EXPECT_GT(play.goTos, 0);
   EXPECT_TRUE(faults.empty()) << faults.front();
   EXPECT_EQ(UnitCheckFindingsInRun() - findingsBefore, 0) << [] {
     std::string text;
     for (const auto& f : FirstUnitCheckFindingsInRun()) text += f + "\n";
     return text;
   }();
-  std::printf("[ game     ] duel, a person advancing and attacking: %d moves, %d attacks in %d turns\n",
-              play.moves, play.attacks, TurnNumber - 1);
+  std::printf("[ game     ] duel, a person advancing and attacking: %d moves, %d attacks, %d Go To orders in "
+              "%d turns\n",
+              play.moves, play.attacks, play.goTos, TurnNumber - 1);
 }
 
 }  // namespace
