@@ -15,7 +15,6 @@
 #include "game/view/map_view.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
-#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
@@ -86,12 +85,13 @@ struct Game {
     ForEach([](auto& copy, const auto& table) { copy = table; });
   }
 
-  // What looking at units wrote since the move stays where the move did not write it.
-  void KeepLooks(const Game& after) {
+  // What looking at the other units wrote since the move stays where the move did not
+  // write it; the mover is given back whole.
+  void KeepLooks(const Game& after, int mover) {
     if (units.Count() != after.units.Count() || units.Count() != UnitData.Count()) return;
     for (int u = 0; u <= unitCount; ++u)
       for (int f = 0; f <= UnitFieldMax; ++f)
-        if (LookingField(f) && units(u, f) == after.units(u, f)) units(u, f) = UnitData(u, f);
+        if (u != mover && LookingField(f) && units(u, f) == after.units(u, f)) units(u, f) = UnitData(u, f);
   }
 
   void GiveBack() {
@@ -105,15 +105,17 @@ struct Game {
 // and its own entry echo the funds of the nation that moved; under factory production a
 // selected factory's stock is copied into its nation's funds.
 bool SameFunds(const Game& g, int nation) {
-  if (PrestigeProduction == 2) return true;
-  if (g.funds.Count() != Prestige.Count() || g.sideFunds.Count() != SidePrestige.Count()) return false;
+  if (PrestigeProduction == 2 && TurnNumber > 1) return true;
+  if (g.funds == Prestige && g.sideFunds == SidePrestige) return true;
+  if (ScenarioType != 0 || g.funds.Count() != Prestige.Count() || g.sideFunds.Count() != SidePrestige.Count())
+    return false;
   const int side = NationSide.InBounds(nation) ? NationSide(nation) : -1;
   for (int n = Prestige.LBound(); n <= Prestige.UBound(); ++n) {
-    const bool echo = ScenarioType == 0 && n != nation && NationSide.InBounds(n) && NationSide(n) == side;
-    if (!echo && Prestige(n) != g.funds(n)) return false;
+    const bool echo = n != nation && NationSide.InBounds(n) && NationSide(n) == side;
+    if (!echo && (!g.funds.InBounds(n) || Prestige(n) != g.funds(n))) return false;
   }
   for (int s = SidePrestige.LBound(); s <= SidePrestige.UBound(); ++s)
-    if (!(ScenarioType == 0 && s == side) && SidePrestige(s) != g.sideFunds(s)) return false;
+    if (s != side && (!g.sideFunds.InBounds(s) || SidePrestige(s) != g.sideFunds(s))) return false;
   return true;
 }
 
@@ -269,7 +271,7 @@ void UndoMove() {
   MoveRecord r = std::move(lastMove);
   ForgetLastMove();
   const int leftCol = UnitData(u, UnitField::Col), leftRow = UnitData(u, UnitField::Row);
-  r.before.KeepLooks(r.after);
+  r.before.KeepLooks(r.after, u);
   r.before.GiveBack();
 
   ActionHexCol = UnitData(u, UnitField::Col);

@@ -576,5 +576,38 @@ TEST(UndoByClicks, TheTKeyEndsTheUndoOfTheLastMove) {
   ExpectNoUndo(mover, 3, 1);
 }
 
+// Looking at units changes nothing the undo compares: under shared funds a selection
+// of an allied nation's unit copies the side's funds into that nation's entry, and the
+// cycling key marks a unit done, yet the first unit's undo is still lit and gives the
+// game back.
+TEST(UndoByClicks, LookingAtAnAlliedUnitLeavesTheUndoLit) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", ".........", "........."});
+  ScenarioType = 0;
+  Prestige(1) = 300;
+  Prestige(2) = 120;
+  SidePrestige(1) = 300;
+  UnitDone.Redim(basic::Dim(0, 4));
+  const int mover = AddMover(1, 0, 1, kLeg, 3);
+  const int ally = AddMover(2, 0, 2, kLeg, 3);
+  ClickGround(0, 1);
+  const Tables before;
+  ClickHex(3, 1);
+  ASSERT_EQ(UnitData(mover, UnitField::Col), 3);
+  ClickGround(0, 2);
+  ASSERT_EQ(CurUnit, ally);
+  ASSERT_EQ(Prestige(2), 300) << "the side's funds are copied to the ally's nation";
+  ClickGround(3, 1);
+  Key(ui::vbKeySpace);
+  ASSERT_EQ(UnitData(mover, UnitField::Orders), kOrdersDone);
+  ClickGround(3, 1);
+  ASSERT_EQ(CurUnit, mover);
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  ExpectAsBefore(before);
+  EXPECT_EQ(Prestige(1), 300);
+}
+
 }  // namespace
 }  // namespace game
