@@ -292,8 +292,11 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       case 'R': ShowRoads(); break;
       case 'S': SupplyOverlay(); break;
       case 'T':
-        // The computer opponent's decision chain on the selected unit, timed.
+        // The computer opponent's decision chain on the selected unit, timed. Its moves,
+        // and the orders it gives other units, are not recorded for the undo: the last
+        // move can no longer be given back.
         if (CurSide > 0 && AITurnRunning == 0) {
+          BlockUndo();
           StartTimer();
           AIRunSelectedUnit();
           HaltTimer();
@@ -314,6 +317,10 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         break;
       default: break;
     }
+    // A key may have changed the selected unit (a mount, a combination, the decision
+    // chain) or the selection: the command bar shows what may be done now, as after a
+    // press of a button.
+    if (GameOver == 0 && CurSide > 0 && AITurnRunning == 0 && MainWindowLoaded()) ButtonStatus();
   }
   if (AITurnRunning == -1) {
     if (LastAnswer == 13) LastAnswer = 0;

@@ -1,55 +1,177 @@
-// The undo of the last move: the record of every unit the move touched, the test that
-// the record can still be given back exactly, and the undo itself.
+// The undo of the last move: the game as it stood before the move and as the move left
+// it, the test that nothing but looking has changed it since, and the undo itself.
 
 #include "game/commands/move_undo.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/commands/move_state.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
+#include "game/rules/calendar.h"
+#include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
+#include "game/world/carriers.h"
 #include "game/world/game_state.h"
-#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/options_state.h"
 #include "game/world/unit_state.h"
 
 namespace game {
 
 namespace {
 
-using Row = std::vector<int16_t>;
+template <typename T>
+using Table = basic::Array<T>;
 
-Row ReadRow(int unit) {
-  Row row(static_cast<size_t>(UnitFieldMax) + 1);
-  for (int f = 0; f <= UnitFieldMax; ++f) row[f] = UnitData(unit, f);
-  return row;
+// Fields that looking at units writes: the command bar settles the supply state of the
+// unit it shows (under supply rule 4 also of its source), and the cycling keys mark a
+// unit without orders done for this turn, to pass it over.
+bool LookingField(int field) {
+  return field == FieldNumber(UnitField::SupplyState) || field == FieldNumber(UnitField::Orders);
 }
 
-// Fields that change without any order of the unit: the stack link follows the
-// other units of its hex, and the command bar settles the supply state of a selection.
-bool Ignored(int field) {
-  return field == FieldNumber(UnitField::NextInStack) ||
-         field == FieldNumber(UnitField::SupplyState);
+int16_t AsTheGameHoldsIt(int field, int16_t value) {
+  return field == FieldNumber(UnitField::Orders) && value == kOrdersDone ? kOrdersNone : value;
 }
 
-struct Touched {
-  int unit = 0;
-  Row before, after;
+// Everything of the game that a step of a person's turn may change: the units and their
+// stacks, the map's owners and terrain, the funds, reserves and pools, the objectives,
+// the hangars, the transports in use, the rail points, and the side's sight with the
+// zones of control it marks. The view a selection builds (the move-cost map, the
+// overlay) is not part of it.
+struct Game {
+  int16_t unitCount = 0;
+  Table<int16_t> units, transports, ground, air, objectives, hangar, rail, reserves, airBudget,
+      navalBudget, airInUse, navalInUse, supplyTurns;
+  Table<int32_t> funds, sideFunds, fuelReserve, ammoReserve, pool, poolExperience, refund;
+  Table<uint8_t> owner, layers, spot, zoc, objectiveSupplied;
+
+  // Every table with its copy, in one list for taking, comparing and giving back.
+  template <typename F>
+  void ForEach(F&& f) {
+    f(units, UnitData);
+    f(transports, UnitTransport);
+    f(ground, HexGroundUnit);
+    f(air, HexAirUnit);
+    f(objectives, Objectives);
+    f(hangar, HangarTable);
+    f(rail, RailPointsUsed);
+    f(reserves, Reserves);
+    f(airBudget, AirBudget);
+    f(navalBudget, NavalBudget);
+    f(airInUse, AirTransportInUse);
+    f(navalInUse, NavalTransportInUse);
+    f(supplyTurns, UnitSupplyTurns);
+    f(funds, Prestige);
+    f(sideFunds, SidePrestige);
+    f(fuelReserve, FuelReserve);
+    f(ammoReserve, AmmoReserve);
+    f(pool, ReplacementPool);
+    f(poolExperience, ReplacementExp);
+    f(refund, NationRefund);
+    f(owner, HexOwner);
+    f(layers, HexLayers);
+    f(spot, SpotMap);
+    f(zoc, ZOCMap);
+    f(objectiveSupplied, ObjectiveSupplied);
+  }
+
+  void Take() {
+    unitCount = UnitCount;
+    ForEach([](auto& copy, const auto& table) { copy = table; });
+  }
+
+  // What looking at the other units wrote since the move stays where the move did not
+  // write it; the mover is given back whole.
+  void KeepLooks(const Game& after, int mover) {
+    if (units.Count() != after.units.Count() || units.Count() != UnitData.Count()) return;
+    for (int u = 0; u <= unitCount; ++u)
+      for (int f = 0; f <= UnitFieldMax; ++f)
+        if (u != mover && LookingField(f) && units(u, f) == after.units(u, f)) units(u, f) = UnitData(u, f);
+  }
+
+  void GiveBack() {
+    UnitCount = unitCount;
+    ForEach([](const auto& copy, auto& table) { table = copy; });
+  }
 };
+
+// The funds the game stands on. Under shared funds a selection copies them between the
+// side's entry and the entry of the selected unit's nation, so the side's other nations
+// and its own entry echo the funds of the nation that moved; under factory production a
+// selected factory's stock is copied into its nation's funds.
+bool SameFunds(const Game& g, int nation) {
+  if (PrestigeProduction == 2 && TurnNumber > 1) return true;
+  if (g.funds == Prestige && g.sideFunds == SidePrestige) return true;
+  if (ScenarioType != 0 || g.funds.Count() != Prestige.Count() || g.sideFunds.Count() != SidePrestige.Count())
+    return false;
+  const int side = NationSide.InBounds(nation) ? NationSide(nation) : -1;
+  for (int n = Prestige.LBound(); n <= Prestige.UBound(); ++n) {
+    const bool echo = n != nation && NationSide.InBounds(n) && NationSide(n) == side;
+    if (!echo && (!g.funds.InBounds(n) || Prestige(n) != g.funds(n))) return false;
+  }
+  for (int s = SidePrestige.LBound(); s <= SidePrestige.UBound(); ++s)
+    if (s != side && (!g.sideFunds.InBounds(s) || SidePrestige(s) != g.sideFunds(s))) return false;
+  return true;
+}
+
+// True when the game stands as g holds it, but for what looking at units changes.
+bool SameGame(const Game& g, int nation) {
+  if (UnitCount != g.unitCount || UnitData.Count() != g.units.Count()) return false;
+  // Row 0 is the scratch row, not a unit.
+  for (int u = 1; u <= UnitCount; ++u)
+    for (int f = 0; f <= UnitFieldMax; ++f)
+      if (f != FieldNumber(UnitField::SupplyState) &&
+          AsTheGameHoldsIt(f, UnitData(u, f)) != AsTheGameHoldsIt(f, g.units(u, f)))
+        return false;
+  // Under supply rule 4 the reserves shown are those of the selected unit's source.
+  const bool reservesOfSelection = SupplyRule == 4;
+  return g.transports == UnitTransport && g.ground == HexGroundUnit && g.air == HexAirUnit &&
+         g.objectives == Objectives && g.hangar == HangarTable && g.rail == RailPointsUsed &&
+         g.reserves == Reserves && g.airBudget == AirBudget && g.navalBudget == NavalBudget &&
+         g.airInUse == AirTransportInUse && g.navalInUse == NavalTransportInUse &&
+         g.supplyTurns == UnitSupplyTurns && SameFunds(g, nation) &&
+         (reservesOfSelection || (g.fuelReserve == FuelReserve && g.ammoReserve == AmmoReserve)) &&
+         g.pool == ReplacementPool && g.poolExperience == ReplacementExp && g.refund == NationRefund &&
+         g.owner == HexOwner && g.layers == HexLayers && g.spot == SpotMap && g.zoc == ZOCMap &&
+         g.objectiveSupplied == ObjectiveSupplied;
+}
+
+// The units of other sides that the side sees on the map: on a hex of its sight, unless
+// they escaped its spotting; aircraft also on a hex sighted from afar.
+std::vector<bool> EnemiesShown(int side) {
+  std::vector<bool> shown(static_cast<size_t>(UnitCount) + 1, false);
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) == side || UnitData(u, UnitField::Strength) <= 0 ||
+        UnitData(u, UnitField::MapPresence) < kOnMap || !UnitHexInPlay(u))
+      continue;
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    if (!SpotMap.InBounds(1, col, row)) continue;
+    const int sight = SpotMap(1, col, row);
+    shown[static_cast<size_t>(u)] =
+        (sight == 1 && UnitData(u, UnitField::Spotted) >= 0) ||
+        (sight == 2 && UnitData(u, UnitField::StackLayer) == kLayerAir);
+  }
+  return shown;
+}
+
+bool ShowsMore(const std::vector<bool>& before, const std::vector<bool>& after) {
+  for (size_t u = 1; u < after.size(); ++u)
+    if (after[u] && (u >= before.size() || !before[u])) return true;
+  return false;
+}
 
 // A move as the undo gives it back. It belongs to the unit that moved, so that selecting
 // other units (or the same one again) in between cannot change what the undo restores.
 struct MoveRecord {
   int unit = 0;
-  int col = 0, row = 0;                              // the start hex
-  std::vector<Touched> units;                        // the mover first
-  std::vector<int> stacksBefore[2], stacksAfter[2];  // the start hex's surface and air stacks
-  int nation = 0;                                    // whose rail points the move used
-  int16_t railBefore = 0, railAfter = 0;
+  int nation = 0, side = 0;
+  Game before, after;
+  std::vector<bool> shownBefore;
   bool sealed = false;
 };
 
@@ -58,50 +180,23 @@ MoveRecord lastMove, pending;
 bool keptThisOrder = false, sealedByCaller = false;
 // The unit's real fields, kept by the caller of a move made with stand-in fields.
 int standInUnit = 0;
-Row standInRow;
+std::vector<int16_t> standInRow;
 
-std::vector<int> StackList(int layer, int col, int row) {
-  std::vector<int> units;
-  WalkStack(FirstUnitInStack(layer, col, row), [&](int u) { units.push_back(u); });
-  return units;
-}
-
-int16_t RailPointsOf(int nation) {
-  return RailPointsUsed.InBounds(nation) ? RailPointsUsed(nation) : 0;
-}
-
-bool Touches(const MoveRecord& r, int unit) {
-  return std::any_of(r.units.begin(), r.units.end(),
-                     [&](const Touched& t) { return t.unit == unit; });
-}
-
-void Touch(MoveRecord& r, int unit) {
-  if (IsUnit(unit) && !Touches(r, unit)) r.units.push_back({unit, ReadRow(unit), {}});
+std::vector<int16_t> ReadRow(int unit) {
+  std::vector<int16_t> row(static_cast<size_t>(UnitFieldMax) + 1);
+  for (int f = 0; f <= UnitFieldMax; ++f) row[static_cast<size_t>(f)] = UnitData(unit, f);
+  return row;
 }
 
 void Seal(MoveRecord& r) {
-  for (Touched& t : r.units) t.after = ReadRow(t.unit);
-  for (int l = 0; l <= 1; ++l) r.stacksAfter[l] = StackList(l, r.col, r.row);
-  r.railAfter = RailPointsOf(r.nation);
+  r.after.Take();
   r.sealed = true;
-}
-
-// True when everything the move touched still stands as the move left it.
-bool Unchanged(const MoveRecord& r) {
-  for (const Touched& t : r.units) {
-    if (!IsUnit(t.unit)) return false;
-    for (int f = 0; f <= UnitFieldMax; ++f)
-      if (!Ignored(f) && UnitData(t.unit, f) != t.after[f]) return false;
+  // A move that showed the side an enemy it did not see before is not given back: the
+  // person has looked at it.
+  if (ShowsMore(r.shownBefore, EnemiesShown(r.side))) {
+    ForgetLastMove();
+    if (UndoBlocked == 0) UndoBlocked = 1;
   }
-  for (int l = 0; l <= 1; ++l) {
-    if (StackList(l, r.col, r.row) != r.stacksAfter[l]) return false;
-    // A unit of the start hex that is neither touched nor still there left it otherwise.
-    for (int x : r.stacksBefore[l])
-      if (!Touches(r, x) &&
-          std::find(r.stacksAfter[l].begin(), r.stacksAfter[l].end(), x) == r.stacksAfter[l].end())
-        return false;
-  }
-  return RailPointsOf(r.nation) == r.railAfter;
 }
 
 }  // namespace
@@ -112,32 +207,19 @@ void StartMoveRecord(int unit) {
   sealedByCaller = IsUnit(unit) && standInUnit == unit;
   if (!IsUnit(unit)) return;
   pending.unit = unit;
-  pending.col = UnitData(unit, UnitField::Col);
-  pending.row = UnitData(unit, UnitField::Row);
-  Touch(pending, unit);
-  if (sealedByCaller) pending.units.front().before = standInRow;
+  pending.nation = UnitData(unit, UnitField::Nation);
+  pending.side = UnitData(unit, UnitField::Side);
+  pending.before.Take();
+  // A move with stand-in fields is given back to the unit's own fields.
+  if (sealedByCaller && pending.before.units.InBounds(unit, UnitFieldMax))
+    for (int f = 0; f <= UnitFieldMax; ++f) pending.before.units(unit, f) = standInRow[static_cast<size_t>(f)];
   standInUnit = 0;
-  // A transport's passenger rides along.
-  const int cls = UnitData(unit, UnitField::Class);
-  const int p = UnitData(unit, UnitField::Passenger);
-  if ((cls == kClassNavalTransport || cls == kClassAirTransport || cls == kClassGroundTransport) &&
-      p != unit && IsUnit(p) && UnitData(p, UnitField::MapPresence) < kOnMap)
-    Touch(pending, p);
-  // The move closes the move of the unit selected before it and of the last unit that
-  // kept points: both may lose their moved mark to it.
-  if (UndoState != unit) Touch(pending, UndoState);
-  if (AttackState != unit) Touch(pending, AttackState);
-  for (int l = 0; l <= 1; ++l) pending.stacksBefore[l] = StackList(l, pending.col, pending.row);
-  pending.nation = CurNation;
-  pending.railBefore = RailPointsOf(CurNation);
-}
-
-void TakeAlongInMoveRecord(int unit) {
-  Touch(pending, unit);
+  pending.shownBefore = EnemiesShown(pending.side);
 }
 
 void KeepMoveRecord() {
-  lastMove = pending;
+  lastMove = std::move(pending);
+  pending = {};
   lastMove.sealed = false;
   keptThisOrder = true;
 }
@@ -173,7 +255,7 @@ void ClearUndoBlock() {
 
 bool UndoOfferedFor(int unit) {
   const MoveRecord& r = lastMove;
-  return r.unit != 0 && r.unit == unit && r.sealed && UndoBlocked == 0 && Unchanged(r);
+  return r.unit != 0 && r.unit == unit && r.sealed && UndoBlocked == 0 && SameGame(r.after, r.nation);
 }
 
 bool UndoOffered() {
@@ -182,25 +264,15 @@ bool UndoOffered() {
 
 void UndoMove() {
   // The selected unit's own last move, also when another unit was looked at in between;
-  // else the move of the unit last moved.
+  // else the move of the unit last moved. Nothing else is offered: the selection stays.
   const int u = UndoOfferedFor(CurUnit) ? CurUnit : UndoOfferedFor(UndoState) ? UndoState : 0;
-  CurUnit = static_cast<int16_t>(u);
   if (u == 0) return;
-  const MoveRecord r = lastMove;
+  CurUnit = static_cast<int16_t>(u);
+  MoveRecord r = std::move(lastMove);
   ForgetLastMove();
   const int leftCol = UnitData(u, UnitField::Col), leftRow = UnitData(u, UnitField::Row);
-  // The units of the start hex leave their stacks, every touched unit gets its fields
-  // back, and the start hex's stacks are built again in their order before the move.
-  for (int l = 0; l <= 1; ++l)
-    for (int x : r.stacksBefore[l])
-      if (UnitData(x, UnitField::MapPresence) >= kOnMap) RemoveUnitFromHex(x);
-  for (const Touched& t : r.units)
-    for (int f = 0; f <= UnitFieldMax; ++f)
-      if (f != FieldNumber(UnitField::NextInStack)) UnitData(t.unit, f) = t.before[f];
-  for (int l = 0; l <= 1; ++l)
-    for (auto x = r.stacksBefore[l].rbegin(); x != r.stacksBefore[l].rend(); ++x)
-      PutUnitInHex(r.col, r.row, *x);
-  if (RailPointsUsed.InBounds(r.nation)) RailPointsUsed(r.nation) = r.railBefore;
+  r.before.KeepLooks(r.after, u);
+  r.before.GiveBack();
 
   ActionHexCol = UnitData(u, UnitField::Col);
   ActionHexRow = UnitData(u, UnitField::Row);
@@ -210,6 +282,7 @@ void UndoMove() {
   Print_hex(ActionHexCol, ActionHexRow, 0);
   Show_Stack(ActionHexCol, ActionHexRow);
   SetMapViewMode(0);
+  // The side's sight is given back too: every hex is painted anew.
   RedrawBuffers();
   BlitPic1();
   // The unit stays selected as a new selection of it leaves it: its move range from the

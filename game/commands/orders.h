@@ -8,7 +8,8 @@
 namespace game {
 
 // Not 0 once the last move can no longer be undone (a new sighting, an attack, a
-// carrier landing); the start of a move clears it.
+// carrier landing, a move of the computer's decision chain); the start of a move
+// clears it.
 extern int16_t UndoBlocked;
 // The unit whose last move the undo command puts back.
 extern int16_t UndoState;
@@ -28,14 +29,16 @@ void PickUpStuff();
 
 // Moves CurUnit to (ActionHexCol, ActionHexRow) hex by hex, or completes a pending
 // unloading there. UndoMove gives back the last move of the selected unit, else of
-// UndoState, and leaves that unit selected: every unit the move touched as it stood
-// before (the aircraft a carrier took along, a transport's passenger), and the rail
-// points; it does nothing unless the move is offered (UndoOfferedFor).
+// UndoState, and leaves that unit selected: the whole game as it stood before the move
+// (every unit, the stacks, the funds, reserves and pools, the objectives and owners,
+// the rail points and the side's sight); it does nothing, and the selection stays,
+// unless the move is offered (UndoOfferedFor).
 void Putting_Unit_Down();
 void UndoMove();
 // True when UndoMove would give back the last move of the unit exactly: it was that
-// unit's, no step since blocked it (UndoBlocked), and every unit it touched, its start
-// hex's stacks and the rail points stand as the move left them.
+// unit's, no step since blocked it (UndoBlocked), and nothing in the game has changed
+// since the move but what looking at units writes (a selection's supply state, the
+// cycling keys' "done" mark).
 bool UndoOfferedFor(int unit);
 // UndoOfferedFor(UndoState).
 bool UndoOffered();

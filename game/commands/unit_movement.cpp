@@ -104,7 +104,6 @@ void CloseMove(int u, int startCol, int startRow) {
         next = Field(a, UnitField::NextInStack);
         const int n = Field(a, UnitField::Nation);
         if (!NationsAllied(n, Field(u, UnitField::Nation))) continue;
-        TakeAlongInMoveRecord(a);
         RemoveUnitFromHex(a);
         PutUnitInHex(Field(u, UnitField::Col), Field(u, UnitField::Row), a);
       }

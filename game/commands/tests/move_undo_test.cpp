@@ -11,7 +11,9 @@
 #include "game/commands/move_state.h"
 #include "game/commands/tests/panels_fixture.h"
 #include "game/screens/force_tables.h"
+#include "game/world/airfields.h"
 #include "game/world/carriers.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/engine.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/nation_state.h"
@@ -380,6 +382,231 @@ TEST(UndoByClicks, AnUnloadingClickOnTheTransportsOwnSeaHexSaysItCannotLand) {
     ClickHex(2, 1);
     EXPECT_EQ(HexGroundUnit(2, 1), passenger);
   }
+}
+
+void Key(int key, int shift = 0) {
+  int code = key;
+  MainWindow().Form_KeyDown(code, shift);
+}
+
+// Picks the top unit of a hex's air stack, as the air-layer button and a click do.
+void ClickAir(int col, int row) {
+  RightClick();
+  AirLayerOn = -1;
+  ClickHex(col, row);
+}
+
+void ClickGround(int col, int row) {
+  RightClick();
+  AirLayerOn = 0;
+  ClickHex(col, row);
+}
+
+// The unit moved, and nothing since gave it back: its undo is not lit, and neither the
+// button nor the order moves it back.
+void ExpectNoUndo(int mover, int col, int row) {
+  ASSERT_EQ(CurUnit, mover);
+  EXPECT_FALSE(UndoLit());
+  Press(1);
+  UndoMove();
+  EXPECT_EQ(UnitData(mover, UnitField::Col), col);
+  EXPECT_EQ(UnitData(mover, UnitField::Row), row);
+  EXPECT_EQ(CurUnit, mover) << "the selection stays";
+}
+
+// A move is given back only while nothing in the game has changed since, other than by
+// looking: another unit's supply or replacements after the move end its undo, however
+// the first unit is picked again.
+TEST(UndoByClicks, AnotherUnitsSupplyOrReplacementsEndTheUndoOfAMove) {
+  {
+    SCOPED_TRACE("a carrier's move, then an aircraft supplied from the reserves");
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap({"~~~a...", "~~~~...", "~~~~..."});
+    OwnAll(1);
+    for (int c = 0; c <= 3; ++c)
+      for (int r = 0; r <= 2; ++r)
+        if (HexLayers(c, r, 0) == 0) HexOwner(c, r, 0) = 0;
+    SupplyRule = 1;
+    for (int k = 0; k <= FuelReserve.UBound(); ++k) FuelReserve(k) = 100;
+    BuildAirfieldTable();
+    BuildOwnAirfieldList();
+    const int carrier = Carrier(0, 1);
+    const int bomber = Aircraft(1, 3, 0);
+    UnitData(bomber, UnitField::Fuel) = 20;
+    ClickGround(0, 1);
+    ASSERT_EQ(CurUnit, carrier);
+    ClickHex(2, 1);
+    ASSERT_EQ(UnitData(carrier, UnitField::Col), 2);
+    ASSERT_TRUE(UndoLit());
+    ClickAir(3, 0);
+    ASSERT_EQ(CurUnit, bomber);
+    ASSERT_EQ(ButtonEnabled[10], -1);
+    Press(10);
+    ASSERT_EQ(UnitData(bomber, UnitField::Fuel), 40);
+    ClickGround(2, 1);
+    ExpectNoUndo(carrier, 2, 1);
+    EXPECT_EQ(UnitData(bomber, UnitField::Fuel), 40);
+  }
+  {
+    SCOPED_TRACE("a supply unit's move, then another unit's replacements under supply rule 4");
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap({".........", ".........", "........."});
+    OwnAll(1);
+    SupplyRule = 4;
+    ScenarioType = 0;
+    Prestige(1) = 500;
+    SidePrestige(1) = 500;
+    const int supply = AddMover(1, 0, 1, kLeg, 4);
+    UnitData(supply, UnitField::Class) = kClassSupply;
+    const int weak = AddMover(1, 6, 1, kLeg, 3, 0, 0, 8);
+    UnitData(weak, UnitField::MaxStrength) = 10;
+    UnitData(weak, UnitField::Cost) = 100;
+    UnitData(weak, UnitField::SupplyState) = 1;
+    ClickGround(0, 1);
+    ASSERT_EQ(CurUnit, supply);
+    ClickHex(4, 1);
+    ASSERT_EQ(UnitData(supply, UnitField::Col), 4);
+    ASSERT_TRUE(UndoLit());
+    ClickGround(6, 1);
+    ASSERT_EQ(CurUnit, weak);
+    ASSERT_EQ(ButtonEnabled[11], -1);
+    Press(11);
+    const int strength = UnitData(weak, UnitField::Strength);
+    ASSERT_GT(strength, 8);
+    ClickGround(4, 1);
+    ExpectNoUndo(supply, 4, 1);
+    EXPECT_EQ(UnitData(weak, UnitField::Strength), strength);
+  }
+}
+
+// A move that shows the side an enemy unit it did not show before is not given back,
+// whatever the unit's spotting mark held: a submarine whose search failed a step before
+// (mark -1) and which the ship's end beside it finds.
+TEST(UndoByClicks, AMoveThatFindsAnEnemyItsSearchMissedIsNotUndone) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({"~~~~~~~", "~~~~~~~", "~~~~~~~"});
+  const int ship = AddMover(1, 0, 1, kNaval, 6);
+  UnitData(ship, UnitField::SpottingRange) = 1;
+  const int submarine = AddMover(3, 5, 1, kNaval, 3);
+  UnitData(submarine, UnitField::Class) = kClassSubmarine;
+  // Its hex is in sight, but it escaped the search.
+  UnitData(submarine, UnitField::Spotted) = -1;
+  ClickGround(0, 1);
+  ASSERT_EQ(CurUnit, ship);
+  ClickHex(4, 1);
+  ASSERT_EQ(UnitData(ship, UnitField::Col), 4);
+  ASSERT_GT(UnitData(submarine, UnitField::Spotted), 0) << "the submarine is found";
+  ExpectNoUndo(ship, 4, 1);
+  EXPECT_GT(UnitData(submarine, UnitField::Spotted), 0);
+}
+
+// After the M key or Shift+C on a unit that moved, the command bar shows at once that
+// its move cannot be given back, and the undo leaves the unit where it is, selected.
+TEST(UndoByClicks, AMountOrACombinationByKeyEndsTheUndoOfTheMove) {
+  for (const bool combine : {false, true}) {
+    SCOPED_TRACE(combine ? "Shift+C" : "the M key");
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap({".........", ".........", "........."});
+    // A recon unit keeps its points after a move, so that it may be picked up again.
+    const int u = AddMover(1, 0, 1, kFuelled, 8, 0, 0, combine ? 5 : 10);
+    UnitData(u, UnitField::Class) = kClassRecon;
+    UnitData(u, UnitField::Fuel) = 30;
+    int partner = 0;
+    if (combine) {
+      UnitData(u, UnitField::MaxStrength) = 5;
+      partner = AddMover(1, 3, 1, kFuelled, 8, 0, 0, 5);
+      UnitData(partner, UnitField::Class) = kClassRecon;
+      UnitData(partner, UnitField::MaxStrength) = 5;
+    } else {
+      UnitData(u, UnitField::OrganicTransport) = 1;
+      UnitTransport(u, TransportField::MoveMode) = kFuelled;
+      UnitTransport(u, TransportField::MoveRate) = 12;
+      UnitTransport(u, TransportField::MaxFuel) = 30;
+    }
+    ClickGround(0, 1);
+    ASSERT_EQ(CurUnit, u);
+    ClickHex(3, 1);
+    ASSERT_EQ(UnitData(u, UnitField::Col), 3);
+    if (combine) {
+      // Picked again by its counter in the stack panel, it is offered the combination.
+      int slot = 0;
+      for (int k = 1; k <= StackPanelUnits.UBound(1); ++k)
+        if (StackPanelUnits(k) == u) slot = k;
+      ASSERT_GT(slot, 0);
+      MainWindow().Picture4_MouseDown(ui::vbLeftButton, 0, static_cast<float>((slot - 1) * TileWidth + 3), 5);
+    }
+    ASSERT_EQ(CurUnit, u);
+    ASSERT_TRUE(UndoLit());
+    const basic::Array<int16_t> beforeKey = UnitData;
+    if (combine) {
+      ASSERT_EQ(NewsKind, 12);
+      s.OnModal<Form13>([&](Form13& f) {
+        s.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+        s.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
+      });
+      Key('C', 1);
+    } else {
+      Key('M');
+    }
+    ASSERT_FALSE(UnitData == beforeKey) << "the key changed the units";
+    ExpectNoUndo(u, 3, 1);
+  }
+}
+
+// The T key runs the computer's decision chain on the selected unit; neither its moves
+// nor the orders it gives are recorded, so the last move can no longer be given back.
+TEST(UndoByClicks, TheTKeyEndsTheUndoOfTheLastMove) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", ".........", "........."});
+  const int mover = AddMover(1, 0, 1, kLeg, 3);
+  const int other = AddMover(1, 0, 2, kLeg, 3);
+  ClickGround(0, 1);
+  ClickHex(3, 1);
+  ASSERT_EQ(UnitData(mover, UnitField::Col), 3);
+  ASSERT_TRUE(UndoLit());
+  ClickGround(0, 2);
+  ASSERT_EQ(CurUnit, other);
+  Key('T');
+  ClickGround(3, 1);
+  ExpectNoUndo(mover, 3, 1);
+}
+
+// Looking at units changes nothing the undo compares: under shared funds a selection
+// of an allied nation's unit copies the side's funds into that nation's entry, and the
+// cycling key marks a unit done, yet the first unit's undo is still lit and gives the
+// game back.
+TEST(UndoByClicks, LookingAtAnAlliedUnitLeavesTheUndoLit) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", ".........", "........."});
+  ScenarioType = 0;
+  Prestige(1) = 300;
+  Prestige(2) = 120;
+  SidePrestige(1) = 300;
+  UnitDone.Redim(basic::Dim(0, 4));
+  const int mover = AddMover(1, 0, 1, kLeg, 3);
+  const int ally = AddMover(2, 0, 2, kLeg, 3);
+  ClickGround(0, 1);
+  const Tables before;
+  ClickHex(3, 1);
+  ASSERT_EQ(UnitData(mover, UnitField::Col), 3);
+  ClickGround(0, 2);
+  ASSERT_EQ(CurUnit, ally);
+  ASSERT_EQ(Prestige(2), 300) << "the side's funds are copied to the ally's nation";
+  ClickGround(3, 1);
+  Key(ui::vbKeySpace);
+  ASSERT_EQ(UnitData(mover, UnitField::Orders), kOrdersDone);
+  ClickGround(3, 1);
+  ASSERT_EQ(CurUnit, mover);
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  ExpectAsBefore(before);
+  EXPECT_EQ(Prestige(1), 300);
 }
 
 }  // namespace

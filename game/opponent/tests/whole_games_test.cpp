@@ -28,6 +28,7 @@
 #include "game/combat/attack.h"
 #include "game/combat/tests/attack_watch.h"
 #include "game/commands/command_services.h"
+#include "game/commands/main_window_services.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
@@ -784,6 +785,111 @@ TEST_F(WholeGames, APersonWhoAdvancesAndAttacksAgainstTheComputerLeavesEveryStac
   std::printf("[ game     ] duel, a person advancing and attacking: %d moves, %d attacks, %d Go To orders in "
               "%d turns\n",
               play.moves, play.attacks, play.goTos, TurnNumber - 1);
+}
+
+// The game as a save holds it, with the side's sight and the zones it marks.
+std::string WholeGameBytes() {
+  if (!Save_Game("\\sav\\undo.sav")) return "no save";
+  std::string bytes = FileBytes("\\sav\\undo.sav");
+  for (const auto* table : {&SpotMap, &ZOCMap}) {
+    const auto b = table->Bytes();
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  return bytes;
+}
+
+TEST_F(WholeGames, AnUndoLitAfterAnyMoveGivesBackTheWholeGameExactly) {
+  // A person on the duel's first side moves each unit toward the enemy and presses
+  // Undo whenever it is lit: the game must be as it was before the move, byte for byte
+  // of a save and of the side's sight; the move is then made again. After each move
+  // another unit takes supply or replacements where its buttons are lit: the first
+  // unit's undo is then no longer lit.
+  firstSidePlayedByAPerson_ = true;
+  opening_ = true;
+  maxTurns_ = 8;
+  ListMode = "scn";
+  SelectedFile = "duel.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  std::vector<std::string> faults;
+  int moves = 0, undos = 0, othersActed = 0;
+  const auto pressButton = [](int b) { MainWindow().Label5_MouseUp(b, 1, 0, 5, 5); };
+  for (int ends = 0; GameOver == 0 && ends < 2 * (ScenarioTurns + 1); ++ends) {
+    const int side = CurSide;
+    std::vector<int> enemies, own;
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (!OnTheMap(u)) continue;
+      if (UnitData(u, UnitField::Side) != side) enemies.push_back(u);
+      else if (UnitData(u, UnitField::MoveRate) > 0) own.push_back(u);
+    }
+    for (const int u : own) {
+      if (!OnTheMap(u) || UnitData(u, UnitField::Moved) != 0) continue;
+      Pick(u);
+      if (CurUnit != u) continue;
+      ButtonStatus();
+      const int nation = UnitData(u, UnitField::Nation);
+      const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+      const int reach = std::min<int>(UnitData(u, UnitField::MoveRate), 10);
+      int bestCol = -1, bestRow = -1, best = 1 << 20;
+      for (int c = std::max(0, col - reach); c <= std::min<int>(MapMaxCol, col + reach); ++c)
+        for (int r = std::max(0, row - reach); r <= std::min<int>(MapMaxRow, row + reach); ++r) {
+          int g = 0, a = 0;
+          if (MoveCostMap(c, r) < 1 || (c == col && r == row)) continue;
+          const int code = DeriveClickAction(c, r, g, a);
+          if (code != kClickMoveSurface && code != kClickMoveAir) continue;
+          const int d = DistanceToEnemy(nation, enemies, c, r);
+          if (d < best) {
+            best = d;
+            bestCol = c;
+            bestRow = r;
+          }
+        }
+      if (bestCol < 0) continue;
+      const std::string before = WholeGameBytes();
+      ClickHex(bestCol, bestRow);
+      ++moves;
+      if (ButtonEnabled[1] == -1) {
+        ++undos;
+        pressButton(1);
+        if (WholeGameBytes() != before && faults.size() < 5)
+          faults.push_back("turn " + std::to_string(TurnNumber) + ": the undo of unit " + std::to_string(u) +
+                           "'s move to " + std::to_string(bestCol) + "," + std::to_string(bestRow) +
+                           " left the game changed");
+        Pick(u);
+        ClickHex(bestCol, bestRow);
+      }
+      if (ButtonEnabled[1] != -1) continue;
+      // Another unit of the side, unmoved, takes supply or replacements.
+      for (const int v : own) {
+        if (v == u || !OnTheMap(v) || UnitData(v, UnitField::Moved) != 0) continue;
+        Pick(v);
+        ButtonStatus();
+        const int button = ButtonEnabled[10] == -1 ? 10 : ButtonEnabled[11] == -1 ? 11 : 0;
+        if (button == 0) continue;
+        const int fuel = UnitData(v, UnitField::Fuel), ammo = UnitData(v, UnitField::Ammo),
+                  strength = UnitData(v, UnitField::Strength);
+        pressButton(button);
+        if (UnitData(v, UnitField::Fuel) == fuel && UnitData(v, UnitField::Ammo) == ammo &&
+            UnitData(v, UnitField::Strength) == strength)
+          continue;
+        ++othersActed;
+        Pick(u);
+        ButtonStatus();
+        if (ButtonEnabled[1] == -1 && faults.size() < 5)
+          faults.push_back("turn " + std::to_string(TurnNumber) + ": unit " + std::to_string(u) +
+                           "'s undo is lit after unit " + std::to_string(v) + " took button " +
+                           std::to_string(button));
+        break;
+      }
+    }
+    CurUnit = 0;
+    EndTurn();
+  }
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_GT(undos, 0);
+  std::printf("[ game     ] duel, a person undoing every move it may: %d moves, %d undone, %d with another "
+              "unit's supply after them\n",
+              moves, undos, othersActed);
 }
 
 }  // namespace
