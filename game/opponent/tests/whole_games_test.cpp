@@ -36,6 +36,7 @@
 #include "game/setup/title_window.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/world/click_range.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -655,6 +656,102 @@ TEST_F(WholeGames, APersonWhoAdvancesAndAttacksAgainstTheComputerLeavesEveryStac
   }();
   std::printf("[ game     ] duel, a person advancing and attacking: %d moves, %d attacks in %d turns\n",
               play.moves, play.attacks, TurnNumber - 1);
+}
+
+// What a person's clicks did to units they should leave where they stand.
+struct ClickFaults {
+  int strayClicks = 0, arrivalsPicked = 0;
+  std::vector<std::string> found;
+  void Add(const std::string& what) {
+    if (found.size() < 10) found.push_back("turn " + std::to_string(TurnNumber) + ": " + what);
+  }
+};
+
+// At the person's side start: no unit of the side on the map is still marked left to
+// the player, and each unit that has just arrived gets its own range when picked.
+void CheckSideStart(int side, ClickFaults& faults) {
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (!OnTheMap(u) || UnitData(u, UnitField::Side) != side) continue;
+    if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer || UnitData(u, UnitField::Fired) == kFiredLeftToPlayer)
+      faults.Add("unit " + std::to_string(u) + " starts its side's turn marked left to the player");
+    if (UnitData(u, UnitField::EntryTurn) != TurnNumber || UnitData(u, UnitField::MoveRate) < 1) continue;
+    Pick(u);
+    ++faults.arrivalsPicked;
+    if (CurUnit == u && !ClickMapHolds(ClickMap::MoveRange, u))
+      faults.Add("unit " + std::to_string(u) + " arrives and builds no range when picked");
+  }
+  CurUnit = 0;
+}
+
+// Stray clicks of a person after the side's moves: each unit of the side marked moved
+// is picked right after an unmoved unit of the side was, and a click falls on a hex of
+// that unit's range; the unit marked moved never leaves its hex.
+void StrayClicksOnMovedUnits(int side, ClickFaults& faults) {
+  int other = 0;
+  for (int u = 1; u <= UnitCount && other == 0; ++u)
+    if (OnTheMap(u) && UnitData(u, UnitField::Side) == side && UnitData(u, UnitField::Moved) == 0 &&
+        UnitData(u, UnitField::MoveRate) > 0)
+      other = u;
+  if (other == 0) return;
+  Pick(other);
+  std::vector<std::pair<int, int>> hexes;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (MoveCostMap(c, r) >= 1 && MoveCostMap(c, r) <= OverlayKind && hexes.size() < 12) hexes.emplace_back(c, r);
+  int picked = 0;
+  for (int u = 1; u <= UnitCount && picked < 8; ++u) {
+    if (!OnTheMap(u) || UnitData(u, UnitField::Side) != side || UnitData(u, UnitField::Moved) == 0) continue;
+    ++picked;
+    for (const auto& [c, r] : hexes) {
+      Pick(other);
+      Pick(u);
+      if (CurUnit != u || UnitData(u, UnitField::Moved) == 0) break;
+      const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+      ClickHex(c, r);
+      ++faults.strayClicks;
+      if (UnitData(u, UnitField::Col) != col || UnitData(u, UnitField::Row) != row)
+        faults.Add("unit " + std::to_string(u) + ", marked moved, went from (" + std::to_string(col) + "," +
+                   std::to_string(row) + ") to (" + std::to_string(UnitData(u, UnitField::Col)) + "," +
+                   std::to_string(UnitData(u, UnitField::Row)) + ") by a click on (" + std::to_string(c) + "," +
+                   std::to_string(r) + ") in unit " + std::to_string(other) + "'s range");
+    }
+  }
+  CurUnit = 0;
+}
+
+TEST_F(WholeGames, APersonsArrivalsMoveAndNoClickMovesAUnitMarkedMoved) {
+  // The northern front's first side is a person's: its reinforcements arrive over the
+  // turns, and after its moves it clicks again on units that have moved. The computer
+  // plays the other side.
+  firstSidePlayedByAPerson_ = true;
+  opening_ = true;
+  maxTurns_ = 1000;
+  ListMode = "scn";
+  SelectedFile = "northern.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_FALSE(SideIsComputer(1));
+  ScenarioTurns = 8;
+  int due = 0;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::EntryTurn) > 1 &&
+        UnitData(u, UnitField::EntryTurn) <= ScenarioTurns)
+      ++due;
+  PersonPlay play;
+  ClickFaults faults;
+  for (int ends = 0; GameOver == 0 && ends < 2 * (ScenarioTurns + 1); ++ends) {
+    CheckSideStart(CurSide, faults);
+    PlayPersonTurn(CurSide, play);
+    StrayClicksOnMovedUnits(CurSide, faults);
+    EndTurn();
+  }
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_GT(play.moves, 0);
+  EXPECT_GT(faults.strayClicks, 0);
+  EXPECT_GT(faults.arrivalsPicked, 0) << due << " units of the person's side due";
+  EXPECT_TRUE(faults.found.empty()) << faults.found.front();
+  std::printf("[ game     ] northern front, a person's side: %d moves, %d arrivals picked, %d stray clicks in %d turns\n",
+              play.moves, faults.arrivalsPicked, faults.strayClicks, TurnNumber - 1);
 }
 
 }  // namespace
