@@ -662,6 +662,7 @@ TEST_F(WholeGames, APersonWhoAdvancesAndAttacksAgainstTheComputerLeavesEveryStac
 struct ClickFaults {
   int strayClicks = 0, arrivalsPicked = 0;
   std::vector<std::string> found;
+  std::vector<bool> offTheMap;  // at the side's last start, by unit
   void Add(const std::string& what) {
     if (found.size() < 10) found.push_back("turn " + std::to_string(TurnNumber) + ": " + what);
   }
@@ -670,11 +671,16 @@ struct ClickFaults {
 // At the person's side start: no unit of the side on the map is still marked left to
 // the player, and each unit that has just arrived gets its own range when picked.
 void CheckSideStart(int side, ClickFaults& faults) {
+  const std::vector<bool> wasOff = faults.offTheMap;
+  faults.offTheMap.assign(static_cast<size_t>(UnitCount) + 1, false);
   for (int u = 1; u <= UnitCount; ++u) {
-    if (!OnTheMap(u) || UnitData(u, UnitField::Side) != side) continue;
+    if (UnitData(u, UnitField::Side) != side) continue;
+    faults.offTheMap[static_cast<size_t>(u)] = !OnTheMap(u);
+    if (!OnTheMap(u)) continue;
     if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer || UnitData(u, UnitField::Fired) == kFiredLeftToPlayer)
       faults.Add("unit " + std::to_string(u) + " starts its side's turn marked left to the player");
-    if (UnitData(u, UnitField::EntryTurn) != TurnNumber || UnitData(u, UnitField::MoveRate) < 1) continue;
+    const bool arrived = static_cast<size_t>(u) < wasOff.size() && wasOff[static_cast<size_t>(u)];
+    if (!arrived || UnitData(u, UnitField::MoveRate) < 1) continue;
     Pick(u);
     ++faults.arrivalsPicked;
     if (CurUnit == u && !ClickMapHolds(ClickMap::MoveRange, u))
