@@ -8,6 +8,7 @@
 #include "game/combat/combat_records.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
+#include "game/commands/standing_orders.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
 #include "game/commands/tests/orders_fixture.h"
@@ -272,6 +273,23 @@ TEST(MapClicks, AUnitMarkedMovedOrWithoutItsOwnRangeIsNeverMovedByAClick) {
          UnitData(rifles, UnitField::Moved) = kMovedThisTurn;
          UnitData(rifles, UnitField::Fired) = 1;
          ClickHex(3, 1);
+       }},
+      {"a unit that moved, in the rail map built for another unit",
+       0,
+       [&] {
+         OwnAll(1);
+         Road({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, 2);
+         AddMover(1, 1, 1, kLeg, 3);  // the unit the rail move is prepared for
+         const int rifles = AddMover(1, 2, 1, kLeg, 3);
+         UnitData(rifles, UnitField::Moved) = kMovedThisTurn;
+         return rifles;
+       },
+       [](int rifles) {
+         CurUnit = HexGroundUnit(1, 1);
+         AutoMoveSelected();
+         ASSERT_EQ(PendingUnitAction, -1);
+         CurUnit = static_cast<int16_t>(rifles);
+         ClickHex(4, 1);
        }},
       {"a level bomber that moved, onto an enemy aircraft",
        0,
