@@ -703,8 +703,9 @@ void StrayClick(int u, int c, int r, const std::string& after, ClickFaults& faul
 
 // Stray clicks of a person after the side's moves, on each unit of the side marked
 // moved (eight at most): picked right after an unmoved unit of the side was, a click
-// on a hex of that unit's range; picked alone, a click on each hex near it that holds
-// a unit. The unit marked moved never leaves its hex.
+// on a hex of that unit's range, and no hex near it that a click would take for a
+// move; picked alone, a click on each hex near it that holds a unit. The unit marked
+// moved never leaves its hex.
 void StrayClicksOnMovedUnits(int side, ClickFaults& faults) {
   int other = 0;
   for (int u = 1; u <= UnitCount && other == 0; ++u)
@@ -729,6 +730,25 @@ void StrayClicksOnMovedUnits(int side, ClickFaults& faults) {
       StrayClick(u, c, r, "in unit " + std::to_string(other) + "'s range", faults);
     }
     const int uc = UnitData(u, UnitField::Col), ur = UnitData(u, UnitField::Row);
+    // No hex near it means a move for it, whatever the map holds.
+    if (other > 0) Pick(other);
+    Pick(u);
+    std::vector<std::pair<int, int>> moves;
+    const int16_t layer = AirLayerOn;
+    for (int c = std::max(0, uc - 8); c <= std::min<int>(MapMaxCol, uc + 8) && CurUnit == u; ++c)
+      for (int r = std::max(0, ur - 8); r <= std::min<int>(MapMaxRow, ur + 8); ++r) {
+        AirLayerOn = layer;
+        int g = 0, a = 0;
+        const int code = DeriveClickAction(c, r, g, a);
+        if (code == kClickMoveSurface || code == kClickMoveAir) moves.emplace_back(c, r);
+      }
+    AirLayerOn = layer;
+    for (const auto& [c, r] : moves) {
+      faults.Add("unit " + std::to_string(u) + ", marked moved, gets a move code for (" + std::to_string(c) + "," +
+                 std::to_string(r) + ")");
+      if (CurUnit == u) StrayClick(u, c, r, "that means a move", faults);
+      break;
+    }
     int near = 0;
     for (int c = std::max(0, uc - 8); c <= std::min<int>(MapMaxCol, uc + 8) && near < 12; ++c)
       for (int r = std::max(0, ur - 8); r <= std::min<int>(MapMaxRow, ur + 8) && near < 12; ++r) {
