@@ -99,8 +99,10 @@ void FinalPhase() {
   // computer's units do.
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != CurSide) continue;
-    if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer) UnitData(u, UnitField::Moved) = kNotMoved;
-    if (UnitData(u, UnitField::Fired) == kFiredLeftToPlayer) UnitData(u, UnitField::Fired) = kNotFired;
+    if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer)
+      UnitData(u, UnitField::Moved) = kNotMoved;
+    if (UnitData(u, UnitField::Fired) == kFiredLeftToPlayer)
+      UnitData(u, UnitField::Fired) = kNotFired;
   }
   if (PrestigeProduction == 0) {
     for (int s = 1; s <= SideCount; ++s)

@@ -276,13 +276,13 @@ int DeriveClickAction(int col, int row, int& g, int& a) {
   // waits, else the move range of this unit, unmoved, where it stands now. Otherwise
   // the click picks an own unit of the hex, or does nothing.
   if (code == kClickMoveSurface || code == kClickMoveAir) {
-    const bool mapBuilt = DisembarkPending == -1 ? ClickMapHolds(ClickMap::Landing, u)
-                                                 : notMoved && ClickMapHolds(ClickMap::MoveRange, u);
-    if (!mapBuilt) {
-      if (Own(g) && Own(a)) code = pickByLayer();
-      else if (Own(g)) code = kClickPickGround;
-      else if (Own(a)) code = kClickPickAir;
-      else code = kClickNone;
+    const bool mapBuilt = DisembarkPending == -1
+                              ? ClickMapHolds(ClickMap::Landing, u)
+                              : notMoved && ClickMapHolds(ClickMap::MoveRange, u);
+    if (!mapBuilt && Own(g) && Own(a)) {
+      code = pickByLayer();
+    } else if (!mapBuilt) {
+      code = Own(g) ? kClickPickGround : (Own(a) ? kClickPickAir : kClickNone);
     }
   }
   return code;
@@ -440,8 +440,9 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     PendingUnitAction = 0;
     if (RailMovementRule == 0) {
       // Only the rail map built for this unit, unmoved where it stands, takes the click.
-      if (left && IsUnit(u) && U(u, UnitField::Moved) == 0 && ClickMapHolds(ClickMap::RailRange, u) &&
-          MoveCostMap(col, row) >= 1 && MoveCostMap(col, row) <= OverlayKind) {
+      if (left && IsUnit(u) && U(u, UnitField::Moved) == 0 &&
+          ClickMapHolds(ClickMap::RailRange, u) && MoveCostMap(col, row) >= 1 &&
+          MoveCostMap(col, row) <= OverlayKind) {
         UndoState = static_cast<int16_t>(u);
         SelectedCol = U(u, UnitField::Col);
         SelectedRow = U(u, UnitField::Row);

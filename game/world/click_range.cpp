@@ -55,10 +55,13 @@ RangeNote NoteOf(int unit) {
 }
 
 bool SameShape(const RangeNote& a, const RangeNote& b) {
-  return a.lowCol == b.lowCol && a.highCol == b.highCol && a.lowRow == b.lowRow && a.highRow == b.highRow;
+  return a.lowCol == b.lowCol && a.highCol == b.highCol && a.lowRow == b.lowRow &&
+         a.highRow == b.highRow;
 }
 
-bool IsUnitRow(int unit) { return unit >= 1 && unit <= UnitCount; }
+bool IsUnitRow(int unit) {
+  return unit >= 1 && unit <= UnitCount;
+}
 
 }  // namespace
 
@@ -80,11 +83,14 @@ bool ClickMapHeld(ClickMap purpose) {
 bool ClickMapHolds(ClickMap purpose, int unit) {
   if (!IsUnitRow(unit) || note.unit != unit || note.purpose != purpose) return false;
   const RangeNote now = NoteOf(unit);
-  return now.col == note.col && now.row == note.row && now.layer == note.layer && now.mode == note.mode &&
-         now.rate == note.rate && now.used == note.used && now.fuel == note.fuel && now.strength == note.strength &&
-         SameShape(now, note) && Fingerprint() == note.fingerprint;
+  return now.col == note.col && now.row == note.row && now.layer == note.layer &&
+         now.mode == note.mode && now.rate == note.rate && now.used == note.used &&
+         now.fuel == note.fuel && now.strength == note.strength && SameShape(now, note) &&
+         Fingerprint() == note.fingerprint;
 }
 
-void ForgetClickMap() { note = RangeNote{}; }
+void ForgetClickMap() {
+  note = RangeNote{};
+}
 
 }  // namespace game

@@ -205,8 +205,7 @@ TEST(MapClicks, AUnitMarkedMovedOrWithoutItsOwnRangeIsNeverMovedByAClick) {
     return u;
   };
   const std::vector<Case> cases = {
-      {"an arrival still marked left to the player, after an infantry's range",
-       0,
+      {"an arrival still marked left to the player, after an infantry's range", 0,
        [&] {
          AddMover(1, 1, 1, kLeg, 6);  // the infantry whose range is on the map
          const int bomber = plane(1, 4, kClassLevelBomber);
@@ -220,8 +219,7 @@ TEST(MapClicks, AUnitMarkedMovedOrWithoutItsOwnRangeIsNeverMovedByAClick) {
          EXPECT_EQ(CurUnit, bomber);
          ClickHex(1, 1);  // the infantry's hex, reachable by the infantry's range
        }},
-      {"a unit that moved, after a fresh unit's range",
-       0,
+      {"a unit that moved, after a fresh unit's range", 0,
        [&] {
          AddMover(1, 1, 1, kLeg, 6);
          const int tank = AddMover(1, 4, 1, kLeg, 6);
@@ -235,8 +233,7 @@ TEST(MapClicks, AUnitMarkedMovedOrWithoutItsOwnRangeIsNeverMovedByAClick) {
          EXPECT_EQ(CurUnit, tank);
          ClickHex(2, 1);  // an empty hex in the infantry's range
        }},
-      {"an unmoved unit made current without a selection, in another unit's range",
-       0,
+      {"an unmoved unit made current without a selection, in another unit's range", 0,
        [&] {
          AddMover(1, 1, 1, kLeg, 6);
          return AddMover(1, 5, 1, kLeg, 1);
@@ -246,8 +243,7 @@ TEST(MapClicks, AUnitMarkedMovedOrWithoutItsOwnRangeIsNeverMovedByAClick) {
          CurUnit = static_cast<int16_t>(slow);
          ClickHex(2, 1);  // three hexes away: beyond its rate of 1
        }},
-      {"an aircraft marked moved after its attack, over enemies in both layers",
-       1,
+      {"an aircraft marked moved after its attack, over enemies in both layers", 1,
        [&] {
          const int fighter = plane(1, 1, kClassFighter);
          AddMover(3, 3, 1, kLeg, 3);
@@ -260,8 +256,7 @@ TEST(MapClicks, AUnitMarkedMovedOrWithoutItsOwnRangeIsNeverMovedByAClick) {
          UnitData(fighter, UnitField::Fired) = 1;
          ClickHex(3, 1);
        }},
-      {"a unit that moved, onto an ally's hex",
-       0,
+      {"a unit that moved, onto an ally's hex", 0,
        [&] {
          Allied(1, 4) = Allied(4, 1) = 1;
          const int rifles = AddMover(1, 1, 1, kLeg, 6);
@@ -274,8 +269,7 @@ TEST(MapClicks, AUnitMarkedMovedOrWithoutItsOwnRangeIsNeverMovedByAClick) {
          UnitData(rifles, UnitField::Fired) = 1;
          ClickHex(3, 1);
        }},
-      {"a unit that moved, in the rail map built for another unit",
-       0,
+      {"a unit that moved, in the rail map built for another unit", 0,
        [&] {
          OwnAll(1);
          Road({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, 2);
@@ -291,8 +285,7 @@ TEST(MapClicks, AUnitMarkedMovedOrWithoutItsOwnRangeIsNeverMovedByAClick) {
          CurUnit = static_cast<int16_t>(rifles);
          ClickHex(4, 1);
        }},
-      {"a level bomber that moved, onto an enemy aircraft",
-       0,
+      {"a level bomber that moved, onto an enemy aircraft", 0,
        [&] { return plane(1, 1, kClassLevelBomber); },
        [&](int bomber) {
          ClickHex(1, 1);

@@ -676,7 +676,8 @@ void CheckSideStart(int side, ClickFaults& faults) {
     if (UnitData(u, UnitField::Side) != side) continue;
     faults.offTheMap[static_cast<size_t>(u)] = !OnTheMap(u);
     if (!OnTheMap(u)) continue;
-    if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer || UnitData(u, UnitField::Fired) == kFiredLeftToPlayer)
+    if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer ||
+        UnitData(u, UnitField::Fired) == kFiredLeftToPlayer)
       faults.Add("unit " + std::to_string(u) + " starts its side's turn marked left to the player");
     const bool arrived = static_cast<size_t>(u) < wasOff.size() && wasOff[static_cast<size_t>(u)];
     if (!arrived || UnitData(u, UnitField::MoveRate) < 1) continue;
@@ -695,10 +696,10 @@ void StrayClick(int u, int c, int r, const std::string& after, ClickFaults& faul
   ClickHex(c, r);
   ++faults.strayClicks;
   if (UnitData(u, UnitField::Col) != col || UnitData(u, UnitField::Row) != row)
-    faults.Add("unit " + std::to_string(u) + ", marked moved, went from (" + std::to_string(col) + "," +
-               std::to_string(row) + ") to (" + std::to_string(UnitData(u, UnitField::Col)) + "," +
-               std::to_string(UnitData(u, UnitField::Row)) + ") by a click on (" + std::to_string(c) + "," +
-               std::to_string(r) + ") " + after);
+    faults.Add("unit " + std::to_string(u) + ", marked moved, went from (" + std::to_string(col) +
+               "," + std::to_string(row) + ") to (" + std::to_string(UnitData(u, UnitField::Col)) +
+               "," + std::to_string(UnitData(u, UnitField::Row)) + ") by a click on (" +
+               std::to_string(c) + "," + std::to_string(r) + ") " + after);
 }
 
 // Stray clicks of a person after the side's moves, on each unit of the side marked
@@ -717,11 +718,13 @@ void StrayClicksOnMovedUnits(int side, ClickFaults& faults) {
     Pick(other);
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r)
-        if (MoveCostMap(c, r) >= 1 && MoveCostMap(c, r) <= OverlayKind && inRange.size() < 12) inRange.emplace_back(c, r);
+        if (MoveCostMap(c, r) >= 1 && MoveCostMap(c, r) <= OverlayKind && inRange.size() < 12)
+          inRange.emplace_back(c, r);
   }
   int picked = 0;
   for (int u = 1; u <= UnitCount && picked < 8; ++u) {
-    if (!OnTheMap(u) || UnitData(u, UnitField::Side) != side || UnitData(u, UnitField::Moved) == 0) continue;
+    if (!OnTheMap(u) || UnitData(u, UnitField::Side) != side || UnitData(u, UnitField::Moved) == 0)
+      continue;
     ++picked;
     for (const auto& [c, r] : inRange) {
       Pick(other);
@@ -744,8 +747,8 @@ void StrayClicksOnMovedUnits(int side, ClickFaults& faults) {
       }
     AirLayerOn = layer;
     for (const auto& [c, r] : moves) {
-      faults.Add("unit " + std::to_string(u) + ", marked moved, gets a move code for (" + std::to_string(c) + "," +
-                 std::to_string(r) + ")");
+      faults.Add("unit " + std::to_string(u) + ", marked moved, gets a move code for (" +
+                 std::to_string(c) + "," + std::to_string(r) + ")");
       if (CurUnit == u) StrayClick(u, c, r, "that means a move", faults);
       break;
     }
@@ -797,14 +800,17 @@ TEST_P(PersonsClicks, ArrivalsMoveAndNoClickMovesAUnitMarkedMoved) {
   EXPECT_GT(faults.strayClicks, 0);
   EXPECT_GT(faults.arrivalsPicked, 0) << due << " units of the person's side due";
   EXPECT_TRUE(faults.found.empty()) << faults.found.front();
-  std::printf("[ game     ] northern front, a person's side, naval and air rule %d: %d moves, %d arrivals picked, "
-              "%d stray clicks in %d turns\n",
-              GetParam(), play.moves, faults.arrivalsPicked, faults.strayClicks, TurnNumber - 1);
+  std::printf(
+      "[ game     ] northern front, a person's side, naval and air rule %d: %d moves, %d arrivals "
+      "picked, "
+      "%d stray clicks in %d turns\n",
+      GetParam(), play.moves, faults.arrivalsPicked, faults.strayClicks, TurnNumber - 1);
   NavalAirRules = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, PersonsClicks, ::testing::Values(0, 1),
-                         [](const auto& info) { return "NavalAirRules" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sample, PersonsClicks, ::testing::Values(0, 1), [](const auto& info) {
+  return "NavalAirRules" + std::to_string(info.param);
+});
 
 }  // namespace
 }  // namespace game
