@@ -99,6 +99,18 @@ void FinalPhase() {
     ReplacementRule = replacementRule;
     throw;
   }
+  // The computer's pass over a person's side marks the side's unmoved units "left to the
+  // player", and the mark lasts for that pass only. The upkeep above clears it on the
+  // map; a unit off the map (due to arrive, aboard a transport, outside the window)
+  // loses it here, so that it starts its next turn free to move and fire, as the
+  // computer's units do.
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) != CurSide) continue;
+    if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer)
+      UnitData(u, UnitField::Moved) = kNotMoved;
+    if (UnitData(u, UnitField::Fired) == kFiredLeftToPlayer)
+      UnitData(u, UnitField::Fired) = kNotFired;
+  }
   if (PrestigeProduction == 0) {
     for (int s = 1; s <= SideCount; ++s)
       if (!SideIsComputer(s)) famsg(s);

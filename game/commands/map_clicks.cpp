@@ -24,6 +24,7 @@
 #include "game/view/map_view.h"
 #include "game/view/strategic_view.h"
 #include "game/world/buying.h"
+#include "game/world/click_range.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_fields.h"
 #include "game/world/game_state.h"
@@ -270,7 +271,35 @@ int DeriveClickAction(int col, int row, int& g, int& a) {
   if (DisembarkPending == -1 && U(u, UnitField::Col) == col && U(u, UnitField::Row) == row)
     code = airStack ? kClickMoveAir : kClickMoveSurface;
   if ((code == kClickAttackGround || code == kClickAttackAir) && U(u, UnitField::Ammo) == 0) code = kClickNone;
+  // Every rule above reads the cost map as it finds it. A click moves the unit only by a
+  // map built for that move: the landing hexes of its passenger while an unloading
+  // waits, else the move range of this unit, unmoved, where it stands now. Otherwise
+  // the click picks an own unit of the hex, or does nothing.
+  if (code == kClickMoveSurface || code == kClickMoveAir) {
+    const bool mapBuilt = DisembarkPending == -1
+                              ? ClickMapHolds(ClickMap::Landing, u)
+                              : notMoved && ClickMapHolds(ClickMap::MoveRange, u);
+    if (!mapBuilt && Own(g) && Own(a)) {
+      code = pickByLayer();
+    } else if (!mapBuilt) {
+      code = Own(g) ? kClickPickGround : (Own(a) ? kClickPickAir : kClickNone);
+    }
+  }
   return code;
+}
+
+void PrepareClickMap() {
+  const int u = CurUnit;
+  // An unloading waits only with the landing marks of the current transport on the map.
+  if (DisembarkPending == -1 && !ClickMapHolds(ClickMap::Landing, u)) DisembarkPending = 0;
+  if (DisembarkPending == -1 || !IsUnit(u) || U(u, UnitField::Moved) != 0) return;
+  if (ClickMapHolds(ClickMap::MoveRange, u)) return;
+  // The map holds something else than this unit's range (another unit's, a supply zone,
+  // a route of the computer): the range is built again as the selection builds it,
+  // leaving the layer the person looks at as it was.
+  const int16_t layer = AirLayerOn;
+  RebuildMoveRange();
+  AirLayerOn = layer;
 }
 
 void RunClickAction(int code, int col, int row, int g, int a) {
@@ -410,7 +439,10 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
   if (PendingUnitAction == -1) {
     PendingUnitAction = 0;
     if (RailMovementRule == 0) {
-      if (left && IsUnit(u) && MoveCostMap(col, row) >= 1 && MoveCostMap(col, row) <= OverlayKind) {
+      // Only the rail map built for this unit, unmoved where it stands, takes the click.
+      if (left && IsUnit(u) && U(u, UnitField::Moved) == 0 &&
+          ClickMapHolds(ClickMap::RailRange, u) && MoveCostMap(col, row) >= 1 &&
+          MoveCostMap(col, row) <= OverlayKind) {
         UndoState = static_cast<int16_t>(u);
         SelectedCol = U(u, UnitField::Col);
         SelectedRow = U(u, UnitField::Row);
@@ -555,12 +587,19 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
   if (NewUnitPending == 0) {
     ActionHexCol = static_cast<int16_t>(col);
     ActionHexRow = static_cast<int16_t>(row);
+    PrepareClickMap();
     int g = 0, a = 0;
     const int code = DeriveClickAction(col, row, g, a);
     RunClickAction(code, col, row, g, a);
     ButtonStatus();
   } else if (NewUnitPending == -1) {
-    if (MoveCostMap(col, row) == 1 && PlaceBoughtUnit(col, row)) {
+    // The marks are taken afresh for this click: since they were shown another unit's
+    // selection may have written its range over them, and stacks, owners and objectives
+    // may have changed. A hex they refuse shows them again.
+    MarkNewUnitPlacementHexes();
+    if (MoveCostMap(col, row) != 1 || !PlaceBoughtUnit(col, row)) {
+      NewUnitPlacementHexes();
+    } else {
       if (PrestigeProduction == 2) PurchasedUnit = 0;
       DrawTargetDC = MapBufferDC;
       Print_hex(col, row, 0);

@@ -39,6 +39,10 @@ int ClickAttackReach(int attacker, int target);
 // receive the seen top units of the hex's surface and air stacks. May switch
 // AirLayerOn as the click rules say.
 int DeriveClickAction(int col, int row, int& g, int& a);
+// Before a left click is judged: a waiting unloading whose landing marks are no longer
+// on the map is given up, and an unmoved current unit whose move range the map does not
+// hold gets it built again.
+void PrepareClickMap();
 // Carries out a click action on (col, row) with the units found by DeriveClickAction.
 void RunClickAction(int code, int col, int row, int g, int a);
 // The three lines a right click shows: current weather, forecast and turn.

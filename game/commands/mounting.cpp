@@ -10,6 +10,7 @@
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
 #include "game/view/map_view.h"
+#include "game/world/click_range.h"
 #include "game/world/cost_map_steps.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -103,6 +104,7 @@ void AirTransportUnloading(int u) {
     PaintOverlayWindow();
     if (AITurnRunning == 0) SetMapViewMode(-1);
     BlitPic1();
+    NoteClickMap(ClickMap::Landing, u);
   } else if (kind == kPassengerAirLanding) {
     DisembarkPending = -1;
     SetMapViewMode(0);
@@ -114,6 +116,7 @@ void AirTransportUnloading(int u) {
       MoveCostMap(col, row) = 1;
     SetMapViewMode(-1);
     RedrawBuffers();
+    NoteClickMap(ClickMap::Landing, u);
   }
 }
 
@@ -128,6 +131,7 @@ void NavalTransportUnloading(int u) {
   if (TransportMayLandOnItsHex()) MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
   PaintOverlayWindow();
   BlitPic1();
+  NoteClickMap(ClickMap::Landing, u);
 }
 
 // Standard naval transport rule: the unit boards a transport made for the voyage at a

@@ -24,8 +24,12 @@ extern int16_t KamikazeMode;
 // ActionHexRow) chosen by AirLayerOn and prepares it; PickUpStuff prepares CurUnit:
 // funds, supply under rule 4, the move range overlay, the undo snapshot, the panels,
 // the unit menus, the combine hint and the weapon choice.
+// A selection that builds no range (the unit has moved) takes the range an earlier
+// selection left off the map. RebuildMoveRange builds CurUnit's range again as the
+// selection does, without the selection's other steps, and shows it.
 void Picking_Unit_Up();
 void PickUpStuff();
+void RebuildMoveRange();
 
 // Moves CurUnit to (ActionHexCol, ActionHexRow) hex by hex, or completes a pending
 // unloading there. UndoMove gives back the last move of the selected unit, else of
@@ -88,7 +92,9 @@ bool NewUnitMayStandOn(int col, int row);
 bool PlaceBoughtUnit(int col, int row);
 // Marks in MoveCostMap (1 usable, 65535 not) the hexes where the unit of NewUnit (or a
 // supply depot) may be placed, and shows them in the overlay for a human side.
+// MarkNewUnitPlacementHexes only marks them.
 void NewUnitPlacementHexes();
+void MarkNewUnitPlacementHexes();
 
 // Panels of the main window.
 // Refuels and rearms CurUnit from its owner's reserves; mode 1 is the refit call.

@@ -19,6 +19,7 @@
 #include "game/view/map_view.h"
 #include "game/view/solver_labels.h"
 #include "game/view/strategic_picture.h"
+#include "game/world/click_range.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -291,6 +292,7 @@ void AutoMoveSelected() {
     OverlayKind = kRailMoveRadius;
     SetMapViewMode(-1);
     RedrawBuffers();
+    NoteClickMap(ClickMap::RailRange, u);
     PendingUnitAction = -1;
   } else if (RailMovementRule == 1) {
     const int cls = U(u, UnitField::Class);

@@ -287,7 +287,7 @@ void MarkObjectives(int nation, int layer, int mode, int cls) {
 
 }  // namespace
 
-void NewUnitPlacementHexes() {
+void MarkNewUnitPlacementHexes() {
   MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   const int nation = NewUnit(UnitField::Nation), layer = NewUnit(UnitField::StackLayer), mode = NewUnit(UnitField::MoveMode);
   const int cls = NewUnit(UnitField::Class);
@@ -328,6 +328,10 @@ void NewUnitPlacementHexes() {
     for (int r = 0; r <= MapMaxRow; ++r)
       if (MoveCostMap(c, r) == 1 && (!StackAdmitsNation(layer, c, r, nation) || (!depot && !NewUnitMayStandOn(c, r))))
         MoveCostMap(c, r) = -1;
+}
+
+void NewUnitPlacementHexes() {
+  MarkNewUnitPlacementHexes();
   if (SideIsComputer(CurSide)) return;
   CurUnit = 0;
   UnitData(0, UnitField::MoveRate) = 1;

@@ -13,11 +13,13 @@
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
+#include "game/world/click_range.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/move_range.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
@@ -73,6 +75,7 @@ void ShowMoveRange(int u) {
   SetMapViewMode(-1);
   BuildMoveRange(0);
   MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
+  NoteClickMap(ClickMap::MoveRange, u);
   DrawIntoOverlayBuffer();
   for (int c = std::max(0, ScrollCol - 1); c <= std::min<int>(MapMaxCol, ScrollCol + ViewCols + 1); ++c)
     for (int r = std::max(0, ScrollRow - 1); r <= std::min<int>(MapMaxRow, ScrollRow + ViewRows + 1); ++r)
@@ -141,6 +144,16 @@ void OfferWeaponChoice(int u) {
 
 }  // namespace
 
+void RebuildMoveRange() {
+  const int u = CurUnit;
+  if (u < 1 || u > UnitCount) return;
+  BuildMoveRange(0);
+  if (MoveCostMap.InBounds(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
+    MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
+  NoteClickMap(ClickMap::MoveRange, u);
+  ShowMoveRangeAgain();
+}
+
 void PickUpStuff() {
   StartTimer();
   NewsKind = 0;
@@ -157,7 +170,18 @@ void PickUpStuff() {
     HaltTimer();
     return;
   }
-  if (UnitData(u, UnitField::Moved) == 0) ShowMoveRange(u);
+  if (UnitData(u, UnitField::Moved) == 0) {
+    ShowMoveRange(u);
+  } else if (ClickMapHeld(ClickMap::MoveRange)) {
+    // No range for a unit that has moved: the one an earlier selection left goes, so
+    // that neither a click nor the overlay reads it for this unit.
+    movement::ClearCostMap();
+    ForgetClickMap();
+    if (MapViewMode() == -1) {
+      SetMapViewMode(0);
+      RedrawBuffers();
+    }
+  }
 
   UndoFired = UnitData(u, UnitField::Fired);
   if (UnitData(u, UnitField::Moved) == 0 && UnitData(u, UnitField::Fired) == 0) ClearUndoBlock();

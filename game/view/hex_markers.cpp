@@ -7,6 +7,7 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/view_internal.h"
+#include "game/world/click_range.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -23,6 +24,7 @@ void hilite_hexes(int) {
   BuildMoveRange(0);
   const int uc = Unit(CurUnit, UnitField::Col), ur = Unit(CurUnit, UnitField::Row);
   if (MoveCostMap.InBounds(uc, ur)) MoveCostMap(uc, ur) = 1;
+  NoteClickMap(ClickMap::MoveRange, CurUnit);
   const int c0 = std::max(ScrollCol - 1, 0), c1 = std::min<int>(ScrollCol + ViewCols + 1, MapMaxCol);
   const int r0 = std::max(ScrollRow - 1, 0), r1 = std::min<int>(ScrollRow + ViewRows + 1, MapMaxRow);
   for (int col = c0; col <= c1; ++col)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/map_clicks.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/screens/deployment_list.h"
 #include "game/screens/force_tables.h"
@@ -126,6 +127,39 @@ TEST(Reinforcements, EveryNationOfTheSideReceivesItsUnits) {
   EXPECT_EQ(HexGroundUnit(1, 1), first);
   EXPECT_EQ(HexGroundUnit(2, 1), second);  // the second nation of the side too
   EXPECT_EQ(CurNation, 1);
+}
+
+TEST(Reinforcements, APersonsUnitArrivesFreeToMoveAsTheComputersDo) {
+  // Every side is a person's. At the end of side 1 the computer's pass over its nations
+  // marks their unmoved units left to the player, the aircraft due next turn as well
+  // (the other sides' ends free only the units that are not aircraft); at side 1's next
+  // turn the arrival is on the map, unmarked, and moves by a click.
+  TwoSides();
+  AddMover(3, 4, 2, kLeg, 3);
+  const int stays = AddMover(1, 0, 0, kLeg, 3);
+  const int due = AddMover(1, 1, 1, kAir, 6, kTargetAir, kLayerAir);
+  RemoveUnitFromHex(due);
+  UnitData(due, UnitField::EntryTurn) = 2;
+  UnitData(due, UnitField::MapPresence) = -2;
+  CurSide = 1;
+  CurNation = 1;
+  for (int ends = 0; ends < 6 && !(TurnNumber == 2 && CurSide == 1); ++ends) EndTurn();
+  ASSERT_EQ(TurnNumber, 2);
+  ASSERT_EQ(CurSide, 1);
+  ASSERT_EQ(HexAirUnit(1, 1), due);
+  for (const int u : {stays, due}) {
+    EXPECT_EQ(UnitData(u, UnitField::Moved), kNotMoved) << u;
+    EXPECT_EQ(UnitData(u, UnitField::Fired), kNotFired) << u;
+  }
+  CurUnit = static_cast<int16_t>(due);
+  PickUpStuff();
+  ActionHexCol = 2;
+  ActionHexRow = 1;
+  int g = 0, a = 0;
+  const int code = DeriveClickAction(2, 1, g, a);
+  EXPECT_EQ(code, kClickMoveAir);
+  RunClickAction(code, 2, 1, g, a);
+  EXPECT_EQ(HexAirUnit(2, 1), due);
 }
 
 TEST(EndCommand, NoLeavesTheSideToMove) {

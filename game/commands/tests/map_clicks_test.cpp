@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include "game/combat/combat_records.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
+#include "game/commands/standing_orders.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
 #include "game/commands/tests/orders_fixture.h"
@@ -15,6 +17,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/world/buying.h"
+#include "game/world/click_range.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
@@ -28,7 +31,7 @@ namespace {
 using namespace testing;
 namespace ui = platform::ui;
 
-// Clicks the middle of a hex of the map picture.
+// Clicks the middle of a hex of the map, wherever the view is scrolled.
 void ClickHex(int col, int row, int button = ui::vbLeftButton) {
   int x = 0, y = 0;
   HexToPixel(col, row, x, y);
@@ -38,7 +41,8 @@ void ClickHex(int col, int row, int button = ui::vbLeftButton) {
   PixelToHex(x, y, c, r);
   ASSERT_EQ(c, col);
   ASSERT_EQ(r, row);
-  MainWindow().Picture1_MouseDown(button, 0, static_cast<float>(x), static_cast<float>(y));
+  MainWindow().Picture1_MouseDown(button, 0, static_cast<float>(x - ScrollCol * HexColStep),
+                                  static_cast<float>(y - ScrollRow * HexRowStep));
 }
 
 void ClickMap(const std::vector<std::string>& rows) {
@@ -174,10 +178,227 @@ TEST(MapClicks, ClickRulesWithACurrentUnit) {
     c.stacks();
     CurUnit = static_cast<int16_t>(u);
     MoveCostMap.Fill(static_cast<int16_t>(c.cost));
+    NoteClickMap(ClickMap::MoveRange, u);  // the filled map stands for the unit's range
     AirLayerOn = static_cast<int16_t>(c.airLayer);
     int g = 0, a = 0;
     EXPECT_EQ(DeriveClickAction(2, 0, g, a), c.expected);
   }
+}
+
+// A click moves a unit only while it has not moved, and only by the range built for
+// it where it stands: never by the range another selection left, whatever the hex
+// holds (an own unit, an ally, enemies in both layers, an enemy aircraft).
+TEST(MapClicks, AUnitMarkedMovedOrWithoutItsOwnRangeIsNeverMovedByAClick) {
+  platform::headless::Session s;
+  struct Case {
+    const char* name;
+    int navalAirRules;
+    // Builds the hexes' units and returns the unit the clicks are about; then the
+    // clicks are made by `play`, with the unit's hex before them.
+    std::function<int()> build;
+    std::function<void(int)> play;
+  };
+  auto plane = [](int nation, int col, int cls) {
+    const int u = AddMover(nation, col, 1, kAir, 6, 2, 1);
+    UnitData(u, UnitField::Class) = static_cast<int16_t>(cls);
+    UnitData(u, UnitField::Fuel) = 20;
+    return u;
+  };
+  const std::vector<Case> cases = {
+      {"an arrival still marked left to the player, after an infantry's range", 0,
+       [&] {
+         AddMover(1, 1, 1, kLeg, 6);  // the infantry whose range is on the map
+         const int bomber = plane(1, 4, kClassLevelBomber);
+         UnitData(bomber, UnitField::Moved) = kMovedLeftToPlayer;
+         return bomber;
+       },
+       [](int bomber) {
+         ClickHex(1, 1);  // the infantry: its range
+         ClickHex(1, 1, ui::vbRightButton);
+         ClickHex(4, 1);  // the bomber: no range of its own
+         EXPECT_EQ(CurUnit, bomber);
+         ClickHex(1, 1);  // the infantry's hex, reachable by the infantry's range
+       }},
+      {"a unit that moved, after a fresh unit's range", 0,
+       [&] {
+         AddMover(1, 1, 1, kLeg, 6);
+         const int tank = AddMover(1, 4, 1, kLeg, 6);
+         UnitData(tank, UnitField::Moved) = kMovedThisTurn;
+         return tank;
+       },
+       [](int tank) {
+         ClickHex(1, 1);
+         ClickHex(1, 1, ui::vbRightButton);
+         ClickHex(4, 1);
+         EXPECT_EQ(CurUnit, tank);
+         ClickHex(2, 1);  // an empty hex in the infantry's range
+       }},
+      {"an unmoved unit made current without a selection, in another unit's range", 0,
+       [&] {
+         AddMover(1, 1, 1, kLeg, 6);
+         return AddMover(1, 5, 1, kLeg, 1);
+       },
+       [](int slow) {
+         ClickHex(1, 1);
+         CurUnit = static_cast<int16_t>(slow);
+         ClickHex(2, 1);  // three hexes away: beyond its rate of 1
+       }},
+      {"an aircraft marked moved after its attack, over enemies in both layers", 1,
+       [&] {
+         const int fighter = plane(1, 1, kClassFighter);
+         AddMover(3, 3, 1, kLeg, 3);
+         plane(3, 3, kClassFighter);
+         return fighter;
+       },
+       [](int fighter) {
+         ClickHex(1, 1);
+         UnitData(fighter, UnitField::Moved) = kMovedThisTurn;  // as its attack leaves it
+         UnitData(fighter, UnitField::Fired) = 1;
+         ClickHex(3, 1);
+       }},
+      {"a unit that moved, onto an ally's hex", 0,
+       [&] {
+         Allied(1, 4) = Allied(4, 1) = 1;
+         const int rifles = AddMover(1, 1, 1, kLeg, 6);
+         AddMover(4, 3, 1, kLeg, 3);
+         return rifles;
+       },
+       [](int rifles) {
+         ClickHex(1, 1);
+         UnitData(rifles, UnitField::Moved) = kMovedThisTurn;
+         UnitData(rifles, UnitField::Fired) = 1;
+         ClickHex(3, 1);
+       }},
+      {"a unit that moved, in the rail map built for another unit", 0,
+       [&] {
+         OwnAll(1);
+         Road({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, 2);
+         AddMover(1, 1, 1, kLeg, 3);  // the unit the rail move is prepared for
+         const int rifles = AddMover(1, 2, 1, kLeg, 3);
+         UnitData(rifles, UnitField::Moved) = kMovedThisTurn;
+         return rifles;
+       },
+       [](int rifles) {
+         CurUnit = HexGroundUnit(1, 1);
+         AutoMoveSelected();
+         ASSERT_EQ(PendingUnitAction, -1);
+         CurUnit = static_cast<int16_t>(rifles);
+         ClickHex(4, 1);
+       }},
+      {"a level bomber that moved, onto an enemy aircraft", 0,
+       [&] { return plane(1, 1, kClassLevelBomber); },
+       [&](int bomber) {
+         ClickHex(1, 1);
+         plane(3, 3, kClassFighter);  // seen after the bomber's range was built
+         UnitData(bomber, UnitField::Moved) = kMovedThisTurn;
+         ClickHex(3, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickMap({".......", ".......", "......."});
+    NavalAirRules = static_cast<int16_t>(c.navalAirRules);
+    const int u = c.build();
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    const int used = UnitData(u, UnitField::MovesUsed);
+    c.play(u);
+    EXPECT_EQ(UnitData(u, UnitField::Col), col);
+    EXPECT_EQ(UnitData(u, UnitField::Row), row);
+    EXPECT_EQ(UnitData(u, UnitField::MovesUsed), used);
+  }
+  NavalAirRules = 0;
+}
+
+// The other side of the rule: the range a click is judged by is the unit's own, built
+// again where the map no longer holds it, so an unmoved unit still moves as far as
+// its own range takes it, and a unit with points left moves on.
+TEST(MapClicks, AClickIsJudgedByTheCurrentUnitsOwnRange) {
+  platform::headless::Session s;
+  ClickMap({".......", ".......", "......."});
+  const int slow = AddMover(1, 1, 1, kLeg, 1);
+  const int fast = AddMover(1, 5, 1, kLeg, 6);
+  ClickHex(5, 1);
+  ASSERT_EQ(CurUnit, fast);
+  // The slow unit becomes current with the fast one's range on the map; a click beside
+  // it is in its own range, and it moves there.
+  CurUnit = static_cast<int16_t>(slow);
+  ClickHex(2, 1);
+  EXPECT_EQ(UnitData(slow, UnitField::Col), 2);
+  // Another procedure writes the map between the selection and the click: the range
+  // is built again, and the fast unit moves by it.
+  ClickHex(5, 1);
+  ASSERT_EQ(CurUnit, fast);
+  MoveCostMap.Fill(-1);
+  ClickHex(4, 1);
+  EXPECT_EQ(UnitData(fast, UnitField::Col), 4);
+}
+
+// A bought unit waits to be placed while the person selects another unit (the N key),
+// whose range lies over the placement marks. The placement click takes only a hex the
+// placement rule takes at that moment: beside an objective held three turns (of the
+// buyer's home nation under the second rule), on land for a land unit, on no other
+// unit; never where the other unit's range reaches.
+TEST(MapClicks, ABoughtUnitIsPlacedOnlyWhereThePlacementRuleTakesItAtTheClick) {
+  platform::headless::Session s;
+  for (const int rule : {0, 1}) {
+    SCOPED_TRACE("placement rule " + std::to_string(rule));
+    const auto root = FreshInstallFolder();
+    WriteEquipment(root, {{"", {}}, {"Rifles", {{EquipmentField::Class, kClassInfantry}}}});
+    DataSetFolder = "default";
+    ClickMap({".c.....", ".......", "~~~~~~~"});
+    ASSERT_TRUE(OpenUnitNameFile());
+    ASSERT_TRUE(OpenFreshBombFile());
+    NewUnitPlacement = static_cast<int16_t>(rule);
+    NationHome.Redim(basic::Dim(0, NationCount));
+    for (int n = 1; n <= NationCount; ++n) NationHome(n) = static_cast<int16_t>(n);
+    ObjectiveCount = 1;
+    Objectives.Redim(basic::Dim(0, 1), basic::Dim(0, static_cast<int>(ObjectiveField::Last)));
+    Objectives(1, ObjectiveField::Col) = 1;
+    Objectives(1, ObjectiveField::Row) = 0;
+    Objectives(1, ObjectiveField::OwnerNation) = 1;
+    Objectives(1, ObjectiveField::HomeNation) = 1;
+    Objectives(1, ObjectiveField::TurnsHeld) = 3;
+    TurnNumber = 3;
+    ReplacementPool.Redim(basic::Dim(0, NationCount));
+    ReplacementExp.Redim(basic::Dim(0, NationCount));
+    UnitCombatTally.Redim(basic::Dim(0, 0));
+    UnitOrd.Redim(basic::Dim(0, 0));
+    NewUnit.Redim(basic::Dim(0, UnitFieldMax));
+    NewTransport.Redim(basic::Dim(0, UnitFieldMax));
+    NewUnit(FieldNumber(UnitField::Strength)) = 10;
+    NewUnit(FieldNumber(UnitField::MaxStrength)) = 10;
+    NewUnit(FieldNumber(UnitField::Nation)) = 1;
+    NewUnit(FieldNumber(UnitField::Side)) = 1;
+    NewUnit(FieldNumber(UnitField::Equipment)) = 1;
+    NewUnit(FieldNumber(UnitField::Class)) = kClassInfantry;
+    NewUnit(FieldNumber(UnitField::MoveRate)) = 4;
+    NewUnitName = "New Rifles";
+    // Another unit of the buyer's: an aircraft far from the objective, over the sea's
+    // edge, and a tank beside it.
+    const int plane = AddMover(1, 5, 1, kAir, 6, 2, 1);
+    const int tank = AddMover(1, 4, 1, kLeg, 6);
+    NewUnitPending = -1;
+    NewUnitPlacementHexes();
+    ASSERT_EQ(MoveCostMap(5, 2), -1);
+    const int units = UnitCount;
+    int key = 'N';
+    for (int k = 0; k < 3 && CurUnit != plane; ++k) MainWindow().Form_KeyDown(key, 0);
+    ASSERT_EQ(CurUnit, plane);
+    ASSERT_EQ(MoveCostMap(5, 2), 1) << "the aircraft's range lies over the marks";
+    ClickHex(5, 2);  // the sea
+    ClickHex(4, 1);  // the tank's hex
+    ClickHex(5, 1);  // the aircraft's hex, far from the objective
+    EXPECT_EQ(UnitCount, units);
+    EXPECT_EQ(NewUnitPending, -1);
+    EXPECT_EQ(HexGroundUnit(4, 1), tank);
+    EXPECT_EQ(MoveCostMap(5, 1), -1) << "the refused click shows the placement marks again";
+    ClickHex(2, 0);  // beside the objective
+    EXPECT_EQ(NewUnitPending, 0);
+    ASSERT_EQ(UnitCount, units + 1);
+    EXPECT_EQ(HexGroundUnit(2, 0), UnitCount);
+    platform::files::CloseAll();
+  }
+  NewUnitPlacement = 0;
 }
 
 TEST(MapClicks, AfterAnAttackThePanelShowsTheNewStateNotThePreview) {

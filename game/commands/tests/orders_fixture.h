@@ -9,6 +9,7 @@
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
+#include "game/world/click_range.h"
 #include "game/world/spotting.h"
 #include "game/world/tests/movement_fixture.h"
 
@@ -20,6 +21,7 @@ inline void ResetOrders() {
   UndoState = 0;
   UndoSnapshotUnit = 0;
   ForgetLastMove();
+  ForgetClickMap();
   EmbarkPending = DisembarkPending = PendingUnitAction = 0;
   SpotStamp = 0;
   AITurnRunning = 0;

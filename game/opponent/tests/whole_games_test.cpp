@@ -892,5 +892,160 @@ TEST_F(WholeGames, AnUndoLitAfterAnyMoveGivesBackTheWholeGameExactly) {
               moves, undos, othersActed);
 }
 
+// What a person's clicks did to units they should leave where they stand.
+struct ClickFaults {
+  int strayClicks = 0, arrivalsPicked = 0;
+  std::vector<std::string> found;
+  std::vector<bool> offTheMap;  // at the side's last start, by unit
+  void Add(const std::string& what) {
+    if (found.size() < 10) found.push_back("turn " + std::to_string(TurnNumber) + ": " + what);
+  }
+};
+
+// At the person's side start: no unit of the side on the map is still marked left to
+// the player, and each unit that has just arrived is free to move when picked.
+void CheckSideStart(int side, ClickFaults& faults) {
+  const std::vector<bool> wasOff = faults.offTheMap;
+  faults.offTheMap.assign(static_cast<size_t>(UnitCount) + 1, false);
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) != side) continue;
+    faults.offTheMap[static_cast<size_t>(u)] = !OnTheMap(u);
+    if (!OnTheMap(u)) continue;
+    if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer ||
+        UnitData(u, UnitField::Fired) == kFiredLeftToPlayer)
+      faults.Add("unit " + std::to_string(u) + " starts its side's turn marked left to the player");
+    const bool arrived = static_cast<size_t>(u) < wasOff.size() && wasOff[static_cast<size_t>(u)];
+    if (!arrived || UnitData(u, UnitField::MoveRate) < 1) continue;
+    Pick(u);
+    ++faults.arrivalsPicked;
+    if (CurUnit == u && UnitData(u, UnitField::Moved) != kNotMoved)
+      faults.Add("unit " + std::to_string(u) + " arrives marked moved (" +
+                 std::to_string(UnitData(u, UnitField::Moved)) + ")");
+  }
+  CurUnit = 0;
+}
+
+// Clicks on (c, r) with u current and checks that u, marked moved, stays where it is.
+void StrayClick(int u, int c, int r, const std::string& after, ClickFaults& faults) {
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  ClickHex(c, r);
+  ++faults.strayClicks;
+  if (UnitData(u, UnitField::Col) != col || UnitData(u, UnitField::Row) != row)
+    faults.Add("unit " + std::to_string(u) + ", marked moved, went from (" + std::to_string(col) +
+               "," + std::to_string(row) + ") to (" + std::to_string(UnitData(u, UnitField::Col)) +
+               "," + std::to_string(UnitData(u, UnitField::Row)) + ") by a click on (" +
+               std::to_string(c) + "," + std::to_string(r) + ") " + after);
+}
+
+// Stray clicks of a person after the side's moves, on each unit of the side marked
+// moved (eight at most): picked right after an unmoved unit of the side was, a click
+// on a hex of that unit's range, and no hex near it that a click would take for a
+// move; picked alone, a click on each hex near it that holds a unit. The unit marked
+// moved never leaves its hex.
+void StrayClicksOnMovedUnits(int side, ClickFaults& faults) {
+  int other = 0;
+  for (int u = 1; u <= UnitCount && other == 0; ++u)
+    if (OnTheMap(u) && UnitData(u, UnitField::Side) == side && UnitData(u, UnitField::Moved) == 0 &&
+        UnitData(u, UnitField::MoveRate) > 0)
+      other = u;
+  std::vector<std::pair<int, int>> inRange;
+  if (other > 0) {
+    Pick(other);
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r)
+        if (MoveCostMap(c, r) >= 1 && MoveCostMap(c, r) <= OverlayKind && inRange.size() < 12)
+          inRange.emplace_back(c, r);
+  }
+  int picked = 0;
+  for (int u = 1; u <= UnitCount && picked < 8; ++u) {
+    if (!OnTheMap(u) || UnitData(u, UnitField::Side) != side || UnitData(u, UnitField::Moved) == 0)
+      continue;
+    ++picked;
+    for (const auto& [c, r] : inRange) {
+      Pick(other);
+      Pick(u);
+      if (CurUnit != u || UnitData(u, UnitField::Moved) == 0) break;
+      StrayClick(u, c, r, "in unit " + std::to_string(other) + "'s range", faults);
+    }
+    const int uc = UnitData(u, UnitField::Col), ur = UnitData(u, UnitField::Row);
+    // No hex near it means a move for it, whatever the map holds.
+    if (other > 0) Pick(other);
+    Pick(u);
+    std::vector<std::pair<int, int>> moves;
+    const int16_t layer = AirLayerOn;
+    for (int c = std::max(0, uc - 8); c <= std::min<int>(MapMaxCol, uc + 8) && CurUnit == u; ++c)
+      for (int r = std::max(0, ur - 8); r <= std::min<int>(MapMaxRow, ur + 8); ++r) {
+        AirLayerOn = layer;
+        int g = 0, a = 0;
+        const int code = DeriveClickAction(c, r, g, a);
+        if (code == kClickMoveSurface || code == kClickMoveAir) moves.emplace_back(c, r);
+      }
+    AirLayerOn = layer;
+    for (const auto& [c, r] : moves) {
+      faults.Add("unit " + std::to_string(u) + ", marked moved, gets a move code for (" +
+                 std::to_string(c) + "," + std::to_string(r) + ")");
+      if (CurUnit == u) StrayClick(u, c, r, "that means a move", faults);
+      break;
+    }
+    int near = 0;
+    for (int c = std::max(0, uc - 8); c <= std::min<int>(MapMaxCol, uc + 8) && near < 12; ++c)
+      for (int r = std::max(0, ur - 8); r <= std::min<int>(MapMaxRow, ur + 8) && near < 12; ++r) {
+        if ((c == uc && r == ur) || (HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0)) continue;
+        ++near;
+        Pick(u);
+        if (CurUnit != u || UnitData(u, UnitField::Moved) == 0 || !OnTheMap(u)) break;
+        StrayClick(u, c, r, "holding a unit", faults);
+      }
+  }
+  CurUnit = 0;
+}
+
+class PersonsClicks : public WholeGames, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PersonsClicks, ArrivalsMoveAndNoClickMovesAUnitMarkedMoved) {
+  // The northern front's first side is a person's: its reinforcements arrive over the
+  // turns, and after its moves it clicks again on units that have moved. The computer
+  // plays the other side. The parameter is the naval and air rule, under which an
+  // aircraft keeps moving until it attacks.
+  firstSidePlayedByAPerson_ = true;
+  opening_ = true;
+  maxTurns_ = 1000;
+  ListMode = "scn";
+  SelectedFile = "northern.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_FALSE(SideIsComputer(1));
+  ScenarioTurns = 8;
+  NavalAirRules = static_cast<int16_t>(GetParam());
+  int due = 0;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::EntryTurn) > 1 &&
+        UnitData(u, UnitField::EntryTurn) <= ScenarioTurns)
+      ++due;
+  PersonPlay play;
+  ClickFaults faults;
+  for (int ends = 0; GameOver == 0 && ends < 2 * (ScenarioTurns + 1); ++ends) {
+    CheckSideStart(CurSide, faults);
+    PlayPersonTurn(CurSide, play);
+    StrayClicksOnMovedUnits(CurSide, faults);
+    EndTurn();
+  }
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_GT(play.moves, 0);
+  EXPECT_GT(faults.strayClicks, 0);
+  EXPECT_GT(faults.arrivalsPicked, 0) << due << " units of the person's side due";
+  EXPECT_TRUE(faults.found.empty()) << faults.found.front();
+  std::printf(
+      "[ game     ] northern front, a person's side, naval and air rule %d: %d moves, %d arrivals "
+      "picked, "
+      "%d stray clicks in %d turns\n",
+      GetParam(), play.moves, faults.arrivalsPicked, faults.strayClicks, TurnNumber - 1);
+  NavalAirRules = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, PersonsClicks, ::testing::Values(0, 1), [](const auto& info) {
+  return "NavalAirRules" + std::to_string(info.param);
+});
+
 }  // namespace
 }  // namespace game

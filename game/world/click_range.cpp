@@ -1,0 +1,96 @@
+#include "game/world/click_range.h"
+
+#include <cstdint>
+
+#include "game/world/map_state.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+
+namespace game {
+
+namespace {
+
+// The unit's state a range depends on, and the map as it was built.
+struct RangeNote {
+  ClickMap purpose = ClickMap::MoveRange;
+  int unit = 0;
+  int col = 0, row = 0, layer = 0, mode = 0, rate = 0, used = 0, fuel = 0, strength = 0;
+  int lowCol = 0, highCol = -1, lowRow = 0, highRow = -1;
+  uint64_t fingerprint = 0;
+};
+
+RangeNote note;
+
+uint64_t Fingerprint() {
+  // FNV-1a over the map's values, row by row.
+  uint64_t h = 1469598103934665603ull;
+  if (!MoveCostMap.IsAllocated()) return h;
+  for (int r = MoveCostMap.LBound(2); r <= MoveCostMap.UBound(2); ++r)
+    for (int c = MoveCostMap.LBound(1); c <= MoveCostMap.UBound(1); ++c) {
+      const auto v = static_cast<uint16_t>(MoveCostMap(c, r));
+      h = (h ^ (v & 0xFF)) * 1099511628211ull;
+      h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+  return h;
+}
+
+RangeNote NoteOf(int unit) {
+  RangeNote n;
+  n.unit = unit;
+  n.col = UnitData(unit, UnitField::Col);
+  n.row = UnitData(unit, UnitField::Row);
+  n.layer = UnitData(unit, UnitField::StackLayer);
+  n.mode = UnitData(unit, UnitField::MoveMode);
+  n.rate = UnitData(unit, UnitField::MoveRate);
+  n.used = UnitData(unit, UnitField::MovesUsed);
+  n.fuel = UnitData(unit, UnitField::Fuel);
+  n.strength = UnitData(unit, UnitField::Strength);
+  if (MoveCostMap.IsAllocated()) {
+    n.lowCol = MoveCostMap.LBound(1);
+    n.highCol = MoveCostMap.UBound(1);
+    n.lowRow = MoveCostMap.LBound(2);
+    n.highRow = MoveCostMap.UBound(2);
+  }
+  return n;
+}
+
+bool SameShape(const RangeNote& a, const RangeNote& b) {
+  return a.lowCol == b.lowCol && a.highCol == b.highCol && a.lowRow == b.lowRow &&
+         a.highRow == b.highRow;
+}
+
+bool IsUnitRow(int unit) {
+  return unit >= 1 && unit <= UnitCount;
+}
+
+}  // namespace
+
+void NoteClickMap(ClickMap purpose, int unit) {
+  if (!IsUnitRow(unit)) {
+    ForgetClickMap();
+    return;
+  }
+  note = NoteOf(unit);
+  note.purpose = purpose;
+  note.fingerprint = Fingerprint();
+}
+
+bool ClickMapHeld(ClickMap purpose) {
+  if (!IsUnitRow(note.unit) || note.purpose != purpose) return false;
+  return SameShape(note, NoteOf(note.unit)) && Fingerprint() == note.fingerprint;
+}
+
+bool ClickMapHolds(ClickMap purpose, int unit) {
+  if (!IsUnitRow(unit) || note.unit != unit || note.purpose != purpose) return false;
+  const RangeNote now = NoteOf(unit);
+  return now.col == note.col && now.row == note.row && now.layer == note.layer &&
+         now.mode == note.mode && now.rate == note.rate && now.used == note.used &&
+         now.fuel == note.fuel && now.strength == note.strength && SameShape(now, note) &&
+         Fingerprint() == note.fingerprint;
+}
+
+void ForgetClickMap() {
+  note = RangeNote{};
+}
+
+}  // namespace game
