@@ -466,10 +466,12 @@ TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
 }
 
 TEST(MapClicks, ABoughtUnitIsPlacedOnlyWhereItsOwnMoveTableTakesIt) {
-  // A tracked unit waits for its placement over a clear hex and a mountain, both
-  // marked: the click on the mountain, which its move table refuses, places nothing.
+  // A tracked unit waits for its placement where a free set-up offers every land hex,
+  // a clear hex and a mountain among them: the click on the mountain, which its move
+  // table refuses, places nothing.
   platform::headless::Session s;
   ClickMap({".m..."});
+  FreeSetupMode = -1;
   TurnNumber = 3;
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
@@ -481,7 +483,6 @@ TEST(MapClicks, ABoughtUnitIsPlacedOnlyWhereItsOwnMoveTableTakesIt) {
   NewUnit(UnitField::Class) = kClassTank;
   NewUnit(UnitField::MoveMode) = kTracked;
   NewUnitPending = -1;
-  MoveCostMap.Fill(1);
   const int units = UnitCount;
   ClickHex(1, 0);
   EXPECT_EQ(NewUnitPending, -1);
@@ -491,6 +492,7 @@ TEST(MapClicks, ABoughtUnitIsPlacedOnlyWhereItsOwnMoveTableTakesIt) {
   EXPECT_EQ(NewUnitPending, 0);
   ASSERT_EQ(HexGroundUnit(2, 0), CurUnit);
   EXPECT_EQ(UnitData(CurUnit, UnitField::MoveMode), kTracked);
+  FreeSetupMode = 0;
 }
 
 TEST(MapClicks, WaitingModesTakeTheNextClick) {
