@@ -194,6 +194,11 @@ TEST(WorldGame, PlayedToTurnFiveLoadsWithItsOwnersAndSavesAgainByteForByte) {
   const int k = CaptureSomething(taker);
   ASSERT_GT(k, 0);
   const int wc = WindowToWorldColumn(Objectives(k, ObjectiveField::Col)), wr = WindowToWorldRow(Objectives(k, ObjectiveField::Row));
+  // The capture goes to the taker, or to the objective's home nation where that is the
+  // taker's ally; the world's owner follows the hex.
+  const int holder = HexOwner(Objectives(k, ObjectiveField::Col), Objectives(k, ObjectiveField::Row), 0);
+  EXPECT_TRUE(holder == taker || Allied(holder, taker) != 0) << holder << " holds what " << taker << " took";
+  taker = holder;
   EXPECT_EQ(WorldOwner(wc, wr), taker);
   // The window moves away and back: the capture stays.
   const int16_t col = SectorCol, row = SectorRow;
