@@ -684,6 +684,30 @@ int DistanceToEnemy(int nation, const std::vector<int>& enemies, int col, int ro
 // The turn of a person's side: its units nearest to the enemy (twenty at most, to
 // keep the game short) each attack what they reach, else move by a click to the reachable hex
 // nearest to an enemy and attack from there.
+// The hex of the selected unit's range, other than its own, that a click there moves it
+// to and that lies nearest an enemy, nearer than `within`; false when there is none.
+bool HexTowardTheEnemy(int u, const std::vector<int>& enemies, int within, int& bestCol, int& bestRow) {
+  const int nation = UnitData(u, UnitField::Nation);
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  const int reach = std::min<int>(UnitData(u, UnitField::MoveRate), 10);
+  int best = within;
+  bestCol = bestRow = -1;
+  for (int c = std::max(0, col - reach); c <= std::min<int>(MapMaxCol, col + reach); ++c)
+    for (int r = std::max(0, row - reach); r <= std::min<int>(MapMaxRow, row + reach); ++r) {
+      if (MoveCostMap(c, r) < 1 || (c == col && r == row)) continue;
+      int g = 0, a = 0;
+      const int code = DeriveClickAction(c, r, g, a);
+      if (code != kClickMoveSurface && code != kClickMoveAir) continue;
+      const int d = DistanceToEnemy(nation, enemies, c, r);
+      if (d < best) {
+        best = d;
+        bestCol = c;
+        bestRow = r;
+      }
+    }
+  return bestCol >= 0;
+}
+
 void PlayPersonTurn(int side, PersonPlay& play) {
   std::vector<int> enemies;
   for (int u = 1; u <= UnitCount; ++u)
@@ -705,23 +729,9 @@ void PlayPersonTurn(int side, PersonPlay& play) {
     Pick(u);
     if (CurUnit != u) continue;
     if (AttackFromWhereItStands(u, play)) continue;
-    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-    const int reach = std::min<int>(UnitData(u, UnitField::MoveRate), 10);
-    int bestCol = -1, bestRow = -1, best = DistanceToEnemy(nation, enemies, col, row);
-    for (int c = std::max(0, col - reach); c <= std::min<int>(MapMaxCol, col + reach); ++c)
-      for (int r = std::max(0, row - reach); r <= std::min<int>(MapMaxRow, row + reach); ++r) {
-        if (MoveCostMap(c, r) < 1) continue;
-        int g = 0, a = 0;
-        const int code = DeriveClickAction(c, r, g, a);
-        if (code != kClickMoveSurface && code != kClickMoveAir) continue;
-        const int d = DistanceToEnemy(nation, enemies, c, r);
-        if (d < best) {
-          best = d;
-          bestCol = c;
-          bestRow = r;
-        }
-      }
-    if (bestCol < 0) continue;
+    int bestCol = -1, bestRow = -1;
+    const int here = DistanceToEnemy(nation, enemies, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+    if (!HexTowardTheEnemy(u, enemies, here, bestCol, bestRow)) continue;
     Pick(u);
     ClickHex(bestCol, bestRow);
     ++play.moves;
@@ -827,24 +837,8 @@ TEST_F(WholeGames, AnUndoLitAfterAnyMoveGivesBackTheWholeGameExactly) {
       Pick(u);
       if (CurUnit != u) continue;
       ButtonStatus();
-      const int nation = UnitData(u, UnitField::Nation);
-      const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-      const int reach = std::min<int>(UnitData(u, UnitField::MoveRate), 10);
-      int bestCol = -1, bestRow = -1, best = 1 << 20;
-      for (int c = std::max(0, col - reach); c <= std::min<int>(MapMaxCol, col + reach); ++c)
-        for (int r = std::max(0, row - reach); r <= std::min<int>(MapMaxRow, row + reach); ++r) {
-          int g = 0, a = 0;
-          if (MoveCostMap(c, r) < 1 || (c == col && r == row)) continue;
-          const int code = DeriveClickAction(c, r, g, a);
-          if (code != kClickMoveSurface && code != kClickMoveAir) continue;
-          const int d = DistanceToEnemy(nation, enemies, c, r);
-          if (d < best) {
-            best = d;
-            bestCol = c;
-            bestRow = r;
-          }
-        }
-      if (bestCol < 0) continue;
+      int bestCol = -1, bestRow = -1;
+      if (!HexTowardTheEnemy(u, enemies, 1 << 20, bestCol, bestRow)) continue;
       const std::string before = WholeGameBytes();
       ClickHex(bestCol, bestRow);
       ++moves;
