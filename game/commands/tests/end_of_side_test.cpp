@@ -10,6 +10,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/setup/game_end.h"
 #include "game/setup/scenario_state.h"
+#include "game/world/carriers.h"
 #include "game/world/game_state.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void TwoSides() {
   EmailGame = 0;
   ObjectiveCount = 0;
   SectorCount = 1;
+  BuildHangarTable();  // no carrier, so no hangar: an aircraft that arrives takes the map
   FuelReserve.Redim(basic::Dim(0, NationCount));
   AmmoReserve.Redim(basic::Dim(0, NationCount));
 }
