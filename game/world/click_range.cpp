@@ -81,12 +81,11 @@ bool ClickMapHeld(ClickMap purpose) {
 }
 
 bool ClickMapHolds(ClickMap purpose, int unit) {
-  if (!IsUnitRow(unit) || note.unit != unit || note.purpose != purpose) return false;
+  if (note.unit != unit || !ClickMapHeld(purpose)) return false;
   const RangeNote now = NoteOf(unit);
   return now.col == note.col && now.row == note.row && now.layer == note.layer &&
          now.mode == note.mode && now.rate == note.rate && now.used == note.used &&
-         now.fuel == note.fuel && now.strength == note.strength && SameShape(now, note) &&
-         Fingerprint() == note.fingerprint;
+         now.fuel == note.fuel && now.strength == note.strength;
 }
 
 void ForgetClickMap() {
