@@ -107,6 +107,8 @@ void AskKamikaze(AttackWork& w) {
 bool ApplyPoliticalRules(int a, int d, int kind) {
   const int an = U(a, UnitField::Nation), dn = U(d, UnitField::Nation);
   if (!AtWar.InBounds(an, dn) || AtWar(an, dn) != 0 || U(d, UnitField::Equipment) == BuildEqp4) return true;
+  // The computer does not break a running truce by an attack.
+  if (AITurnRunning != 0 && TruceBarsWar(an, dn)) return false;
   if (AITurnRunning == 0) {
     if (!PoliticalAI.InBounds(CurNation) || PoliticalAI(CurNation) == 0) {
       DialogMode = kQuestionAttackNeutral;

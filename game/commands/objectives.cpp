@@ -41,6 +41,9 @@ void ObjectivePass() {
     }
     if (!IsAllied(nation, Objectives(i, ObjectiveField::OwnerNation))) {
       int attacker = nation, owner = Objectives(i, ObjectiveField::OwnerNation);
+      // A unit left on the objective of a nation its own is at truce with takes nothing
+      // and starts no war until the truce ends.
+      if (!IsAtWar(attacker, owner) && TruceBarsWar(attacker, owner)) continue;
       if (!IsAtWar(attacker, owner)) DeclareWar(attacker, owner);
       Objectives(i, ObjectiveField::OwnerNation) = static_cast<int16_t>(nation);
       Objectives(i, ObjectiveField::OwnerSide) = static_cast<int16_t>(side);

@@ -170,8 +170,7 @@ void WarDeclarationStep(WarRecord& record) {
   if (TurnNumber % 10 != 0 && TurnNumber != 1 && dice != 1) return;
   const int T = OnAllianceSide(C) ? 200 : 100;
   for (int16_t n = 1; n <= NationCount; ++n) {
-    if (TruceHoldsThrough(n, C) || AtWar(n, C) || Allied(n, C) || PoliticalAI(n) != 1 ||
-        SideOf(n) == 0)
+    if (TruceBarsWar(n, C) || AtWar(n, C) || Allied(n, C) || PoliticalAI(n) != 1 || SideOf(n) == 0)
       continue;
     const int roll = Roll(T);
     long score = roll + NationalMod(n, C) + 1;

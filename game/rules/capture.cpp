@@ -96,6 +96,8 @@ void CaptureObjectiveHex(int16_t u) {
         if (UnitData(u, UnitField::Strength) <= 0 || !IsAtWar(N, P)) return;
       }
     } else if (!IsAllied(N, P) && !IsAtWar(N, P)) {
+      // A computer's move takes no land of a nation its truce binds it to spare.
+      if (TruceBarsWar(N, P)) return;
       if (TruceTurn.InBounds(P, N)) TruceTurn(P, N) = 0;
       int a = N, b = P;
       DeclareWar(a, b);

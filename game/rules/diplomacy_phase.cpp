@@ -50,7 +50,9 @@ void RandomHostility(int C) {
   }
   for (int draw = 0; draw < 4 && enemies < friends; ++draw) {
     int t = Roll(NationCount);
-    if (Production(t) <= 0 || !StandsAlone(t) || PoliticalAI(t) == 0 || AtWar(t, C)) continue;
+    if (Production(t) <= 0 || !StandsAlone(t) || PoliticalAI(t) == 0 || AtWar(t, C) ||
+        TruceBarsWar(t, C))
+      continue;
     if (Allied(t, C) == 0) {
       int c = C;
       DeclareWar(t, c);
@@ -99,7 +101,8 @@ void ForeignTroops(int C) {
       if (PeoplePlay(SideOf(v))) {
         int16_t unit = u, territory = static_cast<int16_t>(C);
         NeutralTerritory(unit, territory);
-      } else {
+      } else if (!TruceBarsWar(v, C)) {
+        // Troops left on C's land after a peace wait out the truce.
         int c = C;
         DeclareWar(v, c);
       }

@@ -130,7 +130,7 @@ void CreateFreeState(int16_t& k, int16_t& L) {
         SetAllied(k, i, 0);
         WriteDiplomacyLog(k, i, kLogBreaksAlliance);
       }
-      if (AtWar(k, i) == 0) {
+      if (AtWar(k, i) == 0 && !TruceBarsWar(k, i)) {
         int declarer = k, victim = i;
         // The declaration logs itself; its cost in political status is the event's.
         DeclareWar(declarer, victim);

@@ -29,6 +29,11 @@ void WeatherPhase();
 
 // Nation a declares war on nation b, with all its consequences.
 void DeclareWar(int& a, int& b);
+// True while a running truce binds nation a against b or against a nation of b's side,
+// all of whom a declaration on b would bring a to war with. A declaration that the game
+// makes by itself (the computer's politics, a computer move, an automatic pass) is not
+// made then; only a person's own act for a may break a truce.
+bool TruceBarsWar(int a, int b);
 // The diplomacy phase of CurNation.
 void DiplomacyPhase();
 // Shows the Politics and Diplomacy window modally (key F11 of the map window).

@@ -2,7 +2,10 @@
 // terms a victor sets, their application at the end of the phase, the disbanding of
 // forces and the reparations paid at every new turn.
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/combat/losses.h"
 #include "game/commands/order_state.h"
@@ -202,6 +205,11 @@ void PeaceStep() {
   const int count = PeaceTermCount();
   if (count == 0) return;
   ReturnPartnersHomeObjectives(CurNation);
+  // A peace with an alliance records each term once for every member. The terms between
+  // two nations (truce, reparations, alliance, ceded areas) hold for each member, but a
+  // share of the loser's forces is disbanded once: three members granting "Disband 25%"
+  // take a quarter, not three quarters one after another.
+  std::vector<std::pair<int, int>> disbanded;
   for (int r = 1; r <= count && r <= PeaceTermCount(); ++r) {
     const int loser = Term(r, PeaceTermField::Loser), victor = Term(r, PeaceTermField::Victor);
     const int code = Term(r, PeaceTermField::Code);
@@ -210,6 +218,11 @@ void PeaceStep() {
     PeaceNation2 = static_cast<int16_t>(victor);
     TruceTurn(loser, victor) = TruceTurn(victor, loser) = static_cast<int16_t>(TurnNumber + 30);
     SetAtWar(loser, victor, 0);
+    if (code == kTermDisbandQuarter || code == kTermDisbandHalf) {
+      const std::pair<int, int> term(loser, code);
+      if (std::find(disbanded.begin(), disbanded.end(), term) != disbanded.end()) continue;
+      disbanded.push_back(term);
+    }
     ApplyTerm(loser, victor, code);
   }
 }

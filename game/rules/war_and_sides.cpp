@@ -130,6 +130,15 @@ void RebuildZOCFor(int nation) {
 
 }  // namespace
 
+bool TruceBarsWar(int a, int b) {
+  if (!IsNation(a) || !IsNation(b)) return false;
+  const int sideB = SideOf(b);
+  for (int n = 1; n <= NationCount; ++n)
+    if (n != a && (n == b || (sideB != 0 && SideOf(n) == sideB)) && TruceHoldsThrough(a, n))
+      return true;
+  return false;
+}
+
 void DeclareWar(int& a, int& b) {
   // A nation cannot go to war with itself or with no nation.
   if (a < 0 || a > NationCount || !IsNation(b) || a == b) return;

@@ -71,7 +71,10 @@ struct KeptUnit {
 KeptUnit PrepareCoreUnit(int u) {
   UnitData(u, UnitField::Col) = 0;
   UnitData(u, UnitField::Row) = 0;
-  UnitData(u, UnitField::Strength) = 10;
+  // A full unit, but never above its own maximum (a half-size unit holds 5).
+  const int maxStrength = UnitData(u, UnitField::MaxStrength);
+  UnitData(u, UnitField::Strength) =
+      static_cast<int16_t>(maxStrength >= 1 && maxStrength < 10 ? maxStrength : 10);
   UnitData(u, UnitField::EntryTurn) = -1;
   const int cls = UnitData(u, UnitField::Class);
   if (cls == kClassAirTransport || cls == kClassNavalTransport) ApplyEquipmentToUnit(u, UnitData(u, UnitField::Equipment));
@@ -95,6 +98,58 @@ KeptUnit PrepareCoreUnit(int u) {
 }
 
 bool Alive(int u) { return UnitData(u, UnitField::Strength) > 0; }
+
+// Who controls a nation, as the AI options window sets it: the nation's computer flag
+// and its political, strategic and tactical levels, with the side it was set for.
+struct NationControl {
+  std::string name;
+  int side = 0;
+  int16_t ai = 0;
+  uint8_t political = 0, strategic = 0, tactical = 0;
+};
+
+std::vector<NationControl> KeepNationControl() {
+  std::vector<NationControl> kept;
+  for (int n = 1; n <= NationCount; ++n) {
+    NationControl c;
+    c.name = NationName.InBounds(n) ? NationName(n) : std::string();
+    c.side = NationSide.InBounds(n) ? NationSide(n) : 0;
+    c.ai = NationAI.InBounds(n) ? NationAI(n) : 0;
+    c.political = PoliticalAI.InBounds(n) ? PoliticalAI(n) : 0;
+    c.strategic = StrategicAI.InBounds(n) ? StrategicAI(n) : 0;
+    c.tactical = TacticalAI.InBounds(n) ? TacticalAI(n) : 0;
+    kept.push_back(c);
+  }
+  return kept;
+}
+
+// The next scenario's nations are controlled as they were: a nation that was in play on
+// the same side keeps its flag and levels; any other nation is wholly its side's (the
+// computer's when the side is the computer's or the nation has no side, else people's),
+// as the side's choice in the AI options window makes it. Without this the scenario's
+// opening defaults (every level human) would hand the computer's nations to people.
+void RestoreNationControl(const std::vector<NationControl>& kept) {
+  for (int n = 1; n <= NationCount; ++n) {
+    if (!NationAI.InBounds(n) || !PoliticalAI.InBounds(n) || !StrategicAI.InBounds(n) ||
+        !TacticalAI.InBounds(n))
+      continue;
+    const int side = NationSide.InBounds(n) ? NationSide(n) : 0;
+    const NationControl* same = nullptr;
+    for (const NationControl& c : kept)
+      if (c.name == NationName(n) && c.side == side && side > 0) same = &c;
+    if (same != nullptr) {
+      NationAI(n) = same->ai;
+      PoliticalAI(n) = same->political;
+      StrategicAI(n) = same->strategic;
+      TacticalAI(n) = same->tactical;
+      continue;
+    }
+    const bool computer = side <= 0 || (SideIsAI.InBounds(side) && SideIsAI(side) != 0);
+    const uint8_t level = computer ? 1 : 0;
+    NationAI(n) = level;
+    PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = level;
+  }
+}
 
 // The unit of the new scenario of the side that a kept unit replaces, 0 when none.
 int UnitToReplace(int side, const KeptUnit& kept) {
@@ -145,24 +200,30 @@ void CampaignStep() {
   std::vector<int32_t> prestige;
   for (int s = 0; s <= SideCount; ++s) prestige.push_back(SidePrestige(s));
   const int oldSides = SideCount;
+  // The campaign goes on as one game: who controls each nation, and the history log
+  // chosen for it, stay as they were.
+  const std::vector<NationControl> control = KeepNationControl();
+  const std::string historyLog = HistoryLogPath;
 
   const int16_t campaign = CampaignMode;
   const std::string campaignFile = CampaignFile;
   if (!Start_Scenario(ScenarioFile)) return;
   CampaignMode = campaign;
   CampaignFile = campaignFile;
+  HistoryLogPath = historyLog;
   LoadMapGraphics();
   for (int s = 1; s <= SideCount && s <= oldSides; ++s) {
     SideIsAI(s) = keptAI[static_cast<size_t>(s)];
     if (SideIsAI(s) == 0) SidePrestige(s) = prestige[static_cast<size_t>(s)];
   }
+  RestoreNationControl(control);
   const bool firstHuman = SideIsAI(1) == 0;
   if (firstHuman && MoveCostMap.IsAllocated()) {
-    // Side 1's units on its deployment hexes make room for the carried core units;
-    // other sides' units there stay.
+    // Every unit on a deployment hex, whatever its side, makes room for the carried core
+    // units.
     for (int u = 1; u <= UnitCount; ++u) {
       const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-      if (UnitData(u, UnitField::Side) == 1 && MoveCostMap.InBounds(col, row) && MoveCostMap(col, row) > 0)
+      if (MoveCostMap.InBounds(col, row) && MoveCostMap(col, row) > 0)
         UnitData(u, UnitField::Strength) = 0;
     }
   }

@@ -100,5 +100,30 @@ TEST(Objectives, CaptureLiberationAndAirfieldsAtScenarioStart) {
   EXPECT_EQ(Objectives(3, ObjectiveField::OwnerNation), 2);
 }
 
+TEST(Objectives, AUnitOnTheObjectiveOfANationItsOwnIsAtTruceWithTakesNothing) {
+  // A nation-1 unit stands on nation 4's objective after a peace: while the truce runs
+  // the objective stays nation 4's and no war is declared; the turn after it ends, the
+  // unit takes it.
+  OrdersMap({"..a..", ".....", "....."});
+  ObjectiveCount = 1;
+  Objectives.Redim(basic::Dim(0, 1), basic::Dim(0, 5));
+  const int objective[6] = {2, 0, 4, 3, 4, 0};
+  for (int f = 0; f <= 5; ++f) Objectives(1, f) = static_cast<int16_t>(objective[f]);
+  HexOwner(2, 0, 0) = 4;
+  BuildAirfieldTable();
+  AddUnit(1, kClassInfantry, 2, 0);
+  AtWar(1, 4) = AtWar(4, 1) = 0;
+  TruceTurn(1, 4) = TruceTurn(4, 1) = 20;
+  CurSide = 0;
+  for (const int turn : {5, 20, 21}) {
+    TurnNumber = static_cast<int16_t>(turn);
+    CheckObjectives();
+    const bool truce = turn <= 20;
+    EXPECT_EQ(AtWar(1, 4), truce ? 0 : 1) << "turn " << turn;
+    EXPECT_EQ(Objectives(1, ObjectiveField::OwnerNation), truce ? 4 : 1) << "turn " << turn;
+    EXPECT_EQ(HexOwner(2, 0, 0), truce ? 4 : 1) << "turn " << turn;
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -82,6 +82,19 @@ TEST(Capture, TruceStopsEverythingAndNeutralOwnersAreAtWarAfterwards) {
     EXPECT_EQ(PoliticalStatus(1), -1 + 1) << "-1 for the war, +1 for the secondary objective";
     EXPECT_EQ(HexOwner(4, 2, 0), 1);
   }
+  {
+    // The truce's last turn: it still binds the computer's nation, which takes nothing and
+    // declares no war.
+    CaptureGame g;
+    TurnNumber = 9;
+    const int k = AddObjective(4, 2, 4, 1, kTerrainCity);
+    TruceTurn(1, 4) = TruceTurn(4, 1) = 9;
+    const int u = AddMover(1, 4, 2, kLeg, 3);
+    CaptureObjectiveHex(static_cast<int16_t>(u));
+    EXPECT_EQ(AtWar(1, 4), 0);
+    EXPECT_EQ(Objectives(k, ObjectiveField::OwnerNation), 4);
+    EXPECT_EQ(HexOwner(4, 2, 0), 4);
+  }
 }
 
 TEST(Capture, APersonWhoDeclinesWarHasTheUnitInterned) {

@@ -241,6 +241,38 @@ TEST_F(Phase, ComputerNationDeclaresWarOnC) {
   EXPECT_EQ(AtWar(5, 1), 0);
 }
 
+TEST_F(Phase, ATruceHoldsThroughEveryPhaseOfRandomHostilityAndEndsWithIt) {
+  // People play the Allies; Westmark (3) is human-run. Nordhavn (5), the computer's and
+  // standing alone, made peace with the whole alliance at turn 2: a truce to turn 32.
+  // Random hostility finds the alliance stronger than its enemies in every phase; in the
+  // second case Nordhavn's troops are also left on Westmark's home land.
+  for (const bool troops : {false, true}) {
+    SCOPED_TRACE(troops ? "troops left on the land" : "random hostility alone");
+    MakeWorld();
+    SideIsAI(2) = 0;
+    NationAI(3) = PoliticalAI(3) = StrategicAI(3) = TacticalAI(3) = 0;
+    for (int k : {3, 4}) TruceTurn(5, k) = TruceTurn(k, 5) = 32;
+    if (troops) {
+      AddObjective(5, 5, 3, 2, 3);
+      Unit(5, 2, 2);
+    }
+    int warTurn = 0;
+    for (int turn = 2; turn <= 80 && warTurn == 0; ++turn) {
+      // Each phase reseeds; a seed of its own per turn gives each phase its own draws.
+      platform::basic::SetSeedSource([turn] { return 5000u + static_cast<uint32_t>(turn); });
+      TurnNumber = static_cast<int16_t>(turn);
+      CurNation = 3;
+      CurSide = 2;
+      DiplomacyPhase();
+      if (AtWar(5, 3) != 0 || AtWar(5, 4) != 0) warTurn = turn;
+    }
+    platform::basic::SetSeedSource({});
+    EXPECT_GT(warTurn, 32) << "no declaration while the truce runs";
+    EXPECT_NE(warTurn, 0) << "the same phases bring war once the truce has ended";
+    if (troops) EXPECT_EQ(warTurn, 33) << "the troops on the land mean war at once";
+  }
+}
+
 TEST_F(Phase, ConsiderWarDeclarationWeighsStrength) {
   AddObjective(1, 1, 3, 2, 5);
   for (int k = 1; k <= NationCount; ++k) NationProduction(k) = 0;

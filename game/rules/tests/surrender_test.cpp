@@ -91,10 +91,41 @@ TEST_F(Surrender, HumanVictorSetsTheTermsAndTheyAreApplied) {
   diplomacy::PeaceStep();
   int left = 0;
   for (int u = 1; u <= UnitCount; ++u) left += UnitData(u, UnitField::Strength) > 0 ? 1 : 0;
-  EXPECT_EQ(left, 6) << "twice a quarter of 10 units (10 \\ 4 = 2 each time)";
+  EXPECT_EQ(left, 8) << "a quarter of 10 units (10 \\ 4 = 2), once for the peace";
   EXPECT_EQ(ReparationsTable(5, 3, 0), kReparationsQuarter);
   EXPECT_EQ(ReparationsTable(5, 4, 0), kReparationsQuarter);
   EXPECT_EQ(TruceTurn(3, 5), 32);
+}
+
+TEST_F(Surrender, APeaceWithAThreeNationAllianceDisbandsTheLosersForcesOnce) {
+  // Mittenia joins the Allies: the victorious alliance has three members, led by a
+  // person in Westmark. Nordhavn, with 58 units, grants "Disband 25% of forces" and
+  // "Pay Reparations".
+  NationSide(2) = 2;
+  for (int k : {3, 4}) Allied(2, k) = Allied(k, 2) = 1;
+  PoliticalAI(3) = 0;
+  for (int k : {2, 3, 4}) SetWar(5, k);
+  for (int i = 0; i < 58; ++i) Unit(5, i % 10, i / 10);
+  session_.OnModal<Form9>([this](Form9& f) {
+    f.Option1(1).SetValue(true);
+    session_.Click(f.Check1(0));
+    session_.Click(f.Check1(2));
+    session_.Close(f);
+  });
+  PeaceNation1 = 5;
+  PeaceNation2 = 3;
+  ClearPeaceTermsForTest();
+  NationSurrenders(2);
+  ASSERT_EQ(PeaceTermCount(), 6) << "each term recorded for each member";
+  diplomacy::PeaceStep();
+  int left = 0;
+  for (int u = 1; u <= UnitCount; ++u) left += UnitData(u, UnitField::Strength) > 0 ? 1 : 0;
+  EXPECT_EQ(left, 58 - 58 / 4) << "a quarter disbanded once, not once per member";
+  for (int k : {2, 3, 4}) {
+    EXPECT_EQ(AtWar(5, k), 0) << k;
+    EXPECT_EQ(TruceTurn(5, k), TurnNumber + 30) << k;
+    EXPECT_EQ(ReparationsTable(5, k, 0), kReparationsQuarter) << "each member is paid: " << k;
+  }
 }
 
 TEST_F(Surrender, RejectedTermsLeaveTheNationsAtWar) {

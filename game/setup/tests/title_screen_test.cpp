@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "game/commands/main_window_services.h"
 #include "game/commands/question_window.h"
@@ -17,6 +21,7 @@
 #include "game/setup/game_options_window.h"
 #include "game/setup/options_file.h"
 #include "game/setup/save_window.h"
+#include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
 #include "game/view/tests/sample_game.h"
@@ -651,6 +656,133 @@ TEST_F(TitleScreenTest, CampaignStepCarriesCoreUnitsToTheNextScenario) {
   EXPECT_EQ(carried, 1);  // side 1's kept core units come first
   EXPECT_EQ(UnitData(carried, UnitField::Strength), 10);
   EXPECT_EQ(UnitData(carried, UnitField::Col), 0);
+}
+
+// Who controls a nation: its computer flag and its three levels.
+struct Control {
+  int16_t ai;
+  uint8_t political, strategic, tactical;
+  bool operator==(const Control&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Control& c) {
+  return os << "NationAI " << c.ai << ", levels " << int{c.political} << int{c.strategic}
+            << int{c.tactical};
+}
+Control ControlOf(int n) {
+  return {NationAI(n), PoliticalAI(n), StrategicAI(n), TacticalAI(n)};
+}
+void SetControl(int n, Control c) {
+  NationAI(n) = c.ai;
+  PoliticalAI(n) = c.political;
+  StrategicAI(n) = c.strategic;
+  TacticalAI(n) = c.tactical;
+}
+int NationNamed(const std::string& name) {
+  for (int n = 1; n <= NationCount; ++n)
+    if (NationName(n) == name) return n;
+  return 0;
+}
+
+TEST_F(TitleScreenTest, CampaignStepKeepsWhoControlsEachNationAndCarriesNoUnitAboveItsMaximum) {
+  fs::remove(folder_ / "scenario");
+  fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", folder_ / "scenario",
+           fs::copy_options::recursive);
+  std::ofstream(folder_ / "scenario" / "camp.cam", std::ios::binary)
+      << "1\r\nduel,northern,northern,northern,5,100,50,10\r\n";
+  ASSERT_TRUE(BasicArrays());
+  // The next scenario's deployment hexes, as its map marks them.
+  ASSERT_TRUE(Start_Scenario("northern.scn"));
+  std::vector<std::pair<int, int>> deployment;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (MoveCostMap(c, r) > 0) deployment.emplace_back(c, r);
+  const auto onDeployment = [&](int u) {
+    const std::pair<int, int> hex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+    return std::find(deployment.begin(), deployment.end(), hex) != deployment.end();
+  };
+  std::set<int> sidesOnDeployment;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (onDeployment(u)) sidesOnDeployment.insert(UnitData(u, UnitField::Side));
+  ASSERT_TRUE(sidesOnDeployment.count(1) && sidesOnDeployment.count(2))
+      << "both sides start on deployment hexes";
+
+  // The duel: a person plays Germany, with its tactical command split ("Core-Human
+  // Aux-AI"); the computer plays Britain, whose flag carries a posture.
+  ASSERT_TRUE(Start_Scenario("duel.scn"));
+  PlaceDueUnits();
+  CampaignMode = -1;
+  CampaignFile = "camp.cam";
+  const int germany = NationNamed("Germany"), britain = NationNamed("Britain");
+  ASSERT_EQ(NationSide(germany), 1);
+  ASSERT_EQ(NationSide(britain), 2);
+  SideIsAI(1) = 0;
+  SideIsAI(2) = 1;
+  const Control germanyControl{1, 0, 0, 2}, britainControl{57, 1, 1, 1};
+  SetControl(germany, germanyControl);
+  SetControl(britain, britainControl);
+  // A core unit of each side, one of them half-size and worn down.
+  int cores = 0;
+  for (int u = 1; u <= UnitCount && cores < 4; ++u) {
+    const int side = UnitData(u, UnitField::Side);
+    if (UnitData(u, UnitField::Strength) <= 0 || side < 1 || side > 2) continue;
+    UnitData(u, UnitField::Core) = kCoreUnit;
+    if (cores < 2) {
+      UnitData(u, UnitField::MaxStrength) = 5;
+      UnitData(u, UnitField::Strength) = 3;
+    }
+    ++cores;
+  }
+  for (int i = 1; i <= ObjectiveCount; ++i) Objectives(i, ObjectiveField::OwnerSide) = 1;
+  VictoryStep();
+  ASSERT_EQ(ScenarioFile, "northern.scn");
+  ASSERT_EQ(TurnNumber, 0);
+
+  // The nations that played on keep their control; the others are wholly their side's.
+  const struct {
+    const char* nation;
+    Control control;
+  } expected[] = {{"Germany", germanyControl}, {"Britain", britainControl},
+                  {"Italy", {0, 0, 0, 0}},     {"Hungary", {0, 0, 0, 0}},
+                  {"France", {1, 1, 1, 1}},    {"Poland", {1, 1, 1, 1}},
+                  {"Sweden", {1, 1, 1, 1}}};
+  const auto expectControl = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(SideIsAI(1), 0);
+    EXPECT_NE(SideIsAI(2), 0);
+    for (const auto& e : expected) {
+      const int n = NationNamed(e.nation);
+      ASSERT_GT(n, 0) << e.nation;
+      EXPECT_EQ(ControlOf(n), e.control) << e.nation;
+    }
+  };
+  expectControl("after the step");
+
+  // No unit above its maximum; the half-size core units arrive at their full 5.
+  int halfSize = 0;
+  for (int u = 1; u <= UnitCount; ++u) {
+    EXPECT_LE(UnitData(u, UnitField::Strength), UnitData(u, UnitField::MaxStrength))
+        << "unit " << u;
+    if (UnitData(u, UnitField::Core) == kCoreUnit && UnitData(u, UnitField::MaxStrength) == 5) {
+      ++halfSize;
+      EXPECT_EQ(UnitData(u, UnitField::Strength), 5) << "unit " << u;
+    }
+  }
+  EXPECT_EQ(halfSize, 2);
+  // The scenario's units of every side that stood on a deployment hex made room.
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::EntryTurn) == -1) continue;
+    EXPECT_FALSE(onDeployment(u)) << "unit " << u << " of side " << UnitData(u, UnitField::Side)
+                                  << " at (" << UnitData(u, UnitField::Col) << ","
+                                  << UnitData(u, UnitField::Row) << ")";
+  }
+
+  // A save of the new scenario opens with the same control, and the unit check leaves
+  // the computer's side to the computer.
+  ASSERT_TRUE(Save_Game("\\sav\\campaign.sav"));
+  SetControl(britain, {0, 0, 0, 0});
+  ASSERT_TRUE(LoadSavedGame("\\sav\\campaign.sav"));
+  ValidateUnits();
+  expectControl("after a save and open");
 }
 
 TEST_F(TitleScreenTest, CampaignLossOrMissingRecordStartsNothing) {

@@ -81,6 +81,8 @@ inline void MakeMap(int max_col, int max_row, uint8_t terrain = 1) {
 inline void MakeNations(const std::vector<int>& sides) {
   NationCount = static_cast<uint8_t>(sides.size());
   RedimRelationTables();
+  // No truce runs between the new nations.
+  TruceTurn.Redim(basic::Dim(0, NationCount), basic::Dim(0, NationCount));
   NationName.Redim(basic::Dim(0, NationCount));
   NationTileRow.Redim(basic::Dim(0, NationCount));
   Prestige.Redim(basic::Dim(0, NationCount));
