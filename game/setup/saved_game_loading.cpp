@@ -108,18 +108,32 @@ void FinishWorldGame(int version) {
   ScrollState = -1;
 }
 
-// The steps after reading a headed file.
-void FinishHeadedFile(int version) {
-  if (version >= 791) WriteSupplyMapFile();
+// The tables that no layout of saved games holds, built from the game just read (its
+// map, units, nations and scenario) as a scenario's start builds them. Every layout's
+// load runs these, so that no table of the game played before the load outlives it.
+void BuildTablesNotStored() {
   ClearUnknownOwners();
   LoadScenarioHcd();
   BuildHexPixelTable();
   BuildAirfieldTable();
   BuildAlliedCarrierList();
+}
+
+// The steps after reading a headed file.
+void FinishHeadedFile(int version) {
+  if (version >= 791) WriteSupplyMapFile();
+  BuildTablesNotStored();
   if (ScenarioType == 2) FinishWorldGame(version);
   RebuildDeploymentHexes();
   MatchTransportCounts();
   AttackState = 0;
+}
+
+// The steps after reading an older file (which has built its own deployment hexes and
+// started the tables of later layouts afresh).
+void FinishOlderFile() {
+  BuildTablesNotStored();
+  MatchTransportCounts();
 }
 
 void SetStrengthTiles() {
@@ -249,7 +263,8 @@ bool LoadSavedGame(std::string_view path) {
   CloseWorkFiles();
   int version = 0;
   try {
-    if (f.GetBytes(1, kSavedGameHeader.size()) != kSavedGameHeader) {
+    const bool headed = f.GetBytes(1, kSavedGameHeader.size()) == kSavedGameHeader;
+    if (!headed) {
       f.Close();
       LoadSavedGameOld(path);
     } else {
@@ -262,7 +277,11 @@ bool LoadSavedGame(std::string_view path) {
       // Bytes after the last item (a later version's items, or padding) are ignored.
       TransferSavedGame(items);
       f.Close();
+    }
+    if (headed) {
       FinishHeadedFile(version);
+    } else {
+      FinishOlderFile();
     }
     FinishLoadedGame(version);
   } catch (const SavedGameError& e) {
