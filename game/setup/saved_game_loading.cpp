@@ -11,6 +11,7 @@
 #include "game/setup/game_discard.h"
 #include "game/setup/new_game.h"
 #include "game/setup/older_saved_games.h"
+#include "game/setup/options_file.h"
 #include "game/setup/saved_game_archive.h"
 #include "game/setup/saved_game_format.h"
 #include "game/setup/scenario_state.h"
@@ -134,6 +135,14 @@ void FinishHeadedFile(int version) {
 void FinishOlderFile() {
   BuildTablesNotStored();
   MatchTransportCounts();
+}
+
+// The options a saved game holds are the rules its game goes on with: a value that no
+// rule of the game knows is damage, refused as other values out of range are.
+void RefuseOptionsWithoutARule() {
+  const std::string option = SavedOptionOutOfRange();
+  if (!option.empty())
+    throw SavedGameError("it holds the option " + option + ", which the game has no rule for");
 }
 
 void SetStrengthTiles() {
@@ -278,6 +287,7 @@ bool LoadSavedGame(std::string_view path) {
       TransferSavedGame(items);
       f.Close();
     }
+    RefuseOptionsWithoutARule();
     if (headed) {
       FinishHeadedFile(version);
     } else {

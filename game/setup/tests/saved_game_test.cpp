@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
+#include <variant>
 
 #include "game/combat/combat_records.h"
 #include "game/opponent/opponent.h"
@@ -23,10 +26,10 @@
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
-#include "game/world/nations.h"
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
 #include "platform/files/binary_file.h"
@@ -480,6 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
 // leading value.
 struct OlderPlan {
   int side_to_move = 1;
+  int supply_rule = 1;
   int unit_list_mode = 0;
   int unit_side = 1, unit_nation = 1, entry_turn = 0;
   // Objective rows, each on hex (1, 1).
@@ -532,7 +536,7 @@ std::string OlderSave(const OlderPlan& plan = {}) {
   for (int k = 0; k < 4; ++k) b.I16(5).F64(0);
   b.I16(plan.side_to_move).U8(0).U8(0).U8(1).I16(-1).I16(0);
   b.I16(0);
-  b.I16(plan.unit_list_mode).I16(0).I16(1).I16(1).U8(0).U8(0).Short("An old game");
+  b.I16(plan.unit_list_mode).I16(0).I16(plan.supply_rule).I16(1).U8(0).U8(0).Short("An old game");
   for (int n = 0; n <= 4; ++n) b.I32(1000 + n);
   for (int a = 0; a <= 4; ++a)
     for (int c = 0; c <= 4; ++c) b.U8(a != c && a > 0 && c > 0 && sides[a] != sides[c] ? 1 : 0).U8(0);
@@ -682,6 +686,106 @@ TEST_F(SavedGame, TruncatedOlderSaveFailsCleanly) {
   EXPECT_FALSE(LoadSavedGame(SavePath("old.sav")));
   EXPECT_TRUE(LastMessageContains("ends before"));
   EXPECT_FALSE(GameLoaded());
+}
+
+// The options a saved game holds are the rules its game goes on with: a value that no
+// rule of the game knows is refused, as other values out of range are, in both
+// layouts. The options' own values load, and so does 0, the value of every option in
+// a program that has read no options file.
+TEST_F(SavedGame, AnOptionValueWithoutARuleIsRefusedInBothLayouts) {
+  struct Case {
+    const char* option;
+    int value;
+    bool loads;
+  } const cases[] = {
+      {"NavalAirRules", 2, false},
+      {"NavalAirRules", -1, false},
+      {"NavalAirRules", 1, true},
+      {"SupplyRule", 5, false},
+      {"SupplyRule", 4, true},
+      {"PrestigeProduction", 3, false},
+      {"AutoSave", -1, false},
+      {"ShowUnspotted", 2, false},
+      {"NavalTransport", 7, false},
+      {"CombatOverruns", 2, false},
+      {"WeatherRules", 3, false},
+      {"WeatherRules", 2, true},
+      {"AiWar", 2, false},
+      {"NavalSpeedMultiplier", 6, false},
+      {"NavalSpeedMultiplier", 0, true},
+      {"AlliedEquipmentPurchase", 3, false},
+      {"Partisans", 2, false},
+      {"ReplacementRule", 2, false},
+      {"CombatSystem", 3, false},
+      {"CombatSystem", 2, true},
+      {"RailMovementRule", 2, false},
+      {"TrainingPenalty", -1, false},
+      {"LendLease", 2, false},
+      {"ResearchOption", 9, false},
+      {"HalfSizeUnits", 2, false},
+      {"HalfSizeUnits", 1, true},
+  };
+  const std::map<std::string, std::variant<int16_t*, uint8_t*>> options = {
+      {"NavalAirRules", &NavalAirRules},
+      {"SupplyRule", &SupplyRule},
+      {"PrestigeProduction", &PrestigeProduction},
+      {"AutoSave", &AutoSave},
+      {"ShowUnspotted", &ShowUnspotted},
+      {"NavalTransport", &NavalTransport},
+      {"CombatOverruns", &CombatOverruns},
+      {"WeatherRules", &WeatherRules},
+      {"AiWar", &AiWar},
+      {"NavalSpeedMultiplier", &NavalSpeedMultiplier},
+      {"AlliedEquipmentPurchase", &AlliedEquipmentPurchase},
+      {"Partisans", &Partisans},
+      {"ReplacementRule", &ReplacementRule},
+      {"CombatSystem", &CombatSystem},
+      {"RailMovementRule", &RailMovementRule},
+      {"TrainingPenalty", &TrainingPenalty},
+      {"LendLease", &LendLease},
+      {"ResearchOption", &ResearchOption},
+      {"HalfSizeUnits", &HalfSizeUnits},
+  };
+  auto set = [&](const std::string& option, int value) {
+    std::visit([value](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(value); },
+               options.at(option));
+  };
+  auto get = [&](const std::string& option) {
+    return std::visit([](auto* p) { return static_cast<int>(*p); }, options.at(option));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.value));
+    StartGame();
+    set(c.option, c.value);
+    ASSERT_TRUE(Save_Game(SavePath("option.sav")));
+    ClearMessageBoxHistory();
+    EXPECT_EQ(LoadSavedGame(SavePath("option.sav")), c.loads);
+    if (c.loads) {
+      EXPECT_EQ(get(c.option), c.value);
+      EXPECT_TRUE(GameLoaded());
+    } else {
+      EXPECT_TRUE(LastMessageContains("cannot be loaded: it holds the option " +
+                                      std::string(c.option) + " " + std::to_string(c.value) +
+                                      ", which the game has no rule for."))
+          << MessageBoxHistory().back();
+      EXPECT_FALSE(GameLoaded());
+    }
+  }
+  // The older layout holds some of the options too.
+  s.Write();
+  OlderPlan plan;
+  plan.supply_rule = 7;
+  WriteBytes(s.root / "sav" / "old.sav", OlderSave(plan));
+  ClearMessageBoxHistory();
+  EXPECT_FALSE(LoadSavedGame(SavePath("old.sav")));
+  EXPECT_TRUE(LastMessageContains(
+      "cannot be loaded: it holds the option SupplyRule 7, which the game has no rule for."))
+      << MessageBoxHistory().back();
+  EXPECT_FALSE(GameLoaded());
+  plan.supply_rule = 4;
+  WriteBytes(s.root / "sav" / "old.sav", OlderSave(plan));
+  EXPECT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
+  EXPECT_EQ(SupplyRule, 4);
 }
 
 // Each objective hex has one record, which a capture updates: a table naming a hex
