@@ -9,6 +9,7 @@
 #include "game/screens/force_tables.h"
 #include "game/screens/screens.h"
 #include "game/setup/game_discard.h"
+#include "game/setup/map_loading.h"
 #include "game/setup/new_game.h"
 #include "game/setup/older_saved_games.h"
 #include "game/setup/options_file.h"
@@ -135,6 +136,26 @@ void FinishHeadedFile(int version) {
 void FinishOlderFile() {
   BuildTablesNotStored();
   MatchTransportCounts();
+}
+
+// Every unit's type is a record of the equipment file of the game's set, as the order
+// of battle's reader requires of a scenario's units: a file cut short below a unit's
+// type would give it a blank type (no moves, no cost) and play on. Its recon value, its
+// own or its transport's, spans no more rings than any map can hold.
+void RefuseUnitsTheGameCannotHold() {
+  const int types = EquipmentRecordCount();
+  for (int u = 1; u <= UnitCount; ++u) {
+    const std::string unit = "unit " + std::to_string(u) + ": ";
+    const int type = UnitData(u, UnitField::Equipment);
+    if (type < 0 || type >= types)
+      throw SavedGameError(unit + "equipment type " + std::to_string(type) +
+                           " is not in the equipment set");
+    for (const int recon : {static_cast<int>(UnitData(u, UnitField::SpottingRange)),
+                            static_cast<int>(UnitTransport(u, TransportField::SpottingRange))})
+      if (recon < 0 || recon > kLargestMapReach)
+        throw SavedGameError(unit + "recon value " + std::to_string(recon) + " outside 0 to " +
+                             std::to_string(kLargestMapReach));
+  }
 }
 
 // The options a saved game holds are the rules its game goes on with: a value that no
@@ -288,6 +309,7 @@ bool LoadSavedGame(std::string_view path) {
       f.Close();
     }
     RefuseOptionsWithoutARule();
+    RefuseUnitsTheGameCannotHold();
     if (headed) {
       FinishHeadedFile(version);
     } else {

@@ -14,6 +14,7 @@
 #include "game/rules/calendar.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/game_discard.h"
+#include "game/setup/map_loading.h"
 #include "game/setup/saved_game_archive.h"
 #include "game/setup/saved_game_format.h"
 #include "game/setup/saved_game_loading.h"
@@ -786,6 +787,80 @@ TEST_F(SavedGame, AnOptionValueWithoutARuleIsRefusedInBothLayouts) {
   WriteBytes(s.root / "sav" / "old.sav", OlderSave(plan));
   EXPECT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
   EXPECT_EQ(SupplyRule, 4);
+}
+
+// Every unit's type is a record of the game's equipment file, as a scenario's units
+// must be: a saved game is refused when the file no longer holds a unit's type (cut
+// short below it, emptied by a failed write, or gone), as a scenario is.
+TEST_F(SavedGame, AUnitTypeTheEquipmentFileNoLongerHoldsIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    std::string message;
+  } const cases[] = {
+      {"cut short below the tanks",
+       [](const fs::path& eqp) { WriteBytes(eqp, ReadBytes(eqp).substr(0, 2 * 92)); },
+       "unit 2: equipment type 2 is not in the equipment set."},
+      {"emptied", [](const fs::path& eqp) { WriteBytes(eqp, ""); },
+       "unit 1: equipment type 1 is not in the equipment set."},
+      {"shorter than one record",
+       [](const fs::path& eqp) { WriteBytes(eqp, std::string(50, '\0')); },
+       "unit 1: equipment type 1 is not in the equipment set."},
+      {"gone", [](const fs::path& eqp) { fs::remove(eqp); },
+       "unit 1: equipment type 1 is not in the equipment set."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartGame();
+    ASSERT_TRUE(Save_Game(SavePath("types.sav")));
+    const fs::path eqp = s.root / "default" / "equipment" / "trzeqp.eqp";
+    c.spoil(eqp);
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(LoadSavedGame(SavePath("types.sav")));
+    EXPECT_TRUE(LastMessageContains("cannot be loaded: " + c.message))
+        << MessageBoxHistory().back();
+    EXPECT_FALSE(GameLoaded());
+  }
+  // With every type in the file again, the same game loads.
+  StartGame();
+  ASSERT_TRUE(Save_Game(SavePath("types.sav")));
+  ClearMessageBoxHistory();
+  EXPECT_TRUE(LoadSavedGame(SavePath("types.sav"))) << MessageBoxHistory().back();
+}
+
+// A unit's recon value, its own or its transport's, is the radius of the rings its
+// spotting walks: a value beyond the reach of any map the game loads is refused, one
+// beyond this map's reach alone loads (its spotting stops at the map's edge).
+TEST_F(SavedGame, AReconValueBeyondAnyMapIsRefused) {
+  struct Case {
+    bool transport;
+    int recon;
+    bool loads;
+  } const cases[] = {
+      {false, 30000, false}, {false, kLargestMapReach + 1, false},
+      {false, -1, false},    {true, 30000, false},
+      {false, 40, true},     {true, kLargestMapReach, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.transport ? "transport's" : "unit's") + " recon " +
+                 std::to_string(c.recon));
+    StartGame();
+    if (c.transport) {
+      UnitTransport(1, TransportField::SpottingRange) = static_cast<int16_t>(c.recon);
+    } else {
+      UnitData(1, UnitField::SpottingRange) = static_cast<int16_t>(c.recon);
+    }
+    ASSERT_TRUE(Save_Game(SavePath("recon.sav")));
+    ClearMessageBoxHistory();
+    EXPECT_EQ(LoadSavedGame(SavePath("recon.sav")), c.loads);
+    if (!c.loads) {
+      EXPECT_TRUE(LastMessageContains("cannot be loaded: unit 1: recon value " +
+                                      std::to_string(c.recon) + " outside 0 to " +
+                                      std::to_string(kLargestMapReach) + "."))
+          << MessageBoxHistory().back();
+      EXPECT_FALSE(GameLoaded());
+    }
+  }
 }
 
 // Each objective hex has one record, which a capture updates: a table naming a hex
