@@ -21,6 +21,7 @@
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/tests/setup_fixture.h"
+#include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
@@ -579,8 +580,9 @@ TEST_F(SavedGame, OlderSaveLoadsAndGivesNationsSidesOfTheirOwn) {
 }
 
 // The older layout holds none of the tables that later layouts added (the replacement
-// pools, the supply turns, the orders, the hangars, the world's objectives): an older
-// game loaded after another game in the same program starts them as a new game does.
+// pools, the supply turns, the orders, the hangars, the world's objectives), nor the
+// airfields: an older game loaded after another game in the same program starts them as
+// a new game does, the airfields built from its own map.
 TEST_F(SavedGame, OlderSaveStartsTheTablesItDoesNotHoldAfresh) {
   StartGame();
   ReplacementPool.Redim(basic::Dim(0, NationCount + 3));
@@ -595,9 +597,24 @@ TEST_F(SavedGame, OlderSaveStartsTheTablesItDoesNotHoldAfresh) {
   WorldObjectivePos.Redim(basic::Dim(0, 1), basic::Dim(0, 2));
   HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 3));
   HangarTable(HangarField::SlotCount, 0) = 3;
+  // The airfields of another map: five rows, none of them this map's.
+  AirfieldCount = 5;
+  AirfieldTable.Redim(basic::Dim(0, 5), basic::Dim(0, FieldNumber(AirfieldField::Last)));
+  AirfieldTable.Fill(9);
+  OwnAirfieldList.Redim(basic::Dim(0, 2));
+  OwnAirfieldList(0) = 2;
+  OwnAirfieldList(1) = 4;
+  OwnAirfieldList(2) = 5;
   WriteBytes(s.root / "sav" / "old.sav", OlderSave());
   ASSERT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
   ASSERT_EQ(ScenarioType, 1);
+  // The map's one airfield, at (3, 3), owned by nobody, and no list of usable ones yet.
+  ASSERT_EQ(AirfieldCount, 1);
+  ASSERT_EQ(AirfieldTable.UBound(1), 1);
+  EXPECT_EQ(AirfieldTable(1, AirfieldField::Col), 3);
+  EXPECT_EQ(AirfieldTable(1, AirfieldField::Row), 3);
+  EXPECT_EQ(AirfieldTable(1, AirfieldField::Side), 0);
+  EXPECT_EQ(OwnAirfieldList(0), 0);
   const auto fresh = [](const auto& table, int upper) {
     if (table.LBound() != 0 || table.UBound() != upper) return false;
     for (int k = 0; k <= upper; ++k)
