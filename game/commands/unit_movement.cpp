@@ -142,7 +142,10 @@ int Engage(int u, int nc, int nr, int used, int allowance, bool& stayed) {
       if (Field(u, UnitField::Strength) < 1) used = allowance;
     }
   }
-  if (!air || NavalAirRules == 0) used = allowance;
+  // Only an aircraft under the optional naval and air rules flies on from an enemy zone
+  // (its caller then clears the zone); any other unit, under any other rule value, ends
+  // its move here, so that the move loop always goes on or ends.
+  if (!air || NavalAirRules != 1) used = allowance;
   if (Field(u, UnitField::Strength) < 1) used = allowance + 1;
   return used;
 }

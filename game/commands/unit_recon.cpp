@@ -3,6 +3,8 @@
 // spot stamp of the move and their zones of control are entered. A new sighting
 // blocks the undo of the move.
 
+#include <algorithm>
+
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
 #include "game/opponent/opponent.h"
@@ -69,7 +71,9 @@ void UnitRecon(int layer, int unit) {
 
   const int range = UnitData(unit, UnitField::SpottingRange);
   const bool human = !SideIsComputer(CurSide);
-  for (int r = 1; r <= range; ++r) {
+  // Rings beyond the map's reach pass no hex of it, whatever range the unit holds.
+  const int rings = std::min(range, MapReach());
+  for (int r = 1; r <= rings; ++r) {
     WalkRing(x, y, r, [&](int c, int rw) {
       if (!OnMap(c, rw)) return;
       const uint8_t seen = SpotMap(layer, c, rw);

@@ -23,8 +23,6 @@ namespace basic = platform::basic;
 
 namespace {
 
-// Largest map side the game accepts; larger headers are damaged files.
-constexpr int kMaxMapSide = 4096;
 // Bytes per hex of the five layers that every map holds: 7 terrain and hex-side
 // bytes, a tile number, two control bytes, a deployment value and a land-mass number.
 constexpr int64_t kBytesPerHex = 7 + 2 + 2 + 2 + 2;

@@ -6,6 +6,11 @@
 
 namespace game {
 
+// Largest map side the game accepts; larger headers are damaged files.
+constexpr int kMaxMapSide = 4096;
+// The largest distance between two hexes of any map the game accepts.
+constexpr int kLargestMapReach = 2 * (kMaxMapSide - 1);
+
 // Reads the map file MapFileName of ScenarioFolder (switching to the other scenario
 // folder when the map's hex-name index is not in this one) into the per-hex tables,
 // re-created in the map's size unless MapReloadInPlace is set, and opens the map's hex-name

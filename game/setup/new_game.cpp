@@ -9,6 +9,7 @@
 #include "game/screens/force_tables.h"
 #include "game/setup/options_file.h"
 #include "game/setup/scenario_state.h"
+#include "game/world/airfields.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
 #include "game/world/options_state.h"
@@ -48,6 +49,9 @@ void ResetForNewGame() {
   LastSupportUnit.Erase();
   StackedAirStrikeSeen = 0;
   AIDelay = 0;
+  // The airfields are built from the map of the game to come (a scenario's objective
+  // table, a saved game's load); the last game's rows name hexes of another map.
+  ForgetAirfields();
 }
 
 }  // namespace game

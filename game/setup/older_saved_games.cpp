@@ -13,7 +13,6 @@
 #include "game/setup/scenario_state.h"
 #include "game/setup/scenario_start.h"
 #include "game/view/view_settings.h"
-#include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -83,11 +82,9 @@ void ReadHeadAndMap(SavedGameArchive& ar) {
     throw SavedGameError("it is a world-of-sectors game in the older layout, which holds no world tables");
   std::string error;
   if (!load_map(error)) throw SavedGameError(error);
-  int airfields = 0;
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r)
-      if (HexLayers(c, r, 0) == kTerrainAirfield) ++airfields;
-  AirfieldCount = static_cast<int16_t>(airfields);
+  // The airfield table (and its count) is built from the map after the reading, once
+  // the sides that own the airfields are known, as after a headed file: a count alone
+  // would name rows the table does not hold.
   ar.ShortString(StrategicMapFile);
   StrategicMapFile = SafeOrEmpty(StrategicMapFile);
   ar.I16(SideCount);

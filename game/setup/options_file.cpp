@@ -1,5 +1,6 @@
 #include "game/setup/options_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,40 +27,71 @@ namespace {
 constexpr const char* kOptionsPath = "\\opt_set.txt";
 
 // One option of the file: its variable, its default (none for the options that keep
-// their value when the file is missing) and its description line.
+// their value when the file is missing), its description line, its name, the values the
+// game has rules for (free values span their type), and whether saved games hold it.
 struct Option {
   std::variant<uint8_t*, int16_t*, float*> value;
   std::optional<double> fallback;
   const char* description;
+  const char* name;
+  int low, high;
+  bool saved;
 };
 
+constexpr int kFree = INT16_MAX;
+
 const Option kOptions[25] = {
-    {&ShowUnspotted, 0, "Show_unspotted 0=no 1=yes"},
-    {&SupplyRule, 2, "Supply_Rules 0=none 1= standard, 2=advanced"},
-    {&PrestigeProduction, 1, "Prestige_Production 0=old prestige 1=new production"},
-    {&AutoSave, 0, "AutoSave 0=off 1=on"},
-    {&NavalTransport, 0, "Naval_Transport 0=standard 1=stay on map"},
-    {&CombatOverruns, 1, "Combat Overruns 0=no 1=yes"},
-    {&WeatherRules, 1, "Weather Rules: 0=none 1=big map 2=LQ standard"},
-    {&DisbandOption, 2, "disband options 1=recover full 2=recover half with delay"},
-    {&AiWar, 1, "aiWar 0=No 1=Yes (AI coutries declare war on each other)"},
-    {&NavalAirRules, 0, "naval and air rules 0=standard 1=optional"},
-    {&NavalSpeedMultiplier, 1, "Naval Speed Multiplier e-file value x 1 - 5. Only if naval and air rules = 1 ! )"},
-    {&FuelPercentage, 50, "fuel percentage of production 50% default"},
-    {&SoundEffects, 1, "Sound Effects 0=off 1=on"},
-    {&AiSetting, 1.0, "AI Setting 1=Normal 2=Twice production 100 Experience bonus, etc."},
-    {&NavalEmbarkation, 1, "Naval Embarkation 0=Port Only 1=Any Coastal hex"},
-    {&AlliedEquipmentPurchase, 1, "allied equipment purchase 0=none 1=limited 2=full"},
-    {&Partisans, 1, "partisans 0=no 1=yes ( Always 0 in scenario type 0 games )"},
-    {&ReplacementRule, 0, "Replacement Rule (0=standard 1=Incremental)"},
-    {&CombatSystem, std::nullopt, "Combat system (0=standard 1=optional)"},
-    {&NewUnitPlacement, std::nullopt, "New Unit Placement hexes (0=standard 1=Origianl Home Nation Hexes)"},
-    {&RailMovementRule, std::nullopt, "Rail Movement Rule (0=Rail Points 1=Rail Units (stay on map))"},
-    {&TrainingPenalty, std::nullopt, "New Unit Training / Exp penalty 0=No 1=Yes"},
-    {&CriticalHitNumber, std::nullopt, "Critical hit number"},
-    {&LendLease, 1, "Lend Lease (Active Allies Fuel Exchange Option) 0=No 1=Yes"},
-    {&ResearchOption, std::nullopt, "Research and Developement R/D 0=No 1=Yes"},
+    {&ShowUnspotted, 0, "Show_unspotted 0=no 1=yes", "ShowUnspotted", 0, 1, true},
+    {&SupplyRule, 2, "Supply_Rules 0=none 1= standard, 2=advanced", "SupplyRule", 0, 4, true},
+    {&PrestigeProduction, 1, "Prestige_Production 0=old prestige 1=new production",
+     "PrestigeProduction", 0, 2, true},
+    {&AutoSave, 0, "AutoSave 0=off 1=on", "AutoSave", 0, 1, true},
+    {&NavalTransport, 0, "Naval_Transport 0=standard 1=stay on map", "NavalTransport", 0, 1, true},
+    {&CombatOverruns, 1, "Combat Overruns 0=no 1=yes", "CombatOverruns", 0, 1, true},
+    {&WeatherRules, 1, "Weather Rules: 0=none 1=big map 2=LQ standard", "WeatherRules", 0, 2, true},
+    {&DisbandOption, 2, "disband options 1=recover full 2=recover half with delay", "DisbandOption",
+     1, 2, false},
+    {&AiWar, 1, "aiWar 0=No 1=Yes (AI coutries declare war on each other)", "AiWar", 0, 1, true},
+    {&NavalAirRules, 0, "naval and air rules 0=standard 1=optional", "NavalAirRules", 0, 1, true},
+    {&NavalSpeedMultiplier, 1,
+     "Naval Speed Multiplier e-file value x 1 - 5. Only if naval and air rules = 1 ! )",
+     "NavalSpeedMultiplier", 1, 5, true},
+    {&FuelPercentage, 50, "fuel percentage of production 50% default", "FuelPercentage", -kFree - 1,
+     kFree, false},
+    {&SoundEffects, 1, "Sound Effects 0=off 1=on", "SoundEffects", 0, 1, false},
+    {&AiSetting, 1.0, "AI Setting 1=Normal 2=Twice production 100 Experience bonus, etc.",
+     "AiSetting", 0, 0, true},
+    {&NavalEmbarkation, 1, "Naval Embarkation 0=Port Only 1=Any Coastal hex", "NavalEmbarkation", 0,
+     1, false},
+    {&AlliedEquipmentPurchase, 1, "allied equipment purchase 0=none 1=limited 2=full",
+     "AlliedEquipmentPurchase", 0, 2, true},
+    {&Partisans, 1, "partisans 0=no 1=yes ( Always 0 in scenario type 0 games )", "Partisans", 0, 1,
+     true},
+    {&ReplacementRule, 0, "Replacement Rule (0=standard 1=Incremental)", "ReplacementRule", 0, 1,
+     true},
+    {&CombatSystem, std::nullopt, "Combat system (0=standard 1=optional)", "CombatSystem", 0, 2,
+     true},
+    {&NewUnitPlacement, std::nullopt,
+     "New Unit Placement hexes (0=standard 1=Origianl Home Nation Hexes)", "NewUnitPlacement", 0, 1,
+     false},
+    {&RailMovementRule, std::nullopt,
+     "Rail Movement Rule (0=Rail Points 1=Rail Units (stay on map))", "RailMovementRule", 0, 1,
+     true},
+    {&TrainingPenalty, std::nullopt, "New Unit Training / Exp penalty 0=No 1=Yes",
+     "TrainingPenalty", 0, 1, true},
+    {&CriticalHitNumber, std::nullopt, "Critical hit number", "CriticalHitNumber", 0, kFree, false},
+    {&LendLease, 1, "Lend Lease (Active Allies Fuel Exchange Option) 0=No 1=Yes", "LendLease", 0, 1,
+     true},
+    {&ResearchOption, std::nullopt, "Research and Developement R/D 0=No 1=Yes", "ResearchOption", 0,
+     1, true},
 };
+
+// The whole value of an option that takes one; none for the AI setting.
+std::optional<int> WholeValue(const Option& o) {
+  if (auto* p = std::get_if<uint8_t*>(&o.value)) return **p;
+  if (auto* p = std::get_if<int16_t*>(&o.value)) return **p;
+  return std::nullopt;
+}
 
 // Sets an option to its default; options without one keep their value.
 void SetDefault(const Option& o) {
@@ -100,12 +132,30 @@ void ReadOptionItems(files::TextInput& in) {
     }
   }
   in.Close();
-  if (CriticalHitNumber < 0) CriticalHitNumber = 0;
-  if (LendLease < 0) LendLease = 0;
-  if (LendLease > 1) LendLease = 1;
+  // A value the game has no rule for becomes the nearest value it has one for: a rule
+  // tested only for its known values would otherwise play by none of them.
+  for (const Option& o : kOptions) {
+    const std::optional<int> v = WholeValue(o);
+    if (!v) continue;
+    const int kept = std::clamp(*v, o.low, o.high);
+    if (kept == *v) continue;
+    std::visit([kept](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(kept); },
+               o.value);
+  }
 }
 
 }  // namespace
+
+std::string SavedOptionOutOfRange() {
+  for (const Option& o : kOptions) {
+    const std::optional<int> v = WholeValue(o);
+    if (!o.saved || !v || *v == 0 || (*v >= o.low && *v <= o.high)) continue;
+    return std::string(o.name) + " " + std::to_string(*v);
+  }
+  if (HalfSizeUnits != 0 && HalfSizeUnits != 1)
+    return "HalfSizeUnits " + std::to_string(HalfSizeUnits);
+  return {};
+}
 
 void LoadOptions() {
   files::TextInput in;

@@ -2,10 +2,14 @@
 // The options file opt_set.txt in the installation folder: 50 lines, for each of the
 // 25 options a quoted description line and a value line.
 
+#include <string>
+
 namespace game {
 
 // Reads the options file, or sets the defaults when it does not exist. A value that is
-// missing (a short file) or outside its option's range takes the option's default.
+// missing (a short file) or outside its type's range takes the option's default; a value
+// of the type that the option has no rule for becomes the nearest value it has one for
+// (a naval and air rule of 2 plays as 1, a supply rule of -3 as 0).
 void LoadOptions();
 // Replaces the options file with the current values and, when hex weather was just
 // switched on while a game is loaded, prepares the weather at once. False when the
@@ -16,5 +20,9 @@ bool SaveSettings();
 // a program just started (all 0). A saved game stores the options it was played with;
 // a later game must not inherit them.
 void RestorePlayerOptions();
+// The first option that saved games hold whose current value the game has no rule for,
+// as its name and value ("NavalAirRules 2"); empty when every one holds a value of its
+// option or 0 (every option's value in a program that has read no options file).
+std::string SavedOptionOutOfRange();
 
 }  // namespace game

@@ -250,11 +250,12 @@ void ReadUnits(OobInput& in, int64_t file_length) {
     in.Check(d(u, UnitField::Nation) >= 1 && d(u, UnitField::Nation) <= NationCount,
              where + "nation " + std::to_string(d(u, UnitField::Nation)) + " outside 1 to " +
                  std::to_string(NationCount));
-    in.Check(d(u, UnitField::Equipment) >= 0 && (types == 0 || d(u, UnitField::Equipment) < types),
+    // An equipment file shorter than one record (missing, or emptied by a failed write)
+    // holds no type at all: every unit is refused as one whose type it lacks.
+    in.Check(d(u, UnitField::Equipment) >= 0 && d(u, UnitField::Equipment) < types,
              where + "equipment type " + std::to_string(d(u, UnitField::Equipment)) +
                  " is not in the equipment set");
-    in.Check(d(u, UnitField::OrganicTransport) >= 0 &&
-                 (types == 0 || d(u, UnitField::OrganicTransport) < types),
+    in.Check(d(u, UnitField::OrganicTransport) >= 0 && d(u, UnitField::OrganicTransport) < types,
              where + "transport type " + std::to_string(d(u, UnitField::OrganicTransport)) +
                  " is not in the equipment set");
     ReadEquipmentRecord(d(u, UnitField::Equipment));

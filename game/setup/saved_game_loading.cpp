@@ -9,8 +9,10 @@
 #include "game/screens/force_tables.h"
 #include "game/screens/screens.h"
 #include "game/setup/game_discard.h"
+#include "game/setup/map_loading.h"
 #include "game/setup/new_game.h"
 #include "game/setup/older_saved_games.h"
+#include "game/setup/options_file.h"
 #include "game/setup/saved_game_archive.h"
 #include "game/setup/saved_game_format.h"
 #include "game/setup/scenario_state.h"
@@ -108,18 +110,60 @@ void FinishWorldGame(int version) {
   ScrollState = -1;
 }
 
-// The steps after reading a headed file.
-void FinishHeadedFile(int version) {
-  if (version >= 791) WriteSupplyMapFile();
+// The tables that no layout of saved games holds, built from the game just read (its
+// map, units, nations and scenario) as a scenario's start builds them. Every layout's
+// load runs these, so that no table of the game played before the load outlives it.
+void BuildTablesNotStored() {
   ClearUnknownOwners();
   LoadScenarioHcd();
   BuildHexPixelTable();
   BuildAirfieldTable();
   BuildAlliedCarrierList();
+}
+
+// The steps after reading a headed file.
+void FinishHeadedFile(int version) {
+  if (version >= 791) WriteSupplyMapFile();
+  BuildTablesNotStored();
   if (ScenarioType == 2) FinishWorldGame(version);
   RebuildDeploymentHexes();
   MatchTransportCounts();
   AttackState = 0;
+}
+
+// The steps after reading an older file (which has built its own deployment hexes and
+// started the tables of later layouts afresh).
+void FinishOlderFile() {
+  BuildTablesNotStored();
+  MatchTransportCounts();
+}
+
+// Every unit's type is a record of the equipment file of the game's set, as the order
+// of battle's reader requires of a scenario's units: a file cut short below a unit's
+// type would give it a blank type (no moves, no cost) and play on. Its recon value, its
+// own or its transport's, spans no more rings than any map can hold.
+void RefuseUnitsTheGameCannotHold() {
+  const int types = EquipmentRecordCount();
+  for (int u = 1; u <= UnitCount; ++u) {
+    const std::string unit = "unit " + std::to_string(u) + ": ";
+    const int type = UnitData(u, UnitField::Equipment);
+    if (type < 0 || type >= types)
+      throw SavedGameError(unit + "equipment type " + std::to_string(type) +
+                           " is not in the equipment set");
+    for (const int recon : {static_cast<int>(UnitData(u, UnitField::SpottingRange)),
+                            static_cast<int>(UnitTransport(u, TransportField::SpottingRange))})
+      if (recon < 0 || recon > kLargestMapReach)
+        throw SavedGameError(unit + "recon value " + std::to_string(recon) + " outside 0 to " +
+                             std::to_string(kLargestMapReach));
+  }
+}
+
+// The options a saved game holds are the rules its game goes on with: a value that no
+// rule of the game knows is damage, refused as other values out of range are.
+void RefuseOptionsWithoutARule() {
+  const std::string option = SavedOptionOutOfRange();
+  if (!option.empty())
+    throw SavedGameError("it holds the option " + option + ", which the game has no rule for");
 }
 
 void SetStrengthTiles() {
@@ -249,7 +293,8 @@ bool LoadSavedGame(std::string_view path) {
   CloseWorkFiles();
   int version = 0;
   try {
-    if (f.GetBytes(1, kSavedGameHeader.size()) != kSavedGameHeader) {
+    const bool headed = f.GetBytes(1, kSavedGameHeader.size()) == kSavedGameHeader;
+    if (!headed) {
       f.Close();
       LoadSavedGameOld(path);
     } else {
@@ -262,7 +307,13 @@ bool LoadSavedGame(std::string_view path) {
       // Bytes after the last item (a later version's items, or padding) are ignored.
       TransferSavedGame(items);
       f.Close();
+    }
+    RefuseOptionsWithoutARule();
+    RefuseUnitsTheGameCannotHold();
+    if (headed) {
       FinishHeadedFile(version);
+    } else {
+      FinishOlderFile();
     }
     FinishLoadedGame(version);
   } catch (const SavedGameError& e) {

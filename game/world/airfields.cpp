@@ -42,6 +42,12 @@ void BuildAirfieldTable() {
   }
 }
 
+void ForgetAirfields() {
+  AirfieldCount = 0;
+  AirfieldTable.Redim(basic::Dim(0, 0), basic::Dim(0, FieldNumber(AirfieldField::Last)));
+  OwnAirfieldList.Redim(basic::Dim(0, 0));
+}
+
 void UpdateAirfieldSides() {
   for (int k = 1; k <= AirfieldCount; ++k) {
     const int c = AirfieldTable(k, AirfieldField::Col), r = AirfieldTable(k, AirfieldField::Row);

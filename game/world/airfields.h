@@ -17,6 +17,9 @@ extern platform::basic::Array<int16_t> OwnAirfieldList;
 
 // Rebuilds AirfieldTable from the map, column by column.
 void BuildAirfieldTable();
+// Empties AirfieldTable and OwnAirfieldList, as a program holds them before any game:
+// the airfields of one game's map are never another game's.
+void ForgetAirfields();
 // Refreshes the owning side of every row from the hex owners.
 void UpdateAirfieldSides();
 // Sets the owning side of the airfield at (col, row), then rebuilds the own list.

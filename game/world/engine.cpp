@@ -3,6 +3,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/view/map_view.h"
+#include "game/world/airfields.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -96,6 +97,7 @@ void FreeGameArrays() {
   HexGroundUnit.Erase();
   HexAirUnit.Erase();
   ZOCMap.Erase();
+  ForgetAirfields();
 }
 
 void ShowActionHex(int col, int row) {

@@ -50,6 +50,11 @@ int HexDistance(int col1, int row1, int col2, int row2) {
   return dr - free > 0 ? dc + (dr - free) : dc;
 }
 
+int MapReach() {
+  // A step changes the column, the row or both by one.
+  return MapMaxCol < 0 || MapMaxRow < 0 ? 0 : MapMaxCol + MapMaxRow;
+}
+
 void HexToPixel(int col, int row, int& x, int& y) {
   x = col * HexColStep;
   y = row * HexRowStep;

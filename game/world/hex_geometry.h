@@ -14,6 +14,9 @@ void HexStep(int& col, int& row, int direction);
 int HexDirection(int col1, int row1, int col2, int row2);
 // The number of hex steps between two hexes, on or off the map.
 int HexDistance(int col1, int row1, int col2, int row2);
+// The largest distance between two hexes of the map (0 without a map): a ring of
+// greater radius around a hex of the map passes no hex of it.
+int MapReach();
 // The opposite direction (1 <-> 4, 2 <-> 5, 3 <-> 6).
 inline int OppositeDirection(int direction) { return direction > 3 ? direction - 3 : direction + 3; }
 

@@ -1,5 +1,6 @@
 #include "game/world/spotting.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "game/opponent/computer_turn.h"
@@ -158,7 +159,9 @@ void MarkSideSight(int layer, int side) {
     if (!InPlayOnMap(u) || UnitData(u, UnitField::Side) != side || !OnMap(c0, r0)) continue;
     SpotMap(layer, c0, r0) = 1;
     const int range = UnitData(u, UnitField::SpottingRange);
-    for (int d = 1; d <= range; ++d)
+    // Rings beyond the map's reach pass no hex of it, whatever range the unit holds.
+    const int rings = std::min(range, MapReach());
+    for (int d = 1; d <= rings; ++d)
       WalkRing(c0, r0, d, [&](int c, int r) {
         if (!OnMap(c, r) || SpotMap(layer, c, r) == 1) return;
         SpotMap(layer, c, r) = range >= 7 && d >= 3 ? 2 : 1;
@@ -180,7 +183,9 @@ void SpotFromUnit(int layer, int unit) {
   const int w = MapMaxCol + 1;
   const int16_t* air = HeadCells(HexAirUnit);
   const int16_t* ground = HeadCells(HexGroundUnit);
-  for (int d = 1; d <= range; ++d) {
+  // Rings beyond the map's reach pass no hex of it, whatever range the unit holds.
+  const int rings = std::min(range, MapReach());
+  for (int d = 1; d <= rings; ++d) {
     // The ring walk of WalkRing (start d rows north, d steps in each direction 1 to 6,
     // each hex visited after the step that reaches it) with the step inlined.
     int c = c0, r = r0 - d;

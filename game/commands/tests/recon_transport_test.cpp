@@ -71,6 +71,25 @@ TEST(Recon, RangeZeroLooksAtTheOwnHexOnly) {
   EXPECT_EQ(SpotMap(1, 3, 1), 0);
 }
 
+// A recon value read from a file may reach far beyond the map: the rings walked stop at
+// the map's reach, and the map is seen as by a range that just covers it.
+TEST(Recon, ARangeBeyondTheMapWalksNoRingOffIt) {
+  OrdersMap(std::vector<std::string>(12, "............"));
+  const int u = AddMover(1, 0, 0, kLeg, 3);
+  const int enemy = AddMover(3, 11, 11, kLeg, 3);
+  UnitData(u, UnitField::SpottingRange) = MapMaxCol + MapMaxRow;
+  SpotStamp = 42;
+  UnitRecon(1, u);
+  const auto covering = SpotMap;
+  ASSERT_EQ(UnitData(enemy, UnitField::Spotted), 42);
+  UnitData(enemy, UnitField::Spotted) = 0;
+  SpotMap.Fill(0);
+  UnitData(u, UnitField::SpottingRange) = 30000;
+  UnitRecon(1, u);
+  EXPECT_TRUE(SpotMap == covering);
+  EXPECT_EQ(UnitData(enemy, UnitField::Spotted), 42);
+}
+
 TEST(Mounting, SwapsTheTransportRecordBothWaysAndLeavesTransportsAlone) {
   OrdersMap({".....", ".....", "....."});
   const int u = AddMover(1, 2, 1, kLeg, 3);

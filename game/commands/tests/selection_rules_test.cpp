@@ -6,6 +6,7 @@
 
 #include "game/commands/tests/orders_fixture.h"
 #include "game/world/engine.h"
+#include "game/world/hex_geometry.h"
 #include "game/world/purchase_lists.h"
 
 namespace game {
@@ -109,6 +110,43 @@ TEST(AirRules, UnderTheNavalAndAirRulesAircraftFlyStraightOverEnemiesAndStayFree
   EXPECT_EQ(UnitData(plane, UnitField::Col), 3);  // one step short of the target
   EXPECT_EQ(HexAirUnit(2, 1), enemyAir);
   EXPECT_EQ(UnitData(enemyAir, UnitField::NextInStack), 0);
+}
+
+// An aircraft that enters an enemy zone of control on its way flies on only under the
+// optional naval and air rules (1); under the standard rule, and under any value the rule
+// has no meaning for, the zone ends its move on the hex it entered: the move ends,
+// whatever value the rule holds.
+TEST(AirRules, AnEnemyZoneEndsAFlightUnderEveryRuleValueButTheOptionalOne) {
+  struct Case {
+    int rule;
+    bool fliesOn;
+  } const cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}, {32767, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("naval and air rules " + std::to_string(c.rule));
+    OrdersMap({".......", ".......", "......."});
+    NavalAirRules = static_cast<int16_t>(c.rule);
+    const int plane = AddMover(1, 0, 1, kAir, 10, 2, 1);
+    UnitData(plane, UnitField::Fuel) = 30;
+    CurUnit = static_cast<int16_t>(plane);
+    PickUpStuff();
+    // Every hex but the start lies in an enemy's zone.
+    for (int col = 0; col <= MapMaxCol; ++col)
+      for (int row = 0; row <= MapMaxRow; ++row)
+        ZOCMap(kLayerAir, col, row) = col == 0 && row == 1 ? 0 : 1;
+    MoveCostMap(4, 1) = 4;
+    ActionHexCol = 4;
+    ActionHexRow = 1;
+    Putting_Unit_Down();
+    const int col = UnitData(plane, UnitField::Col), row = UnitData(plane, UnitField::Row);
+    if (c.fliesOn) {
+      EXPECT_EQ(col, 4);
+      EXPECT_EQ(row, 1);
+    } else {
+      EXPECT_EQ(HexDistance(0, 1, col, row), 1) << col << "," << row;
+    }
+    EXPECT_LE(UnitData(plane, UnitField::MovesUsed), UnitData(plane, UnitField::MoveRate));
+    EXPECT_EQ(HexAirUnit(col, row), plane);
+  }
 }
 
 TEST(AirRules, AShortFlightStillCostsHalfTheMoveRateInFuel) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -74,18 +75,77 @@ TEST_F(OptionsFile, ClampsAndHalves) {
   auto v = Values();
   v[22] = "-5";   // critical hit number
   v[23] = "7";    // lend-lease
-  v[1] = "2.5";   // an integer option: halves go to even
-  v[2] = "3.5";
+  v[1] = "3.5";   // an integer option: halves go to even
+  v[2] = "2.5";
   v[13] = "1.75";
   v[11] = "-5";   // fuel percentage stays until the dialog corrects it
   WriteValues(v);
   LoadOptions();
   EXPECT_EQ(CriticalHitNumber, 0);
   EXPECT_EQ(LendLease, 1);
-  EXPECT_EQ(SupplyRule, 2);
-  EXPECT_EQ(PrestigeProduction, 4);
+  EXPECT_EQ(SupplyRule, 4);
+  EXPECT_EQ(PrestigeProduction, 2);
   EXPECT_FLOAT_EQ(AiSetting, 1.75f);
   EXPECT_EQ(FuelPercentage, -5);
+}
+
+// A value of an option's type that the option has no rule for becomes the nearest value
+// it has one for: every rule tests only its known values, and under none of them would
+// the game play by any rule (an aircraft flying on from an enemy zone under naval and
+// air rules 2 never ended its move).
+TEST_F(OptionsFile, ValuesWithoutARuleBecomeTheNearestValueWithOne) {
+  struct Case {
+    int index;  // the option's place in the file, from 0
+    const char* value;
+    std::function<int()> read;
+    int expected;
+  };
+  const Case cases[] = {
+      {0, "7", [] { return ShowUnspotted; }, 1},
+      {1, "9", [] { return SupplyRule; }, 4},
+      {1, "-3", [] { return SupplyRule; }, 0},
+      {2, "3", [] { return PrestigeProduction; }, 2},
+      {3, "-1", [] { return AutoSave; }, 0},
+      {4, "2", [] { return NavalTransport; }, 1},
+      {5, "5", [] { return CombatOverruns; }, 1},
+      {6, "3", [] { return WeatherRules; }, 2},
+      {7, "0", [] { return DisbandOption; }, 1},
+      {7, "3", [] { return DisbandOption; }, 2},
+      {8, "-1", [] { return AiWar; }, 0},
+      {9, "2", [] { return NavalAirRules; }, 1},
+      {9, "-1", [] { return NavalAirRules; }, 0},
+      {9, "32767", [] { return NavalAirRules; }, 1},
+      {10, "9", [] { return NavalSpeedMultiplier; }, 5},
+      {12, "2", [] { return SoundEffects; }, 1},
+      {14, "-2", [] { return NavalEmbarkation; }, 0},
+      {15, "3", [] { return AlliedEquipmentPurchase; }, 2},
+      {16, "4", [] { return Partisans; }, 1},
+      {17, "2", [] { return ReplacementRule; }, 1},
+      {18, "3", [] { return CombatSystem; }, 2},
+      {19, "-4", [] { return NewUnitPlacement; }, 0},
+      {20, "2", [] { return RailMovementRule; }, 1},
+      {21, "2", [] { return TrainingPenalty; }, 1},
+      {22, "-5", [] { return CriticalHitNumber; }, 0},
+      {23, "7", [] { return LendLease; }, 1},
+      {24, "2", [] { return ResearchOption; }, 1},
+      // Free values stay as they are.
+      {11, "-5", [] { return FuelPercentage; }, -5},
+      {11, "400", [] { return FuelPercentage; }, 400},
+      {22, "250", [] { return CriticalHitNumber; }, 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("option " + std::to_string(c.index + 1) + " read as " + c.value);
+    auto v = Values();
+    v[static_cast<std::size_t>(c.index)] = c.value;
+    WriteValues(v);
+    LoadOptions();
+    EXPECT_EQ(c.read(), c.expected);
+    // The options put back for a new game are read the same way.
+    NavalAirRules = 5;
+    RestorePlayerOptions();
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_LE(NavalAirRules, 1);
+  }
 }
 
 TEST_F(OptionsFile, ZeroAiSettingIsRewrittenAtOnce) {

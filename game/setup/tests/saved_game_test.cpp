@@ -4,29 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
+#include <variant>
 
 #include "game/combat/combat_records.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/game_discard.h"
+#include "game/setup/map_loading.h"
 #include "game/setup/saved_game_archive.h"
 #include "game/setup/saved_game_format.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/tests/setup_fixture.h"
+#include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
-#include "game/world/nations.h"
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
 #include "platform/files/binary_file.h"
@@ -480,6 +485,7 @@ INSTANTIATE_TEST_SUITE_P(
 // leading value.
 struct OlderPlan {
   int side_to_move = 1;
+  int supply_rule = 1;
   int unit_list_mode = 0;
   int unit_side = 1, unit_nation = 1, entry_turn = 0;
   // Objective rows, each on hex (1, 1).
@@ -532,7 +538,7 @@ std::string OlderSave(const OlderPlan& plan = {}) {
   for (int k = 0; k < 4; ++k) b.I16(5).F64(0);
   b.I16(plan.side_to_move).U8(0).U8(0).U8(1).I16(-1).I16(0);
   b.I16(0);
-  b.I16(plan.unit_list_mode).I16(0).I16(1).I16(1).U8(0).U8(0).Short("An old game");
+  b.I16(plan.unit_list_mode).I16(0).I16(plan.supply_rule).I16(1).U8(0).U8(0).Short("An old game");
   for (int n = 0; n <= 4; ++n) b.I32(1000 + n);
   for (int a = 0; a <= 4; ++a)
     for (int c = 0; c <= 4; ++c) b.U8(a != c && a > 0 && c > 0 && sides[a] != sides[c] ? 1 : 0).U8(0);
@@ -574,8 +580,9 @@ TEST_F(SavedGame, OlderSaveLoadsAndGivesNationsSidesOfTheirOwn) {
 }
 
 // The older layout holds none of the tables that later layouts added (the replacement
-// pools, the supply turns, the orders, the hangars, the world's objectives): an older
-// game loaded after another game in the same program starts them as a new game does.
+// pools, the supply turns, the orders, the hangars, the world's objectives), nor the
+// airfields: an older game loaded after another game in the same program starts them as
+// a new game does, the airfields built from its own map.
 TEST_F(SavedGame, OlderSaveStartsTheTablesItDoesNotHoldAfresh) {
   StartGame();
   ReplacementPool.Redim(basic::Dim(0, NationCount + 3));
@@ -590,9 +597,24 @@ TEST_F(SavedGame, OlderSaveStartsTheTablesItDoesNotHoldAfresh) {
   WorldObjectivePos.Redim(basic::Dim(0, 1), basic::Dim(0, 2));
   HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 3));
   HangarTable(HangarField::SlotCount, 0) = 3;
+  // The airfields of another map: five rows, none of them this map's.
+  AirfieldCount = 5;
+  AirfieldTable.Redim(basic::Dim(0, 5), basic::Dim(0, FieldNumber(AirfieldField::Last)));
+  AirfieldTable.Fill(9);
+  OwnAirfieldList.Redim(basic::Dim(0, 2));
+  OwnAirfieldList(0) = 2;
+  OwnAirfieldList(1) = 4;
+  OwnAirfieldList(2) = 5;
   WriteBytes(s.root / "sav" / "old.sav", OlderSave());
   ASSERT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
   ASSERT_EQ(ScenarioType, 1);
+  // The map's one airfield, at (3, 3), owned by nobody, and no list of usable ones yet.
+  ASSERT_EQ(AirfieldCount, 1);
+  ASSERT_EQ(AirfieldTable.UBound(1), 1);
+  EXPECT_EQ(AirfieldTable(1, AirfieldField::Col), 3);
+  EXPECT_EQ(AirfieldTable(1, AirfieldField::Row), 3);
+  EXPECT_EQ(AirfieldTable(1, AirfieldField::Side), 0);
+  EXPECT_EQ(OwnAirfieldList(0), 0);
   const auto fresh = [](const auto& table, int upper) {
     if (table.LBound() != 0 || table.UBound() != upper) return false;
     for (int k = 0; k <= upper; ++k)
@@ -682,6 +704,180 @@ TEST_F(SavedGame, TruncatedOlderSaveFailsCleanly) {
   EXPECT_FALSE(LoadSavedGame(SavePath("old.sav")));
   EXPECT_TRUE(LastMessageContains("ends before"));
   EXPECT_FALSE(GameLoaded());
+}
+
+// The options a saved game holds are the rules its game goes on with: a value that no
+// rule of the game knows is refused, as other values out of range are, in both
+// layouts. The options' own values load, and so does 0, the value of every option in
+// a program that has read no options file.
+TEST_F(SavedGame, AnOptionValueWithoutARuleIsRefusedInBothLayouts) {
+  struct Case {
+    const char* option;
+    int value;
+    bool loads;
+  } const cases[] = {
+      {"NavalAirRules", 2, false},
+      {"NavalAirRules", -1, false},
+      {"NavalAirRules", 1, true},
+      {"SupplyRule", 5, false},
+      {"SupplyRule", 4, true},
+      {"PrestigeProduction", 3, false},
+      {"AutoSave", -1, false},
+      {"ShowUnspotted", 2, false},
+      {"NavalTransport", 7, false},
+      {"CombatOverruns", 2, false},
+      {"WeatherRules", 3, false},
+      {"WeatherRules", 2, true},
+      {"AiWar", 2, false},
+      {"NavalSpeedMultiplier", 6, false},
+      {"NavalSpeedMultiplier", 0, true},
+      {"AlliedEquipmentPurchase", 3, false},
+      {"Partisans", 2, false},
+      {"ReplacementRule", 2, false},
+      {"CombatSystem", 3, false},
+      {"CombatSystem", 2, true},
+      {"RailMovementRule", 2, false},
+      {"TrainingPenalty", -1, false},
+      {"LendLease", 2, false},
+      {"ResearchOption", 9, false},
+      {"HalfSizeUnits", 2, false},
+      {"HalfSizeUnits", 1, true},
+  };
+  const std::map<std::string, std::variant<int16_t*, uint8_t*>> options = {
+      {"NavalAirRules", &NavalAirRules},
+      {"SupplyRule", &SupplyRule},
+      {"PrestigeProduction", &PrestigeProduction},
+      {"AutoSave", &AutoSave},
+      {"ShowUnspotted", &ShowUnspotted},
+      {"NavalTransport", &NavalTransport},
+      {"CombatOverruns", &CombatOverruns},
+      {"WeatherRules", &WeatherRules},
+      {"AiWar", &AiWar},
+      {"NavalSpeedMultiplier", &NavalSpeedMultiplier},
+      {"AlliedEquipmentPurchase", &AlliedEquipmentPurchase},
+      {"Partisans", &Partisans},
+      {"ReplacementRule", &ReplacementRule},
+      {"CombatSystem", &CombatSystem},
+      {"RailMovementRule", &RailMovementRule},
+      {"TrainingPenalty", &TrainingPenalty},
+      {"LendLease", &LendLease},
+      {"ResearchOption", &ResearchOption},
+      {"HalfSizeUnits", &HalfSizeUnits},
+  };
+  auto set = [&](const std::string& option, int value) {
+    std::visit([value](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(value); },
+               options.at(option));
+  };
+  auto get = [&](const std::string& option) {
+    return std::visit([](auto* p) { return static_cast<int>(*p); }, options.at(option));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.value));
+    StartGame();
+    set(c.option, c.value);
+    ASSERT_TRUE(Save_Game(SavePath("option.sav")));
+    ClearMessageBoxHistory();
+    EXPECT_EQ(LoadSavedGame(SavePath("option.sav")), c.loads);
+    if (c.loads) {
+      EXPECT_EQ(get(c.option), c.value);
+      EXPECT_TRUE(GameLoaded());
+    } else {
+      EXPECT_TRUE(LastMessageContains("cannot be loaded: it holds the option " +
+                                      std::string(c.option) + " " + std::to_string(c.value) +
+                                      ", which the game has no rule for."))
+          << MessageBoxHistory().back();
+      EXPECT_FALSE(GameLoaded());
+    }
+  }
+  // The older layout holds some of the options too.
+  s.Write();
+  OlderPlan plan;
+  plan.supply_rule = 7;
+  WriteBytes(s.root / "sav" / "old.sav", OlderSave(plan));
+  ClearMessageBoxHistory();
+  EXPECT_FALSE(LoadSavedGame(SavePath("old.sav")));
+  EXPECT_TRUE(LastMessageContains(
+      "cannot be loaded: it holds the option SupplyRule 7, which the game has no rule for."))
+      << MessageBoxHistory().back();
+  EXPECT_FALSE(GameLoaded());
+  plan.supply_rule = 4;
+  WriteBytes(s.root / "sav" / "old.sav", OlderSave(plan));
+  EXPECT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
+  EXPECT_EQ(SupplyRule, 4);
+}
+
+// Every unit's type is a record of the game's equipment file, as a scenario's units
+// must be: a saved game is refused when the file no longer holds a unit's type (cut
+// short below it, emptied by a failed write, or gone), as a scenario is.
+TEST_F(SavedGame, AUnitTypeTheEquipmentFileNoLongerHoldsIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    std::string message;
+  } const cases[] = {
+      {"cut short below the tanks",
+       [](const fs::path& eqp) { WriteBytes(eqp, ReadBytes(eqp).substr(0, 2 * 92)); },
+       "unit 2: equipment type 2 is not in the equipment set."},
+      {"emptied", [](const fs::path& eqp) { WriteBytes(eqp, ""); },
+       "unit 1: equipment type 1 is not in the equipment set."},
+      {"shorter than one record",
+       [](const fs::path& eqp) { WriteBytes(eqp, std::string(50, '\0')); },
+       "unit 1: equipment type 1 is not in the equipment set."},
+      {"gone", [](const fs::path& eqp) { fs::remove(eqp); },
+       "unit 1: equipment type 1 is not in the equipment set."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartGame();
+    ASSERT_TRUE(Save_Game(SavePath("types.sav")));
+    const fs::path eqp = s.root / "default" / "equipment" / "trzeqp.eqp";
+    c.spoil(eqp);
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(LoadSavedGame(SavePath("types.sav")));
+    EXPECT_TRUE(LastMessageContains("cannot be loaded: " + c.message))
+        << MessageBoxHistory().back();
+    EXPECT_FALSE(GameLoaded());
+  }
+  // With every type in the file again, the same game loads.
+  StartGame();
+  ASSERT_TRUE(Save_Game(SavePath("types.sav")));
+  ClearMessageBoxHistory();
+  EXPECT_TRUE(LoadSavedGame(SavePath("types.sav"))) << MessageBoxHistory().back();
+}
+
+// A unit's recon value, its own or its transport's, is the radius of the rings its
+// spotting walks: a value beyond the reach of any map the game loads is refused, one
+// beyond this map's reach alone loads (its spotting stops at the map's edge).
+TEST_F(SavedGame, AReconValueBeyondAnyMapIsRefused) {
+  struct Case {
+    bool transport;
+    int recon;
+    bool loads;
+  } const cases[] = {
+      {false, 30000, false}, {false, kLargestMapReach + 1, false},
+      {false, -1, false},    {true, 30000, false},
+      {false, 40, true},     {true, kLargestMapReach, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.transport ? "transport's" : "unit's") + " recon " +
+                 std::to_string(c.recon));
+    StartGame();
+    if (c.transport) {
+      UnitTransport(1, TransportField::SpottingRange) = static_cast<int16_t>(c.recon);
+    } else {
+      UnitData(1, UnitField::SpottingRange) = static_cast<int16_t>(c.recon);
+    }
+    ASSERT_TRUE(Save_Game(SavePath("recon.sav")));
+    ClearMessageBoxHistory();
+    EXPECT_EQ(LoadSavedGame(SavePath("recon.sav")), c.loads);
+    if (!c.loads) {
+      EXPECT_TRUE(LastMessageContains("cannot be loaded: unit 1: recon value " +
+                                      std::to_string(c.recon) + " outside 0 to " +
+                                      std::to_string(kLargestMapReach) + "."))
+          << MessageBoxHistory().back();
+      EXPECT_FALSE(GameLoaded());
+    }
+  }
 }
 
 // Each objective hex has one record, which a capture updates: a table naming a hex

@@ -404,6 +404,32 @@ TEST_F(ScenarioStart, ARefusedOrderOfBattleValueIsNamedByTheFileAndItsLine) {
       {"a byte beyond 255 at the end of its line",
        [&](Scenario& s) { rewrite(s, "1,0,0,0,0,0", "1,0,0,0,0,900"); },
        head + "20: the value \"900\" does not fit a byte (0 to 255)."},
+      // Every unit's type, and its own transport's, is a record of the equipment file.
+      {"a unit type the equipment file lacks",
+       [](Scenario& s) {
+         s.oob.units[1].type = 9;
+         s.Write();
+       },
+       head + "16: unit 2: equipment type 9 is not in the equipment set."},
+      {"an equipment file emptied, as a failed write leaves it",
+       [](Scenario& s) {
+         s.Write();
+         WriteBytes(s.root / "default" / "equipment" / "trzeqp.eqp", "");
+       },
+       head + "15: unit 1: equipment type 1 is not in the equipment set."},
+      {"an equipment file shorter than one record",
+       [](Scenario& s) {
+         s.Write();
+         WriteBytes(s.root / "default" / "equipment" / "trzeqp.eqp", std::string(91, '\0'));
+       },
+       head + "15: unit 1: equipment type 1 is not in the equipment set."},
+      {"an equipment file cut short below a unit's transport",
+       [](Scenario& s) {
+         s.Write();
+         const fs::path eqp = s.root / "default" / "equipment" / "trzeqp.eqp";
+         WriteBytes(eqp, ReadBytes(eqp).substr(0, 3 * 92));
+       },
+       head + "15: unit 1: transport type 4 is not in the equipment set."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "game/world/hex_geometry.h"
 #include "game/world/options_state.h"
 #include "game/world/spotting.h"
 #include "game/world/zones_of_control.h"
@@ -59,6 +62,34 @@ TEST_F(Spotting, LongRangeSpottersSeeFarHexesFromAfar) {
   UpdateSpotting(1);
   EXPECT_EQ(SpotMap(1, 10, 15), 1);
   EXPECT_EQ(UnitData(far, UnitField::Spotted), kSpotted);
+}
+
+// A recon value read from a file may reach far beyond the map: every spotting pass
+// stops its rings at the map's reach and sees the map as a range that just covers it.
+TEST_F(Spotting, ARangeBeyondTheMapWalksNoRingOffIt) {
+  const int s = testing::AddUnit(1, kClassRecon, 0, 0);
+  const int far = testing::AddUnit(2, kClassTank, 20, 20);
+  SideIsAI(1) = 1;  // a computer side: its own territory is not shown
+  auto seen = [&](int range) {
+    UnitData(s, UnitField::SpottingRange) = static_cast<int16_t>(range);
+    UnitData(far, UnitField::Spotted) = 0;
+    UpdateSpotting(1);
+    const auto updated = SpotMap;
+    const int spotted = UnitData(far, UnitField::Spotted);
+    MarkSideSight(0, 1);
+    const auto sight = SpotMap;
+    SpotMap.Fill(0);
+    SpotFromUnit(1, s);
+    return std::make_tuple(updated, spotted, sight, SpotMap);
+  };
+  const auto covering = seen(MapReach());
+  ASSERT_EQ(std::get<1>(covering), kSpottedFar);
+  ASSERT_EQ(std::get<2>(covering)(0, 20, 20), 2);
+  const auto beyond = seen(30000);
+  EXPECT_TRUE(std::get<0>(beyond) == std::get<0>(covering));
+  EXPECT_EQ(std::get<1>(beyond), kSpottedFar);
+  EXPECT_TRUE(std::get<2>(beyond) == std::get<2>(covering));
+  EXPECT_TRUE(std::get<3>(beyond) == std::get<3>(covering));
 }
 
 TEST_F(Spotting, OnlyTheFirstUnitOfAStackDecides) {
