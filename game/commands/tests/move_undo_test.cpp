@@ -10,13 +10,15 @@
 #include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
 #include "game/commands/tests/panels_fixture.h"
+#include "game/rules/politics_window.h"
 #include "game/screens/force_tables.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
-#include "game/world/hex_stacks.h"
 #include "game/world/engine.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
+#include "game/world/nations.h"
 #include "game/world/purchase_lists.h"
 
 namespace game {
@@ -77,8 +79,9 @@ struct Tables {
 void ExpectAsBefore(const Tables& t) {
   for (int u = 1; u <= UnitCount; ++u)
     for (int f = 0; f <= UnitFieldMax; ++f)
-      if (f != FieldNumber(UnitField::SupplyState))
+      if (f != FieldNumber(UnitField::SupplyState)) {
         EXPECT_EQ(UnitData(u, f), t.units(u, f)) << "unit " << u << " field " << f;
+      }
   EXPECT_TRUE(HexGroundUnit == t.ground);
   EXPECT_TRUE(HexAirUnit == t.air);
   EXPECT_TRUE(RailPointsUsed == t.rail);
@@ -607,6 +610,97 @@ TEST(UndoByClicks, LookingAtAnAlliedUnitLeavesTheUndoLit) {
   Press(1);
   ExpectAsBefore(before);
   EXPECT_EQ(Prestige(1), 300);
+}
+
+// Under supply rule 4 a selection settles the supply state of the unit it shows against
+// the supply units as they stand, and the end of the side reads that state (the loss out
+// of supply). A unit picked after a supply unit's move was settled in supply by that
+// move: the undo of the move gives its state back as it was, out of supply, whichever
+// unit is picked to press it.
+TEST(UndoByClicks, TheUndoOfASupplyUnitsMoveGivesBackTheSupplyStateAPickSettledByIt) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  // Seven mountains (3 points each) between the unit at column 0 and the clear ground
+  // beyond: a supply unit is within the 24 points of its reach up to column 10.
+  UndoMap({".mmmmmmm......"});
+  OwnAll(1);
+  SupplyRule = 4;
+  TurnNumber = 2;
+  const int supply = AddMover(1, 13, 0, kLeg, 4);
+  UnitData(supply, UnitField::Class) = kClassSupply;
+  const int unit = AddMover(1, 0, 0, kLeg, 1);
+  UnitData(unit, UnitField::SupplyState) = -1;
+  ClickGround(0, 0);
+  ASSERT_EQ(CurUnit, unit);
+  ASSERT_EQ(UnitData(unit, UnitField::SupplyState), -1) << "the supply unit stands out of reach";
+  ClickGround(13, 0);
+  ASSERT_EQ(CurUnit, supply);
+  ClickHex(10, 0);
+  ASSERT_EQ(UnitData(supply, UnitField::Col), 10);
+  ClickGround(0, 0);
+  ASSERT_EQ(CurUnit, unit);
+  ASSERT_GT(UnitData(unit, UnitField::SupplyState), 0) << "the pick settled the unit in supply";
+  ClickGround(10, 0);
+  ASSERT_EQ(CurUnit, supply);
+  ASSERT_TRUE(UndoLit()) << "a pick is looking: the undo stays lit";
+  Press(1);
+  ASSERT_EQ(UnitData(supply, UnitField::Col), 13) << "the move is given back";
+  EXPECT_EQ(UnitData(unit, UnitField::SupplyState), -1) << "the supply state is given back with it";
+  ClickGround(0, 0);
+  ASSERT_EQ(CurUnit, unit);
+  EXPECT_EQ(UnitData(unit, UnitField::SupplyState), -1);
+}
+
+// The politics window row of a nation in play (entry k of ActiveNationList is row k - 1).
+int PoliticsRowOf(int nation) {
+  for (int k = ActiveNationList.LBound(); k <= ActiveNationList.UBound(); ++k)
+    if (ActiveNationList(k) == nation) return k - 1;
+  return -1;
+}
+
+// The politics window (F11) changes the relations a saved game holds: a declaration of
+// war made there after a move ends the undo of the move, which could not give it back.
+// Opened and closed with no action, it leaves the undo lit.
+TEST(UndoByClicks, ADeclarationOfWarInThePoliticsWindowEndsTheUndoOfAMove) {
+  for (const bool declare : {false, true}) {
+    SCOPED_TRACE(declare ? "war declared on the neutral nation" : "the window opened and closed");
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap({".........", ".........", "........."});
+    PoliticsOn = -1;
+    const char* names[] = {"", "Ostland", "Mittenia", "Westmark", "Sudria"};
+    for (int n = 1; n <= NationCount; ++n) NationName(n) = names[n];
+    SortNationNames();
+    const int mover = AddMover(1, 0, 1, kLeg, 3);
+    ClickGround(0, 1);
+    ClickHex(3, 1);
+    ASSERT_EQ(UnitData(mover, UnitField::Col), 3);
+    ASSERT_TRUE(UndoLit());
+    int shown = 0;
+    s.OnModal<Form15>([&](Form15& f) {
+      ++shown;
+      if (declare) {
+        s.Select(f.List1, PoliticsRowOf(1));
+        s.Select(f.List2, PoliticsRowOf(4));
+        s.Click(f.Label5(1));
+        s.Click(f.Label5(6));
+      }
+      f.Unload();
+    });
+    Key(ui::vbKeyF11);
+    ASSERT_EQ(shown, 1);
+    ASSERT_EQ(AtWar(1, 4), declare ? 1 : 0);
+    ClickGround(3, 1);
+    ASSERT_EQ(CurUnit, mover);
+    if (declare) {
+      ExpectNoUndo(mover, 3, 1);
+      EXPECT_EQ(AtWar(1, 4), 1) << "the war stands";
+    } else {
+      ASSERT_TRUE(UndoLit());
+      Press(1);
+      EXPECT_EQ(UnitData(mover, UnitField::Col), 0);
+    }
+  }
 }
 
 }  // namespace
