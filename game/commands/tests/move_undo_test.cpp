@@ -9,6 +9,7 @@
 #include "game/commands/hangar_window.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
+#include "game/commands/name_unit_window.h"
 #include "game/commands/tests/panels_fixture.h"
 #include "game/rules/politics_window.h"
 #include "game/screens/force_tables.h"
@@ -658,12 +659,23 @@ int PoliticsRowOf(int nation) {
   return -1;
 }
 
-// The politics window (F11) changes the relations a saved game holds: a declaration of
-// war made there after a move ends the undo of the move, which could not give it back.
-// Opened and closed with no action, it leaves the undo lit.
-TEST(UndoByClicks, ADeclarationOfWarInThePoliticsWindowEndsTheUndoOfAMove) {
-  for (const bool declare : {false, true}) {
-    SCOPED_TRACE(declare ? "war declared on the neutral nation" : "the window opened and closed");
+// Whatever a saved game holds and changes after a move ends the undo of the move, which
+// could not give it back: a declaration of war in the politics window (F11), another
+// unit renamed in the name window (button 8). Opened and closed with no action, the
+// politics window leaves the undo lit.
+TEST(UndoByClicks, AWarDeclaredOrAUnitRenamedAfterAMoveEndsItsUndo) {
+  enum class Act { PoliticsOnly, DeclareWar, Rename };
+  struct Case {
+    const char* name;
+    Act act;
+  };
+  const Case cases[] = {
+      {"the politics window opened and closed", Act::PoliticsOnly},
+      {"war declared on the neutral nation in the politics window", Act::DeclareWar},
+      {"another unit renamed in the name window", Act::Rename},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     platform::headless::Session s;
     CloseFilesAtEnd closer;
     UndoMap({".........", ".........", "........."});
@@ -672,33 +684,49 @@ TEST(UndoByClicks, ADeclarationOfWarInThePoliticsWindowEndsTheUndoOfAMove) {
     for (int n = 1; n <= NationCount; ++n) NationName(n) = names[n];
     SortNationNames();
     const int mover = AddMover(1, 0, 1, kLeg, 3);
+    const int other = AddMover(1, 0, 2, kLeg, 3);
+    WriteUnitName(other, "2nd Rifles");
     ClickGround(0, 1);
     ClickHex(3, 1);
     ASSERT_EQ(UnitData(mover, UnitField::Col), 3);
     ASSERT_TRUE(UndoLit());
     int shown = 0;
-    s.OnModal<Form15>([&](Form15& f) {
-      ++shown;
-      if (declare) {
-        s.Select(f.List1, PoliticsRowOf(1));
-        s.Select(f.List2, PoliticsRowOf(4));
-        s.Click(f.Label5(1));
-        s.Click(f.Label5(6));
-      }
-      f.Unload();
-    });
-    Key(ui::vbKeyF11);
+    if (c.act == Act::Rename) {
+      s.OnModal<Form10>([&](Form10& f) {
+        ++shown;
+        f.Text1.SetText("Renamed");
+        s.Click(f.Label1(1));  // OK
+      });
+      ClickGround(0, 2);
+      ASSERT_EQ(CurUnit, other);
+      Press(8);
+      ASSERT_EQ(ReadUnitName(other).rfind("Renamed", 0), 0u) << ReadUnitName(other);
+    } else {
+      s.OnModal<Form15>([&](Form15& f) {
+        ++shown;
+        if (c.act == Act::DeclareWar) {
+          s.Select(f.List1, PoliticsRowOf(1));
+          s.Select(f.List2, PoliticsRowOf(4));
+          s.Click(f.Label5(1));
+          s.Click(f.Label5(6));
+        }
+        f.Unload();
+      });
+      Key(ui::vbKeyF11);
+      ASSERT_EQ(AtWar(1, 4), c.act == Act::DeclareWar ? 1 : 0);
+    }
     ASSERT_EQ(shown, 1);
-    ASSERT_EQ(AtWar(1, 4), declare ? 1 : 0);
     ClickGround(3, 1);
     ASSERT_EQ(CurUnit, mover);
-    if (declare) {
-      ExpectNoUndo(mover, 3, 1);
-      EXPECT_EQ(AtWar(1, 4), 1) << "the war stands";
-    } else {
+    if (c.act == Act::PoliticsOnly) {
       ASSERT_TRUE(UndoLit());
       Press(1);
       EXPECT_EQ(UnitData(mover, UnitField::Col), 0);
+    } else {
+      ExpectNoUndo(mover, 3, 1);
+      EXPECT_EQ(AtWar(1, 4), c.act == Act::DeclareWar ? 1 : 0) << "the war stands";
+      EXPECT_EQ(ReadUnitName(other).rfind(c.act == Act::Rename ? "Renamed" : "2nd Rifles", 0), 0u)
+          << "the name stands";
     }
   }
 }
