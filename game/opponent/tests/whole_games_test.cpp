@@ -5,10 +5,11 @@
 // (the unit check found nothing to mend), and saves are made, loaded back and compared.
 // Every attack of every game is checked as it begins (AttackWatch): both units on the
 // map in play, at war, the attacker of the side to move, the defender within reach.
-// Every purchase is checked as it is charged and placed (PurchaseWatch): within the funds
-// it was tested against, and on a hex the unit's own move table takes. Every move of the
-// move executor is checked (MovePointsWatch): no unit's moves of a turn, the computer's
-// or a person's standing orders, take more than its move points.
+// Every purchase is watched from outside (PurchaseWatch): the buyer's funds before and
+// after against the price list, and the unit each placement puts on the map, paid as its
+// size says, on a hex its own move table takes. Every move of the move executor is
+// watched (MovePointsWatch): no unit's moves of a turn, the computer's or a person's
+// standing orders, take more than its move points.
 // Each game reports what happened in it: units bought, losses in battle, hexes
 // captured and the result of each side.
 
@@ -228,7 +229,11 @@ TEST_P(AllComputerGame, RunsToItsEndWithPurchasesBattlesCapturesAndAWinner) {
   std::printf("[ game     ] %s: ", c.scenario);
   ExpectAWholeGame(r);
   EXPECT_GT(r.UnitsBought(), 0) << r;
+  // The watches met what they watch: purchases and placements, attacks and moves.
+  EXPECT_GT(purchaseWatch_.purchases(), 0) << purchaseWatch_.Describe();
   EXPECT_GT(purchaseWatch_.placements(), 0) << purchaseWatch_.Describe();
+  EXPECT_GT(r.attacks, 0) << r;
+  EXPECT_GT(movePointsWatch_.moves(), 0) << movePointsWatch_.Describe();
   EXPECT_GT(r.strengthLost, 0) << r;
   if (c.frontMoves) {
     EXPECT_GT(r.captures, 0) << r;
@@ -252,6 +257,7 @@ TEST_P(ComputerGameOnAnotherSeed, FightsWithoutAFaultInTheStacks) {
   std::printf("[ game     ] %s, seed %u, combat option %d: ", c.scenario, c.seed, c.combatSystem);
   ExpectAWholeGame(r);
   EXPECT_GT(r.strengthLost, 0) << r;
+  EXPECT_GT(r.attacks, 0) << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameOnAnotherSeed,
