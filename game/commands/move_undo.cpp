@@ -3,9 +3,11 @@
 
 #include "game/commands/move_undo.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "game/combat/combat_records.h"
 #include "game/commands/move_state.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
@@ -19,6 +21,11 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "game/world/world_objectives.h"
+#include "game/world/world_sectors.h"
+#include "platform/files/dir.h"
+#include "platform/files/file_numbers.h"
 
 namespace game {
 
@@ -27,28 +34,111 @@ namespace {
 template <typename T>
 using Table = basic::Array<T>;
 
-// Fields that looking at units writes: the command bar settles the supply state of the
-// unit it shows (under supply rule 4 also of its source), and the cycling keys mark a
-// unit without orders done for this turn, to pass it over.
-bool LookingField(int field) {
-  return field == FieldNumber(UnitField::SupplyState) || field == FieldNumber(UnitField::Orders);
+// Fields that looking at units writes, and the undo's comparison passes over: the
+// command bar settles the supply state of the unit it shows (under supply rule 4 also
+// of its source), and the cycling keys mark a unit without orders done for this turn,
+// to pass it over. The undo leaves the done mark as looking wrote it; a supply state
+// that a selection settled after the move was settled against the units as the move
+// left them, and the end of the side reads it (the loss out of supply), so the undo
+// gives it back as it stood before the move.
+bool LookKeptByTheUndo(int field) {
+  return field == FieldNumber(UnitField::Orders);
 }
 
 int16_t AsTheGameHoldsIt(int field, int16_t value) {
   return field == FieldNumber(UnitField::Orders) && value == kOrdersDone ? kOrdersNone : value;
 }
 
-// Everything of the game that a step of a person's turn may change: the units and their
-// stacks, the map's owners and terrain, the funds, reserves and pools, the objectives,
-// the hangars, the transports in use, the rail points, and the side's sight with the
-// zones of control it marks. The view a selection builds (the move-cost map, the
-// overlay) is not part of it.
+// The units' names as the unit-name work file holds them, opened as every reader of a
+// name opens it.
+std::string UnitNameBytes() {
+  if (!platform::files::IsOpen(kUnitNameFile))
+    platform::files::OpenBinary(kUnitNameFile, kUnitNamesPath);
+  if (!platform::files::IsOpen(kUnitNameFile)) return {};
+  platform::files::BinaryFile& f = platform::files::Binary(kUnitNameFile);
+  return f.GetBytes(1, static_cast<std::size_t>(f.Lof()));
+}
+
+// Writes the names back; a file that grew since (a row added for a transport) is made
+// anew, since writing never shortens a file.
+void GiveBackUnitNames(const std::string& bytes) {
+  if (UnitNameBytes() == bytes) return;
+  platform::files::Close(kUnitNameFile);
+  platform::files::Kill(kUnitNamesPath);
+  if (!platform::files::OpenBinary(kUnitNameFile, kUnitNamesPath)) return;
+  if (!bytes.empty()) platform::files::Binary(kUnitNameFile).PutBytes(1, bytes);
+}
+
+// The rules, the calendar and the window the game is played under, as a saved game holds
+// them: none of them is a step of a turn, and a change of any (the game options window)
+// ends the undo of a move made under the others.
+std::vector<double> Settings() {
+  const auto v = [](auto value) { return static_cast<double>(value); };
+  return {v(SupplyRule),
+          v(PrestigeProduction),
+          v(NavalTransport),
+          v(WeatherRules),
+          v(CombatOverruns),
+          v(AiWar),
+          v(PoliticsOn),
+          v(NavalAirRules),
+          v(NavalSpeedMultiplier),
+          v(AlliedEquipmentPurchase),
+          v(Partisans),
+          v(ReplacementRule),
+          v(CombatSystem),
+          v(RailMovementRule),
+          v(TrainingPenalty),
+          v(LendLease),
+          v(ResearchOption),
+          v(HalfSizeUnits),
+          v(AiSetting),
+          v(AiExperienceBonus),
+          v(DisbandOption),
+          v(NewUnitPlacement),
+          v(NavalEmbarkation),
+          v(ShowUnspotted),
+          v(AvgProduction),
+          v(CurWeather),
+          v(GroundCondition),
+          v(WeatherZone),
+          v(TurnNumber),
+          v(CurSide),
+          v(GameDay),
+          v(GameMonth),
+          v(GameYear),
+          v(ScenarioTurns),
+          v(SectorCol),
+          v(SectorRow)};
+}
+
+// Everything of the game that a step of a person's turn may change, which is everything
+// a saved game holds: the units, their stacks and names, the map's owners and terrain,
+// the funds, reserves and pools, the objectives, the hangars, the transports, the rail
+// points, the sides' and nations' relations (wars, alliances, truces, the sides the
+// nations stand on and who plays them), the losses, research, weather and supply maps,
+// the world's tables, the rules and calendar, and the side's sight with the zones of
+// control it marks. The view a selection builds (the move-cost map, the overlay) is not
+// part of it.
 struct Game {
   int16_t unitCount = 0;
   Table<int16_t> units, transports, ground, air, objectives, hangar, rail, reserves, airBudget,
       navalBudget, airInUse, navalInUse, supplyTurns;
   Table<int32_t> funds, sideFunds, fuelReserve, ammoReserve, pool, poolExperience, refund;
   Table<uint8_t> owner, layers, spot, zoc, objectiveSupplied;
+  // Compared whole: looking at units writes none of them.
+  Table<int16_t> sideAI, prestigePool, sideObjectives, tileRow, spareValues, airAvailable,
+      navalAvailable, sideAirTransport, sideNavalTransport, nationAI, nationalMod, politicalStatus,
+      worldObjectivePos, researchPurchases, extraA, extraB, railPoints, truce, reparations, home,
+      medals, researchLevel, supplyMap;
+  Table<uint8_t> sideDeployed, prestigeInterval, nationSide, atWar, allied, weather,
+      worldObjectives, worldOwner, politicalAI, strategicAI, tacticalAI, aggrieved, unitOrd,
+      scenarioBytes;
+  Table<int32_t> losses, destroyed, production;
+  Table<float> productionRate, researchSpending;
+  Table<std::string> sideNames, nationNames;
+  std::string unitNames;
+  std::vector<double> settings;
 
   // Every table with its copy, in one list for taking, comparing and giving back.
   template <typename F>
@@ -78,25 +168,87 @@ struct Game {
     f(spot, SpotMap);
     f(zoc, ZOCMap);
     f(objectiveSupplied, ObjectiveSupplied);
+    WholeTables(*this, f);
+  }
+
+  // The tables compared whole, with their copies.
+  template <typename Self, typename F>
+  static void WholeTables(Self& g, F&& f) {
+    f(g.sideAI, SideIsAI);
+    f(g.sideDeployed, SideDeployed);
+    f(g.prestigeInterval, PrestigeInterval);
+    f(g.prestigePool, PrestigePool);
+    f(g.sideObjectives, SideObjectiveCount);
+    f(g.sideNames, SideName);
+    f(g.nationSide, NationSide);
+    f(g.tileRow, NationTileRow);
+    f(g.spareValues, NationSpareValues);
+    f(g.airAvailable, AirTransportAvailable);
+    f(g.navalAvailable, NavalTransportAvailable);
+    f(g.sideAirTransport, SideAirTransport);
+    f(g.sideNavalTransport, SideNavalTransport);
+    f(g.losses, LossTable);
+    f(g.destroyed, DestroyedUnitsTable);
+    f(g.atWar, AtWar);
+    f(g.allied, Allied);
+    f(g.truce, TruceTurn);
+    f(g.weather, WeatherMap);
+    f(g.nationAI, NationAI);
+    f(g.productionRate, ProductionRate);
+    f(g.production, NationProduction);
+    f(g.nationalMod, NationalMod);
+    f(g.politicalStatus, PoliticalStatus);
+    f(g.worldObjectives, WorldObjectives);
+    f(g.worldObjectivePos, WorldObjectivePos);
+    f(g.worldOwner, WorldOwner);
+    f(g.researchPurchases, ResearchPurchases);
+    f(g.researchSpending, ResearchSpending);
+    f(g.extraA, NationExtraA);
+    f(g.extraB, NationExtraB);
+    f(g.railPoints, RailPoints);
+    f(g.reparations, ReparationsTable);
+    f(g.politicalAI, PoliticalAI);
+    f(g.strategicAI, StrategicAI);
+    f(g.tacticalAI, TacticalAI);
+    f(g.aggrieved, NationAggrieved);
+    f(g.nationNames, NationName);
+    f(g.home, NationHome);
+    f(g.medals, NationMedals);
+    f(g.researchLevel, ResearchLevel);
+    f(g.unitOrd, UnitOrd);
+    f(g.supplyMap, SupplyMap);
+    f(g.scenarioBytes, ScenarioBytes);
   }
 
   void Take() {
     unitCount = UnitCount;
     ForEach([](auto& copy, const auto& table) { copy = table; });
+    unitNames = UnitNameBytes();
+    settings = Settings();
   }
 
-  // What looking at the other units wrote since the move stays where the move did not
-  // write it; the mover is given back whole.
+  // True when every table compared whole, the names and the settings stand as taken.
+  bool SameWhole() const {
+    bool same = true;
+    WholeTables(*this,
+                [&same](const auto& copy, const auto& table) { same = same && copy == table; });
+    return same && settings == Settings() && unitNames == UnitNameBytes();
+  }
+
+  // What looking at the other units wrote since the move, and the undo leaves as it
+  // is, stays where the move did not write it; the mover is given back whole.
   void KeepLooks(const Game& after, int mover) {
     if (units.Count() != after.units.Count() || units.Count() != UnitData.Count()) return;
     for (int u = 0; u <= unitCount; ++u)
       for (int f = 0; f <= UnitFieldMax; ++f)
-        if (u != mover && LookingField(f) && units(u, f) == after.units(u, f)) units(u, f) = UnitData(u, f);
+        if (u != mover && LookKeptByTheUndo(f) && units(u, f) == after.units(u, f))
+          units(u, f) = UnitData(u, f);
   }
 
   void GiveBack() {
     UnitCount = unitCount;
     ForEach([](const auto& copy, auto& table) { table = copy; });
+    GiveBackUnitNames(unitNames);
   }
 };
 
@@ -136,9 +288,10 @@ bool SameGame(const Game& g, int nation) {
          g.airInUse == AirTransportInUse && g.navalInUse == NavalTransportInUse &&
          g.supplyTurns == UnitSupplyTurns && SameFunds(g, nation) &&
          (reservesOfSelection || (g.fuelReserve == FuelReserve && g.ammoReserve == AmmoReserve)) &&
-         g.pool == ReplacementPool && g.poolExperience == ReplacementExp && g.refund == NationRefund &&
-         g.owner == HexOwner && g.layers == HexLayers && g.spot == SpotMap && g.zoc == ZOCMap &&
-         g.objectiveSupplied == ObjectiveSupplied;
+         g.pool == ReplacementPool && g.poolExperience == ReplacementExp &&
+         g.refund == NationRefund && g.owner == HexOwner && g.layers == HexLayers &&
+         g.spot == SpotMap && g.zoc == ZOCMap && g.objectiveSupplied == ObjectiveSupplied &&
+         g.SameWhole();
 }
 
 // The units of other sides that the side sees on the map: on a hex of its sight, unless

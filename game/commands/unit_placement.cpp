@@ -204,13 +204,22 @@ bool NewUnitMayStandOn(int col, int row) {
   return MoveCostTable.InBounds(t, mode, ground) && MoveCostTable(t, mode, ground) < 255;
 }
 
-bool PlaceBoughtUnit(int col, int row) {
+namespace {
+
+bool PlaceBought(int col, int row) {
   if (!NewUnitMayStandOn(col, row)) return false;
   PutNewUnitDown(col, row);
-  const int u = CurUnit;
-  NoteBoughtUnit(u);
-  if (PurchaseWatcher.placed) PurchaseWatcher.placed(u);
+  NoteBoughtUnit(CurUnit);
   return true;
+}
+
+}  // namespace
+
+bool PlaceBoughtUnit(int col, int row) {
+  if (PurchaseWatcher.placing) PurchaseWatcher.placing();
+  const bool placed = PlaceBought(col, row);
+  if (PurchaseWatcher.placed) PurchaseWatcher.placed();
+  return placed;
 }
 
 namespace {

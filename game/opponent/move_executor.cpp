@@ -44,7 +44,7 @@
 namespace game {
 
 int16_t MoveBlockingUnit = 0;
-std::function<void(int unit, int movesUsedBefore, int rateBefore)> MoveWatcher;
+MoveHooks MoveWatcher;
 
 namespace executor {
 
@@ -393,7 +393,7 @@ void ExecuteUnitMove(int unit, int col, int row) {
   const int16_t caller = CurUnit;
   if (F(unit, UnitField::Strength) < 1 || F(unit, UnitField::MapPresence) < 0) return;
 
-  const int movesUsedBefore = F(unit, UnitField::MovesUsed), rateBefore = F(unit, UnitField::MoveRate);
+  if (MoveWatcher.moving) MoveWatcher.moving(unit);
   Pass p;
   p.unit = unit;
   p.tc = col;
@@ -441,7 +441,7 @@ void ExecuteUnitMove(int unit, int col, int row) {
   if (step != Step::kQuit && IsUnit(CurUnit) && F(CurUnit, UnitField::Moved) == 1 && StrategicViewOn == -1)
     ShowActionHex(F(CurUnit, UnitField::Col), F(CurUnit, UnitField::Row));
   CurUnit = caller;
-  if (MoveWatcher) MoveWatcher(unit, movesUsedBefore, rateBefore);
+  if (MoveWatcher.moved) MoveWatcher.moved(unit);
 }
 
 void AIMoveUnitTo(int unit, int col, int row) { ExecuteUnitMove(unit, col, row); }

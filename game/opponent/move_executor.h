@@ -23,11 +23,14 @@ extern int16_t MoveBlockingUnit;
 // stack whose first unit has not moved) tell the caller what happened. CurUnit is the
 // caller's value again.
 void ExecuteUnitMove(int unit, int col, int row);
-// Called as each executor move ends (never for a unit it leaves alone at once: one
-// already marked, destroyed or off the map), with the unit and its moves-used field and
-// move rate as the move began (a unit that dismounts on the way ends with its rate on
-// foot). Empty unless set: the whole-game tests check every move through it.
-extern std::function<void(int unit, int movesUsedBefore, int rateBefore)> MoveWatcher;
+// Told with the unit as each executor move begins and as it ends (never for a unit it
+// leaves alone at once: one already marked, destroyed or off the map). Empty unless set:
+// the whole-game tests watch every move through it, reading what they check from the
+// unit itself.
+struct MoveHooks {
+  std::function<void(int unit)> moving, moved;
+};
+extern MoveHooks MoveWatcher;
 
 // Moves the unit one hex closer to (col, row), preferring a hex on the road net with
 // room; a hex full of the side's own movable computer units is cleared first.

@@ -13,6 +13,7 @@
 #include "game/view/bitmap_resources.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/view_internal.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
@@ -338,15 +339,14 @@ void Form1::FitViewToPicture() {
   if (OverlayBufferDC) OverlayBufferDC->Resize(BufferWidth, BufferHeight);
   // New ranges may move a bar's value onto its end: that is no request to page a world
   // window, so paging waits until the ranges are set.
-  const int16_t paging = ScrollState;
-  ScrollState = 0;
-  SettingScrollBars = -1;
-  HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
-  VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
-  ScrollCol = static_cast<int16_t>(HScroll1.Value());
-  ScrollRow = static_cast<int16_t>(VScroll1.Value());
-  SettingScrollBars = 0;
-  ScrollState = paging;
+  {
+    const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
+    const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
+    HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
+    VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
+    ScrollCol = static_cast<int16_t>(HScroll1.Value());
+    ScrollRow = static_cast<int16_t>(VScroll1.Value());
+  }
   RedrawBuffers();
 }
 

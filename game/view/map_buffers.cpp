@@ -93,16 +93,16 @@ void LoadMapGraphics() {
   ViewCols = static_cast<int16_t>(f.Picture1.ScaleWidth() / HexColStep - 1);
   ViewRows = static_cast<int16_t>(f.Picture1.ScaleHeight() / HexRowStep - 1);
   // Setting the ranges pages no world window (see FitViewToPicture).
-  const int16_t paging = ScrollState;
-  ScrollState = 0;
-  f.HScroll1.SetMin(0);
-  f.HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
-  f.HScroll1.SetValue(ScrollCol);
-  f.HScroll1.SetVisible(true);
-  f.VScroll1.SetMin(0);
-  f.VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
-  f.VScroll1.SetValue(ScrollRow);
-  ScrollState = paging;
+  {
+    const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
+    f.HScroll1.SetMin(0);
+    f.HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
+    f.HScroll1.SetValue(ScrollCol);
+    f.HScroll1.SetVisible(true);
+    f.VScroll1.SetMin(0);
+    f.VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
+    f.VScroll1.SetValue(ScrollRow);
+  }
   f.VScroll1.SetVisible(true);
   if (HexOutlinesOn == -1) ShowHexOutlines();
   BlitPic1();

@@ -84,7 +84,7 @@ void PlaceAfterPaging(platform::ui::ScrollBar& bar, int value) {
 
 // Pages the world window two sectors across when the horizontal bar reached an end.
 void PageColumns(Form1& f) {
-  ScrollState = 0;
+  const view::FlagForAStretch paging(ScrollState, 0, -1);
   const int v = f.HScroll1.Value();
   const int columns = SectorsAcross + 1;
   if (v == f.HScroll1.Max()) {
@@ -98,12 +98,11 @@ void PageColumns(Form1& f) {
     LoadMapSector();
     PlaceAfterPaging(f.HScroll1, f.HScroll1.Max() - SectorWidth + ViewCols);
   }
-  ScrollState = -1;
 }
 
 // Pages the world window two sectors up or down; the world does not wrap north-south.
 void PageRows(Form1& f) {
-  ScrollState = 0;
+  const view::FlagForAStretch paging(ScrollState, 0, -1);
   const int v = f.VScroll1.Value();
   if (v == f.VScroll1.Max()) {
     if (SectorRow < SectorsDown - 2) {
@@ -118,7 +117,6 @@ void PageRows(Form1& f) {
       PlaceAfterPaging(f.VScroll1, f.VScroll1.Max() - SectorHeight + ViewRows);
     }
   }
-  ScrollState = -1;
 }
 
 }  // namespace
@@ -169,8 +167,9 @@ void Center_Hex(int col, int row) {
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
   const int16_t keptState = ScrollState;
-  if (AITurnRunning == -1 && ScrollState == -1) ScrollState = 0;
-  SettingScrollBars = -1;
+  const view::FlagForAStretch paging(
+      ScrollState, AITurnRunning == -1 && ScrollState == -1 ? 0 : ScrollState, keptState);
+  const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
   const int middleRow = ScrollRow + ViewRows / 2;
   const int half = ViewCols / 2;
   // Each axis moves only when the hex lies more than a quarter of the view from the
@@ -188,8 +187,6 @@ void Center_Hex(int col, int row) {
   if (std::abs(row - middleRow) > ViewRows / 4) place(f.VScroll1, ScrollRow, row - ViewRows / 2);
   ScrollCol = static_cast<int16_t>(f.HScroll1.Value());
   ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
-  SettingScrollBars = 0;
-  ScrollState = keptState;
 }
 
 }  // namespace game

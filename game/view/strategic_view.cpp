@@ -11,11 +11,12 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/view_internal.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
-#include "game/world/nations.h"
 #include "game/world/nation_state.h"
+#include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
@@ -194,13 +195,14 @@ void Form18::Form_MouseDown(int Button, int, float X, float Y) {
     y = wr - SectorRow * SectorHeight - ViewRows / 2;
     clampToBars(x, y);
   }
-  SettingScrollBars = -1;
-  ScrollCol = static_cast<int16_t>(x);
-  ScrollRow = static_cast<int16_t>(y);
-  f.HScroll1.SetValue(std::min(x, f.HScroll1.Max()));
-  f.VScroll1.SetValue(std::min(y, f.VScroll1.Max()));
-  RedrawBuffers();
-  SettingScrollBars = 0;
+  {
+    const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
+    ScrollCol = static_cast<int16_t>(x);
+    ScrollRow = static_cast<int16_t>(y);
+    f.HScroll1.SetValue(std::min(x, f.HScroll1.Max()));
+    f.VScroll1.SetValue(std::min(y, f.VScroll1.Max()));
+    RedrawBuffers();
+  }
   Blit18();
 }
 

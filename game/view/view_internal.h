@@ -15,6 +15,24 @@
 
 namespace game::view {
 
+// A flag of the view (the bars' paging and following, ScrollState and
+// SettingScrollBars) set for a stretch of code and set to its value after it however the
+// stretch ends: an error escaping a window load or a redraw made inside it does not
+// leave the bars unable to page or to follow.
+class FlagForAStretch {
+ public:
+  FlagForAStretch(int16_t& flag, int16_t during, int16_t after) : flag_(flag), after_(after) {
+    flag_ = during;
+  }
+  ~FlagForAStretch() { flag_ = after_; }
+  FlagForAStretch(const FlagForAStretch&) = delete;
+  FlagForAStretch& operator=(const FlagForAStretch&) = delete;
+
+ private:
+  int16_t& flag_;
+  int16_t after_;
+};
+
 // Field f of unit u, 0 when u is not a unit row.
 inline int Unit(int u, UnitField f) {
   return UnitData.InBounds(u, FieldNumber(f)) ? UnitData(u, f) : 0;

@@ -141,7 +141,9 @@ PurchaseHooks PurchaseWatcher;
 
 int32_t ChosenUnitPrice() { return TermsOfChoice().price; }
 
-bool BuyChosenUnit() {
+namespace {
+
+bool BuyChoice() {
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
   const int cls = ChosenPurchase(EquipmentField::Class);
@@ -182,9 +184,17 @@ bool BuyChosenUnit() {
   if (terms.maxStrength > 0) NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(terms.maxStrength);
   if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= terms.price;
   PurchasePricePaid = terms.price;
-  if (PurchaseWatcher.charged) PurchaseWatcher.charged(CurNation, funds, terms.price);
   StoreFactoryFunds();
   return true;
+}
+
+}  // namespace
+
+bool BuyChosenUnit() {
+  if (PurchaseWatcher.buying) PurchaseWatcher.buying();
+  const bool bought = BuyChoice();
+  if (PurchaseWatcher.bought) PurchaseWatcher.bought();
+  return bought;
 }
 
 void NoteBoughtUnit(int unit) { boughtThisTurn[unit] = BoughtUnit{TurnNumber, PurchasePricePaid}; }

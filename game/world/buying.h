@@ -19,11 +19,13 @@ extern int16_t PurchasedUnit;
 // The price the last purchase charged: cancelling the placement never refunds more.
 extern int32_t PurchasePricePaid;
 
-// A watch over purchases, set by tests: told of every purchase charged (the nation, the
-// funds its price was tested against, the price) and of every bought unit placed.
+// A watch over purchases, set by tests: told when a purchase step (BuyChosenUnit)
+// begins and when it ends, whatever it did, and when the placement of a bought unit
+// (PlaceBoughtUnit) begins and ends, whether it placed the unit or not. The watch reads
+// what it checks from the game itself.
 struct PurchaseHooks {
-  std::function<void(int nation, int32_t funds, int32_t price)> charged;
-  std::function<void(int unit)> placed;
+  std::function<void()> buying, bought;
+  std::function<void()> placing, placed;
 };
 extern PurchaseHooks PurchaseWatcher;
 

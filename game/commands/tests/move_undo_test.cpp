@@ -9,14 +9,17 @@
 #include "game/commands/hangar_window.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
+#include "game/commands/name_unit_window.h"
 #include "game/commands/tests/panels_fixture.h"
+#include "game/rules/politics_window.h"
 #include "game/screens/force_tables.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
-#include "game/world/hex_stacks.h"
 #include "game/world/engine.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
+#include "game/world/nations.h"
 #include "game/world/purchase_lists.h"
 
 namespace game {
@@ -77,8 +80,9 @@ struct Tables {
 void ExpectAsBefore(const Tables& t) {
   for (int u = 1; u <= UnitCount; ++u)
     for (int f = 0; f <= UnitFieldMax; ++f)
-      if (f != FieldNumber(UnitField::SupplyState))
+      if (f != FieldNumber(UnitField::SupplyState)) {
         EXPECT_EQ(UnitData(u, f), t.units(u, f)) << "unit " << u << " field " << f;
+      }
   EXPECT_TRUE(HexGroundUnit == t.ground);
   EXPECT_TRUE(HexAirUnit == t.air);
   EXPECT_TRUE(RailPointsUsed == t.rail);
@@ -607,6 +611,124 @@ TEST(UndoByClicks, LookingAtAnAlliedUnitLeavesTheUndoLit) {
   Press(1);
   ExpectAsBefore(before);
   EXPECT_EQ(Prestige(1), 300);
+}
+
+// Under supply rule 4 a selection settles the supply state of the unit it shows against
+// the supply units as they stand, and the end of the side reads that state (the loss out
+// of supply). A unit picked after a supply unit's move was settled in supply by that
+// move: the undo of the move gives its state back as it was, out of supply, whichever
+// unit is picked to press it.
+TEST(UndoByClicks, TheUndoOfASupplyUnitsMoveGivesBackTheSupplyStateAPickSettledByIt) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  // Seven mountains (3 points each) between the unit at column 0 and the clear ground
+  // beyond: a supply unit is within the 24 points of its reach up to column 10.
+  UndoMap({".mmmmmmm......"});
+  OwnAll(1);
+  SupplyRule = 4;
+  TurnNumber = 2;
+  const int supply = AddMover(1, 13, 0, kLeg, 4);
+  UnitData(supply, UnitField::Class) = kClassSupply;
+  const int unit = AddMover(1, 0, 0, kLeg, 1);
+  UnitData(unit, UnitField::SupplyState) = -1;
+  ClickGround(0, 0);
+  ASSERT_EQ(CurUnit, unit);
+  ASSERT_EQ(UnitData(unit, UnitField::SupplyState), -1) << "the supply unit stands out of reach";
+  ClickGround(13, 0);
+  ASSERT_EQ(CurUnit, supply);
+  ClickHex(10, 0);
+  ASSERT_EQ(UnitData(supply, UnitField::Col), 10);
+  ClickGround(0, 0);
+  ASSERT_EQ(CurUnit, unit);
+  ASSERT_GT(UnitData(unit, UnitField::SupplyState), 0) << "the pick settled the unit in supply";
+  ClickGround(10, 0);
+  ASSERT_EQ(CurUnit, supply);
+  ASSERT_TRUE(UndoLit()) << "a pick is looking: the undo stays lit";
+  Press(1);
+  ASSERT_EQ(UnitData(supply, UnitField::Col), 13) << "the move is given back";
+  EXPECT_EQ(UnitData(unit, UnitField::SupplyState), -1) << "the supply state is given back with it";
+  ClickGround(0, 0);
+  ASSERT_EQ(CurUnit, unit);
+  EXPECT_EQ(UnitData(unit, UnitField::SupplyState), -1);
+}
+
+// The politics window row of a nation in play (entry k of ActiveNationList is row k - 1).
+int PoliticsRowOf(int nation) {
+  for (int k = ActiveNationList.LBound(); k <= ActiveNationList.UBound(); ++k)
+    if (ActiveNationList(k) == nation) return k - 1;
+  return -1;
+}
+
+// Whatever a saved game holds and changes after a move ends the undo of the move, which
+// could not give it back: a declaration of war in the politics window (F11), another
+// unit renamed in the name window (button 8). Opened and closed with no action, the
+// politics window leaves the undo lit.
+TEST(UndoByClicks, AWarDeclaredOrAUnitRenamedAfterAMoveEndsItsUndo) {
+  enum class Act { PoliticsOnly, DeclareWar, Rename };
+  struct Case {
+    const char* name;
+    Act act;
+  };
+  const Case cases[] = {
+      {"the politics window opened and closed", Act::PoliticsOnly},
+      {"war declared on the neutral nation in the politics window", Act::DeclareWar},
+      {"another unit renamed in the name window", Act::Rename},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap({".........", ".........", "........."});
+    PoliticsOn = -1;
+    const char* names[] = {"", "Ostland", "Mittenia", "Westmark", "Sudria"};
+    for (int n = 1; n <= NationCount; ++n) NationName(n) = names[n];
+    SortNationNames();
+    const int mover = AddMover(1, 0, 1, kLeg, 3);
+    const int other = AddMover(1, 0, 2, kLeg, 3);
+    WriteUnitName(other, "2nd Rifles");
+    ClickGround(0, 1);
+    ClickHex(3, 1);
+    ASSERT_EQ(UnitData(mover, UnitField::Col), 3);
+    ASSERT_TRUE(UndoLit());
+    int shown = 0;
+    if (c.act == Act::Rename) {
+      s.OnModal<Form10>([&](Form10& f) {
+        ++shown;
+        f.Text1.SetText("Renamed");
+        s.Click(f.Label1(1));  // OK
+      });
+      ClickGround(0, 2);
+      ASSERT_EQ(CurUnit, other);
+      Press(8);
+      ASSERT_EQ(ReadUnitName(other).rfind("Renamed", 0), 0u) << ReadUnitName(other);
+    } else {
+      s.OnModal<Form15>([&](Form15& f) {
+        ++shown;
+        if (c.act == Act::DeclareWar) {
+          s.Select(f.List1, PoliticsRowOf(1));
+          s.Select(f.List2, PoliticsRowOf(4));
+          s.Click(f.Label5(1));
+          s.Click(f.Label5(6));
+        }
+        f.Unload();
+      });
+      Key(ui::vbKeyF11);
+      ASSERT_EQ(AtWar(1, 4), c.act == Act::DeclareWar ? 1 : 0);
+    }
+    ASSERT_EQ(shown, 1);
+    ClickGround(3, 1);
+    ASSERT_EQ(CurUnit, mover);
+    if (c.act == Act::PoliticsOnly) {
+      ASSERT_TRUE(UndoLit());
+      Press(1);
+      EXPECT_EQ(UnitData(mover, UnitField::Col), 0);
+    } else {
+      ExpectNoUndo(mover, 3, 1);
+      EXPECT_EQ(AtWar(1, 4), c.act == Act::DeclareWar ? 1 : 0) << "the war stands";
+      EXPECT_EQ(ReadUnitName(other).rfind(c.act == Act::Rename ? "Renamed" : "2nd Rifles", 0), 0u)
+          << "the name stands";
+    }
+  }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 // one it ended with where that is higher (a naval supply unit sent far, a rail ride's
 // stand-in; a unit that dismounts at its end keeps what it spent riding). An aircraft
 // under the naval and air rules flies by its fuel instead of its rate; its fuel must not
-// go below nothing.
+// go below nothing. The executor only says when a unit's move begins and ends; the watch
+// reads the unit's points, rate and fuel itself, before and after.
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ namespace game::testing {
 class MovePointsWatch {
  public:
   MovePointsWatch() {
-    MoveWatcher = [this](int unit, int before, int rateBefore) { Check(unit, before, rateBefore); };
+    MoveWatcher.moving = [this](int unit) { Moving(unit); };
+    MoveWatcher.moved = [this](int unit) { Moved(unit); };
   }
   ~MovePointsWatch() { MoveWatcher = {}; }
   MovePointsWatch(const MovePointsWatch&) = delete;
@@ -38,6 +41,25 @@ class MovePointsWatch {
 
  private:
   static constexpr std::size_t kKept = 10;
+
+  // The unit's moves used and move rate as its move begins, by unit (a move may make
+  // others, clearing its way).
+  struct Start {
+    int used = 0, rate = 0;
+  };
+
+  void Moving(int u) {
+    if (IsUnit(u))
+      starts_[u] = {UnitData(u, UnitField::MovesUsed), UnitData(u, UnitField::MoveRate)};
+  }
+
+  void Moved(int u) {
+    const auto it = starts_.find(u);
+    if (it == starts_.end()) return;
+    const Start start = it->second;
+    starts_.erase(it);
+    Check(u, start.used, start.rate);
+  }
 
   void Check(int u, int before, int rateBefore) {
     ++moves_;
@@ -61,6 +83,7 @@ class MovePointsWatch {
                         std::to_string(UnitData(u, UnitField::Mounted)) + "): " + fault);
   }
 
+  std::map<int, Start> starts_;
   int moves_ = 0;
   int faultCount_ = 0;
   std::vector<std::string> faults_;

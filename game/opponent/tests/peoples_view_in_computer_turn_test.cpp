@@ -94,6 +94,7 @@ class PeoplesViewInComputerTurn : public testing::SampleView {};
 
 TEST_F(PeoplesViewInComputerTurn, TheMapAndThePanelShowWhatThePersonsSideSees) {
   Seen seen;
+  int named = 0, listed = 0;  // over both games
   bool looking = false;
   session.Backend().OnRefresh([&](const platform::headless::RefreshRecord& r) {
     if (looking || !MainWindowLoaded() || r.control != &MainWindow().Picture1 ||
@@ -135,9 +136,14 @@ TEST_F(PeoplesViewInComputerTurn, TheMapAndThePanelShowWhatThePersonsSideSees) {
     EXPECT_GT(seen.pictures, 0);
     EXPECT_GT(seen.ownOutOfTheComputersSight, 0);
     EXPECT_GT(seen.hiddenComputerUnits, 0);
+    named += seen.named;
+    listed += seen.listed;
     MainWindow().Unload();
     platform::files::CloseAll();
   }
+  // The panel and the stack strip were looked at while they showed computer units.
+  EXPECT_GT(named, 0);
+  EXPECT_GT(listed, 0);
 }
 
 }  // namespace

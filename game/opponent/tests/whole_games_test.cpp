@@ -5,10 +5,11 @@
 // (the unit check found nothing to mend), and saves are made, loaded back and compared.
 // Every attack of every game is checked as it begins (AttackWatch): both units on the
 // map in play, at war, the attacker of the side to move, the defender within reach.
-// Every purchase is checked as it is charged and placed (PurchaseWatch): within the funds
-// it was tested against, and on a hex the unit's own move table takes. Every move of the
-// move executor is checked (MovePointsWatch): no unit's moves of a turn, the computer's
-// or a person's standing orders, take more than its move points.
+// Every purchase is watched from outside (PurchaseWatch): the buyer's funds before and
+// after against the price list, and the unit each placement puts on the map, paid as its
+// size says, on a hex its own move table takes. Every move of the move executor is
+// watched (MovePointsWatch): no unit's moves of a turn, the computer's or a person's
+// standing orders, take more than its move points.
 // Each game reports what happened in it: units bought, losses in battle, hexes
 // captured and the result of each side.
 
@@ -24,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/combat/combat_records.h"
 #include "game/combat/attack.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/tests/attack_watch.h"
 #include "game/commands/command_services.h"
 #include "game/commands/main_window_services.h"
@@ -43,6 +44,8 @@
 #include "game/setup/title_window.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/world_view.h"
+#include "game/world/airfields.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -50,11 +53,12 @@
 #include "game/world/nation_state.h"
 #include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
-#include "game/world/stack_check.h"
 #include "game/world/platform_services.h"
+#include "game/world/stack_check.h"
 #include "game/world/tests/purchase_watch.h"
 #include "game/world/tests/world_fixture.h"
 #include "game/world/unit_state.h"
+#include "game/world/world_sectors.h"
 #include "platform/basic/random.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
@@ -225,9 +229,15 @@ TEST_P(AllComputerGame, RunsToItsEndWithPurchasesBattlesCapturesAndAWinner) {
   std::printf("[ game     ] %s: ", c.scenario);
   ExpectAWholeGame(r);
   EXPECT_GT(r.UnitsBought(), 0) << r;
+  // The watches met what they watch: purchases and placements, attacks and moves.
+  EXPECT_GT(purchaseWatch_.purchases(), 0) << purchaseWatch_.Describe();
   EXPECT_GT(purchaseWatch_.placements(), 0) << purchaseWatch_.Describe();
+  EXPECT_GT(r.attacks, 0) << r;
+  EXPECT_GT(movePointsWatch_.moves(), 0) << movePointsWatch_.Describe();
   EXPECT_GT(r.strengthLost, 0) << r;
-  if (c.frontMoves) EXPECT_GT(r.captures, 0) << r;
+  if (c.frontMoves) {
+    EXPECT_GT(r.captures, 0) << r;
+  }
   EXPECT_FALSE(r.results.empty()) << r;
 }
 
@@ -247,6 +257,7 @@ TEST_P(ComputerGameOnAnotherSeed, FightsWithoutAFaultInTheStacks) {
   std::printf("[ game     ] %s, seed %u, combat option %d: ", c.scenario, c.seed, c.combatSystem);
   ExpectAWholeGame(r);
   EXPECT_GT(r.strengthLost, 0) << r;
+  EXPECT_GT(r.attacks, 0) << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameOnAnotherSeed,
@@ -813,7 +824,8 @@ TEST_F(WholeGames, AnUndoLitAfterAnyMoveGivesBackTheWholeGameExactly) {
   // Undo whenever it is lit: the game must be as it was before the move, byte for byte
   // of a save and of the side's sight; the move is then made again. After each move
   // another unit takes supply or replacements where its buttons are lit: the first
-  // unit's undo is then no longer lit.
+  // unit's undo is then no longer lit, and pressing it (the button, and the order
+  // itself) leaves the game as it is, byte for byte.
   firstSidePlayedByAPerson_ = true;
   opening_ = true;
   maxTurns_ = 8;
@@ -869,10 +881,15 @@ TEST_F(WholeGames, AnUndoLitAfterAnyMoveGivesBackTheWholeGameExactly) {
         ++othersActed;
         Pick(u);
         ButtonStatus();
-        if (ButtonEnabled[1] == -1 && faults.size() < 5)
-          faults.push_back("turn " + std::to_string(TurnNumber) + ": unit " + std::to_string(u) +
-                           "'s undo is lit after unit " + std::to_string(v) + " took button " +
-                           std::to_string(button));
+        const std::string acted = "turn " + std::to_string(TurnNumber) + ": unit " +
+                                  std::to_string(u) + "'s undo after unit " + std::to_string(v) +
+                                  " took button " + std::to_string(button);
+        if (ButtonEnabled[1] == -1 && faults.size() < 5) faults.push_back(acted + " is lit");
+        const std::string standing = WholeGameBytes();
+        pressButton(1);
+        UndoMove();
+        if (WholeGameBytes() != standing && faults.size() < 5)
+          faults.push_back(acted + " changed the game");
         break;
       }
     }
@@ -880,10 +897,124 @@ TEST_F(WholeGames, AnUndoLitAfterAnyMoveGivesBackTheWholeGameExactly) {
     EndTurn();
   }
   EXPECT_TRUE(faults.empty()) << faults.front();
-  EXPECT_GT(undos, 0);
+  EXPECT_GT(moves, 0);
+  EXPECT_GT(undos, 0) << "no undo was lit after a move";
+  EXPECT_GT(othersActed, 0) << "no other unit took supply or replacements after a move";
   std::printf("[ game     ] duel, a person undoing every move it may: %d moves, %d undone, %d with another "
               "unit's supply after them\n",
               moves, undos, othersActed);
+}
+
+// What a world window's load changes that a save does not hold: the airfields, the side's
+// airfield and objective lists, the move-cost map, the window's corner and label.
+std::string WindowTablesBytes() {
+  std::string bytes;
+  for (const auto* table :
+       {&AirfieldTable, &OwnAirfieldList, &OwnObjList, &TargetObjList, &MoveCostMap}) {
+    const auto b = table->Bytes();
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  return bytes + "/" + std::to_string(SectorCol) + "," + std::to_string(SectorRow) + "/" +
+         std::to_string(SectorColSaved) + "," + std::to_string(SectorRowSaved) + "/" +
+         std::to_string(MapMaxCol) + "," + std::to_string(MapMaxRow) + "/" + SectorLabelCaption();
+}
+
+TEST_F(WholeGames, AWorldWindowLoadThatFailsLateGivesTheWindowBeforeBackWhole) {
+  // The world's first side is a person's. At its first turn, with a unit selected that
+  // stands in the columns the window two sectors west shares with this one, the person
+  // pages west by the end of the scroll bar. The load of that window lifts the units,
+  // takes the new window's hexes, objectives and airfields, places the units and picks
+  // the selected unit up again in the new window; an error escaping that last step (its
+  // range drawn, here) is reported, and the window loaded before is given back whole:
+  // the game saves to the same bytes, with the same sight, zones, airfields and lists.
+  // The person then pages west again, which loads the window, and the game plays on to
+  // its end.
+  firstSidePlayedByAPerson_ = true;
+  opening_ = true;
+  maxTurns_ = 1000;
+  const int findingsBefore = UnitCheckFindingsInRun();
+  ListMode = "scn";
+  SelectedFile = "world.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  EndTurn();
+  ASSERT_EQ(ScenarioType, 2);
+  ASSERT_FALSE(SideIsComputer(CurSide));
+  ASSERT_EQ(ScrollState, -1) << "the bars page the world's windows";
+  ScenarioTurns = static_cast<int16_t>(TurnNumber + 2);
+  Form1& f = MainWindow();
+  ASSERT_EQ(f.HScroll1.Value(), f.HScroll1.Max()) << "the bar's minimum end pages west";
+  // A unit of the person's side in the window's first two sectors stands two sectors
+  // further east in the window two sectors west.
+  int picked = 0;
+  for (int u = 1; u <= UnitCount && picked == 0; ++u) {
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    if (OnTheMap(u) && UnitData(u, UnitField::Side) == CurSide &&
+        UnitData(u, UnitField::MoveRate) > 0 && col >= 1 && col <= SectorWidth &&
+        MapHexInPlay(col + 2 * SectorWidth, row))
+      picked = u;
+  }
+  ASSERT_GT(picked, 0) << "no unit of side " << CurSide << " in the first sectors of window "
+                       << SectorColSaved;
+  Pick(picked);
+  ASSERT_EQ(CurUnit, picked);
+  const int pickedCol = UnitData(picked, UnitField::Col),
+            pickedRow = UnitData(picked, UnitField::Row);
+  const int16_t windowCol = SectorColSaved;
+  const std::string game = WholeGameBytes(), window = WindowTablesBytes();
+  const std::size_t boxes = MessageBoxHistory().size(), reports = session_.MessageBoxes().size();
+  ASSERT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+
+  // The fault: the first redraw of the map after the load has set the window's label.
+  bool loading = false, thrown = false;
+  int16_t thrownInWindow = -1;
+  session_.Backend().OnRefresh([&](const platform::headless::RefreshRecord& r) {
+    if (thrown || !MainWindowLoaded()) return;
+    if (r.control == &MainWindow().Label15) loading = true;
+    if (!loading || r.control != &MainWindow().Picture1) return;
+    thrown = true;
+    thrownInWindow = SectorColSaved;
+    throw platform::basic::SubscriptOutOfRange();
+  });
+  f.HScroll1.SetValue(f.HScroll1.Min());
+  ASSERT_TRUE(thrown) << "the load drew no map";
+  EXPECT_NE(thrownInWindow, windowCol)
+      << "the error came after the units were placed in the new window";
+  EXPECT_EQ(SectorColSaved, windowCol);
+  EXPECT_TRUE(WholeGameBytes() == game) << "the game differs from the one before the load";
+  EXPECT_TRUE(WindowTablesBytes() == window)
+      << "the window's tables differ from those before the load";
+  EXPECT_EQ(CurUnit, picked);
+  EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+  ASSERT_EQ(session_.MessageBoxes().size(), reports + 1) << "the error is reported once";
+  EXPECT_EQ(session_.MessageBoxes().back().prompt,
+            std::string("Form1.HScroll1_Change: ") + platform::basic::SubscriptOutOfRange().what());
+  EXPECT_EQ(MessageBoxHistory().size(), boxes);
+
+  // The bars still page: the bar, left at its minimum end, pages east at its other end.
+  EXPECT_EQ(ScrollState, -1) << "the bars page no more";
+  f.HScroll1.SetValue(f.HScroll1.Max());
+  EXPECT_NE(SectorColSaved, windowCol) << "the window was not paged";
+  EXPECT_EQ(ScrollState, -1);
+  EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+  // The window the failed load was loading loads whole, with the picked unit in it.
+  SectorCol = thrownInWindow;
+  ASSERT_TRUE(LoadMapSector());
+  EXPECT_EQ(UnitData(picked, UnitField::Col), pickedCol + 2 * SectorWidth);
+  EXPECT_EQ(UnitData(picked, UnitField::Row), pickedRow);
+  EXPECT_TRUE(OnTheMap(picked));
+  EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+
+  CurUnit = 0;
+  for (int ends = 0; GameOver == 0 && ends < 2 * (ScenarioTurns + 1); ++ends) EndTurn();
+  EXPECT_EQ(GameOver, -1);
+  EXPECT_EQ(session_.MessageBoxes().size(), reports + 1) << session_.MessageBoxes().back().prompt;
+  EXPECT_EQ(MessageBoxHistory().size(), boxes) << MessageBoxHistory().back();
+  EXPECT_EQ(UnitCheckFindingsInRun() - findingsBefore, 0) << [] {
+    std::string text;
+    for (const auto& f : FirstUnitCheckFindingsInRun()) text += f + "\n";
+    return text;
+  }();
 }
 
 // What a person's clicks did to units they should leave where they stand.

@@ -373,6 +373,7 @@ TEST(WorldGame, AWindowFileLostWhileNobodyPlaysIsLoggedAndTheWorldStaysWhole) {
   AttackWatch attacks;
   EndTurn();  // the computer plays every side to the end of the game
   EXPECT_EQ(attacks.faultCount(), 0) << attacks.Describe();
+  EXPECT_GT(attacks.attacks(), 0) << "the watch met no attack";
 
   EXPECT_EQ(GameOver, -1);
   EXPECT_EQ(MessageBoxHistory().size(), boxes) << MessageBoxHistory().back();
