@@ -167,8 +167,7 @@ void FindFriendlyAirNear(int x, int y, int escorted, int& fighter) {
       const int d = HexDistance(x, y, F(u, UnitField::Col), F(u, UnitField::Row));
       return reach >= 0 && d - 1 <= reach && AirRangeCheck(x, y, u) == 1;
     });
-  if (fighter > 0 && ScenarioType == 0 && F(fighter, UnitField::Moved) == kMovedNoGoal)
-    UnitData(fighter, UnitField::Moved) = kNotMoved;
+  if (fighter > 0 && ScenarioType == 0) FreeHeldUnit(fighter, kMovedNoGoal);
 }
 
 void FindNearestCarrierWithRoom(int x, int y, int& carrier) {

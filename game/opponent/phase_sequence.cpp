@@ -294,8 +294,7 @@ void PhaseSequence(bool nothingToDo) {
         AIPosture != kPostureDefensive) {
       Step("MarkImmobileUnits", MarkImmobileUnits);
       Step("GarrisonConquered", GarrisonConquered);
-      for (int u = 1; u <= UnitCount; ++u)
-        if (U(u, UnitField::Moved) == kMovedCannotMove) W(u, UnitField::Moved) = kNotMoved;
+      for (int u = 1; u <= UnitCount; ++u) FreeHeldUnit(u, kMovedCannotMove);
     }
     if (AirBudget(CurNation) > 100) Step("BuyAirUnit", BuyAirUnit);
     if (NavalBudget(CurNation) > 100) Step("BuyNavalUnits", BuyNavalUnits);
