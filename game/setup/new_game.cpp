@@ -11,6 +11,8 @@
 #include "game/setup/scenario_state.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/movement_globals.h"
 #include "game/world/options_state.h"
 #include "game/world/spotting.h"
 #include "game/world/unit_state.h"
@@ -48,6 +50,9 @@ void ResetForNewGame() {
   LastSupportUnit.Erase();
   StackedAirStrikeSeen = 0;
   AIDelay = 0;
+  // The last game's cost map, its mode and target are of another map and game.
+  MoveCostMapMode = 0;
+  CostMapTargetCol = CostMapTargetRow = -1;
 }
 
 }  // namespace game
