@@ -125,7 +125,7 @@ void AdjacentHexChoice() {
     land = executor::RingSearch(c, r, kOpenSeaRadius, executor::kSelectorLandNear);
   }
   if (land == 0) {
-    F(ship, UnitField::Moved) = kMovedNoGoal;
+    HoldUnmovedUnit(ship, kMovedNoGoal);
     return;
   }
   auto openSea = [](int c, int r, int radius) {

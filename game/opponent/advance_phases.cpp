@@ -115,7 +115,7 @@ void GrabObjectives() {
         FindGrabHex(gc, gr, ring, reach);
       }
       if (ring < 1 || !OnMap(gc, gr)) {
-        F(u, UnitField::Moved) = kMovedCannotMove;
+        HoldUnmovedUnit(u, kMovedCannotMove);
         continue;
       }
       if (ring != reach) continue;
@@ -132,8 +132,7 @@ void GrabObjectives() {
     ++reduction;
   }
 
-  for (int u = 1; u <= UnitCount; ++u)
-    if (F(u, UnitField::Moved) == kMovedCannotMove) F(u, UnitField::Moved) = kNotMoved;
+  for (int u = 1; u <= UnitCount; ++u) FreeHeldUnit(u, kMovedCannotMove);
 
   AIPhaseCode = 22;
   for (int u = 1; u <= UnitCount; ++u) {

@@ -163,8 +163,7 @@ class FighterBasing {
       if (!Basable(u) || U(u, UnitField::MaxFuel) != maxFuel_) continue;
       CurUnit = Narrow(u);
       const Outcome o = DealWith(u);
-      if (o.unit > 0 && U(o.unit, UnitField::Moved) == kNotMoved)
-        U(o.unit, UnitField::Moved) = kMovedCannotMove;
+      if (o.unit > 0) HoldUnmovedUnit(o.unit, kMovedCannotMove);
       if (o.endSweep) return;
       if (o.resumeAfter >= 0) u = o.resumeAfter;
     }
@@ -388,7 +387,7 @@ void AIAirAttackPhase() {
   InterceptEnemies([](int k) { return U(k, UnitField::StackLayer) == kLayerAir; });
   FighterBasing().Run();
   for (int u = 1; u <= UnitCount; ++u)
-    if (OfSide(u) && U(u, UnitField::Moved) == kMovedCannotMove) U(u, UnitField::Moved) = kNotMoved;
+    if (OfSide(u)) FreeHeldUnit(u, kMovedCannotMove);
   FightersAtSea();
   DebugLevel = 0;
   SetPhaseCaption("-");

@@ -30,6 +30,28 @@ bool Interceptor(int u) {
   return cls == kClassFighter || (cls == kClassTacticalBomber && F(u, UnitField::BombLoad) == 0);
 }
 
+// A unit's class, maximum fuel and fuel, written back when the scope ends.
+class KeptClassAndFuel {
+ public:
+  explicit KeptClassAndFuel(int u)
+      : u_(u),
+        class_(UnitData(u, UnitField::Class)),
+        maxFuel_(UnitData(u, UnitField::MaxFuel)),
+        fuel_(UnitData(u, UnitField::Fuel)) {}
+  ~KeptClassAndFuel() {
+    if (!UnitData.InBounds(u_, FieldNumber(UnitField::MaxFuel))) return;
+    UnitData(u_, UnitField::Class) = class_;
+    UnitData(u_, UnitField::MaxFuel) = maxFuel_;
+    UnitData(u_, UnitField::Fuel) = fuel_;
+  }
+  KeptClassAndFuel(const KeptClassAndFuel&) = delete;
+  KeptClassAndFuel& operator=(const KeptClassAndFuel&) = delete;
+
+ private:
+  int u_;
+  int16_t class_, maxFuel_, fuel_;
+};
+
 }  // namespace
 
 void FindNearestEnemyAirThreat(int& x, int& y, int& dist, int limit) {
@@ -82,9 +104,9 @@ void FindEnemyReachingHex(int x, int y, int& result) {
   if (IsUnit(CurUnit) && F(CurUnit, UnitField::Class) != kClassAirTransport) {
     const int u = CurUnit;
     const int d = HexDistance(x, y, F(u, UnitField::Col), F(u, UnitField::Row));
-    // Tried as an air transport of its side for one range test.
-    const int16_t keptClass = UnitData(u, UnitField::Class), keptMaxFuel = UnitData(u, UnitField::MaxFuel),
-                  keptFuel = UnitData(u, UnitField::Fuel);
+    // Tried as an air transport of its side for one range test; it gets its own class
+    // and fuel back however the test ends, an error included.
+    const KeptClassAndFuel kept(u);
     const int16_t range = SideAirTransport.InBounds(CurSide, FieldNumber(TransportField::MaxFuel))
                               ? SideAirTransport(CurSide, FieldNumber(TransportField::MaxFuel))
                               : 0;
@@ -92,9 +114,6 @@ void FindEnemyReachingHex(int x, int y, int& result) {
     UnitData(u, UnitField::MaxFuel) = range;
     UnitData(u, UnitField::Fuel) = range;
     if (AirRangeCheck(x, y, u) == 0) result = d;
-    UnitData(u, UnitField::Class) = keptClass;
-    UnitData(u, UnitField::MaxFuel) = keptMaxFuel;
-    UnitData(u, UnitField::Fuel) = keptFuel;
   }
   if (result < 1)
     for (int u = 1; u <= UnitCount; ++u) {
@@ -167,8 +186,7 @@ void FindFriendlyAirNear(int x, int y, int escorted, int& fighter) {
       const int d = HexDistance(x, y, F(u, UnitField::Col), F(u, UnitField::Row));
       return reach >= 0 && d - 1 <= reach && AirRangeCheck(x, y, u) == 1;
     });
-  if (fighter > 0 && ScenarioType == 0 && F(fighter, UnitField::Moved) == kMovedNoGoal)
-    UnitData(fighter, UnitField::Moved) = kNotMoved;
+  if (fighter > 0 && ScenarioType == 0) FreeHeldUnit(fighter, kMovedNoGoal);
 }
 
 void FindNearestCarrierWithRoom(int x, int y, int& carrier) {

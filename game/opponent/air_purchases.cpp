@@ -2,6 +2,7 @@
 // air force, best-value units of one class, and level bombers when the homeland is safe.
 // Each purchase goes to an own airfield objective chosen afresh before it.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -162,8 +163,12 @@ void BuyAirUnit() {
   BestEquipmentForClass(entry, cls, equipment, highest, cost);
   if (PurchaseMode == 0 && Funds() < cost) CheapestAllowedEquipment(cls, entry, cost);
   if (AirThreat > 0 && Funds() < cost) {
-    SetFunds(Funds() + Account(NavalBudget));
-    SetAccount(NavalBudget, 0);
+    // The naval budget joins only as far as the air budget can hold the funds again at
+    // the end; the rest stays in the naval budget.
+    const int32_t moved =
+        std::min<int32_t>(Account(NavalBudget), std::max<int32_t>(0, INT16_MAX - Funds()));
+    SetFunds(Funds() + moved);
+    SetAccount(NavalBudget, Account(NavalBudget) - moved);
   }
   if (entry == 0 || Funds() < cost) return finish();
 

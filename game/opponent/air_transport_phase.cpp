@@ -208,7 +208,7 @@ int AirborneUnit(int u) {
     if (Feature(Col(u), Row(u)) != 0) f = CountAround(Col(u), Row(u), kForceWindow, 0);
     if (ScenarioType == 0 && SideCount16(AirTransportAvailable, CurSide) == 0) f.enemy = f.own + 1;
     if (f.own < f.enemy) {
-      F(u, UnitField::Moved) = kMovedAirTransport;
+      HoldUnmovedUnit(u, kMovedAirTransport);
     } else if (f.enemy < f.own || f.enemy == 0) {
       int airfield = 0;
       FindNearestOwnObjective(Col(u), Row(u), kFreeOwnAirfield, airfield);
@@ -499,8 +499,7 @@ void AIAirTransportPhase() {
       if (const int flight = AirborneUnit(u); flight > 0) u = flight;
     }
   }
-  for (int u = 1; u <= UnitCount; ++u)
-    if (F(u, UnitField::Moved) == kMovedAirTransport) F(u, UnitField::Moved) = kNotMoved;
+  for (int u = 1; u <= UnitCount; ++u) FreeHeldUnit(u, kMovedAirTransport);
 }
 
 }  // namespace game

@@ -88,7 +88,7 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
   // Holding an objective with both guns firing at their range.
   if (fa > 0 && ff > 0 && ta == 0 && tf == 0 && df == rangeF && da == rangeA && Fired(a) == 1 &&
       Fired(f) == 1 && Moved(a) == 0 && Moved(f) == 0) {
-    F(a, UnitField::Moved) = kMovedNoGoal;
+    HoldUnmovedUnit(a, kMovedNoGoal);
     return true;
   }
   // Shifting along the line: A takes a neighbour from which the enemy lies at F's
@@ -127,8 +127,8 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
   if (Moved(a) == 0 && da < kCloseEnemy && da > rangeA) PositionBeside(a, f, ta, da);
   // Holding fire positions under threat.
   if (da > -1 && df > -1 && da == rangeA && df == rangeF && (ta > 0 || tf > 0)) {
-    if (Fired(a) > 0) F(a, UnitField::Moved) = kMovedLeftToPlayer;
-    if (Fired(f) > 0) F(f, UnitField::Moved) = kMovedLeftToPlayer;
+    if (Fired(a) > 0) HoldUnmovedUnit(a, kMovedLeftToPlayer);
+    if (Fired(f) > 0) HoldUnmovedUnit(f, kMovedLeftToPlayer);
   }
   // Pushing forward from an objective with money to spare for guards.
   if (da > -1 && df > -1 && (fa > 0 || ff > 0) && da > rangeA && da > rangeF && ra == 1 &&
@@ -183,8 +183,8 @@ bool ArtilleryPairTactics(ArtilleryTurn& t, ArtilleryWork& w) {
       PositionBeside(a, f, ta, da);
     else if (Moved(f) == 0)
       PositionBeside(f, a, tf, df);
-    if (da == rangeA && Fired(a) > 0) F(a, UnitField::Moved) = kMovedLeftToPlayer;
-    if (df == rangeF && Fired(f) > 0) F(f, UnitField::Moved) = kMovedLeftToPlayer;
+    if (da == rangeA && Fired(a) > 0) HoldUnmovedUnit(a, kMovedLeftToPlayer);
+    if (df == rangeF && Fired(f) > 0) HoldUnmovedUnit(f, kMovedLeftToPlayer);
   }
   // No enemy near, both on the roads: advance, or head for the own objective
   // nearest the nearest target objective (only when there is one of each).

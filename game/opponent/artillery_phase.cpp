@@ -180,7 +180,7 @@ void PairUnderThreat(int a, ArtilleryWork& w) {
     BuildRoadNetDistancesSameLand(w.workCol, w.workRow, kPairingRadius);
     MoveUnitTo(mover, w.workCol, w.workRow);
     CurUnit = static_cast<int16_t>(a);
-    F(stay, UnitField::Moved) = kMovedLeftToPlayer;
+    HoldUnmovedUnit(stay, kMovedLeftToPlayer);
     return;
   }
 }
@@ -291,7 +291,7 @@ void FireAndPosition(int a, ArtilleryWork& w) {
   } else {
     SoloTactics(t, w);
   }
-  if (Moved(a) == kNotMoved && t.threatA == 0) F(a, UnitField::Moved) = kMovedCannotMove;
+  if (t.threatA == 0) HoldUnmovedUnit(a, kMovedCannotMove);
 }
 
 }  // namespace

@@ -126,8 +126,9 @@ void ActOneUnit(int u) {
           const int t = TopGroundUnit(col, row);
           if (t > 0 && F(t, UnitField::Nation) == CurNation &&
               F(t, UnitField::Moved) != kMovedThisTurn && t < u) {
-            // An own unit that acts later stands on the attack hex: let it act now.
-            F(t, UnitField::Moved) = kNotMoved;
+            // An own unit that acts later stands on the attack hex: let it act now (a
+            // unit held after it moved stays held).
+            FreeHeldUnit(t);
             AIPhaseCode = 0;
             CurUnit = static_cast<int16_t>(t);
             int16_t other = static_cast<int16_t>(t);

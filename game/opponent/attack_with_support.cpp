@@ -120,7 +120,7 @@ void AIAttackWithSupport() {
       if (Col(b) != bc || Row(b) != br) {
         MoveCostMapMode = 0;
         AIMoveUnitTo(b, bc, br);
-        if (F(b, UnitField::Moved) == kNotMoved) F(b, UnitField::Moved) = kMovedNoGoal;
+        HoldUnmovedUnit(b, kMovedNoGoal);
       }
       if (F(b, UnitField::Fired) == kNotFired && WithinFire(b, target)) AttackWith(b, target);
       CurUnit = static_cast<int16_t>(u);

@@ -229,9 +229,8 @@ void FindBestAttacker(int target, int16_t& attacker, int16_t& col, int16_t& row,
   if (choice.attacker > 0 && Bomber(choice.attacker) && choice.escort > 0) {
     const int mark = choice.attacker + kEscortMark;
     for (int u = 1; u <= UnitCount; ++u)
-      if (u != choice.escort && F(u, UnitField::Moved) == mark) F(u, UnitField::Moved) = kNotMoved;
-    if (F(choice.escort, UnitField::Moved) == kNotMoved && !OnHex(choice.escort, tx, ty))
-      F(choice.escort, UnitField::Moved) = static_cast<int16_t>(mark);
+      if (u != choice.escort) FreeHeldUnit(u, mark);
+    if (!OnHex(choice.escort, tx, ty)) HoldUnmovedUnit(choice.escort, mark);
   }
   if (choice.attacker == 0) {
     F(target, UnitField::OpponentMark) = 1;

@@ -162,7 +162,7 @@ void BlockadePort(int obj) {
     }
   }
   SailTo(blockader, goalCol, goalRow);
-  if (Unmoved(blockader)) U(blockader, UnitField::Moved) = kMovedNoGoal;
+  HoldUnmovedUnit(blockader, kMovedNoGoal);
 }
 
 void PortBlockade() {

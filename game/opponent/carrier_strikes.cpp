@@ -43,7 +43,7 @@ void RecallToCarriersOutOfSupply() {
     const int carrier = BaseCarrier(u);
     if (carrier == 0 || U(carrier, UnitField::SupplyState) >= 0) continue;
     if (StandTogether(u, carrier))
-      U(u, UnitField::Moved) = kMovedHeldAtCarrier;
+      HoldUnmovedUnit(u, kMovedHeldAtCarrier);
     else
       AIMoveUnitTo(u, ColOf(carrier), RowOf(carrier));
   }
@@ -157,8 +157,7 @@ void AIAirStrikes() {
   if (TurnNumber > 1) RecallToCarriersOutOfSupply();
   BomberStrikes();
   FighterSweeps();
-  for (int u = 1; u <= UnitCount; ++u)
-    if (U(u, UnitField::Moved) == kMovedHeldAtCarrier) U(u, UnitField::Moved) = kNotMoved;
+  for (int u = 1; u <= UnitCount; ++u) FreeHeldUnit(u, kMovedHeldAtCarrier);
 }
 
 }  // namespace game

@@ -49,7 +49,7 @@ void KeepPeoplesUnits() {
     const int tactical = Level(TacticalAI, UnitData(u, UnitField::Nation));
     const bool people = tactical == 0 || (tactical == 2 && UnitData(u, UnitField::Core) == kCoreUnit);
     if (!people) continue;
-    if (UnitData(u, UnitField::Moved) == kNotMoved) UnitData(u, UnitField::Moved) = kMovedLeftToPlayer;
+    HoldUnmovedUnit(u, kMovedLeftToPlayer);
     if (UnitData(u, UnitField::Fired) == kNotFired) UnitData(u, UnitField::Fired) = kFiredLeftToPlayer;
   }
 }

@@ -73,8 +73,8 @@ void AIRunSelectedUnit() {
   if (leader > 0 && F(u, UnitField::TargetType) < kTargetAir && FollowableLeader(leader, u)) {
     if (DistUnits(u, leader) > 1)
       MoveToward(u, leader);
-    else if (Moved(u) == kNotMoved)
-      F(u, UnitField::Moved) = kMovedNoGoal;  // a unit that has moved keeps its moved mark
+    else
+      HoldUnmovedUnit(u, kMovedNoGoal);  // a unit that has moved keeps its moved mark
   }
   if (F(u, UnitField::Class) == kClassNavalTransport) {
     const int passenger = F(u, UnitField::Passenger);

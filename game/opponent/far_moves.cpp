@@ -57,7 +57,7 @@ int EnterableNeighbours(int col, int row) {
 bool HandleBlockedMove(int unit, int tc, int tr) {
   int b = Blocker();
   if (Moved(unit) != kMovedThisTurn && !SpentMovePoints(unit) && b > 0 && Moved(b) != kMovedThisTurn) {
-    F(unit, UnitField::Moved) = kNotMoved;
+    FreeHeldUnit(unit);
     int guard = UnitCount;
     while (b > 0 && guard-- > 0) {
       CurUnit = static_cast<int16_t>(b);
@@ -73,8 +73,8 @@ bool HandleBlockedMove(int unit, int tc, int tr) {
   }
   b = Blocker();
   if (Moved(unit) != kMovedThisTurn && !SpentMovePoints(unit) && b > 0) {
-    F(unit, UnitField::Moved) = kNotMoved;
-    if (Moved(b) != kMovedThisTurn && !SpentMovePoints(b)) F(b, UnitField::Moved) = kNotMoved;
+    FreeHeldUnit(unit);
+    FreeHeldUnit(b);
     if (Moved(b) == kNotMoved && b != unit) {
       CurUnit = static_cast<int16_t>(b);
       MoveTo(b, tc, tr);
@@ -86,7 +86,7 @@ bool HandleBlockedMove(int unit, int tc, int tr) {
     }
     const int next = Blocker();
     if (next > 0 && next != unit && Moved(next) != kMovedThisTurn && !SpentMovePoints(next)) {
-      F(next, UnitField::Moved) = kNotMoved;
+      FreeHeldUnit(next);
       CurUnit = static_cast<int16_t>(next);
       MoveTo(next, tc, tr);
     }
@@ -134,8 +134,7 @@ bool RailMove(int unit, int tc, int tr, int d0) {
   if (pc < 0) return false;
   MoveUnitTo(unit, pc, pr);
   if (Moved(unit) <= 0) return false;
-  if (Moved(unit) == kMovedNoGoal && Blocker() > 0) {
-    F(unit, UnitField::Moved) = kNotMoved;
+  if (Blocker() > 0 && FreeHeldUnit(unit, kMovedNoGoal)) {
     MoveCostMapMode = 0;
     MoveTo(unit, pc, pr);
   }
@@ -349,8 +348,7 @@ void MoveUnitToTarget(int16_t& unit, int16_t col, int16_t row) {
   int16_t moving = unit;
   MoveTowardFarTarget(moving, col, row);
   AIPhaseCode = savedPhase;
-  if (IsUnit(mover) && Moved(mover) == kMovedCannotMove && savedPhase != kPhaseTransport)
-    F(mover, UnitField::Moved) = kNotMoved;
+  if (savedPhase != kPhaseTransport) FreeHeldUnit(mover, kMovedCannotMove);
   CurUnit = savedUnit;
 }
 

@@ -132,7 +132,7 @@ void MarkImmobileUnits() {
         (F(u, UnitField::Strength) < F(u, UnitField::MaxStrength) && ScenarioType > 0) ||
         (terrain == kTerrainAirfield && F(u, UnitField::MaxStrength) == 5);
     if (immobile) {
-      UnitData(u, UnitField::Moved) = kMovedCannotMove;
+      HoldUnmovedUnit(u, kMovedCannotMove);
       continue;
     }
     if (HexOwner(c, r, 1) <= 0) continue;
@@ -141,7 +141,7 @@ void MarkImmobileUnits() {
     const int obj = ObjectiveAtHex(c, r);
     const int home = NationHome.InBounds(CurNation) ? NationHome(CurNation) : 0;
     if (Partisans > 0 && obj > 0 && Objectives(obj, ObjectiveField::HomeNation) != home) {
-      UnitData(u, UnitField::Moved) = kMovedCannotMove;
+      HoldUnmovedUnit(u, kMovedCannotMove);
       continue;
     }
     const int cls = F(u, UnitField::Class);
@@ -151,7 +151,7 @@ void MarkImmobileUnits() {
       FindEnemyNearHex(ec, er, dist, 12, enemy);
       holds = dist >= 0;
     }
-    if (holds) UnitData(u, UnitField::Moved) = kMovedCannotMove;
+    if (holds) HoldUnmovedUnit(u, kMovedCannotMove);
   }
 }
 
@@ -163,7 +163,7 @@ void AIMarkFuelUnitsDone() {
       continue;
     int entry = 0;
     if (NearestOwnAirfield(F(u, UnitField::Col), F(u, UnitField::Row), entry) < 2)
-      UnitData(u, UnitField::Moved) = kMovedNoGoal;
+      HoldUnmovedUnit(u, kMovedNoGoal);
   }
 }
 

@@ -60,7 +60,7 @@ void GuardObjective(int o, int16_t savedMode) {
   const int c = Obj(o, ObjectiveField::Col), r = Obj(o, ObjectiveField::Row);
   const int head = SurfaceHead(c, r);
   if (head != 0 && UnitData(head, UnitField::Nation) == CurNation) {
-    if (UnitData(head, UnitField::Moved) != kMovedThisTurn) UnitData(head, UnitField::Moved) = 0;
+    FreeHeldUnit(head);
     if (UnitData(head, UnitField::Moved) == 0) {
       int remaining = 0;
       MoveTowardHex(c, r, -1, -1, remaining);

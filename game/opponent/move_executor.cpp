@@ -223,7 +223,7 @@ Step SetUpMove(Pass& p) {
     const int roll = static_cast<int>(10.0 * platform::basic::Rnd()) + 1;
     if (b < roll) b = 0;
     if (a < b) {
-      F(u, UnitField::Moved) = kMovedBomberHeld;
+      HoldUnmovedUnit(u, kMovedBomberHeld);
       return Step::kEnd;
     }
   }
@@ -231,7 +231,7 @@ Step SetUpMove(Pass& p) {
     p.baseline = AIPhaseCode == 13 ? 0 : TestUnitAtHex(p.startCol, p.startRow, u, 4);
     const int artillery = targetType == kTargetHard ? FriendlyUnitsNear(p.tc, p.tr, 1, kClassArtillery) : 0;
     if (artillery == 0 && p.dist <= p.allow && TestUnitAtHex(p.tc, p.tr, u, 4) > p.baseline + 1) {
-      F(u, UnitField::Moved) = kMovedNoGoal;
+      HoldUnmovedUnit(u, kMovedNoGoal);
       return Step::kEnd;
     }
   }
@@ -241,7 +241,7 @@ Step SetUpMove(Pass& p) {
     const int a = TestUnitAtHex(p.startCol, p.startRow, u, -1);
     const int b = TestUnitAtHex(p.tc, p.tr, u, -1);
     if (a < b && strength / 2.0 < b) {
-      F(u, UnitField::Moved) = kMovedNoGoal;
+      HoldUnmovedUnit(u, kMovedNoGoal);
       return Step::kEnd;
     }
   }
@@ -358,7 +358,7 @@ bool RetryAroundBlock(Pass& p) {
   if (!IsUnit(cur)) return false;
   if (F(cur, UnitField::Moved) != 0 || MoveBlockingUnit < 1) return false;
   if (p.retried || p.dist < kRetryDistance) {
-    F(cur, UnitField::Moved) = kMovedNoGoal;
+    HoldUnmovedUnit(cur, kMovedNoGoal);
     return false;
   }
   p.retried = true;
@@ -366,7 +366,7 @@ bool RetryAroundBlock(Pass& p) {
   AIMoveCostMap(Short(p.tc), Short(p.tr), cost);
   p.cost = cost;
   if (p.cost > 0) return true;
-  F(cur, UnitField::Moved) = kMovedNoGoal;
+  HoldUnmovedUnit(cur, kMovedNoGoal);
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "game/opponent/computer_turn.h"
 #include "game/opponent/ground_phases.h"
 #include "game/opponent/move_decisions.h"
+#include "game/opponent/purchase_support.h"
 #include "game/opponent/purchases.h"
 #include "game/opponent/turn_internal.h"
 #include "game/opponent/unit_decisions.h"
@@ -78,6 +79,8 @@ void PooledDivisionPurchases() {
   }
 }
 
+}  // namespace
+
 void FighterPurchase() {
   const int32_t p = Funds();
   const int r = Reserves(CurNation), a = AirBudget(CurNation), n = NavalBudget(CurNation);
@@ -85,20 +88,18 @@ void FighterPurchase() {
       Figures.homeAirfieldsHeld <= 1 || !(At32(AIClassTotals3, kClassFighter) < At32(AIClassTotals2, kClassFighter)))
     return;
   const int price = Figures.fighterPrice;
-  if (a < price) {
-    AirBudget(CurNation) = Wrap16(a + p);
-    Funds() = 0;
-  }
-  if (AirBudget(CurNation) < price) {
-    AirBudget(CurNation) = Wrap16(AirBudget(CurNation) + Reserves(CurNation));
-    Reserves(CurNation) = 0;
-  }
-  if (AirBudget(CurNation) < price) {
-    AirBudget(CurNation) = Wrap16(AirBudget(CurNation) + NavalBudget(CurNation));
-    NavalBudget(CurNation) = 0;
+  // The funds, then the reserves, then the naval budget join the air budget, each only
+  // as far as the 16-bit budget holds it: what does not fit stays where it was.
+  if (a < price) Funds() -= purchase::MoveIntoAccount(AirBudget(CurNation), p);
+  for (auto* account : {&Reserves, &NavalBudget}) {
+    if (AirBudget(CurNation) >= price) break;
+    int16_t& from = (*account)(CurNation);
+    from = static_cast<int16_t>(from - purchase::MoveIntoAccount(AirBudget(CurNation), from));
   }
   Step("BuyAirUnit", BuyAirUnit);
 }
+
+namespace {
 
 void SideStrategicBombing() {
   if (ScenarioType == 0) return;
@@ -294,8 +295,7 @@ void PhaseSequence(bool nothingToDo) {
         AIPosture != kPostureDefensive) {
       Step("MarkImmobileUnits", MarkImmobileUnits);
       Step("GarrisonConquered", GarrisonConquered);
-      for (int u = 1; u <= UnitCount; ++u)
-        if (U(u, UnitField::Moved) == kMovedCannotMove) W(u, UnitField::Moved) = kNotMoved;
+      for (int u = 1; u <= UnitCount; ++u) FreeHeldUnit(u, kMovedCannotMove);
     }
     if (AirBudget(CurNation) > 100) Step("BuyAirUnit", BuyAirUnit);
     if (NavalBudget(CurNation) > 100) Step("BuyNavalUnits", BuyNavalUnits);

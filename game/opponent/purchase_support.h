@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the computer opponent's purchase procedures.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "game/world/game_state.h"
@@ -44,8 +45,21 @@ inline void SetFunds(int32_t v) {
 inline int16_t Account(const platform::basic::Array<int16_t>& a) {
   return a.InBounds(CurNation) ? a(CurNation) : 0;
 }
+// Sets a 16-bit account of CurNation; a value past the account's range is held at its
+// end, never wrapped round into the other sign.
 inline void SetAccount(platform::basic::Array<int16_t>& a, int32_t v) {
-  if (a.InBounds(CurNation)) a(CurNation) = Wrap16(v);
+  if (a.InBounds(CurNation))
+    a(CurNation) = static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
+}
+// Moves an amount (of either sign) into a 16-bit account, no farther than the account's
+// range holds, and returns what was moved, for the caller to take from the funds or the
+// account it came from: money merged into an account is kept whole, never wrapped round
+// nor cut off.
+inline int32_t MoveIntoAccount(int16_t& account, int64_t amount) {
+  const int64_t total = std::clamp<int64_t>(account + amount, INT16_MIN, INT16_MAX);
+  const auto moved = static_cast<int32_t>(total - account);
+  account = static_cast<int16_t>(total);
+  return moved;
 }
 
 // Column k of purchase entry e (0 outside the list).

@@ -175,8 +175,7 @@ void RefitPhase() {
       continue;
     if (Moved(u) > 1) {
       // A held unit is freed for its refit only when it has not moved this turn.
-      if (SpentMovePoints(u)) continue;
-      F(u, UnitField::Moved) = kNotMoved;
+      if (!FreeHeldUnit(u)) continue;
       ShowActionHex(Col(u), Row(u));
     }
     if (F(u, UnitField::TargetType) < kTargetAir) {
@@ -207,10 +206,8 @@ void SPPhase() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (!OwnInPlay(u) || F(u, UnitField::EntryTurn) >= TurnNumber) continue;
     const int remembered = Moved(u);
-    if (remembered != kNotMoved && remembered != kMovedNoGoal) continue;
     // A unit marked done after it moved keeps its mark.
-    if (remembered == kMovedNoGoal && SpentMovePoints(u)) continue;
-    F(u, UnitField::Moved) = kNotMoved;
+    if (remembered != kNotMoved && !FreeHeldUnit(u, kMovedNoGoal)) continue;
     CurUnit = static_cast<int16_t>(u);
     if (EngineeringWork(u)) {
       F(u, UnitField::MaxStrength) = 1;

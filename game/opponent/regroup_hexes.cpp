@@ -108,7 +108,7 @@ void RefitInPlace(int u) {
   if (Moved(u) == kNotMoved) {
     if (F(u, UnitField::Fired) != kFiredThisTurn) AIAttackTarget();
     if (AIDelay == 0)
-      F(u, UnitField::Moved) = kMovedNoGoal;
+      HoldUnmovedUnit(u, kMovedNoGoal);
     else
       AIDelay = 0;
   }
@@ -130,7 +130,7 @@ void FindRegroupHex(int16_t& col, int16_t& row) {
     if (c < 1 || r < 1 || c > MapMaxCol || r > MapMaxRow) continue;
     const int top = HexGroundUnit(c, r);
     if (IsUnit(top) && ArtilleryUnit(top) && Moved(top) != 0) {
-      F(u, UnitField::Moved) = kMovedNoGoal;
+      HoldUnmovedUnit(u, kMovedNoGoal);
       return;
     }
   }

@@ -97,12 +97,12 @@ void FillNeighbours(int leader) {
       }
       if (!IsUnit(top) || U(top, UnitField::Side) != CurSide) continue;
       if (sweep == 1) {
-        if (U(top, UnitField::Moved) == kNotMoved) W(top, UnitField::Moved) = kMovedNoGoal;
+        HoldUnmovedUnit(top, kMovedNoGoal);
         continue;
       }
       if (sweep == 2 && U(top, UnitField::Moved) != kNotMoved) continue;
       OrdersForDamaged(top, leader);
-      if (U(top, UnitField::Moved) == kNotMoved) W(top, UnitField::Moved) = kMovedNoGoal;
+      HoldUnmovedUnit(top, kMovedNoGoal);
     }
 }
 
@@ -128,7 +128,7 @@ void CloseUp(int leader) {
           MoveCostMapMode = 0;
           CurUnit = static_cast<int16_t>(u);
           AIMoveUnitTo(u, x, y);
-          if (U(u, UnitField::Moved) == kMovedNoGoal && MoveBlockingUnit > 0) W(u, UnitField::Moved) = kNotMoved;
+          if (MoveBlockingUnit > 0) FreeHeldUnit(u, kMovedNoGoal);
         }
       } else {
         int16_t unit = static_cast<int16_t>(u);
@@ -254,14 +254,14 @@ void AIRegroupArtilleryDivs() {
     SearchHexRings(x, y, 1, kSelectorAlliedNeighbours, aux, allied);
     const int exposure = v - allied;
     if (exposure < 1) {
-      W(u, UnitField::Moved) = kMovedLeftToPlayer;
+      HoldUnmovedUnit(u, kMovedLeftToPlayer);
     } else if (HexOwner(c, r, 1) < 2) {
       if (U(u, UnitField::Strength) - exposure < 1) {
         CurUnit = static_cast<int16_t>(u);
         RunAway();
       }
     } else {
-      W(u, UnitField::Moved) = kMovedLeftToPlayer;
+      HoldUnmovedUnit(u, kMovedLeftToPlayer);
     }
     CurUnit = static_cast<int16_t>(u);
     ReGroupDivPhase(static_cast<int16_t>(u));
@@ -273,17 +273,15 @@ void AIRegroupArtilleryDivs() {
 void ReGroupDivPhase(int16_t leader) {
   turn::Caption("Re-Group Div Phase");
   if (!IsUnit(leader)) return;
-  if (U(leader, UnitField::Moved) == kNotMoved) W(leader, UnitField::Moved) = kMovedHeldForDivision;
+  HoldUnmovedUnit(leader, kMovedHeldForDivision);
   for (int u = 1; u <= UnitCount; ++u)
-    if (U(u, UnitField::DivisionLeader) != leader && U(u, UnitField::Moved) == kNotMoved)
-      W(u, UnitField::Moved) = kMovedHeldForDivision;
+    if (U(u, UnitField::DivisionLeader) != leader) HoldUnmovedUnit(u, kMovedHeldForDivision);
   const int lc = U(leader, UnitField::Col), lr = U(leader, UnitField::Row);
   bool threatened = AIPosture > 4;
   if (!threatened && OnMap(lc, lr)) threatened = TestUnitAtHex(lc, lr, CurUnit, -1) != 0;
   if (threatened && OnMap(lc, lr)) FillNeighbours(leader);
   CloseUp(leader);
-  for (int u = 1; u <= UnitCount; ++u)
-    if (U(u, UnitField::Moved) == kMovedHeldForDivision) W(u, UnitField::Moved) = kNotMoved;
+  for (int u = 1; u <= UnitCount; ++u) FreeHeldUnit(u, kMovedHeldForDivision);
   CurUnit = leader;
 }
 

@@ -333,13 +333,12 @@ class FocusedStrikes {
     const int d = DistanceBetween(u, target);
     if (AttackWithinReach(u, target)) {
       if (Unfired(u)) {
-        if (IsArtillery(u) && U(u, UnitField::Moved) == kMovedSpecialAttack)
-          U(u, UnitField::Moved) = kNotMoved;
+        if (IsArtillery(u)) FreeHeldUnit(u, kMovedSpecialAttack);
         Attack(u, target);
       }
       counter_ = 0;
     }
-    if (U(u, UnitField::Moved) == kNotMoved) U(u, UnitField::Moved) = kMovedSpecialAttack;
+    HoldUnmovedUnit(u, kMovedSpecialAttack);
     if (U(u, UnitField::Moved) == kMovedThisTurn && d <= U(u, UnitField::WeaponRange) &&
         Unfired(u) && Alive(target))
       Attack(u, target);
@@ -397,11 +396,10 @@ void SpecialAttackPhase() {
         ZOCMap.InBounds(0, ColOf(k), RowOf(k)) && ZOCMap(0, ColOf(k), RowOf(k)) == 1;
     if (U(k, UnitField::TargetType) != kTargetSoft && !inZone) continue;
     if (executor::FriendlyUnitsNear(ColOf(k), RowOf(k), 1, kClassArtillery) > 0)
-      U(k, UnitField::Moved) = kMovedSpecialAttack;
+      HoldUnmovedUnit(k, kMovedSpecialAttack);
   }
   FocusedStrikes(roll).Run();
-  for (int u = 1; u <= UnitCount; ++u)
-    if (U(u, UnitField::Moved) == kMovedSpecialAttack) U(u, UnitField::Moved) = kNotMoved;
+  for (int u = 1; u <= UnitCount; ++u) FreeHeldUnit(u, kMovedSpecialAttack);
   SetPhaseCaption("-");
   AIPhaseCode = saved;
 }

@@ -83,11 +83,12 @@ void SpreadFromShip(int ship) {
   SpreadSupply(c, r, SupplyRange);
 }
 
+// A supply ship in supply is refuelled. Its maximum strength stays as it is: lowered to
+// a damaged ship's strength it would be lost for good, and the ship's losses could never
+// be replaced (the supply phase keeps it likewise).
 void UpkeepOfShips() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (!SupplyShip(u) || !OfSide(u)) continue;
-    if (F(u, UnitField::MaxStrength) > F(u, UnitField::Strength))
-      F(u, UnitField::MaxStrength) = F(u, UnitField::Strength);
     if (OnMap(Col(u), Row(u)) && SupplyAt(Col(u), Row(u)) > 0 &&
         F(u, UnitField::Fuel) < F(u, UnitField::MoveRate))
       F(u, UnitField::Fuel) = F(u, UnitField::MaxFuel);

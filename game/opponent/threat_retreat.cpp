@@ -331,8 +331,7 @@ void RunAway() {
         // Nothing proposed: an unmoved unit is held for the rest of the phase. A unit
         // that has moved keeps its mark, so that no later release of the held units
         // frees it for a second move.
-        if (flag == 0 && F(u, UnitField::Moved) == kNotMoved)
-          F(u, UnitField::Moved) = kMovedCannotMove;
+        if (flag == 0) HoldUnmovedUnit(u, kMovedCannotMove);
         if (F(u, UnitField::Moved) < 1) {
           if (flag < 2) {
             if (F(u, UnitField::Mounted) == 1 && F(u, UnitField::OrganicTransport) > 0 &&

@@ -42,6 +42,23 @@ bool Mounted(int u) {
   return UnitData(u, UnitField::Mounted) != 0;
 }
 
+// The half-price terms of an upgrade, in force while the upgrade runs: the purchase mode
+// is given back and the terms end however the upgrade ends, an error included, so that
+// no later purchase is priced as an upgrade.
+class UpgradeTerms {
+ public:
+  UpgradeTerms() : savedMode_(PurchaseMode) { UpgradePricing = 1; }
+  ~UpgradeTerms() {
+    UpgradePricing = 0;
+    PurchaseMode = savedMode_;
+  }
+  UpgradeTerms(const UpgradeTerms&) = delete;
+  UpgradeTerms& operator=(const UpgradeTerms&) = delete;
+
+ private:
+  int16_t savedMode_;
+};
+
 }  // namespace
 
 void GiveCheapestTransport(int) {
@@ -61,8 +78,7 @@ void GiveCheapestTransport(int) {
 
 void AIUpgradeUnit(int unit) {
   if (!IsUnit(unit)) return;
-  const int16_t savedMode = PurchaseMode;
-  UpgradePricing = 1;
+  const UpgradeTerms terms;
   const bool mounted = Mounted(unit);
   // The unit's own class: under its transport's values while it rides it.
   const int cls = mounted ? UnitTransport(unit, FieldNumber(TransportField::Class))
@@ -84,12 +100,8 @@ void AIUpgradeUnit(int unit) {
         SetFunds(saved);
         ChosenPurchase(PurchaseColumn::TransportEquipment) = 0;
         ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
-        if (!BuyChosenUnit()) {
-          // The funds do not cover the new equipment: the unit keeps its own.
-          UpgradePricing = 0;
-          PurchaseMode = savedMode;
-          return;
-        }
+        // The funds do not cover the new equipment: the unit keeps its own.
+        if (!BuyChosenUnit()) return;
       }
       std::string name;
       ReadEquipmentName(bought, name);
@@ -115,8 +127,6 @@ void AIUpgradeUnit(int unit) {
       KeepSuppliesWithinEquipment(unit);
     }
   }
-  UpgradePricing = 0;
-  PurchaseMode = savedMode;
 }
 
 }  // namespace game

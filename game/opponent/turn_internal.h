@@ -59,6 +59,10 @@ void WartimeBody();
 // The accounts of CurNation made whole before the fighter purchase: a negative reserve,
 // air or naval budget is paid from the funds; debt is carried, never erased.
 void PayOverdrawnAccounts();
+// The fighter purchase of the phase sequence: when the nation may and should buy a
+// fighter, the funds, the reserves and the naval budget join its air budget until it
+// covers the fighter's price, and the air purchase runs.
+void FighterPurchase();
 // The phase sequence after the preparation; from step 38 when nothingToDo.
 void PhaseSequence(bool nothingToDo);
 // The unit sweeps of the phase sequence.

@@ -77,9 +77,7 @@ Stage Infantry(int u) {
   const bool onFeature = Feature(x, y) != 0;
   // Held on the feature hex for the rest of the turn; a unit that has moved keeps its
   // moved mark, which no release of the held units turns into a second move.
-  const auto hold = [u] {
-    if (Moved(u) == kNotMoved) F(u, UnitField::Moved) = kMovedLeftToPlayer;
-  };
+  const auto hold = [u] { HoldUnmovedUnit(u, kMovedLeftToPlayer); };
   if (onFeature) {
     const int o = ObjectiveAtHex(x, y);
     if (IsObjective(o) && SideOfNation(Objectives(o, ObjectiveField::HomeNation)) != CurSide) {
@@ -141,7 +139,7 @@ Stage Infantry(int u) {
     }
     // Held in port for the rest of the phase; a unit that has moved keeps its mark, which
     // no release of the held units turns into a second move.
-    if (Moved(u) == kNotMoved) F(u, UnitField::Moved) = kMovedCannotMove;
+    HoldUnmovedUnit(u, kMovedCannotMove);
     return Stage::Return;
   }
   const int t = TargetObj(x, y, 10);
@@ -496,7 +494,7 @@ void GoalStage(int u) {
   const int gc = ObjCol(goal), gr = ObjRow(goal);
   const int d = DistTo(u, gc, gr);
   if (d == 1 && cls == kClassArtillery && HexIsCoastal(gc, gr) == 1 && HexIsCoastal(x, y) == 0) {
-    F(u, UnitField::Moved) = kMovedNoGoal;
+    HoldUnmovedUnit(u, kMovedNoGoal);
     return;
   }
   AIPhaseCode = kPhaseTransport;

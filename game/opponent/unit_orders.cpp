@@ -186,7 +186,7 @@ void CutOffOrders(int u) {
       }
     }
   }
-  if (IsUnit(u) && Moved(u) == kNotMoved) F(u, UnitField::Moved) = kMovedNoGoal;
+  HoldUnmovedUnit(u, kMovedNoGoal);
 }
 
 void GroundChain(int u, int16_t callingPhase) {

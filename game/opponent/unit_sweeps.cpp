@@ -348,7 +348,7 @@ void AirSweeps() {
         const int fc = U(fighter, UnitField::Col), fr = U(fighter, UnitField::Row);
         if (HexDistance(U(u, UnitField::Col), U(u, UnitField::Row), fc, fr) > 1) MoveTo(u, fc, fr);
         // Done for the phase; a unit that moved to its fighter keeps its moved mark.
-        if (Free(u)) W(u, UnitField::Moved) = kMovedNoGoal;
+        HoldUnmovedUnit(u, kMovedNoGoal);
       }
     }
     if (Free(u)) {

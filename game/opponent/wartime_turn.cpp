@@ -17,6 +17,7 @@
 #include "game/opponent/computer_turn.h"
 #include "game/opponent/ground_phases.h"
 #include "game/opponent/move_decisions.h"
+#include "game/opponent/purchase_support.h"
 #include "game/opponent/purchases.h"
 #include "game/opponent/unit_decisions.h"
 #include "game/opponent/turn_internal.h"
@@ -224,15 +225,15 @@ void TopUpAirBudget() {
   if (AirBudget(CurNation) <= 0 || f.homeHeld < 0.9 * f.homeTotal || f.homeOwned < f.homeTotal || AirThreat <= 0 ||
       f.sideEconomy < f.enemyEconomy)
     return;
+  // Each share moves only as far as the 16-bit air budget holds it; the rest stays.
   if (Funds() > 24) {
     const int32_t x = static_cast<int32_t>(0.75 * Funds());
-    AirBudget(CurNation) = Wrap16(AirBudget(CurNation) + x);
-    Funds() -= x;
+    Funds() -= purchase::MoveIntoAccount(AirBudget(CurNation), x);
   }
   if (Reserves(CurNation) > 500) {
     const int h = Reserves(CurNation) / 2;
-    AirBudget(CurNation) = Wrap16(AirBudget(CurNation) + h);
-    Reserves(CurNation) = Wrap16(Reserves(CurNation) - h);
+    const int32_t moved = purchase::MoveIntoAccount(AirBudget(CurNation), h);
+    Reserves(CurNation) = static_cast<int16_t>(Reserves(CurNation) - moved);
   }
 }
 
@@ -251,10 +252,11 @@ void DefensivePosture() {
       AIPosture = static_cast<int16_t>(PostureOf(NationAI(CurNation)));
     }
     if (f.homeHeld < 0.95 * f.homeTotal) {
-      Reserves(CurNation) = Wrap16(Reserves(CurNation) + AirBudget(CurNation));
-      AirBudget(CurNation) = 0;
-      Reserves(CurNation) = Wrap16(Reserves(CurNation) + NavalBudget(CurNation));
-      NavalBudget(CurNation) = 0;
+      // The budgets join the reserves as far as the 16-bit reserves hold them.
+      for (auto* account : {&AirBudget, &NavalBudget}) {
+        int16_t& from = (*account)(CurNation);
+        from = static_cast<int16_t>(from - purchase::MoveIntoAccount(Reserves(CurNation), from));
+      }
     }
   }
   if (NavalEmbarkation == 1) AIPosture = kPostureEmbarkation;

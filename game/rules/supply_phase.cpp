@@ -64,7 +64,9 @@ int PrepareSideUnits() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != CurSide) continue;
     if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) > -1 && IsSupplyUnit(u)) {
-      UnitData(u, UnitField::Moved) = kNotMoved;
+      // Free to act as a depot, unless it moved this turn (the X key runs the phase in
+      // the middle of a turn): a unit that moved keeps its moved mark.
+      if (!SpentMovePoints(u)) UnitData(u, UnitField::Moved) = kNotMoved;
       if (UnitData(u, UnitField::Mounted) == 1) {
         int16_t unit = static_cast<int16_t>(u);
         MountDismount(unit);

@@ -177,7 +177,7 @@ bool ExtendBySupplyUnits() {
 void ReadBackSupply() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != CurSide) continue;
-    if (UnitData(u, UnitField::Moved) == kMovedCannotMove) UnitData(u, UnitField::Moved) = kNotMoved;
+    FreeHeldUnit(u, kMovedCannotMove);
     const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
     if (!OnMap(c, r)) continue;
     int value = SignedSupply(c, r);

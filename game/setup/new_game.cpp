@@ -12,6 +12,8 @@
 #include "game/world/airfields.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/movement_globals.h"
 #include "game/world/options_state.h"
 #include "game/world/spotting.h"
 #include "game/world/unit_state.h"
@@ -52,6 +54,9 @@ void ResetForNewGame() {
   // The airfields are built from the map of the game to come (a scenario's objective
   // table, a saved game's load); the last game's rows name hexes of another map.
   ForgetAirfields();
+  // The last game's cost map, its mode and target are of another map and game.
+  MoveCostMapMode = 0;
+  CostMapTargetCol = CostMapTargetRow = -1;
 }
 
 }  // namespace game

@@ -59,6 +59,34 @@ extern basic::Array<int16_t> UnitTransport;
 // opponent frees a unit from a hold mark only when it has not: a mark written over a
 // unit that moved is never released into a second move.
 inline bool SpentMovePoints(int u) { return IsUnit(u) && UnitData(u, UnitField::MovesUsed) > 0; }
+// The computer opponent's hold marks (field 5 above 1: done without a goal, left to a
+// person, cannot move, held by a phase...) stop a unit for a while; a unit that has
+// moved keeps its moved mark through all of them. The phases write a hold mark over a
+// unit, and free held units in the middle of a turn, by these two only (a mark turned
+// into another never meets a moved unit; the ends of a turn and of a side clear them
+// all), so that no mark ever turns a moved unit into one free to move.
+// HoldUnmovedUnit marks the unit when it has not moved (field 5 = 0) and leaves any
+// other mark as it is; true when the unit carries the mark afterwards.
+inline bool HoldUnmovedUnit(int u, int mark) {
+  if (!IsUnit(u)) return false;
+  int16_t& moved = UnitData(u, UnitField::Moved);
+  if (moved == kNotMoved) moved = static_cast<int16_t>(mark);
+  return moved == mark;
+}
+// FreeHeldUnit frees the unit from a hold mark only when it has spent no move points
+// this turn: a unit marked after it moved stays held. A moved mark (1) is never freed.
+// True when the unit is free to move (field 5 = 0) afterwards.
+inline bool FreeHeldUnit(int u) {
+  if (!IsUnit(u)) return false;
+  int16_t& moved = UnitData(u, UnitField::Moved);
+  if (moved > kMovedThisTurn && !SpentMovePoints(u)) moved = kNotMoved;
+  return moved == kNotMoved;
+}
+// The same for one hold mark (a unit with another mark keeps it); true when the unit
+// carried the mark and is freed.
+inline bool FreeHeldUnit(int u, int mark) {
+  return IsUnit(u) && UnitData(u, UnitField::Moved) == mark && FreeHeldUnit(u);
+}
 
 // The unit being created and its organic transport (0..UnitFieldMax), its name, and
 // -1 while a created unit waits for its placement.

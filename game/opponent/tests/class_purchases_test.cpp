@@ -79,6 +79,22 @@ TEST_F(ClassBuys, AnAirThreatTakesTheNavalBudget) {
   EXPECT_EQ(CountOwn(kClassFighter), 0);
 }
 
+// The naval budget joins the air budget's funds only as far as the 16-bit air budget
+// can hold them again: with no airfield to buy at, what was not spent goes back whole,
+// the rest staying in the naval budget, and nothing wraps round into a negative budget.
+TEST_F(ClassBuys, AnAirThreatTakesOnlyWhatTheAirBudgetHolds) {
+  AddOffer({kClassFighter, 32500, 8, kAir, {{EF::AirAttack, 6}}});
+  AirThreat = 2;
+  AirBudget(1) = 32000;
+  NavalBudget(1) = 5000;
+  Prestige(1) = 500;
+  BuyAirUnit();
+  EXPECT_EQ(AirBudget(1), 32767);
+  EXPECT_EQ(NavalBudget(1), 4233);
+  EXPECT_EQ(Prestige(1), 500);
+  EXPECT_EQ(CountOwn(kClassFighter), 0);
+}
+
 TEST_F(ClassBuys, LevelBombersNeverOnTheFirstTurnNorWithTheHomelandOutnumbered) {
   AddOffer({kClassLevelBomber, 40, 8, kAir, {{EF::SoftAttack, 6}}});
   OwnAirfield({5, 5});

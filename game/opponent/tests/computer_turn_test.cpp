@@ -311,6 +311,50 @@ TEST_F(ComputerTurnTest, AnOverdrawnAccountIsPaidFromTheFundsAndDebtIsKept) {
   }
 }
 
+// The fighter purchase merges the funds, the reserves and the naval budget into the
+// 16-bit air budget: each moves only as far as the budget holds it and the rest stays
+// where it was, so no money is made or lost and no account turns negative by wrapping.
+TEST_F(ComputerTurnTest, TheFighterPurchaseMergesIntoTheAirBudgetWithinItsRange) {
+  CurNation = 1;
+  CurSide = 1;
+  struct Case {
+    int32_t funds;
+    int16_t reserves, air, naval;
+    int price;
+    int32_t fundsAfter;
+    int16_t reservesAfter, airAfter, navalAfter;
+  };
+  const Case cases[] = {
+      {40000, 0, 0, 0, 500, 7233, 0, 32767, 0},              // funds beyond the budget's range
+      {100, 30000, 3000, 5000, 33000, 0, 333, 32767, 5000},  // the reserves fill it up
+      {100, 200, 50, 300, 500, 0, 0, 650, 0},                // everything fits
+      {-50, 400, 50, 0, 100, 0, 0, 400, 0},                  // debt in the funds goes along
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.funds);
+    Prestige(1) = c.funds;
+    Reserves(1) = c.reserves;
+    AirBudget(1) = c.air;
+    NavalBudget(1) = c.naval;
+    AIPosture = 3;
+    ClassPermission(1, kClassFighter) = 1;
+    AIClassTotals2.Redim(basic::Dim(0, kHighestUnitClass));
+    AIClassTotals3.Redim(basic::Dim(0, kHighestUnitClass));
+    AIClassTotals2(kClassFighter) = 1;
+    AIClassTotals3(kClassFighter) = 0;
+    turn::Figures.fighterPrice = c.price;
+    turn::Figures.homeAirfieldsHeld = 2;
+    turn::FighterPurchase();
+    EXPECT_EQ(Prestige(1), c.fundsAfter);
+    EXPECT_EQ(Reserves(1), c.reservesAfter);
+    EXPECT_EQ(AirBudget(1), c.airAfter);
+    EXPECT_EQ(NavalBudget(1), c.navalAfter);
+    EXPECT_EQ(Prestige(1) + Reserves(1) + AirBudget(1) + NavalBudget(1),
+              c.funds + c.reserves + c.air + c.naval)
+        << "no money made or lost";
+  }
+}
+
 TEST_F(ComputerTurnTest, ResearchIsBoughtAboveTheThresholdOnly) {
   PutUnit(1, kClassInfantry, kCentre);
   Prestige(1) = 5;
@@ -340,6 +384,29 @@ TEST_F(ComputerTurnTest, HomeObjectivesLostSetTheDefendStanceAndMoveTheBudgets) 
   EXPECT_EQ(NavalBudget(1), 0);
   EXPECT_EQ(Reserves(1), 70);
   EXPECT_EQ(LastAIStatusLine(), "Cmdr: 7( 0) AS: 0 HC: 0/ 1\rP: 10/E: 70/A: 0/N: 0");
+}
+
+// Home objectives lost with reserves near the top of their 16-bit range: the budgets
+// join the reserves only as far as they hold, and what does not fit stays in the
+// budgets; nothing wraps round into a negative account and no money is lost.
+TEST_F(ComputerTurnTest, BudgetsMovedIntoFullReservesStayWhole) {
+  PutUnit(1, kClassInfantry, kCentre);
+  PutUnit(3, kClassInfantry, Step(kCentre, kN, 3));
+  AddObjective({7, 7}, 2, 3, 1);
+  Reserves(1) = 30000;
+  AirBudget(1) = 5000;
+  NavalBudget(1) = 1000;
+  Prestige(1) = 10;
+  NationAI(1) = 33;
+  PlayWartime();
+  ASSERT_EQ(AIPosture, kPostureDefensive);
+  // The research bought at the turn's start takes 100 from the reserves first.
+  ASSERT_EQ(ResearchPurchases(1), 1);
+  EXPECT_EQ(Reserves(1), 32767);
+  EXPECT_EQ(AirBudget(1), 2133);
+  EXPECT_EQ(NavalBudget(1), 1000);
+  EXPECT_EQ(Prestige(1) + Reserves(1) + AirBudget(1) + NavalBudget(1),
+            10 + 30000 + 5000 + 1000 - 100);
 }
 
 TEST_F(ComputerTurnTest, NavalEmbarkationPlaysUnderPostureNine) {

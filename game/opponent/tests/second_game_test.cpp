@@ -18,6 +18,8 @@
 #include "game/setup/title_window.h"
 #include "game/view/main_window.h"
 #include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/movement_globals.h"
 #include "game/world/nation_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/rule_tables.h"
@@ -65,6 +67,11 @@ void LeaveKeptValues() {
   AIStance = kStanceAttack;
   AIDelay = 200;
   SpotStamp = 17;
+  // The computer's last cost map: its mode (a map prepared for the executor to follow)
+  // and the target it was laid toward, whose distances the next map would reuse.
+  MoveCostMapMode = 4;
+  CostMapTargetCol = 7;
+  CostMapTargetRow = 3;
 }
 
 // Every value above as a fresh program starts it.
@@ -80,6 +87,9 @@ void ExpectKeptValuesFresh() {
   EXPECT_EQ(AIStance, kStanceNormal);
   EXPECT_EQ(AIDelay, 0);
   EXPECT_EQ(SpotStamp, 0);
+  EXPECT_EQ(MoveCostMapMode, 0);
+  EXPECT_EQ(CostMapTargetCol, -1);
+  EXPECT_EQ(CostMapTargetRow, -1);
 }
 
 class SecondGame : public ::testing::Test {

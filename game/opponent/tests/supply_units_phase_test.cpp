@@ -41,13 +41,16 @@ TEST_F(SupplyUnitsPhase, ShipUpkeepOnlyUnderTheAdvancedRuleAndOncePerSide) {
     SupplyRule = static_cast<int16_t>(rule);
     SideAIPhasesDone = static_cast<int16_t>(done);
     AISupplyUnits();
-    EXPECT_EQ(Fld(s, UnitField::MaxStrength), 10) << "rule " << rule << " done " << done;
+    EXPECT_EQ(Fld(s, UnitField::Fuel), 1) << "rule " << rule << " done " << done;
   }
   SupplyRule = 3;
   SideAIPhasesDone = 0;
   AISupplyUnits();
-  EXPECT_EQ(Fld(s, UnitField::MaxStrength), 6);
   EXPECT_EQ(Fld(s, UnitField::Fuel), 30);
+  // A damaged ship keeps its maximum strength, so that its losses can be replaced: the
+  // upkeep never lowers it for good.
+  EXPECT_EQ(Fld(s, UnitField::MaxStrength), 10);
+  EXPECT_EQ(Fld(s, UnitField::Strength), 6);
 }
 
 // A port out of supply and a source port on the same water: a nation with funds of 2

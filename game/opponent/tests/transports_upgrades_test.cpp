@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/opponent/tests/purchase_fixture.h"
+#include "game/world/buying.h"
 
 namespace game {
 namespace {
@@ -162,6 +163,27 @@ TEST_F(Upgrades, FundsBelowHalfThePriceChangeNothing) {
   AIUpgradeUnit(u);
   EXPECT_EQ(UnitData(u, UnitField::Equipment), 100 + old);
   EXPECT_EQ(Prestige(1), 30);
+}
+
+// An error that escapes an upgrade (here thrown where its price is charged, as a bad
+// index would) still ends the half-price terms and gives the purchase mode back: the
+// purchases after it are priced in full.
+TEST_F(Upgrades, AnErrorDuringAnUpgradeEndsTheHalfPriceTerms) {
+  const int old = AddOffer({kClassTank, 40, 4, kTracked, {{EF::SoftAttack, 2}}});
+  AddOffer({kClassTank, 60, 5, kTracked, {{EF::SoftAttack, 30}}});
+  MoveModeUsesFuel(kTracked) = 1;
+  const int u = UnitOf(old, kCentre);
+  PurchaseMode = 1;
+  bool charged = false;
+  PurchaseWatcher.charged = [&](int, int32_t, int32_t) {
+    charged = true;
+    throw basic::SubscriptOutOfRange();
+  };
+  EXPECT_THROW(AIUpgradeUnit(u), basic::SubscriptOutOfRange);
+  PurchaseWatcher = {};
+  ASSERT_TRUE(charged) << "the upgrade reached no purchase";
+  EXPECT_EQ(UpgradePricing, 0);
+  EXPECT_EQ(PurchaseMode, 1);
 }
 
 }  // namespace

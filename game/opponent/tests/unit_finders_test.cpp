@@ -323,6 +323,26 @@ TEST_F(UnitFinders, FireCountsAndTheDangerToAnAirTransport) {
   EXPECT_EQ(UnitData(rider, UnitField::MaxFuel), 40);
 }
 
+// An error inside the range test (here the list of own airfields names a row the
+// airfield table does not hold, as a bad index would) still gives the unit tried as an
+// air transport its own class and fuel back.
+TEST_F(UnitFinders, AnErrorInTheAirTransportTrialGivesTheUnitItsFieldsBack) {
+  const Hex c = kCentre;
+  const int rider = PutUnit(1, kClassTank, Step(c, kS));
+  UnitData(rider, UnitField::Fuel) = 17;
+  UnitData(rider, UnitField::MaxFuel) = 40;
+  CurUnit = static_cast<int16_t>(rider);
+  SideAirTransport(1, FieldNumber(TransportField::MaxFuel)) = 9;
+  OwnAirfieldList.Redim(basic::Dim(0, 1));
+  OwnAirfieldList(0) = 1;
+  OwnAirfieldList(1) = static_cast<int16_t>(AirfieldCount + 5);
+  int result = 0;
+  EXPECT_THROW(FindEnemyReachingHex(c.first, c.second, result), basic::SubscriptOutOfRange);
+  EXPECT_EQ(UnitData(rider, UnitField::Class), kClassTank);
+  EXPECT_EQ(UnitData(rider, UnitField::Fuel), 17);
+  EXPECT_EQ(UnitData(rider, UnitField::MaxFuel), 40);
+}
+
 TEST_F(UnitFinders, CountFriendlyUnitsNearIsARunningNearest) {
   const Hex c = kCentre;
   const int u3 = PutUnit(1, kClassAirDefense, Step(c, kS, 3));

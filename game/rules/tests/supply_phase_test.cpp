@@ -160,5 +160,29 @@ TEST(SupplyPhase, SpecialEquipmentAndAircraftNeverNeedSupply) {
   EXPECT_EQ(Supply(dead), -3) << "a destroyed row still counts down";
 }
 
+// The phase frees the side's supply units to act as depots. Run by the X key in the
+// middle of a turn, it leaves a supply unit that has moved this turn marked moved: the
+// key gives it no second move; one that has not moved is freed.
+TEST(SupplyPhase, TheXKeyLeavesASupplyUnitThatMovedMarkedMoved) {
+  platform::headless::Session s;
+  FreshInstallFolder();
+  for (int rule : {0, 2, 3}) {
+    SCOPED_TRACE(rule);
+    SupplyMapFixture({"......", "......", "......"});
+    SupplyRule = static_cast<int16_t>(rule);
+    const int moved = AddSupplyUnit(1, 2, 1);
+    UnitData(moved, UnitField::Moved) = kMovedThisTurn;
+    UnitData(moved, UnitField::MovesUsed) = 2;
+    const int idle = AddSupplyUnit(1, 4, 1);
+    UnitData(idle, UnitField::Moved) = kMovedThisTurn;
+    SupplyPhase();
+    EXPECT_EQ(UnitData(moved, UnitField::Moved), kMovedThisTurn);
+    EXPECT_EQ(UnitData(moved, UnitField::MovesUsed), 2);
+    // (Under the advanced rule a supply unit far from any chain serves as a source of
+    // its own and is marked moved by that.)
+    if (rule != 3) EXPECT_EQ(UnitData(idle, UnitField::Moved), kNotMoved);
+  }
+}
+
 }  // namespace
 }  // namespace game
