@@ -165,7 +165,7 @@ TEST_F(Upgrades, FundsBelowHalfThePriceChangeNothing) {
   EXPECT_EQ(Prestige(1), 30);
 }
 
-// An error that escapes an upgrade (here thrown where its price is charged, as a bad
+// An error that escapes an upgrade (here thrown right after its purchase, as a bad
 // index would) still ends the half-price terms and gives the purchase mode back: the
 // purchases after it are priced in full.
 TEST_F(Upgrades, AnErrorDuringAnUpgradeEndsTheHalfPriceTerms) {
@@ -175,7 +175,7 @@ TEST_F(Upgrades, AnErrorDuringAnUpgradeEndsTheHalfPriceTerms) {
   const int u = UnitOf(old, kCentre);
   PurchaseMode = 1;
   bool charged = false;
-  PurchaseWatcher.charged = [&](int, int32_t, int32_t) {
+  PurchaseWatcher.bought = [&] {
     charged = true;
     throw basic::SubscriptOutOfRange();
   };
