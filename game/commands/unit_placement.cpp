@@ -113,7 +113,6 @@ void PutNewUnitDown(int col, int row) {
   } else {
     WriteUnitName(u, NewUnitName);
   }
-  ForgetBoughtUnit(u);
   for (int k = 0; k <= 30; ++k) UnitTransport(u, k) = NewTransport.InBounds(30 + k) ? NewTransport(30 + k) : 0;
   for (int f = 0; f <= UnitFieldMax; ++f) UnitData(u, f) = NewUnit.InBounds(f) ? NewUnit(f) : 0;
 
@@ -207,9 +206,7 @@ bool NewUnitMayStandOn(int col, int row) {
 bool PlaceBoughtUnit(int col, int row) {
   if (!NewUnitMayStandOn(col, row)) return false;
   PutNewUnitDown(col, row);
-  const int u = CurUnit;
-  NoteBoughtUnit(u);
-  if (PurchaseWatcher.placed) PurchaseWatcher.placed(u);
+  if (PurchaseWatcher.placed) PurchaseWatcher.placed(CurUnit);
   return true;
 }
 

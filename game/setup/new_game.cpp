@@ -9,7 +9,6 @@
 #include "game/screens/force_tables.h"
 #include "game/setup/options_file.h"
 #include "game/setup/scenario_state.h"
-#include "game/world/buying.h"
 #include "game/world/game_state.h"
 #include "game/world/options_state.h"
 #include "game/world/spotting.h"
@@ -30,8 +29,6 @@ void ResetForNewGame() {
   // The last game's move is not this game's to undo.
   ForgetLastMove();
   NewUnitPending = 0;
-  // The units bought in the last game's turn are not this game's.
-  ForgetBoughtUnits();
   UnitListMode = 0;
   GameOver = 0;
   SectorCol = 0;
