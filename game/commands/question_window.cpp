@@ -3,7 +3,9 @@
 
 #include "game/commands/question_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/combat/losses.h"
 #include "game/rules/strategic_rules.h"
@@ -269,13 +271,11 @@ void Form13::Label3_MouseUp(int, int, float, float) {
 }
 
 void Form13::DisbandRefund() {
-  const int u = CurUnit;
-  int cost = U(u, UnitField::Cost);
-  if (U(u, UnitField::OrganicTransport) > 0) cost += UnitTransport(u, static_cast<int>(TransportField::Cost));
-  const int r = static_cast<int16_t>(Nearest(U(u, UnitField::Strength) * (cost / 10.0)));
-  // A unit bought this turn gives back no more than its purchase charged: its value
-  // rounded up would otherwise pay more than it cost.
-  RefundPoints = static_cast<int16_t>(RefundWithinPurchase(u, DisbandOption != 0 ? r / DisbandOption : 0));
+  // The unit's value by the purchase's own price rule, so that it never gives back more
+  // than a purchase of it costs; a value beyond the 16-bit refund is cut, not wrapped.
+  const int32_t value = UnitRefundValue(CurUnit);
+  const int32_t r = DisbandOption != 0 ? value / DisbandOption : 0;
+  RefundPoints = static_cast<int16_t>(std::clamp<int32_t>(r, INT16_MIN, INT16_MAX));
 }
 
 void Form13::DisbandMessage(std::string& text) {

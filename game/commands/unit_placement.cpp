@@ -113,7 +113,6 @@ void PutNewUnitDown(int col, int row) {
   } else {
     WriteUnitName(u, NewUnitName);
   }
-  ForgetBoughtUnit(u);
   for (int k = 0; k <= 30; ++k) UnitTransport(u, k) = NewTransport.InBounds(30 + k) ? NewTransport(30 + k) : 0;
   for (int f = 0; f <= UnitFieldMax; ++f) UnitData(u, f) = NewUnit.InBounds(f) ? NewUnit(f) : 0;
 
@@ -209,7 +208,6 @@ namespace {
 bool PlaceBought(int col, int row) {
   if (!NewUnitMayStandOn(col, row)) return false;
   PutNewUnitDown(col, row);
-  NoteBoughtUnit(CurUnit);
   return true;
 }
 

@@ -99,17 +99,14 @@ void AIRunSelectedUnit() {
 
 void AIDisbandUnit(int16_t& unit) {
   if (!IsUnit(unit)) return;
-  int cost = F(unit, UnitField::Cost);
-  if (F(unit, UnitField::OrganicTransport) > 0) cost += T(unit, TransportField::Cost);
-  // The refund is kept in 32 bits, as the funds are: a large unit's value is not cut.
-  const auto value = static_cast<int32_t>(
-      platform::basic::RoundHalfEven(F(unit, UnitField::Strength) * (cost / 10.0)));
+  // The unit's value by the purchase's own price rule, kept in 32 bits as the funds are:
+  // never more than a purchase of it costs.
+  const int32_t value = UnitRefundValue(unit);
   const int nation = F(unit, UnitField::Nation);
-  // A unit bought this turn gives back no more than its purchase charged.
   if (DisbandOption == 1 && Prestige.InBounds(nation)) {
-    Prestige(nation) += RefundWithinPurchase(unit, value);
+    Prestige(nation) += value;
   } else if (DisbandOption == 2 && NationRefund.InBounds(nation, 1)) {
-    NationRefund(nation, 1) += RefundWithinPurchase(unit, value / 2);
+    NationRefund(nation, 1) += value / 2;
   }
   EliminateUnit(unit);
 }

@@ -44,8 +44,8 @@ void Form5::Label28_Click(int Index) {
     PurchaseTotal = basic::Wrap16(ChosenPurchase(EquipmentField::Cost) + ChosenTransport(EquipmentField::Cost));
   for (auto& l : Label28) l.SetFontBold(false);
   Label28(Index).SetFontBold(true);
-  const int shown = Index == 0 ? PurchaseTotal : (Index == 1 ? PurchaseTotal / 2 : PurchaseTotal / 10);
-  Label21.SetCaption(basic::CStr(shown));
+  // The total shown is what the purchase charges for the size, by its own price rule.
+  Label21.SetCaption(basic::CStr(static_cast<int>(ChosenUnitPrice())));
   ShowVerdict(Label4, Label10, ShownNumber(Label21), ShownNumber(Label22));
 }
 

@@ -33,8 +33,6 @@ void ResetForNewGame() {
   // The last game's move is not this game's to undo.
   ForgetLastMove();
   NewUnitPending = 0;
-  // The units bought in the last game's turn are not this game's.
-  ForgetBoughtUnits();
   UnitListMode = 0;
   GameOver = 0;
   SectorCol = 0;

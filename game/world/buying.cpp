@@ -1,6 +1,7 @@
 #include "game/world/buying.h"
 
-#include <map>
+#include <algorithm>
+#include <cstdint>
 
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
@@ -78,6 +79,12 @@ bool BuildsRecords(int cls) {
   return true;
 }
 
+// A transport class that the standard transport rule buys into the side's pool rather
+// than as a unit of the map.
+bool IsPoolTransport(int cls) {
+  return NavalTransport == 0 && (cls == kClassAirTransport || cls == kClassNavalTransport);
+}
+
 // The terms of the current choice, as the purchase step settles them; reads the
 // choice, the unit sizes of the purchase window and the computer's purchase flags, and
 // changes nothing but the equipment record read.
@@ -87,17 +94,23 @@ PurchaseTerms TermsOfChoice() {
   const bool built = BuildsRecords(cls);
   // The records a purchase builds carry the type's target type; a pool transport's are empty.
   const int targetType = built ? ChosenPurchase(EquipmentField::TargetType) : 0;
-  int price = ChosenTransport(EquipmentField::Cost) + ChosenPurchase(EquipmentField::Cost);
-  if (UpgradePricing == 1) price /= 2;
+  // The transport's price counts only when a transport is chosen: a transport chosen
+  // for an earlier type, or chosen and dropped again, is not bought with this one.
+  int full = ChosenPurchase(EquipmentField::Cost);
+  if (ChosenPurchase(PurchaseColumn::TransportEquipment) > 0) full += ChosenTransport(EquipmentField::Cost);
+  if (UpgradePricing == 1) full /= 2;
+  // The strength points the price buys: a size or a rule that starts the unit smaller
+  // buys fewer points, each at a tenth of the full price.
+  int points = 10;
   bool sized = false;  // a computer purchase whose size rule also settled the price
   if (AITurnRunning == 0) {
     if (PurchaseSizeLabelBold(1)) {
       t.strength = t.maxStrength = 5;
-      price /= 2;
+      points = 5;
     } else if (PurchaseSizeLabelBold(2)) {
       t.strength = 1;
       if (cls == kClassSupply) t.maxStrength = 1;
-      price /= 10;
+      points = 1;
     }
   } else {
     if (cls == kClassInfantry) {
@@ -107,33 +120,35 @@ PurchaseTerms TermsOfChoice() {
     if (NewsKind == 2) t.engineer = true;
     if (TurnNumber > 1 && NavalAirRules == 1 && targetType == kTargetNaval && cls != kClassNavalTransport) {
       t.strength = 1;
-      price /= 10;
+      points = 1;
       sized = true;
     } else if (cls == kClassSupply) {
       t.strength = t.maxStrength = 1;
-      price /= 10;
+      points = 1;
       sized = true;
     } else if (HalfSizeUnits == 1) {
       if (t.engineer || (PurchaseMode == 0 && targetType < kTargetAir && cls != kClassInfantry && cls != kClassArtillery)) {
         t.strength = t.maxStrength = 5;
-        price /= 2;
+        points = 5;
       }
     }
   }
+  // After the first turn a fortification starts with one strength point, whatever size
+  // was chosen, and costs what one point of its type costs: the size does not divide
+  // the price a second time, which would sell the point below what it gives back.
   if (!sized && cls == kClassFortification && TurnNumber > 1) {
     t.strength = 1;
-    price /= 10;
+    points = 1;
   }
-  t.price = price;
+  // A transport bought into the side's pool is a whole transport, not strength points:
+  // it costs its full price whatever size is chosen.
+  if (IsPoolTransport(cls)) {
+    t.strength = t.maxStrength = 0;
+    points = 10;
+  }
+  t.price = PriceOfStrength(full, points);
   return t;
 }
-
-// Rows of units bought and placed in the current turn, with the price each was charged.
-struct BoughtUnit {
-  int turn = 0;
-  int32_t price = 0;
-};
-std::map<int, BoughtUnit> boughtThisTurn;
 
 }  // namespace
 
@@ -197,24 +212,54 @@ bool BuyChosenUnit() {
   return bought;
 }
 
-void NoteBoughtUnit(int unit) { boughtThisTurn[unit] = BoughtUnit{TurnNumber, PurchasePricePaid}; }
 
-void ForgetBoughtUnit(int unit) { boughtThisTurn.erase(unit); }
+int32_t PriceOfStrength(int32_t fullPrice, int strength) {
+  if (fullPrice <= 0 || strength <= 0) return 0;
+  const int64_t price = static_cast<int64_t>(fullPrice) * strength / 10;
+  return price > INT32_MAX ? INT32_MAX : static_cast<int32_t>(price);
+}
 
-void ForgetBoughtUnits() { boughtThisTurn.clear(); }
+namespace {
 
-int32_t RefundWithinPurchase(int unit, int32_t refund) {
-  const auto it = boughtThisTurn.find(unit);
-  if (it == boughtThisTurn.end() || it->second.turn != TurnNumber) return refund;
-  return refund > it->second.price ? it->second.price : refund;
+// Transports hold their passenger where other units hold their organic transport.
+bool HoldsPassengers(int unit) {
+  const int cls = UnitData(unit, UnitField::Class);
+  return cls == kClassAirTransport || cls == kClassNavalTransport ||
+         (cls == kClassGroundTransport && UnitData(unit, UnitField::MoveMode) == kMoveModeRail);
+}
+
+int32_t TransportPrice(int unit) {
+  if (HoldsPassengers(unit) || UnitData(unit, UnitField::OrganicTransport) <= 0) return 0;
+  return UnitTransport(unit, TransportField::Cost);
+}
+
+}  // namespace
+
+int32_t UnitRefundValue(int unit) {
+  if (!IsUnit(unit)) return 0;
+  int strength = UnitData(unit, UnitField::Strength);
+  // A transport made for a voyage from the side's pool takes its passenger's strength:
+  // what was bought is one transport of the pool, at its full price.
+  if (IsPoolTransport(UnitData(unit, UnitField::Class)) && strength > 10) strength = 10;
+  return PriceOfStrength(UnitData(unit, UnitField::Cost) + TransportPrice(unit), strength);
+}
+
+int32_t OrganicTransportRefundValue(int unit) {
+  if (!IsUnit(unit)) return 0;
+  if (TransportPrice(unit) <= 0) return 0;
+  // A mounted unit holds its vehicle's record in its own fields and its own record in
+  // the transport's.
+  const bool mounted = UnitData(unit, UnitField::Mounted) == 1;
+  const int32_t own = mounted ? UnitTransport(unit, TransportField::Cost) : UnitData(unit, UnitField::Cost);
+  const int32_t transport = mounted ? UnitData(unit, UnitField::Cost) : UnitTransport(unit, TransportField::Cost);
+  if (transport <= 0) return 0;
+  const int strength = UnitData(unit, UnitField::Strength);
+  const int32_t added = PriceOfStrength(own + transport, strength) - PriceOfStrength(own, strength);
+  return std::clamp<int32_t>(added, 0, transport);
 }
 
 int PendingPurchaseRefund() {
-  int refund = NewUnit(UnitField::Cost) + NewTransport(UnitField::Cost);
-  if (NewUnit(UnitField::MaxStrength) == 5) refund /= 2;
-  // Units sold at a tenth of their price (one-point units, late fortifications) give
-  // back no more than was paid.
-  return refund > PurchasePricePaid ? PurchasePricePaid : refund;
+  return PriceOfStrength(NewUnit(UnitField::Cost) + NewTransport(UnitField::Cost), NewUnit(UnitField::Strength));
 }
 
 void StoreFactoryFunds() {

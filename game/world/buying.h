@@ -16,7 +16,7 @@ extern platform::basic::Array<int16_t> ChosenPurchase;
 extern platform::basic::Array<int16_t> ChosenTransport;
 // Under the factories production rule, the factory unit through which a person buys.
 extern int16_t PurchasedUnit;
-// The price the last purchase charged: cancelling the placement never refunds more.
+// The price the last purchase charged.
 extern int32_t PurchasePricePaid;
 
 // A watch over purchases, set by tests: told when a purchase step (BuyChosenUnit)
@@ -39,19 +39,24 @@ int32_t ChosenUnitPrice();
 bool BuyChosenUnit();
 // Fills NewUnit and NewTransport from the choice (nothing when no type is chosen).
 void BuildPurchasedUnitRecords();
-// What a bought unit still waiting for its placement gives back when it is dropped:
-// the full prices of its type and transport (half for a 5 Point Unit), never more than
-// the purchase charged.
+// The price the purchase asks for `strength` strength points of a type whose ten-point
+// unit costs fullPrice: a tenth of the full price a point, cut to whole points as the
+// purchase cuts it (ten points the full price, five points half of it, one point a
+// tenth). Never negative.
+int32_t PriceOfStrength(int32_t fullPrice, int strength);
+// What the unit is worth when it is given back: the price of its strength by the prices
+// its own record and its organic transport's record hold (the prices the purchase
+// charged), so that a refund never exceeds what a purchase of the unit as it stands
+// costs, in any turn and after any save.
+int32_t UnitRefundValue(int unit);
+// What the unit's organic transport is worth when the unit gives it up: what the
+// transport adds to the price of the unit's strength, never more than the transport's
+// own price.
+int32_t OrganicTransportRefundValue(int unit);
+// What a bought unit still waiting for its placement gives back when it is dropped: the
+// price of the strength it was bought with, by the prices of its type and transport,
+// which is what the purchase charged.
 int PendingPurchaseRefund();
-// Units bought in the current turn: PlaceBoughtUnit notes the row of a bought unit with
-// the price its purchase charged; any new unit in a row forgets what the row held; a
-// new unit table, a new game or a load forgets them all.
-void NoteBoughtUnit(int unit);
-void ForgetBoughtUnit(int unit);
-void ForgetBoughtUnits();
-// A refund for giving up the unit: never more than its purchase charged when it was
-// bought in the current turn, else the refund as it is.
-int32_t RefundWithinPurchase(int unit, int32_t refund);
 // Under the factories production rule, outside a computer turn: the funds of CurNation
 // become the stock of the factory unit PurchasedUnit, when it is a unit of that nation.
 void StoreFactoryFunds();

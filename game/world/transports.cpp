@@ -6,6 +6,7 @@
 #include "game/screens/screens.h"
 #include "game/setup/transport_types.h"
 #include "game/view/map_view.h"
+#include "game/world/buying.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
@@ -83,7 +84,9 @@ void SeatAboard(int unit, int col, int row, int e, int t) {
 void ClearPassengerSlots(int unit) {
   // A mounted unit gets off first, so that its own record is the one it keeps.
   LeaveOrganicVehicle(unit);
-  const int price = UnitTransport(unit, TransportField::Cost);
+  // The vehicle is worth what it adds to the price of the unit's strength, by the
+  // purchase's own price rule: never more than the unit's purchase charged for it.
+  const int32_t price = OrganicTransportRefundValue(unit);
   UnitData(unit, UnitField::OrganicTransport) = 0;
   for (int k = 0; k <= FieldNumber(TransportField::Last); ++k) UnitTransport(unit, k) = 0;
   if (UnitData(unit, UnitField::SupplyState) >= 0) {

@@ -1,6 +1,5 @@
 #include "game/world/unit_state.h"
 
-#include "game/world/buying.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 
@@ -27,8 +26,6 @@ void RedimUnitTables(int count) {
   UnitData.Redim(basic::Dim(0, count), basic::Dim(0, UnitFieldMax));
   UnitTransport.Redim(basic::Dim(0, count), basic::Dim(0, FieldNumber(TransportField::Last)));
   UnitStrengthTile.Redim(basic::Dim(0, 1), basic::Dim(0, count));
-  // A new unit table holds no unit bought in a turn of the old one.
-  ForgetBoughtUnits();
 }
 
 int AppendUnitRow() {

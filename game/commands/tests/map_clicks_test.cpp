@@ -442,10 +442,10 @@ TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
   NewUnit(static_cast<int>(UnitField::Cost)) = 7;
   NewTransport(static_cast<int>(UnitField::Cost)) = 4;
+  NewUnit(static_cast<int>(UnitField::Strength)) = 5;
   NewUnit(static_cast<int>(UnitField::MaxStrength)) = 5;
   NewUnit(static_cast<int>(UnitField::Nation)) = 1;
   Prestige(1) = 100;
-  PurchasePricePaid = 11;
   ClickHex(3, 0, ui::vbRightButton);
   EXPECT_EQ(CurUnit, 0);
   EXPECT_EQ(UnitData(u, UnitField::Moved), 1);
@@ -453,10 +453,10 @@ TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
   EXPECT_EQ(Prestige(1), 105);  // (7 + 4) halved for a unit of maximum strength 5
   EXPECT_EQ(NewUnitPending, 0);
 
-  // A unit sold at a tenth of its price refunds no more than it cost.
+  // A unit sold at a tenth of its price, one strength point, refunds no more than it cost.
   NewUnitPending = -1;
-  NewUnit(static_cast<int>(UnitField::MaxStrength)) = 1;
-  PurchasePricePaid = 1;
+  NewUnit(static_cast<int>(UnitField::Strength)) = 1;
+  NewUnit(static_cast<int>(UnitField::MaxStrength)) = 10;
   ClickHex(3, 0, ui::vbRightButton);
   EXPECT_EQ(Prestige(1), 106);
 

@@ -7,7 +7,6 @@
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/unit_commands.h"
 #include "game/rules/strategic_rules.h"
-#include "game/world/buying.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -150,11 +149,12 @@ TEST(QuestionWindow, DisbandShowsTheRefundAndDisbandsOnYes) {
   EXPECT_EQ(UnitData(ship, UnitField::SupplyState), 1);
 }
 
-TEST(QuestionWindow, AUnitDisbandedInTheTurnItWasBoughtGivesBackNoMoreThanItCost) {
-  // Under the full-value refund a 1 Point Unit of a type of 18, bought for 1, is worth
-  // nearest(1.8) = 2, and a 5 Point Unit of a type of 19, bought for 9, nearest(9.5)
-  // = 10: disbanded in the turn of the purchase each gives back what it cost; a turn
-  // later the written value.
+TEST(QuestionWindow, ADisbandedUnitGivesBackNoMoreThanItsPurchaseInAnyTurn) {
+  // Under the full-value refund a 1 Point Unit of a type of 15 to 19 was bought for 1
+  // and a 5 Point Unit of a type of 19 for 9: their value, a tenth of the price for each
+  // strength point cut as the purchase cuts it, is what they cost, in the turn of the
+  // purchase and in any later one (rounded to the nearest it would be 2 and 10). The
+  // value of a unit with its organic transport counts both prices.
   platform::headless::Session s;
   Answering(s);
   OrdersMap({"...."});
@@ -163,42 +163,36 @@ TEST(QuestionWindow, AUnitDisbandedInTheTurnItWasBoughtGivesBackNoMoreThanItCost
   DisbandOption = 1;
   PrestigeProduction = 0;
   struct Case {
-    int cost, strength, maxStrength, paid, laterTurn, refund;
+    int cost, transportCost, strength, maxStrength, back;
   };
-  const Case cases[] = {{18, 1, 10, 1, 0, 1}, {19, 5, 5, 9, 0, 9}, {18, 1, 10, 1, 1, 2}, {19, 5, 5, 9, 1, 10}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.cost) + (c.laterTurn != 0 ? " a turn later" : " the same turn"));
-    TurnNumber = 4;
-    NewUnit.Redim(basic::Dim(0, UnitFieldMax));
-    NewTransport.Redim(basic::Dim(0, UnitFieldMax));
-    NewUnit(UnitField::Strength) = static_cast<int16_t>(c.strength);
-    NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(c.maxStrength);
-    NewUnit(UnitField::Side) = 1;
-    NewUnit(UnitField::Nation) = 1;
-    NewUnit(UnitField::Equipment) = 1;
-    NewUnit(UnitField::Cost) = static_cast<int16_t>(c.cost);
-    NewUnit(UnitField::SupplyState) = 1;
-    PurchasePricePaid = c.paid;
-    ASSERT_TRUE(PlaceBoughtUnit(1, 0));
-    const int u = CurUnit;
-    TurnNumber = static_cast<int16_t>(TurnNumber + c.laterTurn);
-    Prestige(1) = 100;
-    Ask(s, kQuestionDisband, [&](Form13& f) { Yes(s, f); });
-    EXPECT_LT(UnitData(u, UnitField::Strength), 1);
-    EXPECT_EQ(Prestige(1), 100 + c.refund);
-  }
-  // A row that a bought unit left is the next new unit's whole: a unit that was not
-  // bought gives back its value there.
-  TurnNumber = 4;
-  PurchasePricePaid = 1;
-  ASSERT_TRUE(PlaceBoughtUnit(1, 0));
-  const int row = CurUnit;
-  UnitData(row, UnitField::Strength) = 0;
-  PutNewUnitDown(2, 0);
-  ASSERT_EQ(CurUnit, row);
-  Prestige(1) = 100;
-  Ask(s, kQuestionDisband, [&](Form13& f) { Yes(s, f); });
-  EXPECT_EQ(Prestige(1), 110);  // nearest(9.5), not the 1 the row's last purchase cost
+  const Case cases[] = {{15, 0, 1, 10, 1}, {18, 0, 1, 10, 1}, {19, 0, 1, 10, 1}, {19, 0, 5, 5, 9},
+                        {8, 12, 1, 10, 2}, {85, 20, 10, 10, 105}, {48, 0, 7, 10, 33}};
+  for (const Case& c : cases)
+    for (const int later : {0, 1, 5}) {
+      SCOPED_TRACE(std::to_string(c.cost) + "+" + std::to_string(c.transportCost) + " at strength " +
+                   std::to_string(c.strength) + ", " + std::to_string(later) + " turns later");
+      TurnNumber = 4;
+      NewUnit.Redim(basic::Dim(0, UnitFieldMax));
+      NewTransport.Redim(basic::Dim(0, UnitFieldMax));
+      NewUnit(UnitField::Strength) = static_cast<int16_t>(c.strength);
+      NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(c.maxStrength);
+      NewUnit(UnitField::Side) = 1;
+      NewUnit(UnitField::Nation) = 1;
+      NewUnit(UnitField::Equipment) = 1;
+      NewUnit(UnitField::Cost) = static_cast<int16_t>(c.cost);
+      NewUnit(UnitField::SupplyState) = 1;
+      if (c.transportCost > 0) {
+        NewUnit(UnitField::OrganicTransport) = 2;
+        NewTransport(UnitField::Cost) = static_cast<int16_t>(c.transportCost);
+      }
+      PutNewUnitDown(1, 0);
+      const int u = CurUnit;
+      TurnNumber = static_cast<int16_t>(TurnNumber + later);
+      Prestige(1) = 100;
+      Ask(s, kQuestionDisband, [&](Form13& f) { Yes(s, f); });
+      EXPECT_LT(UnitData(u, UnitField::Strength), 1);
+      EXPECT_EQ(Prestige(1), 100 + c.back);
+    }
   DisbandOption = 2;
 }
 

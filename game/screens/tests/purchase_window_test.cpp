@@ -4,11 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "game/commands/orders.h"
+#include "game/commands/question_codes.h"
+#include "game/commands/question_window.h"
+#include "game/opponent/move_decisions.h"
 #include "game/screens/purchase_window.h"
 #include "game/screens/tests/screens_fixture.h"
+#include "game/world/transports.h"
 
 namespace game {
 namespace {
+
+// The answer the question window's script gives in the test that runs.
+std::function<void(Form13&)> s_answer;
 
 class PurchaseWindowTest : public testing::ScreensWorld {
  protected:
@@ -51,10 +62,10 @@ class PurchaseWindowTest : public testing::ScreensWorld {
 TEST_F(PurchaseWindowTest, OpeningRefundsAnUnplacedUnitAtMostWhatItCost) {
   struct Case {
     const char* what;
-    int maxStrength, paid, refund;
+    int strength, maxStrength, refund;
   };
   // A type of 120 with a transport of 30: full, half and a tenth paid.
-  const Case cases[] = {{"10 Point Unit", 10, 150, 150}, {"5 Point Unit", 5, 75, 75}, {"1 Point Unit", 10, 15, 15}};
+  const Case cases[] = {{"10 Point Unit", 10, 10, 150}, {"5 Point Unit", 5, 5, 75}, {"1 Point Unit", 1, 10, 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Prestige(2) = 300;
@@ -62,8 +73,8 @@ TEST_F(PurchaseWindowTest, OpeningRefundsAnUnplacedUnitAtMostWhatItCost) {
     NewUnit(UnitField::Nation) = 2;
     NewUnit(UnitField::Cost) = 120;
     NewTransport(UnitField::Cost) = 30;
+    NewUnit(UnitField::Strength) = static_cast<int16_t>(c.strength);
     NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(c.maxStrength);
-    PurchasePricePaid = c.paid;
     Open();
     EXPECT_EQ(NewUnitPending, 0);
     EXPECT_EQ(Prestige(2), 300 + c.refund);
@@ -193,6 +204,10 @@ TEST_F(PurchaseWindowTest, EachSizeAndClassPaysItsPrice) {
       {"tank with truck, 10 points", kClassTank, testing::kPanzer, testing::kTruck, 0, 1, 150, 10, 10},
       {"fortification on turn 1", kClassFortification, testing::kBunker, 0, 0, 1, 80, 10, 10},
       {"fortification on turn 3", kClassFortification, testing::kBunker, 0, 0, 3, 8, 1, 10},
+      // After turn 1 a fortification starts at one point whatever size is chosen, and
+      // that point costs a tenth: the size does not divide the price again.
+      {"fortification on turn 3, 5 points", kClassFortification, testing::kBunker, 0, 1, 3, 8, 1, 5},
+      {"fortification on turn 3, 1 point", kClassFortification, testing::kBunker, 0, 2, 3, 8, 1, 10},
       {"submarine after turn 1", kClassSubmarine, testing::kSub, 0, -1, 2, 20, 1, 10},
       {"supply, 1 point", kClassSupply, testing::kDepot, 0, 2, 1, 4, 1, 1},
   };
@@ -218,6 +233,174 @@ TEST_F(PurchaseWindowTest, EachSizeAndClassPaysItsPrice) {
     Open();
     EXPECT_EQ(Prestige(1), 1000);
   }
+}
+
+// Whatever the purchase rule and whenever the unit is given back (disbanded by its
+// owner or by the computer, under either refund option, after giving up its organic
+// transport, or dropped while it waits for its placement), the funds it gives back
+// never exceed what its purchase took from them. Prices 15 to 19 at a tenth and odd
+// prices at half are where rounding the value to the nearest point would pay more.
+TEST_F(PurchaseWindowTest, NoRefundGivesBackMoreThanThePurchaseTook) {
+  struct Case {
+    const char* what;
+    bool computer;
+    int unitClass, type, transport, size, turn, cost, transportCost;
+    bool fullValue;  // a ten-point unit: the full-value refund gives back all it cost
+  };
+  const Case cases[] = {
+      {"infantry, 10 points", false, kClassInfantry, testing::kRifles, 0, 0, 1, 17, 0, true},
+      {"infantry, 5 points", false, kClassInfantry, testing::kRifles, 0, 1, 1, 19, 0, false},
+      {"infantry, 1 point", false, kClassInfantry, testing::kRifles, 0, 2, 1, 15, 0, false},
+      {"infantry, 1 point, dearer", false, kClassInfantry, testing::kRifles, 0, 2, 1, 18, 0, false},
+      {"infantry with half-tracks, 1 point", false, kClassInfantry, testing::kRifles, testing::kTruck, 2, 1, 8, 12, false},
+      {"infantry with half-tracks, 5 points", false, kClassInfantry, testing::kRifles, testing::kTruck, 1, 1, 7, 12, false},
+      {"infantry with half-tracks, 10 points", false, kClassInfantry, testing::kRifles, testing::kTruck, 0, 1, 7, 12, true},
+      {"tank with truck, 1 point", false, kClassTank, testing::kPanzer, testing::kTruck, 2, 1, 120, 30, false},
+      {"fortification after turn 1, 10 points", false, kClassFortification, testing::kBunker, 0, 0, 3, 80, 0, false},
+      {"fortification after turn 1, 5 points", false, kClassFortification, testing::kBunker, 0, 1, 3, 80, 0, false},
+      {"fortification after turn 1, 1 point", false, kClassFortification, testing::kBunker, 0, 2, 3, 80, 0, false},
+      {"submarine after turn 1", false, kClassSubmarine, testing::kSub, 0, -1, 2, 195, 0, false},
+      {"supply, 1 point", false, kClassSupply, testing::kDepot, 0, 2, 1, 16, 0, false},
+      {"the computer's half-size tank", true, kClassTank, testing::kPanzer, 0, -1, 1, 119, 0, false},
+      {"the computer's half-size fortification after turn 1", true, kClassFortification, testing::kBunker, 0, -1, 3, 95, 0, false},
+      {"the computer's submarine after turn 1", true, kClassSubmarine, testing::kSub, 0, -1, 2, 195, 0, false},
+      {"the computer's supply unit", true, kClassSupply, testing::kDepot, 0, -1, 1, 17, 0, false},
+  };
+  enum Path { kPersonFull, kPersonHalf, kComputerFull, kComputerHalf, kPending };
+  NationRefund.Redim(basic::Dim(0, 3), basic::Dim(0, 1));
+  FuelReserve.Redim(basic::Dim(0, 3));
+  s_answer = [this](Form13& f) {
+    session_.MouseDown(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+    session_.MouseUp(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+  };
+  session_.OnModal<Form13>([](Form13& f) { s_answer(f); });
+  for (const Case& c : cases) {
+    for (const Path path : {kPersonFull, kPersonHalf, kComputerFull, kComputerHalf, kPending}) {
+      if (path == kPending && c.computer) continue;
+      SCOPED_TRACE(std::string(c.what) + ", path " + std::to_string(path));
+      TurnNumber = static_cast<int16_t>(c.turn);
+      HalfSizeUnits = c.computer ? 1 : 0;
+      NavalAirRules = c.computer ? 1 : 0;
+      PurchaseMode = 0;
+      NationRefund(1, 1) = 0;
+      Prestige(1) = 1000;
+      NewUnitPending = 0;
+      if (c.computer) {
+        AITurnRunning = -1;
+        for (int e = 1; e <= EquipAvailCount; ++e)
+          if (EquipAvail(PurchaseColumn::Equipment, e) == c.type) SelectPurchaseType(e);
+        ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+        ChosenPurchase(EquipmentField::Cost) = static_cast<int16_t>(c.cost);
+        ASSERT_TRUE(BuyChosenUnit());
+        AITurnRunning = 0;
+      } else {
+        Form5& w = Open();
+        Choose(w, c.unitClass, c.type);
+        if (c.transport > 0) ChooseTransport(w, c.transport);
+        ChosenPurchase(EquipmentField::Cost) = static_cast<int16_t>(c.cost);
+        if (c.transport > 0) ChosenTransport(EquipmentField::Cost) = static_cast<int16_t>(c.transportCost);
+        if (c.size >= 0) session_.Click(w.Label28(c.size));
+        session_.Click(w.Label10);
+        ASSERT_EQ(NewUnitPending, -1);
+      }
+      const int32_t paid = 1000 - Prestige(1);
+      ASSERT_GT(paid, 0);
+      if (path == kPending) {
+        Open();  // the opening drops the unit that waits and gives back its price
+        EXPECT_EQ(Prestige(1), 1000);
+        continue;
+      }
+      PutNewUnitDown(2, 2);
+      NewUnitPending = 0;
+      const int u = CurUnit;
+      ASSERT_EQ(UnitData(u, UnitField::Equipment), c.type);
+      UnitData(u, UnitField::SupplyState) = 1;
+      // A turn later: nothing of the purchase turn is kept for the refund.
+      TurnNumber = static_cast<int16_t>(TurnNumber + 1);
+      const int32_t before = Prestige(1);
+      if (c.transport > 0) ClearPassengerSlots(u);
+      const int32_t transportBack = Prestige(1) - before;
+      DisbandOption = path == kPersonFull || path == kComputerFull ? 1 : 2;
+      if (path == kPersonFull || path == kPersonHalf) {
+        CurUnit = static_cast<int16_t>(u);
+        DialogMode = kQuestionDisband;
+        ShowQuestionWindow();
+        DialogMode = 0;
+      } else {
+        int16_t gone = static_cast<int16_t>(u);
+        AIDisbandUnit(gone);
+      }
+      EXPECT_LT(UnitData(u, UnitField::Strength), 1);
+      const int32_t back = Prestige(1) - 1000 + paid + NationRefund(1, 1);
+      EXPECT_LE(transportBack, paid);
+      EXPECT_LE(back, paid);
+      if (c.fullValue && DisbandOption == 1) EXPECT_EQ(back, paid);
+    }
+  }
+  session_.OnModal<Form13>([](Form13& f) { f.Unload(); });
+  DisbandOption = 2;
+  HalfSizeUnits = 0;
+  NavalAirRules = 0;
+}
+
+// A transport of the side's pool is bought whole, whatever size is chosen: a transport
+// made from it carries its passenger's strength, and disbanding it gives back no more
+// than the pool's purchase took.
+TEST_F(PurchaseWindowTest, APoolTransportIsBoughtWholeAndGivesBackNoMore) {
+  NationRefund.Redim(basic::Dim(0, 3), basic::Dim(0, 1));
+  FuelReserve.Redim(basic::Dim(0, 3));
+  for (const int size : {0, 1, 2}) {
+    SCOPED_TRACE(size);
+    Prestige(1) = 1000;
+    Form5& w = Open();
+    Choose(w, kClassAirTransport, testing::kDakota);
+    session_.Click(w.Label28(size));
+    EXPECT_EQ(w.Label21.Caption(), "60");  // the total shown is the price charged
+    session_.Click(w.Label10);
+    EXPECT_EQ(Prestige(1), 940);
+  }
+  ASSERT_EQ(AirTransportAvailable(1), 3);
+  for (const int strength : {10, 12}) {
+    SCOPED_TRACE(strength);
+    const int inf = AddEquippedUnit(testing::kRifles);
+    UnitData(inf, UnitField::Strength) = static_cast<int16_t>(strength);
+    UnitData(inf, UnitField::SupplyState) = 1;
+    AITurnRunning = -1;
+    MountAirTransport(inf, 0);
+    AITurnRunning = 0;
+    const int t = UnitData(inf, UnitField::CarriedBy);
+    ASSERT_TRUE(IsUnit(t));
+    ASSERT_EQ(UnitData(t, UnitField::Class), kClassAirTransport);
+    ASSERT_EQ(UnitData(t, UnitField::Strength), strength);
+    DisbandOption = 1;
+    const int32_t before = Prestige(1);
+    int16_t gone = static_cast<int16_t>(t);
+    AIDisbandUnit(gone);
+    EXPECT_EQ(Prestige(1) - before, 60);
+  }
+  DisbandOption = 2;
+}
+
+// A transport chosen for one type and then another type chosen, or a transport chosen
+// and dropped again: the purchase charges only what it builds.
+TEST_F(PurchaseWindowTest, ATransportNotChosenIsNotCharged) {
+  Form5& w = Open();
+  Choose(w, kClassInfantry, testing::kRifles);
+  ChooseTransport(w, testing::kTruck);
+  Choose(w, kClassInfantry, testing::kRifles43);
+  EXPECT_EQ(w.Label21.Caption(), " 60");
+  session_.Click(w.Label10);
+  EXPECT_EQ(NewUnit(UnitField::OrganicTransport), 0);
+  EXPECT_EQ(Prestige(1), 940);
+
+  Form5& again = Open();
+  EXPECT_EQ(Prestige(1), 1000);  // the unit that waited is refunded whole
+  Choose(again, kClassInfantry, testing::kRifles);
+  ChooseTransport(again, testing::kTruck);
+  ChooseTransport(again, testing::kTruck);  // the second click drops it
+  session_.Click(again.Label10);
+  EXPECT_EQ(NewUnit(UnitField::OrganicTransport), 0);
+  EXPECT_EQ(Prestige(1), 952);
 }
 
 TEST_F(PurchaseWindowTest, TransportsIntoThePoolAndRailCapacityPlaceNothing) {
