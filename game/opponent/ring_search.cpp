@@ -89,13 +89,13 @@ int ArrivingStrength() {
 }
 
 // Tests 1 to 4 of the move-or-land test (selectors 55 and 64): a hex the current unit
-// may enter (in a world game a hex of the world), not blocked by another side's stack,
-// an over-full own one, a stack that holds a unit of a nation the arriving unit is not
-// allied with or, in the computer's turn, a neutral owner. The arriving unit goes into the surface
-// stack, whichever layer the map shows; `aside` is a unit of that stack that leaves the hex as the
-// other arrives, and is not counted.
+// may enter, not blocked by another side's stack, an over-full own one, a stack that
+// holds a unit of a nation the arriving unit is not allied with or, in the computer's
+// turn, a neutral owner. The arriving unit goes into the surface stack, whichever
+// layer the map shows; `aside` is a unit of that stack that leaves the hex as the other
+// arrives, and is not counted.
 bool MayMoveOrLand(int c, int r, int aside = 0) {
-  if (!MapHexInPlay(c, r) || MoveCost(Terrain(c, r), 0, 0) == kImpassable) return false;
+  if (MoveCost(Terrain(c, r), 0, 0) == kImpassable) return false;
   int top = Ground(c, r);
   if (top == aside && top > 0) top = Field(top, UnitField::NextInStack);
   int stack = 0;

@@ -9,6 +9,7 @@
 #include "game/combat/combat_records.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/tests/orders_fixture.h"
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/unit_decisions.h"
@@ -197,6 +198,53 @@ TEST_F(WorldWindowEdges, TheComputersMoveLandsOnlyOnHexesOfTheWorld) {
     }
     EXPECT_EQ(HexGroundUnit(col, row), u);
     EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+  }
+}
+
+// The ring searches that choose a hex for a unit (a ship's next hex, a sea hex to board
+// from, the embarkation marks) offer no hex of column 0 or row 0 in a world game: there,
+// as in a window built from sectors, column 0 and row 0 are sea, and so is the hex east
+// of the unit at (1, 1); every other hex is clear land.
+TEST_F(WorldWindowEdges, NoRingSearchOffersAHexOffTheWorld) {
+  struct Case {
+    const char* what;
+    bool world;
+    int selector;
+    bool ship;  // the unit searching is a ship at sea, else a land unit
+  };
+  const Case cases[] = {
+      {"a ship's first free hex, world", true, 0, true},
+      {"the first free sea hex, world", true, 40, false},
+      {"the embarkation marks, world", true, 45, false},
+      {"a ship's first free hex, single map", false, 0, true},
+      {"the first free sea hex, single map", false, 40, false},
+      {"the embarkation marks, single map", false, 45, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_NO_FATAL_FAILURE(Load(k.world));
+    NavalTransport = 0;
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r)
+        HexLayers(c, r, 0) = OnTheEdge(c, r) ? kTerrainSea : kTerrainClear;
+    HexLayers(2, 1, 0) = kTerrainSea;
+    if (k.ship) HexLayers(1, 1, 0) = kTerrainSea;
+    const int u = k.ship ? testing::AddMover(1, 1, 1, testing::kNaval, 6, kTargetNaval)
+                         : testing::AddMover(1, 1, 1, testing::kLeg, 4, kTargetSoft);
+    CurUnit = static_cast<int16_t>(u);
+    MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    int col = 1, row = 1, aux = 0, found = 0;
+    SearchHexRings(col, row, 1, k.selector, aux, found);
+    if (k.selector == 45) {
+      EXPECT_EQ(MoveCostMap(2, 1), 1);  // the sea hex beside, in the world
+      if (k.world)
+        EXPECT_EQ(EdgeMarks(1, 1), 0);
+      else
+        EXPECT_GT(EdgeMarks(1, 1), 0);
+    } else {
+      ASSERT_EQ(found, 1);
+      EXPECT_EQ(OnTheEdge(col, row), !k.world) << col << "," << row;
+    }
   }
 }
 
