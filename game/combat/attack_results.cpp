@@ -180,7 +180,7 @@ void ShipInHarbour(int a, int d) {
     if (found != 0 && !takes(c, r)) {
       found = 0;
       WalkRing(col, row, 1, [&](int hc, int hr) {
-        if (found != 0 || !OnMap(hc, hr) || !takes(hc, hr)) return;
+        if (found != 0 || !MapHexInPlay(hc, hr) || !takes(hc, hr)) return;
         c = hc;
         r = hr;
         found = 1;

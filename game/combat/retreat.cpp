@@ -16,6 +16,7 @@
 #include "game/world/movement_globals.h"
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/unit_state.h"
 #include "game/world/zones_of_control.h"
 #include "platform/basic/format.h"
 
@@ -54,10 +55,10 @@ bool FindRetreatHex(int unit, int enemy, int ref_col, int ref_row, int& to_col, 
     for (int attempt = 0; attempt < 6; ++attempt) {
       int c = col, r = row;
       HexStep(c, r, d);
-      // A neighbour off the map is skipped like any refused candidate, so that a unit
-      // at the map edge still tries its other sides.
+      // A neighbour off the map (or, in a world game, off the world) is skipped like any
+      // refused candidate, so that a unit at the map edge still tries its other sides.
       d = d % 6 + 1;
-      if (!OnMap(c, r)) continue;
+      if (!MapHexInPlay(c, r)) continue;
       if (CandidateIsSafe(unit, c, r, ref_col, ref_row, safety)) {
         to_col = c;
         to_row = r;

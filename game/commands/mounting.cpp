@@ -93,7 +93,7 @@ void AirTransportUnloading(int u) {
     // The passenger jumps onto an empty hex it may stand on: the transport's own hex or
     // one beside it, never the sea nor a river, lake or canal its move table refuses.
     const auto mayJump = [p](int c, int r) {
-      return OnMap(c, r) && HexLayers(c, r, 0) != kTerrainSea && MoveTableAdmits(p, c, r) &&
+      return MapHexInPlay(c, r) && HexLayers(c, r, 0) != kTerrainSea && MoveTableAdmits(p, c, r) &&
              HexGroundUnit(c, r) == 0;
     };
     if (mayJump(col, row)) MoveCostMap(col, row) = 1;

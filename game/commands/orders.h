@@ -83,8 +83,9 @@ void DropBombs(float& suppressions, int modifier);
 // first unit row whose strength is below 1 is reused, else a row is appended. The new
 // unit becomes CurUnit.
 void PutNewUnitDown(int col, int row);
-// True when the unit described by NewUnit may stand on the hex: a hex of the map whose
-// terrain its own move table takes under the hex's ground condition now.
+// True when the unit described by NewUnit may stand on the hex: a hex of the map (in a
+// world game, of the world: MapHexInPlay) whose terrain its own move table takes under
+// the hex's ground condition now.
 bool NewUnitMayStandOn(int col, int row);
 // Places a bought unit, a person's or the computer's, through PutNewUnitDown: only on a
 // hex its own move table takes (NewUnitMayStandOn); false, nothing placed, elsewhere.

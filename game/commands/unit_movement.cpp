@@ -241,7 +241,8 @@ void Putting_Unit_Down() {
       if (dir == 3 || dir == 4) Field(u, UnitField::Facing) = 0;
       int nc = col, nr = row;
       HexStep(nc, nr, dir);
-      if (!OnMap(nc, nr)) break;
+      // The move ends before a hex that holds no hex of the world.
+      if (!MapHexInPlay(nc, nr)) break;
 
       bool stayed = false;
       if (zone) used = Engage(u, nc, nr, used, allowance, stayed);

@@ -196,7 +196,7 @@ void PutNewUnitDown(int col, int row) {
 }
 
 bool NewUnitMayStandOn(int col, int row) {
-  if (!OnMap(col, row)) return false;
+  if (!MapHexInPlay(col, row)) return false;
   const int t = HexLayers(col, row, 0), mode = NewUnit(UnitField::MoveMode);
   const int ground = WeatherRules == 1 && WeatherMap.InBounds(col, row) ? GroundOfWeather(WeatherMap(col, row))
                                                                         : GroundCondition;

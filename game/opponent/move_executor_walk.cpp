@@ -473,8 +473,9 @@ WalkExit WalkRoute(Pass& p) {
     }
     int nc = col, nr = row;
     HexStep(nc, nr, d);
-    if (!OnMap(nc, nr)) {
-      // A kept direction that runs off the map ends the walk.
+    if (!MapHexInPlay(nc, nr)) {
+      // A kept direction that runs off the map, or off the world in a world game (a
+      // window's column 0 and row 0), ends the walk.
       p.used = p.allow;
       continue;
     }

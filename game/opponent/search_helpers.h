@@ -36,8 +36,10 @@ inline int ListedObjective(const platform::basic::Array<int16_t>& list, int i) {
 
 // The walk of every ring search: rings 1 to radius around (col, row), each starting at
 // (col, row - ring) and stepping ring times in each direction 1 to 6;
-// visit(c, r, ring, direction) for every hex on the map, direction being the one the
-// walk moves in on that side of the ring. A visit returning false ends the walk.
+// visit(c, r, ring, direction) for every hex of the map in play (in a world game not the
+// window's column 0 and row 0, which hold no hex of the world, so that no search offers
+// them to a move, a landing, a boarding or a retreat), direction being the one the walk
+// moves in on that side of the ring. A visit returning false ends the walk.
 template <typename Visit>
 void WalkRings(int col, int row, int radius, Visit&& visit) {
   for (int ring = 1; ring <= radius; ++ring) {
@@ -45,7 +47,7 @@ void WalkRings(int col, int row, int radius, Visit&& visit) {
     for (int d = 1; d <= 6; ++d)
       for (int i = 0; i < ring; ++i) {
         HexStep(c, r, d);
-        if (OnMap(c, r) && !visit(c, r, ring, d)) return;
+        if (MapHexInPlay(c, r) && !visit(c, r, ring, d)) return;
       }
   }
 }

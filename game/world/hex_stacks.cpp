@@ -15,34 +15,51 @@ basic::Array<int16_t>* StackOf(int layer) {
   if (layer == kLayerAir) return &HexAirUnit;
   return nullptr;
 }
+
+// Unlinks the unit from the stack's chain at (col, row); false when it is not in it.
+bool UnlinkFromStack(basic::Array<int16_t>* stack, int col, int row, int unit) {
+  if (stack == nullptr || !stack->InBounds(col, row)) return false;
+  int16_t& first = (*stack)(col, row);
+  if (first == unit) {
+    first = UnitData(unit, UnitField::NextInStack);
+    return true;
+  }
+  int guard = UnitCount + 1;
+  for (int u = first; u > 0 && u <= UnitCount && guard-- > 0;
+       u = UnitData(u, UnitField::NextInStack)) {
+    if (UnitData(u, UnitField::NextInStack) == unit) {
+      UnitData(u, UnitField::NextInStack) = UnitData(unit, UnitField::NextInStack);
+      return true;
+    }
+  }
+  return false;
+}
 }  // namespace
 
 void PutUnitInHex(int col, int row, int unit) {
-  if (basic::Array<int16_t>* stack = StackOf(UnitData(unit, UnitField::StackLayer))) {
-    UnitData(unit, UnitField::NextInStack) = (*stack)(col, row);
-    (*stack)(col, row) = static_cast<int16_t>(unit);
+  basic::Array<int16_t>* stack = StackOf(UnitData(unit, UnitField::StackLayer));
+  // The head is taken before anything changes: a hex off the map throws with the unit
+  // still where it stood.
+  int16_t* head = stack != nullptr ? &(*stack)(col, row) : nullptr;
+  // A unit stands in one stack at a time: it leaves the stack it stands in before it
+  // joins the new one, so that it is never listed twice and a unit put on its own hex
+  // again is not linked to itself.
+  RemoveUnitFromHex(unit);
+  if (head != nullptr) {
+    UnitData(unit, UnitField::NextInStack) = *head;
+    *head = static_cast<int16_t>(unit);
   }
   UnitData(unit, UnitField::Col) = static_cast<int16_t>(col);
   UnitData(unit, UnitField::Row) = static_cast<int16_t>(row);
 }
 
 void RemoveUnitFromHex(int unit) {
-  basic::Array<int16_t>* stack = StackOf(UnitData(unit, UnitField::StackLayer));
   const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
-  if (stack != nullptr && stack->InBounds(col, row)) {
-    int first = (*stack)(col, row);
-    if (first == unit) {
-      (*stack)(col, row) = UnitData(unit, UnitField::NextInStack);
-    } else {
-      int guard = UnitCount + 1;
-      for (int u = first; u > 0 && u <= UnitCount && guard-- > 0; u = UnitData(u, UnitField::NextInStack)) {
-        if (UnitData(u, UnitField::NextInStack) == unit) {
-          UnitData(u, UnitField::NextInStack) = UnitData(unit, UnitField::NextInStack);
-          break;
-        }
-      }
-    }
-  }
+  // The stack of the unit's layer first; a unit whose layer field changed while it stood
+  // (a new equipment, a vehicle mounted) is looked for in the other stack of its hex.
+  const bool air = UnitData(unit, UnitField::StackLayer) == kLayerAir;
+  for (const int layer : {air ? kLayerAir : kLayerSurface, air ? kLayerSurface : kLayerAir})
+    if (UnlinkFromStack(StackOf(layer), col, row, unit)) break;
   UnitData(unit, UnitField::NextInStack) = 0;
 }
 

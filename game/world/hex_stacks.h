@@ -6,10 +6,15 @@
 namespace game {
 
 // Pushes the unit onto the front of its stack at (col, row) and sets its fields 1
-// and 2. A unit whose field 45 is neither 0 nor 1 only gets its position.
+// and 2. A unit stands in one stack at a time: the unit is first taken out of the
+// stack it stands in (as RemoveUnitFromHex does), so a unit put on another hex leaves
+// its old one and a unit put on its own hex again comes to the front, listed once.
+// A unit whose field 45 is neither 0 nor 1 only leaves its stack and gets its
+// position. A hex off the map throws and changes nothing.
 void PutUnitInHex(int col, int row, int unit);
-// Unlinks the unit from its stack at the hex of its fields 1 and 2 and sets its
-// field 0 to 0; the position fields keep the old hex.
+// Unlinks the unit from its stack at the hex of its fields 1 and 2 (the stack of its
+// layer, else the other stack of that hex) and sets its field 0 to 0; the position
+// fields keep the old hex. A unit in neither chain leaves both as they are.
 void RemoveUnitFromHex(int unit);
 // Sum of the strengths (field 3) of one stack of the hex: the air stack while the
 // map shows the air layer (AirLayerOn = -1), else the surface stack.

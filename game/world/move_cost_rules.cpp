@@ -234,11 +234,13 @@ void FillBox(Grid& g, const Box& box, int16_t value) {
     for (int c = box.c0; c <= box.c1; ++c) g.cost[g.Index(c, r)] = value;
 }
 
+// In a world game the window's column 0 and row 0 show no hex of the world: a unit
+// neither ends a move there nor passes through, so both maps block them.
 void MarkRangeBlocked(Grid& g, const Mover& m, const Box& box) {
   for (int r = box.r0; r <= box.r1; ++r) {
     for (int c = box.c0; c <= box.c1; ++c) {
       const int i = g.Index(c, r);
-      g.cost[i] = RangeBlocked(g, m, i) ? kBlocked : kUnreached;
+      g.cost[i] = !MapHexInPlay(c, r) || RangeBlocked(g, m, i) ? kBlocked : kUnreached;
     }
   }
 }
@@ -249,7 +251,8 @@ void MarkRouteBlocked(Grid& g, const Mover& m, const Box& box) {
   for (int r = box.r0; r <= box.r1; ++r) {
     for (int c = box.c0; c <= box.c1; ++c) {
       const int i = g.Index(c, r);
-      g.cost[i] = RouteBlocked(g, m, i, curNation, airLayer) ? kBlocked : kUnreached;
+      g.cost[i] =
+          !MapHexInPlay(c, r) || RouteBlocked(g, m, i, curNation, airLayer) ? kBlocked : kUnreached;
     }
   }
 }

@@ -189,9 +189,11 @@ inline int BridgedRow(const Grid& g, int hexIndex, int row, int refNation) {
 }
 
 // Marks the hexes of the box by the move range's blocking
-// rules for the unit (-1 open, -2 blocked). Mode 9 is marked by its own rules.
+// rules for the unit (-1 open, -2 blocked). Mode 9 is marked by its own rules. In a
+// world game a hex that holds no hex of the world (MapHexInPlay) is blocked.
 void MarkRangeBlocked(Grid& g, const Mover& m, const Box& box);
-// Marks the box by the blocking rules of the route toward a hex.
+// Marks the box by the blocking rules of the route toward a hex, hexes off the world
+// blocked as above.
 void MarkRouteBlocked(Grid& g, const Mover& m, const Box& box);
 // Sets every hex of the box to a value.
 void FillBox(Grid& g, const Box& box, int16_t value);

@@ -501,7 +501,10 @@ void MoveRangeVariant() {
   const Box box = ClampedBox(col - fuel, col + fuel, row - fuel, row + fuel);
   for (int k = 1; k <= std::max(fuel, 1); ++k) {
     RingVisitAfter(col, row, k, [&](int c, int r) {
-      if (box.Holds(c, r)) g.cost[g.Index(c, r)] = static_cast<int16_t>(k);
+      // A hex that holds no hex of the world (a world window's column 0 and row 0) is
+      // no destination.
+      if (box.Holds(c, r))
+        g.cost[g.Index(c, r)] = MapHexInPlay(c, r) ? static_cast<int16_t>(k) : kBlocked;
     });
   }
 }

@@ -26,7 +26,7 @@ void MarkPlain(Grid& g, const Box& box) {
       } else {
         open = allied && g.AnyLink(i);
       }
-      if (g.Zoc(0, i) != 0) open = false;
+      if (g.Zoc(0, i) != 0 || !MapHexInPlay(c, r)) open = false;
       g.cost[i] = open ? 0 : kBlocked;
     }
   }
@@ -43,6 +43,7 @@ void MarkSameLand(Grid& g, const Box& box) {
         const int truce = TruceTurn.InBounds(owner, static_cast<int>(CurNation)) ? TruceTurn(owner, CurNation) : 0;
         if (!(neutral && (truce == 0 || truce < TurnNumber))) open = owner != 0 && g.AnyLink(i);
       }
+      if (!MapHexInPlay(c, r)) open = false;
       g.cost[i] = open ? 0 : kBlocked;
     }
   }

@@ -21,6 +21,7 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/error_log.h"
+#include "game/world/hex_geometry.h"
 #include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
@@ -308,6 +309,72 @@ TEST(WorldGame, APersonOnSideOneSeesTheirUnitsFromTheFirstTurnUnderEverySupplyRu
     }
     platform::files::CloseAll();
   }
+}
+
+// Clicks the middle of a hex of the map, wherever the view is scrolled.
+void ClickHex(int col, int row) {
+  int x = 0, y = 0;
+  HexToPixel(col, row, x, y);
+  x += HexColStep / 2;
+  y += HexRowStep / 2;
+  MainWindow().Picture1_MouseDown(platform::ui::vbLeftButton, 0,
+                                  static_cast<float>(x - ScrollCol * HexColStep),
+                                  static_cast<float>(y - ScrollRow * HexRowStep));
+}
+
+// A person who plays side 1 of the world picks each of their units in the first two
+// turns and clicks the hex of the window's column 0 or row 0 nearest to it: no range
+// marks such a hex, no click moves a unit there, and at each start of side 1 every unit
+// on the map stands on a hex of the world and the window holds every unit that lies in
+// it.
+TEST(WorldGame, APersonsClicksTowardTheWindowsEdgeKeepEveryUnitOnTheWorld) {
+  platform::headless::Session session;
+  const FixedSeed seed(20261214u);
+  session.OnModal<Form2>([&session](Form2& f) { session.Click(f.Label4); });
+  const fs::path root = SampleInstall();
+  if (root.empty() || !fs::exists(root / "world" / "world.dat"))
+    GTEST_SKIP() << "no sample world in " << kInstall;
+  const KeptOptions kept;
+  StartHotSeat("world.scn");
+  ASSERT_EQ(ScenarioType, 2);
+  for (int s = 2; s <= SideCount; ++s) SideIsAI(s) = 1;
+  for (int n = 1; n <= NationCount; ++n)
+    if (NationSide(n) != 1) NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
+  SupplyRule = 0;
+  AutoSave = 0;
+  EndTurn();
+  int clicks = 0, edgeMarks = 0;
+  while (TurnNumber <= 2 && GameOver == 0) {
+    ASSERT_EQ(CurSide, 1);
+    EXPECT_EQ(UnitsOffTheWorldsHexes(), "") << "turn " << TurnNumber;
+    EXPECT_EQ(UnitsLeftOffTheWindow(), "") << "turn " << TurnNumber;
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (UnitData(u, UnitField::Side) != 1 || UnitData(u, UnitField::Strength) <= 0 ||
+          UnitData(u, UnitField::MapPresence) < kOnMap || UnitData(u, UnitField::Moved) != 0)
+        continue;
+      const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+      if (!MapHexInPlay(col, row)) continue;  // reported above
+      CurUnit = static_cast<int16_t>(u);
+      CurNation = UnitData(u, UnitField::Nation);
+      PickUpStuff();
+      for (int c = 0; c <= MapMaxCol; ++c)
+        for (int r = 0; r <= MapMaxRow; ++r)
+          edgeMarks +=
+              !MapHexInPlay(c, r) && MoveCostMap(c, r) >= 1 && MoveCostMap(c, r) <= OverlayKind;
+      if (HexDistance(col, row, 0, row) <= HexDistance(col, row, col, 0))
+        ClickHex(0, row);
+      else
+        ClickHex(col, 0);
+      ++clicks;
+      EXPECT_EQ(UnitsOffTheWorldsHexes(), "") << "turn " << TurnNumber << ", unit " << u;
+    }
+    CurUnit = 0;
+    EndTurn();
+  }
+  EXPECT_GT(clicks, 0);
+  EXPECT_EQ(edgeMarks, 0);
+  EXPECT_EQ(FindStackFaults().size(), 0u) << DescribeStackFaults(FindStackFaults());
+  platform::files::CloseAll();
 }
 
 // A world game the computer plays alone, with no supply trace to load windows at a

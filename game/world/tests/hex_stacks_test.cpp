@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "game/view/map_view.h"
+#include "game/world/carriers.h"
+#include "game/world/stack_check.h"
 #include "world_fixture.h"
 
 namespace game {
@@ -60,6 +64,87 @@ TEST_F(HexStacks, RemovingAUnitNotInItsHexChainLeavesTheChain) {
   RemoveUnitFromHex(stray);
   EXPECT_EQ(Chain(0, 3, 3), (std::vector<int>{a}));
   EXPECT_EQ(UnitData(stray, UnitField::NextInStack), 0);
+}
+
+// Every unit of the test, in each stack that lists it: a unit stands in one stack.
+int TimesListed(int unit) {
+  int times = 0;
+  for (int layer = kLayerSurface; layer <= kLayerAir; ++layer)
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r)
+        WalkStack(FirstUnitInStack(layer, c, r), [&](int u) { times += u == unit ? 1 : 0; });
+  return times;
+}
+
+TEST_F(HexStacks, PuttingAUnitTakesItOutOfTheStackItStandsIn) {
+  // Three units a, b, c at (1, 1), c on top; one unit d at (3, 3); a fighter f over (1, 1).
+  struct Case {
+    const char* what;
+    char mover;                                 // 'a', 'b', 'c' or 'f'
+    int col, row;                               // where it is put
+    std::vector<char> oldStack, newStack;       // the surface stacks at (1, 1) and (3, 3) after
+    std::vector<char> airStack;                 // the air stack at (1, 1) after
+    std::function<void(int)> before = nullptr;  // done to the mover before it is put
+  };
+  // A unit whose layer field changed while it stood goes to the stack of its new layer.
+  const auto toAirLayer = [](int u) { UnitData(u, UnitField::StackLayer) = kLayerAir; };
+  // A unit that left the map keeps its old hex and may keep a stale link: putting it
+  // down leaves the stack of that hex as it is.
+  const auto offWithLink = [](int u) {
+    RemoveUnitFromHex(u);
+    UnitData(u, UnitField::NextInStack) = HexGroundUnit(1, 1);
+  };
+  const std::vector<Case> cases = {
+      {"the top unit to another hex", 'c', 3, 3, {'b', 'a'}, {'c', 'd'}, {'f'}},
+      {"a middle unit to another hex", 'b', 3, 3, {'c', 'a'}, {'b', 'd'}, {'f'}},
+      {"the bottom unit to another hex", 'a', 3, 3, {'c', 'b'}, {'a', 'd'}, {'f'}},
+      {"the top unit to an empty hex", 'c', 4, 0, {'b', 'a'}, {'d'}, {'f'}},
+      {"the top unit onto its own hex", 'c', 1, 1, {'c', 'b', 'a'}, {'d'}, {'f'}},
+      {"a middle unit onto its own hex, to the front", 'b', 1, 1, {'b', 'c', 'a'}, {'d'}, {'f'}},
+      {"the bottom unit onto its own hex", 'a', 1, 1, {'a', 'c', 'b'}, {'d'}, {'f'}},
+      {"an aircraft to another hex", 'f', 3, 3, {'c', 'b', 'a'}, {'d'}, {}},
+      {"an aircraft onto its own hex", 'f', 1, 1, {'c', 'b', 'a'}, {'d'}, {'f'}},
+      {"a unit whose layer changed", 'b', 1, 1, {'c', 'a'}, {'d'}, {'b', 'f'}, toAirLayer},
+      {"off its stack, a stale link", 'b', 3, 3, {'c', 'a'}, {'b', 'd'}, {'f'}, offWithLink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    TurnNumber = 1;
+    ScenarioType = 1;
+    HangarTable.Redim(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, 0));
+    HangarTable(HangarField::SlotCount, 0) = 0;
+    std::map<char, int> unit;
+    unit['a'] = testing::AddUnit(1, kClassInfantry, 1, 1);
+    unit['b'] = testing::AddUnit(1, kClassInfantry, 1, 1);
+    unit['c'] = testing::AddUnit(1, kClassInfantry, 1, 1);
+    unit['d'] = testing::AddUnit(1, kClassInfantry, 3, 3);
+    unit['f'] = testing::AddUnit(1, kClassFighter, 1, 1, 10, kLayerAir);
+    auto units = [&](const std::vector<char>& names) {
+      std::vector<int> v;
+      for (char n : names) v.push_back(unit[n]);
+      return v;
+    };
+    const int mover = unit[c.mover];
+    if (c.before) c.before(mover);
+    PutUnitInHex(c.col, c.row, mover);
+    EXPECT_EQ(Chain(kLayerSurface, 1, 1), units(c.oldStack));
+    EXPECT_EQ(Chain(kLayerSurface, 3, 3), units(c.newStack));
+    EXPECT_EQ(Chain(kLayerAir, 1, 1), units(c.airStack));
+    EXPECT_EQ(TimesListed(mover), 1);
+    EXPECT_EQ(UnitData(mover, UnitField::Col), c.col);
+    EXPECT_EQ(UnitData(mover, UnitField::Row), c.row);
+    const std::vector<StackFault> faults = FindStackFaults();
+    EXPECT_TRUE(faults.empty()) << DescribeStackFaults(faults);
+  }
+}
+
+TEST_F(HexStacks, PuttingAUnitOnAHexOffTheMapChangesNothing) {
+  const int a = testing::AddUnit(1, kClassInfantry, 2, 2);
+  const int b = testing::AddUnit(1, kClassInfantry, 2, 2);
+  EXPECT_THROW(PutUnitInHex(MapMaxCol + 1, 2, a), basic::SubscriptOutOfRange);
+  EXPECT_EQ(Chain(kLayerSurface, 2, 2), (std::vector<int>{b, a}));
+  EXPECT_EQ(UnitData(a, UnitField::Col), 2);
 }
 
 TEST_F(HexStacks, StrengthOfTheStackTheMapShows) {

@@ -93,6 +93,8 @@ inline void MakeDrawnMap(const std::vector<std::string>& rows) {
   MoveCostMapMode = 0;
   CostMapTargetCol = CostMapTargetRow = -1;
   AITurnRunning = 0;
+  // A single map: every hex of it is in play (a world window's column 0 and row 0 are not).
+  ScenarioType = 1;
 }
 
 // Every hex owned by a nation.
