@@ -148,7 +148,8 @@ TEST_F(AirTransportPhase, AnAirborneUnitIsDroppedBesideItsTargetAndAttacks) {
   ClassAttackTable(kClassInfantry, kClassInfantry) = 1;  // infantry fights infantry next to it
   AirTransportAvailable(1) = 1;
   CurUnit = static_cast<int16_t>(u);
-  MountAirTransport(u, 0);
+  // Aboard a transport already flying over the hex, as a saved game holds it.
+  RestoreAirPassenger(u);
   const int t = Fld(u, UnitField::CarriedBy);
   ASSERT_TRUE(IsUnit(t));
   ASSERT_EQ(AirTransportsFlying(), 1);
@@ -196,7 +197,8 @@ TEST_F(AirTransportPhase, AnAirborneUnitIsDroppedOnlyWhereItsMoveTableAdmitsIt) 
   ASSERT_NE(Fld(u, UnitField::MoveMode), 3);
   AirTransportAvailable(1) = 1;
   CurUnit = static_cast<int16_t>(u);
-  MountAirTransport(u, 0);
+  // Aboard a transport already flying over the hex, as a saved game holds it.
+  RestoreAirPassenger(u);
   const int t = Fld(u, UnitField::CarriedBy);
   ASSERT_TRUE(IsUnit(t));
 
