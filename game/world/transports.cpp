@@ -349,7 +349,15 @@ bool MountAirTransport(int unit, int transport) {
   return BoardAirTransport(unit, transport, true);
 }
 
-void RestoreAirPassenger(int unit) { BoardAirTransport(unit, 0, false); }
+void RestoreAirPassenger(int unit) {
+  if (!IsUnitRow(unit)) return;
+  // A unit already aboard a transport that names it back is where its file holds it: a
+  // second transport would leave the first carrying a unit that is not aboard.
+  const int carrier = UnitData(unit, UnitField::CarriedBy);
+  if (IsUnitRow(carrier) && carrier != unit && UnitData(carrier, UnitField::Passenger) == unit)
+    return;
+  BoardAirTransport(unit, 0, false);
+}
 
 bool AirTransportUnit(int unit, int col, int row) {
   const int16_t entry_unit = CurUnit;

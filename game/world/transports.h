@@ -42,7 +42,8 @@ void ClearPassengerSlots(int unit);
 // the unit is aboard; a boarding the rule refuses changes nothing.
 bool MountAirTransport(int unit, int transport);
 // Loading: a unit its file records as carried by air boards a new air transport at its
-// hex as MountAirTransport does, but without the stack test: the file held it aboard.
+// hex as MountAirTransport does, but without the boarding rule's tests: the file held it
+// aboard. A unit already aboard a transport that names it gets no second one.
 void RestoreAirPassenger(int unit);
 // True when a new air transport carrying the unit may join the air stack of the unit's
 // hex: every aircraft there of a nation allied with the nation to move (whose transport

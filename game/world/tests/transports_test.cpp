@@ -554,7 +554,7 @@ TEST_F(Transports, ARailBoardingTakesOnlyAFreeTrainBeside) {
 }
 
 // Restoring a unit its file holds at sea: a new transport at its own sea or port hex,
-// never on land, and never a second one for a unit already aboard.
+// never on land, and never a second one, naval or air, for a unit already aboard.
 TEST_F(Transports, ARestoredNavalPassengerGoesAboardOnlyAtSeaAndOnlyOnce) {
   HexLayers(3, 3, 0) = kTerrainSea;
   const int atSea = testing::AddUnit(1, kClassInfantry, 3, 3);
@@ -568,6 +568,11 @@ TEST_F(Transports, ARestoredNavalPassengerGoesAboardOnlyAtSeaAndOnlyOnce) {
   EXPECT_FALSE(RestoreNavalPassenger(atSea));  // already aboard
   EXPECT_EQ(UnitCount, count);
   EXPECT_EQ(NavalTransportInUse(1), 1);
+
+  RestoreAirPassenger(atSea);  // nor an air transport
+  EXPECT_EQ(UnitCount, count);
+  EXPECT_EQ(UnitData(atSea, UnitField::CarriedBy), t);
+  EXPECT_EQ(AirTransportInUse(1), 0);
 
   const int onLand = testing::AddUnit(1, kClassInfantry, 1, 1);
   EXPECT_FALSE(RestoreNavalPassenger(onLand));
