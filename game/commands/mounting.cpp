@@ -149,9 +149,11 @@ void LoadWithVoyageTransports(int u) {
     SearchHexRings(c, r, 1, 45, aux, marked);
     if (HexLayers(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 0) == kTerrainPort)
       MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
-    // The new transport joins the stack of the hex clicked: only where that stack takes it.
+    // Only where the boarding rule makes a transport for this unit: its own port or a
+    // sea or port hex beside it whose stack takes the new transport.
     const auto refuse = [u](int cc, int rr) {
-      if (OnMap(cc, rr) && MoveCostMap(cc, rr) == 1 && !NavalEmbarkAdmits(u, cc, rr)) MoveCostMap(cc, rr) = 0;
+      if (OnMap(cc, rr) && MoveCostMap(cc, rr) == 1 && !NavalTransportMayBeMadeAt(u, cc, rr))
+        MoveCostMap(cc, rr) = 0;
     };
     refuse(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
     WalkRing(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 1, refuse);
@@ -163,14 +165,14 @@ void LoadWithVoyageTransports(int u) {
 }
 
 // Transports that stay on the map: the first empty, unmoved transport of the side on
-// the unit's hex or beside it.
+// the unit's hex or beside it that the boarding rule lets the unit take.
 int FindEmptyTransport(int u, int unitClass, bool air) {
   int found = 0;
   auto look = [&](int c, int r) {
     if (found > 0 || !OnMap(c, r)) return;
     WalkStack(air ? HexAirUnit(c, r) : HexGroundUnit(c, r), [&](int w) -> bool {
-      if (UnitData(w, UnitField::Class) == unitClass && UnitData(w, UnitField::Passenger) == 0 && UnitData(w, UnitField::Side) == CurSide &&
-          UnitData(w, UnitField::MapPresence) >= 0 && UnitData(w, UnitField::Moved) == 0) {
+      if (UnitData(w, UnitField::Class) == unitClass && UnitData(w, UnitField::Side) == CurSide &&
+          BoardingAllowed(u, w)) {
         found = w;
         return false;
       }
@@ -212,7 +214,9 @@ void LoadWithStandingTransports(int u) {
     RedrawBuffers();
     EmbarkPending = -1;
     AirLayerOn = -1;
-    if (AITurnRunning == 0) Picking_Unit_Up();
+    // The unit stays selected: the click on the marked hex boards it. The map is drawn
+    // again with the air layer on top, where the transport stands.
+    if (AITurnRunning == 0) RedrawBuffers();
   }
 }
 

@@ -274,12 +274,12 @@ class FighterBasing {
     return out;
   }
 
-  // A free naval transport of the side on the hex, for the stay-on-map transport rule.
+  // A free naval transport of the side on the hex that the boarding rule lets the
+  // passenger take, for the stay-on-map transport rule.
   static int FreeTransportAt(int col, int row, int passenger) {
     int found = 0;
     WalkStack(SurfaceStackTop(col, row), [&](int t) {
-      if (t == passenger || ClassOf(t) != kClassNavalTransport || !OfSide(t) || !Alive(t) ||
-          U(t, UnitField::Passenger) != 0)
+      if (ClassOf(t) != kClassNavalTransport || !OfSide(t) || !BoardingAllowed(passenger, t))
         return true;
       found = t;
       return false;

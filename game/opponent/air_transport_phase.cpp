@@ -139,9 +139,10 @@ int StartFlight(int u) {
   int target = 0;
   FindNearestTargetObjective(Col(u), Row(u), kSafeEnemyAirfield, target);
   if (target == 0) return 0;
-  // The new transport joins the air stack over the unit: where that stack does not take
-  // it the unit stays on its airfield, and keeps its vehicle.
-  if (NavalTransport == 0 && !AirLiftAdmitsUnit(u)) return 0;
+  // Only a boarding the rule allows goes ahead: a new air transport on the unit's
+  // airfield, joining an air stack that takes it (standard rule; under the stay-on-map
+  // rule no transport is made). Otherwise the unit stays, and keeps its vehicle.
+  if (NavalTransport != 0 || !AirTransportMayBeMadeFor(u)) return 0;
   // The organic transport stays behind, given up as every boarding unit gives it up: a
   // mounted unit gets off it first, and the unit keeps only the fuel its own record
   // holds.

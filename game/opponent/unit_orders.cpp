@@ -53,21 +53,17 @@ constexpr int kPhaseThreatened = 99;
 constexpr int kThreatKind = 4;
 constexpr int kSelectorEmbarkPoint = 40;
 
-// A naval transport on the unit's hex or beside it that may take it aboard now: of a
-// nation allied with the unit's, in play, not moved and carrying nobody; 0 when none.
+// A naval transport on the unit's hex or beside it that may take it aboard now: of the
+// unit's side and a nation allied with it, in play, not moved and carrying nobody, for a
+// unit with its whole move left; 0 when none.
 int FreeNavalTransportNear(int u) {
-  const int nation = F(u, UnitField::Nation);
   for (int d = 0; d <= 6; ++d) {
     int c = Col(u), r = Row(u);
     if (d > 0) HexStep(c, r, d);
     if (!OnMap(c, r)) continue;
     int found = 0;
     WalkStack(HexGroundUnit(c, r), [&](int t) {
-      const int tn = F(t, UnitField::Nation);
-      const bool free = F(t, UnitField::Moved) == kNotMoved && F(t, UnitField::Passenger) == 0;
-      if (t != u && F(t, UnitField::Class) == kClassNavalTransport && F(t, UnitField::Strength) > 0 && free &&
-          NationsAllied(tn, nation))
-        found = t;
+      if (F(t, UnitField::Class) == kClassNavalTransport && BoardingAllowed(u, t)) found = t;
       return found == 0;
     });
     if (found > 0) return found;

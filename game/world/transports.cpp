@@ -10,6 +10,7 @@
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -126,14 +127,124 @@ bool LandingAdmitsPassenger(int transport, int col, int row) {
 
 namespace {
 
-void BoardAirTransport(int unit, int transport, bool tested) {
-  if (NavalTransport == 0 && tested && !AirLiftAdmitsUnit(unit)) {
-    // An aircraft of a nation not allied with the transport or its passenger flies over
-    // the hex, or the air stack is full: the unit stays on its airfield.
-    if (!ComputerTurn() && !SideIsComputer(UnitData(unit, UnitField::Side)))
-      ShowMessageBox("Unit can not take off from that hex");
-    return;
+bool IsUnitRow(int u) {
+  return u >= 1 && u <= UnitCount;
+}
+
+// A unit with strength on a hex of the map, in no transport.
+bool InPlayOnTheMap(int u) {
+  return IsUnitRow(u) && UnitData(u, UnitField::Strength) >= 1 &&
+         UnitData(u, UnitField::MapPresence) == kOnMap && UnitData(u, UnitField::CarriedBy) == 0 &&
+         OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+}
+
+bool IsRailTransport(int u) {
+  return UnitData(u, UnitField::Class) == kClassGroundTransport &&
+         UnitData(u, UnitField::MoveMode) == kMoveModeRail && UnitData(u, UnitField::Mounted) == 0;
+}
+
+int HexesApart(int a, int b) {
+  return HexDistance(UnitData(a, UnitField::Col), UnitData(a, UnitField::Row),
+                     UnitData(b, UnitField::Col), UnitData(b, UnitField::Row));
+}
+
+int TerrainUnder(int u) {
+  return HexLayers(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 0);
+}
+
+// A transport made under the standard rule belongs to the nation to move: it must be of
+// the passenger's side and allied with its nation.
+bool NationToMoveMayCarry(int unit) {
+  const int nation = UnitData(unit, UnitField::Nation);
+  return SideOfNation(CurNation) == UnitData(unit, UnitField::Side) &&
+         NationsAllied(CurNation, nation);
+}
+
+// The passenger's part of an air boarding: a surface unit that may fly, on an airfield.
+bool MayFlyFromItsAirfield(int unit) {
+  return UnitData(unit, UnitField::PassengerType) > 1 &&
+         UnitData(unit, UnitField::StackLayer) == kLayerSurface &&
+         TerrainUnder(unit) == kTerrainAirfield;
+}
+
+}  // namespace
+
+bool UnitMayBoard(int unit) {
+  if (!InPlayOnTheMap(unit)) return false;
+  const int cls = UnitData(unit, UnitField::Class);
+  if (cls == kClassAirTransport || cls == kClassNavalTransport || IsRailTransport(unit) ||
+      UnitData(unit, UnitField::MoveMode) == kMoveModeNaval)
+    return false;
+  return UnitData(unit, UnitField::Moved) == kNotMoved && UnitData(unit, UnitField::MovesUsed) == 0;
+}
+
+bool NavalTransportMayBeMadeAt(int unit, int col, int row) {
+  if (!UnitMayBoard(unit) || !OnMap(col, row) || !NationToMoveMayCarry(unit)) return false;
+  const int apart =
+      HexDistance(UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row), col, row);
+  const int terrain = HexLayers(col, row, 0);
+  const bool hexTaken = (apart == 0 && terrain == kTerrainPort) ||
+                        (apart == 1 && (terrain == kTerrainSea || terrain == kTerrainPort));
+  return hexTaken && NavalEmbarkAdmits(unit, col, row);
+}
+
+bool AirTransportMayBeMadeFor(int unit) {
+  return UnitMayBoard(unit) && MayFlyFromItsAirfield(unit) && NationToMoveMayCarry(unit) &&
+         AirLiftAdmitsUnit(unit);
+}
+
+bool BoardingAllowed(int unit, int transport) {
+  if (!UnitMayBoard(unit) || transport == unit || !InPlayOnTheMap(transport)) return false;
+  const int cls = UnitData(transport, UnitField::Class);
+  if (cls != kClassAirTransport && cls != kClassNavalTransport) return false;
+  if (UnitData(transport, UnitField::Passenger) != 0 ||
+      UnitData(transport, UnitField::Mounted) != 0 ||
+      UnitData(transport, UnitField::Moved) != kNotMoved)
+    return false;
+  if (UnitData(transport, UnitField::Side) != UnitData(unit, UnitField::Side) ||
+      !NationsAllied(UnitData(transport, UnitField::Nation), UnitData(unit, UnitField::Nation)))
+    return false;
+  if (HexesApart(unit, transport) > 1) return false;
+  return cls == kClassNavalTransport || MayFlyFromItsAirfield(unit);
+}
+
+bool RailBoardingAllowed(int transport, int passenger) {
+  if (!UnitMayBoard(passenger) || transport == passenger || !InPlayOnTheMap(transport))
+    return false;
+  if (UnitData(passenger, UnitField::StackLayer) != kLayerSurface) return false;
+  return IsRailTransport(transport) && UnitData(transport, UnitField::Passenger) == 0 &&
+         UnitData(transport, UnitField::Side) == UnitData(passenger, UnitField::Side) &&
+         HexesApart(passenger, transport) <= 1;
+}
+
+namespace {
+
+// Tests the boarding rule before anything changes: a refused boarding asks nothing,
+// refunds nothing and moves nobody.
+bool AirBoardingAllowed(int unit, int transport) {
+  if (NavalTransport == 0) {
+    if (!UnitMayBoard(unit) || !MayFlyFromItsAirfield(unit) || !NationToMoveMayCarry(unit))
+      return false;
+    if (!AirLiftAdmitsUnit(unit)) {
+      // An aircraft of a nation not allied with the transport or its passenger flies
+      // over the hex, or the air stack is full: the unit stays on its airfield.
+      if (!ComputerTurn() && !SideIsComputer(UnitData(unit, UnitField::Side)))
+        ShowMessageBox("Unit can not take off from that hex");
+      return false;
+    }
+    return true;
   }
+  if (NavalTransport == 1) {
+    if (IsUnitRow(CurUnit) && UnitData(CurUnit, UnitField::MoveMode) == kMoveModeNaval)
+      return false;
+    return BoardingAllowed(unit, transport) &&
+           UnitData(transport, UnitField::Class) == kClassAirTransport;
+  }
+  return false;
+}
+
+bool BoardAirTransport(int unit, int transport, bool tested) {
+  if (tested && !AirBoardingAllowed(unit, transport)) return false;
   if (UnitData(unit, UnitField::OrganicTransport) > 0) {
     if (ComputerTurn()) {
       ClearPassengerSlots(unit);
@@ -143,17 +254,18 @@ void BoardAirTransport(int unit, int transport, bool tested) {
       LastAnswer = 0;
       ShowQuestionWindow();
       // A unit whose owner keeps its organic transport stays where it is.
-      if (LastAnswer != 1) return;
+      if (LastAnswer != 1) return false;
       ClearPassengerSlots(unit);
     }
   }
+  bool aboard = false;
   if (NavalTransport == 0) {
     const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
     const int side = UnitData(unit, UnitField::Side);
     const int e = SideAirTransport.InBounds(side, TransportField::Equipment) ? SideAirTransport(side, TransportField::Equipment) : 0;
     const int t = CreateTransportAt(e, kClassAirTransport, col, row);
     // Without a transport the unit stays on the map instead of being lost.
-    if (t == 0) return;
+    if (t == 0) return false;
     UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
     UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
     UnitData(t, UnitField::Passenger) = static_cast<int16_t>(unit);
@@ -165,10 +277,13 @@ void BoardAirTransport(int unit, int transport, bool tested) {
     RemoveUnitFromHex(unit);
     SeatAboard(unit, col, row, e, t);
     SideCounter(AirTransportInUse, side) += 1;
+    aboard = true;
     OfferTransport(t);
   } else if (NavalTransport == 1) {
-    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::MoveMode) == kMoveModeNaval) return;
-    if (transport < 1 || transport > UnitCount) return;
+    if (CurUnit >= 1 && CurUnit <= UnitCount &&
+        UnitData(CurUnit, UnitField::MoveMode) == kMoveModeNaval)
+      return false;
+    if (transport < 1 || transport > UnitCount) return false;
     LeaveOrganicVehicle(unit);
     RemoveUnitFromHex(unit);
     UnitData(unit, UnitField::Col) = UnitData(transport, UnitField::Col);
@@ -180,82 +295,130 @@ void BoardAirTransport(int unit, int transport, bool tested) {
     BlitPic1();
     UnitData(transport, UnitField::Passenger) = static_cast<int16_t>(unit);
     UnitData(unit, UnitField::CarriedBy) = static_cast<int16_t>(transport);
+    aboard = true;
   }
   if (CurUnit >= 1 && CurUnit <= UnitCount) ShowActionHex(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row));
+  return aboard;
+}
+
+// Standard rule: the unit boards a new naval transport made at (col, row). Returns the
+// transport, 0 when none could be made (the unit then stays where it was).
+int EmbarkOnNewNavalTransport(int unit, int col, int row) {
+  LeaveOrganicVehicle(unit);
+  const int side = UnitData(unit, UnitField::Side);
+  const int e = SideNavalTransport.InBounds(side, TransportField::Equipment)
+                    ? SideNavalTransport(side, TransportField::Equipment)
+                    : 0;
+  const int t = CreateTransportAt(e, kClassNavalTransport, col, row);
+  if (t == 0) return 0;
+  UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
+  UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
+  WriteUnitName(t, ReadUnitName(unit));
+  UnitData(t, UnitField::Passenger) = static_cast<int16_t>(unit);
+  const int old_col = UnitData(unit, UnitField::Col), old_row = UnitData(unit, UnitField::Row);
+  const bool from_port = IsPort(old_col, old_row);
+  RemoveUnitFromHex(unit);
+  if (!SideIsComputer(side) && OnMap(old_col, old_row)) Print_hex(old_col, old_row, 0);
+  SeatAboard(unit, col, row, e, t);
+  SideCounter(NavalTransportInUse, side) += 1;
+  bool fresh = from_port || TurnNumber == 0;
+  if (IsPort(col, row)) {
+    ReadBombDamage(col, row);
+    if (BombDamage < 200) fresh = true;
+  }
+  if (fresh) {
+    UnitData(t, UnitField::Moved) = kNotMoved;
+    UnitData(t, UnitField::MovesUsed) = 0;
+  } else {
+    UnitData(t, UnitField::MovesUsed) = static_cast<int16_t>(UnitData(t, UnitField::MoveRate) - 1);
+  }
+  OfferTransport(t);
+  return t;
+}
+
+// What every naval embarkation ends with: the unit check, and the current unit as the
+// computer's transport phase or the caller expects it.
+void CloseNavalEmbarkation(int16_t entry_unit, int new_transport) {
+  ValidateUnits();
+  if (ComputerTurn()) UndoState = CurUnit;
+  const bool keep_transport = AIPhaseCode == 7 && new_transport != 0 &&
+                              UnitData(new_transport, UnitField::Moved) == kNotMoved;
+  CurUnit = keep_transport ? static_cast<int16_t>(new_transport) : entry_unit;
 }
 
 }  // namespace
 
-void MountAirTransport(int unit, int transport) { BoardAirTransport(unit, transport, true); }
+bool MountAirTransport(int unit, int transport) {
+  return BoardAirTransport(unit, transport, true);
+}
 
-void RestoreAirPassenger(int unit) { BoardAirTransport(unit, 0, false); }
+void RestoreAirPassenger(int unit) {
+  if (!IsUnitRow(unit)) return;
+  // A unit already aboard a transport that names it back is where its file holds it: a
+  // second transport would leave the first carrying a unit that is not aboard.
+  const int carrier = UnitData(unit, UnitField::CarriedBy);
+  if (IsUnitRow(carrier) && carrier != unit && UnitData(carrier, UnitField::Passenger) == unit)
+    return;
+  BoardAirTransport(unit, 0, false);
+}
 
-void AirTransportUnit(int unit, int col, int row) {
+bool AirTransportUnit(int unit, int col, int row) {
   const int16_t entry_unit = CurUnit;
   int new_transport = 0;
+  bool aboard = false;
   if (NavalTransport == 0) {
-    if (UnitData(unit, UnitField::Mounted) == 1 && UnitData(unit, UnitField::OrganicTransport) > 0 && UnitData(unit, UnitField::Class) == kClassGroundTransport)
-      LeaveOrganicVehicle(unit);
-    if (UnitData(unit, UnitField::MoveMode) != kMoveModeNaval && NavalEmbarkAdmits(unit, col, row)) {
-      LeaveOrganicVehicle(unit);
-      const int side = UnitData(unit, UnitField::Side);
-      const int e = SideNavalTransport.InBounds(side, TransportField::Equipment) ? SideNavalTransport(side, TransportField::Equipment) : 0;
-      const int t = CreateTransportAt(e, kClassNavalTransport, col, row);
-      if (t != 0) {
-        new_transport = t;
-        UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
-        UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
-        WriteUnitName(t, ReadUnitName(unit));
-        UnitData(t, UnitField::Passenger) = static_cast<int16_t>(unit);
-        const int old_col = UnitData(unit, UnitField::Col), old_row = UnitData(unit, UnitField::Row);
-        const bool from_port = IsPort(old_col, old_row);
-        RemoveUnitFromHex(unit);
-        if (!SideIsComputer(side) && OnMap(old_col, old_row)) Print_hex(old_col, old_row, 0);
-        SeatAboard(unit, col, row, e, t);
-        SideCounter(NavalTransportInUse, side) += 1;
-        bool fresh = from_port || TurnNumber == 0;
-        if (IsPort(col, row)) {
-          ReadBombDamage(col, row);
-          if (BombDamage < 200) fresh = true;
-        }
-        if (fresh) {
-          UnitData(t, UnitField::Moved) = kNotMoved;
-          UnitData(t, UnitField::MovesUsed) = 0;
-        } else {
-          UnitData(t, UnitField::MovesUsed) = static_cast<int16_t>(UnitData(t, UnitField::MoveRate) - 1);
-        }
-        OfferTransport(t);
-      }
-    }
+    if (!NavalTransportMayBeMadeAt(unit, col, row)) return false;
+    new_transport = EmbarkOnNewNavalTransport(unit, col, row);
+    aboard = new_transport != 0;
   } else if (NavalTransport == 1) {
     // The passenger is CurUnit and the unit given is its transport: another unit, a
-    // naval transport that carries nobody yet. A unit never carries itself, and a
-    // second passenger would orphan the first.
+    // naval transport beside it that carries nobody yet. A unit never carries itself,
+    // and a second passenger would orphan the first.
     const int passenger = CurUnit;
-    const bool transport_free = unit >= 1 && unit <= UnitCount && unit != passenger &&
-                                UnitData(unit, UnitField::Class) == kClassNavalTransport &&
-                                UnitData(unit, UnitField::Passenger) == 0;
-    if (transport_free && passenger >= 1 && passenger <= UnitCount &&
-        UnitData(passenger, UnitField::MoveMode) != kMoveModeNaval) {
-      LeaveOrganicVehicle(passenger);
-      if (!IsPort(UnitData(passenger, UnitField::Col), UnitData(passenger, UnitField::Row)) && !IsPort(UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)))
-        UnitData(unit, UnitField::Moved) = kMovedThisTurn;
-      RemoveUnitFromHex(passenger);
-      UnitData(passenger, UnitField::Col) = UnitData(unit, UnitField::Col);
-      UnitData(passenger, UnitField::Row) = UnitData(unit, UnitField::Row);
-      UnitData(passenger, UnitField::MapPresence) = kCarried;
-      UnitData(passenger, UnitField::Moved) = kMovedThisTurn;
-      if (OnMap(col, row)) Print_hex(col, row, 0);
-      RedrawBuffers();
-      BlitPic1();
-      UnitData(unit, UnitField::Passenger) = static_cast<int16_t>(passenger);
-      UnitData(passenger, UnitField::CarriedBy) = static_cast<int16_t>(unit);
-    }
+    if (!IsUnitRow(passenger) || !BoardingAllowed(passenger, unit) ||
+        UnitData(unit, UnitField::Class) != kClassNavalTransport)
+      return false;
+    LeaveOrganicVehicle(passenger);
+    if (!IsPort(UnitData(passenger, UnitField::Col), UnitData(passenger, UnitField::Row)) &&
+        !IsPort(UnitData(unit, UnitField::Col), UnitData(unit, UnitField::Row)))
+      UnitData(unit, UnitField::Moved) = kMovedThisTurn;
+    RemoveUnitFromHex(passenger);
+    UnitData(passenger, UnitField::Col) = UnitData(unit, UnitField::Col);
+    UnitData(passenger, UnitField::Row) = UnitData(unit, UnitField::Row);
+    UnitData(passenger, UnitField::MapPresence) = kCarried;
+    UnitData(passenger, UnitField::Moved) = kMovedThisTurn;
+    if (OnMap(col, row)) Print_hex(col, row, 0);
+    RedrawBuffers();
+    BlitPic1();
+    UnitData(unit, UnitField::Passenger) = static_cast<int16_t>(passenger);
+    UnitData(passenger, UnitField::CarriedBy) = static_cast<int16_t>(unit);
+    aboard = true;
+  } else {
+    return false;
   }
-  ValidateUnits();
-  if (ComputerTurn()) UndoState = CurUnit;
-  const bool keep_transport = AIPhaseCode == 7 && new_transport != 0 && UnitData(new_transport, UnitField::Moved) == kNotMoved;
-  CurUnit = keep_transport ? static_cast<int16_t>(new_transport) : entry_unit;
+  CloseNavalEmbarkation(entry_unit, new_transport);
+  return aboard;
+}
+
+bool RestoreNavalPassenger(int unit) {
+  if (!IsUnitRow(unit) || UnitData(unit, UnitField::Strength) < 1) return false;
+  // A unit already aboard a transport that names it back is where its file holds it.
+  const int carrier = UnitData(unit, UnitField::CarriedBy);
+  if (IsUnitRow(carrier) && carrier != unit && UnitData(carrier, UnitField::Passenger) == unit)
+    return false;
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+  if (!OnMap(col, row) ||
+      (HexLayers(col, row, 0) != kTerrainSea && HexLayers(col, row, 0) != kTerrainPort))
+    return false;
+  const int16_t entry_unit = CurUnit;
+  if (UnitData(unit, UnitField::Mounted) == 1 && UnitData(unit, UnitField::OrganicTransport) > 0 &&
+      UnitData(unit, UnitField::Class) == kClassGroundTransport)
+    LeaveOrganicVehicle(unit);
+  if (UnitData(unit, UnitField::MoveMode) == kMoveModeNaval || !NavalEmbarkAdmits(unit, col, row))
+    return false;
+  const int t = EmbarkOnNewNavalTransport(unit, col, row);
+  CloseNavalEmbarkation(entry_unit, t);
+  return t != 0;
 }
 
 void DisembarkPassenger(int transport, int col, int row) {
@@ -325,7 +488,7 @@ void ReloadPassengers() {
       UnitData(u, UnitField::CarriedByType) = static_cast<int16_t>(UnitData(u, UnitField::PassengerType) == 3 ? air : naval);
     if (naval > 0 && naval == UnitData(u, UnitField::CarriedByType)) {
       CurNation = UnitData(u, UnitField::Nation);
-      AirTransportUnit(u, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+      RestoreNavalPassenger(u);
       UnitData(u, UnitField::Moved) = kNotMoved;
       UnitData(u, UnitField::MovesUsed) = 0;
     }

@@ -190,7 +190,9 @@ void ReequipMismatchedUnits() {
       LoadNationEquipment(0, CurNation);
       previous_nation = CurNation;
     }
-    AirTransportUnit(u, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+    // The unit goes back aboard by the standard embarkation at its hex, whatever the
+    // transport option: it was at sea before the conversion.
+    RestoreNavalPassenger(u);
   }
   AITurnRunning = saved_ai;
   CurNation = saved_nation;

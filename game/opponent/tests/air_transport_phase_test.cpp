@@ -148,7 +148,8 @@ TEST_F(AirTransportPhase, AnAirborneUnitIsDroppedBesideItsTargetAndAttacks) {
   ClassAttackTable(kClassInfantry, kClassInfantry) = 1;  // infantry fights infantry next to it
   AirTransportAvailable(1) = 1;
   CurUnit = static_cast<int16_t>(u);
-  MountAirTransport(u, 0);
+  // Aboard a transport already flying over the hex, as a saved game holds it.
+  RestoreAirPassenger(u);
   const int t = Fld(u, UnitField::CarriedBy);
   ASSERT_TRUE(IsUnit(t));
   ASSERT_EQ(AirTransportsFlying(), 1);
@@ -196,7 +197,8 @@ TEST_F(AirTransportPhase, AnAirborneUnitIsDroppedOnlyWhereItsMoveTableAdmitsIt) 
   ASSERT_NE(Fld(u, UnitField::MoveMode), 3);
   AirTransportAvailable(1) = 1;
   CurUnit = static_cast<int16_t>(u);
-  MountAirTransport(u, 0);
+  // Aboard a transport already flying over the hex, as a saved game holds it.
+  RestoreAirPassenger(u);
   const int t = Fld(u, UnitField::CarriedBy);
   ASSERT_TRUE(IsUnit(t));
 
@@ -247,12 +249,14 @@ TEST_F(AirTransportPhase, TheSweepGoesOnAfterTheNewAirTransport) {
 // An air-landing unit with a vehicle on its home airfield takes off across the strait
 // only where the air stack over it takes its new transport: under an aircraft of a
 // nation it is not allied with, or over a full air stack (limit 15), it stays on its
-// airfield and keeps its vehicle.
+// airfield and keeps its vehicle. Under the stay-on-map rule no transport is made for
+// it: it stays, and keeps its vehicle too.
 TEST_F(AirTransportPhase, AUnitTakesOffOnlyIntoAnAirStackThatTakesItsTransport) {
   struct Case {
     const char* what;
     int overNation, overStrength;
     bool flies;
+    uint8_t rule = 0;
   };
   const Case cases[] = {
       {"an empty sky", 0, 0, true},
@@ -260,11 +264,13 @@ TEST_F(AirTransportPhase, AUnitTakesOffOnlyIntoAnAirStackThatTakesItsTransport) 
       {"an ally leaving no room", 2, 6, false},
       {"an enemy", 3, 2, false},
       {"a neutral", 4, 2, false},
+      {"an empty sky under the stay-on-map rule", 0, 0, false, 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     Strait();
     TransportPlanes();
+    NavalTransport = k.rule;
     const Hex home = HomeAirfield({3, 4});
     const Hex enemyField{9, 4};
     SetTerrain(enemyField, kTerrainAirfield);
@@ -286,10 +292,11 @@ TEST_F(AirTransportPhase, AUnitTakesOffOnlyIntoAnAirStackThatTakesItsTransport) 
       EXPECT_EQ(Fld(u, UnitField::OrganicTransport), 7);
       EXPECT_EQ(AirTransportsFlying(), 0);
       EXPECT_EQ(HexAirUnit(home.first, home.second), over);
-      EXPECT_EQ(Fld(over, UnitField::NextInStack), 0);
+      if (over > 0) EXPECT_EQ(Fld(over, UnitField::NextInStack), 0);
     }
     EXPECT_EQ(StackProblems(), "");
   }
+  NavalTransport = 0;
 }
 
 // A unit that takes off leaves its truck behind as every boarding unit does, and keeps

@@ -486,11 +486,29 @@ std::vector<Aboard> PutUnitsAboard() {
     record(u, true);
     break;
   }
+  // A land unit that may fly first marches to an airfield its side holds or no one
+  // holds, and boards there. The sample's airfields hold full air stacks: the stack
+  // limit is lifted for the boarding, and the transport flies out at once below.
   for (int u = 1; u <= UnitCount; ++u) {
     const int side = UnitData(u, UnitField::Side);
-    if (!StandsOnLand(u) || used(u) || SideAirTransport(side, TransportField::Equipment) <= 0) continue;
+    if (!StandsOnLand(u) || used(u) || SideAirTransport(side, TransportField::Equipment) <= 0 ||
+        UnitData(u, UnitField::PassengerType) <= 1)
+      continue;
+    const int from_col = UnitData(u, UnitField::Col), from_row = UnitData(u, UnitField::Row);
     ActAs(u);
-    MountAirTransport(u, 0);
+    const int16_t limit = StackLimit;
+    StackLimit = 1000;
+    for (int col = 0; col <= MapMaxCol && UnitData(u, UnitField::MapPresence) != kCarried; ++col)
+      for (int row = 0; row <= MapMaxRow && UnitData(u, UnitField::MapPresence) != kCarried;
+           ++row) {
+        const int top = HexGroundUnit(col, row);
+        if (HexLayers(col, row, 0) != kTerrainAirfield ||
+            (top != 0 && UnitData(top, UnitField::Side) != side))
+          continue;
+        MoveTo(u, col, row);
+        if (!MountAirTransport(u, 0)) MoveTo(u, from_col, from_row);
+      }
+    StackLimit = limit;
     if (UnitData(u, UnitField::MapPresence) != kCarried) continue;
     const int t = UnitData(u, UnitField::CarriedBy);
     // Out over the nearest sea with room in the air.

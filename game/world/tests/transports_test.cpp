@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
 #include "game/world/engine.h"
+#include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/movement_globals.h"
-#include "game/world/platform_services.h"
 #include "game/world/options_state.h"
+#include "game/world/platform_services.h"
 #include "game/world/work_files.h"
 #include "world_fixture.h"
 
@@ -78,9 +83,10 @@ TEST_F(Transports, EmbarkingOnABeachLeavesOneMove) {
   const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
   HexLayers(1, 1, 0) = 1;
   for (int r = 0; r <= MapMaxRow; ++r) HexLayers(0, r, 0) = kTerrainSea;  // the beach lies by the sea
-  AirTransportUnit(inf, 1, 1);
+  EXPECT_TRUE(AirTransportUnit(inf, 0, 1));
   const int t = UnitData(inf, UnitField::CarriedBy);
   ASSERT_GT(t, 0);
+  EXPECT_EQ(HexGroundUnit(0, 1), t);
   EXPECT_EQ(UnitData(t, UnitField::MovesUsed), UnitData(t, UnitField::MoveRate) - 1);
 }
 
@@ -99,7 +105,9 @@ TEST_F(Transports, ShipsNeverEmbarkAndMissingTransportTypesKeepTheUnit) {
 }
 
 TEST_F(Transports, AirEmbarkationAsksBeforeGivingUpTheOrganicTransport) {
+  HexLayers(1, 1, 0) = kTerrainAirfield;
   const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
+  UnitData(inf, UnitField::PassengerType) = 2;
   UnitData(inf, UnitField::OrganicTransport) = 9;
   UnitTransport(inf, TransportField::Cost) = 12;
   UnitData(inf, UnitField::Fuel) = 5;
@@ -258,6 +266,7 @@ TEST_F(Transports, AnAirTransportRisesOnlyIntoAnAirStackThatTakesIt) {
       over.push_back(testing::AddUnit(nation, kClassFighter, 1, 1, strength, kLayerAir));
     const int top = over.empty() ? 0 : over.back();
     const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);
+    UnitData(inf, UnitField::PassengerType) = 2;
     const int count = UnitCount;
     ClearMessageBoxHistory();
     if (k.restored) {
@@ -331,6 +340,245 @@ TEST_F(Transports, ANewNavalTransportJoinsOnlyAStackWithRoom) {
       EXPECT_EQ(UnitCount, count);
     }
   }
+}
+
+// Every boarding: the passenger with its whole move left, onto a transport or hex beside
+// it, into a free passenger slot, a naval transport made only on the sea or a port, never
+// a unit carrying itself, and the transport of the passenger's side. A refused boarding
+// leaves the unit table and the stacks as they were; an accepted one leaves the passenger
+// off the map at its transport's hex, each naming the other.
+TEST_F(Transports, ABoardingTakesOnlyWhatTheRuleAllows) {
+  // The map: column 0 is sea, (2, 2) a port, (3, 4) an airfield, the rest clear land.
+  // The passenger is an infantry unit of nation 1 (side 1) that may fly; the nation to
+  // move is 1 unless said.
+  enum Kind { kNewNaval, kNewAir, kStandingNaval, kStandingAir };
+  using Change = std::function<void(int unit, int transport)>;  // what is done to the setting
+  struct Case {
+    const char* what;
+    Kind kind;
+    std::pair<int, int> unit;    // the passenger's hex
+    std::pair<int, int> target;  // the hex of the new transport, or where the standing one stands
+    bool boards;
+    Change change = {};
+  };
+  const Change moved = [](int u, int) { UnitData(u, UnitField::Moved) = kMovedThisTurn; };
+  const Change pointsUsed = [](int u, int) { UnitData(u, UnitField::MovesUsed) = 2; };
+  const Change aShip = [](int u, int) { UnitData(u, UnitField::MoveMode) = kMoveModeNaval; };
+  const Change carried = [](int u, int) { UnitData(u, UnitField::MapPresence) = kCarried; };
+  const Change otherSideToMove = [](int, int) { CurNation = 2; };
+  const Change mayNotFly = [](int u, int) { UnitData(u, UnitField::PassengerType) = 1; };
+  const Change anAircraft = [](int u, int) { UnitData(u, UnitField::StackLayer) = kLayerAir; };
+  const Change transportMoved = [](int, int t) { UnitData(t, UnitField::Moved) = kMovedThisTurn; };
+  const Change otherSide = [](int, int t) {
+    UnitData(t, UnitField::Nation) = 2;
+    UnitData(t, UnitField::Side) = 2;
+  };
+  // A first passenger aboard the transport.
+  const Change busy = [](int, int t) {
+    const int first = testing::AddUnit(1, kClassInfantry, UnitData(t, UnitField::Col),
+                                       UnitData(t, UnitField::Row));
+    RemoveUnitFromHex(first);
+    UnitData(first, UnitField::MapPresence) = kCarried;
+    UnitData(first, UnitField::CarriedBy) = static_cast<int16_t>(t);
+    UnitData(t, UnitField::Passenger) = static_cast<int16_t>(first);
+  };
+  const Case cases[] = {
+      {"standard: a port beside", kNewNaval, {1, 2}, {2, 2}, true},
+      {"standard: its own port", kNewNaval, {2, 2}, {2, 2}, true},
+      {"standard: the sea beside", kNewNaval, {1, 2}, {0, 2}, true},
+      {"standard: a port two hexes off", kNewNaval, {4, 2}, {2, 2}, false},
+      {"standard: the sea far off", kNewNaval, {4, 4}, {0, 2}, false},
+      {"standard: clear land beside", kNewNaval, {1, 2}, {1, 3}, false},
+      {"standard: its own clear hex", kNewNaval, {1, 2}, {1, 2}, false},
+      {"standard: a unit that has moved", kNewNaval, {1, 2}, {2, 2}, false, moved},
+      {"standard: a unit that used move points", kNewNaval, {1, 2}, {2, 2}, false, pointsUsed},
+      {"standard: a ship", kNewNaval, {1, 2}, {0, 2}, false, aShip},
+      {"standard: a unit already carried", kNewNaval, {1, 2}, {2, 2}, false, carried},
+      {"standard: the other side to move", kNewNaval, {1, 2}, {2, 2}, false, otherSideToMove},
+      {"standard: a plane on its airfield", kNewAir, {3, 4}, {3, 4}, true},
+      {"standard: a plane off an airfield", kNewAir, {1, 2}, {1, 2}, false},
+      {"standard: a plane for a unit that may not fly", kNewAir, {3, 4}, {3, 4}, false, mayNotFly},
+      {"standard: a plane for a unit that has moved", kNewAir, {3, 4}, {3, 4}, false, moved},
+      {"staying: a free ship beside", kStandingNaval, {1, 2}, {0, 2}, true},
+      {"staying: a free ship in its own port", kStandingNaval, {2, 2}, {2, 2}, true},
+      {"staying: a free ship far off", kStandingNaval, {4, 2}, {0, 2}, false},
+      {"staying: a ship carrying a unit", kStandingNaval, {1, 2}, {0, 2}, false, busy},
+      {"staying: a ship that has moved", kStandingNaval, {1, 2}, {0, 2}, false, transportMoved},
+      {"staying: a ship of the other side", kStandingNaval, {1, 2}, {0, 2}, false, otherSide},
+      {"staying: a unit that has moved", kStandingNaval, {1, 2}, {0, 2}, false, moved},
+      {"staying: a free plane on its airfield", kStandingAir, {3, 4}, {3, 4}, true},
+      {"staying: a plane carrying a unit", kStandingAir, {3, 4}, {3, 4}, false, busy},
+      {"staying: a plane far off", kStandingAir, {3, 4}, {1, 2}, false},
+      {"staying: a plane for an aircraft", kStandingAir, {3, 4}, {3, 4}, false, anAircraft},
+      {"staying: a plane for a unit off an airfield", kStandingAir, {1, 2}, {1, 2}, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    testing::MakeMap(6, 6);
+    for (int r = 0; r <= MapMaxRow; ++r) HexLayers(0, r, 0) = kTerrainSea;
+    HexLayers(2, 2, 0) = kTerrainPort;
+    HexLayers(3, 4, 0) = kTerrainAirfield;
+    RedimUnitTables(0);
+    testing::MakeNations({1, 2});
+    SideNavalTransport(1, TransportField::Equipment) = 2;
+    SideAirTransport(1, TransportField::Equipment) = 3;
+    StackLimit = 30;
+    const bool standing = k.kind == kStandingNaval || k.kind == kStandingAir;
+    NavalTransport = standing ? 1 : 0;
+    int transport = 0;
+    if (k.kind == kStandingNaval) {
+      transport = testing::AddUnit(1, kClassNavalTransport, k.target.first, k.target.second, 3);
+      UnitData(transport, UnitField::MoveMode) = kMoveModeNaval;
+    } else if (k.kind == kStandingAir) {
+      transport =
+          testing::AddUnit(1, kClassAirTransport, k.target.first, k.target.second, 3, kLayerAir);
+      UnitData(transport, UnitField::MoveMode) = kMoveModeAir;
+    }
+    const int inf = testing::AddUnit(1, kClassInfantry, k.unit.first, k.unit.second);
+    UnitData(inf, UnitField::PassengerType) = 2;
+    if (k.change) k.change(inf, transport);
+    CurUnit = static_cast<int16_t>(inf);
+
+    bool allowed = false;
+    switch (k.kind) {
+      case kNewNaval:
+        allowed = NavalTransportMayBeMadeAt(inf, k.target.first, k.target.second);
+        break;
+      case kNewAir:
+        allowed = AirTransportMayBeMadeFor(inf);
+        break;
+      default:
+        allowed = BoardingAllowed(inf, transport);
+        break;
+    }
+    EXPECT_EQ(allowed, k.boards);
+
+    const auto unitsBefore = UnitData;
+    const auto groundBefore = HexGroundUnit, airBefore = HexAirUnit;
+    const int countBefore = UnitCount;
+    bool aboard = false;
+    switch (k.kind) {
+      case kNewNaval:
+        aboard = AirTransportUnit(inf, k.target.first, k.target.second);
+        break;
+      case kNewAir:
+        aboard = MountAirTransport(inf, 0);
+        break;
+      case kStandingNaval:
+        aboard = AirTransportUnit(transport, k.target.first, k.target.second);
+        break;
+      case kStandingAir:
+        aboard = MountAirTransport(inf, transport);
+        break;
+    }
+    EXPECT_EQ(aboard, k.boards);
+    if (!k.boards) {
+      EXPECT_EQ(UnitCount, countBefore);
+      EXPECT_TRUE(UnitData == unitsBefore);
+      EXPECT_TRUE(HexGroundUnit == groundBefore);
+      EXPECT_TRUE(HexAirUnit == airBefore);
+      EXPECT_EQ(NavalTransportInUse(1), 0);
+      EXPECT_EQ(AirTransportInUse(1), 0);
+      continue;
+    }
+    const int t = UnitData(inf, UnitField::CarriedBy);
+    ASSERT_TRUE(t >= 1 && t <= UnitCount && t != inf);
+    if (standing) EXPECT_EQ(t, transport);
+    EXPECT_EQ(UnitData(t, UnitField::Passenger), inf);
+    EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kCarried);
+    const int tc = UnitData(t, UnitField::Col), tr = UnitData(t, UnitField::Row);
+    EXPECT_EQ(UnitData(inf, UnitField::Col), tc);
+    EXPECT_EQ(UnitData(inf, UnitField::Row), tr);
+    EXPECT_EQ(std::make_pair(tc, tr), k.target);
+    EXPECT_LE(HexDistance(k.unit.first, k.unit.second, tc, tr), 1);
+    EXPECT_EQ(UnitData(t, UnitField::Side), UnitData(inf, UnitField::Side));
+    const bool naval = k.kind == kNewNaval || k.kind == kStandingNaval;
+    if (naval)
+      EXPECT_TRUE(HexLayers(tc, tr, 0) == kTerrainSea || HexLayers(tc, tr, 0) == kTerrainPort);
+    // The transport stands in its stack, the passenger in none.
+    bool inStack = false;
+    WalkStack(naval ? HexGroundUnit(tc, tr) : HexAirUnit(tc, tr),
+              [&](int w) { inStack = inStack || w == t; });
+    EXPECT_TRUE(inStack);
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) {
+        WalkStack(HexGroundUnit(c, r), [&](int w) { EXPECT_NE(w, inf) << c << "," << r; });
+        WalkStack(HexAirUnit(c, r), [&](int w) { EXPECT_NE(w, inf) << c << "," << r; });
+      }
+  }
+  // No transport carries itself.
+  NavalTransport = 1;
+  const int plane = testing::AddUnit(1, kClassAirTransport, 3, 4, 3, kLayerAir);
+  UnitData(plane, UnitField::PassengerType) = 2;
+  CurUnit = static_cast<int16_t>(plane);
+  EXPECT_FALSE(BoardingAllowed(plane, plane));
+  EXPECT_FALSE(MountAirTransport(plane, plane));
+  EXPECT_EQ(UnitData(plane, UnitField::Passenger), 0);
+  EXPECT_EQ(UnitData(plane, UnitField::MapPresence), kOnMap);
+}
+
+// A unit boards a train standing on its hex or beside it, of its side and carrying
+// nobody, with its whole move left.
+TEST_F(Transports, ARailBoardingTakesOnlyAFreeTrainBeside) {
+  struct Case {
+    const char* what;
+    int trainCol;
+    bool boards;
+    std::function<void(int unit, int train)> change = {};
+  };
+  const Case cases[] = {
+      {"a free train beside", 2, true},
+      {"a free train on its hex", 1, true},
+      {"a train two hexes off", 3, false},
+      {"a train carrying a unit", 2, false,
+       [](int, int t) { UnitData(t, UnitField::Passenger) = 5; }},
+      {"a train of the other side", 2, false, [](int, int t) { UnitData(t, UnitField::Side) = 2; }},
+      {"a unit that has moved", 2, false,
+       [](int u, int) { UnitData(u, UnitField::Moved) = kMovedThisTurn; }},
+      {"a unit that used move points", 2, false,
+       [](int u, int) { UnitData(u, UnitField::MovesUsed) = 1; }},
+      {"the train itself", 2, false, [](int, int) {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    testing::MakeMap(6, 6);
+    RedimUnitTables(0);
+    testing::MakeNations({1, 2});
+    const int train = testing::AddUnit(1, kClassGroundTransport, k.trainCol, 2);
+    UnitData(train, UnitField::MoveMode) = kMoveModeRail;
+    const int inf = testing::AddUnit(1, kClassInfantry, 1, 2);
+    if (k.change) k.change(inf, train);
+    const bool itself = std::string(k.what) == "the train itself";
+    EXPECT_EQ(RailBoardingAllowed(train, itself ? train : inf), k.boards);
+  }
+}
+
+// Restoring a unit its file holds at sea: a new transport at its own sea or port hex,
+// never on land, and never a second one, naval or air, for a unit already aboard.
+TEST_F(Transports, ARestoredNavalPassengerGoesAboardOnlyAtSeaAndOnlyOnce) {
+  HexLayers(3, 3, 0) = kTerrainSea;
+  const int atSea = testing::AddUnit(1, kClassInfantry, 3, 3);
+  UnitData(atSea, UnitField::Moved) = kMovedThisTurn;  // no move test when restoring
+  EXPECT_TRUE(RestoreNavalPassenger(atSea));
+  const int t = UnitData(atSea, UnitField::CarriedBy);
+  ASSERT_GT(t, 0);
+  EXPECT_EQ(UnitData(t, UnitField::Passenger), atSea);
+  EXPECT_EQ(HexGroundUnit(3, 3), t);
+  const int count = UnitCount;
+  EXPECT_FALSE(RestoreNavalPassenger(atSea));  // already aboard
+  EXPECT_EQ(UnitCount, count);
+  EXPECT_EQ(NavalTransportInUse(1), 1);
+
+  RestoreAirPassenger(atSea);  // nor an air transport
+  EXPECT_EQ(UnitCount, count);
+  EXPECT_EQ(UnitData(atSea, UnitField::CarriedBy), t);
+  EXPECT_EQ(AirTransportInUse(1), 0);
+
+  const int onLand = testing::AddUnit(1, kClassInfantry, 1, 1);
+  EXPECT_FALSE(RestoreNavalPassenger(onLand));
+  EXPECT_EQ(HexGroundUnit(1, 1), onLand);
+  EXPECT_EQ(UnitData(onLand, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(NavalTransportInUse(1), 1);
 }
 
 TEST_F(Transports, APassengerLandsOnlyInAStackWithRoomThatAdmitsIt) {
