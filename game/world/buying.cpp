@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/world/engine.h"
@@ -142,10 +143,14 @@ PurchaseHooks PurchaseWatcher;
 int32_t ChosenUnitPrice() { return TermsOfChoice().price; }
 
 bool BuyChosenUnit() {
+  // A unit bought before and still waiting for its placement is given back before its
+  // records are replaced.
+  GiveBackWaitingPurchase();
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
   const int cls = ChosenPurchase(EquipmentField::Class);
   const bool computer = AITurnRunning != 0;
+  bool waits = false;  // a person's unit waits for its placement click
   const PurchaseTerms terms = TermsOfChoice();
   if (computer) {
     BuyEngineer = terms.engineer ? -1 : 0;
@@ -176,12 +181,14 @@ bool BuyChosenUnit() {
     // No transport rule of that number: nothing is built.
   } else {
     BuildPurchasedUnitRecords();
-    if (!computer) NewUnitPending = -1;
+    waits = !computer;
   }
   if (terms.strength > 0) NewUnit(UnitField::Strength) = static_cast<int16_t>(terms.strength);
   if (terms.maxStrength > 0) NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(terms.maxStrength);
   if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= terms.price;
   PurchasePricePaid = terms.price;
+  // The placement waits for the buying side and nation, holding the price it charged.
+  if (waits) StartWaitingCommand(WaitingKind::Purchase, 0);
   if (PurchaseWatcher.charged) PurchaseWatcher.charged(CurNation, funds, terms.price);
   StoreFactoryFunds();
   return true;

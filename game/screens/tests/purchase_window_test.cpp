@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/waiting_command.h"
 #include "game/screens/purchase_window.h"
 #include "game/screens/tests/screens_fixture.h"
 
@@ -58,12 +59,12 @@ TEST_F(PurchaseWindowTest, OpeningRefundsAnUnplacedUnitAtMostWhatItCost) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Prestige(2) = 300;
-    NewUnitPending = -1;
     NewUnit(UnitField::Nation) = 2;
     NewUnit(UnitField::Cost) = 120;
     NewTransport(UnitField::Cost) = 30;
     NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(c.maxStrength);
     PurchasePricePaid = c.paid;
+    StartWaitingCommand(WaitingKind::Purchase, 0);
     Open();
     EXPECT_EQ(NewUnitPending, 0);
     EXPECT_EQ(Prestige(2), 300 + c.refund);
@@ -200,7 +201,7 @@ TEST_F(PurchaseWindowTest, EachSizeAndClassPaysItsPrice) {
     SCOPED_TRACE(c.what);
     TurnNumber = static_cast<int16_t>(c.turn);
     Prestige(1) = 1000;
-    NewUnitPending = 0;
+    ForgetWaitingCommands();
     Form5& w = Open();
     Choose(w, c.unitClass, c.type);
     if (c.transport > 0) ChooseTransport(w, c.transport);
