@@ -362,6 +362,8 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
     std::function<void(const Given&)> act;
     bool forEveryCommand = false;  // else only for the commands played with every act
     bool needsUnit = false;        // without a current unit the act does nothing at all
+    // A command whose clicks are not all its own: another unit is picked on the map.
+    WaitingKind onlyFor = WaitingKind::None;
   };
   // Another German unit on the map, away from the command's unit.
   const auto other = [](const Given& g) {
@@ -397,6 +399,13 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
        },
        true},
       {"a save (F5)", [&](const Given&) { Press(ui::vbKeyF5); }, true},
+      {"another unit picked on the map",
+       [&](const Given& g) {
+         const int k = other(g);
+         ClickHex(UnitData(k, UnitField::Col), UnitData(k, UnitField::Row));
+         EXPECT_EQ(CurUnit, k);
+       },
+       false, false, WaitingKind::Disembark},
       {"a load",
        [&](const Given&) {
          // The title screen, where a person chooses the saved game and opens it.
@@ -411,7 +420,9 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
   int played = 0;
   for (const CommandCase& command : commands)
     for (const ActCase& act : acts) {
-      if (!command.everyAct && !act.forEveryCommand) continue;
+      if (act.onlyFor != WaitingKind::None ? act.onlyFor != command.kind
+                                           : !command.everyAct && !act.forEveryCommand)
+        continue;
       const std::string name = std::string(command.name) + ", then " + act.name;
       SCOPED_TRACE(name);
       NewDuel(command.navalTransport, command.railRule);
@@ -465,7 +476,7 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
       ClearMessageBoxHistory();
       ++played;
     }
-  EXPECT_GE(played, 44);
+  EXPECT_GE(played, 45);
 }
 
 // Item by item, a person's deployment: the list opened on a map that holds another
