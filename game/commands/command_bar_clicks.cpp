@@ -14,6 +14,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/screens.h"
@@ -60,6 +61,7 @@ void RunCommandButton(int index) {
       break;
     case 1: UndoMove(); break;
     case 2:
+      EndWaitingCommand(WaitingEnd::UnitChange);
       MountDismount(CurUnit);
       PickUpStuff();
       break;
@@ -111,8 +113,8 @@ void RunCommandButton(int index) {
       break;
     case 18: ShowCasualties(); break;
     case 19:
+      EndWaitingCommand(WaitingEnd::UnitChange);
       CurUnit = 0;
-      UnitListMode = -1;
       deploy(CurSide, -1);
       break;
     case 20: PurchaseNewUnit(); break;
@@ -125,8 +127,8 @@ void RunCommandButton(int index) {
       DialogMode = 0;
       break;
     case 29:
-      TargetHexMode = -1;
-      if (IsUnit(CurUnit)) UnitData(CurUnit, UnitField::Orders) = kOrdersGoTo;
+      // The Go To waits for its destination; the unit's orders become 12 meanwhile.
+      StartWaitingCommand(WaitingKind::TargetHex, CurUnit);
       ShowMessageWindow("Click target hex.", false);
       break;
     case 30:

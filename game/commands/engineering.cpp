@@ -9,6 +9,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/scenario_state.h"
@@ -107,6 +108,9 @@ void Build(int16_t type) {
   if (type == kBuildMines)
     U(builder, UnitField::Ammo) = static_cast<int16_t>(std::max(0, U(builder, UnitField::Ammo) - kLandMinesAmmo));
 
+  // The new unit's records take the place of a bought unit's that waits: it is given
+  // back first.
+  GiveBackWaitingPurchase();
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   for (int f = 0; f <= UnitFieldMax; ++f) NewUnit(f) = UnitData(builder, f);
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));

@@ -14,6 +14,7 @@
 #include "game/commands/stopwatch.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
@@ -58,8 +59,6 @@ constexpr int kShift = 1;
 constexpr int kSupplyRange = 24;
 
 int16_t& U(int u, UnitField f) { return UnitData(u, f); }
-
-void ClearPendingAction() { PendingUnitAction = 0; }
 
 void OpenStrategicView() {
   StrategicViewOn = -1;
@@ -200,7 +199,8 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
   if (AITurnRunning == 0) {
     switch (key) {
       case ui::vbKeySpace: {
-        if (PendingUnitAction == -1) ClearPendingAction();
+        // Space, N and B pick another unit: a command that waited ends first.
+        EndWaitingCommand(WaitingEnd::UnitChange);
         if (IsUnit(CurUnit) && U(CurUnit, UnitField::Orders) == kOrdersNone) U(CurUnit, UnitField::Orders) = kOrdersDone;
         if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
         int16_t step = 1;
@@ -244,6 +244,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         break;
       case 'B':
         if (Shift == 0) {
+          EndWaitingCommand(WaitingEnd::UnitChange);
           int16_t step = -1;
           NextUnit(step);
         } else if (Shift == kShift) {
@@ -254,12 +255,15 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         if (Shift == 0) {
           LeaveViewAllUnits();
           StrategicDisplay = StrategicDisplay == 100 ? 0 : 100;
+        } else if (Shift == kShift && NewsKind == 12) {
+          EndWaitingCommand(WaitingEnd::UnitChange);
+          CombineBattalions();
         }
-        else if (Shift == kShift && NewsKind == 12) CombineBattalions();
         break;
       case 'D':
         if (SupplyRule == 4 && CurUnit == 0) {
-          DepotPlacementMode = 1;
+          // The depot's marks are taken by the depot rule, which the waiting mode chooses.
+          StartWaitingCommand(WaitingKind::Depot, 0);
           NewUnitPlacementHexes();
         }
         break;
@@ -275,13 +279,15 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         break;
       case 'M':
         if (IsUnit(CurUnit)) {
+          // The unit changes: a command that waited for it (or another) ends first.
+          EndWaitingCommand(WaitingEnd::UnitChange);
           MountDismount(CurUnit);
           if (IsUnit(CurUnit) && U(CurUnit, UnitField::Moved) == 0) PickUpStuff();
           RedrawBuffers();
         }
         break;
       case 'N': {
-        if (PendingUnitAction == -1) ClearPendingAction();
+        EndWaitingCommand(WaitingEnd::UnitChange);
         int16_t step = 1;
         NextUnit(step);
         break;
@@ -296,6 +302,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         // and the orders it gives other units, are not recorded for the undo: the last
         // move can no longer be given back.
         if (CurSide > 0 && AITurnRunning == 0) {
+          EndWaitingCommand(WaitingEnd::UnitChange);
           BlockUndo();
           StartTimer();
           AIRunSelectedUnit();

@@ -14,11 +14,13 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/unit_panels.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/rules/supply.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/force_windows.h"
+#include "game/screens/screens.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
@@ -72,6 +74,73 @@ int HexOwnerNation(int col, int row) { return HexOwner(col, row, 0); }
 bool NationsAtWar(int a, int b) { return a >= 1 && b >= 1 && a <= NationCount && b <= NationCount && IsAtWar(a, b); }
 
 int Reach(int u, int target) { return AttackReach(u, target); }
+
+int UnitHexDistance(int u, int col, int row) {
+  return HexDistance(U(u, UnitField::Col), U(u, UnitField::Row), col, row);
+}
+
+// True when the unit is listed in the stack of its own hex and layer.
+bool StandsInItsStack(int u) {
+  const int col = U(u, UnitField::Col), row = U(u, UnitField::Row);
+  if (!OnMap(col, row)) return false;
+  bool found = false;
+  for (int layer : {kLayerSurface, kLayerAir})
+    WalkStack(FirstUnitInStack(layer, col, row), [&](int v) {
+      found = found || v == u;
+      return !found;
+    });
+  return found;
+}
+
+// A unit the deployment may place: one of the side's units that waits for its player
+// (entry turn -1), alive, not carried and standing in no stack of the map.
+bool WaitsForDeployment(int u) {
+  return IsUnit(u) && U(u, UnitField::Side) == CurSide && U(u, UnitField::EntryTurn) == -1 &&
+         U(u, UnitField::Strength) > 0 && U(u, UnitField::MapPresence) >= kOnMap &&
+         !StandsInItsStack(u);
+}
+
+// The transport on the hex that a boarding click boards under the rule that transports
+// stay on the map: the first empty, unmoved naval transport of the passenger's nation
+// or an ally on the surface stack, else such an air transport on the air stack. Only a
+// transport beside the passenger or on its hex is one its marks were built for.
+int StandingTransportOnHex(int passenger, int col, int row) {
+  if (UnitHexDistance(passenger, col, row) > 1) return 0;
+  const int un = U(passenger, UnitField::Nation);
+  auto find = [&](int layer, int cls) {
+    int found = 0;
+    WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
+      const int kn = U(k, UnitField::Nation);
+      if (k != passenger && U(k, UnitField::Class) == cls &&
+          (kn == un || (kn >= 1 && un >= 1 && IsAllied(kn, un))) && U(k, UnitField::Mounted) == 0 &&
+          U(k, UnitField::Moved) == 0 && U(k, UnitField::Passenger) == 0) {
+        found = k;
+        return false;
+      }
+      return true;
+    });
+    return found;
+  };
+  const int k = find(kLayerSurface, kClassNavalTransport);
+  return k > 0 ? k : find(kLayerAir, kClassAirTransport);
+}
+
+// The empty rail transport of the side on the hex that a rail boarding boards: only on a
+// hex beside the passenger or its own.
+int FreeTrainOnHex(int passenger, int col, int row) {
+  if (UnitHexDistance(passenger, col, row) > 1) return 0;
+  int found = 0;
+  WalkStack(FirstUnitInStack(kLayerSurface, col, row), [&](int k) {
+    if (k != passenger && U(k, UnitField::Side) == CurSide &&
+        U(k, UnitField::Class) == kClassGroundTransport &&
+        U(k, UnitField::MoveMode) == kMoveModeRail && U(k, UnitField::Passenger) == 0) {
+      found = k;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
 
 // The click's reach against a surface target, from the attack reach r (-1 none).
 int SurfaceClickReach(int u, int g, int r) {
@@ -290,8 +359,11 @@ int DeriveClickAction(int col, int row, int& g, int& a) {
 
 void PrepareClickMap() {
   const int u = CurUnit;
-  // An unloading waits only with the landing marks of the current transport on the map.
-  if (DisembarkPending == -1 && !ClickMapHolds(ClickMap::Landing, u)) DisembarkPending = 0;
+  // An unloading waits only for its own transport, selected, with the landing marks
+  // built for it still on the map.
+  if (DisembarkPending == -1 &&
+      !(WaitingCommandHolds(WaitingKind::Disembark) && CurrentWaitingCommand().unit == u))
+    EndWaitingCommand(WaitingEnd::UnitChange);
   if (DisembarkPending == -1 || !IsUnit(u) || U(u, UnitField::Moved) != 0) return;
   if (ClickMapHolds(ClickMap::MoveRange, u)) return;
   // The map holds something else than this unit's range (another unit's, a supply zone,
@@ -304,21 +376,28 @@ void PrepareClickMap() {
 
 void RunClickAction(int code, int col, int row, int g, int a) {
   switch (code) {
-    case kClickNone:
-      if (AirLayerOn == -1 && IsUnit(a) && NationOfSide(U(a, UnitField::Nation))) {
-        CurNation = U(a, UnitField::Nation);
-        CurUnit = static_cast<int16_t>(a);
-      } else if (AirLayerOn == 0 && IsUnit(g) && NationOfSide(U(g, UnitField::Nation))) {
-        CurNation = U(g, UnitField::Nation);
-        CurUnit = static_cast<int16_t>(g);
+    case kClickNone: {
+      int picked = 0;
+      if (AirLayerOn == -1 && IsUnit(a) && NationOfSide(U(a, UnitField::Nation)))
+        picked = a;
+      else if (AirLayerOn == 0 && IsUnit(g) && NationOfSide(U(g, UnitField::Nation)))
+        picked = g;
+      if (picked > 0) {
+        // Another unit picked: a command that waited for the current one ends first.
+        if (picked != CurUnit) EndWaitingCommand(WaitingEnd::UnitChange);
+        CurNation = U(picked, UnitField::Nation);
+        CurUnit = static_cast<int16_t>(picked);
       }
       if (SpotMap(1, col, row) == 1) Show_Stack(col, row);
       break;
+    }
     case kClickPickGround:
+      EndWaitingCommand(WaitingEnd::UnitChange);
       AirLayerOn = 0;
       Picking_Unit_Up();
       break;
     case kClickPickAir:
+      EndWaitingCommand(WaitingEnd::UnitChange);
       AirLayerOn = -1;
       Picking_Unit_Up();
       break;
@@ -366,11 +445,14 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
   const int u = CurUnit;
 
   if (HexChoosingMode == -1) {
+    // A hex is chosen only on marks built for the choice of the side to move; a click on
+    // a map built for anything else chooses nothing.
     const int o = ObjectiveAtHex(col, row);
-    if (MoveCostMap(col, row) == 1 && o > 0 && Objectives(o, ObjectiveField::OwnerNation) == PeaceNation1) {
+    if (WaitingCommandHolds(WaitingKind::HexChoice) && MoveCostMap(col, row) == 1 && o > 0 &&
+        Objectives(o, ObjectiveField::OwnerNation) == PeaceNation1) {
       Objectives(o, ObjectiveField::OwnerNation) = CurNation;
       HexOwner(col, row, 0) = static_cast<uint8_t>(CurNation);
-      if (--HexesToChoose <= 0) HexChoosingMode = 0;
+      if (--HexesToChoose <= 0) FinishWaitingCommand(WaitingKind::HexChoice);
       if (HexesToChoose > 0) {
         Label7.SetCaption("Choose " + std::to_string(HexesToChoose) + " more hexes.");
         Label7.Refresh();
@@ -380,6 +462,13 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     return;
   }
   if (TargetHexMode == -1) {
+    // The destination is for the unit the Go To was given for, still selected; a click
+    // for another unit, side or turn gives it its orders back and sets nothing.
+    if (!WaitingCommandHolds(WaitingKind::TargetHex) || CurrentWaitingCommand().unit != u) {
+      EndWaitingCommand(WaitingEnd::UnitChange);
+      return;
+    }
+    FinishWaitingCommand(WaitingKind::TargetHex);
     if (IsUnit(u) && U(u, UnitField::Side) == CurSide) {
       if (left) {
         U(u, UnitField::Orders) = kOrdersGoTo;
@@ -394,10 +483,14 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         U(u, UnitField::Orders) = kOrdersNone;
       }
     }
-    TargetHexMode = 0;
     return;
   }
   if (DepotPlacementMode == 1) {
+    // A depot is placed only for the side that asked for it, in its turn.
+    if (!WaitingCommandHolds(WaitingKind::Depot)) {
+      EndWaitingCommand(WaitingEnd::UnitChange);
+      return;
+    }
     const int t = HexLayers(col, row, 0);
     if (SupplyRule == 2 || SupplyRule == 3) {
       if (t == kTerrainCity || t == kTerrainPort) HexOwner(col, row, 1) = 2;
@@ -411,11 +504,16 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     }
     RedrawBuffers();
     BlitPic1();
-    DepotPlacementMode = 0;
+    FinishWaitingCommand(WaitingKind::Depot);
     return;
   }
   if (DepotPlacementMode == 2 && left) {
-    if (IsUnit(u) && U(u, UnitField::Strength) >= 1 && U(u, UnitField::Side) == CurSide) {
+    // The link is built by the unit it was asked for, still selected.
+    const bool forUnit =
+        WaitingCommandHolds(WaitingKind::RailLink) && CurrentWaitingCommand().unit == u;
+    EndWaitingCommand(WaitingEnd::UnitChange);
+    if (forUnit && IsUnit(u) && U(u, UnitField::Strength) >= 1 &&
+        U(u, UnitField::Side) == CurSide) {
       const int uc = U(u, UnitField::Col), ur = U(u, UnitField::Row);
       const int d = HexDirection(uc, ur, col, row);
       HexOwner(uc, ur, 0) = static_cast<uint8_t>(U(u, UnitField::Nation));
@@ -433,14 +531,16 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
       SetMapViewMode(0);
       RedrawBuffers();
     }
-    DepotPlacementMode = 0;
     return;
   }
   if (PendingUnitAction == -1) {
-    PendingUnitAction = 0;
+    // The rail command ends with this click whatever follows. Only the rail map built for
+    // the unit it was given for, still selected, unmoved where it stands, takes the click.
+    const bool forUnit =
+        WaitingCommandHolds(WaitingKind::RailMove) && CurrentWaitingCommand().unit == u;
+    EndWaitingCommand(WaitingEnd::UnitChange);
     if (RailMovementRule == 0) {
-      // Only the rail map built for this unit, unmoved where it stands, takes the click.
-      if (left && IsUnit(u) && U(u, UnitField::Moved) == 0 &&
+      if (forUnit && left && IsUnit(u) && U(u, UnitField::Moved) == 0 &&
           ClickMapHolds(ClickMap::RailRange, u) && MoveCostMap(col, row) >= 1 &&
           MoveCostMap(col, row) <= OverlayKind) {
         UndoState = static_cast<int16_t>(u);
@@ -466,17 +566,10 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         ButtonStatus();
         return;
       }
-    } else if (RailMovementRule == 1 && MoveCostMap(col, row) == 1) {
-      int found = 0;
-      WalkStack(FirstUnitInStack(0, col, row), [&](int k) {
-        if (U(k, UnitField::Side) == CurSide && U(k, UnitField::Class) == kClassGroundTransport &&
-            U(k, UnitField::MoveMode) == kMoveModeRail) {
-          found = k;
-          return false;
-        }
-        return true;
-      });
-      if (found > 0 && IsUnit(u)) {
+    } else if (RailMovementRule == 1 && forUnit && MoveCostMap(col, row) == 1) {
+      // The unit boards an empty train of its side on a hex its marks hold, beside it.
+      const int found = FreeTrainOnHex(u, col, row);
+      if (found > 0) {
         BoardTransport(found, u);
         CurUnit = static_cast<int16_t>(found);
         RedrawBuffers();
@@ -488,43 +581,52 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
       SetMapViewMode(0);
       RedrawBuffers();
       ButtonStatus();
-      EmbarkPending = 0;
+      EndWaitingCommand(WaitingEnd::UnitChange);
       return;
     }
-    if (IsUnit(CurUnit)) {
+    // Only the unit the boarding was given for boards, on a hex the marks built for it
+    // hold, unmoved since they were built; the command ends with the click.
+    const int p = CurrentWaitingCommand().unit;
+    const bool forUnit =
+        WaitingCommandHolds(WaitingKind::Embark) && IsUnit(p) && MoveCostMap(col, row) == 1;
+    EndWaitingCommand(WaitingEnd::UnitChange);
+    if (forUnit) {
       if (NavalTransport == 0) {
-        if (MoveCostMap(col, row) == 1) AirTransportUnit(CurUnit, col, row);
-      } else {
-        const int un = U(CurUnit, UnitField::Nation);
-        auto find = [&](int layer, int cls) {
-          int found = 0;
-          WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
-            const int kn = U(k, UnitField::Nation);
-            if (U(k, UnitField::Class) == cls && (kn == un || (kn >= 1 && un >= 1 && IsAllied(kn, un))) &&
-                U(k, UnitField::Mounted) == 0 && U(k, UnitField::Moved) == 0) {
-              found = k;
-              return false;
-            }
-            return true;
-          });
-          return found;
-        };
-        int k = find(0, kClassNavalTransport);
-        if (k == 0) k = find(1, kClassAirTransport);
-        if (k > 0 && U(k, UnitField::Class) == kClassNavalTransport)
+        if (UnitHexDistance(p, col, row) <= 1) AirTransportUnit(p, col, row);
+      } else if (const int k = StandingTransportOnHex(p, col, row); k > 0) {
+        if (U(k, UnitField::Class) == kClassNavalTransport) {
+          // The naval boarding takes its passenger from the current unit.
+          CurUnit = static_cast<int16_t>(p);
           AirTransportUnit(k, U(k, UnitField::Col), U(k, UnitField::Row));
-        else if (k > 0)
-          MountAirTransport(CurUnit, k);
+        } else {
+          MountAirTransport(p, k);
+        }
       }
     }
-    EmbarkPending = 0;
     return;
   }
   if (UnitListMode == -1) {
+    // The deployment list is open for the side to move, on the marks its rule built.
+    // Another map written over them (a unit picked meanwhile) is replaced by the marks
+    // built again, and that click places nothing.
+    if (!DeploymentWaitsForSide()) return;
+    if (!DeploymentMarksHold()) {
+      MarkDeploymentHexes(CurSide);
+      NoteDeploymentMarks();
+      OverlayKind = 1;
+      SetMapViewMode(-1);
+      RedrawBuffers();
+      UndoState = CurUnit;
+      DeploymentClickDone();
+      return;
+    }
     if (MoveCostMap(col, row) > 0) {
       if (IsUnit(u)) {
+        // Only a unit that waits to be deployed is placed, never one standing on the
+        // map, and only where its stack is empty and its terrain takes it.
         const int layer = U(u, UnitField::StackLayer);
-        if (FirstUnitInStack(layer, col, row) == 0) {
+        if (WaitsForDeployment(u) && FirstUnitInStack(layer, col, row) == 0 &&
+            UnitMayBePlacedOn(u, col, row)) {
           PutUnitInHex(col, row, u);
           U(u, UnitField::EntryTurn) = 0;
           CurUnit = 0;
@@ -534,7 +636,8 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         if (g0 > 0 && a0 == 0) AirLayerOn = 0;
         if (a0 > 0 && g0 == 0) AirLayerOn = -1;
         const int top = AirLayerOn == -1 ? a0 : g0;
-        if (IsUnit(top) && U(top, UnitField::Core) == 1) {
+        // A placed core unit of the side is taken back; the other side's never.
+        if (IsUnit(top) && U(top, UnitField::Core) == 1 && U(top, UnitField::Side) == CurSide) {
           CurUnit = static_cast<int16_t>(top);
           RemoveUnitFromHex(top);
           U(top, UnitField::EntryTurn) = -1;
@@ -555,9 +658,9 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
   Label12.SetVisible(false);
 
   if (Button == platform::ui::vbRightButton) {
-    DepotPlacementMode = 0;
-    if (DisembarkPending == -1) DisembarkPending = 0;
-    if (PendingUnitAction == -1) PendingUnitAction = 0;
+    // The right click drops the selection: a waiting depot, rail link, unloading or
+    // purchase ends, and a purchase is refunded to the nation that paid.
+    EndWaitingCommand(WaitingEnd::UnitChange);
     Label1.SetCaption(WeatherReadout());
     if (IsUnit(u)) {
       SelectedCol = U(u, UnitField::Col);
@@ -570,21 +673,13 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     SetMapViewMode(0);
     RedrawBuffers();
     ButtonStatus();
-    if (NewUnitPending == -1) {
-      const int refund = PendingPurchaseRefund();
-      const int n = NewUnit(static_cast<int>(UnitField::Nation));
-      if (n >= Prestige.LBound(1) && n <= Prestige.UBound(1)) Prestige(n) += refund;
-      NewUnitPending = 0;
-      if (PrestigeProduction == 2) {
-        if (AITurnRunning == 0 && IsUnit(PurchasedUnit) && n >= Prestige.LBound(1) && n <= Prestige.UBound(1))
-          U(PurchasedUnit, UnitField::Cost) = static_cast<int16_t>(Prestige(n));
-        PurchasedUnit = 0;
-      }
-    }
     return;
   }
   if (!left) return;
   if (NewUnitPending == 0) {
+    // The side's click acts for its own unit only: a unit of another side left selected
+    // (one chosen before the side changed) is no selection.
+    if (IsUnit(CurUnit) && U(CurUnit, UnitField::Side) != CurSide) CurUnit = 0;
     ActionHexCol = static_cast<int16_t>(col);
     ActionHexRow = static_cast<int16_t>(row);
     PrepareClickMap();
@@ -593,6 +688,15 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     RunClickAction(code, col, row, g, a);
     ButtonStatus();
   } else if (NewUnitPending == -1) {
+    // A bought unit is placed only for the side and nation that bought it, in their
+    // turn; any other click gives the purchase back to its buyer and places nothing.
+    if (!WaitingCommandHolds(WaitingKind::Purchase)) {
+      EndWaitingCommand(WaitingEnd::UnitChange);
+      SetMapViewMode(0);
+      RedrawBuffers();
+      ButtonStatus();
+      return;
+    }
     // The marks are taken afresh for this click: since they were shown another unit's
     // selection may have written its range over them, and stacks, owners and objectives
     // may have changed. A hex they refuse shows them again.
@@ -603,7 +707,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
       if (PrestigeProduction == 2) PurchasedUnit = 0;
       DrawTargetDC = MapBufferDC;
       Print_hex(col, row, 0);
-      NewUnitPending = 0;
+      FinishWaitingCommand(WaitingKind::Purchase);
       SetMapViewMode(0);
       RedrawBuffers();
     }

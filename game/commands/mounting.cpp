@@ -8,6 +8,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/view/map_view.h"
 #include "game/world/click_range.h"
@@ -86,7 +87,7 @@ void AirTransportUnloading(int u) {
   const int kind = UnitData(p, UnitField::PassengerType);
   const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
   if (kind == kPassengerParachute) {
-    DisembarkPending = -1;
+    StartWaitingCommand(WaitingKind::Disembark, u);
     SetMapViewMode(0);
     RedrawBuffers();
     ClearMoveCostMap(-1);
@@ -106,7 +107,7 @@ void AirTransportUnloading(int u) {
     BlitPic1();
     NoteClickMap(ClickMap::Landing, u);
   } else if (kind == kPassengerAirLanding) {
-    DisembarkPending = -1;
+    StartWaitingCommand(WaitingKind::Disembark, u);
     SetMapViewMode(0);
     ClearMoveCostMap(0);
     // The passenger lands on the transport's airfield when the stack there admits it:
@@ -121,7 +122,7 @@ void AirTransportUnloading(int u) {
 }
 
 void NavalTransportUnloading(int u) {
-  DisembarkPending = -1;
+  StartWaitingCommand(WaitingKind::Disembark, u);
   ClearMoveCostMap(-1);
   int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row), found = 0;
   int aux = 0;
@@ -142,7 +143,6 @@ void LoadWithVoyageTransports(int u) {
   SearchHexRings(col, row, 1, 40, aux, found);
   if (found > 0) OfferTransportChoice(u);
   if (LastAnswer == 2) {
-    EmbarkPending = -1;
     SetMapViewMode(-1);
     ClearMoveCostMap(0);
     int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row), marked = 0;
@@ -159,6 +159,7 @@ void LoadWithVoyageTransports(int u) {
     WalkRing(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 1, refuse);
     OverlayKind = 1;
     RedrawBuffers();
+    StartWaitingCommand(WaitingKind::Embark, u);
   } else if ((LastAnswer == 0 || LastAnswer == 1) && OnAirfield(u)) {
     MountAirTransport(CurUnit, 0);
   }
@@ -206,13 +207,13 @@ void LoadWithStandingTransports(int u) {
     SetMapViewMode(-1);
     MoveCostMap(UnitData(ship, UnitField::Col), UnitData(ship, UnitField::Row)) = 1;
     RedrawBuffers();
-    EmbarkPending = -1;
+    StartWaitingCommand(WaitingKind::Embark, u);
   }
   if (plane > 0 && OnAirfield(u) && LastAnswer == 1) {
     SetMapViewMode(-1);
     MoveCostMap(UnitData(plane, UnitField::Col), UnitData(plane, UnitField::Row)) = 1;
     RedrawBuffers();
-    EmbarkPending = -1;
+    StartWaitingCommand(WaitingKind::Embark, u);
     AirLayerOn = -1;
     // The unit stays selected: the click on the marked hex boards it. The map is drawn
     // again with the air layer on top, where the transport stands.

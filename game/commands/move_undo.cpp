@@ -12,6 +12,7 @@
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/rules/calendar.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
@@ -420,6 +421,8 @@ void UndoMove() {
   // else the move of the unit last moved. Nothing else is offered: the selection stays.
   const int u = UndoOfferedFor(CurUnit) ? CurUnit : UndoOfferedFor(UndoState) ? UndoState : 0;
   if (u == 0) return;
+  // The unit goes back and is picked again: a command that waited ends first.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   CurUnit = static_cast<int16_t>(u);
   MoveRecord r = std::move(lastMove);
   ForgetLastMove();

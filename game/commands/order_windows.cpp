@@ -8,6 +8,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/unit_commands.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/screens.h"
@@ -23,6 +24,9 @@ namespace game {
 
 
 void PurchaseNewUnit() {
+  // The purchase drops the selection: a command that waited ends first, and a bought
+  // unit still waiting is given back before the funds are shown.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   const int u = IsUnit(CurUnit) ? CurUnit : 0;
   if (u > 0 && (!NationSide.InBounds(CurNation) || NationSide(CurNation) != CurSide))
     CurNation = UnitData(u, UnitField::Nation);

@@ -87,6 +87,9 @@ void PutNewUnitDown(int col, int row);
 // world game, of the world: MapHexInPlay) whose terrain its own move table takes under
 // the hex's ground condition now.
 bool NewUnitMayStandOn(int col, int row);
+// The same terrain test for a unit of the table (a deployed unit) and for a move mode.
+bool UnitMayBePlacedOn(int unit, int col, int row);
+bool MoveModeMayBePlacedOn(int mode, int col, int row);
 // Places a bought unit, a person's or the computer's, through PutNewUnitDown: only on a
 // hex its own move table takes (NewUnitMayStandOn); false, nothing placed, elsewhere.
 // The new unit is noted as bought this turn at the price its purchase charged.

@@ -13,6 +13,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
@@ -86,6 +87,8 @@ void Form1::Picture4_MouseDown(int, int, float X, float) {
   const int slot = static_cast<int>(std::nearbyint(X)) / TileWidth + 1;
   const int U = StackPanelUnits.InBounds(slot) ? StackPanelUnits(slot) : 0;
   if (!IsUnit(U)) return;
+  // A press selects or attacks: a command that waited for its click ends first.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   if (StackPressAttacks(U)) {
     int a = CurUnit, b = U, kind = kAttackNormal;
     DoAttack(a, b, kind);

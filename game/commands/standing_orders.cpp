@@ -12,6 +12,7 @@
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/view/main_window.h"
@@ -292,8 +293,8 @@ void AutoMoveSelected() {
     OverlayKind = kRailMoveRadius;
     SetMapViewMode(-1);
     RedrawBuffers();
-    NoteClickMap(ClickMap::RailRange, u);
-    PendingUnitAction = -1;
+    // The rail move waits for its hex on the rail map built for the unit.
+    StartWaitingCommand(WaitingKind::RailMove, u);
   } else if (RailMovementRule == 1) {
     const int cls = U(u, UnitField::Class);
     if (cls == kClassAirTransport || cls == kClassNavalTransport) return;
@@ -306,7 +307,8 @@ void AutoMoveSelected() {
     int aux = 0;
     SearchHexRings(c, r, 1, 48, aux, found);
     RedrawBuffers();
-    PendingUnitAction = -1;
+    // The boarding waits for a train on the hexes marked for the unit.
+    StartWaitingCommand(WaitingKind::RailMove, u);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/computer_turn.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
@@ -291,6 +292,9 @@ bool SuddenVictory() {
 
 // Steps 1 to 36 of one EndTurn: ends the side to move and prepares the next side.
 PassEnd EndTurnPass() {
+  // The side ends: a command that waited for one of its clicks ends here and gives back
+  // what it charged.
+  EndWaitingCommand(WaitingEnd::SideChange);
   AITurnRunning = 0;
   // A game that is over has told its results once; nothing more happens until the
   // command bar returns to the title screen.
@@ -460,6 +464,9 @@ void EndButton() {
   }
   if (StrategicViewOn == -1) ShowStrategicViewWindow();
   if (LastAnswer != 1) return;
+  // The side's turn ends: a command that waited for a click ends before anything of the
+  // end is done, and gives back what it charged.
+  EndWaitingCommand(WaitingEnd::SideChange);
   StandingOrdersMove();
   if (LastAnswer != 1) return;
   if (EmailGame != -1) {

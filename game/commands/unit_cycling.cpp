@@ -13,6 +13,7 @@
 #include "game/commands/question_window.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
+#include "game/commands/waiting_command.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
@@ -158,6 +159,8 @@ void SelectUnit(int u, int entryNation) {
 }  // namespace
 
 void NextUnit(int16_t& step) {
+  // Another unit is picked: a command that waited for the current one ends first.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   const int entryNation = CurNation;
   const int dir = step < 0 ? -1 : 1;
   int division = 0;

@@ -9,6 +9,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
@@ -266,7 +267,7 @@ void Form20::Label3_Click() {
 void Form20::Label4_Click() {
   switch (mode_) {
     case kMenuEngineer:
-      DepotPlacementMode = 2;
+      StartWaitingCommand(WaitingKind::RailLink, CurUnit);
       if (IsUnit(CurUnit)) H_Adj();
       break;
     case kMenuAltitude: SetMission(4); break;

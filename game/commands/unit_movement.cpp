@@ -10,6 +10,7 @@
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/view/map_view.h"
 #include "game/world/carriers.h"
 #include "game/world/cost_map_steps.h"
@@ -197,7 +198,7 @@ void Putting_Unit_Down() {
       BlockUndo();
       Field(u, UnitField::Moved) = 1;
       Print_hex(Field(u, UnitField::Col), Field(u, UnitField::Row), 1);
-      DisembarkPending = 0;
+      FinishWaitingCommand(WaitingKind::Disembark);
     }
     close = true;
   } else if (c > allowance || c < 1) {

@@ -10,6 +10,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/rules/strategic_rules.h"
@@ -173,7 +174,8 @@ void PutNewUnitDown(int col, int row) {
   if (NationAI.InBounds(nation) && NationAI(nation) > 0)
     UnitData(u, UnitField::Experience) = static_cast<int16_t>(UnitData(u, UnitField::Experience) + AiExperienceBonus);
   CurUnit = static_cast<int16_t>(u);
-  NewUnitPending = 0;
+  // The unit a purchase waited to place is placed: the purchase is done.
+  FinishWaitingCommand(WaitingKind::Purchase);
 
   if (ScenarioType != 0 && !SideIsComputer(CurSide) && NationAI.InBounds(CurNation) && NationAI(CurNation) > 0 &&
       AITurnRunning == 0 && UnitData(u, UnitField::MaxStrength) > 1)
@@ -196,8 +198,17 @@ void PutNewUnitDown(int col, int row) {
 }
 
 bool NewUnitMayStandOn(int col, int row) {
+  return MoveModeMayBePlacedOn(NewUnit(UnitField::MoveMode), col, row);
+}
+
+bool UnitMayBePlacedOn(int unit, int col, int row) {
+  return IsUnit(unit) && MoveModeMayBePlacedOn(UnitData(unit, UnitField::MoveMode), col, row);
+}
+
+bool MoveModeMayBePlacedOn(int mode, int col, int row) {
+  // In a world game a window's first row and column hold no hex of the world.
   if (!MapHexInPlay(col, row)) return false;
-  const int t = HexLayers(col, row, 0), mode = NewUnit(UnitField::MoveMode);
+  const int t = HexLayers(col, row, 0);
   const int ground = WeatherRules == 1 && WeatherMap.InBounds(col, row) ? GroundOfWeather(WeatherMap(col, row))
                                                                         : GroundCondition;
   return MoveCostTable.InBounds(t, mode, ground) && MoveCostTable(t, mode, ground) < 255;

@@ -9,6 +9,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/stopwatch.h"
+#include "game/commands/waiting_command.h"
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
@@ -165,7 +166,9 @@ void PickUpStuff() {
   if (unit) CurNation = UnitData(u, UnitField::Nation);
   if (ScenarioType == 0 && SidePrestige.InBounds(CurSide) && Prestige.InBounds(CurNation))
     Prestige(CurNation) = SidePrestige(CurSide);
-  DisembarkPending = 0;
+  // A pick ends an unloading that waited: its marks are the transport's, not the pick's.
+  if (CurrentWaitingCommand().kind == WaitingKind::Disembark)
+    EndWaitingCommand(WaitingEnd::UnitChange);
   if (!unit) {
     HaltTimer();
     return;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/commands/turn_sequence.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/computer_state.h"
 #include "game/opponent/computer_turn.h"
 #include "game/rules/turn_rules.h"
@@ -78,6 +79,8 @@ const std::string& LastComputerTurnCaption() { return lastCaption; }
 bool PersonWatches() { return MainWindowLoaded() && platform::ui::WindowShownToAPerson(MainWindow()); }
 
 void RunComputerNations() {
+  // The computer's turn begins: a person's command that waited for a click ends first.
+  EndWaitingCommand(WaitingEnd::SideChange);
   SetMapPointer(11);
   // Nobody watches: the map is drawn once after the side's nations, not per step.
   const bool unwatched = !PersonWatches();

@@ -4,6 +4,7 @@
 // through PlaceBoughtUnit, refunding a purchase that finds no hex.
 
 #include "game/commands/orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/air_naval_phases.h"
@@ -192,6 +193,9 @@ bool GroundHex(int col, int row, int& pc, int& pr) {
 void AIBuyUnitAt(int16_t& col, int16_t& row, int16_t& result) {
   ChosenPurchase.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
   ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+  // The computer's records take the place of a person's bought unit that waits: it is
+  // given back first.
+  GiveBackWaitingPurchase();
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
   CurUnit = 0;
@@ -206,7 +210,7 @@ void AIBuyUnitAt(int16_t& col, int16_t& row, int16_t& result) {
   const int32_t saved = GetPrestige();
   auto finish = [&] {
     if (result == kBuyNoHex) SetFunds(saved);
-    NewUnitPending = 0;
+    FinishWaitingCommand(WaitingKind::Purchase);
   };
   ReadBombDamage(col, row);
   if (BombDamage >= 200) return finish();

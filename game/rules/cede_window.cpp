@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/commands/order_state.h"
+#include "game/commands/waiting_command.h"
 #include "game/rules/strategic_rules.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -89,7 +90,11 @@ void Form21::LoadList1(int16_t loser) {
     if (area) List1.AddItem(NationName(h));
   }
   for (int i = 0; i < kPickRows; ++i) List2.AddItem("");
-  HexChoosingMode = static_cast<int16_t>(List1.ListCount() > 0 ? -1 : 0);
+  // With an area to cede a choice waits; no map is built for its clicks.
+  if (List1.ListCount() > 0)
+    StartWaitingCommand(WaitingKind::HexChoice, 0);
+  else
+    FinishWaitingCommand(WaitingKind::HexChoice);
   const int n = List1.ListCount() < kPickRows ? List1.ListCount() : kPickRows;
   SetCaption((NationName.InBounds(loser) ? NationName(loser) : std::string()) +
              " controlled areas");
@@ -124,7 +129,7 @@ void Form21::Form_Unload() {
     for (int k = 1; k <= NationCount; ++k)
       if (NationName(k) == text) CedeArea(k, PeaceNation1, PeaceNation2);
   }
-  HexChoosingMode = 0;
+  FinishWaitingCommand(WaitingKind::HexChoice);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/combat/losses.h"
 #include "game/commands/order_state.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/rules/cede_window.h"
 #include "game/rules/diplomacy.h"
 #include "game/rules/diplomacy_steps.h"
@@ -296,7 +297,7 @@ void ShowCedeTerritory() {
     window.Show(platform::ui::vbModal);
   else
     window.Unload();
-  HexChoosingMode = 0;
+  FinishWaitingCommand(WaitingKind::HexChoice);
 }
 
 void PayReparations() {

@@ -7,6 +7,7 @@
 
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/screens/scenario_writer.h"
 #include "game/screens/screens.h"
 #include "game/screens/unit_editor_window.h"
@@ -353,7 +354,7 @@ void Form11::Command5_Click() {
 }
 
 void Form11::Label13_Click() {
-  DepotPlacementMode = 1;
+  StartWaitingCommand(WaitingKind::Depot, 0);
   Unload();
 }
 

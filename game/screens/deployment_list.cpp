@@ -8,6 +8,7 @@
 #include "game/commands/order_display.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
+#include "game/commands/waiting_command.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/force_windows.h"
 #include "game/screens/screens.h"
@@ -35,6 +36,9 @@ const uint32_t kYellow = ui::RGB(255, 255, 0);
 const uint32_t kNameColour = ui::RGB(236, 232, 208);
 
 int16_t& U(int u, UnitField f) { return UnitData(u, f); }
+
+// True while the list is being closed because its side or game has changed.
+bool closingQuietly = false;
 
 // Rows the list area holds at the counter height (3 with 50-pixel counters).
 int VisibleRows(Form6& f) { return std::max(1, f.Label2.Height() / std::max<int>(UnitIconHeight, 1)); }
@@ -88,7 +92,8 @@ void Form6::Form_Load() {
   VScroll1.SetLargeChange(VisibleRows(*this));
   Label1.SetFontBold(false);
   CurUnit = 0;
-  UnitListMode = -1;
+  // The list waits for the map's clicks on the marks built before it loads.
+  if (!DeploymentWaitsForSide()) StartDeploymentWait();
   Blit2();
 }
 
@@ -155,6 +160,9 @@ void Form6::Label2_MouseDown(int, int, float, float Y) {
   if (i < 1 || i > ListedCount()) return;
   const int u = MyTroops(i);
   if (!IsUnit(u) || U(u, UnitField::EntryTurn) != -1) return;
+  // Choosing a row changes the current unit: a command that waited for another unit
+  // ends first.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   CurUnit = static_cast<int16_t>(u);
   Blit2();
 }
@@ -173,8 +181,12 @@ void Form6::Form_MouseMove(int, int, float, float) {
 }
 
 void Form6::Form_Unload() {
-  UnitListMode = 0;
+  FinishDeploymentWait();
   CurUnit = 0;
+  if (closingQuietly) {
+    if (MainWindowLoaded()) SetMapViewMode(0);
+    return;
+  }
   if (SideDeployed.InBounds(CurSide)) SideDeployed(CurSide) = 1;
   if (MainWindowLoaded()) {
     SetMapViewMode(0);
@@ -207,14 +219,13 @@ void deploy(int side, int mode) {
   }
   if (mode != -1) return;
   for (int u = 1; u <= UnitCount; ++u) U(u, UnitField::Spotted) = U(u, UnitField::Side) == side ? 1 : 0;
-  if (!MoveCostMap.IsAllocated()) MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  // Only the deployment hexes are marked: a range or zone an earlier command left in the
+  // cost map is no deployment hex.
+  MarkDeploymentHexes(side);
   for (int col = 0; col <= MapMaxCol; ++col)
     for (int row = 0; row <= MapMaxRow; ++row) {
       if (!SpotMap.InBounds(1, col, row)) continue;
       SpotMap(1, col, row) = 0;
-      const int owner = HexOwner(col, row, 0);
-      if (NationSide.InBounds(owner) && owner > 0 && NationSide(owner) == side && HexGroundUnit(col, row) == 0)
-        MoveCostMap(col, row) = 1;
       const int g = HexGroundUnit(col, row), a = HexAirUnit(col, row);
       if ((IsUnit(g) && U(g, UnitField::Side) == side) || (IsUnit(a) && U(a, UnitField::Side) == side) ||
           MoveCostMap(col, row) == 1)
@@ -223,13 +234,38 @@ void deploy(int side, int mode) {
   OverlayKind = 1;
   SetMapViewMode(-1);
   if (MainWindowLoaded()) RedrawBuffers();
+  StartDeploymentWait();
   DeploymentList().BuildMyTroops();
   DeploymentList().Show();
 }
 
 void ShowDeploymentList() {
+  StartDeploymentWait();
   DeploymentList().BuildMyTroops();
   DeploymentList().Show();
+}
+
+void MarkDeploymentHexes(int side) {
+  MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  for (int col = 0; col <= MapMaxCol; ++col)
+    for (int row = 0; row <= MapMaxRow; ++row) {
+      const int owner = HexOwner(col, row, 0);
+      if (NationSide.InBounds(owner) && owner > 0 && NationSide(owner) == side &&
+          HexGroundUnit(col, row) == 0)
+        MoveCostMap(col, row) = 1;
+    }
+}
+
+void CloseDeploymentListQuietly() {
+  if (!DeploymentList().IsLoaded()) return;
+  closingQuietly = true;
+  try {
+    DeploymentList().Unload();
+  } catch (...) {
+    closingQuietly = false;
+    throw;
+  }
+  closingQuietly = false;
 }
 
 void DeploymentUnitPickedUp(int unit) {

@@ -9,6 +9,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/standing_orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/screens/force_windows.h"
 #include "game/screens/objectives_report_window.h"
 #include "game/screens/unit_counters.h"
@@ -365,6 +366,7 @@ void review::Label4_Click() {
   // Only a live unit of the side to move can be taken up for orders.
   const int u = ReviewChosenUnit;
   if (!IsUnit(u) || F(u, UnitField::Strength) <= 0 || F(u, UnitField::Side) != CurSide) return;
+  EndWaitingCommand(WaitingEnd::UnitChange);
   CurUnit = static_cast<int16_t>(u);
   AirLayerOn = F(u, UnitField::StackLayer) != 0 ? -1 : 0;
   if (MainWindowLoaded()) {

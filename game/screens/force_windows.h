@@ -17,5 +17,11 @@ void CloseReportWindows();
 // scrolls to it), and after every click (the rows are redrawn and the list shown).
 void DeploymentUnitPickedUp(int unit);
 void DeploymentClickDone();
+// Marks in MoveCostMap, on a map cleared first, the hexes where the side may deploy:
+// owned by one of its nations and holding no surface unit. Nothing else is touched.
+void MarkDeploymentHexes(int side);
+// Closes the deployment list without its closing steps (no side marked deployed, no
+// next side at turn 0): the side or the game it was open for has changed.
+void CloseDeploymentListQuietly();
 
 }  // namespace game

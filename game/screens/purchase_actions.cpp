@@ -2,6 +2,7 @@
 // fuel, ammunition and research purchases.
 
 #include "game/commands/orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/purchase_window.h"
 #include "game/screens/screens.h"
@@ -58,7 +59,7 @@ void Form5::Label10_Click() {
     const int cls = ChosenPurchase(EquipmentField::Class);
     if (cls == kClassGroundTransport && NewUnit(UnitField::Equipment) == GenericEqp4 && RailMovementRule == 0) {
       // Rail capacity rather than a unit.
-      NewUnitPending = 0;
+      FinishWaitingCommand(WaitingKind::Purchase);
       if (RailPoints.InBounds(CurNation)) RailPoints(CurNation) += 1;
     } else if (cls == kClassAirTransport || cls == kClassNavalTransport) {
       if (NavalTransport == 1) NewUnitPlacementHexes();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/screens.h"
@@ -151,11 +152,7 @@ void Form5::InitializeComponent() {
 void Form5::Form_Load() {
   UpgradePricing = 0;
   // A unit bought in an earlier opening and never put down is dropped and refunded.
-  if (NewUnitPending == -1) {
-    NewUnitPending = 0;
-    const int n = NewUnit(UnitField::Nation);
-    if (Prestige.InBounds(n)) Prestige(n) += PendingPurchaseRefund();
-  }
+  GiveBackWaitingPurchase();
   ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
   ChosenPurchase.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));

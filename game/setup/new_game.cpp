@@ -3,6 +3,7 @@
 #include "game/combat/combat_records.h"
 #include "game/commands/move_state.h"
 #include "game/commands/orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/computer_state.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
@@ -32,8 +33,11 @@ void ResetForNewGame() {
   AttackState = 0;
   // The last game's move is not this game's to undo.
   ForgetLastMove();
-  NewUnitPending = 0;
-  UnitListMode = 0;
+  // A command that waited for a click of the last game ends with it (and the deployment
+  // list closes) before its tables are replaced.
+  EndWaitingCommand(WaitingEnd::GameReplaced);
+  // A deployment list a loaded game had open is not the next game's either.
+  ForgetWaitingCommands();
   GameOver = 0;
   SectorCol = 0;
   SectorRow = 0;

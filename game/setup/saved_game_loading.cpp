@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/commands/move_state.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/nation_control.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
@@ -260,6 +261,9 @@ void FinishLoadedGame(int version) {
 }
 
 bool Save_Game(std::string_view path) {
+  // A command waiting for its click is not saved: it ends, and a bought unit waiting for
+  // its placement is refunded, so the file holds the funds as they are without it.
+  EndWaitingCommand(WaitingEnd::Save);
   ValidateUnits();
   if (ScenarioType == 2) WriteWorldControlFile();
   files::Kill(path);

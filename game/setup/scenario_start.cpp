@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/commands/waiting_command.h"
 #include "game/setup/game_discard.h"
 #include "game/setup/loading_messages.h"
 #include "game/setup/map_loading.h"
@@ -131,7 +132,7 @@ bool Start_Scenario(std::string_view file) {
   HideLoadingMessage();
   TurnNumber = 0;
   CurSide = 1;
-  NewUnitPending = 0;
+  FinishWaitingCommand(WaitingKind::Purchase);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/world/engine.h"
@@ -163,6 +164,7 @@ bool BuyChoice() {
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
   const int cls = ChosenPurchase(EquipmentField::Class);
   const bool computer = AITurnRunning != 0;
+  bool waits = false;  // a person's unit waits for its placement click
   const PurchaseTerms terms = TermsOfChoice();
   if (computer) {
     BuyEngineer = terms.engineer ? -1 : 0;
@@ -193,12 +195,14 @@ bool BuyChoice() {
     // No transport rule of that number: nothing is built.
   } else {
     BuildPurchasedUnitRecords();
-    if (!computer) NewUnitPending = -1;
+    waits = !computer;
   }
   if (terms.strength > 0) NewUnit(UnitField::Strength) = static_cast<int16_t>(terms.strength);
   if (terms.maxStrength > 0) NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(terms.maxStrength);
   if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= terms.price;
   PurchasePricePaid = terms.price;
+  // The placement waits for the buying side and nation, holding the price it charged.
+  if (waits) StartWaitingCommand(WaitingKind::Purchase, 0);
   StoreFactoryFunds();
   return true;
 }
@@ -206,12 +210,14 @@ bool BuyChoice() {
 }  // namespace
 
 bool BuyChosenUnit() {
+  // A unit bought before and still waiting for its placement is given back before its
+  // records are replaced.
+  GiveBackWaitingPurchase();
   if (PurchaseWatcher.buying) PurchaseWatcher.buying();
   const bool bought = BuyChoice();
   if (PurchaseWatcher.bought) PurchaseWatcher.bought();
   return bought;
 }
-
 
 int32_t PriceOfStrength(int32_t fullPrice, int strength) {
   if (fullPrice <= 0 || strength <= 0) return 0;

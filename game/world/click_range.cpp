@@ -12,6 +12,7 @@ namespace {
 
 // The unit's state a range depends on, and the map as it was built.
 struct RangeNote {
+  bool noted = false;
   ClickMap purpose = ClickMap::MoveRange;
   int unit = 0;
   int col = 0, row = 0, layer = 0, mode = 0, rate = 0, used = 0, fuel = 0, strength = 0;
@@ -34,8 +35,20 @@ uint64_t Fingerprint() {
   return h;
 }
 
-RangeNote NoteOf(int unit) {
+// The map's bounds, the only part of a note that a map built for no unit has.
+RangeNote ShapeOfMap() {
   RangeNote n;
+  if (MoveCostMap.IsAllocated()) {
+    n.lowCol = MoveCostMap.LBound(1);
+    n.highCol = MoveCostMap.UBound(1);
+    n.lowRow = MoveCostMap.LBound(2);
+    n.highRow = MoveCostMap.UBound(2);
+  }
+  return n;
+}
+
+RangeNote NoteOf(int unit) {
+  RangeNote n = ShapeOfMap();
   n.unit = unit;
   n.col = UnitData(unit, UnitField::Col);
   n.row = UnitData(unit, UnitField::Row);
@@ -45,12 +58,6 @@ RangeNote NoteOf(int unit) {
   n.used = UnitData(unit, UnitField::MovesUsed);
   n.fuel = UnitData(unit, UnitField::Fuel);
   n.strength = UnitData(unit, UnitField::Strength);
-  if (MoveCostMap.IsAllocated()) {
-    n.lowCol = MoveCostMap.LBound(1);
-    n.highCol = MoveCostMap.UBound(1);
-    n.lowRow = MoveCostMap.LBound(2);
-    n.highRow = MoveCostMap.UBound(2);
-  }
   return n;
 }
 
@@ -71,8 +78,22 @@ void NoteClickMap(ClickMap purpose, int unit) {
     return;
   }
   note = NoteOf(unit);
+  note.noted = true;
   note.purpose = purpose;
   note.fingerprint = Fingerprint();
+}
+
+void NoteClickMarks(ClickMap purpose) {
+  note = ShapeOfMap();
+  note.noted = true;
+  note.purpose = purpose;
+  note.fingerprint = Fingerprint();
+}
+
+bool ClickMarksHeld(ClickMap purpose) {
+  if (!note.noted || note.unit != 0 || note.purpose != purpose || !MoveCostMap.IsAllocated())
+    return false;
+  return SameShape(note, ShapeOfMap()) && Fingerprint() == note.fingerprint;
 }
 
 bool ClickMapHeld(ClickMap purpose) {

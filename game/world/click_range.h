@@ -10,8 +10,10 @@
 namespace game {
 
 // What a noted map was built for: the move range of a selection, the landing hexes of
-// a transport's passenger, the hexes a rail move reaches.
-enum class ClickMap { MoveRange, Landing, RailRange };
+// a transport's passenger, the hexes a rail move reaches, the hexes or transports a
+// boarding may take, the deployment hexes of a side, the hexes a choice of territory
+// may take.
+enum class ClickMap { MoveRange, Landing, RailRange, Embark, Deployment, HexChoice };
 
 // Notes that MoveCostMap now holds the map of that purpose for the unit as it stands.
 void NoteClickMap(ClickMap purpose, int unit);
@@ -20,6 +22,12 @@ void NoteClickMap(ClickMap purpose, int unit);
 bool ClickMapHolds(ClickMap purpose, int unit);
 // True while MoveCostMap holds a noted map of that purpose for any unit, unchanged since.
 bool ClickMapHeld(ClickMap purpose);
+// Notes that MoveCostMap now holds the map of that purpose built for no one unit (the
+// deployment hexes of a side, say).
+void NoteClickMarks(ClickMap purpose);
+// True while MoveCostMap holds the map of that purpose noted for no unit, unchanged
+// since.
+bool ClickMarksHeld(ClickMap purpose);
 // Forgets the noted map: no click is judged by it any more.
 void ForgetClickMap();
 

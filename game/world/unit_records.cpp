@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/commands/orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/world/engine.h"
@@ -19,6 +20,9 @@
 namespace game {
 
 void CreateNewUnit(int equipment, int transportEquipment, int col, int row) {
+  // The new unit's records take the place of a bought unit's that waits for its
+  // placement: that purchase is given back first.
+  GiveBackWaitingPurchase();
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
   ReadEquipmentRecord(equipment);
@@ -56,7 +60,7 @@ void CreateNewUnit(int equipment, int transportEquipment, int col, int row) {
     NewUnit(UnitField::Strength) = 1;
   }
   PutNewUnitDown(col, row);
-  NewUnitPending = 0;
+  FinishWaitingCommand(WaitingKind::Purchase);
 }
 
 void ApplyEquipmentToUnit(int unit, int equipment) {

@@ -6,6 +6,7 @@
 
 #include "game/commands/main_window_services.h"
 #include "game/commands/tests/orders_fixture.h"
+#include "game/commands/waiting_command.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_options_window.h"
 #include "game/view/display_options.h"
@@ -45,41 +46,111 @@ TEST(Keys, TableOfKeysModifiersAndStates) {
   };
   const Case cases[] = {
       {"F marks the unit done over standing orders", 'F', 0,
-       [&] { CurUnit = static_cast<int16_t>(u); UnitData(u, UnitField::Orders) = kOrdersGoTo; },
+       [&] {
+         CurUnit = static_cast<int16_t>(u);
+         UnitData(u, UnitField::Orders) = kOrdersGoTo;
+       },
        [&] { return UnitData(u, UnitField::Orders) == kOrdersDone && UnitDone(u) == 1; }},
       {"Space keeps standing orders", ui::vbKeySpace, 0,
-       [&] { CurUnit = static_cast<int16_t>(u); UnitData(u, UnitField::Orders) = kOrdersHold; UnitDone(u) = 0; },
+       [&] {
+         CurUnit = static_cast<int16_t>(u);
+         UnitData(u, UnitField::Orders) = kOrdersHold;
+         UnitDone(u) = 0;
+       },
        [&] { return UnitData(u, UnitField::Orders) == kOrdersHold && UnitDone(u) == 1; }},
       {"Space marks a unit without orders done", ui::vbKeySpace, 0,
-       [&] { CurUnit = static_cast<int16_t>(u); UnitData(u, UnitField::Orders) = kOrdersNone; PendingUnitAction = -1; },
-       [&] { return UnitData(u, UnitField::Orders) == kOrdersDone && PendingUnitAction == 0; }},
-      {"C toggles the core filter on", 'C', 0, [] { StrategicDisplay = 0; }, [] { return StrategicDisplay == 100; }},
-      {"C toggles the core filter off", 'C', 0, [] { StrategicDisplay = 100; }, [] { return StrategicDisplay == 0; }},
-      {"C from a class filter goes to core", 'C', 0, [] { StrategicDisplay = 305; }, [] { return StrategicDisplay == 100; }},
-      {"Shift+Ctrl+C does nothing", 'C', 3, [] { StrategicDisplay = 0; }, [] { return StrategicDisplay == 0; }},
-      {"Shift+C without a partner does not touch the filter", 'C', 1, [] { StrategicDisplay = 0; NewsKind = 0; },
+       [&] {
+         CurUnit = static_cast<int16_t>(u);
+         UnitData(u, UnitField::Orders) = kOrdersNone;
+         StartWaitingCommand(WaitingKind::RailMove, u);
+       },
+       [&] {
+         return UnitData(u, UnitField::Orders) == kOrdersDone && PendingUnitAction == 0 &&
+                CurrentWaitingCommand().kind == WaitingKind::None;
+       }},
+      {"C toggles the core filter on", 'C', 0, [] { StrategicDisplay = 0; },
+       [] { return StrategicDisplay == 100; }},
+      {"C toggles the core filter off", 'C', 0, [] { StrategicDisplay = 100; },
        [] { return StrategicDisplay == 0; }},
-      {"D under supply rule 4 without a unit waits for a depot", 'D', 0, [] { SupplyRule = 4; CurUnit = 0; DepotPlacementMode = 0; },
+      {"C from a class filter goes to core", 'C', 0, [] { StrategicDisplay = 305; },
+       [] { return StrategicDisplay == 100; }},
+      {"Shift+Ctrl+C does nothing", 'C', 3, [] { StrategicDisplay = 0; },
+       [] { return StrategicDisplay == 0; }},
+      {"Shift+C without a partner does not touch the filter", 'C', 1,
+       [] {
+         StrategicDisplay = 0;
+         NewsKind = 0;
+       },
+       [] { return StrategicDisplay == 0; }},
+      {"D under supply rule 4 without a unit waits for a depot", 'D', 0,
+       [] {
+         SupplyRule = 4;
+         CurUnit = 0;
+         ForgetWaitingCommands();
+       },
        [] { return DepotPlacementMode == 1; }},
-      {"D with a unit selected does nothing", 'D', 0, [&] { SupplyRule = 4; CurUnit = static_cast<int16_t>(u); DepotPlacementMode = 0; },
+      {"D with a unit selected does nothing", 'D', 0,
+       [&] {
+         SupplyRule = 4;
+         CurUnit = static_cast<int16_t>(u);
+         ForgetWaitingCommands();
+       },
        [] { return DepotPlacementMode == 0; }},
-      {"D under another rule does nothing", 'D', 0, [] { SupplyRule = 1; CurUnit = 0; DepotPlacementMode = 0; },
+      {"D under another rule does nothing", 'D', 0,
+       [] {
+         SupplyRule = 1;
+         CurUnit = 0;
+         ForgetWaitingCommands();
+       },
        [] { return DepotPlacementMode == 0; }},
-      {"F3 turns debug on", ui::vbKeyF3, 0, [] { DebugLevel = 0; }, [] { return DebugLevel == 13; }},
-      {"F3 after F12 turns debug off", ui::vbKeyF3, 0, [] { DebugLevel = 11; }, [] { return DebugLevel == 0; }},
-      {"F12 sets the hover debug", ui::vbKeyF12, 0, [] { DebugLevel = 0; }, [] { return DebugLevel == 11; }},
-      {"Shift+K toggles kamikaze mode", 'K', 1, [] { KamikazeMode = 0; }, [] { return KamikazeMode == -1; }},
-      {"Shift+K acts with no side to move", 'K', 1, [] { KamikazeMode = -1; CurSide = 0; },
-       [] { const bool ok = KamikazeMode == 0; CurSide = 1; return ok; }},
+      {"F3 turns debug on", ui::vbKeyF3, 0, [] { DebugLevel = 0; },
+       [] { return DebugLevel == 13; }},
+      {"F3 after F12 turns debug off", ui::vbKeyF3, 0, [] { DebugLevel = 11; },
+       [] { return DebugLevel == 0; }},
+      {"F12 sets the hover debug", ui::vbKeyF12, 0, [] { DebugLevel = 0; },
+       [] { return DebugLevel == 11; }},
+      {"Shift+K toggles kamikaze mode", 'K', 1, [] { KamikazeMode = 0; },
+       [] { return KamikazeMode == -1; }},
+      {"Shift+K acts with no side to move", 'K', 1,
+       [] {
+         KamikazeMode = -1;
+         CurSide = 0;
+       },
+       [] {
+         const bool ok = KamikazeMode == 0;
+         CurSide = 1;
+         return ok;
+       }},
       {"keys do nothing with no side to move", 'F', 0,
-       [&] { CurUnit = static_cast<int16_t>(u); UnitData(u, UnitField::Orders) = 0; CurSide = 0; },
-       [&] { const bool ok = UnitData(u, UnitField::Orders) == 0; CurSide = 1; return ok; }},
+       [&] {
+         CurUnit = static_cast<int16_t>(u);
+         UnitData(u, UnitField::Orders) = 0;
+         CurSide = 0;
+       },
+       [&] {
+         const bool ok = UnitData(u, UnitField::Orders) == 0;
+         CurSide = 1;
+         return ok;
+       }},
       {"keys do nothing while the computer moves", 'F', 0,
-       [&] { CurUnit = static_cast<int16_t>(u); UnitData(u, UnitField::Orders) = 0; AITurnRunning = -1; },
-       [&] { const bool ok = UnitData(u, UnitField::Orders) == 0; AITurnRunning = 0; return ok; }},
-      {"L toggles the line-of-sight display", 'L', 0, [] { ShowLOSBlocking = 0; }, [] { return ShowLOSBlocking == -1; }},
+       [&] {
+         CurUnit = static_cast<int16_t>(u);
+         UnitData(u, UnitField::Orders) = 0;
+         AITurnRunning = -1;
+       },
+       [&] {
+         const bool ok = UnitData(u, UnitField::Orders) == 0;
+         AITurnRunning = 0;
+         return ok;
+       }},
+      {"L toggles the line-of-sight display", 'L', 0, [] { ShowLOSBlocking = 0; },
+       [] { return ShowLOSBlocking == -1; }},
       {"U from no filter starts at the unit's class", 'U', 0,
-       [&] { CurUnit = static_cast<int16_t>(u); UnitData(u, UnitField::Class) = 4; StrategicDisplay = 100; },
+       [&] {
+         CurUnit = static_cast<int16_t>(u);
+         UnitData(u, UnitField::Class) = 4;
+         StrategicDisplay = 100;
+       },
        [] { return StrategicDisplay == 304; }},
       {"S under supply rule 4 gives a supply unit back its own movement", 'S', 0,
        [&] {
@@ -96,7 +167,8 @@ TEST(Keys, TableOfKeysModifiersAndStates) {
          UnitData(u, UnitField::Class) = 0;
          return ok;
        }},
-      {"U wraps after the highest class", 'U', 0, [] { StrategicDisplay = 317; }, [] { return StrategicDisplay == 300; }},
+      {"U wraps after the highest class", 'U', 0, [] { StrategicDisplay = 317; },
+       [] { return StrategicDisplay == 300; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,12 +6,14 @@
 #include <functional>
 
 #include "game/combat/combat_records.h"
+
 #include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
 #include "game/commands/standing_orders.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
 #include "game/commands/tests/orders_fixture.h"
+#include "game/commands/waiting_command.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/scenario_state.h"
@@ -51,11 +53,7 @@ void ClickMap(const std::vector<std::string>& rows) {
   OrdersMap(rows);
   CurSide = 1;
   CurNation = 1;
-  TargetHexMode = 0;
-  DepotPlacementMode = 0;
-  UnitListMode = 0;
-  NewUnitPending = 0;
-  HexChoosingMode = 0;
+  ForgetWaitingCommands();
   AttackState = 0;
   AirLayerOn = 0;
   for (int c = 0; c <= MapMaxCol; ++c)
@@ -333,8 +331,8 @@ TEST(MapClicks, AClickIsJudgedByTheCurrentUnitsOwnRange) {
   EXPECT_EQ(UnitData(fast, UnitField::Col), 4);
 }
 
-// A bought unit waits to be placed while the person selects another unit (the N key),
-// whose range lies over the placement marks. The placement click takes only a hex the
+// A bought unit waits to be placed while another unit's range is written over the
+// placement marks. The placement click takes only a hex the
 // placement rule takes at that moment: beside an objective held three turns (of the
 // buyer's home nation under the second rule), on land for a land unit, on no other
 // unit; never where the other unit's range reaches.
@@ -377,13 +375,14 @@ TEST(MapClicks, ABoughtUnitIsPlacedOnlyWhereThePlacementRuleTakesItAtTheClick) {
     // edge, and a tank beside it.
     const int plane = AddMover(1, 5, 1, kAir, 6, 2, 1);
     const int tank = AddMover(1, 4, 1, kLeg, 6);
-    NewUnitPending = -1;
+    PurchasePricePaid = 10;
+    StartWaitingCommand(WaitingKind::Purchase, 0);
     NewUnitPlacementHexes();
     ASSERT_EQ(MoveCostMap(5, 2), -1);
     const int units = UnitCount;
-    int key = 'N';
-    for (int k = 0; k < 3 && CurUnit != plane; ++k) MainWindow().Form_KeyDown(key, 0);
-    ASSERT_EQ(CurUnit, plane);
+    // The aircraft's range is written over the marks, as a selection builds it.
+    CurUnit = static_cast<int16_t>(plane);
+    RebuildMoveRange();
     ASSERT_EQ(MoveCostMap(5, 2), 1) << "the aircraft's range lies over the marks";
     ClickHex(5, 2);  // the sea
     ClickHex(4, 1);  // the tank's hex
@@ -437,7 +436,6 @@ TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
   GroundCondition = 1;
   TurnNumber = 3;
   ScenarioTurns = 20;
-  NewUnitPending = -1;
   NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   NewTransport.Redim(basic::Dim(0, UnitFieldMax));
   NewUnit(static_cast<int>(UnitField::Cost)) = 7;
@@ -446,6 +444,8 @@ TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
   NewUnit(static_cast<int>(UnitField::MaxStrength)) = 5;
   NewUnit(static_cast<int>(UnitField::Nation)) = 1;
   Prestige(1) = 100;
+  PurchasePricePaid = 11;
+  StartWaitingCommand(WaitingKind::Purchase, 0);
   ClickHex(3, 0, ui::vbRightButton);
   EXPECT_EQ(CurUnit, 0);
   EXPECT_EQ(UnitData(u, UnitField::Moved), 1);
@@ -454,9 +454,10 @@ TEST(MapClicks, RightClickDeselectsShowsTheWeatherAndRefundsAPendingPurchase) {
   EXPECT_EQ(NewUnitPending, 0);
 
   // A unit sold at a tenth of its price, one strength point, refunds no more than it cost.
-  NewUnitPending = -1;
   NewUnit(static_cast<int>(UnitField::Strength)) = 1;
   NewUnit(static_cast<int>(UnitField::MaxStrength)) = 10;
+  PurchasePricePaid = 1;
+  StartWaitingCommand(WaitingKind::Purchase, 0);
   ClickHex(3, 0, ui::vbRightButton);
   EXPECT_EQ(Prestige(1), 106);
 
@@ -482,7 +483,7 @@ TEST(MapClicks, ABoughtUnitIsPlacedOnlyWhereItsOwnMoveTableTakesIt) {
   NewUnit(UnitField::Equipment) = 1;
   NewUnit(UnitField::Class) = kClassTank;
   NewUnit(UnitField::MoveMode) = kTracked;
-  NewUnitPending = -1;
+  StartWaitingCommand(WaitingKind::Purchase, 0);
   const int units = UnitCount;
   ClickHex(1, 0);
   EXPECT_EQ(NewUnitPending, -1);
@@ -509,27 +510,27 @@ TEST(MapClicks, WaitingModesTakeTheNextClick) {
 
   // Target hex of a go-to order: left sets it, right cancels the order.
   CurUnit = static_cast<int16_t>(u);
-  TargetHexMode = -1;
+  StartWaitingCommand(WaitingKind::TargetHex, u);
   ClickHex(4, 2);
   EXPECT_EQ(TargetHexMode, 0);
   EXPECT_EQ(UnitData(u, UnitField::Orders), kOrdersGoTo);
   EXPECT_EQ(UnitData(u, UnitField::DestCol), 4);
   EXPECT_EQ(UnitData(u, UnitField::DestRow), 2);
-  TargetHexMode = -1;
+  StartWaitingCommand(WaitingKind::TargetHex, u);
   ClickHex(4, 2, ui::vbRightButton);
   EXPECT_EQ(UnitData(u, UnitField::Orders), kOrdersNone);
   EXPECT_EQ(CurUnit, u);  // the waiting mode took the click
 
   // Supply depot on a city under supply rule 2, with either button.
   SupplyRule = 2;
-  DepotPlacementMode = 1;
+  StartWaitingCommand(WaitingKind::Depot, 0);
   ClickHex(1, 0, ui::vbRightButton);
   EXPECT_EQ(HexOwner(1, 0, 1), 2);
   EXPECT_EQ(DepotPlacementMode, 0);
 
   // Rail link toward the clicked neighbour: laid on both sides of the hex side.
-  DepotPlacementMode = 2;
   CurUnit = static_cast<int16_t>(u);
+  StartWaitingCommand(WaitingKind::RailLink, u);
   const int d = HexDirection(2, 1, 3, 1);
   ASSERT_GE(d, 1);
   ClickHex(3, 1);
@@ -578,7 +579,7 @@ TEST(MapClicks, ADepotJoinsOnlyAStackWhoseEveryUnitIsAllied) {
     int top = 0;
     for (const int n : k.held) top = AddMover(n, 3, 1, kLeg, 3, 0, 0, 2);
     const int units = UnitCount;
-    DepotPlacementMode = 1;
+    StartWaitingCommand(WaitingKind::Depot, 0);
     ClickHex(3, 1);
     EXPECT_EQ(DepotPlacementMode, 0) << k.what;
     if (k.made) {

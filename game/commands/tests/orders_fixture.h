@@ -7,6 +7,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/world/click_range.h"
@@ -22,7 +23,7 @@ inline void ResetOrders() {
   UndoSnapshotUnit = 0;
   ForgetLastMove();
   ForgetClickMap();
-  EmbarkPending = DisembarkPending = PendingUnitAction = 0;
+  ForgetWaitingCommands();
   SpotStamp = 0;
   AITurnRunning = 0;
   AIPhaseCode = 0;

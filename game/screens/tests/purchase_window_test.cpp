@@ -10,6 +10,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_codes.h"
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/move_decisions.h"
 #include "game/screens/purchase_window.h"
 #include "game/screens/tests/screens_fixture.h"
@@ -69,12 +70,13 @@ TEST_F(PurchaseWindowTest, OpeningRefundsAnUnplacedUnitAtMostWhatItCost) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Prestige(2) = 300;
-    NewUnitPending = -1;
     NewUnit(UnitField::Nation) = 2;
     NewUnit(UnitField::Cost) = 120;
     NewTransport(UnitField::Cost) = 30;
     NewUnit(UnitField::Strength) = static_cast<int16_t>(c.strength);
     NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(c.maxStrength);
+    PurchasePricePaid = c.refund;  // what the purchase charged
+    StartWaitingCommand(WaitingKind::Purchase, 0);
     Open();
     EXPECT_EQ(NewUnitPending, 0);
     EXPECT_EQ(Prestige(2), 300 + c.refund);
@@ -215,7 +217,7 @@ TEST_F(PurchaseWindowTest, EachSizeAndClassPaysItsPrice) {
     SCOPED_TRACE(c.what);
     TurnNumber = static_cast<int16_t>(c.turn);
     Prestige(1) = 1000;
-    NewUnitPending = 0;
+    ForgetWaitingCommands();
     Form5& w = Open();
     Choose(w, c.unitClass, c.type);
     if (c.transport > 0) ChooseTransport(w, c.transport);
@@ -365,8 +367,10 @@ TEST_F(PurchaseWindowTest, APoolTransportIsBoughtWholeAndGivesBackNoMore) {
     const int inf = AddEquippedUnit(testing::kRifles);
     UnitData(inf, UnitField::Strength) = static_cast<int16_t>(strength);
     UnitData(inf, UnitField::SupplyState) = 1;
+    // Aboard a transport of the pool as a file holds it: the boarding's own tests of the
+    // hex are not what this case is about.
     AITurnRunning = -1;
-    MountAirTransport(inf, 0);
+    RestoreAirPassenger(inf);
     AITurnRunning = 0;
     const int t = UnitData(inf, UnitField::CarriedBy);
     ASSERT_TRUE(IsUnit(t));

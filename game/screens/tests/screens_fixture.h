@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/screens.h"
@@ -116,7 +117,7 @@ class ScreensWorld : public ::testing::Test {
     RedimUnitTables(0);
     NewUnit.Redim(basic::Dim(0, UnitFieldMax));
     NewTransport.Redim(basic::Dim(0, UnitFieldMax));
-    NewUnitPending = 0;
+    ForgetWaitingCommands();
     PurchasePricePaid = 0;
     PurchasedUnit = 0;
     LastPurchaseClass = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/world/engine.h"
 #include "game/world/options_state.h"
@@ -21,10 +22,15 @@ class Buying : public ::testing::Test {
     AITurnRunning = 0;
     UpgradePricing = 0;
     TurnNumber = 1;
+    CurSide = 1;
+    CurNation = 1;
+    ForgetWaitingCommands();
     EquipAvail.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)), basic::Dim(0, 3));
     EquipAvailName.Redim(basic::Dim(0, 3));
     EquipAvailCount = 3;
   }
+  // A bought unit left waiting is no later test's.
+  void TearDown() override { ForgetWaitingCommands(); }
   void Entry(int e, int cls, int price, int number, int fuel = 0) {
     EquipAvail(EquipmentField::Class, e) = static_cast<int16_t>(cls);
     EquipAvail(EquipmentField::Cost, e) = static_cast<int16_t>(price);
@@ -54,6 +60,7 @@ TEST_F(Buying, FortificationsAfterTheFirstTurnAreSmallAndCheap) {
   BuyChosenUnit();
   EXPECT_EQ(Prestige(1), 970);
   EXPECT_EQ(NewUnit(UnitField::Strength), 10);
+  FinishWaitingCommand(WaitingKind::Purchase);  // the first one is placed
   TurnNumber = 2;
   BuyChosenUnit();
   EXPECT_EQ(Prestige(1), 967);
@@ -64,12 +71,36 @@ TEST_F(Buying, TransportsUnderTheStandardRuleEnlargeThePool) {
   Entry(1, kClassAirTransport, 50, 14, 0);
   ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
   SelectPurchaseType(1);
-  NewUnitPending = 0;
   BuyChosenUnit();
   EXPECT_EQ(AirTransportAvailable(1), 1);
   EXPECT_EQ(SideAirTransport(1, TransportField::Equipment), 14);
   EXPECT_EQ(SideAirTransport(1, TransportField::MaxFuel), 200);
   EXPECT_EQ(NewUnitPending, 0);
+}
+
+// A person's unit still waiting for its placement when the next is bought is given
+// back first: its price returns, and only the new one is charged and waits.
+TEST_F(Buying, ABoughtUnitStillWaitingIsGivenBackByTheNextPurchase) {
+  Entry(1, kClassTank, 40, 11);
+  Entry(2, kClassInfantry, 12, 12);
+  ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+  SelectPurchaseType(1);
+  ASSERT_TRUE(BuyChosenUnit());
+  EXPECT_EQ(Prestige(1), 960);
+  EXPECT_EQ(CurrentWaitingCommand().kind, WaitingKind::Purchase);
+  SelectPurchaseType(2);
+  ASSERT_TRUE(BuyChosenUnit());
+  EXPECT_EQ(Prestige(1), 988);
+  EXPECT_EQ(NewUnit(UnitField::Equipment), 12);
+  EXPECT_EQ(NewUnitPending, -1);
+  EXPECT_EQ(CurrentWaitingCommand().charged, 12);
+  // The computer's purchase never leaves one waiting, and gives a person's back too.
+  AITurnRunning = -1;
+  SelectPurchaseType(1);
+  ASSERT_TRUE(BuyChosenUnit());
+  EXPECT_EQ(Prestige(1), 960);
+  EXPECT_EQ(NewUnitPending, 0);
+  AITurnRunning = 0;
 }
 
 TEST_F(Buying, ComputerUpgradesPayHalfFirst) {
@@ -124,7 +155,7 @@ TEST_F(Buying, FundsBelowThePriceChargedBuyNothing) {
     SelectPurchaseType(1);
     NewsKind = static_cast<int16_t>(c.newsKind);
     const int32_t asked = ChosenUnitPrice();
-    NewUnitPending = 0;
+    FinishWaitingCommand(WaitingKind::Purchase);  // the last case's unit is placed
     Prestige(1) = c.funds;
     EXPECT_EQ(BuyChosenUnit(), c.bought);
     EXPECT_EQ(Prestige(1), c.funds - c.charged);

@@ -1,0 +1,211 @@
+#include "game/commands/waiting_command.h"
+
+#include "game/commands/main_window_services.h"
+#include "game/commands/map_clicks.h"
+#include "game/commands/order_state.h"
+#include "game/commands/orders.h"
+#include "game/opponent/opponent.h"
+#include "game/screens/force_tables.h"
+#include "game/screens/force_windows.h"
+#include "game/world/buying.h"
+#include "game/world/click_range.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+
+namespace game {
+
+namespace {
+
+WaitingCommand waiting;
+
+// The deployment list's part of the record: open for a side, on marks noted for it.
+struct DeploymentWait {
+  bool open = false;
+  int side = 0;
+};
+DeploymentWait deployment;
+
+bool UnitRow(int u) {
+  return u >= 1 && u <= UnitCount;
+}
+
+// The flags the rest of the game reads, as the record says.
+void ShowCommandInFlags() {
+  const WaitingKind k = waiting.kind;
+  EmbarkPending = k == WaitingKind::Embark ? -1 : 0;
+  DisembarkPending = k == WaitingKind::Disembark ? -1 : 0;
+  PendingUnitAction = k == WaitingKind::RailMove ? -1 : 0;
+  NewUnitPending = k == WaitingKind::Purchase ? -1 : 0;
+  HexChoosingMode = k == WaitingKind::HexChoice ? -1 : 0;
+  TargetHexMode = k == WaitingKind::TargetHex ? -1 : 0;
+  DepotPlacementMode = k == WaitingKind::Depot ? 1 : (k == WaitingKind::RailLink ? 2 : 0);
+}
+
+void ShowDeploymentInFlag() {
+  UnitListMode = deployment.open ? -1 : 0;
+}
+
+// The marks a kind's click is judged by, built for its unit before the command starts;
+// false for the kinds whose click takes its marks afresh or needs none.
+bool KindHasUnitMarks(WaitingKind kind, ClickMap& purpose) {
+  switch (kind) {
+    case WaitingKind::Embark:
+      purpose = ClickMap::Embark;
+      return true;
+    case WaitingKind::Disembark:
+      purpose = ClickMap::Landing;
+      return true;
+    case WaitingKind::RailMove:
+      purpose = ClickMap::RailRange;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A dropped purchase gives back what the right click gives back: the prices of its
+// type and transport (half for a 5 Point Unit), never more than it charged, to the
+// nation that paid; under factory production the funds go back into the factory that
+// paid.
+void GiveBackPurchase(const WaitingCommand& w) {
+  const int n = w.chargedNation;
+  int32_t refund = PendingPurchaseRefund();
+  if (refund > w.charged) refund = w.charged;
+  if (refund < 0) refund = 0;
+  if (Prestige.InBounds(n)) Prestige(n) += refund;
+  if (PrestigeProduction == 2) {
+    if (AITurnRunning == 0 && UnitRow(PurchasedUnit) && Prestige.InBounds(n))
+      UnitData(PurchasedUnit, UnitField::Cost) = static_cast<int16_t>(Prestige(n));
+    PurchasedUnit = 0;
+  }
+}
+
+void GiveBack(const WaitingCommand& w) {
+  switch (w.kind) {
+    case WaitingKind::Purchase:
+      GiveBackPurchase(w);
+      break;
+    case WaitingKind::TargetHex:
+      // The Go To never got its destination: the unit keeps the orders it had.
+      if (UnitRow(w.unit) && UnitData(w.unit, UnitField::Orders) == kOrdersGoTo)
+        UnitData(w.unit, UnitField::Orders) = w.ordersBefore;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+const WaitingCommand& CurrentWaitingCommand() {
+  return waiting;
+}
+
+void StartWaitingCommand(WaitingKind kind, int unit) {
+  EndWaitingCommand(WaitingEnd::UnitChange);
+  if (kind == WaitingKind::None) return;
+  WaitingCommand w;
+  w.kind = kind;
+  w.unit = UnitRow(unit) ? unit : 0;
+  w.side = CurSide;
+  w.nation = w.unit > 0 ? UnitData(w.unit, UnitField::Nation) : CurNation;
+  w.turn = TurnNumber;
+  if (KindHasUnitMarks(kind, w.marks) && w.unit > 0) {
+    NoteClickMap(w.marks, w.unit);
+    w.marksNoted = true;
+  }
+  if (kind == WaitingKind::HexChoice) w.marks = ClickMap::HexChoice;
+  if (kind == WaitingKind::Purchase) {
+    w.chargedNation = NewUnit(UnitField::Nation);
+    w.nation = w.chargedNation;
+    w.charged = PurchasePricePaid;
+  }
+  if (kind == WaitingKind::TargetHex && w.unit > 0) {
+    w.ordersBefore = UnitData(w.unit, UnitField::Orders);
+    UnitData(w.unit, UnitField::Orders) = kOrdersGoTo;
+  }
+  waiting = w;
+  ShowCommandInFlags();
+}
+
+void EndWaitingCommand(WaitingEnd why) {
+  if (why == WaitingEnd::SideChange || why == WaitingEnd::GameReplaced) {
+    if (deployment.open) {
+      deployment = DeploymentWait{};
+      ShowDeploymentInFlag();
+      CloseDeploymentListQuietly();
+    }
+  }
+  if (waiting.kind == WaitingKind::None) return;
+  const WaitingCommand w = waiting;
+  waiting = WaitingCommand{};
+  ShowCommandInFlags();
+  GiveBack(w);
+}
+
+void FinishWaitingCommand(WaitingKind kind) {
+  if (waiting.kind != kind || kind == WaitingKind::None) return;
+  waiting = WaitingCommand{};
+  ShowCommandInFlags();
+}
+
+bool WaitingCommandHolds(WaitingKind kind) {
+  const WaitingCommand& w = waiting;
+  if (kind == WaitingKind::None || w.kind != kind) return false;
+  if (w.side != CurSide || w.turn != TurnNumber) return false;
+  if (w.unit > 0) {
+    if (!UnitRow(w.unit) || UnitData(w.unit, UnitField::Side) != w.side ||
+        UnitData(w.unit, UnitField::Strength) <= 0)
+      return false;
+  }
+  if (kind == WaitingKind::Purchase)
+    return CurNation == w.nation && NewUnit(UnitField::Nation) == w.chargedNation;
+  if (kind == WaitingKind::HexChoice) return ClickMarksHeld(ClickMap::HexChoice);
+  ClickMap purpose;
+  if (KindHasUnitMarks(kind, purpose)) return w.marksNoted && ClickMapHolds(purpose, w.unit);
+  return true;
+}
+
+void GiveBackWaitingPurchase() {
+  if (waiting.kind == WaitingKind::Purchase) EndWaitingCommand(WaitingEnd::UnitChange);
+}
+
+void StartDeploymentWait() {
+  EndWaitingCommand(WaitingEnd::UnitChange);
+  deployment.open = true;
+  deployment.side = CurSide;
+  NoteClickMarks(ClickMap::Deployment);
+  ShowDeploymentInFlag();
+}
+
+void FinishDeploymentWait() {
+  deployment = DeploymentWait{};
+  ShowDeploymentInFlag();
+}
+
+bool DeploymentWaitsForSide() {
+  return deployment.open && deployment.side == CurSide && CurSide > 0;
+}
+
+bool DeploymentMarksHold() {
+  // The marks cover the whole map (a game loaded with the list open may have none).
+  return DeploymentWaitsForSide() && MoveCostMap.IsAllocated() && MoveCostMap.InBounds(0, 0) &&
+         MoveCostMap.InBounds(MapMaxCol, MapMaxRow) && ClickMarksHeld(ClickMap::Deployment);
+}
+
+void NoteDeploymentMarks() {
+  if (deployment.open) NoteClickMarks(ClickMap::Deployment);
+}
+
+void ForgetWaitingCommands() {
+  waiting = WaitingCommand{};
+  deployment = DeploymentWait{};
+  ShowCommandInFlags();
+  ShowDeploymentInFlag();
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#pragma once
+// The command that waits for its map click, held in one record: what waits (its
+// kind), for which unit, side, nation and turn, what it has charged and to whom, and
+// the marks its own rule built for it (noted in the click map when they were built).
+// The deployment list, which waits for many clicks while it is open, is held beside it
+// in the same record. The flags the rest of the game reads (EmbarkPending,
+// DisembarkPending, PendingUnitAction, NewUnitPending, UnitListMode, HexChoosingMode,
+// TargetHexMode, DepotPlacementMode) are set and cleared here only, from the record,
+// so that they never say something else than the record.
+//
+// A click completes only what the record holds, for the record's unit, side and turn,
+// on a hex its marks hold. Every act that changes the current unit, the side to move or
+// the game ends the waiting command first, through EndWaitingCommand, which gives back
+// what the command charged.
+
+#include <cstdint>
+
+#include "game/world/click_range.h"
+
+namespace game {
+
+enum class WaitingKind {
+  None,
+  Embark,     // a boarding waits for the hex or transport to board (EmbarkPending)
+  Disembark,  // an unloading waits for the hex to land on (DisembarkPending)
+  RailMove,   // a rail move or rail boarding waits for its hex (PendingUnitAction)
+  Purchase,   // a bought unit waits for its placement (NewUnitPending)
+  HexChoice,  // a choice of ceded territory (HexChoosingMode)
+  TargetHex,  // a Go To waits for its destination (TargetHexMode)
+  Depot,      // a supply depot waits for its hex (DepotPlacementMode 1)
+  RailLink,   // a rail link waits for its direction (DepotPlacementMode 2)
+};
+
+// Why a waiting command ends before its click.
+enum class WaitingEnd {
+  UnitChange,    // another unit is picked or the current one acts otherwise
+  SideChange,    // the side's turn ends, or a computer turn begins
+  Save,          // the game is saved
+  GameReplaced,  // another game is loaded or started
+};
+
+struct WaitingCommand {
+  WaitingKind kind = WaitingKind::None;
+  int unit = 0;    // the unit the command was given for; 0 for none
+  int side = 0;    // the side to move when it was given
+  int nation = 0;  // the unit's nation, or the buying nation of a purchase
+  int turn = 0;
+  bool marksNoted = false;  // its marks were built and noted for it
+  ClickMap marks = ClickMap::MoveRange;
+  int32_t charged = 0;       // what a purchase charged...
+  int chargedNation = 0;     // ...and to whom
+  int16_t ordersBefore = 0;  // the unit's orders before a Go To made them 12
+};
+
+// The command that waits now (kind None when nothing waits).
+const WaitingCommand& CurrentWaitingCommand();
+
+// Starts a waiting command for the unit (0 for none) and the side to move, after its
+// marks are built: a command that waited before is ended first and gives back what it
+// charged. A boarding, an unloading and a rail move note MoveCostMap as the marks built
+// for the unit; a purchase records its price and the buying nation; a Go To records
+// the orders it replaces and sets the Go To.
+void StartWaitingCommand(WaitingKind kind, int unit);
+
+// Ends the waiting command without its click and gives back what it charged: a
+// purchase's price to the nation that paid it (as a right click does), a Go To's
+// orders. The deployment list is closed only when the side or the game changes: it
+// waits through the picks and saves of its side.
+void EndWaitingCommand(WaitingEnd why);
+
+// The command of that kind is done (its click completed it, or its owner ended it):
+// the record is cleared without giving anything back. Nothing happens when another
+// kind waits.
+void FinishWaitingCommand(WaitingKind kind);
+
+// True when a command of that kind waits for the side to move, in the turn it was
+// given, for a unit that is still the side's and alive, and its marks (when it has
+// any) still hold as they were built for it.
+bool WaitingCommandHolds(WaitingKind kind);
+
+// A purchase that waits for its placement, if any, is dropped and refunded.
+void GiveBackWaitingPurchase();
+
+// The deployment list: opened for the side to move on the marks MoveCostMap now holds
+// (noted for it), closed by the list's own unload, and closed without its closing steps
+// when the side or the game changes.
+void StartDeploymentWait();
+void FinishDeploymentWait();
+// True while the deployment list is open for the side to move.
+bool DeploymentWaitsForSide();
+// True while its marks still hold as they were built.
+bool DeploymentMarksHold();
+// Notes MoveCostMap as the deployment's marks, built again by its rule.
+void NoteDeploymentMarks();
+
+// Forgets every waiting command and the deployment list, giving nothing back: for a
+// table of units that is thrown away.
+void ForgetWaitingCommands();
+
+}  // namespace game
