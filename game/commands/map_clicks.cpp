@@ -131,9 +131,7 @@ int FreeTrainOnHex(int passenger, int col, int row) {
   if (UnitHexDistance(passenger, col, row) > 1) return 0;
   int found = 0;
   WalkStack(FirstUnitInStack(kLayerSurface, col, row), [&](int k) {
-    if (k != passenger && U(k, UnitField::Side) == CurSide &&
-        U(k, UnitField::Class) == kClassGroundTransport &&
-        U(k, UnitField::MoveMode) == kMoveModeRail && U(k, UnitField::Passenger) == 0) {
+    if (U(k, UnitField::Side) == CurSide && RailBoardingAllowed(k, passenger)) {
       found = k;
       return false;
     }
@@ -197,12 +195,15 @@ std::string WeatherReadout() {
   return s;
 }
 
-void BoardTransport(int transport, int passenger) {
-  if (!IsUnit(transport) || !IsUnit(passenger)) return;
+bool BoardTransport(int transport, int passenger) {
+  // The rail boarding's rule holds whoever calls: a free train of the unit's side beside
+  // it, for a unit with its whole move left.
+  if (!IsUnit(transport) || !IsUnit(passenger) || !RailBoardingAllowed(transport, passenger)) return false;
   RemoveUnitFromHex(passenger);
   U(passenger, UnitField::MapPresence) = -2;
   U(passenger, UnitField::CarriedBy) = static_cast<int16_t>(transport);
   U(transport, UnitField::Passenger) = static_cast<int16_t>(passenger);
+  return true;
 }
 
 int DeriveClickAction(int col, int row, int& g, int& a) {
@@ -569,8 +570,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     } else if (RailMovementRule == 1 && forUnit && MoveCostMap(col, row) == 1) {
       // The unit boards an empty train of its side on a hex its marks hold, beside it.
       const int found = FreeTrainOnHex(u, col, row);
-      if (found > 0) {
-        BoardTransport(found, u);
+      if (found > 0 && BoardTransport(found, u)) {
         CurUnit = static_cast<int16_t>(found);
         RedrawBuffers();
       }

@@ -47,7 +47,8 @@ void PrepareClickMap();
 void RunClickAction(int code, int col, int row, int g, int a);
 // The three lines a right click shows: current weather, forecast and turn.
 std::string WeatherReadout();
-// The passenger leaves the map and rides in the transport.
-void BoardTransport(int transport, int passenger);
+// The passenger leaves the map and rides in the transport; false, with nothing changed,
+// where the rail boarding rule refuses it.
+bool BoardTransport(int transport, int passenger);
 
 }  // namespace game

@@ -607,7 +607,12 @@ TEST_F(WaitingCommands, ARailBoardingTakesOnlyAnEmptyTrainOnItsMarks) {
   const Case cases[] = {
       {"nothing between", [](int, int, int) {}, true},
       {"another unit boards the train first",
-       [](int, int train, int rider) { BoardTransport(train, rider); }, false},
+       [](int, int train, int rider) {
+         // The other unit stands on the train's hex, as the boarding rule asks.
+         PutUnitInHex(UnitData(train, UnitField::Col), UnitData(train, UnitField::Row), rider);
+         ASSERT_TRUE(BoardTransport(train, rider));
+       },
+       false},
       {"another map is written over the marks", [](int, int, int) { MoveCostMap.Fill(1); }, false},
       {"the unit moves away",
        [](int unit, int, int) {
