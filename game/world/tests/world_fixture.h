@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/waiting_command.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -74,6 +75,9 @@ inline void MakeMap(int max_col, int max_row, uint8_t terrain = 1) {
     for (int r = 0; r <= max_row; ++r) HexLayers(c, r, 0) = terrain;
   ObjectiveCount = 0;
   Objectives.Redim(basic::Dim(0, 0), basic::Dim(0, FieldNumber(ObjectiveField::Last)));
+  // A command an earlier game left waiting for its click is not this map's: nothing of
+  // it is given back into this game.
+  ForgetWaitingCommands();
 }
 
 // Nations 1..n with the given sides; nations on one side are allied, nations on
