@@ -10,6 +10,7 @@
 #include "game/screens/force_tables.h"
 #include "game/setup/options_file.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/map_view.h"
 #include "game/world/airfields.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
@@ -56,6 +57,9 @@ void ResetForNewGame() {
   // The airfields are built from the map of the game to come (a scenario's objective
   // table, a saved game's load); the last game's rows name hexes of another map.
   ForgetAirfields();
+  // The scroll bars page world windows only in a world game, which sets the paging
+  // again once its windows are known; the last game's paging is not this game's.
+  ScrollState = 0;
   // The last game's cost map, its mode and target are of another map and game.
   MoveCostMapMode = 0;
   CostMapTargetCol = CostMapTargetRow = -1;

@@ -10,6 +10,7 @@
 #include "game/setup/order_of_battle.h"
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/map_view.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
@@ -70,6 +71,8 @@ bool StartWorld(std::string& error) {
   SectorColSaved = 0;
   SectorRowSaved = 0;
   if (!LoadMapSectorChecked(error)) return false;
+  // The view's bars page from window to window at their ends.
+  if (SectorCount > 1) ScrollState = -1;
   SpotMap.Redim(basic::Dim(0, 1), basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   return true;
 }

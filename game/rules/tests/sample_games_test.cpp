@@ -327,6 +327,34 @@ void ClickHex(int col, int row) {
 // marks such a hex, no click moves a unit there, and at each start of side 1 every unit
 // on the map stands on a hex of the world and the window holds every unit that lies in
 // it.
+// The bars page world windows at their ends only in a world game: a map game started
+// or a saved map game opened after a world game in the same program scrolls its own map
+// and loads no window of the world.
+TEST(WorldGame, OnlyAWorldGamesBarsPageItsWindows) {
+  platform::headless::Session session;
+  const FixedSeed seed(20261216u);
+  const fs::path root = SampleInstall();
+  if (root.empty() || !fs::exists(root / "world" / "world.dat"))
+    GTEST_SKIP() << "no sample world in " << kInstall;
+  StartHotSeat("duel.scn");
+  EndTurn();
+  ASSERT_TRUE(Save_Game("\\sav\\duel_paging.sav"));
+  StartHotSeat("world.scn");
+  ASSERT_EQ(ScenarioType, 2);
+  EXPECT_EQ(ScrollState, -1);
+  StartHotSeat("duel.scn");
+  EXPECT_EQ(ScrollState, 0);
+  StartHotSeat("world.scn");
+  ASSERT_EQ(ScrollState, -1);
+  ClearMessageBoxHistory();
+  ASSERT_TRUE(LoadSavedGame("\\sav\\duel_paging.sav"));
+  EXPECT_EQ(ScenarioType, 1);
+  EXPECT_EQ(ScrollState, 0);
+  EndTurn();
+  for (const std::string& m : MessageBoxHistory())
+    EXPECT_EQ(m.find("\\world\\"), std::string::npos) << m;
+}
+
 TEST(WorldGame, APersonsClicksTowardTheWindowsEdgeKeepEveryUnitOnTheWorld) {
   platform::headless::Session session;
   const FixedSeed seed(20261214u);
