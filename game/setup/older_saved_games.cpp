@@ -1,6 +1,7 @@
 #include "game/setup/older_saved_games.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/combat/combat_records.h"
 #include "game/rules/calendar.h"
@@ -99,11 +100,14 @@ void ReadHeadAndMap(SavedGameArchive& ar) {
     }
 }
 
-void ReadSides(SavedGameArchive& ar) {
+// The layout keeps rail points per side, where the game keeps them per nation: the
+// points are built per nation once the game is read, as a new game of the scenario has
+// them, and the points each side had used are returned (index 0 to SideCount) for its
+// nations.
+std::vector<int16_t> ReadSides(SavedGameArchive& ar) {
   const int s = SideCount;
+  std::vector<int16_t> used(static_cast<std::size_t>(s) + 1, 0);
   RedimSideTables(s);
-  RailPoints.Redim(Dim(0, s));
-  RailPointsUsed.Redim(Dim(0, s));
   SpotMap.Redim(Dim(0, 1), Dim(0, MapMaxCol), Dim(0, MapMaxRow));
   for (int k = 0; k <= s; ++k) {
     ar.I16(SideIsAI(k));
@@ -114,9 +118,21 @@ void ReadSides(SavedGameArchive& ar) {
     ar.U8(PrestigeInterval(k));
     ar.I16(PrestigePool(k));
     ar.I16(SideObjectiveCount(k));
-    ar.I16(RailPoints(k));
-    ar.I16(RailPointsUsed(k));
+    GetI16(ar);
+    used[static_cast<std::size_t>(k)] = GetI16(ar);
     SideName(k) = GetName20(ar);
+  }
+  return used;
+}
+
+// Each nation is charged the rail points its side had used.
+void ChargeUsedRailPoints(const std::vector<int16_t>& used_by_side) {
+  const Dim nd(0, NationCount);
+  RailPoints.Redim(nd);
+  RailPointsUsed.Redim(nd);
+  for (int k = 1; k <= NationCount; ++k) {
+    const std::size_t side = NationSide(k);
+    if (side < used_by_side.size()) RailPointsUsed(k) = used_by_side[side];
   }
 }
 
@@ -266,8 +282,11 @@ void ReadOptionalBlocks(SavedGameArchive& ar) {
     files::Close(kBombFile);
     if (!files::OpenBinary(kBombFile, kBombPath)) throw SavedGameError("the bomb-damage work file cannot be opened");
     ar.Require(static_cast<int64_t>(MapMaxCol + 1) * (MapMaxRow + 1));
+    // Only damage is written: the file of a game without any stays empty, as a new
+    // game's, and a hex beyond the file's end reads as undamaged.
     for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r) WriteBombDamage(c, r, GetU8(ar));
+      for (int r = 0; r <= MapMaxRow; ++r)
+        if (const uint8_t damage = GetU8(ar); damage != 0) WriteBombDamage(c, r, damage);
   } else {
     if (WeatherRules == 1) WeatherMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
     BombFile();
@@ -294,9 +313,11 @@ void ReadOptionalBlocks(SavedGameArchive& ar) {
       ar.I32(AmmoReserve(k));
       ar.I32(FuelReserve(k));
     }
+    // A stored 0.0 stands for the normal rate; a nation out of play (no side) keeps
+    // its 0.0, as the game gives it.
     for (int k = 0; k <= n; ++k) {
       ar.F32(ProductionRate(k));
-      if (ProductionRate(k) == 0.0f) ProductionRate(k) = 1.0f;
+      if (ProductionRate(k) == 0.0f && (k == 0 || NationSide(k) != 0)) ProductionRate(k) = 1.0f;
     }
     ar.F32(AiSetting);
     for (int k = 0; k <= n; ++k) ar.I32(NationProduction(k));
@@ -372,8 +393,12 @@ void ConvertSideModel() {
   PoliticsOn = -1;
 }
 
+// A unit's maximum strength is made from its experience where the file holds none the
+// game can have (1 to 15): a maximum the game gave the unit otherwise (a bought unit's
+// 10 whatever its experience, a half-size unit's) is kept.
 void SetMaximumStrengths() {
   for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::MaxStrength) >= 1 && UnitData(u, UnitField::MaxStrength) <= 15) continue;
     UnitData(u, UnitField::MaxStrength) = static_cast<int16_t>(IsSpecialEquipment(UnitData(u, UnitField::Equipment)) ? 1 : std::min(UnitData(u, UnitField::Experience) / 100 + 10, 15));
   }
 }
@@ -414,14 +439,13 @@ void StartLaterTablesAfresh() {
   WorldObjectiveCount = 0;
   WorldObjectives.Erase();
   WorldObjectivePos.Erase();
-  BuildHangarTable();
 }
 
 }  // namespace
 
 void GrowSideTables(int count) {
   const Dim sides(0, count), fields(0, FieldNumber(TransportField::Last));
-  for (auto* t : {&SideIsAI, &RailPoints, &RailPointsUsed, &AirTransportAvailable, &AirTransportInUse,
+  for (auto* t : {&SideIsAI, &AirTransportAvailable, &AirTransportInUse,
                   &NavalTransportAvailable, &NavalTransportInUse, &PrestigePool, &SideObjectiveCount})
     t->RedimPreserve(sides);
   for (auto* t : {&MaxAuxUnits, &MaxCoreUnits, &SideDeployed, &PrestigeInterval}) t->RedimPreserve(sides);
@@ -437,9 +461,10 @@ void LoadSavedGameOld(std::string_view path) {
   if (!f.OpenReadOnly(path)) throw SavedGameError("it cannot be opened");
   SavedGameArchive ar(f, true, 0);
   ReadHeadAndMap(ar);
-  ReadSides(ar);
+  const std::vector<int16_t> rail_used = ReadSides(ar);
   ReadUnits(ar);
   ReadObjectivesAndNations(ar);
+  ChargeUsedRailPoints(rail_used);
   ReadCalendarAndOptions(ar);
   ReadRelations(ar);
   ReadOptionalBlocks(ar);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/combat/combat_records.h"
 #include "game/rules/calendar.h"
@@ -368,9 +369,7 @@ void DeriveOpeningState() {
   }
   if ((ScenarioType == 1 || ScenarioType == 2) && RailMovementRule == 0) {
     for (int n = 1; n <= n_count; ++n) {
-      const double rounded = basic::RoundHalfEven(ProductionRate(n));
-      const long long whole = std::isfinite(rounded) ? static_cast<long long>(rounded) : 0;
-      RailPoints(n) = static_cast<int16_t>(std::clamp<long long>(whole / 10, 1, 32767));
+      RailPoints(n) = RailPointsOfProduction(ProductionRate(n));
       const int side = NationSide(n);
       if (NavalTransportAvailable.InBounds(side) && NavalTransportAvailable(side) == 0)
         NavalTransportAvailable(side) = RailPoints(n);
@@ -384,6 +383,43 @@ void DeriveOpeningState() {
 }
 
 }  // namespace
+
+int16_t RailPointsOfProduction(double rate) {
+  const double rounded = basic::RoundHalfEven(rate);
+  const long long whole = std::isfinite(rounded) ? static_cast<long long>(rounded) : 0;
+  return static_cast<int16_t>(std::clamp<long long>(whole / 10, 1, 32767));
+}
+
+bool ReadOrderOfBattleNations(const std::string& file, std::vector<ScenarioNation>& nations) {
+  nations.assign(static_cast<std::size_t>(NationCount) + 1, ScenarioNation{});
+  OobInput in;
+  const std::string path = ScenarioFolder + files::SafeName(file);
+  if (file.empty() || !files::Exists(path) || !in.Open(path)) return false;
+  try {
+    in.Skip();
+    const int s = in.ReadInt();
+    in.Check(s >= 2 && s <= kMaxSides, "side count");
+    in.Skip(1 + s);
+    in.Skip();
+    const int m = in.ReadInt();
+    in.Check(m >= 0 && m <= 4 * 255, "nation record count");
+    in.Skip();
+    for (int k = 1; k <= m; ++k) {
+      const int n = in.ReadInt();
+      in.Check(n >= 1 && n <= NationCount, "nation number");
+      in.Skip();
+      ScenarioNation& nation = nations[static_cast<std::size_t>(n)];
+      nation.production = ReadProduction(in, "production");
+      nation.side = in.ReadByte();
+      in.Check(nation.side <= s, "side");
+      in.Skip();
+    }
+  } catch (const files::FileFormatError&) {
+    nations.assign(static_cast<std::size_t>(NationCount) + 1, ScenarioNation{});
+    return false;
+  }
+  return true;
+}
 
 bool load_ob(std::string& error) {
   if (DataSetFolder.empty()) DataSetFolder = "default";

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -23,6 +24,22 @@ constexpr int16_t kNoNavalTransports = -2;
 // missing, ends early, or holds a count, number or value out of range; the caller
 // then abandons the load.
 bool load_ob(std::string& error);
+
+// The rail points a nation of the given production has under the rail-point rule: a
+// tenth of the production, rounded, at least 1.
+int16_t RailPointsOfProduction(double rate);
+
+// A nation as the order of battle lists it: its production and side (0 when the file
+// does not list the nation).
+struct ScenarioNation {
+  double production = 0;
+  int side = 0;
+};
+
+// Every nation (index 0 to NationCount) as the order-of-battle file of ScenarioFolder
+// gives it at a scenario's start, read without changing the game. False, with every
+// nation unlisted, when the file is missing or damaged before its nation records end.
+bool ReadOrderOfBattleNations(const std::string& file, std::vector<ScenarioNation>& nations);
 
 // Fills the unit fields that follow from the unit's equipment record (EqpRec holds
 // it on entry) and from the rules: maximum strength, fuel, ammunition, map presence,

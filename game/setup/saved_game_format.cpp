@@ -434,8 +434,6 @@ void LaterItems(SavedGameArchive& ar) {
     ar.Check(slots >= 0, "it holds " + std::to_string(slots) + " hangar slots");
     ar.Table(HangarTable, Dim(0, FieldNumber(HangarField::Last)), Dim(0, slots));
     if (r) HangarTable(HangarField::SlotCount, 0) = slots;
-  } else if (r) {
-    BuildHangarTable();
   }
   if (v >= 717) {
     ar.Table(NationAggrieved, n);

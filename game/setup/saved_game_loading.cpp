@@ -1,6 +1,8 @@
 #include "game/setup/saved_game_loading.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/commands/move_state.h"
 #include "game/commands/waiting_command.h"
@@ -14,8 +16,10 @@
 #include "game/setup/new_game.h"
 #include "game/setup/older_saved_games.h"
 #include "game/setup/options_file.h"
+#include "game/setup/order_of_battle.h"
 #include "game/setup/saved_game_archive.h"
 #include "game/setup/saved_game_format.h"
+#include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/transport_types.h"
 #include "game/view/view_settings.h"
@@ -111,21 +115,72 @@ void FinishWorldGame(int version) {
   ScrollState = -1;
 }
 
-// The tables that no layout of saved games holds, built from the game just read (its
-// map, units, nations and scenario) as a scenario's start builds them. Every layout's
-// load runs these, so that no table of the game played before the load outlives it.
-void BuildTablesNotStored() {
+// The first layout versions that hold a table; files before them (and the older
+// layout, version 0) leave it to be built.
+constexpr int kRailPointsPerNationSince = 648;
+constexpr int kControlLevelsSince = 686;
+constexpr int kHangarTableSince = 696;
+
+// Each nation's rail points as a new game of the scenario gives them: under the
+// rail-point rule a tenth of the production its order of battle gives the nation (of
+// the production the game holds when the scenario's file cannot be read), none under
+// the other rule. Points a side had used this turn stay used by each of its nations,
+// never beyond the nation's own points.
+void BuildRailPointsPerNation(const std::vector<ScenarioNation>& scenario, bool read) {
+  const basic::Dim n(0, NationCount);
+  if (!RailPoints.IsAllocated() || RailPoints.LBound() != 0 || RailPoints.UBound() != NationCount)
+    RailPoints.Redim(n);
+  if (!RailPointsUsed.IsAllocated() || RailPointsUsed.LBound() != 0 || RailPointsUsed.UBound() != NationCount)
+    RailPointsUsed.Redim(n);
+  for (int k = 0; k <= NationCount; ++k) {
+    RailPoints(k) = 0;
+    if (k >= 1 && (ScenarioType == 1 || ScenarioType == 2) && RailMovementRule == 0)
+      RailPoints(k) = RailPointsOfProduction(read ? scenario[static_cast<std::size_t>(k)].production
+                                                  : (ProductionRate.InBounds(k) ? ProductionRate(k) : 0.0f));
+    RailPointsUsed(k) = static_cast<int16_t>(std::clamp<int>(RailPointsUsed(k), 0, RailPoints(k)));
+  }
+}
+
+// Each nation's political, strategic and tactical levels as the AI options window
+// opens a new game of the scenario with them: the strategic and political levels the
+// computer's where the side the scenario gives the nation is the computer's (a nation
+// the scenario does not list has none), the tactical level the computer's where the
+// nation is.
+void GiveNewGameControlLevels(const std::vector<ScenarioNation>& scenario, bool read) {
+  const basic::Dim n(0, NationCount);
+  for (auto* t : {&PoliticalAI, &StrategicAI, &TacticalAI}) t->Redim(n);
+  for (int k = 1; k <= NationCount; ++k) {
+    const int side = read ? scenario[static_cast<std::size_t>(k)].side : NationSide(k);
+    const uint8_t computer = side >= 1 && SideIsAI.InBounds(side) && SideIsAI(side) != 0 ? 1 : 0;
+    PoliticalAI(k) = computer;
+    StrategicAI(k) = computer;
+    TacticalAI(k) = NationAI.InBounds(k) && NationAI(k) > 0 ? 1 : 0;
+  }
+}
+
+// The tables that a saved game does not hold, built from the game just read (its map,
+// units, nations and scenario) as a scenario's start builds them, and what its layout
+// version (0 for the older layout) does not hold given the values a new game of the
+// scenario starts with. Every layout's load runs these, so that no table of the game
+// played before the load outlives it and both layouts of one game play on alike.
+void BuildTablesNotStored(int version) {
   ClearUnknownOwners();
   LoadScenarioHcd();
   BuildHexPixelTable();
   BuildAirfieldTable();
   BuildAlliedCarrierList();
+  if (version < kHangarTableSince) BuildHangarTableFromAircraft();
+  if (version >= kRailPointsPerNationSince && version >= kControlLevelsSince) return;
+  std::vector<ScenarioNation> scenario;
+  const bool read = ReadOrderOfBattleNations(ScenarioOrderOfBattleFile(ScenarioFile), scenario);
+  if (version < kRailPointsPerNationSince) BuildRailPointsPerNation(scenario, read);
+  if (version < kControlLevelsSince) GiveNewGameControlLevels(scenario, read);
 }
 
 // The steps after reading a headed file.
 void FinishHeadedFile(int version) {
   if (version >= 791) WriteSupplyMapFile();
-  BuildTablesNotStored();
+  BuildTablesNotStored(version);
   if (ScenarioType == 2) FinishWorldGame(version);
   RebuildDeploymentHexes();
   MatchTransportCounts();
@@ -135,7 +190,7 @@ void FinishHeadedFile(int version) {
 // The steps after reading an older file (which has built its own deployment hexes and
 // started the tables of later layouts afresh).
 void FinishOlderFile() {
-  BuildTablesNotStored();
+  BuildTablesNotStored(0);
   MatchTransportCounts();
 }
 
@@ -186,7 +241,10 @@ void RepairEmptyAirTransports() {
   const int16_t saved_ai = AITurnRunning;
   AITurnRunning = -1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Class) != kClassAirTransport || UnitData(u, UnitField::Passenger) != 0 || UnitData(u, UnitField::MapPresence) <= kCarried) continue;
+    // A destroyed transport is out of play: it is not seated again.
+    if (UnitData(u, UnitField::Class) != kClassAirTransport || UnitData(u, UnitField::Strength) <= 0 ||
+        UnitData(u, UnitField::Passenger) != 0 || UnitData(u, UnitField::MapPresence) <= kCarried)
+      continue;
     const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
     RemoveUnitFromHex(u);
     ApplyEquipmentToUnit(u, UnitData(u, UnitField::Equipment));

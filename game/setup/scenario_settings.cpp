@@ -67,6 +67,18 @@ std::string FindScenarioSettingsFile(std::string_view file) {
   return "";
 }
 
+std::string ScenarioOrderOfBattleFile(std::string_view file) {
+  const std::string path = FindScenarioSettingsFile(file);
+  files::TextInput in;
+  if (path.empty() || !in.Open(path)) return "";
+  try {
+    const Settings s = Parse(in);
+    return s.oob.size() < 4 ? std::string() : files::SafeName(s.oob);
+  } catch (const files::FileFormatError&) {
+    return "";
+  }
+}
+
 bool ReadScenarioSettings(std::string_view path, std::string& error) {
   files::TextInput in;
   if (!in.Open(path)) {

@@ -28,6 +28,10 @@ bool ReadScenarioSettings(std::string_view path, std::string& error);
 // "\scenario\kwlq\"; "" when it is in neither.
 std::string FindScenarioSettingsFile(std::string_view file);
 
+// The order-of-battle file that the scenario's settings file names (made safe for a
+// path), read without changing any scenario variable; "" when the settings file is
+// missing, malformed or names none.
+std::string ScenarioOrderOfBattleFile(std::string_view file);
 // A file or folder name from a scenario or saved game made safe for a path with
 // files::SafeName; an empty name (none given) stays empty.
 std::string SafeOrEmpty(const std::string& name);

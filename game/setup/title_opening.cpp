@@ -81,7 +81,12 @@ void Form4::Label8_Click() {
   if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0) {
     UnitDone.Redim(platform::basic::Dim(0, UnitCount));
   }
-  if (ScenarioType != 2) PurgeNations();
+  if (ScenarioType != 2) {
+    PurgeNations();
+    // The tile rows count only the nations in play, as the next load of this game's
+    // saves counts them.
+    LoadNationTiles();
+  }
   Unload();
 }
 

@@ -84,7 +84,11 @@ void LoadNationTiles() {
   }
   int r = G + 1;
   for (int n = 1; n <= NationCount; ++n) {
-    if (NationSide(n) == 0) continue;
+    // A nation out of play has no row of its own.
+    if (NationSide(n) == 0) {
+      NationTileRow(n) = 0;
+      continue;
+    }
     const std::string file = NationTileFile(n);
     if (!file.empty()) {
       NationTileRow(n) = static_cast<int16_t>(2 * r);

@@ -1,6 +1,7 @@
 #include "game/world/carriers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/commands/orders.h"
 #include "game/world/equipment_records.h"
@@ -47,6 +48,45 @@ void BuildHangarTable() {
     HangarTable(HangarField::Capacity, n) = EqpRec(EquipmentField::CarrierCapacity);
   }
   HangarTable(HangarField::SlotCount, 0) = static_cast<int16_t>(n);
+}
+
+void BuildHangarTableFromAircraft() {
+  BuildHangarTable();
+  const int slots = SlotCount();
+  for (int s = 1; s <= slots; ++s) {
+    const int carrier = HangarTable(HangarField::Carrier, s);
+    std::vector<int> aboard;
+    for (int a = 1; a <= UnitCount; ++a)
+      if (a != carrier && UnitData(a, UnitField::Strength) > 0 && UnitData(a, UnitField::AboardCarrier) == carrier &&
+          UnitData(a, UnitField::MapPresence) == kCarried)
+        aboard.push_back(a);
+    if (aboard.empty()) continue;
+    const auto isAboard = [&](int a) { return std::find(aboard.begin(), aboard.end(), a) != aboard.end(); };
+    // The chain the aircraft name, from the one that no other names: kept when it runs
+    // through every aircraft aboard once, so the hangar is the one the game was saved
+    // with; else the aircraft are chained in unit order.
+    int first = 0, heads = 0;
+    for (const int a : aboard) {
+      bool named = false;
+      for (const int b : aboard) named = named || (b != a && UnitData(b, UnitField::NextInHangar) == a);
+      if (!named) {
+        first = a;
+        ++heads;
+      }
+    }
+    std::size_t walked = 0;
+    bool whole = heads == 1;
+    for (int a = first; whole && a != 0 && walked <= aboard.size(); a = UnitData(a, UnitField::NextInHangar)) {
+      whole = isAboard(a);
+      ++walked;
+    }
+    if (!whole || walked != aboard.size()) {
+      for (std::size_t k = 0; k < aboard.size(); ++k)
+        UnitData(aboard[k], UnitField::NextInHangar) = static_cast<int16_t>(k + 1 < aboard.size() ? aboard[k + 1] : 0);
+      first = aboard.front();
+    }
+    HangarTable(HangarField::FirstAircraft, s) = static_cast<int16_t>(first);
+  }
 }
 
 void AllocHangarSlot(int carrier) {

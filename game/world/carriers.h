@@ -17,6 +17,11 @@ extern platform::basic::Array<int16_t> AlliedCarrierList;
 
 // Rebuilds HangarTable with one empty slot per carrier (class 14, strength above 0).
 void BuildHangarTable();
+// Rebuilds HangarTable as above, with each slot holding the aircraft that name its
+// carrier (alive, field 30 the carrier, carried): their own chain through field 0 when
+// it runs through all of them once, else a chain in unit order. For games whose files
+// hold the aircraft aboard but not the hangar table.
+void BuildHangarTableFromAircraft();
 // Gives a newly placed carrier a slot; EqpRec holds the carrier's record.
 void AllocHangarSlot(int carrier);
 // Frees a lost carrier's slot; the aircraft aboard are lost too.

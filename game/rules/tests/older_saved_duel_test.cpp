@@ -3,14 +3,24 @@
 // game: it builds the airfields of its own map whatever game the program played
 // before, and its turns play without an error.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <type_traits>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "game/combat/combat_records.h"
 #include "game/commands/turn_sequence.h"
 #include "game/rules/tests/rules_fixture.h"
+#include "game/world/tests/world_fixture.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/game_end.h"
 #include "game/setup/rule_tables_file.h"
@@ -27,6 +37,16 @@
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "platform/basic/random.h"
+#include "game/world/unit_fields.h"
+#include "platform/headless/session.h"
+#include "platform/files/paths.h"
+#include "game/commands/main_window_services.h"
+#include "game/screens/unit_position_check.h"
+#include "game/world/stack_check.h"
+#include "game/world/carriers.h"
+#include "game/setup/ai_options_window.h"
+#include "game/view/main_window.h"
+#include "game/setup/title_window.h"
 
 namespace game {
 namespace {
@@ -106,6 +126,14 @@ std::string OlderLayoutOfTheGame() {
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r)
       b.U8(HexOwner(c, r, 0)).U8(HexOwner(c, r, 1)).I16(HexGroundUnit(c, r)).I16(HexAirUnit(c, r));
+  // The layout keeps rail points per side: a side's are its nations' most.
+  std::vector<int> railPoints(static_cast<std::size_t>(s) + 1, 0), railUsed(railPoints);
+  for (int n = 1; n <= NationCount; ++n) {
+    const std::size_t side = NationSide(n);
+    if (side >= railPoints.size()) continue;
+    railPoints[side] = std::max(railPoints[side], At(RailPoints, n));
+    railUsed[side] = std::max(railUsed[side], At(RailPointsUsed, n));
+  }
   for (int k = 0; k <= s; ++k)
     b.I16(SideIsAI(k))
         .I32(0)
@@ -115,8 +143,8 @@ std::string OlderLayoutOfTheGame() {
         .U8(PrestigeInterval(k))
         .I16(PrestigePool(k))
         .I16(SideObjectiveCount(k))
-        .I16(At(RailPoints, k))
-        .I16(At(RailPointsUsed, k))
+        .I16(railPoints[static_cast<std::size_t>(k)])
+        .I16(railUsed[static_cast<std::size_t>(k)])
         .Fixed(SideName(k), 20);
   b.I16(UnitCount);
   for (int u = 1; u <= UnitCount; ++u) {
@@ -174,7 +202,10 @@ std::string OlderLayoutOfTheGame() {
     for (int r = 0; r <= MapMaxRow; ++r)
       for (int c = 0; c <= MapMaxCol; ++c) b.U8(WeatherMap(c, r));
   for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) b.U8(0);
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      ReadBombDamage(c, r);
+      b.U8(BombDamage);
+    }
   for (int k = 1; k <= n; ++k) b.I16(NationAI(k));
   b.I32(0);
   for (int k = 1; k <= n; ++k) b.I32(AmmoReserve(k)).I32(FuelReserve(k));
@@ -292,6 +323,352 @@ TEST(OlderSavedGame, TheDuelBuildsItsOwnAirfieldsInAFreshProgramAndAfterAnotherS
   EXPECT_TRUE(after.messages.empty()) << Joined(after.messages);
   platform::files::CloseAll();
 }
+
+
+// ---------------------------------------------------------------------------------------
+// The same game written in both layouts at one moment, each opened from the title window
+// in one program state and played on: the two play the same turns and save the same
+// bytes but for what the older layout cannot hold.
+
+// What the older layout cannot hold, by name. The game both layouts are written from
+// holds the values a new game of its scenario starts with in these (fresh), so that the
+// two twins play alike; for the comparison of the played twins' saves the headed twin's
+// values are kept and given to the older twin's game (keep), so any other difference
+// shows in their bytes.
+struct NotHeld {
+  const char* name;
+  std::function<std::function<void()>()> keep;
+  std::function<void()> fresh;
+};
+
+template <typename T>
+NotHeld Kept(const char* name, T& value, bool startsFresh = true) {
+  NotHeld f{name,
+            [&value] {
+              const T copy = value;
+              return std::function<void()>([&value, copy] { value = copy; });
+            },
+            {}};
+  if (startsFresh) f.fresh = [&value] {
+    if constexpr (std::is_arithmetic_v<T>) {
+      value = 0;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      value.clear();
+    } else {
+      if (value.IsAllocated()) value.Fill(0);
+    }
+  };
+  return f;
+}
+
+std::vector<NotHeld> NotHeldByTheOlderLayout() {
+  return {
+      // Tables of later layouts, which a new game starts empty.
+      Kept("ReplacementPool", ReplacementPool), Kept("ReplacementExp", ReplacementExp),
+      Kept("PoliticalStatus", PoliticalStatus), Kept("NavalBudget", NavalBudget), Kept("Reserves", Reserves),
+      Kept("ResearchPurchases", ResearchPurchases), Kept("ResearchSpending", ResearchSpending),
+      Kept("ResearchLevel", ResearchLevel), Kept("NationExtraA", NationExtraA), Kept("NationExtraB", NationExtraB),
+      Kept("TruceTurn", TruceTurn), Kept("ReparationsTable", ReparationsTable), Kept("AvgProduction", AvgProduction),
+      Kept("ObjectiveSupplied", ObjectiveSupplied), Kept("NationAggrieved", NationAggrieved),
+      Kept("ScenarioBytes", ScenarioBytes), Kept("HistoryLogPath", HistoryLogPath),
+      Kept("AiExperienceBonus", AiExperienceBonus),
+      // The orders table, which the layout keeps in each unit's bomb-load field (the game
+      // plays no order from it).
+      Kept("UnitOrd", UnitOrd, false),
+  };
+}
+
+std::string BytesOf(const std::string& path) {
+  std::ifstream in(platform::files::Resolve(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+template <typename T>
+std::string Text(const basic::Array<T>& a) {
+  if (!a.IsAllocated()) return "-";
+  const auto b = a.Bytes();
+  return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+inline std::string Text(const basic::Array<std::string>& a) {
+  std::string all;
+  if (a.IsAllocated())
+    for (int k = a.LBound(); k <= a.UBound(); ++k) all += a(k) + "|";
+  return all;
+}
+inline std::string Text(const std::string& v) { return v; }
+template <typename T>
+std::string Text(const T& v) {
+  return std::to_string(v);
+}
+
+// The tables of a game by name, to say which differ when two saves do.
+std::map<std::string, std::string> NamedTables() {
+  std::map<std::string, std::string> t;
+#define TRZ_TABLE(x) t[#x] = Text(x)
+  TRZ_TABLE(UnitData); TRZ_TABLE(UnitTransport); TRZ_TABLE(HexOwner); TRZ_TABLE(HexGroundUnit);
+  TRZ_TABLE(HexAirUnit); TRZ_TABLE(HexLayers); TRZ_TABLE(Objectives); TRZ_TABLE(SideIsAI);
+  TRZ_TABLE(SideDeployed); TRZ_TABLE(SidePrestige); TRZ_TABLE(PrestigeInterval); TRZ_TABLE(PrestigePool);
+  TRZ_TABLE(SideObjectiveCount); TRZ_TABLE(SideName); TRZ_TABLE(NationSide); TRZ_TABLE(NationTileRow);
+  TRZ_TABLE(NationSpareValues); TRZ_TABLE(AirBudget); TRZ_TABLE(AirTransportAvailable);
+  TRZ_TABLE(AirTransportInUse); TRZ_TABLE(NavalTransportAvailable); TRZ_TABLE(NavalTransportInUse);
+  TRZ_TABLE(SideAirTransport); TRZ_TABLE(SideNavalTransport); TRZ_TABLE(LossTable);
+  TRZ_TABLE(DestroyedUnitsTable); TRZ_TABLE(Prestige); TRZ_TABLE(AtWar); TRZ_TABLE(Allied);
+  TRZ_TABLE(WeatherMap); TRZ_TABLE(NationAI); TRZ_TABLE(AmmoReserve); TRZ_TABLE(FuelReserve);
+  TRZ_TABLE(ProductionRate); TRZ_TABLE(NationProduction); TRZ_TABLE(NationalMod); TRZ_TABLE(NationRefund);
+  TRZ_TABLE(NavalBudget); TRZ_TABLE(Reserves); TRZ_TABLE(ReplacementPool); TRZ_TABLE(ReplacementExp);
+  TRZ_TABLE(PoliticalStatus); TRZ_TABLE(ResearchPurchases); TRZ_TABLE(ResearchSpending);
+  TRZ_TABLE(NationExtraA); TRZ_TABLE(NationExtraB); TRZ_TABLE(UnitSupplyTurns); TRZ_TABLE(RailPoints);
+  TRZ_TABLE(RailPointsUsed); TRZ_TABLE(TruceTurn); TRZ_TABLE(ReparationsTable); TRZ_TABLE(ObjectiveSupplied);
+  TRZ_TABLE(PoliticalAI); TRZ_TABLE(StrategicAI); TRZ_TABLE(TacticalAI); TRZ_TABLE(HangarTable);
+  TRZ_TABLE(NationAggrieved); TRZ_TABLE(NationName); TRZ_TABLE(NationHome); TRZ_TABLE(NationMedals);
+  TRZ_TABLE(ResearchLevel); TRZ_TABLE(UnitOrd); TRZ_TABLE(SupplyMap); TRZ_TABLE(ScenarioBytes);
+  TRZ_TABLE(CurSide); TRZ_TABLE(TurnNumber); TRZ_TABLE(GameDay); TRZ_TABLE(CurWeather);
+  TRZ_TABLE(GroundCondition); TRZ_TABLE(AirfieldCount); TRZ_TABLE(UnitListMode); TRZ_TABLE(SupplyRule);
+  TRZ_TABLE(PrestigeProduction); TRZ_TABLE(NavalTransport); TRZ_TABLE(CombatOverruns);
+  TRZ_TABLE(WeatherRules); TRZ_TABLE(AiSetting); TRZ_TABLE(AiWar); TRZ_TABLE(PoliticsOn);
+  TRZ_TABLE(NavalAirRules); TRZ_TABLE(NavalSpeedMultiplier); TRZ_TABLE(AlliedEquipmentPurchase);
+  TRZ_TABLE(Partisans); TRZ_TABLE(ScenarioType); TRZ_TABLE(AiExperienceBonus); TRZ_TABLE(ReplacementRule);
+  TRZ_TABLE(CombatSystem); TRZ_TABLE(HistoryLogPath); TRZ_TABLE(RailMovementRule); TRZ_TABLE(AvgProduction);
+  TRZ_TABLE(TrainingPenalty); TRZ_TABLE(LendLease); TRZ_TABLE(ResearchOption); TRZ_TABLE(HalfSizeUnits);
+  TRZ_TABLE(DataSetFolder); TRZ_TABLE(CampaignFile); TRZ_TABLE(StrategicMapFile);
+#undef TRZ_TABLE
+  return t;
+}
+
+// Opens a saved game from the title window as a person does.
+bool OpenFromTheTitleWindow(const std::string& file) {
+  TitleScreen().Load();
+  ListMode = "sav";
+  SelectedFile = file;
+  TitleScreen().Label8_Click();
+  return MainWindowLoaded();
+}
+
+// Starts a scenario from the title window with the AI options as the scenario gives
+// them (the person presses "Done"), and plays its first turn.
+bool OpenScenarioAndPlayATurn(const std::string& scenario) {
+  TitleScreen().Load();
+  ListMode = "scn";
+  SelectedFile = scenario;
+  TitleScreen().Label8_Click();
+  if (!MainWindowLoaded()) return false;
+  const int first = TurnNumber;
+  for (int ends = 0; TurnNumber <= first && GameOver == 0 && ends <= SideCount; ++ends) EndTurn();
+  return TurnNumber > first;
+}
+
+// The aircraft aboard carriers; when none is, a living aircraft of a carrier's nation
+// lands on it.
+int AircraftAboardCarriers() {
+  const auto aboard = [] {
+    int count = 0;
+    for (int u = 1; u <= UnitCount; ++u) {
+      const int c = UnitData(u, UnitField::AboardCarrier);
+      count += UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) == kCarried && IsUnit(c) &&
+               UnitData(c, UnitField::Class) == kClassCarrier;
+    }
+    return count;
+  };
+  if (aboard() > 0) return aboard();
+  for (int c = 1; c <= UnitCount; ++c) {
+    if (UnitData(c, UnitField::Class) != kClassCarrier || UnitData(c, UnitField::Strength) <= 0) continue;
+    for (int a = 1; a <= UnitCount && aboard() == 0; ++a) {
+      const int cls = UnitData(a, UnitField::Class);
+      if (cls < kClassFighter || cls > kClassLevelBomber || UnitData(a, UnitField::Strength) <= 0 ||
+          UnitData(a, UnitField::Nation) != UnitData(c, UnitField::Nation) ||
+          UnitData(a, UnitField::MapPresence) != kOnMap || UnitData(a, UnitField::EntryTurn) > TurnNumber)
+        continue;
+      LandAircraftOnCarrier(a, c);
+    }
+    if (aboard() > 0) break;
+  }
+  return aboard();
+}
+
+// What one opening of a file did: the units of computer sides that moved, the unit
+// check's reports and the messages shown, in a child process's file.
+constexpr int kTurnsAfterOpening = 1;
+
+// In a process of its own forked from this one (so in the program state this one is in),
+// opens file from the title window, plays kTurnsAfterOpening turns on the seed, and saves
+// the game to out. Returns what went wrong, "" when nothing did; the count of the
+// computer's units that moved is written after the save in out's ".moves" file.
+std::string OpenAndPlayInAForkedProgram(const std::string& file, const std::string& out, uint32_t seed) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return "no process could be forked";
+  if (child == 0) {
+    int code = 0;
+    try {
+      ClearMessageBoxHistory();
+      if (!OpenFromTheTitleWindow(file)) {
+        for (const std::string& m : MessageBoxHistory()) std::fprintf(stderr, "message: %s\n", m.c_str());
+        std::_Exit(2);
+      }
+      std::vector<std::pair<int, int>> hexes;
+      for (int u = 1; u <= UnitCount; ++u) hexes.emplace_back(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+      std::string report;
+      for (const std::string& r : UnitCheckReports()) report += "unit check: " + r + "\n";
+      for (const StackFault& f : FindStackFaults()) report += "stack: " + f.text + "\n";
+      platform::basic::Randomize(seed);
+      const int first = TurnNumber;
+      for (int ends = 0; TurnNumber < first + kTurnsAfterOpening && GameOver == 0 && ends < 3 * (SideCount + 1); ++ends)
+        EndTurn();
+      int moved = 0;
+      for (int u = 1; u <= UnitCount && u <= static_cast<int>(hexes.size()); ++u)
+        moved += SideIsComputer(UnitData(u, UnitField::Side)) &&
+                 hexes[static_cast<std::size_t>(u - 1)] !=
+                     std::make_pair(static_cast<int>(UnitData(u, UnitField::Col)), static_cast<int>(UnitData(u, UnitField::Row)));
+      for (const std::string& m : MessageBoxHistory())
+        if (m != "Re-inforcements have arrived.") report += "message: " + m + "\n";
+      if (TurnNumber != first + kTurnsAfterOpening) report += "turns played: " + std::to_string(TurnNumber - first) + "\n";
+      if (!Save_Game(out)) std::_Exit(3);
+      std::ofstream(platform::files::Resolve(out + ".moves")) << moved << "\n" << report;
+    } catch (...) {
+      code = 4;
+    }
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the program that opened " + file + " ended with " + std::to_string(status);
+  return "";
+}
+
+struct Opening {
+  int computerUnitsMoved = 0;
+  std::string report;
+};
+
+Opening ReadOpening(const std::string& out) {
+  Opening o;
+  std::ifstream in(platform::files::Resolve(out + ".moves"));
+  in >> o.computerUnitsMoved;
+  o.report = std::string(std::istreambuf_iterator<char>(in), {});
+  if (!o.report.empty() && o.report.front() == '\n') o.report.erase(0, 1);
+  return o;
+}
+
+// Loads both played games and compares their saves, the older twin's game given the
+// headed twin's values of what the older layout cannot hold. "" when they are the same.
+std::string CompareTwins(const std::string& headedOut, const std::string& olderOut) {
+  TitleScreen().Load();
+  if (!LoadSavedGame(headedOut)) return "the headed twin's save does not load";
+  const auto headedTables = NamedTables();
+  std::vector<std::function<void()>> restore;
+  for (const NotHeld& f : NotHeldByTheOlderLayout()) restore.push_back(f.keep());
+  if (!Save_Game("\\sav\\cmp_headed.sav")) return "no save";
+  if (!LoadSavedGame(olderOut)) return "the older twin's save does not load";
+  const auto olderTables = NamedTables();
+  for (const auto& r : restore) r();
+  if (!Save_Game("\\sav\\cmp_older.sav")) return "no save";
+  if (BytesOf("\\sav\\cmp_headed.sav") == BytesOf("\\sav\\cmp_older.sav")) return "";
+  const std::string a = BytesOf("\\sav\\cmp_headed.sav"), b = BytesOf("\\sav\\cmp_older.sav");
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  std::string differ = "the saves differ from byte " + std::to_string(at) + " of " + std::to_string(a.size()) + "/" +
+                       std::to_string(b.size()) + "; tables that differ:";
+  for (const auto& [name, value] : headedTables) {
+    bool notHeld = false;
+    for (const NotHeld& f : NotHeldByTheOlderLayout()) notHeld = notHeld || name == f.name;
+    if (notHeld) continue;
+    const auto it = olderTables.find(name);
+    if (it == olderTables.end() || it->second != value) {
+      differ += " " + name;
+      if (std::getenv("TRZ_TWIN_DETAIL") != nullptr && it != olderTables.end()) {
+        int shown = 0;
+        differ += "(size " + std::to_string(value.size()) + "/" + std::to_string(it->second.size()) + ":";
+        for (std::size_t k = 0; k < std::min(value.size(), it->second.size()) && shown < 12; ++k)
+          if (value[k] != it->second[k]) {
+            differ += " @" + std::to_string(k) + "=" + std::to_string(static_cast<unsigned char>(value[k])) + "/" +
+                      std::to_string(static_cast<unsigned char>(it->second[k]));
+            ++shown;
+          }
+        differ += ")";
+      }
+    }
+  }
+  return differ;
+}
+
+struct TwinCase {
+  const char* scenario;
+  const char* other;
+  uint32_t seed;
+};
+
+class OlderSavedTwin : public ::testing::TestWithParam<TwinCase> {};
+
+TEST_P(OlderSavedTwin, PlaysTheSameTurnsAsItsHeadedTwinInAFreshProgramAndAfterAnotherGame) {
+  const TwinCase c = GetParam();
+  platform::headless::Session session;
+  session.OnModal<Form2>([&](Form2& f) { session.Click(f.Label4); });
+  const FixedSeed seed(c.seed);
+  const fs::path root = testing::SampleInstallFolder();
+  if (root.empty()) GTEST_SKIP() << "the sample installation has not been generated in " << kInstall;
+  ClearMessageBoxHistory();
+  GameOver = 0;
+  EmailGame = 0;
+
+  // The game, in a program of its own: a turn of play, an aircraft aboard a carrier, and
+  // both layouts written at the same moment.
+  std::string problem;
+  int aboard = 0;
+  {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int code = 0;
+      if (!OpenScenarioAndPlayATurn(std::string(c.scenario) + ".scn")) code = 2;
+      if (code == 0) {
+        const int carried = AircraftAboardCarriers();
+        for (const NotHeld& f : NotHeldByTheOlderLayout())
+          if (f.fresh) f.fresh();
+        if (!Save_Game("\\sav\\twin.sav")) code = 3;
+        std::ofstream out(root / "sav" / "twin_old.sav", std::ios::binary);
+        const std::string bytes = OlderLayoutOfTheGame();
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(root / "sav" / "twin.aboard") << carried;
+      }
+      std::fflush(nullptr);
+      std::_Exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the scenario did not open and play: " << status;
+    std::ifstream(root / "sav" / "twin.aboard") >> aboard;
+  }
+  EXPECT_GT(aboard, 0) << "no aircraft is aboard a carrier";
+
+  const auto both = [&](const std::string& when) {
+    const std::string headedOut = "\\sav\\" + when + "_headed.sav", olderOut = "\\sav\\" + when + "_older.sav";
+    const std::string h = OpenAndPlayInAForkedProgram("twin.sav", headedOut, c.seed + 1);
+    ASSERT_EQ(h, "") << when;
+    const std::string o = OpenAndPlayInAForkedProgram("twin_old.sav", olderOut, c.seed + 1);
+    ASSERT_EQ(o, "") << when;
+    const Opening headed = ReadOpening(headedOut), older = ReadOpening(olderOut);
+    EXPECT_EQ(headed.report, "") << when;
+    EXPECT_EQ(older.report, "") << when;
+    EXPECT_GT(headed.computerUnitsMoved, 0) << when;
+    EXPECT_EQ(older.computerUnitsMoved, headed.computerUnitsMoved) << when;
+    EXPECT_EQ(CompareTwins(headedOut, olderOut), "") << when;
+  };
+  // A fresh program: this one has opened no game yet (the game above was played in a
+  // program of its own).
+  both("fresh");
+  // After another game played a turn in the same program.
+  ASSERT_TRUE(OpenScenarioAndPlayATurn(std::string(c.other) + ".scn"));
+  both("after");
+  if (MainWindowLoaded()) MainWindow().Unload();
+  platform::files::CloseAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, OlderSavedTwin,
+                         ::testing::Values(TwinCase{"duel", "northern", 65u}, TwinCase{"northern", "duel", 66u}),
+                         [](const auto& info) { return std::string(info.param.scenario); });
 
 }  // namespace
 }  // namespace game

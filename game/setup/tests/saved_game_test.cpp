@@ -560,8 +560,15 @@ TEST_F(SavedGame, OlderSaveLoadsAndGivesNationsSidesOfTheirOwn) {
   EXPECT_EQ(SideCount, 6);
   EXPECT_EQ(NationSide(4), 6);
   EXPECT_EQ(SideIsAI(6), 1);
-  // Older games hold no control levels, so the nations' control follows them: human.
-  EXPECT_EQ(NationAI(4), 0);
+  // Older games hold no control levels: each nation gets those a new game gives it, so
+  // the nations of the computer's sides stay the computer's and those sides too.
+  EXPECT_EQ(NationAI(4), 1);
+  EXPECT_EQ(NationAI(2), 1);
+  EXPECT_EQ(StrategicAI(2), 1);
+  EXPECT_EQ(TacticalAI(2), 1);
+  EXPECT_EQ(SideIsAI(2), 1);
+  EXPECT_EQ(NationAI(1), 0);
+  EXPECT_EQ(SideIsAI(1), 0);
   EXPECT_EQ(SideName(2), "Allies");
   EXPECT_EQ(SideName(3), "Redland");
   EXPECT_EQ(PoliticsOn, -1);
