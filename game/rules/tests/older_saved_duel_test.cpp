@@ -325,6 +325,45 @@ TEST(OlderSavedGame, TheDuelBuildsItsOwnAirfieldsInAFreshProgramAndAfterAnotherS
 }
 
 
+// A destroyed air transport that carries nobody is out of play: the load of an older
+// file re-seats only the living ones on their hex.
+TEST(OlderSavedGame, ADestroyedAirTransportStaysOutOfEveryStack) {
+  platform::headless::Session session;
+  const FixedSeed seed(21u);
+  const fs::path root = SampleInstall();
+  if (root.empty()) GTEST_SKIP() << "the sample installation has not been generated in " << kInstall;
+  StartHotSeat("duel.scn");
+  int transport = 0;
+  for (int u = 1; u <= UnitCount && transport == 0; ++u)
+    if (UnitData(u, UnitField::Class) == kClassAirTransport && UnitData(u, UnitField::Passenger) == 0) transport = u;
+  if (transport == 0) {
+    // The duel fields none here: a row of its first unit made an empty air transport.
+    transport = 1;
+    UnitData(transport, UnitField::Class) = kClassAirTransport;
+    UnitData(transport, UnitField::Passenger) = 0;
+  }
+  const int col = UnitData(transport, UnitField::Col), row = UnitData(transport, UnitField::Row);
+  RemoveUnitFromHex(transport);
+  UnitData(transport, UnitField::Strength) = 0;
+  UnitData(transport, UnitField::MapPresence) = kOnMap;
+  {
+    std::ofstream out(root / "sav" / "older.sav", std::ios::binary);
+    const std::string bytes = OlderLayoutOfTheGame();
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  ClearMessageBoxHistory();
+  ASSERT_TRUE(LoadSavedGame("\\sav\\older.sav")) << MessageBoxHistory().back();
+  EXPECT_EQ(UnitData(transport, UnitField::Strength), 0);
+  bool stands = false;
+  for (const int layer : {kLayerSurface, kLayerAir})
+    WalkStack(FirstUnitInStack(layer, col, row), [&](int u) {
+      stands = stands || u == transport;
+      return true;
+    });
+  EXPECT_FALSE(stands) << "the destroyed air transport " << transport << " stands at " << col << "," << row;
+  platform::files::CloseAll();
+}
+
 // ---------------------------------------------------------------------------------------
 // The same game written in both layouts at one moment, each opened from the title window
 // in one program state and played on: the two play the same turns and save the same
