@@ -181,6 +181,9 @@ void Form1::Label5_MouseUp(int Index, int, int, float, float) {
 void Form1::List1_Click() {
   const int k = List1.ListIndex();
   if (k < 0) return;
+  // Another nation acts: a command that waited ends first, and a purchase is given back
+  // into the side's funds before they pass to the nation chosen.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   if (ScenarioType == 0 && CurSide >= SidePrestige.LBound(1) && CurSide <= SidePrestige.UBound(1))
     SidePrestige(CurSide) = Prestige(CurNation);
   const int n = static_cast<int>(List1.ItemData(k));

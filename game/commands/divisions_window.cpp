@@ -12,6 +12,7 @@
 #include "game/commands/command_services.h"
 #include "game/commands/standing_orders.h"
 #include "game/commands/unit_panels.h"
+#include "game/commands/waiting_command.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
@@ -35,6 +36,13 @@ namespace gdi = platform::gdi;
 using platform::basic::CStr;
 
 namespace {
+
+// The window's picks and commands change the current unit: a command that waited for
+// its map click ends first, as at any other pick.
+void SelectUnit(int u) {
+  EndWaitingCommand(WaitingEnd::UnitChange);
+  CurUnit = static_cast<int16_t>(u);
+}
 
 constexpr int kVisibleRows = 7;  // rows beyond the first that the grids show
 constexpr int kGroupSlots = 30;  // cells of a group row
@@ -336,7 +344,7 @@ void Form25::Label1_MouseDown(int Button, int, float, float Y) {
     const int entry = std::max<int>(TroopTop, 1) + row;
     if (entry <= TroopCount) {
       const int u = mTroops(entry);
-      CurUnit = static_cast<int16_t>(u);
+      SelectUnit(u);
       PaintMarker(Label1.Left(), Label1.Top() + row * UnitIconHeight);
       Label4.SetCaption("Unit # " + CStr(u) + ": " + UnitNameOf(u));
       Label4.SetVisible(true);
@@ -344,7 +352,7 @@ void Form25::Label1_MouseDown(int Button, int, float, float Y) {
       if (MainWindowLoaded()) ShowActionHex(F(u, UnitField::Col), F(u, UnitField::Row));
     }
   } else {
-    CurUnit = 0;
+    SelectUnit(0);
     Label4.SetCaption("");
   }
   Refresh();
@@ -377,10 +385,10 @@ void Form25::Label2_MouseDown(int Button, int, float X, float Y) {
       Text2.SetText(CStr(F(u, UnitField::Experience)));
       Label4.SetVisible(false);
       PaintMarker(Label2.Left() + col * UnitIconWidth, Label2.Top() + row * UnitIconHeight);
-      CurUnit = static_cast<int16_t>(u);
+      SelectUnit(u);
     }
   } else {
-    CurUnit = 0;
+    SelectUnit(0);
   }
   if (MainWindowLoaded()) {
     MarkGroupUnits();
@@ -395,13 +403,13 @@ void Form25::Label2_MouseDown(int Button, int, float X, float Y) {
 }
 
 void Form25::Form_MouseDown(int Button, int, float, float) {
-  if (Button == ui::vbRightButton) CurUnit = 0;
+  if (Button == ui::vbRightButton) SelectUnit(0);
 }
 
 void Form25::VScroll1_Change() {
   TroopTop = static_cast<int16_t>(VScroll1.Value());
   if (WindowScroll != 0) return;
-  CurUnit = 0;
+  SelectUnit(0);
   Blit1();
 }
 
@@ -417,7 +425,7 @@ void Form25::RebuildAfterCommand() {
   build_mDiv();
   Blit1();
   Blit2();
-  CurUnit = 0;
+  SelectUnit(0);
 }
 
 void Form25::Command1_Click() {

@@ -88,6 +88,8 @@ void BlowUpBridges() {
 }
 
 void Build(int16_t type) {
+  // The builder acts and a new unit is made: a command that waited ends first.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   if (type == kBuildAirfield) {
     BuildAirfield();
     return;
@@ -146,6 +148,7 @@ void Build(int16_t type) {
 }
 
 void BuildAirfield() {
+  EndWaitingCommand(WaitingEnd::UnitChange);
   if (!IsUnit(CurUnit)) return;
   const int u = CurUnit;
   const int c = U(u, UnitField::Col), r = U(u, UnitField::Row);

@@ -166,6 +166,18 @@ void SupplyOverlay() {
   CurNation = savedNation;
 }
 
+// The X key's supply phase in the middle of a turn: it may change the side's supply
+// units, so a command that waited ends first; the phase walks the units with CurUnit
+// and may leave another nation acting, so the selection and the acting nation are
+// given back afterwards (no selection when the unit is no longer the side's to act).
+void SupplyPhaseOnKey() {
+  EndWaitingCommand(WaitingEnd::UnitChange);
+  const int16_t unit = CurUnit, nation = CurNation;
+  SupplyPhase();
+  CurNation = nation;
+  CurUnit = IsUnit(unit) && U(unit, UnitField::Side) == CurSide && U(unit, UnitField::Strength) > 0 ? unit : 0;
+}
+
 void UnitClassDisplay(Form1& f) {
   int d = StrategicDisplay;
   if (d >= 300 && d < 400) d = d - 300 < ClassMax ? d + 1 : 300;
@@ -313,7 +325,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       case 'W':
         if (WeatherRules == 1) RainView();
         break;
-      case 'X': SupplyPhase(); break;
+      case 'X': SupplyPhaseOnKey(); break;
       case 'Z':
         if (StrategicViewOn == 0) {
           OpenStrategicView();

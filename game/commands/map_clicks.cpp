@@ -627,6 +627,8 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         const int layer = U(u, UnitField::StackLayer);
         if (WaitsForDeployment(u) && FirstUnitInStack(layer, col, row) == 0 &&
             UnitMayBePlacedOn(u, col, row)) {
+          // The placed unit is no longer the selection: a command that waited ends.
+          EndWaitingCommand(WaitingEnd::UnitChange);
           PutUnitInHex(col, row, u);
           U(u, UnitField::EntryTurn) = 0;
           CurUnit = 0;
@@ -638,6 +640,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         const int top = AirLayerOn == -1 ? a0 : g0;
         // A placed core unit of the side is taken back; the other side's never.
         if (IsUnit(top) && U(top, UnitField::Core) == 1 && U(top, UnitField::Side) == CurSide) {
+          EndWaitingCommand(WaitingEnd::UnitChange);
           CurUnit = static_cast<int16_t>(top);
           RemoveUnitFromHex(top);
           U(top, UnitField::EntryTurn) = -1;

@@ -50,6 +50,10 @@ void PurchaseNewUnit() {
 }
 
 void UpgradeUnit() {
+  // The unit's type changes and the funds are charged (under factory production from a
+  // factory the upgrade chooses): a command that waited ends first, and a purchase is
+  // given back to the funds it was paid from.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   if (PrestigeProduction == 2 && PurchasedUnit == 0) {
     int16_t result = 0;
     CheckUnitSupply(result);

@@ -10,6 +10,7 @@
 #include "game/combat/losses.h"
 #include "game/rules/strategic_rules.h"
 #include "game/commands/main_window_services.h"
+#include "game/commands/waiting_command.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/map_view.h"
@@ -316,6 +317,8 @@ void Form13::DisbandCurrentUnit() {
     Unload();
     return;
   }
+  // The unit goes: a command that waited for it (or another) ends first.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   const int side = U(u, UnitField::Side);
   const int cls = U(u, UnitField::Class);
   auto dec = [side](basic::Array<int16_t>& a) {

@@ -229,6 +229,8 @@ void Form20::Label1_Click() {
     case kMenuEngineer: {
       const int u = CurUnit;
       if (!IsUnit(u)) break;
+      // The engineers act: a command that waited ends first.
+      EndWaitingCommand(WaitingEnd::UnitChange);
       if (Label1.Caption() == "Repair Damage") RepairDamage();
       else BlowUpBridges();
       U(u, UnitField::Moved) = 1;

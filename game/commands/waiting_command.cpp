@@ -2,11 +2,15 @@
 
 #include "game/commands/main_window_services.h"
 #include "game/commands/map_clicks.h"
+#include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
+#include "game/commands/unit_commands.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/force_windows.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
 #include "game/world/buying.h"
 #include "game/world/click_range.h"
 #include "game/world/game_state.h"
@@ -72,7 +76,13 @@ bool KindHasUnitMarks(WaitingKind kind, ClickMap& purpose) {
 // nation that paid; under factory production the funds go back into the factory that
 // paid.
 void GiveBackPurchase(const WaitingCommand& w) {
-  const int n = w.chargedNation;
+  int n = w.chargedNation;
+  // In a game of type 0 a side's nations share one purse, held in the funds of the
+  // nation that acts now (the others hold stale copies): the refund goes there while
+  // a nation of the buyer's side acts.
+  if (ScenarioType == 0 && PrestigeProduction != 2 && CurNation > 0 && NationSide.InBounds(n) &&
+      NationSide.InBounds(CurNation) && NationSide(CurNation) == NationSide(n) && Prestige.InBounds(CurNation))
+    n = CurNation;
   int32_t refund = PendingPurchaseRefund();
   if (refund > w.charged) refund = w.charged;
   if (refund < 0) refund = 0;
@@ -99,6 +109,21 @@ void GiveBack(const WaitingCommand& w) {
   }
 }
 
+// Ends what waits, giving back what it charged, and leaves the map as it is: the
+// caller draws what follows (a new command's marks are already on it).
+void EndLeavingTheMap() {
+  if (waiting.kind == WaitingKind::None) return;
+  const WaitingCommand w = waiting;
+  waiting = WaitingCommand{};
+  ShowCommandInFlags();
+  GiveBack(w);
+}
+
+// True while a person looks at the game's main window (no computer turn runs).
+bool PersonWatches() {
+  return AITurnRunning == 0 && MainWindowLoaded();
+}
+
 }  // namespace
 
 const WaitingCommand& CurrentWaitingCommand() {
@@ -106,7 +131,10 @@ const WaitingCommand& CurrentWaitingCommand() {
 }
 
 void StartWaitingCommand(WaitingKind kind, int unit) {
-  EndWaitingCommand(WaitingEnd::UnitChange);
+  // What waited before ends; the map keeps the new command's marks, built before it.
+  const bool refunded = waiting.kind == WaitingKind::Purchase;
+  EndLeavingTheMap();
+  if (refunded && PersonWatches()) uLabel2();
   if (kind == WaitingKind::None) return;
   WaitingCommand w;
   w.kind = kind;
@@ -130,6 +158,8 @@ void StartWaitingCommand(WaitingKind kind, int unit) {
   }
   waiting = w;
   ShowCommandInFlags();
+  // The funds line shows what the purchase charged.
+  if (kind == WaitingKind::Purchase && PersonWatches()) uLabel2();
 }
 
 void EndWaitingCommand(WaitingEnd why) {
@@ -141,10 +171,17 @@ void EndWaitingCommand(WaitingEnd why) {
     }
   }
   if (waiting.kind == WaitingKind::None) return;
-  const WaitingCommand w = waiting;
-  waiting = WaitingCommand{};
-  ShowCommandInFlags();
-  GiveBack(w);
+  const WaitingKind kind = waiting.kind;
+  EndLeavingTheMap();
+  // Its marks go from the map: none is left lit for a click that would do nothing. A
+  // new side or game draws its own map.
+  SetMapViewMode(0);
+  if (why == WaitingEnd::UnitChange || why == WaitingEnd::Save) {
+    if (PersonWatches()) {
+      RedrawBuffers();
+      if (kind == WaitingKind::Purchase) uLabel2();
+    }
+  }
 }
 
 void FinishWaitingCommand(WaitingKind kind) {
@@ -175,7 +212,10 @@ void GiveBackWaitingPurchase() {
 }
 
 void StartDeploymentWait() {
-  EndWaitingCommand(WaitingEnd::UnitChange);
+  // The list's marks are on the map already.
+  const bool refunded = waiting.kind == WaitingKind::Purchase;
+  EndLeavingTheMap();
+  if (refunded && PersonWatches()) uLabel2();
   deployment.open = true;
   deployment.side = CurSide;
   NoteClickMarks(ClickMap::Deployment);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/opponent/ai_searches.h"
+#include "game/opponent/funds_in_use.h"
 #include "game/opponent/move_decision_helpers.h"
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/move_executor.h"
@@ -74,8 +75,8 @@ void BuyCarrier(int u, int tc, int tr, int seaCol, int seaRow, int maxFuel) {
   if (!NavalBudget.InBounds(CurNation) || !Prestige.InBounds(CurNation) ||
       NavalBudget(CurNation) <= price)
     return;
-  const int32_t kept = Prestige(CurNation);
-  Prestige(CurNation) = NavalBudget(CurNation);
+  // The carrier is bought from the naval budget.
+  const BudgetAsFunds budget(NavalBudget, CurNation);
   int best = MapMaxCol, port = 0;
   for (int i = 1; i <= OwnObjCount; ++i) {
     const int o = At(OwnObjList, i);
@@ -98,9 +99,6 @@ void BuyCarrier(int u, int tc, int tr, int seaCol, int seaRow, int maxFuel) {
     int16_t bc = static_cast<int16_t>(ObjCol(port)), br = static_cast<int16_t>(ObjRow(port));
     AIBuyUnitAt(bc, br, result);
   }
-  NavalBudget(CurNation) =
-      static_cast<int16_t>(std::clamp<int32_t>(Prestige(CurNation), -32768, 32767));
-  Prestige(CurNation) = kept;
 }
 
 // An aircraft bound for an airfield across the water gathers at a port to be shipped:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/commands/orders.h"
+#include "game/opponent/funds_in_use.h"
 #include "game/opponent/ground_phase_support.h"
 #include "game/opponent/ground_phases.h"
 #include "game/opponent/move_executor.h"
@@ -114,11 +115,8 @@ void BuyAirTransport() {
   const bool fromAirBudget =
       StrategicAI.InBounds(CurNation) && StrategicAI(CurNation) != 0 && PrestigeProduction == 1;
   if (fromAirBudget) {
-    const int32_t funds = Prestige(CurNation);
-    Prestige(CurNation) = AirBudget(CurNation);
+    const BudgetAsFunds budget(AirBudget, CurNation);
     CandidatesCheapest(cls);
-    AirBudget(CurNation) = static_cast<int16_t>(Prestige(CurNation));
-    Prestige(CurNation) = funds;
   } else {
     CandidatesCheapest(cls);
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/commands/question_window.h"
+#include "game/opponent/funds_in_use.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/air_naval_phases.h"
 #include "game/opponent/attack_decisions.h"
@@ -310,8 +311,8 @@ void ChooseGarrisonPurchase(int16_t& index, int16_t& cls, int16_t& equipment, in
 
 int16_t PurchaseCostByMode(int cls) {
   if (!Prestige.InBounds(CurNation)) return 0;
-  const int32_t saved = Prestige(CurNation);
-  Prestige(CurNation) = 10000;
+  // The price is what a purchase takes from a probe's funds, given back afterwards.
+  const FundsSetAside probe(CurNation, 10000);
   int value = cls;
   switch (PurchaseMode) {
     case 0:
@@ -326,9 +327,7 @@ int16_t PurchaseCostByMode(int cls) {
     default:
       break;
   }
-  const int16_t price = Wrap16(10000 - Prestige(CurNation));
-  Prestige(CurNation) = saved;
-  return price;
+  return Wrap16(10000 - Prestige(CurNation));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/combat/attack.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
+#include "game/opponent/funds_in_use.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/move_executor_pass.h"
 #include "game/opponent/move_executor_searches.h"
@@ -284,12 +285,11 @@ Cycle Embark(Pass& p, int nc, int nr) {
     const int budget = ownFunds ? Prestige(CurNation) : NavalBudget(CurNation);
     const int price = SideNavalTransport.InBounds(CurSide, 22) ? SideNavalTransport(CurSide, 22) : 0;
     if (budget > price) {
-      const int32_t funds = Prestige(CurNation);
-      Prestige(CurNation) = NavalBudget(CurNation);
       int cls = kClassNavalTransport;
-      CandidatesCheapest(cls);
-      NavalBudget(CurNation) = Short(Prestige(CurNation));
-      Prestige(CurNation) = funds;
+      {
+        const BudgetAsFunds naval(NavalBudget, CurNation);
+        CandidatesCheapest(cls);
+      }
       CurUnit = Short(u);
       if (cls < 1) {
         p.used = kStop;

@@ -3,6 +3,7 @@
 // second chance; obsolete units on long-held objectives are re-equipped.
 
 #include "game/commands/orders.h"
+#include "game/opponent/funds_in_use.h"
 #include "game/opponent/ground_phase_support.h"
 #include "game/opponent/ground_phases.h"
 #include "game/opponent/air_naval_phases.h"
@@ -129,40 +130,35 @@ void RefitPhase() {
   }
 
   // Warships refit from the naval budget.
-  const int32_t funds = Prestige(CurNation);
-  Prestige(CurNation) = NavalBudget(CurNation);
-  for (int u = 1; u <= UnitCount; ++u) {
-    const int cls = F(u, UnitField::Class);
-    if (cls != kClassSubmarine && cls != kClassLtCapitalShip && cls != kClassHvCapitalShip)
-      continue;
-    if (!OwnInPlay(u) || !Arrived(u) || !Damaged(u) || F(u, UnitField::SupplyState) <= 0) continue;
-    CurUnit = static_cast<int16_t>(u);
-    AIUnitOrders();
+  {
+    const BudgetAsFunds naval(NavalBudget, CurNation);
+    for (int u = 1; u <= UnitCount; ++u) {
+      const int cls = F(u, UnitField::Class);
+      if (cls != kClassSubmarine && cls != kClassLtCapitalShip && cls != kClassHvCapitalShip)
+        continue;
+      if (!OwnInPlay(u) || !Arrived(u) || !Damaged(u) || F(u, UnitField::SupplyState) <= 0) continue;
+      CurUnit = static_cast<int16_t>(u);
+      AIUnitOrders();
+    }
   }
-  NavalBudget(CurNation) = static_cast<int16_t>(Prestige(CurNation));
-  Prestige(CurNation) = funds;
 
   // Artillery, fighters and tanks refit from the reserves; what is not spent goes back.
-  const int32_t before = Prestige(CurNation);
-  Prestige(CurNation) += Reserves(CurNation);
-  Reserves(CurNation) = 0;
-  for (int u = 1; u <= UnitCount; ++u) {
-    const bool artillery = F(u, UnitField::Class) == kClassArtillery ||
-                           (UnitTransport.InBounds(u, FieldNumber(TransportField::Class)) && UnitTransport(u, TransportField::Class) == kClassArtillery);
-    if (!artillery || !OwnInPlay(u) || !Weak(u) || !Arrived(u) || Moved(u) == kMovedThisTurn)
-      continue;
-    AttackThenOrders(u);
-  }
-  for (int u = 1; u <= UnitCount; ++u) {
-    const int cls = F(u, UnitField::Class);
-    if ((cls != kClassFighter && cls != kClassTank) || !OwnInPlay(u) || !Damaged(u) || !Arrived(u))
-      continue;
-    if (Moved(u) == kMovedThisTurn) continue;
-    AttackThenOrders(u);
-  }
-  if (Prestige(CurNation) > before) {
-    Reserves(CurNation) = static_cast<int16_t>(Prestige(CurNation) - before);
-    Prestige(CurNation) = before;
+  {
+    const ReservesAddedToFunds reserves(CurNation);
+    for (int u = 1; u <= UnitCount; ++u) {
+      const bool artillery = F(u, UnitField::Class) == kClassArtillery ||
+                             (UnitTransport.InBounds(u, FieldNumber(TransportField::Class)) && UnitTransport(u, TransportField::Class) == kClassArtillery);
+      if (!artillery || !OwnInPlay(u) || !Weak(u) || !Arrived(u) || Moved(u) == kMovedThisTurn)
+        continue;
+      AttackThenOrders(u);
+    }
+    for (int u = 1; u <= UnitCount; ++u) {
+      const int cls = F(u, UnitField::Class);
+      if ((cls != kClassFighter && cls != kClassTank) || !OwnInPlay(u) || !Damaged(u) || !Arrived(u))
+        continue;
+      if (Moved(u) == kMovedThisTurn) continue;
+      AttackThenOrders(u);
+    }
   }
 
   for (int u = 1; u <= UnitCount; ++u) {

@@ -7,6 +7,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/opponent/ai_searches.h"
+#include "game/opponent/funds_in_use.h"
 #include "game/opponent/move_decision_helpers.h"
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/opponent.h"
@@ -96,14 +97,9 @@ void RefitInPlace(int u) {
   const int nation = F(u, UnitField::Nation);
   if (F(u, UnitField::Strength) < F(u, UnitField::MaxStrength) && Reserves.InBounds(nation) &&
       Reserves(nation) > 0 && Prestige.InBounds(nation)) {
-    const int32_t added = Reserves(nation);
-    const int32_t before = Prestige(nation);
-    Prestige(nation) += added;
-    Reserves(nation) = 0;
+    // The refit spends the reserves first; what is not spent of them goes back.
+    const ReservesAddedToFunds reserves(nation);
     AIUnitOrders();
-    const int32_t unspent = std::clamp<int32_t>(Prestige(nation) - before, 0, added);
-    Prestige(nation) -= unspent;
-    Reserves(nation) = static_cast<int16_t>(Reserves(nation) + unspent);
   }
   if (Moved(u) == kNotMoved) {
     if (F(u, UnitField::Fired) != kFiredThisTurn) AIAttackTarget();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/opponent/funds_in_use.h"
 #include "game/opponent/ground_phase_support.h"
 #include "game/opponent/ground_phases.h"
 #include "game/opponent/move_executor.h"
@@ -219,12 +220,11 @@ void PortsOutOfSupply(int shipEntry) {
     AIBuyClass = kClassSupply;
     // A poor nation's supply ship is subsidised: its funds are raised to the floor for
     // the purchase, and the subsidy is taken back when nothing is bought.
-    const int32_t subsidy = std::max<int32_t>(0, kSupplyShipFundsFloor - Prestige(CurNation));
-    Prestige(CurNation) += subsidy;
+    FundsSubsidy subsidy(CurNation, std::max<int32_t>(0, kSupplyShipFundsFloor - Prestige(CurNation)));
     int16_t bc = static_cast<int16_t>(ObjCol(source)), br = static_cast<int16_t>(ObjRow(source)),
             result = 0;
     AIBuyUnitAt(bc, br, result);
-    if (result != 1) Prestige(CurNation) -= subsidy;
+    if (result == 1) subsidy.Keep();
     if (result == 1 && IsUnit(CurUnit) && F(CurUnit, UnitField::Class) == kClassSupply)
       F(CurUnit, UnitField::Nation) = Objectives(source, ObjectiveField::OwnerNation);
     BuyEngineer = 0;

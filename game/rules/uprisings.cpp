@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "game/combat/losses.h"
+#include "game/commands/orders.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/rules/turn_rules.h"
+#include "game/world/equipment_fields.h"
+#include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -142,10 +145,15 @@ void SpawnUprisingUnit(int16_t obj, int16_t nation) {
   for (int s = 0; s < k; ++s) HexStep(col, row, d);
   col = col < 0 ? 0 : (col > MapMaxCol ? MapMaxCol : col);
   row = row < 0 ? 0 : (row > MapMaxRow ? MapMaxRow : row);
+  // In a world game the window's column 0 and row 0 hold no hex of the world.
+  if (!MapHexInPlay(col, row)) return;
   if (HexGroundUnit(col, row) != 0 || HexLayers(col, row, 0) == kTerrainSea) return;
   const int hexOwner = HexOwner(col, row, 0);
   if (hexOwner != 0 && hexOwner != nation && !IsAtWar(nation, hexOwner) && !IsAllied(nation, hexOwner)) return;
   if (UprisingEqp <= 0) return;
+  // The partisans rise only where a unit of their kind may be placed.
+  ReadEquipmentRecord(UprisingEqp);
+  if (!MoveModeMayBePlacedOn(EqpRec(EquipmentField::MoveMode), col, row)) return;
   CurNation = nation;
   const int before = UnitCount;
   CreateNewUnit(UprisingEqp, 0, col, row);

@@ -187,6 +187,8 @@ void Form6::Form_Unload() {
     if (MainWindowLoaded()) SetMapViewMode(0);
     return;
   }
+  // The list's own closing drops the selection: a command that waited ends.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   if (SideDeployed.InBounds(CurSide)) SideDeployed(CurSide) = 1;
   if (MainWindowLoaded()) {
     SetMapViewMode(0);

@@ -42,6 +42,9 @@ void ResetForNewGame() {
   GameOver = 0;
   SectorCol = 0;
   SectorRow = 0;
+  // A single map until a world's load sizes the world: the last world game's sectors
+  // must not page, close a world file or size the Strategic View of this game.
+  SectorCount = 1;
   HistoryLogPath.clear();
   // What the computer opponent and combat kept from the turns of an earlier game (the
   // transport rule, the blocking unit, the stance, the last air attacker and support

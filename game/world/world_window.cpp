@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/commands/orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/scenario_state.h"
@@ -338,6 +339,9 @@ bool LoadMapSectorChecked(std::string& error) {
     SectorRow = SectorRowSaved;
     return false;
   }
+  // Another window's hexes replace the map: a command that waited for a click on the
+  // marks of the window before ends first, and gives back what it charged.
+  EndWaitingCommand(WaitingEnd::UnitChange);
   WindowLoadUndo before;
   try {
     FitGameToWindow(base, window);

@@ -15,12 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/divisions_window.h"
 #include "game/commands/main_window_services.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/question_window.h"
 #include "game/commands/standing_orders.h"
 #include "game/commands/tests/orders_fixture.h"
+#include "game/commands/order_display.h"
 #include "game/commands/turn_sequence.h"
+#include "game/commands/unit_commands.h"
+#include "game/commands/unit_menu.h"
 #include "game/commands/unit_panels.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/deployment_list.h"
@@ -28,6 +32,7 @@
 #include "game/screens/force_windows.h"
 #include "game/screens/purchase_window.h"
 #include "game/screens/screens.h"
+#include "game/screens/upgrade_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/saved_game_loading.h"
@@ -104,13 +109,13 @@ class WaitingCommands : public ::testing::Test {
   }
 
   // A fresh Border Duel in hot seat at turn 1, the first side to move, every hex seen.
-  void NewDuel(int navalTransport, int railRule) {
+  void NewDuel(int navalTransport, int railRule, const char* scenario = "duel.scn") {
     ClearMessageBoxHistory();
     ResetOrders();
     GameOver = 0;
     EmailGame = 0;
     ASSERT_TRUE(BasicArrays());
-    ASSERT_TRUE(Start_Scenario("duel.scn")) << MessageBoxHistory().back();
+    ASSERT_TRUE(Start_Scenario(scenario)) << MessageBoxHistory().back();
     AutoSave = 0;
     NavalTransport = static_cast<int16_t>(navalTransport);
     RailMovementRule = static_cast<int16_t>(railRule);
@@ -364,6 +369,9 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
     bool needsUnit = false;        // without a current unit the act does nothing at all
     // A command whose clicks are not all its own: another unit is picked on the map.
     WaitingKind onlyFor = WaitingKind::None;
+    // The act leaves no unit selected on the side's map: the command's marks are gone
+    // from it, and the funds line shows the funds as they are.
+    bool mapCleared = false;
   };
   // Another German unit on the map, away from the command's unit.
   const auto other = [](const Given& g) {
@@ -398,7 +406,7 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
          Press('E');
        },
        true},
-      {"a save (F5)", [&](const Given&) { Press(ui::vbKeyF5); }, true},
+      {"a save (F5)", [&](const Given&) { Press(ui::vbKeyF5); }, true, false, WaitingKind::None, true},
       {"another unit picked on the map",
        [&](const Given& g) {
          const int k = other(g);
@@ -406,6 +414,48 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
          EXPECT_EQ(CurUnit, k);
        },
        false, false, WaitingKind::Disembark},
+      {"the divisions window (F6)",
+       [&](const Given&) {
+         Press(ui::vbKeyF6);
+         s_.MouseDown(DivisionsWindow().Label1, ui::vbRightButton, 0, 1, 1);
+         CloseDivisionsWindow();
+       },
+       false, false, WaitingKind::None, true},
+      {"a disband",
+       [&](const Given&) {
+         DisbandOption = 0;
+         s_.OnModal<Form13>([&](Form13& f) {
+           s_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+           s_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
+         });
+         // The button runs the disband; where it is off for the unit, its command.
+         ButtonStatus();
+         if (ButtonEnabled[7] == -1) Button(7);
+         else ConfirmDisband();
+       },
+       false, true, WaitingKind::None, true},
+      {"X",
+       [&](const Given&) {
+         // The rule that walks the side's units with the selection.
+         SupplyRule = 2;
+         Press('X');
+       }},
+      {"the engineers' menu",
+       [&](const Given&) {
+         DialogMode = kMenuEngineer;
+         ShowUnitActionMenu(false);
+         // Lay mines or make an obstacle: the menu's entry always offered.
+         s_.Click(UnitMenuWindow().Label5);
+       },
+       false, true, WaitingKind::None, true},
+      {"an upgrade",
+       [&](const Given&) {
+         s_.OnModal<Upgrade>([](Upgrade& w) { w.Unload(); });
+         ButtonStatus();
+         if (ButtonEnabled[4] == -1) Button(4);
+         else UpgradeUnit();
+       },
+       false, true},
       {"a load",
        [&](const Given&) {
          // The title screen, where a person chooses the saved game and opens it.
@@ -434,8 +484,18 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
       ASSERT_TRUE(OnMap(g.col, g.row)) << "no hex for its click";
       const int side = CurSide;
       if (act.needsUnit && !IsUnit(CurUnit)) continue;
+      // The funds line shows what a purchase charged.
+      if (command.kind == WaitingKind::Purchase) EXPECT_EQ(MainWindow().Label2.Caption(), EconomyText());
       act.act(g);
       ExpectNothingWaits(name);
+      if (act.mapCleared) {
+        EXPECT_EQ(MapViewMode(), 0) << "the command's marks are left on the map";
+        const std::string shown = MainWindow().Label2.Caption(), now = EconomyText();
+        EXPECT_EQ(shown.substr(0, shown.find('\r')), now.substr(0, now.find('\r'))) << "the funds line is stale";
+      }
+      // The selection is a unit of the table, of the side, or none.
+      EXPECT_TRUE(CurUnit == 0 || (IsUnit(CurUnit) && UnitData(CurUnit, UnitField::Side) == CurSide))
+          << "unit " << CurUnit;
       EXPECT_TRUE(MessageBoxHistory().empty()) << MessageBoxHistory().back();
       ClearMessageBoxHistory();
       // What the command charged is given back: the funds are as before it (the End
@@ -476,7 +536,35 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
       ClearMessageBoxHistory();
       ++played;
     }
-  EXPECT_GE(played, 45);
+  EXPECT_GE(played, 65);
+}
+
+// In a game of type 0 a side's nations share one purse, held by the nation that acts.
+// A purchase given back when the person chooses another nation in the nation list goes
+// into that purse, not into the stale copy of the nation that bought it.
+TEST_F(WaitingCommands, APurchaseGivenBackThroughTheNationListGoesIntoTheSidesFunds) {
+  NewDuel(0, 0, "northern.scn");
+  if (HasFatalFailure()) return;
+  ScenarioType = 0;
+  ui::ListBox& list = MainWindow().List1;
+  int other = -1;
+  for (int k = 0; k < list.ListCount() && other < 0; ++k)
+    if (static_cast<int>(list.ItemData(k)) != CurNation) other = k;
+  ASSERT_GE(other, 0) << "the side has one nation";
+  const int32_t funds = Prestige(CurNation);
+  s_.OnModal<Form5>([&](Form5& w) {
+    s_.Select(w.List1, kClassInfantry);
+    s_.Click(w.Label18(0));
+    s_.Click(w.Label10);
+  });
+  CurUnit = 0;
+  Press('P');
+  ASSERT_EQ(CurrentWaitingCommand().kind, WaitingKind::Purchase);
+  ASSERT_LT(Prestige(CurNation), funds);
+  s_.Select(list, other);
+  ExpectNothingWaits("after the nation list");
+  EXPECT_EQ(CurNation, static_cast<int>(list.ItemData(other)));
+  EXPECT_EQ(Prestige(CurNation), funds);
 }
 
 // Item by item, a person's deployment: the list opened on a map that holds another

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "game/commands/question_window.h"
+#include "game/opponent/funds_in_use.h"
 #include "game/opponent/tests/purchase_fixture.h"
 #include "game/screens/purchase_state.h"
+#include "game/world/buying.h"
 
 namespace game {
 namespace {
@@ -204,6 +209,49 @@ TEST_F(EquipmentChoice, DryRunPriceLeavesTheFunds) {
   PurchaseMode = 3;
   EXPECT_EQ(PurchaseCostByMode(0), 0);
   EXPECT_EQ(Prestige(1), 5);
+}
+
+// The computer buys from a budget, its reserves, a subsidy or a probe's funds put in
+// the funds' place for the purchase. An error right after the charge (as a bad index
+// would throw it) still sets the funds back: the budget keeps what is left of it, and
+// the funds hold what they held, never the budget or a subsidy.
+TEST_F(EquipmentChoice, AnErrorInAPurchaseFromABudgetSetsTheFundsBack) {
+  AddOffer({0, 12, 1, kLeg, {{EF::SoftAttack, 1}}});
+  struct Case {
+    const char* name;
+    std::function<void()> buy;
+    int32_t funds;                           // the nation's funds before and after
+    basic::Array<int16_t>* pool = nullptr;   // what the purchase spends instead...
+    int16_t poolBefore = 0, poolAfter = 0;   // ...and what is left of it
+  };
+  const auto cheapest = [] {
+    int cls = 0;
+    CandidatesCheapest(cls);
+  };
+  const Case cases[] = {
+      {"the naval budget", [&] { const BudgetAsFunds b(NavalBudget, 1); cheapest(); }, 1000, &NavalBudget, 50, 38},
+      {"the air budget", [&] { const BudgetAsFunds b(AirBudget, 1); cheapest(); }, 1000, &AirBudget, 40, 28},
+      {"the reserves", [&] { const ReservesAddedToFunds r(1); cheapest(); }, 1000, &Reserves, 30, 18},
+      {"a subsidy", [&] { FundsSubsidy sub(1, 100); cheapest(); sub.Keep(); }, 20, nullptr},
+      {"a price probe", [] { PurchaseCostByMode(0); }, 5, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prestige(1) = c.funds;
+    if (c.pool) (*c.pool)(1) = c.poolBefore;
+    bool charged = false;
+    PurchaseWatcher.bought = [&] {
+      charged = true;
+      throw basic::SubscriptOutOfRange();
+    };
+    EXPECT_THROW(c.buy(), basic::SubscriptOutOfRange);
+    PurchaseWatcher = {};
+    ASSERT_TRUE(charged) << "no purchase was made";
+    // A subsidised purchase that failed takes the subsidy back whole: the funds keep
+    // no part of it (20 less the 12 charged).
+    EXPECT_EQ(Prestige(1), std::string(c.name) == "a subsidy" ? 8 : c.funds);
+    if (c.pool) EXPECT_EQ((*c.pool)(1), c.poolAfter);
+  }
 }
 
 TEST_F(EquipmentChoice, GarrisonTakesTheBestScoringGroundClass) {

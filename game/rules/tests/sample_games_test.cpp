@@ -18,6 +18,7 @@
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
+#include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/error_log.h"
@@ -328,8 +329,8 @@ void ClickHex(int col, int row) {
 // on the map stands on a hex of the world and the window holds every unit that lies in
 // it.
 // The bars page world windows at their ends only in a world game: a map game started
-// or a saved map game opened after a world game in the same program scrolls its own map
-// and loads no window of the world.
+// or a saved map game opened after a world game in the same program scrolls its own map,
+// counts one sector and loads no window of the world.
 TEST(WorldGame, OnlyAWorldGamesBarsPageItsWindows) {
   platform::headless::Session session;
   const FixedSeed seed(20261216u);
@@ -347,9 +348,11 @@ TEST(WorldGame, OnlyAWorldGamesBarsPageItsWindows) {
   StartHotSeat("world.scn");
   ASSERT_EQ(ScrollState, -1);
   ClearMessageBoxHistory();
+  ASSERT_GT(SectorCount, 1);
   ASSERT_TRUE(LoadSavedGame("\\sav\\duel_paging.sav"));
   EXPECT_EQ(ScenarioType, 1);
   EXPECT_EQ(ScrollState, 0);
+  EXPECT_EQ(SectorCount, 1);
   EndTurn();
   for (const std::string& m : MessageBoxHistory())
     EXPECT_EQ(m.find("\\world\\"), std::string::npos) << m;

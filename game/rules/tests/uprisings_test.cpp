@@ -62,6 +62,32 @@ TEST(Uprisings, PartisansRiseNearOccupiedHomeObjectivesAndTakeEnemyHexes) {
   EXPECT_EQ(CurUnit, raised);
 }
 
+// In a world game the window's column 0 and row 0 hold no hex of the world: partisans
+// of an objective in the window's corner rise only on hexes of the world.
+TEST(Uprisings, PartisansRiseOnlyOnHexesOfTheWorld) {
+  platform::headless::Session s;
+  OccupiedHomeland();
+  AddObjective(1, 1, 3, 1, kTerrainCity, 1);
+  ScenarioType = 2;
+  const int obj = ObjectiveCount;
+  int raised = 0;
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    platform::basic::Randomize(seed);
+    SpawnUprisingUnit(static_cast<int16_t>(obj), 1);
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (UnitData(u, UnitField::Strength) <= 0) continue;
+      ++raised;
+      EXPECT_TRUE(MapHexInPlay(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
+          << "seed " << seed << ": (" << UnitData(u, UnitField::Col) << "," << UnitData(u, UnitField::Row) << ")";
+      // Gone again, so that the next partisans find the hexes as they were.
+      RemoveUnitFromHex(u);
+      UnitData(u, UnitField::Strength) = 0;
+    }
+  }
+  ScenarioType = 1;
+  EXPECT_GT(raised, 0);
+}
+
 TEST(Uprisings, AThirdOfTheOccupiedObjectivesLimitsThePartisans) {
   platform::headless::Session s;
   // One partisan already for three occupied objectives: none more rise.

@@ -46,7 +46,8 @@ TEST_F(PurchaseFromMap, ABoughtUnitWaitsOnMarkedHexesAndAnUpgradeCharges) {
         UnitData(u, UnitField::Class) == kClassInfantry)
       unit = u;
   ASSERT_GT(unit, 0);
-  const int32_t before = Prestige(nation);
+  // The upgrade changes a unit: the bought unit still waiting is given back first.
+  const int32_t before = Prestige(nation) + PurchasePricePaid;
   session.OnModal<Upgrade>([&](Upgrade& w) {
     session.Click(w.Label18(0));
     session.Click(w.Label10);
@@ -54,6 +55,7 @@ TEST_F(PurchaseFromMap, ABoughtUnitWaitsOnMarkedHexesAndAnUpgradeCharges) {
   CurUnit = static_cast<int16_t>(unit);
   UpgradeUnit();
   EXPECT_EQ(UnitData(unit, UnitField::Equipment), EquipAvail(PurchaseColumn::Equipment, ClassEntries(PurchaseColumn::Equipment, 1)));
+  EXPECT_EQ(NewUnitPending, 0);
   EXPECT_LE(Prestige(nation), before);
 }
 
