@@ -28,6 +28,7 @@
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_menu.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/title_window.h"
@@ -50,22 +51,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Puts a value on the value line after the option's description in the installation's
-// options file, as a person's options are kept; false when the option is not there.
-bool SetOption(const fs::path& root, const std::string& description, const std::string& value) {
-  std::ifstream in(root / "opt_set.txt", std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  in.close();
-  const std::size_t at = text.find("\"" + description);
-  if (at == std::string::npos) return false;
-  const std::size_t from = text.find("\r\n", at);
-  if (from == std::string::npos) return false;
-  const std::size_t to = text.find("\r\n", from + 2);
-  text.replace(from + 2, (to == std::string::npos ? text.size() : to) - from - 2, value);
-  std::ofstream(root / "opt_set.txt", std::ios::binary) << text;
-  return true;
-}
 
 bool Alive(int u) {
   return UnitData(u, UnitField::Strength) > 0;
@@ -470,27 +455,13 @@ struct BoardingCase {
   int turns;
 };
 
-class BoardingGame : public ::testing::TestWithParam<BoardingCase> {
+class BoardingGame : public testing::WholeGameFixture,
+                     public ::testing::WithParamInterface<BoardingCase> {
  protected:
+  BoardingGame() : WholeGameFixture(20260412u) {}
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20260412u; });
-    // At the opening every side goes to a person (hot seat); at each new turn the AI
-    // options are left as they are.
-    session_.OnModal<Form2>([this](Form2& f) {
-      if (opening_) {
-        for (int i = 0; i < f.List1.ListCount(); ++i) {
-          session_.Select(f.List1, i);
-          session_.Click(f.Label2(0));
-        }
-        opening_ = false;
-      }
-      session_.Click(f.Label4);
-    });
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
     // The embarkation choice: air and naval by turns.
     session_.OnModal<Form20>(
         [this](Form20& f) { session_.Click(++choices_ % 2 ? f.Label1 : f.Label2); });
@@ -504,25 +475,18 @@ class BoardingGame : public ::testing::TestWithParam<BoardingCase> {
   }
   void TearDown() override {
     NavalTransport = keptTransport_;
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
+    WholeGameFixture::TearDown();
   }
 
-  platform::headless::Session session_;
-  fs::path root_;
-  bool opening_ = true;
   int choices_ = 0, questions_ = 0;
   uint8_t keptTransport_ = NavalTransport;
 };
 
 TEST_P(BoardingGame, APersonsEmbarkClicksBoardOnlyWhatTheMarksHold) {
   const BoardingCase k = GetParam();
-  ASSERT_TRUE(SetOption(root_, "Naval_Transport", std::to_string(k.navalTransport)));
-  ListMode = "scn";
-  SelectedFile = std::string(k.scenario) + ".scn";
-  TitleScreen().Label8_Click();
-  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_TRUE(testing::SetOptionInFile(root_, "Naval_Transport", std::to_string(k.navalTransport)));
+  // Every side goes to a person (hot seat).
+  ASSERT_TRUE(OpenFromTitle(std::string(k.scenario) + ".scn", Players::People));
   for (int side = 1; side <= SideCount; ++side) ASSERT_FALSE(SideIsComputer(side));
   ASSERT_EQ(NavalTransport, k.navalTransport);
   ScenarioTurns = static_cast<int16_t>(k.turns);

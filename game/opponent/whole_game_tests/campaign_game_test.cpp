@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/deployment_list.h"
 #include "game/screens/unit_position_check.h"
 #include "game/setup/ai_options_window.h"
@@ -101,11 +102,12 @@ std::vector<std::string> UnitsAboveTheirMaximum() {
   return found;
 }
 
-class CampaignGame : public ::testing::Test {
+class CampaignGame : public testing::WholeGameFixture {
  protected:
+  CampaignGame() : WholeGameFixture(20261214u) {}
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
     // A campaign file of this test's own beside the sample's scenarios: whatever the
     // duel's result, the campaign goes on to the northern front.
     fs::remove(root_ / "scenario");
@@ -113,42 +115,12 @@ class CampaignGame : public ::testing::Test {
              fs::copy_options::recursive);
     std::ofstream(root_ / "scenario" / "camp.cam", std::ios::binary)
         << "1\r\nduel,northern,northern,northern,5,100,50,10\r\n";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    CampaignMode = 0;
-    platform::basic::SetSeedSource([] { return 20261214u; });
-    // At the opening the first side stays with the person and every other side goes to
-    // the computer; any later showing is closed as it is.
-    session_.OnModal<Form2>([this](Form2& f) {
-      if (opening_) {
-        for (int i = 1; i < f.List1.ListCount(); ++i) {
-          session_.Select(f.List1, i);
-          session_.Click(f.Label2(1));
-        }
-        opening_ = false;
-      }
-      session_.Click(f.Label4);
-    });
   }
-  void TearDown() override {
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    CampaignMode = 0;
-    platform::files::CloseAll();
-  }
-
-  platform::headless::Session session_;
-  fs::path root_;
-  bool opening_ = true;
 };
 
 TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsOpened) {
   const int findingsBefore = UnitCheckFindingsInRun();
-  ListMode = "scn";
-  SelectedFile = "duel.scn";
-  TitleScreen().Label8_Click();
-  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_TRUE(OpenFromTitle("duel.scn", Players::FirstSideAPerson));
   ASSERT_FALSE(SideIsComputer(1));
   ASSERT_TRUE(SideIsComputer(2));
   // The duel as a campaign's first scenario, two turns long, with the person's units and
@@ -222,10 +194,7 @@ TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsO
       const std::vector<int16_t> flags = NationFlags();
       ASSERT_TRUE(Save_Game("\\sav\\campaign.sav"));
       MainWindow().Unload();
-      ListMode = "sav";
-      SelectedFile = "campaign.sav";
-      TitleScreen().Label8_Click();
-      ASSERT_TRUE(MainWindowLoaded());
+      ASSERT_TRUE(OpenSaveFromTitle("campaign.sav"));
       ASSERT_EQ(ScenarioFile, "northern.scn");
       EXPECT_EQ(CampaignMode, -1);
       EXPECT_EQ(ControlOfNationsInPlay(), before) << "the open changed who controls a nation";

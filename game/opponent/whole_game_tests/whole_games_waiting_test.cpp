@@ -23,6 +23,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_panels.h"
 #include "game/commands/waiting_command.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/deployment_list.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/purchase_window.h"
@@ -94,66 +95,26 @@ bool NothingWaits() {
          NewUnitPending == 0 && TargetHexMode == 0 && DepotPlacementMode == 0;
 }
 
-class WholeGamesWaiting : public ::testing::Test {
+class WholeGamesWaiting : public testing::WholeGameFixture {
  protected:
+  WholeGamesWaiting() : WholeGameFixture(20260117u) {}
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20260117u; });
-    // Both sides stay with people; every question (the End's among them) is answered
-    // yes.
-    s_.OnModal<Form2>([this](Form2& f) {
-      for (int i = 0; i < f.List1.ListCount(); ++i) {
-        s_.Select(f.List1, i);
-        s_.Click(f.Label2(0));
-      }
-      s_.Click(f.Label4);
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
+    // Every question (the End's among them) is answered yes.
+    session_.OnModal<Form13>([this](Form13& f) {
+      session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+      session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
     });
-    s_.OnModal<Form13>([this](Form13& f) {
-      s_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-      s_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
-    });
-  }
-  void TearDown() override {
-    ForgetWaitingCommands();
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
   }
 
-  // ---- The person's hands.
-  void ClickHex(int col, int row) {
-    int x = 0, y = 0;
-    HexToPixel(col, row, x, y);
-    s_.MouseDown(MainWindow().Picture1, ui::vbLeftButton, 0,
-                 static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
-                 static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
-  }
-  void Press(int key, int shift = 0) { s_.PressKey(MainWindow(), key, shift); }
-  void Button(int index) {
-    ButtonStatus();
-    s_.MouseDown(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
-    s_.MouseUp(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
-  }
-  void PickByClick(int u) {
-    if (CurUnit != 0) ClickRight();
-    AirLayerOn = UnitData(u, UnitField::StackLayer) == kLayerAir ? -1 : 0;
-    ClickHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-  }
-  void ClickRight() { s_.MouseDown(MainWindow().Picture1, ui::vbRightButton, 0, 1, 1); }
-  void PressInStackPanel(int u) {
-    Show_Stack(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-    s_.MouseDown(MainWindow().Picture4, ui::vbLeftButton, 0, 1, 1);
-  }
+  // ---- The person's hands (beside the fixture's).
   // Buys an infantry unit in the purchase window; true when it waits for its placement.
   bool Buy() {
-    s_.OnModal<Form5>([this](Form5& w) {
-      s_.Select(w.List1, kClassInfantry);
-      s_.Click(w.Label18(0));
-      s_.Click(w.Label10);
+    session_.OnModal<Form5>([this](Form5& w) {
+      session_.Select(w.List1, kClassInfantry);
+      session_.Click(w.Label18(0));
+      session_.Click(w.Label10);
     });
     if (CurUnit != 0) ClickRight();
     Press('P');
@@ -165,7 +126,7 @@ class WholeGamesWaiting : public ::testing::Test {
       if (list.MyTroops(i) == u) {
         list.SetVbar(u);
         const int row = i - list.FirstShown();
-        s_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1,
+        session_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1,
                      static_cast<float>(row * UnitIconHeight + 1));
         return;
       }
@@ -475,8 +436,6 @@ class WholeGamesWaiting : public ::testing::Test {
     endFunds_ = Look{};
   }
 
-  platform::headless::Session s_;
-  fs::path root_;
   int checks_ = 0, clicks_ = 0, ended_ = 0, placed_ = 0, boarded_ = 0, railEnded_ = 0,
       deployed_ = 0, loads_ = 0;
   int endedPurchases_ = 0, endedDeployments_ = 0;
@@ -485,10 +444,8 @@ class WholeGamesWaiting : public ::testing::Test {
 };
 
 TEST_F(WholeGamesWaiting, PeopleWhoActBetweenACommandAndItsClickLoseNothingAndMoveNoUnitByIt) {
-  ListMode = "scn";
-  SelectedFile = "duel.scn";
-  TitleScreen().Label8_Click();
-  ASSERT_TRUE(MainWindowLoaded());
+  // Both sides stay with people.
+  ASSERT_TRUE(OpenFromTitle("duel.scn", Players::People));
   ASSERT_FALSE(SideIsComputer(1));
   ASSERT_FALSE(SideIsComputer(2));
   NavalTransport = 0;
