@@ -143,7 +143,8 @@ class WholeGameFixture : public ::testing::Test {
                        static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
                        static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
   }
-  // A right click on the map: drops the current unit and ends a command that waits.
+  // A right click on the map: ends a command that waits for its click, else drops the
+  // current unit.
   void ClickRight() {
     session_.MouseDown(MainWindow().Picture1, platform::ui::vbRightButton, 0, 1, 1);
   }
@@ -171,10 +172,12 @@ class WholeGameFixture : public ::testing::Test {
       }
     return false;
   }
-  // Picks the unit as a person does: a right click drops the unit in hand, a click on the
-  // unit's hex picks the top unit there, and a press on its counter in the stack panel
-  // picks it when it is not the top one.
+  // Picks the unit as a person does: a right click drops the unit in hand (a second one
+  // when the first only ended a command that waited for its click), a click on the unit's
+  // hex picks the top unit there, and a press on its counter in the stack panel picks it
+  // when it is not the top one.
   void PickByClick(int u) {
+    if (CurUnit != 0) ClickRight();
     if (CurUnit != 0) ClickRight();
     ClickUnit(u);
     if (CurUnit != u) PressInStackPanel(u);
