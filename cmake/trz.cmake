@@ -18,25 +18,35 @@ function(trz_library name)
   trz_tests(${name} DEPS ${name} ${ARG_TEST_DEPS})
 endfunction()
 
-# trz_tests(<name> DEPS libs...): one test program from tests/*.cpp, registered with
-# trz_register_tests.
+# trz_tests(<name> DEPS libs... [FOLDER <folder>]): one test program from <folder>/*.cpp
+# (tests/ when no folder is given), registered with trz_register_tests. A program of
+# another folder works and writes in a binary folder of its own, so that it runs beside
+# the folder's other test program without sharing a file.
 function(trz_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
+  if(ARG_FOLDER)
+    set(work "${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}")
+  else()
+    set(ARG_FOLDER tests)
+    set(work "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+  file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp")
   if(NOT test_sources)
     return()
   endif()
+  file(MAKE_DIRECTORY "${work}")
   add_executable(${name}_tests ${test_sources})
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name}_tests PRIVATE
     TRZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TRZ_BINARY_DIR="${CMAKE_BINARY_DIR}"
     TRZ_INSTALL_DIR="${TRZ_INSTALL_DIR}"
-    TRZ_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/test-tmp")
-  trz_register_tests(${name}_tests)
+    TRZ_TEST_TMP="${work}/test-tmp")
+  trz_register_tests(${name}_tests WORKING_DIRECTORY "${work}")
 endfunction()
 
-# trz_register_tests(<test program>): ctest runs the whole program in one process, in
+# trz_register_tests(<test program> [WORKING_DIRECTORY <folder>]): ctest runs the whole
+# program in one process (in the folder given, else the current binary folder), in
 # shuffled order, as the game runs one game after another: a case that relies on
 # globals left by an earlier one, or leaves some behind that break a later one, fails
 # here. One process per program keeps the sanitizers' start-up and the fixtures'
@@ -45,10 +55,14 @@ endfunction()
 # picks single cases then).
 option(TRZ_TEST_EACH_CASE "Also run every test case in a process of its own" OFF)
 function(trz_register_tests target)
+  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "" ${ARGN})
+  if(NOT ARG_WORKING_DIRECTORY)
+    set(ARG_WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
   set(environment "QT_QPA_PLATFORM=offscreen;UBSAN_OPTIONS=print_stacktrace=1")
   add_test(NAME ${target}.whole_shuffled
     COMMAND ${target} --gtest_shuffle --gtest_brief=1
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    WORKING_DIRECTORY "${ARG_WORKING_DIRECTORY}")
   set_tests_properties(${target}.whole_shuffled PROPERTIES
     ENVIRONMENT "${environment}"
     TIMEOUT 1800)
@@ -56,7 +70,7 @@ function(trz_register_tests target)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 120
-      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+      WORKING_DIRECTORY "${ARG_WORKING_DIRECTORY}"
       PROPERTIES ENVIRONMENT "${environment}")
     # The cases use the same folders when ctest runs them one by one, so the whole run
     # must not overlap them.

@@ -90,6 +90,12 @@ KeptUnit PrepareCoreUnit(int u) {
   UnitData(u, UnitField::Ammo) = UnitData(u, UnitField::MaxAmmo);
   UnitData(u, UnitField::Moved) = 0;
   UnitData(u, UnitField::Fired) = 0;
+  // The unit goes on alone, waiting to be deployed or placed in the next scenario: a
+  // passenger leaves its transport, a transport its passenger (the rows they name are the
+  // old table's), and a unit not yet arrived or off the map aboard is no longer so.
+  UnitData(u, UnitField::MapPresence) = kOnMap;
+  UnitData(u, UnitField::CarriedBy) = 0;
+  if (cls == kClassAirTransport || cls == kClassNavalTransport) UnitData(u, UnitField::Passenger) = 0;
   KeptUnit k;
   k.name = ReadUnitName(u);
   for (int f = 0; f <= UnitFieldMax; ++f) k.fields.push_back(UnitData(u, f));

@@ -26,6 +26,7 @@
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_menu.h"
 #include "game/commands/unit_panels.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/deployment_list.h"
 #include "game/screens/force_tables.h"
@@ -96,17 +97,9 @@ void ExpectNothingWaits(const std::string& when) {
   EXPECT_EQ(DepotPlacementMode, 0) << when;
 }
 
-class WaitingCommands : public ::testing::Test {
+class WaitingCommands : public WholeGameFixture {
  protected:
-  void SetUp() override {
-    root_ = SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
-  }
-  void TearDown() override {
-    ForgetWaitingCommands();
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
-  }
+  WaitingCommands() : WholeGameFixture(20261216u) {}
 
   // A fresh Border Duel in hot seat at turn 1, the first side to move, every hex seen.
   void NewDuel(int navalTransport, int railRule, const char* scenario = "duel.scn") {
@@ -138,24 +131,11 @@ class WaitingCommands : public ::testing::Test {
       for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;
   }
 
-  void ClickHex(int col, int row, int button = ui::vbLeftButton) {
-    int x = 0, y = 0;
-    HexToPixel(col, row, x, y);
-    s_.MouseDown(MainWindow().Picture1, button, 0,
-                 static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
-                 static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
-  }
-  void Press(int key, int shift = 0) { s_.PressKey(MainWindow(), key, shift); }
-  void Button(int index) {
-    ButtonStatus();
-    s_.MouseDown(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
-    s_.MouseUp(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
-  }
-  // Picks the unit as a click on its hex with nothing selected does.
+  // Picks the unit as a click on its hex with nothing selected does, with no right click
+  // before it that would end the command waiting.
   void PickByClick(int u) {
     CurUnit = 0;
-    AirLayerOn = UnitData(u, UnitField::StackLayer) == kLayerAir ? -1 : 0;
-    ClickHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+    ClickUnit(u);
   }
 
   // A living unit of the nation and class on the map, 0 when none.
@@ -201,9 +181,6 @@ class WaitingCommands : public ::testing::Test {
         }
     return false;
   }
-
-  platform::headless::Session s_;
-  fs::path root_;
 };
 
 // A command as a person gives it: the unit it is for (0 none), the hex its click takes.
@@ -330,10 +307,10 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
       {"a bought unit's placement", 0, 0, WaitingKind::Purchase,
        [&] {
          Given g;
-         s_.OnModal<Form5>([&](Form5& w) {
-           s_.Select(w.List1, kClassInfantry);
-           s_.Click(w.Label18(0));
-           s_.Click(w.Label10);
+         session_.OnModal<Form5>([&](Form5& w) {
+           session_.Select(w.List1, kClassInfantry);
+           session_.Click(w.Label18(0));
+           session_.Click(w.Label10);
          });
          CurUnit = 0;
          Press('P');
@@ -394,14 +371,14 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
        [&](const Given& g) {
          const int k = other(g);
          Show_Stack(UnitData(k, UnitField::Col), UnitData(k, UnitField::Row));
-         s_.MouseDown(MainWindow().Picture4, ui::vbLeftButton, 0, 1, 1);
+         session_.MouseDown(MainWindow().Picture4, ui::vbLeftButton, 0, 1, 1);
        },
        true},
       {"End",
        [&](const Given&) {
-         s_.OnModal<Form13>([&](Form13& f) {
-           s_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-           s_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
+         session_.OnModal<Form13>([&](Form13& f) {
+           session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+           session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
          });
          Press('E');
        },
@@ -635,7 +612,7 @@ TEST_F(WaitingCommands, TheDeploymentPlacesOnlyAWaitingUnitOfItsSideOnItsOwnMark
   for (int i = 1; i <= list.ListedCount(); ++i)
     if (list.MyTroops(i) == waiting) row = i - list.FirstShown();
   ASSERT_GE(row, 0);
-  s_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1, static_cast<float>(row * UnitIconHeight + 1));
+  session_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1, static_cast<float>(row * UnitIconHeight + 1));
   ASSERT_EQ(CurUnit, waiting);
   ClickHex(20, 10);  // Britain's
   EXPECT_EQ(UnitData(waiting, UnitField::EntryTurn), -1);
@@ -656,11 +633,11 @@ TEST_F(WaitingCommands, TheDeploymentPlacesOnlyAWaitingUnitOfItsSideOnItsOwnMark
   // click on the first side's marks places nothing.
   for (int i = 1; i <= list.ListedCount(); ++i)
     if (list.MyTroops(i) == second) row = i - list.FirstShown();
-  s_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1, static_cast<float>(row * UnitIconHeight + 1));
+  session_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1, static_cast<float>(row * UnitIconHeight + 1));
   ASSERT_EQ(CurUnit, second);
-  s_.OnModal<Form13>([&](Form13& f) {
-    s_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-    s_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
+  session_.OnModal<Form13>([&](Form13& f) {
+    session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+    session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
   });
   Press('E');
   ASSERT_EQ(CurSide, 2);

@@ -3,22 +3,30 @@
 // units and the game switched to a campaign that goes on to the northern front. A few
 // turns of the duel, the step to the next scenario, then a few turns of it, saved and
 // opened again from the title screen in between. Watched from outside: who controls
-// each nation before and after the step and the open, the units of the computer's sides
-// counted as they change hex in each of their turns, every unit's strength against its
-// maximum, the stacks, the unit check and the message boxes.
+// each nation before and after the step and the open, the core units carried into the
+// next scenario (each known by a name of its own, apart from the scenario's own units:
+// the person's waiting for their deployment, the computer's standing in their stacks),
+// the units of the computer's sides counted as they change hex in each of their turns,
+// every unit's strength against its maximum, the stacks, the unit check and the message
+// boxes.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <algorithm>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/combat/attack.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/deployment_list.h"
 #include "game/screens/unit_position_check.h"
 #include "game/setup/ai_options_window.h"
@@ -28,12 +36,14 @@
 #include "game/setup/title_window.h"
 #include "game/view/main_window.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/platform_services.h"
 #include "game/world/stack_check.h"
 #include "game/world/tests/world_fixture.h"
 #include "game/world/unit_state.h"
+#include "game/world/work_files.h"
 #include "platform/basic/random.h"
 #include "platform/files/file_numbers.h"
 #include "platform/headless/session.h"
@@ -101,11 +111,96 @@ std::vector<std::string> UnitsAboveTheirMaximum() {
   return found;
 }
 
-class CampaignGame : public ::testing::Test {
+// A core unit of the duel as the campaign is to carry it: its side, the name of its
+// nation (a nation's row may differ from one scenario to the next), its type and the most
+// it may hold.
+struct CoreUnit {
+  int side = 0;
+  std::string nation;
+  int equipment = 0, cls = 0, maxStrength = 0;
+};
+
+// The name a core unit is given in the duel, which the campaign carries with it.
+std::string CoreName(int u) {
+  return "Core unit " + std::to_string(u);
+}
+
+// The name of the unit's nation, "" when the row names none of the game's nations.
+std::string NationOf(int u) {
+  const int n = UnitData(u, UnitField::Nation);
+  return NationName.InBounds(n) ? NationName(n) : std::string();
+}
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The core units named by the test alive now, by their names.
+std::map<std::string, CoreUnit> CoreUnitsAlive() {
+  std::map<std::string, CoreUnit> alive;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (const std::string name = Trimmed(ReadUnitName(u));
+        UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::Core) == kCoreUnit &&
+        name.rfind("Core unit ", 0) == 0)
+      alive[name] = {UnitData(u, UnitField::Side), NationOf(u), UnitData(u, UnitField::Equipment),
+                     UnitData(u, UnitField::Class), UnitData(u, UnitField::MaxStrength)};
+  return alive;
+}
+
+// The rows of the unit table whose units bear one of the names, by name.
+std::map<std::string, std::vector<int>> RowsNamed(const std::map<std::string, CoreUnit>& names) {
+  std::map<std::string, std::vector<int>> rows;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (const std::string name = Trimmed(ReadUnitName(u)); names.count(name))
+      rows[name].push_back(u);
+  return rows;
+}
+
+// Whether the unit is one of the units of the stack of its hex and layer.
+bool InItsStack(int u) {
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  if (!OnMap(col, row)) return false;
+  bool found = false;
+  WalkStack(FirstUnitInStack(UnitData(u, UnitField::StackLayer), col, row),
+            [&](int v) { found = found || v == u; });
+  return found;
+}
+
+// Sets the game's attack hook to note every unit in an attack (either end), and puts
+// back the hook it found when it goes.
+class UnitsInAttacks {
+ public:
+  UnitsInAttacks() : kept_(AttackWatcher) {
+    AttackWatcher = [this](int a, int d, int kind) {
+      if (kept_) kept_(a, d, kind);
+      units_.insert(a);
+      units_.insert(d);
+    };
+  }
+  ~UnitsInAttacks() { AttackWatcher = kept_; }
+  UnitsInAttacks(const UnitsInAttacks&) = delete;
+  UnitsInAttacks& operator=(const UnitsInAttacks&) = delete;
+  // The names of the units in the attacks so far.
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (int u : units_)
+      if (u >= 1 && u <= UnitCount) names.insert(Trimmed(ReadUnitName(u)));
+    return names;
+  }
+  void Forget() { units_.clear(); }
+
+ private:
+  std::function<void(int, int, int)> kept_;
+  std::set<int> units_;
+};
+
+class CampaignGame : public testing::WholeGameFixture {
  protected:
+  CampaignGame() : WholeGameFixture(20261214u) {}
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
     // A campaign file of this test's own beside the sample's scenarios: whatever the
     // duel's result, the campaign goes on to the northern front.
     fs::remove(root_ / "scenario");
@@ -113,42 +208,12 @@ class CampaignGame : public ::testing::Test {
              fs::copy_options::recursive);
     std::ofstream(root_ / "scenario" / "camp.cam", std::ios::binary)
         << "1\r\nduel,northern,northern,northern,5,100,50,10\r\n";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    CampaignMode = 0;
-    platform::basic::SetSeedSource([] { return 20261214u; });
-    // At the opening the first side stays with the person and every other side goes to
-    // the computer; any later showing is closed as it is.
-    session_.OnModal<Form2>([this](Form2& f) {
-      if (opening_) {
-        for (int i = 1; i < f.List1.ListCount(); ++i) {
-          session_.Select(f.List1, i);
-          session_.Click(f.Label2(1));
-        }
-        opening_ = false;
-      }
-      session_.Click(f.Label4);
-    });
   }
-  void TearDown() override {
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    CampaignMode = 0;
-    platform::files::CloseAll();
-  }
-
-  platform::headless::Session session_;
-  fs::path root_;
-  bool opening_ = true;
 };
 
 TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsOpened) {
   const int findingsBefore = UnitCheckFindingsInRun();
-  ListMode = "scn";
-  SelectedFile = "duel.scn";
-  TitleScreen().Label8_Click();
-  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_TRUE(OpenFromTitle("duel.scn", Players::FirstSideAPerson));
   ASSERT_FALSE(SideIsComputer(1));
   ASSERT_TRUE(SideIsComputer(2));
   // The duel as a campaign's first scenario, two turns long, with the person's units and
@@ -161,6 +226,7 @@ TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsO
     if (UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::Class) >= 15) continue;
     if (UnitData(u, UnitField::Side) == 2 && u % 4 != 0) continue;
     UnitData(u, UnitField::Core) = kCoreUnit;
+    WriteUnitName(u, CoreName(u));
     ++cores;
     if (halfSize == 0 && UnitData(u, UnitField::Side) == 1) {
       UnitData(u, UnitField::MaxStrength) = 5;
@@ -171,8 +237,20 @@ TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsO
   ASSERT_GT(halfSize, 0);
   const std::map<std::string, Control> duelControl = ControlOfNationsInPlay();
 
-  // The person only ends the turn; the duel ends and the campaign steps on.
-  for (int ends = 0; ends < 8 && ScenarioFile != "northern.scn"; ++ends) EndTurn();
+  // The person only ends the turn; the duel ends and the campaign steps on. The core units
+  // alive before the last end are noted, and those in an attack in it: only an attack
+  // may destroy one before the step.
+  std::map<std::string, CoreUnit> aliveAtLastEnd;
+  std::set<std::string> inAttacksAtLastEnd;
+  {
+    UnitsInAttacks attacks;
+    for (int ends = 0; ends < 8 && ScenarioFile != "northern.scn"; ++ends) {
+      aliveAtLastEnd = CoreUnitsAlive();
+      attacks.Forget();
+      EndTurn();
+      inAttacksAtLastEnd = attacks.Names();
+    }
+  }
   ASSERT_EQ(ScenarioFile, "northern.scn");
   ASSERT_EQ(TurnNumber, 0);
   EXPECT_EQ(GameOver, 0);
@@ -196,12 +274,47 @@ TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsO
   EXPECT_FALSE(SideIsComputer(1));
   EXPECT_TRUE(SideIsComputer(2));
   EXPECT_TRUE(UnitsAboveTheirMaximum().empty()) << UnitsAboveTheirMaximum().front();
-  int waiting = 0, carried = 0;
-  for (int u = 1; u <= UnitCount; ++u) {
-    waiting += UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::EntryTurn) == -1;
-    carried += UnitData(u, UnitField::Core) == kCoreUnit && UnitData(u, UnitField::Strength) > 0;
+
+  // Each core unit alive at the duel's last end is carried once, as it was, at its full
+  // strength within its maximum, unless an attack of that end may have destroyed it; the
+  // person's wait for their deployment (in no stack), the computer's stand in their
+  // stacks. The scenario's own units waiting for their deployment are counted apart.
+  const auto rows = RowsNamed(aliveAtLastEnd);
+  int carried = 0, carriedWaiting = 0, carriedOfTheComputer = 0, ownWaiting = 0;
+  for (const auto& [name, core] : aliveAtLastEnd) {
+    const auto found = rows.find(name);
+    if (found == rows.end()) {
+      EXPECT_TRUE(inAttacksAtLastEnd.count(name))
+          << name << " of side " << core.side << " was alive and in no attack, and was not carried";
+      continue;
+    }
+    ASSERT_EQ(found->second.size(), 1u) << name << " carried more than once";
+    const int u = found->second.front();
+    ++carried;
+    EXPECT_EQ(UnitData(u, UnitField::Side), core.side) << name;
+    EXPECT_EQ(NationOf(u), core.nation) << name;
+    EXPECT_EQ(UnitData(u, UnitField::Equipment), core.equipment) << name;
+    EXPECT_EQ(UnitData(u, UnitField::Class), core.cls) << name;
+    EXPECT_EQ(UnitData(u, UnitField::MaxStrength), core.maxStrength) << name;
+    EXPECT_EQ(UnitData(u, UnitField::Strength), std::min(10, core.maxStrength)) << name;
+    EXPECT_EQ(UnitData(u, UnitField::Core), kCoreUnit) << name;
+    if (core.side == 1) {
+      carriedWaiting += UnitData(u, UnitField::EntryTurn) == -1 &&
+                        UnitData(u, UnitField::MapPresence) == kOnMap && !InItsStack(u);
+      EXPECT_EQ(UnitData(u, UnitField::EntryTurn), -1) << name << " does not wait for its deployment";
+      EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOnMap) << name << " does not wait for its deployment";
+      EXPECT_EQ(UnitData(u, UnitField::CarriedBy), 0) << name << " is carried by a row of the new table";
+      EXPECT_FALSE(InItsStack(u)) << name << " stands in a stack while it waits";
+    } else {
+      ++carriedOfTheComputer;
+      EXPECT_TRUE(InItsStack(u)) << name << " of the computer's side is not in its stack";
+    }
   }
-  EXPECT_GT(waiting, 0) << "the person's core units wait to be deployed";
+  for (int u = 1; u <= UnitCount; ++u)
+    ownWaiting += UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::EntryTurn) == -1 &&
+                  !aliveAtLastEnd.count(Trimmed(ReadUnitName(u)));
+  EXPECT_GT(carriedWaiting, 0) << "no core unit of the person's was carried to wait for its deployment";
+  EXPECT_GT(carriedOfTheComputer, 0) << "no core unit of the computer's was carried";
 
   // The first mouse moves over the map start the scenario side by side; the person closes
   // the deployment list.
@@ -222,14 +335,17 @@ TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsO
       const std::vector<int16_t> flags = NationFlags();
       ASSERT_TRUE(Save_Game("\\sav\\campaign.sav"));
       MainWindow().Unload();
-      ListMode = "sav";
-      SelectedFile = "campaign.sav";
-      TitleScreen().Label8_Click();
-      ASSERT_TRUE(MainWindowLoaded());
+      ASSERT_TRUE(OpenSaveFromTitle("campaign.sav"));
       ASSERT_EQ(ScenarioFile, "northern.scn");
       EXPECT_EQ(CampaignMode, -1);
       EXPECT_EQ(ControlOfNationsInPlay(), before) << "the open changed who controls a nation";
       EXPECT_EQ(NationFlags(), flags);
+      int carriedAfterOpen = 0;
+      for (const auto& [name, found] : RowsNamed(aliveAtLastEnd)) {
+        EXPECT_EQ(found.size(), 1u) << name << " after the open";
+        ++carriedAfterOpen;
+      }
+      EXPECT_EQ(carriedAfterOpen, carried) << "the open lost a carried unit";
     }
     const auto hexes = UnitHexes(2);
     ASSERT_FALSE(hexes.empty());
@@ -250,9 +366,12 @@ TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsO
     return text;
   }();
   std::printf(
-      "[ game     ] campaign duel -> northern front: %d of %d core units carried, units of "
-      "the second side moved per turn: %d, %d, %d (saved and opened), %d\n",
-      carried, cores, moved[0], moved[1], moved[2], moved[3]);
+      "[ game     ] campaign duel -> northern front: %d of %d core units carried (%d alive at "
+      "the last end; %d of the person's waiting beside the scenario's own %d, %d of the "
+      "computer's in their stacks), units of the second side moved per turn: %d, %d, %d "
+      "(saved and opened), %d\n",
+      carried, cores, static_cast<int>(aliveAtLastEnd.size()), carriedWaiting, ownWaiting,
+      carriedOfTheComputer, moved[0], moved[1], moved[2], moved[3]);
 }
 
 }  // namespace

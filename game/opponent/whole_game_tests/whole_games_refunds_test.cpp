@@ -24,6 +24,7 @@
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_menu.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/purchase_window.h"
 #include "game/screens/unit_position_check.h"
@@ -52,15 +53,6 @@ namespace {
 
 namespace ui = platform::ui;
 
-// Clicks the middle of a hex of the main map, as a person does.
-void ClickHex(int col, int row) {
-  int x = 0, y = 0;
-  HexToPixel(col, row, x, y);
-  MainWindow().Picture1_MouseDown(ui::vbLeftButton, 0,
-                                  static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
-                                  static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
-}
-
 // Makes the unit the current one, as a press on its counter in the stack panel does,
 // and lights the command bar for it.
 void Pick(int u) {
@@ -69,10 +61,6 @@ void Pick(int u) {
   CurUnit = static_cast<int16_t>(u);
   PickUpStuff();
   ButtonStatus();
-}
-
-void PressButton(int b) {
-  MainWindow().Label5_MouseUp(b, ui::vbLeftButton, 0, 5, 5);
 }
 
 bool Alive(int u) {
@@ -101,26 +89,12 @@ struct Tally {
   }
 };
 
-class RefundsGame : public ::testing::Test {
+class RefundsGame : public testing::WholeGameFixture {
  protected:
+  RefundsGame() : WholeGameFixture(20261215u) {}
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20261215u; });
-    // The AI options at the opening: the second side goes to the computer.
-    session_.OnModal<Form2>([this](Form2& f) {
-      if (opening_) {
-        for (int i = 1; i < f.List1.ListCount(); ++i) {
-          session_.Select(f.List1, i);
-          session_.Click(f.Label2(1));
-        }
-        opening_ = false;
-      }
-      session_.Click(f.Label4);
-    });
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
     // The questions: yes to the disband and to leaving the vehicle behind.
     session_.OnModal<Form13>([this](Form13& f) {
       session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
@@ -133,11 +107,6 @@ class RefundsGame : public ::testing::Test {
       if (purchase_) purchase_(w);
       if (w.IsLoaded()) session_.Click(w.Label11);
     });
-  }
-  void TearDown() override {
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
   }
 
   // Buys an infantry type at the size given (0 ten points, 1 five, 2 one), by the
@@ -178,12 +147,8 @@ class RefundsGame : public ::testing::Test {
       session_.Click(w.Label28(size));
       session_.Click(w.Label10);
     };
-    PressKey('P');
+    Press('P');
     purchase_ = {};
-  }
-  void PressKey(int key) {
-    int code = key;
-    MainWindow().Form_KeyDown(code, 0);
   }
 
   // The nation's funds and its delayed refunds: a refund grows one or the other.
@@ -192,17 +157,12 @@ class RefundsGame : public ::testing::Test {
            NationRefund(nation, 1);
   }
 
-  platform::headless::Session session_;
-  std::filesystem::path root_;
-  bool opening_ = true;
   std::function<void(Form5&)> purchase_;
 };
 
 TEST_F(RefundsGame, APersonWhoBuysAndGivesBackGetsNeverMoreThanWasPaid) {
-  ListMode = "scn";
-  SelectedFile = "duel.scn";
-  TitleScreen().Label8_Click();
-  ASSERT_TRUE(MainWindowLoaded());
+  // The second side goes to the computer.
+  ASSERT_TRUE(OpenFromTitle("duel.scn", Players::FirstSideAPerson));
   // The standard transport rule: a unit on an airfield boards an air transport of the
   // side's pool and leaves its vehicle behind.
   NavalTransport = 0;
@@ -222,7 +182,7 @@ TEST_F(RefundsGame, APersonWhoBuysAndGivesBackGetsNeverMoreThanWasPaid) {
   // drops it and gives back what it cost, no more.
   const auto dropPending = [&](int64_t paid) {
     const int64_t before = Holdings(nation);
-    PressKey('P');  // no script: the window opens, refunds and is cancelled
+    Press('P');  // no script: the window opens, refunds and is cancelled
     const int64_t back = Holdings(nation) - before;
     if (back > paid)
       tally.Fault("a dropped purchase gave back " + std::to_string(back) + ", it took " +
@@ -267,7 +227,7 @@ TEST_F(RefundsGame, APersonWhoBuysAndGivesBackGetsNeverMoreThanWasPaid) {
     Pick(u);
     if (CurUnit != u || ButtonEnabled[7] != -1) return false;
     const int64_t before = Holdings(nation);
-    PressButton(7);
+    Button(7);
     if (Alive(u)) return false;
     const int64_t back = Holdings(nation) - before;
     const Bought& b = bought[u];
@@ -313,7 +273,7 @@ TEST_F(RefundsGame, APersonWhoBuysAndGivesBackGetsNeverMoreThanWasPaid) {
         if (!onAirfield()) {
           if (UnitData(u, UnitField::Moved) != 0) continue;
           if (UnitData(u, UnitField::Mounted) == 0 && ButtonEnabled[2] == -1) {
-            PressButton(2);
+            Button(2);
             Pick(u);
           }
           const auto [ac, ar] = airfields.front();
@@ -336,12 +296,12 @@ TEST_F(RefundsGame, APersonWhoBuysAndGivesBackGetsNeverMoreThanWasPaid) {
         }
         // A mounted unit gets off its vehicle first: the air transport takes the unit.
         if (UnitData(u, UnitField::Mounted) != 0 && ButtonEnabled[2] == -1) {
-          PressButton(2);
+          Button(2);
           Pick(u);
         }
         if (CurUnit != u || ButtonEnabled[3] != -1 || !onAirfield()) continue;
         const int64_t before = Holdings(nation);
-        PressButton(3);
+        Button(3);
         const int64_t back = Holdings(nation) - before;
         if (UnitData(u, UnitField::OrganicTransport) != 0) continue;
         ++tally.vehiclesGivenUp;

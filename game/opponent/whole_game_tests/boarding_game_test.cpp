@@ -1,13 +1,15 @@
-// Boarding in whole games of the sample, by a person's clicks: every side is played by
-// a person at the same screen. Each turn the person presses Embark on the units it is
-// lit for and clicks: far from the marks (a transport of the side out of reach, a sea
-// hex two hexes off), after picking another unit (whose move range then fills the map
-// the click reads), and on a hex the marks hold; the other units make for the coast,
-// the transports and the airfields. After every act the game is looked at from
-// outside: no unit lost or moved by a boarding, a unit gone aboard only from where it
-// stood unmoved to a hex beside it (the marks' hex for the unit Embark was pressed
-// for), no naval transport on land, every passenger and its carrier naming each other,
-// the stacks whole.
+// Boarding in whole games of the sample, by a person's clicks and keys: every side is
+// played by a person at the same screen. Each turn the person picks the units Embark is
+// lit for by a click on their hexes, presses Embark and clicks: far from the marks (a
+// transport of the side out of reach, a sea hex two hexes off), on the marks after
+// picking another unit (by a click on its hex, N or Space, which ends the boarding), and
+// on a hex the marks hold; a right click ends what still waits. The other units make for
+// the coast, the transports and the airfields. After every act the game is looked at
+// from outside: no unit lost or moved by a boarding (only the unit picked moves by its
+// own click), a unit gone aboard only from where it stood unmoved to a hex beside it
+// (the marks' hex for the unit Embark was pressed for), nothing left waiting, no naval
+// transport on land, every passenger and its carrier naming each other, the stacks
+// whole.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_menu.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/title_window.h"
@@ -51,22 +54,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Puts a value on the value line after the option's description in the installation's
-// options file, as a person's options are kept; false when the option is not there.
-bool SetOption(const fs::path& root, const std::string& description, const std::string& value) {
-  std::ifstream in(root / "opt_set.txt", std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  in.close();
-  const std::size_t at = text.find("\"" + description);
-  if (at == std::string::npos) return false;
-  const std::size_t from = text.find("\r\n", at);
-  if (from == std::string::npos) return false;
-  const std::size_t to = text.find("\r\n", from + 2);
-  text.replace(from + 2, (to == std::string::npos ? text.size() : to) - from - 2, value);
-  std::ofstream(root / "opt_set.txt", std::ios::binary) << text;
-  return true;
-}
-
 bool Alive(int u) {
   return UnitData(u, UnitField::Strength) > 0;
 }
@@ -79,26 +66,6 @@ bool OnTheMap(int u) {
 bool IsTransport(int u) {
   const int cls = UnitData(u, UnitField::Class);
   return cls == kClassAirTransport || cls == kClassNavalTransport;
-}
-
-// Makes the unit the current one, as a press on its counter in the stack panel does.
-void Pick(int u) {
-  CurNation = UnitData(u, UnitField::Nation);
-  AirLayerOn = UnitData(u, UnitField::StackLayer) == kLayerAir ? -1 : 0;
-  CurUnit = static_cast<int16_t>(u);
-  PickUpStuff();
-}
-
-void ClickHex(int col, int row, int button = platform::ui::vbLeftButton) {
-  int x = 0, y = 0;
-  HexToPixel(col, row, x, y);
-  MainWindow().Picture1_MouseDown(button, 0,
-                                  static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
-                                  static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
-}
-
-void PressButton(int b) {
-  MainWindow().Label5_MouseUp(b, 1, 0, 5, 5);
 }
 
 struct Hex {
@@ -170,9 +137,10 @@ std::vector<Before> Snapshot() {
 }
 
 // Compares the game after an act of the Embark command with the game before it. The
-// command was given for `commanded`, whose marks are `marks`.
+// command was given for `commanded`, whose marks are `marks`; `mover`, when given, is a
+// unit picked after the command, which the click that followed may move on the map.
 void CheckAct(const std::string& act, const std::vector<Before>& before, int commanded,
-              const std::set<Hex>& marks, Play& play) {
+              const std::set<Hex>& marks, Play& play, int mover = 0) {
   int boardings = 0;
   for (int u = 1; u < static_cast<int>(before.size()); ++u) {
     const Before& b = before[static_cast<size_t>(u)];
@@ -184,7 +152,7 @@ void CheckAct(const std::string& act, const std::vector<Before>& before, int com
     }
     if (b.presence < kOnMap) continue;
     if (UnitData(u, UnitField::MapPresence) >= kOnMap) {
-      if (HexOf(u).col != b.col || HexOf(u).row != b.row)
+      if (u != mover && (HexOf(u).col != b.col || HexOf(u).row != b.row))
         play.Fault(unit + " went from " + std::to_string(b.col) + "," + std::to_string(b.row) +
                    " to " + std::to_string(HexOf(u).col) + "," + std::to_string(HexOf(u).row));
       continue;
@@ -225,32 +193,6 @@ void CheckAct(const std::string& act, const std::vector<Before>& before, int com
       play.Fault(act + ": unit row " + std::to_string(u) +
                  " made, not a transport carrying a unit");
   CheckWholeGame(act, play);
-}
-
-// Presses Embark for u (picked first) and gives the hexes marked for the click; true
-// when the command waits for it. Embark that boards at once (an air transport made on
-// the unit's airfield) has the unit's own hex for its mark.
-bool PressEmbark(int u, std::set<Hex>& marks) {
-  marks = {HexOf(u)};
-  Pick(u);
-  if (CurUnit != u) return false;
-  ButtonStatus();
-  if (ButtonEnabled[3] != -1) return false;
-  PressButton(3);
-  if (EmbarkPending != -1) return false;
-  marks.clear();
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r)
-      if (MoveCostMap(c, r) == 1) marks.insert({c, r});
-  return true;
-}
-
-// Ends a command still waiting after a click, as a right click does.
-void CancelWaiting() {
-  if (EmbarkPending == -1 && CurUnit >= 1 && CurUnit <= UnitCount)
-    ClickHex(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row),
-             platform::ui::vbRightButton);
-  EmbarkPending = 0;
 }
 
 // A hex two or more hexes from u that a careless click might take for a boarding: the
@@ -333,41 +275,6 @@ class SpotDistances {
   std::vector<int> steps_;
 };
 
-// The side's land units that stand away from every boarding spot (five at most) move by
-// a click to the hex of their range nearest one.
-void MarchTowardBoarding(int side, const std::vector<int>& own) {
-  SpotDistances spots(BoardingSpots(side));
-  int marched = 0;
-  for (const int u : own) {
-    if (marched >= 5) break;
-    if (!OnTheMap(u) || UnitData(u, UnitField::Moved) != 0 || IsTransport(u) ||
-        UnitData(u, UnitField::StackLayer) != kLayerSurface ||
-        UnitData(u, UnitField::MoveMode) == kMoveModeNaval || UnitData(u, UnitField::MoveRate) < 1)
-      continue;
-    const int here = spots.To(HexOf(u).col, HexOf(u).row);
-    if (here == 0) continue;
-    Pick(u);
-    if (CurUnit != u) continue;
-    const int reach = std::min<int>(UnitData(u, UnitField::MoveRate), 10);
-    int best = here;
-    Hex to{-1, -1};
-    for (int c = std::max(0, HexOf(u).col - reach);
-         c <= std::min<int>(MapMaxCol, HexOf(u).col + reach); ++c)
-      for (int r = std::max(0, HexOf(u).row - reach);
-           r <= std::min<int>(MapMaxRow, HexOf(u).row + reach); ++r) {
-        if (MoveCostMap(c, r) < 1) continue;
-        int g = 0, a = 0;
-        if (DeriveClickAction(c, r, g, a) != kClickMoveSurface) continue;
-        const int d = spots.To(c, r);
-        if (d < best) best = d, to = {c, r};
-      }
-    if (to.col < 0) continue;
-    ClickHex(to.col, to.row);
-    ++marched;
-  }
-  CurUnit = 0;
-}
-
 // Whether Embark may be lit for the unit where it stands, as the person sees the map: on
 // an airfield, or beside the sea or a port (standard rule) or a transport of its side
 // (stay-on-map rule). Only then is the unit picked to look at the button.
@@ -391,106 +298,19 @@ bool NearABoarding(int u) {
   return near;
 }
 
-// The person's turn: for each unit of the side Embark is lit for (twelve at most), a
-// click far from the marks, a click after another unit was picked, and a click on the
-// marks.
-void PlayBoardingTurn(int side, Play& play) {
-  std::vector<int> own;
-  for (int u = 1; u <= UnitCount; ++u)
-    if (OnTheMap(u) && UnitData(u, UnitField::Side) == side) own.push_back(u);
-  int commands = 0;
-  for (size_t i = 0; i < own.size() && commands < 12; ++i) {
-    const int u = own[i];
-    if (!OnTheMap(u) || UnitData(u, UnitField::Moved) != 0 || !NearABoarding(u)) continue;
-    std::set<Hex> marks;
-    auto before = Snapshot();
-    if (!PressEmbark(u, marks)) {
-      CheckAct("Embark for unit " + std::to_string(u), before, u, marks, play);
-      CancelWaiting();
-      continue;
-    }
-    ++commands;
-    ++play.embarks;
-    const std::string unit = "unit " + std::to_string(u);
-    // A click far from the marks.
-    if (Hex far; FarHex(u, far)) {
-      ++play.probes;
-      ClickHex(far.col, far.row);
-      CheckAct("a click at " + std::to_string(far.col) + "," + std::to_string(far.row) +
-                   " far from the marks of " + unit,
-               before, u, marks, play);
-      CancelWaiting();
-    }
-    // Another unit of the side picked (moved or not, by turns), then a click on the
-    // nearest hex its move range marks 1.
-    const int v = own[(i + 1 + static_cast<size_t>(commands)) % own.size()];
-    if (OnTheMap(u) && v != u && OnTheMap(v) && UnitData(u, UnitField::Moved) == 0) {
-      before = Snapshot();
-      if (PressEmbark(u, marks)) {
-        Pick(v);
-        Hex near{-1, -1};
-        int best = 1 << 20;
-        for (int c = 0; c <= MapMaxCol; ++c)
-          for (int r = 0; r <= MapMaxRow; ++r)
-            if (MoveCostMap(c, r) == 1) {
-              const int d = HexDistance(HexOf(v).col, HexOf(v).row, c, r);
-              if (d < best) best = d, near = {c, r};
-            }
-        if (near.col >= 0) {
-          ++play.otherPicks;
-          ClickHex(near.col, near.row);
-        }
-        CheckAct("unit " + std::to_string(v) + " picked after Embark for " + unit +
-                     ", a click at " + std::to_string(near.col) + "," + std::to_string(near.row),
-                 before, u, marks, play);
-      }
-      CancelWaiting();
-    }
-    // A click on the marks.
-    if (OnTheMap(u) && UnitData(u, UnitField::Moved) == 0) {
-      before = Snapshot();
-      if (PressEmbark(u, marks) && !marks.empty()) {
-        const Hex target = *std::next(marks.begin(), static_cast<long>(i % marks.size()));
-        ClickHex(target.col, target.row);
-        CheckAct("a click at " + std::to_string(target.col) + "," + std::to_string(target.row) +
-                     " on the marks of " + unit,
-                 before, u, marks, play);
-      }
-      CancelWaiting();
-    }
-  }
-  CurUnit = 0;
-  // The others make for the coast, the transports and the airfields.
-  MarchTowardBoarding(side, own);
-}
-
 struct BoardingCase {
   const char* scenario;
   int navalTransport;
   int turns;
 };
 
-class BoardingGame : public ::testing::TestWithParam<BoardingCase> {
+class BoardingGame : public testing::WholeGameFixture,
+                     public ::testing::WithParamInterface<BoardingCase> {
  protected:
+  BoardingGame() : WholeGameFixture(20260412u) {}
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20260412u; });
-    // At the opening every side goes to a person (hot seat); at each new turn the AI
-    // options are left as they are.
-    session_.OnModal<Form2>([this](Form2& f) {
-      if (opening_) {
-        for (int i = 0; i < f.List1.ListCount(); ++i) {
-          session_.Select(f.List1, i);
-          session_.Click(f.Label2(0));
-        }
-        opening_ = false;
-      }
-      session_.Click(f.Label4);
-    });
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
     // The embarkation choice: air and naval by turns.
     session_.OnModal<Form20>(
         [this](Form20& f) { session_.Click(++choices_ % 2 ? f.Label1 : f.Label2); });
@@ -504,25 +324,170 @@ class BoardingGame : public ::testing::TestWithParam<BoardingCase> {
   }
   void TearDown() override {
     NavalTransport = keptTransport_;
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
+    WholeGameFixture::TearDown();
   }
 
-  platform::headless::Session session_;
-  fs::path root_;
-  bool opening_ = true;
+  // ---- The person's acts.
+  // Presses Embark for u (picked by a click first) and gives the hexes marked for the
+  // click; true when the command waits for it. Embark that boards at once (an air
+  // transport made on the unit's airfield) has the unit's own hex for its mark.
+  bool PressEmbark(int u, std::set<Hex>& marks) {
+    marks = {HexOf(u)};
+    PickByClick(u);
+    if (CurUnit != u) return false;
+    ButtonStatus();
+    if (ButtonEnabled[3] != -1) return false;
+    Button(3);
+    if (EmbarkPending != -1) return false;
+    marks.clear();
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r)
+        if (MoveCostMap(c, r) == 1) marks.insert({c, r});
+    return true;
+  }
+
+  // Ends a command still waiting after a click, as a person does: a right click on the
+  // map, which must leave nothing waiting.
+  void CancelWaiting(const std::string& act, Play& play) {
+    if (EmbarkPending == 0) return;
+    ClickRight();
+    if (EmbarkPending != 0) play.Fault(act + ": a right click left the boarding waiting");
+  }
+
+  // Drops the unit in hand, as a right click on the map does.
+  void DropUnit() {
+    if (CurUnit != 0) ClickRight();
+  }
+
+  // Picks another unit of the side while Embark waits for u, by one of a person's acts
+  // by turns: a click on v's hex (after the right click that drops u), N or Space; the
+  // act, named.
+  std::string PickAnother(int v, int way) {
+    switch (way % 3) {
+      case 0:
+        PickByClick(v);
+        return "a click on unit " + std::to_string(v) + "'s hex";
+      case 1: Press('N'); return "N";
+      default: Press(platform::ui::vbKeySpace); return "Space";
+    }
+  }
+
+  // The side's land units that stand away from every boarding spot (five at most) move by
+  // a click to the hex of their range nearest one.
+  void MarchTowardBoarding(int side, const std::vector<int>& own) {
+    SpotDistances spots(BoardingSpots(side));
+    int marched = 0;
+    for (const int u : own) {
+      if (marched >= 5) break;
+      if (!OnTheMap(u) || UnitData(u, UnitField::Moved) != 0 || IsTransport(u) ||
+          UnitData(u, UnitField::StackLayer) != kLayerSurface ||
+          UnitData(u, UnitField::MoveMode) == kMoveModeNaval || UnitData(u, UnitField::MoveRate) < 1)
+        continue;
+      const int here = spots.To(HexOf(u).col, HexOf(u).row);
+      if (here == 0) continue;
+      PickByClick(u);
+      if (CurUnit != u) continue;
+      const int reach = std::min<int>(UnitData(u, UnitField::MoveRate), 10);
+      int best = here;
+      Hex to{-1, -1};
+      for (int c = std::max(0, HexOf(u).col - reach);
+           c <= std::min<int>(MapMaxCol, HexOf(u).col + reach); ++c)
+        for (int r = std::max(0, HexOf(u).row - reach);
+             r <= std::min<int>(MapMaxRow, HexOf(u).row + reach); ++r) {
+          if (MoveCostMap(c, r) < 1) continue;
+          int g = 0, a = 0;
+          if (DeriveClickAction(c, r, g, a) != kClickMoveSurface) continue;
+          const int d = spots.To(c, r);
+          if (d < best) best = d, to = {c, r};
+        }
+      if (to.col < 0) continue;
+      ClickHex(to.col, to.row);
+      ++marched;
+    }
+    DropUnit();
+  }
+
+  // The person's turn: for each unit of the side Embark is lit for (twelve at most), a
+  // click far from the marks, a click on the marks after another unit was picked, and a
+  // click on the marks.
+  void PlayBoardingTurn(int side, Play& play) {
+    std::vector<int> own;
+    for (int u = 1; u <= UnitCount; ++u)
+      if (OnTheMap(u) && UnitData(u, UnitField::Side) == side) own.push_back(u);
+    int commands = 0;
+    for (size_t i = 0; i < own.size() && commands < 12; ++i) {
+      const int u = own[i];
+      if (!OnTheMap(u) || UnitData(u, UnitField::Moved) != 0 || !NearABoarding(u)) continue;
+      std::set<Hex> marks;
+      auto before = Snapshot();
+      if (!PressEmbark(u, marks)) {
+        CheckAct("Embark for unit " + std::to_string(u), before, u, marks, play);
+        CancelWaiting("Embark for unit " + std::to_string(u), play);
+        continue;
+      }
+      ++commands;
+      ++play.embarks;
+      const std::string unit = "unit " + std::to_string(u);
+      // A click far from the marks.
+      if (Hex far; FarHex(u, far)) {
+        ++play.probes;
+        ClickHex(far.col, far.row);
+        CheckAct("a click at " + std::to_string(far.col) + "," + std::to_string(far.row) +
+                     " far from the marks of " + unit,
+                 before, u, marks, play);
+        CancelWaiting("a far click for " + unit, play);
+      }
+      // Another unit of the side picked by a person's act (a click on its hex, N or Space,
+      // by turns): the pick ends the boarding, and a click that follows on the marks built
+      // for it acts for the unit picked (moving it, or nothing) and boards nobody.
+      if (OnTheMap(u) && UnitData(u, UnitField::Moved) == 0) {
+        before = Snapshot();
+        if (PressEmbark(u, marks) && !marks.empty()) {
+          const std::string how = PickAnother(own[(i + 1 + static_cast<size_t>(commands)) % own.size()],
+                                              play.embarks);
+          const int v = CurUnit;
+          const std::string act = how + " after Embark for " + unit;
+          if (EmbarkPending != 0) play.Fault(act + " left the boarding waiting");
+          if (v != u && IsUnit(v) && OnTheMap(v) && OnTheMap(u)) {
+            const Hex target = *std::next(marks.begin(), static_cast<long>(i % marks.size()));
+            ++play.otherPicks;
+            ClickHex(target.col, target.row);
+            CheckAct(act + " picked unit " + std::to_string(v) + ", then a click at " +
+                         std::to_string(target.col) + "," + std::to_string(target.row) +
+                         " on the boarding's marks",
+                     before, 0, {}, play, v);
+            if (!OnTheMap(u)) play.Fault(act + ": " + unit + " went aboard after all");
+          }
+        }
+        CancelWaiting("another unit picked after Embark for " + unit, play);
+      }
+      // A click on the marks.
+      if (OnTheMap(u) && UnitData(u, UnitField::Moved) == 0) {
+        before = Snapshot();
+        if (PressEmbark(u, marks) && !marks.empty()) {
+          const Hex target = *std::next(marks.begin(), static_cast<long>(i % marks.size()));
+          ClickHex(target.col, target.row);
+          CheckAct("a click at " + std::to_string(target.col) + "," + std::to_string(target.row) +
+                       " on the marks of " + unit,
+                   before, u, marks, play);
+        }
+        CancelWaiting("a click on the marks of " + unit, play);
+      }
+    }
+    DropUnit();
+    // The others make for the coast, the transports and the airfields.
+    MarchTowardBoarding(side, own);
+  }
+
   int choices_ = 0, questions_ = 0;
   uint8_t keptTransport_ = NavalTransport;
 };
 
 TEST_P(BoardingGame, APersonsEmbarkClicksBoardOnlyWhatTheMarksHold) {
   const BoardingCase k = GetParam();
-  ASSERT_TRUE(SetOption(root_, "Naval_Transport", std::to_string(k.navalTransport)));
-  ListMode = "scn";
-  SelectedFile = std::string(k.scenario) + ".scn";
-  TitleScreen().Label8_Click();
-  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_TRUE(testing::SetOptionInFile(root_, "Naval_Transport", std::to_string(k.navalTransport)));
+  // Every side goes to a person (hot seat).
+  ASSERT_TRUE(OpenFromTitle(std::string(k.scenario) + ".scn", Players::People));
   for (int side = 1; side <= SideCount; ++side) ASSERT_FALSE(SideIsComputer(side));
   ASSERT_EQ(NavalTransport, k.navalTransport);
   ScenarioTurns = static_cast<int16_t>(k.turns);

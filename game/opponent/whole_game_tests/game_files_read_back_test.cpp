@@ -17,6 +17,7 @@
 
 #include "game/combat/losses.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/rules/diplomacy.h"
 #include "game/rules/politics_window.h"
 #include "game/rules/strategic_rules.h"
@@ -60,55 +61,26 @@ std::vector<std::string> LogLines(const std::string& path) {
   return lines;
 }
 
-class GameFilesReadBack : public ::testing::Test {
+class GameFilesReadBack : public testing::WholeGameFixture {
  protected:
+  GameFilesReadBack() : WholeGameFixture(20261214u) { maxTurns_ = 4; }
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
     // The scenario writer writes into the scenario folder: a copy of this test's own.
     fs::remove(root_ / "scenario");
     fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", root_ / "scenario",
              fs::copy_options::recursive);
-    ClearMessageBoxHistory();
     combatSystem_ = CombatSystem;
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20261214u; });
-    session_.OnModal<Form2>([this](Form2& f) {
-      if (opening_) {
-        for (int i = 0; i < f.List1.ListCount(); ++i) {
-          session_.Select(f.List1, i);
-          session_.Click(f.Label2(1));
-        }
-        opening_ = false;
-      } else {
-        if (atNewTurn_) atNewTurn_();
-        if (TurnNumber >= maxTurns_) ScenarioTurns = TurnNumber;
-      }
-      session_.Click(f.Label4);
-    });
   }
   void TearDown() override {
     CombatSystem = combatSystem_;
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
+    WholeGameFixture::TearDown();
   }
 
-  bool Open(const std::string& scenario) {
-    opening_ = true;
-    ListMode = "scn";
-    SelectedFile = scenario + ".scn";
-    TitleScreen().Label8_Click();
-    return MainWindowLoaded();
-  }
+  bool Open(const std::string& scenario) { return OpenFromTitle(scenario + ".scn", Players::Computer); }
 
-  platform::headless::Session session_;
-  fs::path root_;
-  bool opening_ = true;
   int16_t combatSystem_ = 0;
-  int maxTurns_ = 4;
-  std::function<void()> atNewTurn_;
 };
 
 // A living unit of the side, or 0.

@@ -1,6 +1,7 @@
-// A whole Border Duel played by two people in hot seat, each of whom, between a command
-// that waits for its map click (a purchase, a boarding, a rail move, the deployment
-// list) and that click, presses keys, picks other units, saves, loads or ends the turn.
+// A whole Border Duel played by two people in hot seat, under each rule of rail
+// movement, each of whom, between a command that waits for its map click (a purchase, a
+// boarding by either rule of boarding, a rail move or rail boarding, the deployment list)
+// and that click, presses keys, picks other units, saves, loads or ends the turn.
 // After every act the game is watched from outside: a command ended without its click
 // has taken nothing (the funds are as before it), no unit stands in two stacks, and a
 // click moves or makes no unit but the one it is for, and none of another side.
@@ -23,6 +24,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_panels.h"
 #include "game/commands/waiting_command.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/deployment_list.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/purchase_window.h"
@@ -94,66 +96,40 @@ bool NothingWaits() {
          NewUnitPending == 0 && TargetHexMode == 0 && DepotPlacementMode == 0;
 }
 
-class WholeGamesWaiting : public ::testing::Test {
+// The rule options a game is played under: how units board transports (0 a convoy made
+// for the boarding, 1 transports that stand on the map) and how they go by rail (0 rail
+// points, 1 trains that stand on the map).
+struct WaitingCase {
+  int navalTransport;
+  int railMovementRule;
+};
+
+class WholeGamesWaiting : public testing::WholeGameFixture,
+                          public ::testing::WithParamInterface<WaitingCase> {
  protected:
+  WholeGamesWaiting() : WholeGameFixture(20260117u) {}
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20260117u; });
-    // Both sides stay with people; every question (the End's among them) is answered
-    // yes.
-    s_.OnModal<Form2>([this](Form2& f) {
-      for (int i = 0; i < f.List1.ListCount(); ++i) {
-        s_.Select(f.List1, i);
-        s_.Click(f.Label2(0));
-      }
-      s_.Click(f.Label4);
-    });
-    s_.OnModal<Form13>([this](Form13& f) {
-      s_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-      s_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
+    // Every question (the End's among them) is answered yes.
+    session_.OnModal<Form13>([this](Form13& f) {
+      session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+      session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
     });
   }
   void TearDown() override {
-    ForgetWaitingCommands();
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
+    NavalTransport = keptTransport_;
+    RailMovementRule = keptRail_;
+    WholeGameFixture::TearDown();
   }
 
-  // ---- The person's hands.
-  void ClickHex(int col, int row) {
-    int x = 0, y = 0;
-    HexToPixel(col, row, x, y);
-    s_.MouseDown(MainWindow().Picture1, ui::vbLeftButton, 0,
-                 static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
-                 static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
-  }
-  void Press(int key, int shift = 0) { s_.PressKey(MainWindow(), key, shift); }
-  void Button(int index) {
-    ButtonStatus();
-    s_.MouseDown(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
-    s_.MouseUp(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
-  }
-  void PickByClick(int u) {
-    if (CurUnit != 0) ClickRight();
-    AirLayerOn = UnitData(u, UnitField::StackLayer) == kLayerAir ? -1 : 0;
-    ClickHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-  }
-  void ClickRight() { s_.MouseDown(MainWindow().Picture1, ui::vbRightButton, 0, 1, 1); }
-  void PressInStackPanel(int u) {
-    Show_Stack(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-    s_.MouseDown(MainWindow().Picture4, ui::vbLeftButton, 0, 1, 1);
-  }
+  // ---- The person's hands (beside the fixture's).
   // Buys an infantry unit in the purchase window; true when it waits for its placement.
   bool Buy() {
-    s_.OnModal<Form5>([this](Form5& w) {
-      s_.Select(w.List1, kClassInfantry);
-      s_.Click(w.Label18(0));
-      s_.Click(w.Label10);
+    session_.OnModal<Form5>([this](Form5& w) {
+      session_.Select(w.List1, kClassInfantry);
+      session_.Click(w.Label18(0));
+      session_.Click(w.Label10);
     });
     if (CurUnit != 0) ClickRight();
     Press('P');
@@ -165,7 +141,7 @@ class WholeGamesWaiting : public ::testing::Test {
       if (list.MyTroops(i) == u) {
         list.SetVbar(u);
         const int row = i - list.FirstShown();
-        s_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1,
+        session_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1,
                      static_cast<float>(row * UnitIconHeight + 1));
         return;
       }
@@ -205,25 +181,58 @@ class WholeGamesWaiting : public ::testing::Test {
         }
     return false;
   }
-  // The side's unit is put on a free coast hex of its own beside the sea, unmoved, as
-  // the person would have marched it there.
-  static int CoastUnit(int side) {
-    const int u = OwnUnit(side);
+  // The side's unit is put on a free land hex of its own, unmoved, as the person would
+  // have marched it there, beside what `beside` takes; the unit, or 0.
+  static int PutBeside(int u, const std::function<bool(int, int)>& beside) {
     if (u == 0) return 0;
+    const int side = UnitData(u, UnitField::Side);
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
         if (!Land(c, r) || HexGroundUnit(c, r) != 0 || SideOfNation(HexOwner(c, r, 0)) != side)
           continue;
-        bool sea = false;
-        WalkRing(c, r, 1, [&](int nc, int nr) {
-          sea = sea || (OnMap(nc, nr) && HexLayers(nc, nr, 0) == kTerrainSea &&
-                        HexGroundUnit(nc, nr) == 0);
-        });
-        if (!sea) continue;
+        bool found = false;
+        WalkRing(c, r, 1, [&](int nc, int nr) { found = found || (OnMap(nc, nr) && beside(nc, nr)); });
+        if (!found) continue;
         RemoveUnitFromHex(u);
         PutUnitInHex(c, r, u);
         UnitData(u, UnitField::MovesUsed) = 0;
         return u;
+      }
+    return 0;
+  }
+  // A free, unmoved transport of the side on the hex (naval or air), 0 when none.
+  static int FreeTransportOn(int side, int c, int r) {
+    int found = 0;
+    for (int layer : {kLayerSurface, kLayerAir})
+      WalkStack(FirstUnitInStack(layer, c, r), [&](int t) {
+        const int cls = UnitData(t, UnitField::Class);
+        if (found == 0 && UnitData(t, UnitField::Side) == side &&
+            (cls == kClassNavalTransport || cls == kClassAirTransport) &&
+            UnitData(t, UnitField::Passenger) == 0 && UnitData(t, UnitField::Moved) == 0 &&
+            UnitData(t, UnitField::Strength) > 0)
+          found = t;
+      });
+    return found;
+  }
+  // A unit of the side that Embark may be pressed for: beside the empty sea under the
+  // convoy rule, beside a free transport of the side under the standing-transport rule.
+  static int BoardingUnit(int side) {
+    if (NavalTransport == 0)
+      return PutBeside(OwnUnit(side), [](int c, int r) {
+        return HexLayers(c, r, 0) == kTerrainSea && HexGroundUnit(c, r) == 0;
+      });
+    return PutBeside(OwnUnit(side), [side](int c, int r) { return FreeTransportOn(side, c, r) > 0; });
+  }
+  // Under the train rule, a free train of the side: a ground transport of it, made a rail
+  // transport with nobody aboard, as the rule's scenarios field them; 0 when the side has
+  // none.
+  static int FreeTrain(int side) {
+    for (int t = 1; t <= UnitCount; ++t)
+      if (UnitData(t, UnitField::Side) == side && Standing(t) &&
+          UnitData(t, UnitField::Class) == kClassGroundTransport &&
+          UnitData(t, UnitField::Passenger) == 0) {
+        UnitData(t, UnitField::MoveMode) = kMoveModeRail;
+        return t;
       }
     return 0;
   }
@@ -309,7 +318,7 @@ class WholeGamesWaiting : public ::testing::Test {
     // A boarding, then B (or M): the click afterwards boards nothing; then a boarding
     // completed by its click, onto a marked hex beside the unit.
     for (int key : {static_cast<int>('B'), static_cast<int>('M'), 0}) {
-      const int u = CoastUnit(side);
+      const int u = BoardingUnit(side);
       if (u == 0) break;
       PickByClick(u);
       if (CurUnit != u) continue;
@@ -332,9 +341,9 @@ class WholeGamesWaiting : public ::testing::Test {
       }
     }
 
-    // A rail move, then B or M: the rail move ends, and its click afterwards moves the
-    // rail unit nowhere.
-    for (int u = 1; u <= UnitCount; ++u) {
+    // Under the rail-point rule, a rail move, then B or M: the rail move ends, and its
+    // click afterwards moves the rail unit nowhere.
+    for (int u = 1; RailMovementRule == 0 && u <= UnitCount; ++u) {
       if (UnitData(u, UnitField::Side) != side || !Standing(u) ||
           UnitData(u, UnitField::Moved) != 0 || UnitData(u, UnitField::Class) != kClassTank)
         continue;
@@ -362,6 +371,38 @@ class WholeGamesWaiting : public ::testing::Test {
       }
       ++railEnded_;
       break;
+    }
+
+    // Under the train rule, a rail boarding beside a free train of the side, then B or M:
+    // the boarding ends, and the click on the train afterwards boards nothing; then a rail
+    // boarding completed by its click on the train.
+    for (int pass = 0; RailMovementRule == 1 && pass < 2; ++pass) {
+      const int train = FreeTrain(side);
+      if (train == 0) break;
+      const int tc = UnitData(train, UnitField::Col), tr = UnitData(train, UnitField::Row);
+      const int u = PutBeside(OwnUnit(side, kClassInfantry),
+                              [tc, tr](int c, int r) { return c == tc && r == tr; });
+      if (u == 0) break;
+      PickByClick(u);
+      if (CurUnit != u) continue;
+      const Look before = Look::Take();
+      Button(31);
+      if (PendingUnitAction != -1) continue;
+      EXPECT_EQ(MoveCostMap(tc, tr), 1) << who << ": the free train is not marked";
+      if (pass == 0) {
+        const int key = TurnNumber % 2 == 1 ? 'B' : 'M';
+        Press(key);
+        Ended(before, who + ": a rail boarding, then " + static_cast<char>(key), key != 'M');
+        Click(tc, tr, who + ": the train's click after " + static_cast<char>(key));
+        EXPECT_NE(UnitData(u, UnitField::CarriedBy), train) << who << ": the unit boarded after all";
+        EXPECT_GE(UnitData(u, UnitField::MapPresence), 0) << who;
+        ++railEnded_;
+      } else {
+        Click(tc, tr, who + ": a rail boarding", u);
+        EXPECT_EQ(UnitData(train, UnitField::Passenger), u) << who;
+        EXPECT_EQ(UnitData(u, UnitField::CarriedBy), train) << who;
+        railBoarded_ += UnitData(u, UnitField::CarriedBy) == train;
+      }
     }
 
     // The deployment list, with a unit of the map picked by N between: no click moves a
@@ -475,24 +516,25 @@ class WholeGamesWaiting : public ::testing::Test {
     endFunds_ = Look{};
   }
 
-  platform::headless::Session s_;
-  fs::path root_;
   int checks_ = 0, clicks_ = 0, ended_ = 0, placed_ = 0, boarded_ = 0, railEnded_ = 0,
-      deployed_ = 0, loads_ = 0;
+      railBoarded_ = 0, deployed_ = 0, loads_ = 0;
   int endedPurchases_ = 0, endedDeployments_ = 0;
   int leftCol_ = -1, leftRow_ = -1, leftWaiting_ = 0;
+  uint8_t keptTransport_ = NavalTransport;
+  int16_t keptRail_ = RailMovementRule;
   Look endFunds_;
 };
 
-TEST_F(WholeGamesWaiting, PeopleWhoActBetweenACommandAndItsClickLoseNothingAndMoveNoUnitByIt) {
-  ListMode = "scn";
-  SelectedFile = "duel.scn";
-  TitleScreen().Label8_Click();
-  ASSERT_TRUE(MainWindowLoaded());
+TEST_P(WholeGamesWaiting, PeopleWhoActBetweenACommandAndItsClickLoseNothingAndMoveNoUnitByIt) {
+  const WaitingCase k = GetParam();
+  ASSERT_TRUE(testing::SetOptionInFile(root_, "Naval_Transport", std::to_string(k.navalTransport)));
+  ASSERT_TRUE(testing::SetOptionInFile(root_, "Rail Movement Rule", std::to_string(k.railMovementRule)));
+  // Both sides stay with people.
+  ASSERT_TRUE(OpenFromTitle("duel.scn", Players::People));
   ASSERT_FALSE(SideIsComputer(1));
   ASSERT_FALSE(SideIsComputer(2));
-  NavalTransport = 0;
-  RailMovementRule = 0;
+  ASSERT_EQ(NavalTransport, k.navalTransport);
+  ASSERT_EQ(RailMovementRule, k.railMovementRule);
   ScenarioTurns = 3;
   EndTurn();  // the first move of the mouse over the map starts the game
   for (int ends = 0; GameOver == 0 && TurnNumber <= ScenarioTurns && ends < 4 * ScenarioTurns;
@@ -509,16 +551,27 @@ TEST_F(WholeGamesWaiting, PeopleWhoActBetweenACommandAndItsClickLoseNothingAndMo
   EXPECT_GT(placed_, 0);
   EXPECT_GT(boarded_, 0);
   EXPECT_GT(railEnded_, 0);
+  if (k.railMovementRule == 1) EXPECT_GT(railBoarded_, 0);
   EXPECT_GE(deployed_, 2);
   EXPECT_EQ(loads_, 1);
   EXPECT_GT(endedPurchases_, 0);
   EXPECT_GT(endedDeployments_, 0);
   std::printf(
-      "[ game     ] duel in hot seat, acts between commands and clicks: %d commands ended, %d "
-      "clicks, "
-      "%d placements, %d boardings, %d rail moves ended, %d deployments, %d loads, %d checks\n",
-      ended_, clicks_, placed_, boarded_, railEnded_, deployed_, loads_, checks_);
+      "[ game     ] duel in hot seat, transport rule %d, rail rule %d, acts between commands "
+      "and clicks: %d commands ended, %d clicks, %d placements, %d boardings, %d rail commands "
+      "ended, %d rail boardings, %d deployments, %d loads, %d checks\n",
+      k.navalTransport, k.railMovementRule, ended_, clicks_, placed_, boarded_, railEnded_,
+      railBoarded_, deployed_, loads_, checks_);
 }
+
+// Each rule of rail movement under the convoy rule of boarding.
+INSTANTIATE_TEST_SUITE_P(RuleOptions, WholeGamesWaiting,
+                         ::testing::Values(WaitingCase{0, 0}, WaitingCase{0, 1}),
+                         [](const auto& info) {
+                           return "NavalTransport" + std::to_string(info.param.navalTransport) +
+                                  "_RailMovementRule" +
+                                  std::to_string(info.param.railMovementRule);
+                         });
 
 }  // namespace
 }  // namespace game

@@ -36,6 +36,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/tests/move_points_watch.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/unit_position_check.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
@@ -104,38 +105,14 @@ int CountLinesWith(const fs::path& path, const std::string& text) {
 }
 
 // The sample's scenarios in a scratch installation of this test.
-class WholeGames : public ::testing::Test {
+class WholeGames : public testing::WholeGameFixture {
  protected:
-  void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20261214u; });
-    // The AI options window: at the opening every side goes to the computer; at each
-    // new turn the test looks in, and ends the game after the turns it wants.
-    session_.OnModal<Form2>([this](Form2& f) {
-      if (opening_) {
-        for (int i = firstSidePlayedByAPerson_ ? 1 : 0; i < f.List1.ListCount(); ++i) {
-          session_.Select(f.List1, i);
-          session_.Click(f.Label2(1));
-        }
-        opening_ = false;
-      } else {
-        if (atNewTurn_) atNewTurn_();
-        if (TurnNumber >= maxTurns_) ScenarioTurns = TurnNumber;
-      }
-      session_.Click(f.Label4);
-    });
-  }
+  WholeGames() : WholeGameFixture(20261214u) { players_ = Players::Computer; }
   void TearDown() override {
     EXPECT_EQ(attackWatch_.faultCount(), 0) << attackWatch_.Describe();
     EXPECT_EQ(purchaseWatch_.faultCount(), 0) << purchaseWatch_.Describe();
     EXPECT_EQ(movePointsWatch_.faultCount(), 0) << movePointsWatch_.Describe();
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
+    WholeGameFixture::TearDown();
   }
 
   // Opens the scenario from the title screen with every side given to the computer,
@@ -180,15 +157,9 @@ class WholeGames : public ::testing::Test {
     return report;
   }
 
-  platform::headless::Session session_;
   testing::AttackWatch attackWatch_;
   testing::PurchaseWatch purchaseWatch_;
   testing::MovePointsWatch movePointsWatch_;
-  fs::path root_;
-  bool opening_ = true;
-  bool firstSidePlayedByAPerson_ = false;
-  int maxTurns_ = 0;
-  std::function<void()> atNewTurn_;
 };
 
 // Prints the game's report after the title the caller printed, and checks what every game must end with:
@@ -283,23 +254,6 @@ struct OptionsCase {
   int16_t supplyRule = 2;      // the sample's rule: the advanced supply rule
 };
 
-// Puts a value into the options file of the installation, on the value line that follows
-// the description starting with the given text; false when there is no such line. A game
-// opened afterwards reads it, as a player's options are read.
-bool SetOptionInFile(const fs::path& root, const std::string& description, const std::string& value) {
-  std::ifstream in(root / "opt_set.txt", std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  in.close();
-  const std::size_t at = text.find("\"" + description);
-  if (at == std::string::npos) return false;
-  const std::size_t from = text.find("\r\n", at);
-  if (from == std::string::npos) return false;
-  const std::size_t to = text.find("\r\n", from + 2);
-  text.replace(from + 2, (to == std::string::npos ? text.size() : to) - from - 2, value);
-  std::ofstream(root / "opt_set.txt", std::ios::binary) << text;
-  return true;
-}
-
 // The first few units alive with ammunition below nothing, described.
 std::vector<std::string> UnitsWithNegativeAmmunition() {
   std::vector<std::string> found;
@@ -322,11 +276,11 @@ TEST_P(ComputerGameUnderOtherOptions, RunsToItsEndWithStacksAndAmmunitionWhole) 
   const float keptAiSetting = AiSetting;
   std::ostringstream aiSetting;
   aiSetting << c.aiSetting;
-  ASSERT_TRUE(SetOptionInFile(root_, "Rail Movement Rule", std::to_string(c.railMovementRule)));
-  ASSERT_TRUE(SetOptionInFile(root_, "naval and air rules", std::to_string(c.navalAirRules)));
-  ASSERT_TRUE(SetOptionInFile(root_, "AI Setting", aiSetting.str()));
-  ASSERT_TRUE(SetOptionInFile(root_, "Naval_Transport", std::to_string(int{c.navalTransport})));
-  ASSERT_TRUE(SetOptionInFile(root_, "Supply_Rules", std::to_string(c.supplyRule)));
+  ASSERT_TRUE(testing::SetOptionInFile(root_, "Rail Movement Rule", std::to_string(c.railMovementRule)));
+  ASSERT_TRUE(testing::SetOptionInFile(root_, "naval and air rules", std::to_string(c.navalAirRules)));
+  ASSERT_TRUE(testing::SetOptionInFile(root_, "AI Setting", aiSetting.str()));
+  ASSERT_TRUE(testing::SetOptionInFile(root_, "Naval_Transport", std::to_string(int{c.navalTransport})));
+  ASSERT_TRUE(testing::SetOptionInFile(root_, "Supply_Rules", std::to_string(c.supplyRule)));
   std::vector<std::string> ammunition;
   const GameReport r = Play(c.scenario, c.maxTurns, [&] {
     if (ammunition.empty()) ammunition = UnitsWithNegativeAmmunition();
@@ -611,7 +565,7 @@ TEST_F(WholeGames, AnErrorInAnEndOfTurnPassIsLoggedAndTheGamePlaysOnToItsEnd) {
 TEST_F(WholeGames, TheComputerTakesObjectivesFromASideThatOnlyEndsItsTurn) {
   // The first side stays with a person who only ends the turn; the others are the
   // computer's.
-  firstSidePlayedByAPerson_ = true;
+  players_ = Players::FirstSideAPerson;
   opening_ = true;
   maxTurns_ = 1000;
   ListMode = "scn";
@@ -769,7 +723,7 @@ TEST_F(WholeGames, APersonWhoAdvancesAndAttacksAgainstTheComputerLeavesEveryStac
   // aircraft) move toward the enemy and attack through the map clicks, and those with
   // points left go on by a Go To at the End; the computer plays the other side. The
   // stacks are checked at the end of each side's turn.
-  firstSidePlayedByAPerson_ = true;
+  players_ = Players::FirstSideAPerson;
   opening_ = true;
   maxTurns_ = 1000;
   const int findingsBefore = UnitCheckFindingsInRun();
@@ -826,7 +780,7 @@ TEST_F(WholeGames, AnUndoLitAfterAnyMoveGivesBackTheWholeGameExactly) {
   // another unit takes supply or replacements where its buttons are lit: the first
   // unit's undo is then no longer lit, and pressing it (the button, and the order
   // itself) leaves the game as it is, byte for byte.
-  firstSidePlayedByAPerson_ = true;
+  players_ = Players::FirstSideAPerson;
   opening_ = true;
   maxTurns_ = 8;
   ListMode = "scn";
@@ -929,7 +883,7 @@ TEST_F(WholeGames, AWorldWindowLoadThatFailsLateGivesTheWindowBeforeBackWhole) {
   // the game saves to the same bytes, with the same sight, zones, airfields and lists.
   // The person then pages west again, which loads the window, and the game plays on to
   // its end.
-  firstSidePlayedByAPerson_ = true;
+  players_ = Players::FirstSideAPerson;
   opening_ = true;
   maxTurns_ = 1000;
   const int findingsBefore = UnitCheckFindingsInRun();
@@ -1132,7 +1086,7 @@ TEST_P(PersonsClicks, ArrivalsMoveAndNoClickMovesAUnitMarkedMoved) {
   // turns, and after its moves it clicks again on units that have moved. The computer
   // plays the other side. The parameter is the naval and air rule, under which an
   // aircraft keeps moving until it attacks.
-  firstSidePlayedByAPerson_ = true;
+  players_ = Players::FirstSideAPerson;
   opening_ = true;
   maxTurns_ = 1000;
   ListMode = "scn";

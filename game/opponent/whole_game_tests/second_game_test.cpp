@@ -11,6 +11,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/computer_state.h"
 #include "game/opponent/move_executor.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/game_end.h"
@@ -92,46 +93,18 @@ void ExpectKeptValuesFresh() {
   EXPECT_EQ(CostMapTargetRow, -1);
 }
 
-class SecondGame : public ::testing::Test {
+class SecondGame : public testing::WholeGameFixture {
  protected:
-  void SetUp() override {
-    if (testing::SampleInstallFolder().empty()) GTEST_SKIP() << "the sample installation has not been generated";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20261214u; });
-    session_.OnModal<Form2>([this](Form2& f) {
-      if (opening_) {
-        for (int i = 0; i < f.List1.ListCount(); ++i) {
-          session_.Select(f.List1, i);
-          session_.Click(f.Label2(1));
-        }
-        opening_ = false;
-      } else {
-        if (atNewTurn_) atNewTurn_();
-        if (TurnNumber >= maxTurns_) ScenarioTurns = TurnNumber;
-      }
-      session_.Click(f.Label4);
-    });
-  }
-  void TearDown() override {
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
-  }
+  SecondGame() : WholeGameFixture(20261214u) {}
 
   // Opens the scenario from the title screen with every side given to the computer
   // and plays it for maxTurns turns; gives the fingerprint at the start of each turn.
   std::vector<std::string> Play(const std::string& scenario, int maxTurns) {
     std::vector<std::string> prints;
-    opening_ = true;
     maxTurns_ = maxTurns;
     atNewTurn_ = [&] { prints.push_back(Fingerprint()); };
     GameOver = 0;
-    ListMode = "scn";
-    SelectedFile = scenario + ".scn";
-    TitleScreen().Label8_Click();
-    if (!MainWindowLoaded()) {
+    if (!OpenFromTitle(scenario + ".scn", Players::Computer)) {
       std::string shown;
       for (const auto& m : MessageBoxHistory()) shown += "\n  " + m;
       ADD_FAILURE() << scenario << " did not open:" << shown;
@@ -143,11 +116,6 @@ class SecondGame : public ::testing::Test {
     MainWindow().Unload();
     return prints;
   }
-
-  platform::headless::Session session_;
-  bool opening_ = true;
-  int maxTurns_ = 0;
-  std::function<void()> atNewTurn_;
 };
 
 TEST_F(SecondGame, OpensAfterTheRuleTablesWereChangedAndPlaysAsTheFirstGame) {
