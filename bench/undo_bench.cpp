@@ -15,12 +15,18 @@
 #include <type_traits>
 
 #include "bench/large_sample.h"
+#include "game/combat/combat_records.h"
+#include "game/commands/move_state.h"
 #include "game/commands/move_undo.h"
+#include "game/commands/order_state.h"
 #include "game/commands/orders.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/calendar.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/world/carriers.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
@@ -98,7 +104,7 @@ Trip FindTrip() {
 // on the mover; the map grown to cols x rows first when they are given.
 bool OpenGame(int cols, int rows, Trip& trip) {
   static platform::headless::Session session;
-  static int openedCols = -1;
+  static int openedCols = -2;
   static Trip found;
   if (openedCols == cols) {
     trip = found;
