@@ -3,7 +3,11 @@
 
 #include "game/commands/move_undo.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,8 +29,7 @@
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
-#include "platform/files/dir.h"
-#include "platform/files/file_numbers.h"
+#include "platform/basic/array_journal.h"
 
 namespace game {
 
@@ -48,26 +51,6 @@ bool LookKeptByTheUndo(int field) {
 
 int16_t AsTheGameHoldsIt(int field, int16_t value) {
   return field == FieldNumber(UnitField::Orders) && value == kOrdersDone ? kOrdersNone : value;
-}
-
-// The units' names as the unit-name work file holds them, opened as every reader of a
-// name opens it.
-std::string UnitNameBytes() {
-  if (!platform::files::IsOpen(kUnitNameFile))
-    platform::files::OpenBinary(kUnitNameFile, kUnitNamesPath);
-  if (!platform::files::IsOpen(kUnitNameFile)) return {};
-  platform::files::BinaryFile& f = platform::files::Binary(kUnitNameFile);
-  return f.GetBytes(1, static_cast<std::size_t>(f.Lof()));
-}
-
-// Writes the names back; a file that grew since (a row added for a transport) is made
-// anew, since writing never shortens a file.
-void GiveBackUnitNames(const std::string& bytes) {
-  if (UnitNameBytes() == bytes) return;
-  platform::files::Close(kUnitNameFile);
-  platform::files::Kill(kUnitNamesPath);
-  if (!platform::files::OpenBinary(kUnitNameFile, kUnitNamesPath)) return;
-  if (!bytes.empty()) platform::files::Binary(kUnitNameFile).PutBytes(1, bytes);
 }
 
 // The rules, the calendar and the window the game is played under, as a saved game holds
@@ -113,128 +96,103 @@ std::vector<double> Settings() {
           v(SectorRow)};
 }
 
-// Everything of the game that a step of a person's turn may change, which is everything
-// a saved game holds: the units, their stacks and names, the map's owners and terrain,
-// the funds, reserves and pools, the objectives, the hangars, the transports, the rail
-// points, the sides' and nations' relations (wars, alliances, truces, the sides the
-// nations stand on and who plays them), the losses, research, weather and supply maps,
-// the world's tables, the rules and calendar, and the side's sight with the zones of
-// control it marks. The view a selection builds (the move-cost map, the overlay) is not
-// part of it.
+// The tables of the game that hold a value for every hex: the stacks, the owners and
+// terrain, the side's sight and the zones of control it marks, the weather and supply
+// maps and the world's owners. The record keeps a journal of each rather than a copy,
+// so that it costs what the move changes, not what the map holds.
+auto JournaledTables() {
+  return std::tie(HexGroundUnit, HexAirUnit, HexOwner, HexLayers, SpotMap, ZOCMap, WeatherMap, SupplyMap,
+                  WorldOwner);
+}
+
+// The other tables of the game that a step of a person's turn may change, which with
+// the units, the funds, the reserves and the per-hex tables is everything a saved game
+// holds: they hold a value for each unit, nation, side, objective or carrier, and the
+// record copies them whole, compares them exactly and gives them back. A table added
+// to this list is taken, compared and given back with the others.
+auto CopiedTables() {
+  return std::tie(UnitTransport, Objectives, HangarTable, RailPointsUsed, Reserves, AirBudget, NavalBudget,
+                  AirTransportInUse, NavalTransportInUse, UnitSupplyTurns, ReplacementPool, ReplacementExp,
+                  NationRefund, ObjectiveSupplied, SideIsAI, SideDeployed, PrestigeInterval, PrestigePool,
+                  SideObjectiveCount, SideName, NationSide, NationTileRow, NationSpareValues,
+                  AirTransportAvailable, NavalTransportAvailable, SideAirTransport, SideNavalTransport,
+                  LossTable, DestroyedUnitsTable, AtWar, Allied, TruceTurn, NationAI, ProductionRate,
+                  NationProduction, NationalMod, PoliticalStatus, WorldObjectives, WorldObjectivePos,
+                  ResearchPurchases, ResearchSpending, NationExtraA, NationExtraB, RailPoints, ReparationsTable,
+                  PoliticalAI, StrategicAI, TacticalAI, NationAggrieved, NationName, NationHome, NationMedals,
+                  ResearchLevel, UnitOrd, ScenarioBytes);
+}
+
+// Copies of a tuple of tables, one of each.
+template <typename Tables>
+struct CopiesOf;
+template <typename... T>
+struct CopiesOf<std::tuple<Table<T>&...>> {
+  using type = std::tuple<Table<T>...>;
+};
+using Copies = CopiesOf<decltype(CopiedTables())>::type;
+
+template <typename T>
+std::size_t TableBytes(const Table<T>& t) {
+  std::size_t bytes = sizeof(t) + t.Count() * sizeof(T);
+  if constexpr (std::is_same_v<T, std::string>)
+    for (const std::string& text : t) bytes += text.capacity();
+  return bytes;
+}
+
+// A journal of every per-hex table and of the unit names.
+using Journals = std::vector<std::unique_ptr<basic::Journal>>;
+
+Journals OpenJournals() {
+  Journals journals;
+  std::apply(
+      [&journals](auto&... table) {
+        (journals.push_back(
+             std::make_unique<basic::ArrayJournal<typename std::remove_cvref_t<decltype(table)>::value_type>>(
+                 table)),
+         ...);
+      },
+      JournaledTables());
+  journals.push_back(std::make_unique<UnitNameJournal>());
+  return journals;
+}
+
+bool Unchanged(const Journals& journals) {
+  for (const auto& j : journals)
+    if (!j->Unchanged()) return false;
+  return true;
+}
+
+std::size_t JournalBytes(const Journals& journals) {
+  std::size_t bytes = 0;
+  for (const auto& j : journals) bytes += j->Bytes();
+  return bytes;
+}
+
+// The game as it stood at a moment of a move, but for the per-hex tables and the unit
+// names, which the journals of the record hold: the units, the funds and the
+// reserves, which the comparison reads with what looking at units writes in mind, the
+// other tables, and the rules and calendar.
 struct Game {
   int16_t unitCount = 0;
-  Table<int16_t> units, transports, ground, air, objectives, hangar, rail, reserves, airBudget,
-      navalBudget, airInUse, navalInUse, supplyTurns;
-  Table<int32_t> funds, sideFunds, fuelReserve, ammoReserve, pool, poolExperience, refund;
-  Table<uint8_t> owner, layers, spot, zoc, objectiveSupplied;
-  // Compared whole: looking at units writes none of them.
-  Table<int16_t> sideAI, prestigePool, sideObjectives, tileRow, spareValues, airAvailable,
-      navalAvailable, sideAirTransport, sideNavalTransport, nationAI, nationalMod, politicalStatus,
-      worldObjectivePos, researchPurchases, extraA, extraB, railPoints, truce, reparations, home,
-      medals, researchLevel, supplyMap;
-  Table<uint8_t> sideDeployed, prestigeInterval, nationSide, atWar, allied, weather,
-      worldObjectives, worldOwner, politicalAI, strategicAI, tacticalAI, aggrieved, unitOrd,
-      scenarioBytes;
-  Table<int32_t> losses, destroyed, production;
-  Table<float> productionRate, researchSpending;
-  Table<std::string> sideNames, nationNames;
-  std::string unitNames;
+  Table<int16_t> units;
+  Table<int32_t> funds, sideFunds, fuelReserve, ammoReserve;
+  Copies tables;
   std::vector<double> settings;
-
-  // Every table with its copy, in one list for taking, comparing and giving back.
-  template <typename F>
-  void ForEach(F&& f) {
-    f(units, UnitData);
-    f(transports, UnitTransport);
-    f(ground, HexGroundUnit);
-    f(air, HexAirUnit);
-    f(objectives, Objectives);
-    f(hangar, HangarTable);
-    f(rail, RailPointsUsed);
-    f(reserves, Reserves);
-    f(airBudget, AirBudget);
-    f(navalBudget, NavalBudget);
-    f(airInUse, AirTransportInUse);
-    f(navalInUse, NavalTransportInUse);
-    f(supplyTurns, UnitSupplyTurns);
-    f(funds, Prestige);
-    f(sideFunds, SidePrestige);
-    f(fuelReserve, FuelReserve);
-    f(ammoReserve, AmmoReserve);
-    f(pool, ReplacementPool);
-    f(poolExperience, ReplacementExp);
-    f(refund, NationRefund);
-    f(owner, HexOwner);
-    f(layers, HexLayers);
-    f(spot, SpotMap);
-    f(zoc, ZOCMap);
-    f(objectiveSupplied, ObjectiveSupplied);
-    WholeTables(*this, f);
-  }
-
-  // The tables compared whole, with their copies.
-  template <typename Self, typename F>
-  static void WholeTables(Self& g, F&& f) {
-    f(g.sideAI, SideIsAI);
-    f(g.sideDeployed, SideDeployed);
-    f(g.prestigeInterval, PrestigeInterval);
-    f(g.prestigePool, PrestigePool);
-    f(g.sideObjectives, SideObjectiveCount);
-    f(g.sideNames, SideName);
-    f(g.nationSide, NationSide);
-    f(g.tileRow, NationTileRow);
-    f(g.spareValues, NationSpareValues);
-    f(g.airAvailable, AirTransportAvailable);
-    f(g.navalAvailable, NavalTransportAvailable);
-    f(g.sideAirTransport, SideAirTransport);
-    f(g.sideNavalTransport, SideNavalTransport);
-    f(g.losses, LossTable);
-    f(g.destroyed, DestroyedUnitsTable);
-    f(g.atWar, AtWar);
-    f(g.allied, Allied);
-    f(g.truce, TruceTurn);
-    f(g.weather, WeatherMap);
-    f(g.nationAI, NationAI);
-    f(g.productionRate, ProductionRate);
-    f(g.production, NationProduction);
-    f(g.nationalMod, NationalMod);
-    f(g.politicalStatus, PoliticalStatus);
-    f(g.worldObjectives, WorldObjectives);
-    f(g.worldObjectivePos, WorldObjectivePos);
-    f(g.worldOwner, WorldOwner);
-    f(g.researchPurchases, ResearchPurchases);
-    f(g.researchSpending, ResearchSpending);
-    f(g.extraA, NationExtraA);
-    f(g.extraB, NationExtraB);
-    f(g.railPoints, RailPoints);
-    f(g.reparations, ReparationsTable);
-    f(g.politicalAI, PoliticalAI);
-    f(g.strategicAI, StrategicAI);
-    f(g.tacticalAI, TacticalAI);
-    f(g.aggrieved, NationAggrieved);
-    f(g.nationNames, NationName);
-    f(g.home, NationHome);
-    f(g.medals, NationMedals);
-    f(g.researchLevel, ResearchLevel);
-    f(g.unitOrd, UnitOrd);
-    f(g.supplyMap, SupplyMap);
-    f(g.scenarioBytes, ScenarioBytes);
-  }
 
   void Take() {
     unitCount = UnitCount;
-    ForEach([](auto& copy, const auto& table) { copy = table; });
-    unitNames = UnitNameBytes();
+    units = UnitData;
+    funds = Prestige;
+    sideFunds = SidePrestige;
+    fuelReserve = FuelReserve;
+    ammoReserve = AmmoReserve;
+    tables = CopiedTables();
     settings = Settings();
   }
 
-  // True when every table compared whole, the names and the settings stand as taken.
-  bool SameWhole() const {
-    bool same = true;
-    WholeTables(*this,
-                [&same](const auto& copy, const auto& table) { same = same && copy == table; });
-    return same && settings == Settings() && unitNames == UnitNameBytes();
-  }
+  // True when the copied tables and the settings stand as taken.
+  bool SameTables() const { return settings == Settings() && tables == CopiedTables(); }
 
   // What looking at the other units wrote since the move, and the undo leaves as it
   // is, stays where the move did not write it; the mover is given back whole.
@@ -246,10 +204,22 @@ struct Game {
           units(u, f) = UnitData(u, f);
   }
 
-  void GiveBack() {
+  void GiveBack() const {
     UnitCount = unitCount;
-    ForEach([](const auto& copy, auto& table) { table = copy; });
-    GiveBackUnitNames(unitNames);
+    UnitData = units;
+    Prestige = funds;
+    SidePrestige = sideFunds;
+    FuelReserve = fuelReserve;
+    AmmoReserve = ammoReserve;
+    CopiedTables() = tables;
+  }
+
+  std::size_t Bytes() const {
+    std::size_t bytes = sizeof(*this) + settings.capacity() * sizeof(double);
+    for (const auto* t : {&units}) bytes += TableBytes(*t);
+    for (const auto* t : {&funds, &sideFunds, &fuelReserve, &ammoReserve}) bytes += TableBytes(*t);
+    std::apply([&bytes](const auto&... t) { ((bytes += TableBytes(t)), ...); }, tables);
+    return bytes;
   }
 };
 
@@ -272,7 +242,8 @@ bool SameFunds(const Game& g, int nation) {
   return true;
 }
 
-// True when the game stands as g holds it, but for what looking at units changes.
+// True when the game stands as g holds it, but for what looking at units changes and
+// for the per-hex tables and names, which the journals compare.
 bool SameGame(const Game& g, int nation) {
   if (UnitCount != g.unitCount || UnitData.Count() != g.units.Count()) return false;
   // Row 0 is the scratch row, not a unit.
@@ -283,16 +254,9 @@ bool SameGame(const Game& g, int nation) {
         return false;
   // Under supply rule 4 the reserves shown are those of the selected unit's source.
   const bool reservesOfSelection = SupplyRule == 4;
-  return g.transports == UnitTransport && g.ground == HexGroundUnit && g.air == HexAirUnit &&
-         g.objectives == Objectives && g.hangar == HangarTable && g.rail == RailPointsUsed &&
-         g.reserves == Reserves && g.airBudget == AirBudget && g.navalBudget == NavalBudget &&
-         g.airInUse == AirTransportInUse && g.navalInUse == NavalTransportInUse &&
-         g.supplyTurns == UnitSupplyTurns && SameFunds(g, nation) &&
+  return SameFunds(g, nation) &&
          (reservesOfSelection || (g.fuelReserve == FuelReserve && g.ammoReserve == AmmoReserve)) &&
-         g.pool == ReplacementPool && g.poolExperience == ReplacementExp &&
-         g.refund == NationRefund && g.owner == HexOwner && g.layers == HexLayers &&
-         g.spot == SpotMap && g.zoc == ZOCMap && g.objectiveSupplied == ObjectiveSupplied &&
-         g.SameWhole();
+         g.SameTables();
 }
 
 // The units of other sides that the side sees on the map: on a hex of its sight, unless
@@ -321,15 +285,26 @@ bool ShowsMore(const std::vector<bool>& before, const std::vector<bool>& after) 
 
 // A move as the undo gives it back. It belongs to the unit that moved, so that selecting
 // other units (or the same one again) in between cannot change what the undo restores.
+// The journals opened at the start of the move hold the per-hex tables and names as
+// they stood before it; those opened when it ends show whether anything changed them
+// since.
 struct MoveRecord {
   int unit = 0;
   int nation = 0, side = 0;
   Game before, after;
+  Journals during, since;
   std::vector<bool> shownBefore;
   bool sealed = false;
+
+  std::size_t Bytes() const {
+    return sizeof(*this) + before.Bytes() + after.Bytes() + JournalBytes(during) + JournalBytes(since) +
+           shownBefore.capacity() / 8;
+  }
 };
 
-MoveRecord lastMove, pending;
+// The records live as long as the program: their journals watch the game's tables.
+MoveRecord& lastMove = *new MoveRecord;
+MoveRecord& pending = *new MoveRecord;
 // The move order now running kept its record, and its caller seals it.
 bool keptThisOrder = false, sealedByCaller = false;
 // The unit's real fields, kept by the caller of a move made with stand-in fields.
@@ -344,6 +319,8 @@ std::vector<int16_t> ReadRow(int unit) {
 
 void Seal(MoveRecord& r) {
   r.after.Take();
+  for (auto& j : r.during) j->Stop();
+  r.since = OpenJournals();
   r.sealed = true;
   // A move that showed the side an enemy it did not see before is not given back: the
   // person has looked at it.
@@ -364,6 +341,7 @@ void StartMoveRecord(int unit) {
   pending.nation = UnitData(unit, UnitField::Nation);
   pending.side = UnitData(unit, UnitField::Side);
   pending.before.Take();
+  pending.during = OpenJournals();
   // A move with stand-in fields is given back to the unit's own fields.
   if (sealedByCaller && pending.before.units.InBounds(unit, UnitFieldMax))
     for (int f = 0; f <= UnitFieldMax; ++f) pending.before.units(unit, f) = standInRow[static_cast<size_t>(f)];
@@ -379,6 +357,8 @@ void KeepMoveRecord() {
 }
 
 void SealMoveRecord() {
+  // An order that was not kept leaves the last move as the one to undo.
+  pending = {};
   if (keptThisOrder && !sealedByCaller && lastMove.unit != 0) Seal(lastMove);
 }
 
@@ -393,6 +373,7 @@ void MoveWithStandIns(int unit) {
 
 void ForgetLastMove() {
   lastMove = {};
+  pending = {};
   keptThisOrder = false;
   standInUnit = 0;
 }
@@ -409,12 +390,15 @@ void ClearUndoBlock() {
 
 bool UndoOfferedFor(int unit) {
   const MoveRecord& r = lastMove;
-  return r.unit != 0 && r.unit == unit && r.sealed && UndoBlocked == 0 && SameGame(r.after, r.nation);
+  return r.unit != 0 && r.unit == unit && r.sealed && UndoBlocked == 0 && SameGame(r.after, r.nation) &&
+         Unchanged(r.since);
 }
 
 bool UndoOffered() {
   return UndoOfferedFor(UndoState);
 }
+
+std::size_t UndoRecordBytes() { return lastMove.Bytes() + pending.Bytes(); }
 
 void UndoMove() {
   // The selected unit's own last move, also when another unit was looked at in between;
@@ -427,8 +411,10 @@ void UndoMove() {
   MoveRecord r = std::move(lastMove);
   ForgetLastMove();
   const int leftCol = UnitData(u, UnitField::Col), leftRow = UnitData(u, UnitField::Row);
+  r.since.clear();
   r.before.KeepLooks(r.after, u);
   r.before.GiveBack();
+  for (auto& j : r.during) j->GiveBack();
 
   ActionHexCol = UnitData(u, UnitField::Col);
   ActionHexRow = UnitData(u, UnitField::Row);

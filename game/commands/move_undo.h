@@ -1,7 +1,10 @@
 #pragma once
 // The record of the last move that the undo command gives back: the whole game as it
 // stood before the move and as the move left it, and which enemy units the side saw
-// before it. Only the move order itself writes it; the public side is in orders.h.
+// before it. The per-hex tables and the unit names are held by journals of what the
+// move changed, the rest by copies. Only the move order itself writes it; the public side is in orders.h.
+
+#include <cstddef>
 
 namespace game {
 
@@ -16,5 +19,8 @@ void KeepMoveRecord();
 // move with stand-in fields seals it itself (SealLastMove). A move that showed the side
 // an enemy unit it did not see before is not given back (BlockUndo).
 void SealMoveRecord();
+// The memory the undo's records hold, in bytes: it grows with the units, nations and
+// sides, and with the hexes a move reaches, not with the map.
+std::size_t UndoRecordBytes();
 
 }  // namespace game

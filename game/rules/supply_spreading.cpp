@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "game/commands/question_window.h"
 #include "game/rules/supply.h"
@@ -84,9 +85,11 @@ void SpreadSupply(int16_t& col, int16_t& row, int16_t range) {
   g.w = MapMaxCol + 1;
   g.plane = static_cast<std::size_t>(g.w) * static_cast<std::size_t>(MapMaxRow + 1);
   g.supply = SupplyMap.data();
-  g.terrain = HexLayers.data();
-  g.owner = HexOwner.data();
-  g.ground = HexGroundUnit.data();
+  // The tables only read are reached through their read-only view, which tells no watch
+  // of a change.
+  g.terrain = std::as_const(HexLayers).data();
+  g.owner = std::as_const(HexOwner).data();
+  g.ground = std::as_const(HexGroundUnit).data();
 
   int k = 1, idle = 0;
   for (;;) {

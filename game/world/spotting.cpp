@@ -50,6 +50,15 @@ uint8_t* SpotCells() {
   return SpotMap.data();
 }
 
+// The same cells, read only.
+const uint8_t* ReadOnlySpotCells() {
+  const basic::Array<uint8_t>& a = SpotMap;
+  return a.Dims() == 3 && a.LBound(1) == 0 && a.UBound(1) == 1 && a.LBound(2) == 0 && a.UBound(2) == MapMaxCol &&
+                 a.LBound(3) == 0 && a.UBound(3) == MapMaxRow
+             ? a.data()
+             : nullptr;
+}
+
 // Layer 0 of HexOwner for the map (hex i at i), or nullptr for another shape.
 const uint8_t* OwnerCells() {
   const basic::Array<uint8_t>& a = HexOwner;
@@ -179,7 +188,10 @@ void SpotFromUnit(int layer, int unit) {
   SpotStack(HexAirUnit(c0, r0), c0, r0, 1, false);
   SpotStack(HexGroundUnit(c0, r0), c0, r0, 1, true);
   const bool human = !SideIsComputer(CurSide);
-  uint8_t* cells = layer == 0 || layer == 1 ? SpotCells() : nullptr;
+  // The sight is read through the read-only view and each cell written through the
+  // table's range access, so that a watch of the table (the undo's journal) is told of
+  // the cells the ring reaches, not of the whole map.
+  const uint8_t* cells = layer == 0 || layer == 1 ? ReadOnlySpotCells() : nullptr;
   const int w = MapMaxCol + 1;
   const int16_t* air = HeadCells(HexAirUnit);
   const int16_t* ground = HeadCells(HexGroundUnit);
@@ -193,12 +205,16 @@ void SpotFromUnit(int layer, int unit) {
       for (int k = 0; k < d; ++k) {
         movement::StepHex(c, r, dir);
         if (!OnMap(c, r)) continue;
-        uint8_t& seen = cells != nullptr ? cells[layer + 2 * (c + w * r)] : SpotMap(layer, c, r);
-        if (seen == 1) continue;
+        const std::size_t at = static_cast<std::size_t>(layer) + 2 * static_cast<std::size_t>(c + w * r);
+        if ((cells != nullptr ? cells[at] : SpotMap(layer, c, r)) == 1) continue;
         SpottedCount = -1;
         uint8_t cell = 1;
         if (range >= 7 && d >= 3) cell = 2;
-        seen = cell;
+        if (cells != nullptr) {
+          SpotMap.Elements(at, 1)[0] = cell;
+        } else {
+          SpotMap(layer, c, r) = cell;
+        }
         const int16_t value = SpotStamp != 0 ? SpotStamp : cell;
         const int i = c + w * r;
         const int airHead = air != nullptr ? air[i] : HexAirUnit(c, r);

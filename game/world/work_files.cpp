@@ -24,7 +24,64 @@ files::BinaryFile& WorkFile(int number, std::string_view path) {
   return files::Binary(number);
 }
 
+constexpr int kNameBytes = 20;
+
+int64_t NamePosition(int unit) { return static_cast<int64_t>(unit) * kNameBytes - (kNameBytes - 1); }
+
+// The open journals of the unit-name file, newest first.
+UnitNameJournal* nameJournals = nullptr;
+
 }  // namespace
+
+UnitNameJournal::UnitNameJournal() : length_(WorkFile(kUnitNameFile, kUnitNamesPath).Lof()), next_(nameJournals) {
+  nameJournals = this;
+}
+
+UnitNameJournal::~UnitNameJournal() { Stop(); }
+
+void UnitNameJournal::Stop() {
+  if (!watching_) return;
+  watching_ = false;
+  for (UnitNameJournal** j = &nameJournals; *j != nullptr; j = &(*j)->next_)
+    if (*j == this) {
+      *j = next_;
+      break;
+    }
+}
+
+void UnitNameJournal::BeforeWrite(int unit) {
+  if (!watching_ || unit <= 0) return;
+  for (const auto& k : kept_)
+    if (k.first == unit) return;
+  // A record that starts past the file's end at the opening goes with the length.
+  if (NamePosition(unit) > length_) return;
+  kept_.emplace_back(unit, WorkFile(kUnitNameFile, kUnitNamesPath).GetBytes(NamePosition(unit), kNameBytes));
+}
+
+bool UnitNameJournal::Unchanged() const {
+  files::BinaryFile& f = WorkFile(kUnitNameFile, kUnitNamesPath);
+  if (f.Lof() != length_) return false;
+  for (const auto& [unit, bytes] : kept_)
+    if (f.GetBytes(NamePosition(unit), kNameBytes) != bytes) return false;
+  return true;
+}
+
+void UnitNameJournal::GiveBack() {
+  for (const auto& [unit, bytes] : kept_) {
+    for (UnitNameJournal* j = nameJournals; j != nullptr; j = j->next_) j->BeforeWrite(unit);
+    WorkFile(kUnitNameFile, kUnitNamesPath).PutBytes(NamePosition(unit), bytes);
+  }
+  // Records added since (a transport's) go: the file is made anew at its old length,
+  // since writing never shortens a file.
+  if (WorkFile(kUnitNameFile, kUnitNamesPath).Lof() <= length_) return;
+  const std::string kept = WorkFile(kUnitNameFile, kUnitNamesPath).GetBytes(1, static_cast<std::size_t>(length_));
+  files::Close(kUnitNameFile);
+  files::Kill(kUnitNamesPath);
+  if (!files::OpenBinary(kUnitNameFile, kUnitNamesPath)) return;
+  if (!kept.empty()) files::Binary(kUnitNameFile).PutBytes(1, kept);
+}
+
+std::size_t UnitNameJournal::Bytes() const { return sizeof(*this) + kept_.capacity() * (sizeof(kept_[0]) + kNameBytes); }
 
 std::string ReadUnitName(int unit) {
   if (unit <= 0) return "";
@@ -38,6 +95,7 @@ std::string ReadUnitName(int unit) {
 
 void WriteUnitName(int unit, std::string_view name) {
   if (unit <= 0) return;
+  for (UnitNameJournal* j = nameJournals; j != nullptr; j = j->next_) j->BeforeWrite(unit);
   WorkFile(kUnitNameFile, kUnitNamesPath).PutFixedString(static_cast<int64_t>(unit) * 20 - 19, name, 20);
 }
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/basic/array_journal.h"
 
 namespace game {
 
@@ -27,6 +31,32 @@ extern uint8_t BombDamage;
 std::string ReadUnitName(int unit);
 // Writes name, cut or blank-padded to 20 characters, as the unit's record.
 void WriteUnitName(int unit, std::string_view name);
+// The journal of the unit-name work file from its opening: the record each write of a
+// name replaced (WriteUnitName is the one write of a name in a game) and the file's
+// length, so that the names can be compared with what they were and given back
+// without reading the file whole. The file is replaced only with the game (a load, a
+// scenario start), which forgets every journal's holder first.
+class UnitNameJournal final : public platform::basic::Journal {
+ public:
+  UnitNameJournal();
+  ~UnitNameJournal() override;
+  UnitNameJournal(const UnitNameJournal&) = delete;
+  UnitNameJournal& operator=(const UnitNameJournal&) = delete;
+  void Stop() override;
+  bool Unchanged() const override;
+  void GiveBack() override;
+  std::size_t Bytes() const override;
+  // Called by WriteUnitName before it writes the unit's record.
+  void BeforeWrite(int unit);
+
+ private:
+  friend void WriteUnitName(int unit, std::string_view name);
+  int64_t length_ = 0;
+  bool watching_ = true;
+  std::vector<std::pair<int, std::string>> kept_;
+  UnitNameJournal* next_ = nullptr;
+};
+
 // 1-based position of the hex's damage byte in bomb.dat (world hexes in a world game).
 int64_t BombFilePosition(int col, int row);
 // Reads the hex's damage byte into BombDamage (0 past the end of the file).

@@ -33,12 +33,61 @@ struct Dim {
   bool operator==(const Dim&) const = default;
 };
 
+// Told before elements of an array it watches may change, so that it can keep their
+// old values: a range of elements in storage order (an element reached through a
+// non-const access, which may be written), or the whole array (a new shape, an
+// assignment, a fill, or raw access through data(), Bytes(), begin() or end()). An
+// array may have several watches; it tells each, newest first.
+class ArrayWatch {
+ public:
+  virtual void BeforeChange(std::size_t first, std::size_t count) = 0;
+  virtual void BeforeWholeChange() = 0;
+
+ protected:
+  ArrayWatch() = default;
+  ArrayWatch(const ArrayWatch&) = delete;
+  ArrayWatch& operator=(const ArrayWatch&) = delete;
+  ~ArrayWatch() = default;
+
+ private:
+  template <typename>
+  friend class Array;
+  ArrayWatch* next_ = nullptr;
+};
+
 template <typename T>
 class Array {
  public:
+  using value_type = T;
   static constexpr int kMaxDims = 4;
 
   Array() = default;
+  // A copy or a move takes the elements and the shape; the watches stay with the array
+  // they watch.
+  Array(const Array& o) : data_(o.data_), bounds_(o.bounds_), dims_(o.dims_) {}
+  Array(Array&& o) noexcept : bounds_(o.bounds_), dims_(o.dims_) {
+    o.TellWhole();
+    data_ = std::move(o.data_);
+  }
+  Array& operator=(const Array& o) {
+    if (this == &o) return *this;
+    TellWhole();
+    data_ = o.data_;
+    bounds_ = o.bounds_;
+    dims_ = o.dims_;
+    return *this;
+  }
+  Array& operator=(Array&& o) noexcept {
+    if (this == &o) return *this;
+    TellWhole();
+    o.TellWhole();
+    data_ = std::move(o.data_);
+    bounds_ = o.bounds_;
+    dims_ = o.dims_;
+    return *this;
+  }
+  ~Array() = default;
+
   explicit Array(Dim a) { Redim(a); }
   Array(Dim a, Dim b) { Redim(a, b); }
   Array(Dim a, Dim b, Dim c) { Redim(a, b, c); }
@@ -51,6 +100,7 @@ class Array {
   void Redim(Dim a, Dim b, Dim c, Dim d) { RedimDims(std::array{a, b, c, d}); }
   void RedimDims(std::span<const Dim> dims) {
     if (dims.empty() || dims.size() > kMaxDims) throw SubscriptOutOfRange();
+    TellWhole();
     SetShape(dims.data(), static_cast<int>(dims.size()));
     data_.assign(TotalCount(), T{});
   }
@@ -61,6 +111,7 @@ class Array {
   void RedimPreserve(Dim a, Dim b, Dim c) { RedimPreserveDims(std::array{a, b, c}); }
   void RedimPreserve(Dim a, Dim b, Dim c, Dim d) { RedimPreserveDims(std::array{a, b, c, d}); }
   void RedimPreserveDims(std::span<const Dim> dims) {
+    TellWhole();
     Array<T> old = std::move(*this);
     RedimDims(dims);
     if (old.dims_ != dims_ || old.data_.empty()) return;
@@ -68,6 +119,7 @@ class Array {
   }
 
   void Erase() {
+    TellWhole();
     data_.clear();
     dims_ = 0;
   }
@@ -81,7 +133,10 @@ class Array {
 
   template <typename... I>
   T& operator()(I... idx) {
-    return data_[Offset(idx...)];
+    const std::size_t offset = Offset(idx...);
+    if (watch_ != nullptr) [[unlikely]]
+      Tell(offset, 1);
+    return data_[offset];
   }
   template <typename... I>
   const T& operator()(I... idx) const {
@@ -98,13 +153,25 @@ class Array {
     return true;
   }
 
-  void Fill(const T& value) { std::fill(data_.begin(), data_.end(), value); }
+  void Fill(const T& value) {
+    TellWhole();
+    std::fill(data_.begin(), data_.end(), value);
+  }
 
   // Elements in storage order (first index fastest).
-  T* data() { return data_.data(); }
+  T* data() {
+    TellWhole();
+    return data_.data();
+  }
   const T* data() const { return data_.data(); }
-  auto begin() { return data_.begin(); }
-  auto end() { return data_.end(); }
+  auto begin() {
+    TellWhole();
+    return data_.begin();
+  }
+  auto end() {
+    TellWhole();
+    return data_.end();
+  }
   auto begin() const { return data_.begin(); }
   auto end() const { return data_.end(); }
 
@@ -112,6 +179,7 @@ class Array {
   std::span<std::byte> Bytes()
     requires std::is_trivially_copyable_v<T>
   {
+    TellWhole();
     return {reinterpret_cast<std::byte*>(data_.data()), data_.size() * sizeof(T)};
   }
   std::span<const std::byte> Bytes() const
@@ -120,9 +188,38 @@ class Array {
     return {reinterpret_cast<const std::byte*>(data_.data()), data_.size() * sizeof(T)};
   }
 
-  bool operator==(const Array& o) const = default;
+  // count elements from first in storage order, to be written.
+  std::span<T> Elements(std::size_t first, std::size_t count) {
+    if (first > data_.size() || count > data_.size() - first) throw SubscriptOutOfRange();
+    if (count > 0) Tell(first, count);
+    return {data_.data() + first, count};
+  }
+
+  bool operator==(const Array& o) const { return data_ == o.data_ && bounds_ == o.bounds_ && dims_ == o.dims_; }
+
+  // A watch is told of every change from now on until it is removed; it must be removed
+  // before it is destroyed.
+  void AddWatch(ArrayWatch* watch) {
+    watch->next_ = watch_;
+    watch_ = watch;
+  }
+  void RemoveWatch(ArrayWatch* watch) {
+    for (ArrayWatch** w = &watch_; *w != nullptr; w = &(*w)->next_)
+      if (*w == watch) {
+        *w = watch->next_;
+        watch->next_ = nullptr;
+        return;
+      }
+  }
 
  private:
+  void Tell(std::size_t first, std::size_t count) {
+    for (ArrayWatch* w = watch_; w != nullptr; w = w->next_) w->BeforeChange(first, count);
+  }
+  void TellWhole() {
+    for (ArrayWatch* w = watch_; w != nullptr; w = w->next_) w->BeforeWholeChange();
+  }
+
   void SetShape(const Dim* list, int n) {
     dims_ = n;
     for (int d = 0; d < n; ++d) bounds_[d] = list[d];
@@ -182,6 +279,7 @@ class Array {
   std::vector<T> data_;
   std::array<Dim, kMaxDims> bounds_{};
   int dims_ = 0;
+  ArrayWatch* watch_ = nullptr;
 };
 
 }  // namespace platform::basic

@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "game/commands/hangar_window.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
+#include "game/commands/move_undo.h"
 #include "game/commands/name_unit_window.h"
 #include "game/commands/tests/panels_fixture.h"
 #include "game/rules/politics_window.h"
+#include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
@@ -21,6 +25,8 @@
 #include "game/world/nation_state.h"
 #include "game/world/nations.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/world_sectors.h"
+#include "platform/files/file_numbers.h"
 
 namespace game {
 namespace {
@@ -728,6 +734,135 @@ TEST(UndoByClicks, AWarDeclaredOrAUnitRenamedAfterAMoveEndsItsUndo) {
       EXPECT_EQ(ReadUnitName(other).rfind(c.act == Act::Rename ? "Renamed" : "2nd Rifles", 0), 0u)
           << "the name stands";
     }
+  }
+}
+
+// The unit-name work file whole, opened as every reader of a name opens it.
+std::string NameFileBytes() {
+  ReadUnitName(1);
+  platform::files::BinaryFile& f = platform::files::Binary(kUnitNameFile);
+  return f.GetBytes(1, static_cast<std::size_t>(f.Lof()));
+}
+
+// The per-hex tables of the game and the unit names.
+struct MapState {
+  basic::Array<int16_t> ground = HexGroundUnit, air = HexAirUnit, supply = SupplyMap;
+  basic::Array<uint8_t> owner = HexOwner, layers = HexLayers, spot = SpotMap, zoc = ZOCMap, weather = WeatherMap,
+                        world = WorldOwner;
+  std::string names = NameFileBytes();
+  bool operator==(const MapState&) const = default;
+};
+
+// The record of a move holds the per-hex tables and the names by journals of what the
+// move reached: whatever a move changes in them (a hex taken from the enemy, a bridge,
+// the supply map, a table made anew, a transport's name past the file's end) the undo
+// gives back exactly, and the same change made after the move ends its undo. A table
+// only read or written with the value it held leaves the undo lit.
+TEST(MoveRecord, GivesBackEveryPerHexTableAndNameTheMoveChangedAndEndsWhenOneChangesAfter) {
+  struct Case {
+    const char* name;
+    std::function<void(int mover, int other)> change;
+  };
+  const Case cases[] = {
+      {"the mover takes a hex of the enemy", [](int mover, int) { CaptureObjectiveHex(static_cast<int16_t>(mover)); }},
+      {"a bridge across a hex side", [](int, int) { Link(5, 1, 2, 1); }},
+      {"the supply map", [](int, int) { SupplyMap(7, 1) = 9; }},
+      {"the zones of control and the sight", [](int, int) {
+         ZOCMap(0, 1, 0) = 1;
+         SpotMap(1, 8, 2) = 0;
+       }},
+      {"the weather map made anew",
+       [](int, int) {
+         WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+         WeatherMap(2, 2) = 17;
+       }},
+      {"the world's owners reached through a raw pointer", [](int, int) { WorldOwner.data()[3] = 2; }},
+      {"another unit's name", [](int, int other) { WriteUnitName(other, "Changed"); }},
+      {"a transport's name past the end of the name file",
+       [](int, int) { WriteUnitName(UnitCount + 3, "Transport"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool afterTheMove : {false, true}) {
+      SCOPED_TRACE(afterTheMove ? "changed after the move" : "changed by the move");
+      platform::headless::Session s;
+      CloseFilesAtEnd closer;
+      UndoMap({".........", ".........", "........."});
+      OwnAll(1);
+      HexOwner(2, 1, 0) = 3;
+      WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+      WorldOwner.Redim(basic::Dim(0, 4), basic::Dim(0, 4));
+      SupplyMap.Fill(1);
+      const int mover = AddMover(1, 1, 1, kLeg, 3);
+      const int other = AddMover(1, 0, 2, kLeg, 3);
+      WriteUnitName(mover, "Mover");
+      WriteUnitName(other, "Other");
+      CurUnit = static_cast<int16_t>(mover);
+      const MapState before;
+      // The steps of a move order as the move makes them.
+      StartMoveRecord(mover);
+      RemoveUnitFromHex(mover);
+      PutUnitInHex(2, 1, mover);
+      if (!afterTheMove) c.change(mover, other);
+      KeepMoveRecord();
+      SealMoveRecord();
+      // Looking reaches every table and writes nothing new.
+      const MapState moved;
+      HexOwner(2, 1, 0) = HexOwner(2, 1, 0);
+      HexLayers(5, 1, 2) = HexLayers(5, 1, 2);
+      SupplyMap(7, 1) = SupplyMap(7, 1);
+      (void)SpotMap.data();
+      ASSERT_TRUE(UndoOfferedFor(mover));
+      if (afterTheMove) {
+        c.change(mover, other);
+        ASSERT_FALSE(MapState() == moved) << "the change changes something";
+        EXPECT_FALSE(UndoOfferedFor(mover));
+        continue;
+      }
+      MapState stacksOnly = before;
+      stacksOnly.ground = moved.ground;
+      ASSERT_FALSE(moved == stacksOnly) << "the move changed more than the stacks";
+      UndoMove();
+      const MapState after;
+      EXPECT_TRUE(after.ground == before.ground);
+      EXPECT_TRUE(after.air == before.air);
+      EXPECT_TRUE(after.supply == before.supply);
+      EXPECT_TRUE(after.owner == before.owner);
+      EXPECT_TRUE(after.layers == before.layers);
+      EXPECT_TRUE(after.spot == before.spot);
+      EXPECT_TRUE(after.zoc == before.zoc);
+      EXPECT_TRUE(after.weather == before.weather);
+      EXPECT_TRUE(after.world == before.world);
+      EXPECT_EQ(after.names, before.names);
+      EXPECT_EQ(UnitData(mover, UnitField::Col), 1);
+    }
+  }
+}
+
+// What the record of a person's move holds grows with what the move reaches (the
+// hexes it crosses and sees, the screen it redraws) and with the units, not with the
+// map: on a map of 1024 x 1024 hexes, whose per-hex tables hold 20 MB, it stays within
+// the figure it keeps on a small map, and the undo gives the move back.
+TEST(UndoByClicks, AMovesRecordHoldsWhatTheMoveReachesNotWhatTheMapHolds) {
+  constexpr std::size_t kRecordBound = 256 * 1024;
+  for (const int size : {12, 1024}) {
+    SCOPED_TRACE(size);
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap(std::vector<std::string>(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), '.')));
+    const int mover = AddMover(1, 5, 5, kLeg, 3);
+    ClickGround(5, 5);
+    ASSERT_EQ(CurUnit, mover);
+    ClickHex(8, 5);
+    ASSERT_EQ(UnitData(mover, UnitField::Col), 8);
+    ASSERT_TRUE(UndoLit());
+    const std::size_t perHex = HexLayers.Count() + HexOwner.Count() + SpotMap.Count() + ZOCMap.Count() +
+                               2 * (HexGroundUnit.Count() + HexAirUnit.Count() + SupplyMap.Count());
+    EXPECT_LT(UndoRecordBytes(), kRecordBound) << "the per-hex tables hold " << perHex << " bytes";
+    std::cout << "map " << size << ": the record holds " << UndoRecordBytes() << " bytes, the per-hex tables "
+              << perHex << "\n";
+    Press(1);
+    EXPECT_EQ(UnitData(mover, UnitField::Col), 5);
   }
 }
 
