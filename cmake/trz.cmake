@@ -18,12 +18,12 @@ function(trz_library name)
   trz_tests(${name} DEPS ${name} ${ARG_TEST_DEPS})
 endfunction()
 
-# trz_tests(<name> DEPS libs... [FOLDER <folder>]): one test program from <folder>/*.cpp
-# (tests/ when no folder is given), registered with trz_register_tests. A program of
+# trz_tests(<name> DEPS libs... [FOLDER <folder>] [SHARDS <n>]): one test program from
+# <folder>/*.cpp (tests/ when no folder is given), registered with trz_register_tests. A program of
 # another folder works and writes in a binary folder of its own, so that it runs beside
 # the folder's other test program without sharing a file.
 function(trz_tests name)
-  cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER;SHARDS" "DEPS" ${ARGN})
   if(ARG_FOLDER)
     set(work "${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}")
   else()
@@ -42,10 +42,10 @@ function(trz_tests name)
     TRZ_BINARY_DIR="${CMAKE_BINARY_DIR}"
     TRZ_INSTALL_DIR="${TRZ_INSTALL_DIR}"
     TRZ_TEST_TMP="${work}/test-tmp")
-  trz_register_tests(${name}_tests WORKING_DIRECTORY "${work}")
+  trz_register_tests(${name}_tests WORKING_DIRECTORY "${work}" SHARDS "${ARG_SHARDS}")
 endfunction()
 
-# trz_register_tests(<test program> [WORKING_DIRECTORY <folder>]): ctest runs the whole
+# trz_register_tests(<test program> [WORKING_DIRECTORY <folder>] [SHARDS <n>]): ctest runs the whole
 # program in one process (in the folder given, else the current binary folder), in
 # shuffled order, as the game runs one game after another: a case that relies on
 # globals left by an earlier one, or leaves some behind that break a later one, fails
@@ -54,18 +54,39 @@ endfunction()
 # With TRZ_TEST_EACH_CASE on, each case also runs in a process of its own (ctest -R
 # picks single cases then).
 option(TRZ_TEST_EACH_CASE "Also run every test case in a process of its own" OFF)
+#
+# SHARDS <n> splits a long program's cases into n processes that ctest runs side by side
+# (each shard whole and shuffled, each case in exactly one shard); scripts/test-seeds
+# still runs the program whole.
 function(trz_register_tests target)
-  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY;SHARDS" "" ${ARGN})
   if(NOT ARG_WORKING_DIRECTORY)
     set(ARG_WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;UBSAN_OPTIONS=print_stacktrace=1")
-  add_test(NAME ${target}.whole_shuffled
-    COMMAND ${target} --gtest_shuffle --gtest_brief=1
-    WORKING_DIRECTORY "${ARG_WORKING_DIRECTORY}")
-  set_tests_properties(${target}.whole_shuffled PROPERTIES
-    ENVIRONMENT "${environment}"
-    TIMEOUT 1800)
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${target}.whole_shuffled
+      COMMAND ${target} --gtest_shuffle --gtest_brief=1
+      WORKING_DIRECTORY "${ARG_WORKING_DIRECTORY}")
+    set_tests_properties(${target}.whole_shuffled PROPERTIES
+      ENVIRONMENT "${environment}"
+      TIMEOUT 1800)
+    set(whole_runs ${target}.whole_shuffled)
+  else()
+    set(whole_runs "")
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      set(name ${target}.shard_${number}_of_${ARG_SHARDS}_shuffled)
+      add_test(NAME ${name}
+        COMMAND ${target} --gtest_shuffle --gtest_brief=1
+        WORKING_DIRECTORY "${ARG_WORKING_DIRECTORY}")
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+        TIMEOUT 1800)
+      list(APPEND whole_runs ${name})
+    endforeach()
+  endif()
   if(TRZ_TEST_EACH_CASE)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
@@ -74,7 +95,7 @@ function(trz_register_tests target)
       PROPERTIES ENVIRONMENT "${environment}")
     # The cases use the same folders when ctest runs them one by one, so the whole run
     # must not overlap them.
-    set_tests_properties(${target}.whole_shuffled PROPERTIES RUN_SERIAL TRUE)
+    set_tests_properties(${whole_runs} PROPERTIES RUN_SERIAL TRUE)
   endif()
 endfunction()
 
