@@ -131,6 +131,21 @@ void BM_MoveRangeAircraft(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveRangeAircraft)->Unit(benchmark::kMicrosecond);
 
+// A pick of an aircraft under the optional air rules, whose range is its fuel: a fuel far
+// beyond the map walks the rings of the map's reach only.
+void BM_MoveRangeAircraftFuelBeyondTheMap(benchmark::State& state) {
+  BuildWorld();
+  CurUnit = static_cast<int16_t>(air_unit);
+  const int16_t fuel = UnitData(air_unit, UnitField::Fuel);
+  UnitData(air_unit, UnitField::Fuel) = 30000;
+  NavalAirRules = 1;
+  for (auto _ : state) BuildMoveRange(0);
+  NavalAirRules = 0;
+  UnitData(air_unit, UnitField::Fuel) = fuel;
+  state.SetLabel("NavalAirRules 1, fuel 30000");
+}
+BENCHMARK(BM_MoveRangeAircraftFuelBeyondTheMap)->Unit(benchmark::kMicrosecond);
+
 void BM_RouteTowardHex60(benchmark::State& state) {
   BuildWorld();
   CurUnit = static_cast<int16_t>(ground_unit);

@@ -5,6 +5,8 @@
 
 #include "equipeditor/editor_commands.h"
 #include "equipeditor/equipment_file.h"
+#include "equipeditor/main_window.h"
+#include "equipeditor/value_limits.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/strings.h"
@@ -96,6 +98,14 @@ std::string ParseCsv(const std::string& path, const std::string& text,
                basic::CStr(k + 2) + ": '" + item + "' is not a number from -32768 to 32767." +
                "\rNo file was written.";
       rec.fields(k) = value;
+    }
+    for (const FieldLimit& limit : kFieldLimits) {
+      const int k = FieldNumber(limit.field);
+      if (!WithinLimit(limit, rec.fields(k)))
+        return where + "\rline " + basic::CStr(lineNumber) + ", column " + basic::CStr(k + 2) +
+               ": " + FieldCaption(k) + NumText(rec.fields(k)) + " is outside " +
+               basic::CStr(limit.low) + " to " + basic::CStr(limit.high) +
+               ", the values the game takes.\rNo file was written.";
     }
     out.push_back(std::move(rec));
   }

@@ -13,6 +13,7 @@
 #include "equipeditor/editor_commands.h"
 #include "equipeditor/equipment_file.h"
 #include "equipeditor/kwf_import.h"
+#include "equipeditor/value_limits.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/files/errors.h"
@@ -61,6 +62,9 @@ KwfUnit ConvertKwfGroup(const std::vector<std::string>& items) {
   f(Field::ReleaseYear) = FullYear(Value(items[22]));
   f(Field::LastYear) = FullYear(Value(items[23]));
   f(Field::BombLoad) = static_cast<int16_t>(Value(items[24]));
+  // The values the game counts in hexes come within the limits it holds them to.
+  for (const FieldLimit& limit : kFieldLimits)
+    f(limit.field) = static_cast<int16_t>(ClampedToLimit(limit, f(limit.field)));
   f(Field::PassengerType) = 0;
   return unit;
 }

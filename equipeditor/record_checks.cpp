@@ -4,6 +4,8 @@
 #include "equipeditor/editor_commands.h"
 #include "equipeditor/equipment_file.h"
 #include "equipeditor/main_window.h"
+#include "equipeditor/value_limits.h"
+#include "platform/basic/format.h"
 #include "platform/basic/strings.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
@@ -27,6 +29,14 @@ void CheckFuelSettings() {
   for (int r = 0; r <= LastRec; ++r) {
     RecNum = static_cast<int16_t>(r);
     read_unit(RecNum);
+    for (const FieldLimit& limit : kFieldLimits) {
+      const int value = EqpRec(limit.field);
+      if (WithinLimit(limit, value)) continue;
+      ShowMessage("Unit " + NumText(r) + ": \"" + FieldCaption(FieldNumber(limit.field)) +
+                  "\" holds" + NumText(value) + "; the game takes " + basic::CStr(limit.low) +
+                  " to " + basic::CStr(limit.high) + ".");
+      return;
+    }
     const bool fuel = UsesFuel(EqpRec(Field::MoveMode));
     if (fuel && EqpRec(Field::MaxFuel) < 1) {
       ShowMessage("Unit " + NumText(r) + " uses fuel but has no max fuel setting.");

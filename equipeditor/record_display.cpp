@@ -7,6 +7,7 @@
 #include "equipeditor/equipment_file.h"
 #include "equipeditor/main_window.h"
 #include "equipeditor/unit_list_window.h"
+#include "equipeditor/value_limits.h"
 #include "platform/basic/format.h"
 #include "platform/basic/strings.h"
 
@@ -123,6 +124,15 @@ void write_unit(int16_t n) {
                   "\" must hold a number from -32768 to 32767.\rThe record was not saved.");
       return;
     }
+  }
+  // The values the game counts in hexes keep within the limits it holds them to.
+  for (const FieldLimit& limit : kFieldLimits) {
+    const int k = FieldNumber(limit.field);
+    if (WithinLimit(limit, values(k))) continue;
+    ShowMessage(std::string("The box \"") + FieldCaption(k) + "\" must hold a number from " +
+                basic::CStr(limit.low) + " to " + basic::CStr(limit.high) +
+                ".\rThe record was not saved.");
+    return;
   }
   const std::string box = w.Text1(0).Text();
   if (!box.empty()) {

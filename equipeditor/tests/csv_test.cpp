@@ -84,7 +84,9 @@ TEST_F(Csv, ImportRefusesBadInputAndWritesNothing) {
   };
   for (const Case& c : {Case{"missing column", ", 6, 4, 0,", ", 6, 4,", "holds 48 items"},
                         Case{"not a number", " 6, 4, 0, 0, 5,", " 6, x4, 0, 0, 5,", "'x4' is not a number"},
-                        Case{"out of range", " 6, 4, 0, 0, 5,", " 6, 99999, 0, 0, 5,", "'99999'"}}) {
+                        Case{"out of range", " 6, 4, 0, 0, 5,", " 6, 99999, 0, 0, 5,", "'99999'"},
+                        Case{"beyond the game's limits", " 1, 6, 18,", " 1, 6, 9000,",
+                             "column 20: Max Fuel 9000 is outside 0 to 8190, the values the game takes."}}) {
     std::string bad = good;
     const auto at = bad.find(c.from);
     ASSERT_NE(at, std::string::npos) << c.what;

@@ -200,6 +200,45 @@ TEST_F(EditorSession, SavingAppliesTheFuelRuleAndRefusesBadBoxes) {
   EXPECT_NE(s->MessageTexts().back().find("Naval Attack"), std::string::npos);
 }
 
+// The weapon range, the spotting value and the maximum fuel are counted in hexes by the
+// game, which takes 0 to 8190 of them (the farthest hexes of its largest map): a box
+// beyond that is refused as a box beyond 16 bits is, and the file is not touched.
+TEST_F(EditorSession, SavingRefusesAValueTheGameCountsInHexesBeyondItsLimits) {
+  StartEditor();
+  OpenEquipment(equipment);
+  Form1& w = MainWindow();
+  w.Text33.SetText("1");
+  s->Click(w.Command5);
+  struct Case {
+    int box;
+    const char* caption;
+    const char* value;
+    bool saved;
+  } const cases[] = {
+      {13, "Weapon Range", "8191", false}, {13, "Weapon Range", "-1", false},
+      {13, "Weapon Range", "8190", true},  {14, "Spotting Value", "30000", false},
+      {14, "Spotting Value", "-4", false}, {14, "Spotting Value", "3", true},
+      {18, "Max Fuel", "9000", false},     {18, "Max Fuel", "8190", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " " + c.value);
+    const std::string before = ReadBytes(Eqp());
+    s->ClearRecords();
+    w.Text1(c.box).SetText(c.value);
+    s->Click(w.Command3);
+    if (c.saved) {
+      EXPECT_EQ(ReadPair(Eqp())[1].f[c.box], std::stoi(c.value));
+      continue;
+    }
+    EXPECT_EQ(ReadBytes(Eqp()), before);
+    ASSERT_FALSE(s->MessageTexts().empty());
+    EXPECT_EQ(s->MessageTexts().back(),
+              std::string("The box \"") + c.caption +
+                  "\" must hold a number from 0 to 8190.\rThe record was not saved.");
+    w.Text1(c.box).SetText("1");
+  }
+}
+
 TEST_F(EditorSession, WarnsOfAirUnitsWithoutAirModeAndCarriersWithoutCapacity) {
   auto recs = SampleRecords();
   recs[1].f[15] = 1;

@@ -38,6 +38,35 @@ TEST_F(Maintenance, FuelCheckStopsAtTheFirstContradictionAndGivesAirUnitsPasseng
   EXPECT_EQ(stored[3].f[44], 12);
 }
 
+// The check also names the first record holding a value the game counts in hexes beyond
+// the limits it takes (a file made by hand or by an older editor), and changes nothing.
+TEST_F(Maintenance, TheCheckNamesARecordBeyondTheGamesLimits) {
+  struct Case {
+    int field;
+    int value;
+    const char* message;
+  } const cases[] = {
+      {14, 9000, "Unit  2: \"Spotting Value\" holds 9000; the game takes 0 to 8190."},
+      {13, -1, "Unit  2: \"Weapon Range\" holds-1; the game takes 0 to 8190."},
+      {18, 8191, "Unit  2: \"Max Fuel\" holds 8191; the game takes 0 to 8190."},
+  };
+  StartEditor();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    auto recs = SampleRecords();
+    recs[2].f[c.field] = static_cast<int16_t>(c.value);
+    WritePair(recs);
+    OpenEquipment(equipment);
+    const std::string before = ReadBytes(Eqp());
+    s->ClearRecords();
+    s->ClickMenu(MainWindow().mCheckStuff);
+    ASSERT_EQ(s->MessageTexts().size(), 1u);
+    EXPECT_EQ(s->MessageTexts()[0], c.message);
+    EXPECT_EQ(ShownRecord, 2);
+    EXPECT_EQ(ReadBytes(Eqp()), before);
+  }
+}
+
 TEST_F(Maintenance, PackDropsRecordsNamedDelete) {
   std::vector<Rec> recs;
   for (int r = 0; r < 10; ++r) {
@@ -266,6 +295,13 @@ TEST(KwfImport, PriceAndIconRules) {
   items[19] = "255";
   EXPECT_EQ(ConvertKwfGroup(items).fields(23), 255);
   EXPECT_EQ(ConvertKwfGroup(items).fields(24), 0);
+  // The values the game counts in hexes come within the limits it takes.
+  items[12] = "30000";
+  items[13] = "-2";
+  EXPECT_EQ(ConvertKwfGroup(items).fields(13), 8190);
+  EXPECT_EQ(ConvertKwfGroup(items).fields(14), 0);
+  items[13] = "40";
+  EXPECT_EQ(ConvertKwfGroup(items).fields(14), 40);
 }
 
 }  // namespace

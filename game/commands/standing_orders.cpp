@@ -178,8 +178,9 @@ void StandingOrderUnitMove(int16_t unit) {
     if (U(u, UnitField::StackLayer) == kLayerSurface) {
       BuildMoveRange(0);
       const int left = OverlayKind;
+      const int rings = RingsReachingMap(x0, y0, left);
       int dc = -1, dr = -1;
-      for (int r = U(u, UnitField::SpottingRange); r <= left && dc < 0; ++r) {
+      for (int r = U(u, UnitField::SpottingRange); r <= rings && dc < 0; ++r) {
         WalkRing(x0, y0, r, [&](int c, int w) {
           if (c <= 0 || c >= MapMaxCol || w <= 0 || w >= MapMaxRow) return true;
           const int head = HexGroundUnit(c, w);

@@ -72,7 +72,7 @@ void UnitRecon(int layer, int unit) {
   const int range = UnitData(unit, UnitField::SpottingRange);
   const bool human = !SideIsComputer(CurSide);
   // Rings beyond the map's reach pass no hex of it, whatever range the unit holds.
-  const int rings = std::min(range, MapReach());
+  const int rings = RingsReachingMap(x, y, range);
   for (int r = 1; r <= rings; ++r) {
     WalkRing(x, y, r, [&](int c, int rw) {
       if (!OnMap(c, rw)) return;

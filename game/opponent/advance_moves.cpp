@@ -54,7 +54,7 @@ void AdvanceInRange(int u) {
     if (F(u, UnitField::TargetType) == kTargetSoft && enemyDist > 0 && enemyDist < OverlayKind)
       OverlayKind = static_cast<int16_t>(enemyDist);
     int bestCol = -1, bestRow = -1, bestValue = -1;
-    for (int r = OverlayKind; r >= 1; --r) {
+    for (int r = RingsReachingMap(uc, ur, OverlayKind); r >= 1; --r) {
       WalkRing(uc, ur, r, [&](int c, int w) {
         c = std::clamp(c, 0, static_cast<int>(MapMaxCol));
         w = std::clamp(w, 0, static_cast<int>(MapMaxRow));
@@ -133,7 +133,7 @@ void AdjacentHexChoice() {
     return executor::RingSearch(x, y, radius, executor::kSelectorLandNear) == 0;
   };
   const int rate = F(ship, UnitField::MoveRate);
-  for (int r = rate; r >= 2; --r) {
+  for (int r = RingsReachingMap(col, row, rate); r >= 2; --r) {
     int destCol = -1, destRow = -1;
     WalkRing(col, row, r, [&](int c, int w) {
       if (!OnMap(c, w) || HexLayers(c, w, 0) != kTerrainSea || HexGroundUnit(c, w) != 0) return true;

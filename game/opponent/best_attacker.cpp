@@ -176,7 +176,8 @@ void FindBestAttacker(int target, int16_t& attacker, int16_t& col, int16_t& row,
       const bool preferOpen = groundUnit &&
                               F(a, UnitField::GroundDefence) > F(a, UnitField::CloseDefence) &&
                               F(a, UnitField::CloseDefence) >= 1;
-      for (int ring = range; ring >= 1; --ring) {
+      for (int ring = RingsReachingMap(tx, ty, range); ring >= 1; --ring) {
+        RingHexesWalked += 6 * static_cast<uint64_t>(ring);
         int c = tx, r = ty - ring;
         for (int dir = 1; dir <= 6; ++dir)
           for (int s = 0; s < ring; ++s) {

@@ -17,6 +17,7 @@
 #include "game/opponent/unit_decisions.h"
 #include "game/view/map_view.h"
 #include "game/world/carriers.h"
+#include "game/world/hex_geometry.h"
 #include "game/world/map_predicates.h"
 #include "game/world/naval_route.h"
 #include "game/world/options_state.h"
@@ -254,8 +255,9 @@ void CarrierHuntEnemy(int carrier) {
         !OnTheMap(a) || StandTogether(a, carrier))
       continue;
     ++counted;
-    const int fuel = U(a, UnitField::Fuel);
-    for (int ring = 1; ring <= fuel; ++ring)
+    // The fuel may reach beyond the map: the rings stop at it.
+    const int rings = RingsReachingMap(ColOf(a), RowOf(a), U(a, UnitField::Fuel));
+    for (int ring = 1; ring <= rings; ++ring)
       WalkRing(ColOf(a), RowOf(a), ring, [](int c, int r) {
         if (OnMap(c, r)) ++MoveCostMap(c, r);
       });

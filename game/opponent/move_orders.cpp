@@ -140,7 +140,8 @@ void MoveTowardHex(int col, int row, int avoidCol, int avoidRow, int& remaining)
       FindEnemyNearHex(ec, er, dist, 6, enemy);
       limit = dist < 1 ? 7 : dist;
     }
-    for (int r = 1; r <= OverlayKind; ++r) {
+    const int rings = RingsReachingMap(col, row, OverlayKind);
+    for (int r = 1; r <= rings; ++r) {
       WalkRing(col, row, r, [&](int hc, int hr) {
         if ((hc == avoidCol && hr == avoidRow) || !OnMap(hc, hr)) return;
         const int v = MoveCostMap(hc, hr);

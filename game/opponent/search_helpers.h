@@ -39,10 +39,13 @@ inline int ListedObjective(const platform::basic::Array<int16_t>& list, int i) {
 // visit(c, r, ring, direction) for every hex of the map in play (in a world game not the
 // window's column 0 and row 0, which hold no hex of the world, so that no search offers
 // them to a move, a landing, a boarding or a retreat), direction being the one the walk
-// moves in on that side of the ring. A visit returning false ends the walk.
+// moves in on that side of the ring. A visit returning false ends the walk. The rings
+// stop at the map (RingsReachingMap): a radius may come from a unit's values.
 template <typename Visit>
 void WalkRings(int col, int row, int radius, Visit&& visit) {
-  for (int ring = 1; ring <= radius; ++ring) {
+  const int rings = RingsReachingMap(col, row, radius);
+  for (int ring = 1; ring <= rings; ++ring) {
+    RingHexesWalked += 6 * static_cast<uint64_t>(ring);
     int c = col, r = row - ring;
     for (int d = 1; d <= 6; ++d)
       for (int i = 0; i < ring; ++i) {

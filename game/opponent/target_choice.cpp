@@ -204,7 +204,9 @@ void AIAttackOdds(int16_t& target, double& value, int16_t& ownLoss, int16_t& ene
     }
     const bool naval = F(u, UnitField::MoveMode) == kMoveModeNaval;
     const bool surface = F(u, UnitField::StackLayer) == kLayerSurface;
-    for (int k = 1; k <= reach; ++k) {
+    const int rings = RingsReachingMap(col, row, reach);
+    for (int k = 1; k <= rings; ++k) {
+      RingHexesWalked += 6 * static_cast<uint64_t>(k);
       int c = col, r = row - k;
       for (int d = 1; d <= 6; ++d)
         for (int i = 0; i < k; ++i) {

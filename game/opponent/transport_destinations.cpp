@@ -8,6 +8,7 @@
 #include "game/opponent/unit_decisions.h"
 #include "game/world/airfields.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
 #include "game/world/map_predicates.h"
 #include "game/world/nation_state.h"
 #include "platform/ui/message_box.h"
@@ -81,7 +82,8 @@ void FindLandingHex(int& col, int& row, int& ring, int radius, int kind) {
   constexpr int kNone = 32000;
   ring = kNone;
   const int ownLand = IsUnit(CurUnit) ? LandOf(Col(CurUnit), Row(CurUnit)) : -2;
-  for (int r = 1; r <= radius && ring == kNone; ++r) {
+  const int rings = RingsReachingMap(col, row, radius);
+  for (int r = 1; r <= rings && ring == kNone; ++r) {
     WalkRing(col, row, r, [&](int c, int rr) -> bool {
       if (!OnMap(c, rr)) return true;
       const int t = HexLayers(c, rr, 0);

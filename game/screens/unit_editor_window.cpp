@@ -6,6 +6,7 @@
 
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/world/equipment_value_limits.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/unit_state.h"
@@ -220,6 +221,16 @@ bool Form16::WriteBoxes() {
       return false;
     }
     values[k] = static_cast<int16_t>(v);
+  }
+  // A value that a walk over the map counts in hexes keeps within the limits that a
+  // saved game holds, so that the game goes on saving and opening.
+  for (const EquipmentValueLimit& limit : kEquipmentValueLimits) {
+    const int k = FieldNumber(limit.field) + kEquipmentCopyOffset;
+    if (values[k] == WithinLimit(limit, values[k])) continue;
+    ui::MsgBox(std::string(kCaptions[k]) + ": " + Text1(k).Text() + " is outside " +
+                   basic::CStr(limit.low) + " to " + basic::CStr(limit.high) + ".",
+               ui::vbOKOnly, "Unit Editor");
+    return false;
   }
   // The stack link must name no unit or a unit whose chain ends without coming back.
   const int next = values[FieldNumber(UnitField::NextInStack)];

@@ -4,12 +4,9 @@
 
 #include <string>
 
-namespace game {
+#include "game/world/equipment_value_limits.h"
 
-// Largest map side the game accepts; larger headers are damaged files.
-constexpr int kMaxMapSide = 4096;
-// The largest distance between two hexes of any map the game accepts.
-constexpr int kLargestMapReach = 2 * (kMaxMapSide - 1);
+namespace game {
 
 // Reads the map file MapFileName of ScenarioFolder (switching to the other scenario
 // folder when the map's hex-name index is not in this one) into the per-hex tables,

@@ -196,8 +196,9 @@ void FinishOlderFile() {
 
 // Every unit's type is a record of the equipment file of the game's set, as the order
 // of battle's reader requires of a scenario's units: a file cut short below a unit's
-// type would give it a blank type (no moves, no cost) and play on. Its recon value, its
-// own or its transport's, spans no more rings than any map can hold.
+// type would give it a blank type (no moves, no cost) and play on. Its values that a walk
+// over the map counts in hexes (recon, weapon range, maximum fuel), its own and its
+// transport's, keep within the limits that the equipment reader holds them to.
 void RefuseUnitsTheGameCannotHold() {
   const int types = EquipmentRecordCount();
   for (int u = 1; u <= UnitCount; ++u) {
@@ -206,11 +207,14 @@ void RefuseUnitsTheGameCannotHold() {
     if (type < 0 || type >= types)
       throw SavedGameError(unit + "equipment type " + std::to_string(type) +
                            " is not in the equipment set");
-    for (const int recon : {static_cast<int>(UnitData(u, UnitField::SpottingRange)),
-                            static_cast<int>(UnitTransport(u, TransportField::SpottingRange))})
-      if (recon < 0 || recon > kLargestMapReach)
-        throw SavedGameError(unit + "recon value " + std::to_string(recon) + " outside 0 to " +
-                             std::to_string(kLargestMapReach));
+    for (const EquipmentValueLimit& limit : kEquipmentValueLimits) {
+      const int field = FieldNumber(limit.field);
+      for (const int value : {static_cast<int>(UnitData(u, field + kEquipmentCopyOffset)),
+                              static_cast<int>(UnitTransport(u, field))})
+        if (value != WithinLimit(limit, value))
+          throw SavedGameError(unit + limit.what + " " + std::to_string(value) + " outside " +
+                               std::to_string(limit.low) + " to " + std::to_string(limit.high));
+    }
   }
 }
 

@@ -49,8 +49,9 @@ void BlockGround(Grid& g, int unit, int strength) {
     if (UnitData(a, UnitField::MapPresence) < kOnMap || UnitData(a, UnitField::Strength) <= 0) continue;
     const int col = UnitData(a, UnitField::Col), row = UnitData(a, UnitField::Row);
     if (g.On(col, row)) g.cost[g.Index(col, row)] = kBlocked;
-    const int range = UnitData(a, UnitField::WeaponRange);
-    for (int k = 1; k <= range; ++k) {
+    // The range may reach beyond the map: the rings stop at it.
+    const int rings = RingsReachingMap(col, row, UnitData(a, UnitField::WeaponRange));
+    for (int k = 1; k <= rings; ++k) {
       RingVisitAfter(col, row, k, [&](int c, int r) {
         if (g.On(c, r)) g.cost[g.Index(c, r)] = kBlocked;
       });

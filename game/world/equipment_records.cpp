@@ -1,5 +1,6 @@
 #include "game/world/equipment_records.h"
 
+#include "game/world/equipment_value_limits.h"
 #include "game/world/game_state.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
@@ -85,6 +86,11 @@ void ReadEquipmentRecord(int n) {
     const int scale = HexScale != 0 ? HexScale : 1;
     EqpRec(EquipmentField::MaxFuel) = static_cast<int16_t>(EqpRec(EquipmentField::MaxFuel) / scale);
   }
+  // A value a walk over the map counts in hexes enters the game within its limits, so
+  // that no unit of this type holds one that its saved game would refuse; beyond the
+  // largest map's reach a value means no more than the reach itself.
+  for (const EquipmentValueLimit& limit : kEquipmentValueLimits)
+    EqpRec(limit.field) = static_cast<int16_t>(WithinLimit(limit, EqpRec(limit.field)));
 }
 
 void ReadEquipmentName(int n, std::string& name) {

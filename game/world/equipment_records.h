@@ -29,7 +29,8 @@ constexpr int kTankgearExtLast =
 std::string EquipmentFolderPath();
 
 // Reads record n and its name; the maximum fuel of air records (field 15 = 1) is
-// divided by HexScale (truncating toward zero).
+// divided by HexScale (truncating toward zero). The values of kEquipmentValueLimits are
+// then clamped into their limits.
 void ReadEquipmentRecord(int n);
 
 // While one lives, ReadEquipmentRecord reads from the record and name files of the

@@ -55,6 +55,18 @@ int MapReach() {
   return MapMaxCol < 0 || MapMaxRow < 0 ? 0 : MapMaxCol + MapMaxRow;
 }
 
+int RingsReachingMap(int col, int row, int radius) {
+  if (MapMaxCol < 0 || MapMaxRow < 0) return 0;
+  // Every hex of the map lies within the map's reach of the map's hex nearest to
+  // (col, row), which is (col, row) itself on the map.
+  const int nearCol = col < 0 ? 0 : (col > MapMaxCol ? MapMaxCol : col);
+  const int nearRow = row < 0 ? 0 : (row > MapMaxRow ? MapMaxRow : row);
+  const int farthest = HexDistance(col, row, nearCol, nearRow) + MapReach();
+  return radius < farthest ? radius : farthest;
+}
+
+uint64_t RingHexesWalked = 0;
+
 void HexToPixel(int col, int row, int& x, int& y) {
   x = col * HexColStep;
   y = row * HexRowStep;

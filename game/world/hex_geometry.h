@@ -3,6 +3,7 @@
 // half a row lower than odd ones. Directions 1 south-east, 2 south, 3 south-west,
 // 4 north-west, 5 north, 6 north-east; the opposite of d is d + 3 (wrapping).
 
+#include <cstdint>
 #include <type_traits>
 
 namespace game {
@@ -17,6 +18,15 @@ int HexDistance(int col1, int row1, int col2, int row2);
 // The largest distance between two hexes of the map (0 without a map): a ring of
 // greater radius around a hex of the map passes no hex of it.
 int MapReach();
+// The rings around (col, row), 1 to radius, that can pass a hex of the map: radius, but
+// no more than the distance from (col, row) to the farthest hex of the map. A walk
+// whose radius comes from a unit's or an equipment's value (recon, fuel, move points,
+// weapon range) stops there, since the rings beyond pass no hex of the map.
+int RingsReachingMap(int col, int row, int radius);
+// The hexes passed by every ring walk (WalkRing, the cost maps' ring visits, the
+// computer's ring searches) since the program started, counted a ring at a time: the
+// tests read it to show that a walk stops at the map.
+extern uint64_t RingHexesWalked;
 // The opposite direction (1 <-> 4, 2 <-> 5, 3 <-> 6).
 inline int OppositeDirection(int direction) { return direction > 3 ? direction - 3 : direction + 3; }
 
@@ -35,6 +45,7 @@ void BuildHexPixelTable();
 // bool ends the walk early when it returns false.
 template <typename Visit>
 void WalkRing(int col, int row, int d, Visit&& visit) {
+  if (d > 0) RingHexesWalked += 6 * static_cast<uint64_t>(d);
   int c = col, r = row - d;
   for (int dir = 1; dir <= 6; ++dir) {
     for (int i = 0; i < d; ++i) {

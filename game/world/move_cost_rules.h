@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "game/world/equipment_fields.h"
+#include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
 #include "game/world/movement_globals.h"
 
@@ -52,6 +53,7 @@ inline void StepHex(int& col, int& row, int dir) {
 // step that reaches it (the start hex last). Hexes off the map are visited too.
 template <typename Visit>
 inline void RingVisitBefore(int col, int row, int k, Visit&& visit) {
+  if (k > 0) RingHexesWalked += 6 * static_cast<uint64_t>(k);
   int c = col, r = row - k;
   for (int dir = 1; dir <= 6; ++dir) {
     for (int i = 0; i < k; ++i) {
@@ -62,6 +64,7 @@ inline void RingVisitBefore(int col, int row, int k, Visit&& visit) {
 }
 template <typename Visit>
 inline void RingVisitAfter(int col, int row, int k, Visit&& visit) {
+  if (k > 0) RingHexesWalked += 6 * static_cast<uint64_t>(k);
   int c = col, r = row - k;
   for (int dir = 1; dir <= 6; ++dir) {
     for (int i = 0; i < k; ++i) {

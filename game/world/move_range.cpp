@@ -499,7 +499,9 @@ void MoveRangeVariant() {
   Grid g = BindGrid();
   g.cost[g.Index(col, row)] = 1;
   const Box box = ClampedBox(col - fuel, col + fuel, row - fuel, row + fuel);
-  for (int k = 1; k <= std::max(fuel, 1); ++k) {
+  // The fuel may reach beyond the map: the rings stop at it.
+  const int rings = RingsReachingMap(col, row, std::max(fuel, 1));
+  for (int k = 1; k <= rings; ++k) {
     RingVisitAfter(col, row, k, [&](int c, int r) {
       // A hex that holds no hex of the world (a world window's column 0 and row 0) is
       // no destination.
@@ -559,6 +561,8 @@ void ZoneMap() {
   MarkZoneBlocked(g, ClampedBox(col - rate, col + rate, row - rate, row + rate));
   g.cost[g.Index(col, row)] = 1;
 
+  // The move rate may reach beyond the map: the rings stop at it.
+  const int rings = RingsReachingMap(col, row, rate);
   int k = 1, idle = 0;
   for (;;) {
     bool changed = false;
@@ -577,7 +581,7 @@ void ZoneMap() {
       if (g.cost[i] == 0) ++unreached;
     });
     idle = changed ? 0 : idle + 1;
-    if (idle > 1000 || k > rate) return;
+    if (idle > 1000 || k > rings) return;
     if (!(changed && unreached > 0)) ++k;
   }
 }

@@ -169,7 +169,7 @@ void MarkSideSight(int layer, int side) {
     SpotMap(layer, c0, r0) = 1;
     const int range = UnitData(u, UnitField::SpottingRange);
     // Rings beyond the map's reach pass no hex of it, whatever range the unit holds.
-    const int rings = std::min(range, MapReach());
+    const int rings = RingsReachingMap(c0, r0, range);
     for (int d = 1; d <= rings; ++d)
       WalkRing(c0, r0, d, [&](int c, int r) {
         if (!OnMap(c, r) || SpotMap(layer, c, r) == 1) return;
@@ -196,8 +196,9 @@ void SpotFromUnit(int layer, int unit) {
   const int16_t* air = HeadCells(HexAirUnit);
   const int16_t* ground = HeadCells(HexGroundUnit);
   // Rings beyond the map's reach pass no hex of it, whatever range the unit holds.
-  const int rings = std::min(range, MapReach());
+  const int rings = RingsReachingMap(c0, r0, range);
   for (int d = 1; d <= rings; ++d) {
+    RingHexesWalked += 6 * static_cast<uint64_t>(d);
     // The ring walk of WalkRing (start d rows north, d steps in each direction 1 to 6,
     // each hex visited after the step that reaches it) with the step inlined.
     int c = c0, r = r0 - d;

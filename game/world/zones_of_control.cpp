@@ -83,10 +83,11 @@ void BuildUnitDistanceMap(int radius) {
   if (!OnMap(c0, r0)) return;
   MoveCostMap(c0, r0) = 1;
   const bool zoc = ZOCMap.InBounds(0, MapMaxCol, MapMaxRow);
+  const int rings = RingsReachingMap(c0, r0, radius + 1);
   bool changed = true;
   while (changed) {
     changed = false;
-    for (int d = 1; d <= radius + 1; ++d) {
+    for (int d = 1; d <= rings; ++d) {
       WalkRing(c0, r0, d, [&](int c, int r) {
         if (!OnMap(c, r) || MoveCostMap(c, r) == kBlocked) return;
         if (HexRoadAccess(c, r) == 0 || !IsAllied(HexOwner(c, r, 0), CurNation) || (zoc && ZOCMap(0, c, r) != 0)) {

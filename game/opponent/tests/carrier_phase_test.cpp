@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <tuple>
+
 #include "game/commands/question_window.h"
 #include "game/opponent/tests/air_naval_fixture.h"
 #include "game/view/map_view.h"
+#include "game/world/hex_geometry.h"
 
 namespace game {
 namespace {
@@ -103,6 +107,29 @@ TEST_F(CarrierPhase, WithAircraftAloftTheCarrierKeepsThemInReachAwayFromTheEnemy
   EXPECT_GT(HexDistance(c, r, 9, 0), before) << At(carrier_);
   EXPECT_EQ(MoveCostMapMode, 0);
   EXPECT_TRUE(StacksAreSound());
+}
+
+// The hunt walks the rings of each aircraft's fuel: a fuel far beyond the map walks the
+// rings of the map's reach only, and the carrier goes where the reach itself sends it.
+TEST_F(CarrierPhase, AnAircraftsFuelBeyondTheMapWalksTheRingsOfTheMapsReachOnly) {
+  const auto hunt = [this](int fuel) {
+    TearDown();
+    SetUp();
+    const int fighter = CarrierAircraft(kClassFighter, 4, 5);
+    F(fighter, UnitField::Fuel) = static_cast<int16_t>(fuel);
+    F(fighter, UnitField::Moved) = kMovedThisTurn;
+    Ship(2, kClassLtCapitalShip, 9, 0);
+    const uint64_t before = RingHexesWalked;
+    CarrierHuntEnemy(carrier_);
+    return std::make_tuple(RingHexesWalked - before, F(carrier_, UnitField::Col),
+                           F(carrier_, UnitField::Row));
+  };
+  const auto reach = hunt(MapReach());
+  ASSERT_GT(std::get<0>(reach), 0u);
+  for (const int fuel : {MapReach() + 1, 3000, 30000}) {
+    SCOPED_TRACE(fuel);
+    EXPECT_EQ(hunt(fuel), reach);
+  }
 }
 
 TEST_F(CarrierPhase, ACarrierBomberFliesAtTheEnemyShipItCanHurtAndStillReturn) {

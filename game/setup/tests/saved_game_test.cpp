@@ -24,6 +24,8 @@
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
+#include "game/world/equipment_records.h"
+#include "game/world/unit_records.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -135,8 +137,10 @@ class SavedGame : public ::testing::Test {
   // Starts the test scenario as the opening of a game does: the computer side's due
   // units and the human side's units go on the map; the AI options give the computer
   // nations their levels.
-  void StartGame() {
+  // changeFiles runs after the scenario's files are written and before the start.
+  void StartGame(const std::function<void()>& changeFiles = {}) {
     s.Write();
+    if (changeFiles) changeFiles();
     ASSERT_TRUE(Start_Scenario("test.scn"));
     PlaceDueUnits();
     for (int u = 1; u <= UnitCount; ++u)
@@ -852,38 +856,115 @@ TEST_F(SavedGame, AUnitTypeTheEquipmentFileNoLongerHoldsIsRefused) {
   EXPECT_TRUE(LoadSavedGame(SavePath("types.sav"))) << MessageBoxHistory().back();
 }
 
-// A unit's recon value, its own or its transport's, is the radius of the rings its
-// spotting walks: a value beyond the reach of any map the game loads is refused, one
-// beyond this map's reach alone loads (its spotting stops at the map's edge).
-TEST_F(SavedGame, AReconValueBeyondAnyMapIsRefused) {
+// A unit's values that a walk over the map counts in hexes (recon, weapon range,
+// maximum fuel), its own or its transport's, keep within the limits the equipment reader
+// holds them to: a value beyond them is refused, one beyond this map's reach alone
+// loads (its walks stop at the map's edge).
+TEST_F(SavedGame, AValueBeyondTheLimitsOfTheEquipmentReaderIsRefused) {
   struct Case {
+    EquipmentField field;
     bool transport;
-    int recon;
+    int value;
     bool loads;
   } const cases[] = {
-      {false, 30000, false}, {false, kLargestMapReach + 1, false},
-      {false, -1, false},    {true, 30000, false},
-      {false, 40, true},     {true, kLargestMapReach, true},
+      {EquipmentField::SpottingRange, false, 30000, false},
+      {EquipmentField::SpottingRange, false, kLargestMapReach + 1, false},
+      {EquipmentField::SpottingRange, false, -1, false},
+      {EquipmentField::SpottingRange, true, 30000, false},
+      {EquipmentField::SpottingRange, false, 40, true},
+      {EquipmentField::SpottingRange, true, kLargestMapReach, true},
+      {EquipmentField::WeaponRange, false, 30000, false},
+      {EquipmentField::WeaponRange, true, kLargestMapReach + 1, false},
+      {EquipmentField::WeaponRange, false, -2, false},
+      {EquipmentField::WeaponRange, false, kLargestMapReach, true},
+      {EquipmentField::MaxFuel, false, 30000, false},
+      {EquipmentField::MaxFuel, true, 30000, false},
+      {EquipmentField::MaxFuel, false, -1, false},
+      {EquipmentField::MaxFuel, false, kLargestMapReach, true},
+      {EquipmentField::MaxFuel, true, 500, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.transport ? "transport's" : "unit's") + " recon " +
-                 std::to_string(c.recon));
+    const char* what = "";
+    for (const EquipmentValueLimit& limit : kEquipmentValueLimits)
+      if (limit.field == c.field) what = limit.what;
+    SCOPED_TRACE(std::string(c.transport ? "transport's " : "unit's ") + what + " " +
+                 std::to_string(c.value));
     StartGame();
     if (c.transport) {
-      UnitTransport(1, TransportField::SpottingRange) = static_cast<int16_t>(c.recon);
+      UnitTransport(1, FieldNumber(c.field)) = static_cast<int16_t>(c.value);
     } else {
-      UnitData(1, UnitField::SpottingRange) = static_cast<int16_t>(c.recon);
+      UnitData(1, FieldNumber(c.field) + kEquipmentCopyOffset) = static_cast<int16_t>(c.value);
     }
-    ASSERT_TRUE(Save_Game(SavePath("recon.sav")));
+    ASSERT_TRUE(Save_Game(SavePath("limits.sav")));
     ClearMessageBoxHistory();
-    EXPECT_EQ(LoadSavedGame(SavePath("recon.sav")), c.loads);
+    EXPECT_EQ(LoadSavedGame(SavePath("limits.sav")), c.loads);
     if (!c.loads) {
-      EXPECT_TRUE(LastMessageContains("cannot be loaded: unit 1: recon value " +
-                                      std::to_string(c.recon) + " outside 0 to " +
+      EXPECT_TRUE(LastMessageContains("cannot be loaded: unit 1: " + std::string(what) + " " +
+                                      std::to_string(c.value) + " outside 0 to " +
                                       std::to_string(kLargestMapReach) + "."))
           << MessageBoxHistory().back();
       EXPECT_FALSE(GameLoaded());
     }
+  }
+}
+
+// An equipment file may hold a value beyond those limits (made by hand, or by an older
+// editor): the reader takes it within them, so a scenario's units, a unit re-equipped
+// or upgraded to the type and a bought unit hold the limit, and every save of the game
+// opens. A value within the limits enters as it is.
+TEST_F(SavedGame, AnEquipmentValueBeyondTheLimitsEntersWithinThemAndTheGameSavesAndOpens) {
+  struct Case {
+    EquipmentField field;
+    int stored, held;
+  } const cases[] = {
+      {EquipmentField::SpottingRange, 30000, kLargestMapReach},
+      {EquipmentField::SpottingRange, kLargestMapReach + 1, kLargestMapReach},
+      {EquipmentField::SpottingRange, -3, 0},
+      {EquipmentField::SpottingRange, kLargestMapReach, kLargestMapReach},
+      {EquipmentField::SpottingRange, 4, 4},
+      {EquipmentField::WeaponRange, 32767, kLargestMapReach},
+      {EquipmentField::WeaponRange, -1, 0},
+      {EquipmentField::WeaponRange, kLargestMapReach, kLargestMapReach},
+      {EquipmentField::MaxFuel, 30000, kLargestMapReach},
+      {EquipmentField::MaxFuel, -5, 0},
+      {EquipmentField::MaxFuel, kLargestMapReach, kLargestMapReach},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(FieldNumber(c.field)) + " stored " + std::to_string(c.stored));
+    // The tanks, the fighters (whose fuel the hex scale divides) and the trucks.
+    StartGame([&] {
+      const fs::path eqp = s.root / "default" / "equipment" / "trzeqp.eqp";
+      std::string bytes = ReadBytes(eqp);
+      for (const int type : {kTanks, kFighters, kTrucks}) {
+        const std::size_t at = static_cast<std::size_t>(type) * 92 + 2 * FieldNumber(c.field);
+        bytes[at] = static_cast<char>(c.stored & 0xFF);
+        bytes[at + 1] = static_cast<char>((c.stored >> 8) & 0xFF);
+      }
+      WriteBytes(eqp, bytes);
+    });
+    const int copy = FieldNumber(c.field) + kEquipmentCopyOffset;
+    ReadEquipmentRecord(kTanks);
+    EXPECT_EQ(EqpRec(c.field), c.held) << "the reader";
+    EXPECT_EQ(UnitData(2, copy), c.held) << "a scenario's tanks";
+    EXPECT_EQ(UnitData(3, copy), c.held) << "a scenario's fighters";
+    EXPECT_EQ(UnitTransport(1, FieldNumber(c.field)), c.held) << "a scenario unit's trucks";
+    if (c.field == EquipmentField::MaxFuel) {
+      EXPECT_EQ(UnitData(2, UnitField::Fuel), c.held) << "the tanks' fuel";
+    }
+    // Re-equipped or upgraded to the tanks.
+    ApplyEquipmentToUnit(1, kTanks);
+    EXPECT_EQ(UnitData(1, copy), c.held) << "re-equipped";
+    // Bought.
+    CurNation = 1;
+    CurSide = 1;
+    CreateNewUnit(kTanks, kTrucks, 4, 2);
+    EXPECT_EQ(UnitData(UnitCount, UnitField::Equipment), kTanks);
+    EXPECT_EQ(UnitData(UnitCount, copy), c.held) << "bought";
+    EXPECT_EQ(UnitTransport(UnitCount, FieldNumber(c.field)), c.held) << "its trucks";
+    ASSERT_TRUE(Save_Game(SavePath("limits.sav")));
+    ClearMessageBoxHistory();
+    EXPECT_TRUE(LoadSavedGame(SavePath("limits.sav"))) << MessageBoxHistory().back();
+    EXPECT_EQ(UnitData(2, copy), c.held);
   }
 }
 

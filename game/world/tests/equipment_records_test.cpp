@@ -25,7 +25,8 @@ class EquipmentRecords : public ::testing::Test {
 
 TEST_F(EquipmentRecords, AirFuelIsScaledOnEveryRead) {
   struct Case { int scale; int record; int fuel; };
-  for (const Case& k : {Case{4, 1, 7}, Case{1, 1, 30}, Case{4, 2, 30}, Case{2, 3, -3}}) {
+  // A negative fuel enters as 0, the lowest the game takes.
+  for (const Case& k : {Case{4, 1, 7}, Case{1, 1, 30}, Case{4, 2, 30}, Case{2, 3, 0}}) {
     HexScale = static_cast<int16_t>(k.scale);
     ReadEquipmentRecord(k.record);
     EXPECT_EQ(EqpRec(EquipmentField::MaxFuel), k.fuel) << "scale " << k.scale << " record " << k.record;
