@@ -14,6 +14,7 @@
 #include "game/commands/question_codes.h"
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
+#include "game/rules/diplomacy.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
@@ -126,7 +127,10 @@ bool ApplyPoliticalRules(int a, int d, int kind) {
   }
   if (kind != kAttackSurprised) {
     int attackerNation = an, defenderNation = dn;
-    DeclareWar(attackerNation, defenderNation);
+    if (AITurnRunning == 0)
+      PersonDeclaresWar(attackerNation, defenderNation);
+    else
+      DeclareWar(attackerNation, defenderNation);
   }
   return true;
 }
