@@ -1172,9 +1172,6 @@ INSTANTIATE_TEST_SUITE_P(Sample, PersonsClicks, ::testing::Values(0, 1), [](cons
   return "NavalAirRules" + std::to_string(info.param);
 });
 
-}  // namespace
-}  // namespace game
-
 // A truce in a game the computer plays alone holds to its end: the northern front after
 // a peace between Poland and Germany and one between Italy and France, with Sweden alone
 // at war with Britain and Poland and well disposed towards Germany, whose join step
@@ -1230,3 +1227,6 @@ TEST_F(WholeGames, NoPairAtTruceIsEverAtWarWhenNoPersonDeclares) {
   EXPECT_EQ(noted.size(), 2u);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << (faults.empty() ? "" : faults.front());
 }
+
+}  // namespace
+}  // namespace game
