@@ -73,7 +73,6 @@ bool TruceRunsFrom(int x, int y) {
 bool TruceBetween(int a, int b) { return TruceRunsFrom(a, b) || TruceRunsFrom(b, a); }
 
 bool SetAtWar(int a, int b, int value) {
-  if (!AtWar.InBounds(a, b) || !AtWar.InBounds(b, a)) return false;
   if (value != 0 && a != b && TruceBetween(a, b)) return false;
   AtWar(a, b) = AtWar(b, a) = static_cast<uint8_t>(value);
   return true;
