@@ -14,6 +14,7 @@
 #include "game/commands/question_codes.h"
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
+#include "game/rules/diplomacy.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
@@ -102,13 +103,21 @@ void AskKamikaze(AttackWork& w) {
   }
 }
 
+// A defender of a nation not at war with the attacker's, which a running truce binds the
+// attacker's nation to spare.
+bool TruceSparesDefender(int a, int d) {
+  const int an = U(a, UnitField::Nation), dn = U(d, UnitField::Nation);
+  if (!AtWar.InBounds(an, dn) || AtWar(an, dn) != 0 || U(d, UnitField::Equipment) == BuildEqp4) return false;
+  return TruceBarsWar(an, dn);
+}
+
 // The political rules of attacking a nation not at war; false when the player
 // declined the attack.
 bool ApplyPoliticalRules(int a, int d, int kind) {
   const int an = U(a, UnitField::Nation), dn = U(d, UnitField::Nation);
   if (!AtWar.InBounds(an, dn) || AtWar(an, dn) != 0 || U(d, UnitField::Equipment) == BuildEqp4) return true;
-  // The computer does not break a running truce by an attack.
-  if (AITurnRunning != 0 && TruceBarsWar(an, dn)) return false;
+  // The computer does not break a running truce by an attack (nor begins one, above).
+  if (AITurnRunning != 0 && TruceSparesDefender(a, d)) return false;
   if (AITurnRunning == 0) {
     if (!PoliticalAI.InBounds(CurNation) || PoliticalAI(CurNation) == 0) {
       DialogMode = kQuestionAttackNeutral;
@@ -126,7 +135,10 @@ bool ApplyPoliticalRules(int a, int d, int kind) {
   }
   if (kind != kAttackSurprised) {
     int attackerNation = an, defenderNation = dn;
-    DeclareWar(attackerNation, defenderNation);
+    if (AITurnRunning == 0)
+      PersonDeclaresWar(attackerNation, defenderNation);
+    else
+      DeclareWar(attackerNation, defenderNation);
   }
   return true;
 }
@@ -206,6 +218,9 @@ void DoAttack(int& attacker, int& defender, int& kind) {
       fights = false;
     if ((kind == kAttackNormal || kind == kAttackSurprised) && U(a, UnitField::Side) == U(d, UnitField::Side))
       fights = false;
+    // The computer does not break a running truce by an attack: it makes none, and
+    // nothing of it is shown.
+    if (AITurnRunning != 0 && TruceSparesDefender(a, d)) fights = false;
   }
   if (!fights) {
     CloseAttack(w, kind);

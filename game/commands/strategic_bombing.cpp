@@ -10,6 +10,8 @@
 #include "game/commands/order_state.h"
 #include "game/commands/order_display.h"
 #include "game/commands/orders.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/diplomacy.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
@@ -152,7 +154,12 @@ void DropBombs(float& suppressions, int modifier) {
     }
   } else if (owner > 0) {
     int attacker = UnitData(u, UnitField::Nation), victim = owner;
-    DeclareWar(attacker, victim);
+    // A person's raid is their own declaration; the computer's raid declares nothing
+    // across a truce.
+    if (AITurnRunning != 0)
+      DeclareWar(attacker, victim);
+    else
+      PersonDeclaresWar(attacker, victim);
   }
   if (UnitData(u, UnitField::MovesUsed) > 0 && NavalAirRules > 0) UnitData(u, UnitField::Moved) = 1;
 }

@@ -59,6 +59,9 @@ void LoneNationJoins(int C, int n) {
     if ((t > 0 && TurnNumber < t) || NationalMod(n, k) > NationalMod(n, C)) return;
   }
   const int side = SideOf(C);
+  // Nor does it join when the wars it would carry over, either way, meet a truce of its
+  // own or of a member of the side: a truce holds through an alliance's choices.
+  if (SideChangeMeetsTruce(n, side)) return;
   if (PeoplePlay(side)) {
     PeaceNation1 = static_cast<int16_t>(n);
     PeaceNation2 = static_cast<int16_t>(side);

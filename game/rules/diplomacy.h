@@ -68,6 +68,13 @@ int NationWeight(int nation);
 // line, peace and alliance with the side's nations, their wars, colours, units,
 // airfields, objectives, budgets and transports.
 void LogSideChange(int n);
+// A person's own declaration of war for nation a (the politics window, the answer yes
+// to the neutral-territory question, a person's attack on or bombing of a nation not at
+// war): the one declaration that ends a truce binding a. Any other DeclareWar is not
+// made while a truce binds a (TruceBarsWar): nothing changes. The partners a person's
+// declaration calls to war, and the nations a side change brings into its wars, stay at
+// peace with any nation they are at truce with.
+void PersonDeclaresWar(int& a, int& b);
 // Nation n stands alone: every war and alliance ends and it moves to its own side.
 void NationToSide(int n);
 // Sets NationSide(n) to s and moves n's units, airfields and objectives to s.

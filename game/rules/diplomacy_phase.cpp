@@ -16,6 +16,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/war_and_truce.h"
 #include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
 #include "game/world/unit_state.h"
@@ -98,11 +99,13 @@ void ForeignTroops(int C) {
         continue;
       if (UnitData(u, UnitField::MapPresence) < kOnMap) continue;
       if (Landmass(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) != L) continue;
+      // Troops left on C's land after a peace wait out the truce, a person's as the
+      // computer's: while it runs nobody is asked to choose war or internment.
+      if (TruceBarsWar(v, C)) continue;
       if (PeoplePlay(SideOf(v))) {
         int16_t unit = u, territory = static_cast<int16_t>(C);
         NeutralTerritory(unit, territory);
-      } else if (!TruceBarsWar(v, C)) {
-        // Troops left on C's land after a peace wait out the truce.
+      } else {
         int c = C;
         DeclareWar(v, c);
       }
@@ -129,7 +132,7 @@ void ClearSidelessRelations() {
         SetAtWar(n, k, 0);
       }
   for (int n = 1; n <= NationCount; ++n) {
-    AtWar(n, n) = 0;
+    SetAtWar(n, n, 0);
     Allied(n, n) = 1;
   }
 }

@@ -18,11 +18,14 @@ int OwnSide(int n);
 bool OnAllianceSide(int n);
 // Stands alone on its own side R + n.
 bool StandsAlone(int n);
-void SetAtWar(int a, int b, int value);
 void SetAllied(int a, int b, int value);
 // x's attitude towards y changed by delta, kept within 16 bits.
 void AddNationalMod(int x, int y, int delta);
 void AddPoliticalStatus(int n, int delta);
+// True when nation n's move to side s would bring a pair at truce into a war: n and an
+// enemy of its new partners, or an enemy of n and a new partner (the wars a side change
+// carries over, which leave such a pair at peace).
+bool SideChangeMeetsTruce(int n, int s);
 // Ends the truce of a pair both ways.
 void ClearTruce(int a, int b);
 // PoliticalAI of a nation, 0 (people decide) outside the table.

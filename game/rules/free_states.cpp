@@ -11,6 +11,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/war_and_truce.h"
 #include "game/world/objective_fields.h"
 #include "game/world/platform_services.h"
 #include "game/world/spotting.h"

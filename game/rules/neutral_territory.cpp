@@ -6,6 +6,7 @@
 #include "game/combat/losses.h"
 #include "game/commands/question_codes.h"
 #include "game/commands/question_window.h"
+#include "game/rules/diplomacy.h"
 #include "game/rules/strategic_rules.h"
 #include "game/world/engine.h"
 #include "game/world/map_state.h"
@@ -27,7 +28,7 @@ void NeutralTerritory(int16_t& u, int16_t& t) {
   ShowQuestionWindow();
   if (LastAnswer != 0) {
     int target = t;
-    DeclareWar(v, target);
+    PersonDeclaresWar(v, target);
   } else {
     EliminateUnit(u);
   }

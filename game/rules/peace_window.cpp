@@ -10,6 +10,7 @@
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/war_and_truce.h"
 #include "platform/basic/format.h"
 #include "platform/basic/random.h"
 
@@ -215,7 +216,7 @@ void Form9::Form_Unload() {
   if (!NationSide.InBounds(L) || !NationSide.InBounds(V)) return;
   const int R = AllianceSideCount();
   auto recordTerms = [&](int victor) {
-    AtWar(L, victor) = AtWar(victor, L) = 0;
+    SetAtWar(L, victor, 0);
     for (int i = 0; i <= 6; ++i)
       if (Check1(i).Value() == ui::vbChecked) AppendPeaceTerm(L, victor, kTermDisbandQuarter + i);
     for (int i = 0; i <= 9; ++i)

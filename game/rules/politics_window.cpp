@@ -11,6 +11,7 @@
 #include "game/rules/strategic_rules.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/war_and_truce.h"
 #include "game/world/nations.h"
 #include "platform/files/dir.h"
 #include "platform/files/paths.h"
@@ -189,12 +190,12 @@ void Form15::Form_Load() {
   // The tables are made consistent before anything is shown: nations of one side are
   // allied and at peace, every nation is its own ally.
   for (int i = 1; i <= NationCount; ++i) {
-    AtWar(i, i) = 0;
+    SetAtWar(i, i, 0);
     Allied(i, i) = 1;
     if (SideOf(i) == 0) continue;
     for (int j = 1; j <= NationCount; ++j)
       if (SideOf(j) == SideOf(i)) {
-        AtWar(i, j) = AtWar(j, i) = 0;
+        SetAtWar(i, j, 0);
         Allied(i, j) = Allied(j, i) = 1;
       }
   }
@@ -316,7 +317,7 @@ void Form15::DoDiplomaticAction() {
   switch (ChosenAction) {
     case 1:
       if (!pair) break;
-      DeclareWar(P, S);
+      PersonDeclaresWar(P, S);
       Label9.SetCaption(NationNameOf(P) + " Declares War on " + NationNameOf(S) + " !");
       break;
     case 2:
@@ -325,7 +326,7 @@ void Form15::DoDiplomaticAction() {
         Label9.SetCaption("Axis and Allied Countries may NOT ally !");
       } else {
         Allied(P, S) = Allied(S, P) = 1;
-        AtWar(P, S) = AtWar(S, P) = 0;
+        SetAtWar(P, S, 0);
         Label9.SetCaption(NationNameOf(P) + " allies with " + NationNameOf(S) + ".");
       }
       break;

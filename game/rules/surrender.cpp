@@ -22,6 +22,7 @@
 #include "game/world/map_state.h"
 #include "game/world/move_cost_rules.h"
 #include "game/world/nation_state.h"
+#include "game/world/war_and_truce.h"
 #include "game/world/objective_fields.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
@@ -208,21 +209,32 @@ void PeaceStep() {
   ReturnPartnersHomeObjectives(CurNation);
   // A peace with an alliance records each term once for every member. The terms between
   // two nations (truce, reparations, alliance, ceded areas) hold for each member, but a
-  // share of the loser's forces is disbanded once: three members granting "Disband 25%"
-  // take a quarter, not three quarters one after another.
-  std::vector<std::pair<int, int>> disbanded;
+  // loser's forces are disbanded once, by the largest share any victor asked: three
+  // members granting "Disband 25%" take a quarter, and "Disband 25%" beside "Disband 50%"
+  // takes half, not a quarter and then half of the rest.
+  auto largestDisband = [count](int loser) {
+    int largest = 0;
+    for (int r = 1; r <= count && r <= PeaceTermCount(); ++r) {
+      const int code = Term(r, PeaceTermField::Code);
+      if (Term(r, PeaceTermField::Loser) != loser) continue;
+      if (code == kTermDisbandHalf) largest = kTermDisbandHalf;
+      if (code == kTermDisbandQuarter && largest == 0) largest = kTermDisbandQuarter;
+    }
+    return largest;
+  };
+  std::vector<int> disbanded;
   for (int r = 1; r <= count && r <= PeaceTermCount(); ++r) {
     const int loser = Term(r, PeaceTermField::Loser), victor = Term(r, PeaceTermField::Victor);
-    const int code = Term(r, PeaceTermField::Code);
+    int code = Term(r, PeaceTermField::Code);
     if (!IsNation(loser) || !IsNation(victor)) continue;
     PeaceNation1 = static_cast<int16_t>(loser);
     PeaceNation2 = static_cast<int16_t>(victor);
     TruceTurn(loser, victor) = TruceTurn(victor, loser) = static_cast<int16_t>(TurnNumber + 30);
     SetAtWar(loser, victor, 0);
     if (code == kTermDisbandQuarter || code == kTermDisbandHalf) {
-      const std::pair<int, int> term(loser, code);
-      if (std::find(disbanded.begin(), disbanded.end(), term) != disbanded.end()) continue;
-      disbanded.push_back(term);
+      if (std::find(disbanded.begin(), disbanded.end(), loser) != disbanded.end()) continue;
+      disbanded.push_back(loser);
+      code = largestDisband(loser);
     }
     ApplyTerm(loser, victor, code);
   }

@@ -17,6 +17,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/war_and_truce.h"
 #include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
 #include "game/world/unit_state.h"
@@ -45,9 +46,6 @@ bool StandsAlone(int n) {
   return IsNation(n) && SideOf(n) == OwnSide(n);
 }
 
-void SetAtWar(int a, int b, int value) {
-  AtWar(a, b) = AtWar(b, a) = static_cast<uint8_t>(value);
-}
 void SetAllied(int a, int b, int value) {
   Allied(a, b) = Allied(b, a) = static_cast<uint8_t>(value);
 }
@@ -76,9 +74,7 @@ int PoliticalAIOf(int n) {
 }
 
 bool TruceHoldsThrough(int x, int y) {
-  if (!TruceTurn.InBounds(x, y)) return false;
-  const int t = TruceTurn(x, y);
-  return t != 0 && TurnNumber <= t;
+  return TruceRunsFrom(x, y);
 }
 
 int RoundHalfEven(double v) {
@@ -139,9 +135,26 @@ bool TruceBarsWar(int a, int b) {
   return false;
 }
 
+namespace {
+// Set by a person's own declaration for the one DeclareWar it makes.
+bool personsDeclaration = false;
+}  // namespace
+
+void PersonDeclaresWar(int& a, int& b) {
+  struct Reset {
+    ~Reset() { personsDeclaration = false; }
+  } reset;
+  personsDeclaration = true;
+  DeclareWar(a, b);
+}
+
 void DeclareWar(int& a, int& b) {
+  const bool person = personsDeclaration;
+  personsDeclaration = false;
   // A nation cannot go to war with itself or with no nation.
   if (a < 0 || a > NationCount || !IsNation(b) || a == b) return;
+  // Only a person's own declaration breaks a truce that binds the declarer.
+  if (a > 0 && !person && TruceBarsWar(a, b)) return;
   const int16_t entryNation = CurNation;
   const int R = AllianceSideCount();
   const int notedTruce = TruceTurn.InBounds(a, b) ? TruceTurn(a, b) : 0;
@@ -157,13 +170,14 @@ void DeclareWar(int& a, int& b) {
     if (OnAllianceSide(a)) {
       const int side = SideOf(a);
       for (int n = 1; n <= NationCount; ++n) {
-        // A partner on b's own side is left to the side change below.
-        if (SideOf(n) != side || n == b) continue;
+        // A partner on b's own side is left to the side change below; a partner at truce
+        // with b is called to no war: the truce is its own, not the declarer's.
+        if (SideOf(n) != side || n == b || (n != a && TruceBetween(n, b))) continue;
         if (Allied(b, n)) WriteDiplomacyLog(n, b, kLogBreaksAlliance);
         SetAllied(n, b, 0);
         if (AtWar(b, n) == 0) WriteDiplomacyLog(n, b, kLogDeclaresWar);
-        SetAtWar(n, b, 1);
         ClearTruce(n, b);
+        SetAtWar(n, b, 1);
       }
     }
   }
@@ -181,11 +195,14 @@ void DeclareWar(int& a, int& b) {
     const int sideB = SideOf(b);
     for (int n = 1; n <= NationCount; ++n) {
       if (n == a || (n != b && (sideB == 0 || SideOf(n) != sideB))) continue;
+      // The declarer goes to war with b's whole side: a truce that bound a was broken by
+      // a person's declaration (or there is none: TruceBarsWar above), and one that binds
+      // only the other nation does not hold a.
       if (AtWar(a, n) == 0) WriteDiplomacyLog(a, n, kLogDeclaresWar);
+      ClearTruce(a, n);
       SetAtWar(a, n, 1);
       if (Allied(a, n)) WriteDiplomacyLog(a, n, kLogBreaksAlliance);
       SetAllied(a, n, 0);
-      ClearTruce(a, n);
     }
     ShowWarMessage(text);
   }
@@ -256,10 +273,12 @@ void LogSideChange(int n) {
 
   MoveNationHoldings(n, s);
 
+  // n takes over its partners' wars and the side takes over n's, but for the pairs at
+  // truce: they stay at peace, as they are, until the truce ends.
   for (int i = 1; i <= NationCount; ++i) {
     if (SideOf(i) != s || i == n) continue;
     for (int j = 1; j <= NationCount; ++j) {
-      if (AtWar(i, j) != 1) continue;
+      if (AtWar(i, j) != 1 || TruceBetween(n, j)) continue;
       if (AtWar(n, j) == 0) WriteDiplomacyLog(n, j, kLogDeclaresWar);
       SetAtWar(n, j, 1);
       if (Allied(n, j)) WriteDiplomacyLog(n, j, kLogBreaksAlliance);
@@ -270,7 +289,7 @@ void LogSideChange(int n) {
   for (int j = 1; j <= NationCount; ++j) {
     if (AtWar(j, n) != 1) continue;
     for (int k = 1; k <= NationCount; ++k)
-      if (SideOf(k) == s) {
+      if (SideOf(k) == s && !TruceBetween(j, k)) {
         SetAtWar(j, k, 1);
         SetAllied(j, k, 0);
       }
@@ -299,6 +318,25 @@ void LogSideChange(int n) {
     AirTransportInUse(s) = static_cast<int16_t>(AirTransportInUse(s) + AirTransportInUse(own));
   }
 }
+
+namespace diplomacy {
+
+bool SideChangeMeetsTruce(int n, int s) {
+  if (!IsNation(n)) return false;
+  for (int i = 1; i <= NationCount; ++i) {
+    if (SideOf(i) != s || i == n) continue;
+    for (int j = 1; j <= NationCount; ++j)
+      if (AtWar(i, j) == 1 && AtWar(n, j) == 0 && SideOf(j) != s && TruceBetween(n, j)) return true;
+  }
+  for (int j = 1; j <= NationCount; ++j) {
+    if (AtWar(j, n) != 1) continue;
+    for (int k = 1; k <= NationCount; ++k)
+      if (k != n && SideOf(k) == s && AtWar(j, k) == 0 && TruceBetween(j, k)) return true;
+  }
+  return false;
+}
+
+}  // namespace diplomacy
 
 void NationToSide(int n) {
   if (!IsNation(n)) return;

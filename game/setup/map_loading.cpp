@@ -10,6 +10,7 @@
 #include "game/world/hex_table_checks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/war_and_truce.h"
 #include "game/world/work_files.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/paths.h"
@@ -136,8 +137,7 @@ bool load_nMod(std::string& error) {
         NationalMod(i, j) = v;
         if (TurnNumber != 0) continue;
         if (v == -100) {
-          AtWar(i, j) = 1;
-          AtWar(j, i) = 1;
+          SetAtWar(i, j, 1);
         } else if (v == 100) {
           Allied(i, j) = 1;
           Allied(j, i) = 1;
@@ -150,8 +150,7 @@ bool load_nMod(std::string& error) {
       const int si = SideOfNation(i), sj = SideOfNation(j);
       if (si <= 0 || sj <= 0) continue;
       if (si != sj) {
-        AtWar(i, j) = 1;
-        AtWar(j, i) = 1;
+        SetAtWar(i, j, 1);
       } else {
         Allied(i, j) = 1;
         Allied(j, i) = 1;

@@ -20,6 +20,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/war_and_truce.h"
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/unit_state.h"
@@ -347,7 +348,7 @@ void DeriveOpeningState() {
       if (NationSide(i) == NationSide(j)) {
         Allied(i, j) = 1;
       } else if (PoliticsOn == 0) {
-        AtWar(i, j) = 1;
+        SetAtWar(i, j, 1);
       }
     }
   if (PrestigeProduction == 0 || PrestigeProduction == 1) {

@@ -1,5 +1,8 @@
 #include "game/world/nation_state.h"
 
+#include "game/world/game_state.h"
+#include "game/world/war_and_truce.h"
+
 namespace game {
 
 uint8_t NationCount = 0;
@@ -60,6 +63,21 @@ basic::Array<int16_t> SideNavalTransport;
 bool IsAllied(int a, int b) { return Allied.InBounds(a, b) && Allied(a, b) == 1; }
 bool NationsAllied(int a, int b) { return a == b || IsAllied(a, b); }
 bool IsAtWar(int a, int b) { return AtWar.InBounds(a, b) && AtWar(a, b) == 1; }
+
+bool TruceRunsFrom(int x, int y) {
+  if (!TruceTurn.InBounds(x, y)) return false;
+  const int last = TruceTurn(x, y);
+  return last != 0 && TurnNumber <= last;
+}
+
+bool TruceBetween(int a, int b) { return TruceRunsFrom(a, b) || TruceRunsFrom(b, a); }
+
+bool SetAtWar(int a, int b, int value) {
+  if (value != 0 && a != b && TruceBetween(a, b)) return false;
+  AtWar(a, b) = AtWar(b, a) = static_cast<uint8_t>(value);
+  return true;
+}
+
 int SideOfNation(int nation) { return NationSide.InBounds(nation) ? NationSide(nation) : 0; }
 
 bool SideIsComputer(int side) { return SideIsAI.InBounds(side) && SideIsAI(side) >= 1; }

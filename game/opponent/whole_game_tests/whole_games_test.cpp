@@ -1126,5 +1126,61 @@ INSTANTIATE_TEST_SUITE_P(Sample, PersonsClicks, ::testing::Values(0, 1), [](cons
   return "NavalAirRules" + std::to_string(info.param);
 });
 
+// A truce in a game the computer plays alone holds to its end: the northern front after
+// a peace between Poland and Germany and one between Italy and France, with Sweden alone
+// at war with Britain and Poland and well disposed towards Germany, whose join step
+// would take her in and bring her war with Poland to Germany. Nobody in the game is a
+// person, so nothing may end a truce early: at every new turn no pair at truce (either
+// way) is at war, and the two truces set run on as they were set.
+TEST_F(WholeGames, NoPairAtTruceIsEverAtWarWhenNoPersonDeclares) {
+  const auto nationNamed = [](const std::string& name) {
+    for (int n = 1; n <= NationCount; ++n)
+      if (NationName(n) == name) return n;
+    return 0;
+  };
+  struct Noted {
+    int a, b, end;
+  };
+  std::vector<Noted> noted;
+  std::vector<std::string> faults;
+  int checks = 0;
+  const auto runs = [](int x, int y) { return TruceTurn(x, y) != 0 && TurnNumber <= TruceTurn(x, y); };
+  const auto atNewTurn = [&] {
+    if (noted.empty()) {
+      const int sweden = nationNamed("Sweden"), germany = nationNamed("Germany"), poland = nationNamed("Poland"),
+                britain = nationNamed("Britain"), italy = nationNamed("Italy"), france = nationNamed("France");
+      ASSERT_GT(sweden * germany * poland * britain * italy * france, 0);
+      ASSERT_EQ(AtWar(germany, poland), 1);
+      ASSERT_EQ(AtWar(italy, france), 1);
+      AiWar = 1;
+      const int end = TurnNumber + 30;
+      for (const auto& [a, b] : {std::pair{germany, poland}, std::pair{italy, france}}) {
+        AtWar(a, b) = AtWar(b, a) = 0;
+        TruceTurn(a, b) = TruceTurn(b, a) = static_cast<int16_t>(end);
+        noted.push_back({a, b, end});
+      }
+      for (const int enemy : {britain, poland}) AtWar(sweden, enemy) = AtWar(enemy, sweden) = 1;
+      for (int n = 1; n <= NationCount; ++n) NationalMod(sweden, n) = n == germany ? 50 : -50;
+    }
+    ++checks;
+    for (int x = 1; x <= NationCount; ++x)
+      for (int y = 1; y <= NationCount; ++y)
+        if (AtWar(x, y) != 0 && (runs(x, y) || runs(y, x)))
+          faults.push_back("turn " + std::to_string(TurnNumber) + ": " + NationName(x) + " and " + NationName(y) +
+                           " at war beside a truce to turn " + std::to_string(std::max(TruceTurn(x, y), TruceTurn(y, x))));
+    for (const Noted& t : noted)
+      if (TurnNumber <= t.end && (AtWar(t.a, t.b) != 0 || TruceTurn(t.a, t.b) < t.end || TruceTurn(t.b, t.a) < t.end))
+        faults.push_back("turn " + std::to_string(TurnNumber) + ": the truce of " + NationName(t.a) + " and " +
+                         NationName(t.b) + " ended early (war " + std::to_string(AtWar(t.a, t.b)) + ", truce to " +
+                         std::to_string(TruceTurn(t.a, t.b)) + ")");
+  };
+  const GameReport r = Play("northern", 4, atNewTurn);
+  std::printf("[ game     ] northern front with two truces: ");
+  ExpectAWholeGame(r);
+  EXPECT_GE(checks, 4);
+  EXPECT_EQ(noted.size(), 2u);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << (faults.empty() ? "" : faults.front());
+}
+
 }  // namespace
 }  // namespace game

@@ -162,5 +162,58 @@ TEST(DiplomacySample, HotSeatGameReachesASurrenderAndAPeace) {
   platform::files::CloseAll();
 }
 
+// The northern front after a peace between Poland and Germany: Sweden, alone and at war
+// with Britain and Poland, has a common enemy with Germany, and Germany's join step would
+// take her into the Axis, bringing Poland to war with every member of it. The truce
+// holds: the join is refused while it runs, and without the truce it goes ahead.
+TEST(DiplomacySample, APeaceBetweenPolandAndGermanyHoldsThroughGermanysJoinStep) {
+  if (!fs::exists(kInstall / "scenario" / "northern.scn"))
+    GTEST_SKIP() << "no sample installation in " << kInstall;
+  platform::headless::Session session;
+  const fs::path root = FreshInstallFolder();
+  for (const char* folder : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags"})
+    if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root / folder);
+  for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
+    if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
+  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+  for (const bool truce : {true, false}) {
+    SCOPED_TRACE(truce ? "at truce" : "without a truce");
+    ResetOrders();
+    GameOver = 0;
+    EmailGame = 0;
+    ASSERT_TRUE(BasicArrays());
+    ASSERT_TRUE(Start_Scenario("northern.scn"));
+    for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
+    for (int n = 1; n <= NationCount; ++n) NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
+    const int sweden = NationNamed("Sweden"), germany = NationNamed("Germany"), poland = NationNamed("Poland"),
+              britain = NationNamed("Britain");
+    ASSERT_GT(sweden * germany * poland * britain, 0);
+    ASSERT_EQ(NationSide(sweden), SideCount - NationCount + sweden) << "Sweden stands alone";
+    ASSERT_EQ(AtWar(germany, britain), 1);
+    ASSERT_EQ(AtWar(germany, poland), 1);
+    AiWar = 0;
+    TurnNumber = 3;
+    // The peace, with the truce it brings; Sweden's wars; her regard for Germany.
+    AtWar(germany, poland) = AtWar(poland, germany) = 0;
+    if (truce) TruceTurn(germany, poland) = TruceTurn(poland, germany) = TurnNumber + 30;
+    for (const int enemy : {britain, poland}) AtWar(sweden, enemy) = AtWar(enemy, sweden) = 1;
+    for (int n = 1; n <= NationCount; ++n) NationalMod(sweden, n) = n == germany ? 50 : -50;
+    CurNation = static_cast<int16_t>(germany);
+    CurSide = NationSide(germany);
+    DiplomacyPhase();
+    if (truce) {
+      EXPECT_EQ(AtWar(germany, poland), 0);
+      EXPECT_EQ(AtWar(poland, germany), 0);
+      EXPECT_EQ(TruceTurn(germany, poland), TurnNumber + 30);
+      EXPECT_EQ(TruceTurn(poland, germany), TurnNumber + 30);
+      EXPECT_EQ(NationSide(sweden), SideCount - NationCount + sweden) << "the join is refused";
+    } else {
+      EXPECT_EQ(NationSide(sweden), NationSide(germany)) << "Sweden joins the Axis";
+      EXPECT_EQ(AtWar(germany, poland), 1) << "and brings her war with Poland to Germany";
+    }
+    platform::files::CloseAll();
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -128,6 +128,27 @@ TEST_F(Surrender, APeaceWithAThreeNationAllianceDisbandsTheLosersForcesOnce) {
   }
 }
 
+TEST_F(Surrender, TheLargestShareAnyVictorAsksIsDisbandedOnce) {
+  // Two members of the Allies each set terms for Nordhavn's 58 units: one asks for a
+  // quarter, the other for half. Half is disbanded, once, in either order of the rows.
+  for (const bool quarterFirst : {true, false}) {
+    SCOPED_TRACE(quarterFirst ? "quarter first" : "half first");
+    MakeWorld();
+    for (int k : {3, 4}) SetWar(5, k);
+    for (int i = 0; i < 58; ++i) Unit(5, i % 10, i / 10);
+    ClearPeaceTermsForTest();
+    AppendPeaceTerm(5, 3, quarterFirst ? kTermDisbandQuarter : kTermDisbandHalf);
+    AppendPeaceTerm(5, 3, kTermReparationsQuarter);
+    AppendPeaceTerm(5, 4, quarterFirst ? kTermDisbandHalf : kTermDisbandQuarter);
+    diplomacy::PeaceStep();
+    int left = 0;
+    for (int u = 1; u <= UnitCount; ++u) left += UnitData(u, UnitField::Strength) > 0 ? 1 : 0;
+    EXPECT_EQ(left, 58 - 58 / 2) << "half, not a quarter and then half of the rest";
+    EXPECT_EQ(ReparationsTable(5, 3, 0), kReparationsQuarter) << "the other terms still apply";
+    for (int k : {3, 4}) EXPECT_EQ(AtWar(5, k), 0) << k;
+  }
+}
+
 TEST_F(Surrender, RejectedTermsLeaveTheNationsAtWar) {
   PoliticalAI(3) = 0;
   SetWar(5, 3);

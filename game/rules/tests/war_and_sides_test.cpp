@@ -102,8 +102,11 @@ TEST_F(WarAndSides, TruceBrokenByAPersonAggrievesTheVictim) {
     PoliticalAI(5) = static_cast<uint8_t>(c.political);
     TruceTurn(5, 3) = static_cast<int16_t>(c.truce);
     TruceTurn(3, 5) = 9;
+    // A person's own declaration (the politics window) breaks the truce even for a
+    // nation whose politics the computer runs; only a human-led one aggrieves.
     int a = 5, b = 3;
-    DeclareWar(a, b);
+    PersonDeclaresWar(a, b);
+    EXPECT_EQ(AtWar(5, 3), 1);
     EXPECT_EQ(NationAggrieved(3) == 1, c.aggrieved) << c.political << " " << c.truce;
     EXPECT_EQ(TruceTurn(5, 3), 0);
     EXPECT_EQ(TruceTurn(3, 5), 0);
