@@ -188,7 +188,7 @@ void NextUnit(int16_t& step) {
   for (int u = 1; u <= UnitCount && firstOwn == 0; ++u)
     if (F(u, UnitField::Nation) == CurNation && (UnitInPlay(u) || OutsideTheWindow(u))) firstOwn = u;
   if (CurUnit > UnitCount) CurUnit = 0;
-  if (CurUnit > 0 && F(CurUnit, UnitField::MovesUsed) > 0)
+  if (CurUnit > 0 && UnitInPlay(CurUnit) && F(CurUnit, UnitField::MovesUsed) > 0)
     UnitData(CurUnit, UnitField::Moved) = kMovedThisTurn;
 
   const int start = CurUnit > 0 ? CurUnit : 0;
