@@ -102,6 +102,12 @@ class UnitsNotInPlay : public ::testing::Test {
       w.Unload();
     });
     s_.OnModal<Form13>([this](Form13& w) {
+      if (making_) {
+        // While the state is made, the boarding's question is answered yes.
+        s_.MouseDown(w.Label3, ui::vbLeftButton, 0, 1, 1);
+        s_.MouseUp(w.Label3, ui::vbLeftButton, 0, 1, 1);
+        return;
+      }
       ++windows_;
       w.Unload();
     });
@@ -222,10 +228,6 @@ class UnitsNotInPlay : public ::testing::Test {
           PutUnitInHex(c, r, u);
           UnitData(u, UnitField::MovesUsed) = 0;
           UnitData(u, UnitField::Moved) = 0;
-          if (UnitData(u, UnitField::OrganicTransport) > 0 && UnitData(u, UnitField::Mounted) == 0) {
-            int16_t m = static_cast<int16_t>(u);
-            MountDismount(m);  // it rides its vehicle to the coast
-          }
           CurUnit = 0;
           AirLayerOn = 0;
           ClickHex(c, r);
@@ -241,8 +243,22 @@ class UnitsNotInPlay : public ::testing::Test {
     // and is then chosen again (as the force review or the divisions window choose it).
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
-        if (HexLayers(c, r, 0) != kTerrainAirfield || HexOwner(c, r, 0) != 1 || HexGroundUnit(c, r) != 0)
+        if (HexLayers(c, r, 0) != kTerrainAirfield || HexOwner(c, r, 0) != 1 ||
+            !StackAdmitsNation(kLayerSurface, c, r, 1))
           continue;
+        // The aircraft of the airfield have flown off to a hex beside it, leaving room
+        // in the air for the transport.
+        for (int a = FirstUnitInStack(kLayerAir, c, r); a != 0; a = FirstUnitInStack(kLayerAir, c, r)) {
+          int ac = -1, ar = -1;
+          WalkRing(c, r, 1, [&](int nc, int nr) {
+            if (ac < 0 && OnMap(nc, nr) && FirstUnitInStack(kLayerAir, nc, nr) == 0) {
+              ac = nc;
+              ar = nr;
+            }
+          });
+          if (ac < 0) break;
+          PutUnitInHex(ac, ar, a);
+        }
         RemoveUnitFromHex(u);
         PutUnitInHex(c, r, u);
         UnitData(u, UnitField::PassengerType) = 2;
@@ -251,9 +267,10 @@ class UnitsNotInPlay : public ::testing::Test {
         AirTransportAvailable(1) = static_cast<int16_t>(AirTransportInUse(1) + 1);
         CurNation = 1;
         CurUnit = static_cast<int16_t>(u);
-        s_.AnswerMsgBox(ui::vbYes);
-        LastAnswer = 1;
-        if (!MountAirTransport(u, 0)) return 0;
+        making_ = true;
+        const bool aboard = MountAirTransport(u, 0);
+        making_ = false;
+        if (!aboard) return 0;
         CurUnit = static_cast<int16_t>(u);
         return UnitAboard(u) ? u : 0;
       }
@@ -263,6 +280,7 @@ class UnitsNotInPlay : public ::testing::Test {
   platform::headless::Session s_;
   fs::path root_;
   int windows_ = 0;
+  bool making_ = false;
 };
 
 TEST_F(UnitsNotInPlay, EveryActMeantForAUnitOnTheMapLeavesItAsItWas) {
@@ -312,10 +330,18 @@ TEST_F(UnitsNotInPlay, EveryActMeantForAUnitOnTheMapLeavesItAsItWas) {
          int c = -1, r = -1;
          if (enemyHex(c, r)) ClickHex(c, r);
        }},
-      {"replacements and upgrade as commands", [&](int) {
+      {"the upgrade command",
+       [&](int u) {
+         // A waiting unit is re-equipped from the deployment list open for its side (the
+         // window opens, and is cancelled here); a unit aboard is not.
+         const int opened = windows_;
+         UpgradeUnit();
+         if (UnitWaitsForDeployment(u)) EXPECT_EQ(windows_, opened + 1);
+         windows_ = opened;
+       }},
+      {"replacements, disband and the rest as commands", [&](int) {
          Replacements();
          EReplacements();
-         UpgradeUnit();
          ConfirmDisband();
          RenameUnit();
          AutoMoveSelected();

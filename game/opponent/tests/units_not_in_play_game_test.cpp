@@ -286,8 +286,21 @@ class UnitsNotInPlayGame : public ::testing::Test {
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
         if (HexLayers(c, r, 0) != kTerrainAirfield || SideOfNation(HexOwner(c, r, 0)) != side ||
-            HexGroundUnit(c, r) != 0)
+            !StackAdmitsNation(kLayerSurface, c, r, UnitData(u, UnitField::Nation)))
           continue;
+        // The aircraft of the airfield have flown off to a hex beside it, leaving room
+        // in the air for the transport.
+        for (int a = FirstUnitInStack(kLayerAir, c, r); a != 0; a = FirstUnitInStack(kLayerAir, c, r)) {
+          int ac = -1, ar = -1;
+          WalkRing(c, r, 1, [&](int nc, int nr) {
+            if (ac < 0 && OnMap(nc, nr) && FirstUnitInStack(kLayerAir, nc, nr) == 0) {
+              ac = nc;
+              ar = nr;
+            }
+          });
+          if (ac < 0) break;
+          PutUnitInHex(ac, ar, a);
+        }
         RemoveUnitFromHex(u);
         PutUnitInHex(c, r, u);
         UnitData(u, UnitField::PassengerType) = 2;
