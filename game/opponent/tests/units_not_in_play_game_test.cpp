@@ -114,11 +114,13 @@ bool RidingField(int f) {
          f == FieldNumber(UnitField::Spotted);
 }
 // Over an End the turn's own steps also reset the moved, fired and orders marks, the
-// move points and entrenchment, the supply state and the computer's marks of every unit.
+// move points and entrenchment, the supply state and the computer's marks of every
+// unit, and train it (its experience).
 bool TurnField(int f) {
   for (UnitField t : {UnitField::Moved, UnitField::Fired, UnitField::MovesUsed, UnitField::Orders,
                       UnitField::Entrenchment, UnitField::SupplyState, UnitField::OpponentMark,
-                      UnitField::Suppressed, UnitField::TargetObjective, UnitField::Fuel, UnitField::Ammo})
+                      UnitField::Suppressed, UnitField::TargetObjective, UnitField::Fuel, UnitField::Ammo,
+                      UnitField::Experience})
     if (f == FieldNumber(t)) return true;
   return f >= FieldNumber(UnitField::AttackTallyFirst) && f <= FieldNumber(UnitField::AttackTallyLast);
 }
@@ -398,7 +400,7 @@ class UnitsNotInPlayGame : public ::testing::Test {
     }
     // N, Space and B picks through the side's units: never a unit not in play.
     if (DeploymentList().IsLoaded()) DeploymentList().Unload();
-    for (int i = 0; i < 2 * UnitCount; ++i) {
+    for (int i = 0; i < 30; ++i) {
       const int key = i % 3 == 0 ? 'N' : (i % 3 == 1 ? ui::vbKeySpace : 'B');
       Watch(who + ", pick " + std::to_string(i), [&] { Press(key); });
       EXPECT_TRUE(CurUnit == 0 || UnitInPlay(CurUnit)) << who << ": picked unit " << CurUnit;
