@@ -15,6 +15,7 @@
 #include "game/world/cost_map_steps.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
@@ -234,12 +235,20 @@ void ButtonStatus() {
   try {
     ButtonEnabled[20] = OnIf(PrestigeProduction != 2 || TurnNumber == 1);
     if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::MapPresence) < -1) CurUnit = 0;
-    if (CurUnit >= 1 && CurUnit <= UnitCount) {
+    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitInPlay(CurUnit)) {
       DecideForUnit(CurUnit);
     } else {
       for (int i = 1; i <= 13; ++i) ButtonEnabled[i] = kOff;
       for (int i : {5, 6, 8, 12, 13, 16, 17, 18}) ButtonEnabled[i] = kOn;
       ButtonEnabled[19] = ButtonEnabled[31] = kOff;
+      if (CurUnit >= 1 && CurUnit <= UnitCount) {
+        // A unit not in play (aboard a transport, or waiting for its deployment) takes no
+        // command; only the undo of its last move (its boarding) stays as its test says.
+        const int u = CurUnit;
+        ButtonEnabled[1] = OnIf((UnitData(u, UnitField::Moved) == 1 || UnitData(u, UnitField::MovesUsed) > 0) &&
+                                UndoOfferedFor(u));
+        ButtonEnabled[8] = kOff;
+      }
     }
     for (int i = 1; i <= 32; ++i) PaintCommandButton(i, ButtonEnabled[i] == kOn);
     ButtonEnabled[25] = kOn;

@@ -25,6 +25,7 @@
 #include "game/view/strategic_view.h"
 #include "game/view/view_settings.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
@@ -52,8 +53,26 @@ void DrawButtonCell(Form1& f, int index, int cellX) {
 
 }  // namespace
 
+namespace {
+
+// The commands of the bar that act on the current unit.
+bool ActsOnCurrentUnit(int index) {
+  switch (index) {
+    case 2: case 3: case 4: case 7: case 8: case 9: case 10: case 11: case 29: case 30: case 31:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void RunCommandButton(int index) {
   Form1& f = MainWindow();
+  // A unit not in play takes none of them: a unit aboard a transport acts only through
+  // its transport's unloading, a unit waiting for its deployment only through the
+  // deployment list (whose own button re-equips it).
+  if (ActsOnCurrentUnit(index) && IsUnit(CurUnit) && !UnitInPlay(CurUnit)) return;
   switch (index) {
     case 0:
       DialogMode = 13;

@@ -65,7 +65,8 @@ void RestoreMapFileLinks(int col, int row, int16_t& count) {
 }
 
 void RepairDamage() {
-  if (!IsUnit(CurUnit)) return;
+  // Every work is done by a builder in play, standing on its hex.
+  if (!UnitInPlay(CurUnit)) return;
   const int c = U(CurUnit, UnitField::Col), r = U(CurUnit, UnitField::Row);
   ReadBombDamage(c, r);
   const int damage = BombDamage;
@@ -80,7 +81,7 @@ void RepairDamage() {
 }
 
 void BlowUpBridges() {
-  if (!IsUnit(CurUnit)) return;
+  if (!UnitInPlay(CurUnit)) return;
   const int c = U(CurUnit, UnitField::Col), r = U(CurUnit, UnitField::Row);
   if (!OnMap(c, r)) return;
   for (int d = 1; d <= 6; ++d) HexLayers(c, r, d) = 0;
@@ -94,7 +95,7 @@ void Build(int16_t type) {
     BuildAirfield();
     return;
   }
-  if (!IsUnit(CurUnit)) return;
+  if (!UnitInPlay(CurUnit)) return;
   const int builder = CurUnit;
   const int c = U(builder, UnitField::Col), r = U(builder, UnitField::Row);
   if (!OnMap(c, r)) return;
@@ -149,7 +150,7 @@ void Build(int16_t type) {
 
 void BuildAirfield() {
   EndWaitingCommand(WaitingEnd::UnitChange);
-  if (!IsUnit(CurUnit)) return;
+  if (!UnitInPlay(CurUnit)) return;
   const int u = CurUnit;
   const int c = U(u, UnitField::Col), r = U(u, UnitField::Row);
   if (!OnMap(c, r)) return;

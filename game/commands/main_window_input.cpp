@@ -91,9 +91,9 @@ int CombinedExperience(int a, int b) {
 }
 
 // The partner still qualifies: a living battalion of the unit's hex with the same
-// class, nation and organic transport.
+// class, nation and organic transport, both in play on the map.
 bool CombinablePartner(int a, int b) {
-  if (!IsUnit(a) || !IsUnit(b) || a == b) return false;
+  if (!UnitInPlay(a) || !UnitInPlay(b) || a == b) return false;
   if (U(b, UnitField::Strength) < 1 || U(b, UnitField::MaxStrength) != 5) return false;
   for (UnitField f : {UnitField::Col, UnitField::Row, UnitField::Class, UnitField::Nation, UnitField::OrganicTransport})
     if (U(a, f) != U(b, f)) return false;
@@ -213,8 +213,11 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       case ui::vbKeySpace: {
         // Space, N and B pick another unit: a command that waited ends first.
         EndWaitingCommand(WaitingEnd::UnitChange);
-        if (IsUnit(CurUnit) && U(CurUnit, UnitField::Orders) == kOrdersNone) U(CurUnit, UnitField::Orders) = kOrdersDone;
-        if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
+        // The unit left is done for the turn, when it is one in play.
+        if (UnitInPlay(CurUnit)) {
+          if (U(CurUnit, UnitField::Orders) == kOrdersNone) U(CurUnit, UnitField::Orders) = kOrdersDone;
+          if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
+        }
         int16_t step = 1;
         NextUnit(step);
         break;
@@ -281,8 +284,10 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         break;
       case 'E': EndButton(); break;
       case 'F':
-        if (IsUnit(CurUnit)) U(CurUnit, UnitField::Orders) = kOrdersDone;
-        if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
+        if (UnitInPlay(CurUnit)) {
+          U(CurUnit, UnitField::Orders) = kOrdersDone;
+          if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
+        }
         break;
       case 'G': DivisionDisplay(); break;
       case 'L':
@@ -290,7 +295,9 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         ui::MsgBox(std::string("Show LOS Blocking Terrain = ") + (ShowLOSBlocking == -1 ? "True" : "False"));
         break;
       case 'M':
-        if (IsUnit(CurUnit)) {
+        // Only a unit in play mounts or dismounts: one aboard a transport or waiting for
+        // its deployment keeps its record as it is.
+        if (UnitInPlay(CurUnit)) {
           // The unit changes: a command that waited for it (or another) ends first.
           EndWaitingCommand(WaitingEnd::UnitChange);
           MountDismount(CurUnit);

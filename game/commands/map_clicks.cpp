@@ -79,25 +79,10 @@ int UnitHexDistance(int u, int col, int row) {
   return HexDistance(U(u, UnitField::Col), U(u, UnitField::Row), col, row);
 }
 
-// True when the unit is listed in the stack of its own hex and layer.
-bool StandsInItsStack(int u) {
-  const int col = U(u, UnitField::Col), row = U(u, UnitField::Row);
-  if (!OnMap(col, row)) return false;
-  bool found = false;
-  for (int layer : {kLayerSurface, kLayerAir})
-    WalkStack(FirstUnitInStack(layer, col, row), [&](int v) {
-      found = found || v == u;
-      return !found;
-    });
-  return found;
-}
-
 // A unit the deployment may place: one of the side's units that waits for its player
 // (entry turn -1), alive, not carried and standing in no stack of the map.
 bool WaitsForDeployment(int u) {
-  return IsUnit(u) && U(u, UnitField::Side) == CurSide && U(u, UnitField::EntryTurn) == -1 &&
-         U(u, UnitField::Strength) > 0 && U(u, UnitField::MapPresence) >= kOnMap &&
-         !StandsInItsStack(u);
+  return UnitWaitsForDeployment(u) && U(u, UnitField::Side) == CurSide;
 }
 
 // The transport on the hex that a boarding click boards under the rule that transports
@@ -681,8 +666,10 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
   if (!left) return;
   if (NewUnitPending == 0) {
     // The side's click acts for its own unit only: a unit of another side left selected
-    // (one chosen before the side changed) is no selection.
-    if (IsUnit(CurUnit) && U(CurUnit, UnitField::Side) != CurSide) CurUnit = 0;
+    // (one chosen before the side changed) is no selection. Nor is a unit not in play
+    // (one aboard a transport, or one waiting for its deployment): the click neither
+    // moves it nor attacks with it, and picks what stands on the hex instead.
+    if (IsUnit(CurUnit) && (U(CurUnit, UnitField::Side) != CurSide || !UnitInPlay(CurUnit))) CurUnit = 0;
     ActionHexCol = static_cast<int16_t>(col);
     ActionHexRow = static_cast<int16_t>(row);
     PrepareClickMap();

@@ -27,6 +27,9 @@ namespace game {
 void MountDismount(int16_t& unit) {
   const int u = unit;
   if (u < 0 || u > UnitCount) return;
+  // A unit aboard a transport, a carrier or a train keeps its mount: its fields 31 to 60
+  // (the transport that carries it among them) stay its own until it is unloaded.
+  if (UnitAboard(u)) return;
   const int cls = UnitData(u, UnitField::Class);
   if (cls == kClassAirTransport || cls == kClassNavalTransport) return;
   if (cls == kClassGroundTransport && UnitData(u, UnitField::MoveMode) == kMoveModeRail && UnitData(u, UnitField::Mounted) == 0) {
@@ -225,7 +228,9 @@ void LoadWithStandingTransports(int u) {
 
 void EmbarkDisembark() {
   const int u = CurUnit;
-  if (u < 1 || u > UnitCount) return;
+  // Only a unit in play boards, and only a transport in play unloads: a unit aboard is
+  // unloaded by its transport, a unit waiting for its deployment is placed by the list.
+  if (!UnitInPlay(u)) return;
   LastAnswer = 0;
   UnloadUnitActionMenu();
   UnitData(u, UnitField::Orders) = 0;

@@ -15,6 +15,7 @@
 #include "game/view/map_view.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/unit_state.h"
@@ -50,6 +51,12 @@ void PurchaseNewUnit() {
 }
 
 void UpgradeUnit() {
+  // A unit aboard a transport is not re-equipped; a unit waiting for its deployment only
+  // from the deployment list open for its side.
+  if (IsUnit(CurUnit) && !UnitInPlay(CurUnit) &&
+      !(UnitWaitsForDeployment(CurUnit) && DeploymentWaitsForSide() &&
+        UnitData(CurUnit, UnitField::Side) == CurSide))
+    return;
   // The unit's type changes and the funds are charged (under factory production from a
   // factory the upgrade chooses): a command that waited ends first, and a purchase is
   // given back to the funds it was paid from.

@@ -88,6 +88,9 @@ void MoveByStandingOrder(int u) {
     if (!LoadMapSector() || U(u, UnitField::MapPresence) == kOffMapAboard) return;
     CurUnit = static_cast<int16_t>(u);
   }
+  // A unit not in play (one waiting for its deployment) keeps its order for the turn it
+  // stands on the map.
+  if (!UnitInPlay(u)) return;
   // A destination field of 0 is unset: the unit's own column or row, as a world
   // position in world games, so that the conversion below gives its own hex back.
   if (U(u, UnitField::DestCol) == 0) U(u, UnitField::DestCol) = static_cast<int16_t>(U(u, UnitField::Col) + WorldOffsetCol());
@@ -287,7 +290,8 @@ void DivisionDisplay() {
 
 void AutoMoveSelected() {
   const int u = CurUnit;
-  if (!IsUnit(u)) return;
+  // Only a unit in play moves or boards by rail.
+  if (!UnitInPlay(u)) return;
   const int16_t col = U(u, UnitField::Col), row = U(u, UnitField::Row);
   if (RailMovementRule == 0) {
     BuildRoadNetDistances(col, row, kRailMoveRadius);

@@ -24,6 +24,7 @@
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
@@ -455,7 +456,9 @@ void StoreFactoryStock(int nation, bool outsideComputerMoveOnly) {
 void Replacements() {
   try {
     const int u = CurUnit;
-    if (!IsUnit(u)) return;
+    // Replacements go only to a unit in play, not to one aboard a transport or waiting
+    // for its deployment.
+    if (!UnitInPlay(u)) return;
     int n = 0, cost = 0;
     MaxReplacementsAllowed(n, 1, cost);
     if (n <= 0) return;
@@ -484,7 +487,7 @@ void Replacements() {
 
 void EReplacements() {
   const int u = CurUnit;
-  if (!IsUnit(u)) return;
+  if (!UnitInPlay(u)) return;
   const int mode = F(u, UnitField::Experience) >= 1 ? 2 : 1;
   int n = 0, cost = 0;
   MaxReplacementsAllowed(n, mode, cost);

@@ -18,6 +18,7 @@
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
@@ -97,8 +98,18 @@ bool PassesFilter(int u, bool firstPass, int division) {
   }
 }
 
+// In a world game, a unit of the world outside the loaded window, which a pick reaches by
+// loading its window.
+bool OutsideTheWindow(int u) {
+  return ScenarioType == 2 && F(u, UnitField::Strength) > 0 &&
+         F(u, UnitField::MapPresence) == kOffMapAboard && F(u, UnitField::EntryTurn) >= 0 &&
+         F(u, UnitField::EntryTurn) <= TurnNumber;
+}
+
 bool Candidate(int u, int step, bool firstPass, int division) {
-  if (F(u, UnitField::Strength) < 1 || F(u, UnitField::MapPresence) < 0) return false;
+  // Only a unit in play is picked: one waiting for its deployment is reached through the
+  // deployment list, one aboard a transport through its transport.
+  if (!UnitInPlay(u)) return false;
   if (step == 1 && F(u, UnitField::Orders) == kOrdersDone) return false;
   return PassesFilter(u, firstPass, division);
 }
@@ -113,7 +124,7 @@ int Wrap(int u) {
 int NextDivisionUnit(int& division) {
   for (int u = 1; u <= UnitCount; ++u) {
     const int d = F(u, UnitField::DivisionLeader);
-    if (F(u, UnitField::Nation) == CurNation && d > 0 && d != division &&
+    if (F(u, UnitField::Nation) == CurNation && d > 0 && d != division && (UnitInPlay(u) || OutsideTheWindow(u)) &&
         F(u, UnitField::Strength) > 0 && F(u, UnitField::Orders) != kOrdersDone &&
         F(u, UnitField::Moved) == 0 && F(u, UnitField::Fired) == 0) {
       division = d;
@@ -127,7 +138,8 @@ int NextDivisionUnit(int& division) {
 int WorldUnitOutsideWindow() {
   for (int u = 1; u <= UnitCount; ++u)
     if (F(u, UnitField::Nation) == CurNation && F(u, UnitField::MaxStrength) > 1 &&
-        F(u, UnitField::Strength) > 0 && F(u, UnitField::EntryTurn) <= TurnNumber &&
+        F(u, UnitField::Strength) > 0 && F(u, UnitField::EntryTurn) >= 0 &&
+        F(u, UnitField::EntryTurn) <= TurnNumber &&
         F(u, UnitField::Moved) != 1 && F(u, UnitField::Fired) != 1 &&
         F(u, UnitField::MapPresence) <= kOffMapAboard && F(u, UnitField::Orders) <= 10)
       return u;
@@ -174,9 +186,9 @@ void NextUnit(int16_t& step) {
   if (UnitCount < 1) return;
   int firstOwn = 0;
   for (int u = 1; u <= UnitCount && firstOwn == 0; ++u)
-    if (F(u, UnitField::Nation) == CurNation && F(u, UnitField::Strength) > 0) firstOwn = u;
+    if (F(u, UnitField::Nation) == CurNation && (UnitInPlay(u) || OutsideTheWindow(u))) firstOwn = u;
   if (CurUnit > UnitCount) CurUnit = 0;
-  if (CurUnit > 0 && F(CurUnit, UnitField::MovesUsed) > 0)
+  if (CurUnit > 0 && UnitInPlay(CurUnit) && F(CurUnit, UnitField::MovesUsed) > 0)
     UnitData(CurUnit, UnitField::Moved) = kMovedThisTurn;
 
   const int start = CurUnit > 0 ? CurUnit : 0;

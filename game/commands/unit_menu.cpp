@@ -45,6 +45,12 @@ bool BridgeObjectOnHex(int col, int row) {
   return found;
 }
 
+// The engineers', altitude and mines menus act on the current unit: only on a unit in
+// play. The embark choice only answers the boarding's question.
+bool MenuMayAct(int mode) {
+  return mode == kMenuEmbarkChoice || UnitInPlay(CurUnit);
+}
+
 }  // namespace
 
 Form20::Form20() : ui::Form("Form20") {
@@ -225,6 +231,10 @@ void Form20::SetMission(int mission) {
 }
 
 void Form20::Label1_Click() {
+  if (!MenuMayAct(mode_)) {
+    Unload();
+    return;
+  }
   switch (mode_) {
     case kMenuEngineer: {
       const int u = CurUnit;
@@ -248,6 +258,10 @@ void Form20::Label1_Click() {
 }
 
 void Form20::Label2_Click() {
+  if (!MenuMayAct(mode_)) {
+    Unload();
+    return;
+  }
   switch (mode_) {
     case kMenuEngineer: Build(kBuildBridge); break;
     case kMenuEmbarkChoice: LastAnswer = 2; break;
@@ -258,6 +272,10 @@ void Form20::Label2_Click() {
 }
 
 void Form20::Label3_Click() {
+  if (!MenuMayAct(mode_)) {
+    Unload();
+    return;
+  }
   switch (mode_) {
     case kMenuEngineer: BuildAirfield(); break;
     case kMenuAltitude: SetMission(1); break;
@@ -267,6 +285,10 @@ void Form20::Label3_Click() {
 }
 
 void Form20::Label4_Click() {
+  if (!MenuMayAct(mode_)) {
+    Unload();
+    return;
+  }
   switch (mode_) {
     case kMenuEngineer:
       StartWaitingCommand(WaitingKind::RailLink, CurUnit);
@@ -279,6 +301,10 @@ void Form20::Label4_Click() {
 }
 
 void Form20::Label5_Click() {
+  if (!MenuMayAct(mode_)) {
+    Unload();
+    return;
+  }
   switch (mode_) {
     case kMenuEngineer:
       if (IsUnit(CurUnit)) Build(U(CurUnit, UnitField::Ammo) != 0 ? kBuildMines : kBuildObstacle);

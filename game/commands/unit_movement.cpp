@@ -155,7 +155,9 @@ int Engage(int u, int nc, int nr, int used, int allowance, bool& stayed) {
 
 void Putting_Unit_Down() {
   const int u = CurUnit;
-  if (u < 1 || u > UnitCount) return;
+  // Only a unit in play moves: one aboard a transport moves with it, one waiting for its
+  // deployment is placed by the deployment list.
+  if (!UnitInPlay(u)) return;
   ClearUndoBlock();
   StartMoveRecord(u);
   UndoFuel = Field(u, UnitField::Fuel);

@@ -169,7 +169,9 @@ void PickUpStuff() {
   // A pick ends an unloading that waited: its marks are the transport's, not the pick's.
   if (CurrentWaitingCommand().kind == WaitingKind::Disembark)
     EndWaitingCommand(WaitingEnd::UnitChange);
-  if (!unit) {
+  // A unit not in play (aboard a transport, or waiting for its deployment) has no move
+  // range, no menu and no offer: nothing is prepared for an act it may not take.
+  if (!unit || !UnitInPlay(u)) {
     HaltTimer();
     return;
   }

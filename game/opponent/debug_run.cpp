@@ -20,6 +20,7 @@
 #include "game/view/map_view.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "platform/basic/numbers.h"
@@ -49,8 +50,9 @@ void MoveToward(int unit, int leader) {
 
 void AIRunSelectedUnit() {
   const int u = CurUnit;
-  // Without a selected unit the key does nothing (row 0 is the scratch row).
-  if (!IsUnit(u) || F(u, UnitField::Strength) <= 0 || F(u, UnitField::MapPresence) < kOnMap) return;
+  // Without a selected unit in play the key does nothing: the chain takes no unit that
+  // waits for its deployment or rides aboard a transport (row 0 is the scratch row).
+  if (!UnitInPlay(u)) return;
   if (F(u, UnitField::Mounted) == 1 && F(u, UnitField::Class) == kClassGroundTransport) {
     int16_t rider = static_cast<int16_t>(u);
     MountDismount(rider);

@@ -388,10 +388,11 @@ int MovePointsLeft(int unit) {
 void ExecuteUnitMove(int unit, int col, int row) {
   using namespace executor;
   // The unit itself decides whether it may still move (the caller's current unit may
-  // be another one); a unit off the map or destroyed is not walked.
+  // be another one); a unit not in play (destroyed, aboard a transport, waiting for its
+  // deployment or its arrival, in no stack) is not walked.
   if (!IsUnit(unit) || F(unit, UnitField::Moved) > 0) return;
   const int16_t caller = CurUnit;
-  if (F(unit, UnitField::Strength) < 1 || F(unit, UnitField::MapPresence) < 0) return;
+  if (!UnitInPlay(unit)) return;
 
   if (MoveWatcher.moving) MoveWatcher.moving(unit);
   Pass p;

@@ -8,6 +8,7 @@
 #include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -27,7 +28,7 @@ int16_t& F(int unit, UnitField f) { return UnitData(unit, f); }
 }  // namespace
 
 void MoveUnitTo(int unit, int col, int row) {
-  if (!IsUnit(unit)) return;
+  if (!UnitInPlay(unit)) return;
   const int16_t saved = CurUnit;
   CurUnit = static_cast<int16_t>(unit);
   PendingUnitAction = -1;

@@ -242,6 +242,13 @@ void deploy(int side, int mode) {
 }
 
 void ShowDeploymentList() {
+  // The list opens on the marks its rule builds, shown in the overlay view as an opening
+  // shows them: never on what the cost map happens to hold (after a load, the map file's
+  // layers).
+  MarkDeploymentHexes(CurSide);
+  OverlayKind = 1;
+  SetMapViewMode(-1);
+  if (MainWindowLoaded()) RedrawBuffers();
   StartDeploymentWait();
   DeploymentList().BuildMyTroops();
   DeploymentList().Show();

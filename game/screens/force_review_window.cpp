@@ -16,6 +16,7 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
@@ -363,9 +364,10 @@ void review::Label5_MouseDown(int, int, float, float Y) {
 }
 
 void review::Label4_Click() {
-  // Only a live unit of the side to move can be taken up for orders.
+  // Only a live unit of the side to move, in play on the map, can be taken up for
+  // orders: one aboard a transport or waiting for its deployment takes none.
   const int u = ReviewChosenUnit;
-  if (!IsUnit(u) || F(u, UnitField::Strength) <= 0 || F(u, UnitField::Side) != CurSide) return;
+  if (!UnitInPlay(u) || F(u, UnitField::Side) != CurSide) return;
   EndWaitingCommand(WaitingEnd::UnitChange);
   CurUnit = static_cast<int16_t>(u);
   AirLayerOn = F(u, UnitField::StackLayer) != 0 ? -1 : 0;

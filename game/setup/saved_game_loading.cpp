@@ -10,6 +10,7 @@
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/screens/force_tables.h"
+#include "game/screens/force_windows.h"
 #include "game/screens/screens.h"
 #include "game/setup/game_discard.h"
 #include "game/setup/map_loading.h"
@@ -292,13 +293,11 @@ void RetireTransportsOfMissingPassengers() {
 }  // namespace
 
 void RebuildDeploymentHexes() {
-  if (UnitListMode != -1 || CurSide == 1) return;
-  // The deployment list reopens on the hexes of the side's units still to deploy.
-  MoveCostMap.Redim(Dim(0, MapMaxCol), Dim(0, MapMaxRow));
-  for (int u = 1; u <= UnitCount; ++u)
-    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::EntryTurn) == -1 &&
-        OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)))
-      MoveCostMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
+  if (UnitListMode != -1) return;
+  // The deployment list reopens on the marks its own rule builds for the side, whatever
+  // the side: the map file's layers, or anything else the cost map holds after the load,
+  // are no deployment hexes.
+  MarkDeploymentHexes(CurSide);
 }
 
 void FinishLoadedGame(int version) {

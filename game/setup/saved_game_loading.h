@@ -18,9 +18,9 @@ bool Save_Game(std::string_view path);
 // tables and returns false.
 bool LoadSavedGame(std::string_view path);
 
-// A game saved with the deployment list open (UnitListMode -1) on a side other than
-// the first: MoveCostMap marks the hexes of that side's units still to deploy (entry
-// turn -1), as the list expects when it reopens.
+// A game saved with the deployment list open (UnitListMode -1): MoveCostMap holds the
+// side's deployment hexes as the list's own rule marks them (MarkDeploymentHexes), for
+// every side, as the list expects when it reopens.
 void RebuildDeploymentHexes();
 
 // The steps after reading that every saved game goes through, headed or not

@@ -1,6 +1,7 @@
 #include "game/world/hex_stacks.h"
 
 #include "game/view/map_view.h"
+#include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/movement_globals.h"
 #include "game/world/nation_state.h"
@@ -73,6 +74,34 @@ int FirstUnitInStack(int layer, int col, int row) {
   const basic::Array<int16_t>* stack = StackOf(layer);
   if (stack == nullptr || !stack->InBounds(col, row)) return 0;
   return (*stack)(col, row);
+}
+
+bool UnitInPlay(int unit) {
+  if (!IsUnit(unit) || UnitData(unit, UnitField::Strength) < 1 ||
+      UnitData(unit, UnitField::MapPresence) < kOnMap)
+    return false;
+  const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
+  if (!OnMap(col, row)) return false;
+  // Either stack of its hex: a unit's layer field changes with its mount while it stands.
+  bool found = false;
+  for (int layer : {kLayerSurface, kLayerAir})
+    WalkStack(FirstUnitInStack(layer, col, row), [&](int v) {
+      found = found || v == unit;
+      return !found;
+    });
+  return found;
+}
+
+bool UnitWaitsForDeployment(int unit) {
+  return IsUnit(unit) && UnitData(unit, UnitField::EntryTurn) == -1 &&
+         UnitData(unit, UnitField::Strength) > 0 && UnitData(unit, UnitField::MapPresence) >= kOnMap &&
+         !UnitInPlay(unit);
+}
+
+bool UnitAboard(int unit) {
+  if (!IsUnit(unit)) return false;
+  const int presence = UnitData(unit, UnitField::MapPresence);
+  return presence == kCarried || (presence == kOffMapAboard && ScenarioType != 2);
 }
 
 bool StackAdmitsNation(int layer, int col, int row, int nation, int aside) {

@@ -16,6 +16,21 @@ void PutUnitInHex(int col, int row, int unit);
 // layer, else the other stack of that hex) and sets its field 0 to 0; the position
 // fields keep the old hex. A unit in neither chain leaves both as they are.
 void RemoveUnitFromHex(int unit);
+// True when the unit is in play: alive, on the map (map presence 0 or above) and listed
+// in a stack of its own hex. Only a unit in play takes the acts and moves meant for a
+// unit on the map. A unit waiting for its deployment or its arrival, one aboard a
+// transport, a carrier or a train, and in a world game one outside the loaded window,
+// stands in no stack and is not in play.
+bool UnitInPlay(int unit);
+// True when the unit waits for its player to deploy it: alive, entry turn -1, not
+// carried and in no stack. It is reached only through the deployment list and placed
+// only by the list's click on its marks.
+bool UnitWaitsForDeployment(int unit);
+// True when the unit rides aboard a transport, a carrier or a train: off the map as a
+// carried unit, or (outside a world game, where that presence means outside the loaded
+// window) as a boarded one. Such a unit's record, mount and hex change only through
+// its transport.
+bool UnitAboard(int unit);
 // Sum of the strengths (field 3) of one stack of the hex: the air stack while the
 // map shows the air layer (AirLayerOn = -1), else the surface stack.
 void HexStackStrength(int col, int row, int& total);

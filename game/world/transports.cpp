@@ -131,11 +131,31 @@ bool IsUnitRow(int u) {
   return u >= 1 && u <= UnitCount;
 }
 
-// A unit with strength on a hex of the map, in no transport.
+// A unit with strength on a hex of the map, standing in its stack, in no transport.
 bool InPlayOnTheMap(int u) {
   return IsUnitRow(u) && UnitData(u, UnitField::Strength) >= 1 &&
          UnitData(u, UnitField::MapPresence) == kOnMap && UnitData(u, UnitField::CarriedBy) == 0 &&
-         OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+         UnitInPlay(u);
+}
+
+// The side's transport type of the class (air or naval) that a transport made for a
+// boarding takes: its equipment number when the side has one whose record is of that
+// class, else 0, and no transport can be made. The shared record buffer is left as it
+// was, since the tests of the rule are asked in the middle of other work.
+int SideTransportType(int side, int cls) {
+  const basic::Array<int16_t>& table = cls == kClassAirTransport ? SideAirTransport : SideNavalTransport;
+  const int e = table.InBounds(side, FieldNumber(TransportField::Equipment))
+                    ? table(side, FieldNumber(TransportField::Equipment))
+                    : 0;
+  if (e < 1) return 0;
+  const basic::Array<int16_t> record = EqpRec;
+  const std::string name = EquipmentName;
+  ReadEquipmentRecord(e);
+  const bool ofClass = EqpRec.InBounds(FieldNumber(EquipmentField::Class)) &&
+                       EqpRec(EquipmentField::Class) == cls;
+  EqpRec = record;
+  EquipmentName = name;
+  return ofClass ? e : 0;
 }
 
 bool IsRailTransport(int u) {
@@ -185,12 +205,14 @@ bool NavalTransportMayBeMadeAt(int unit, int col, int row) {
   const int terrain = HexLayers(col, row, 0);
   const bool hexTaken = (apart == 0 && terrain == kTerrainPort) ||
                         (apart == 1 && (terrain == kTerrainSea || terrain == kTerrainPort));
-  return hexTaken && NavalEmbarkAdmits(unit, col, row);
+  return hexTaken && NavalEmbarkAdmits(unit, col, row) &&
+         SideTransportType(UnitData(unit, UnitField::Side), kClassNavalTransport) > 0;
 }
 
 bool AirTransportMayBeMadeFor(int unit) {
   return UnitMayBoard(unit) && MayFlyFromItsAirfield(unit) && NationToMoveMayCarry(unit) &&
-         AirLiftAdmitsUnit(unit);
+         AirLiftAdmitsUnit(unit) &&
+         SideTransportType(UnitData(unit, UnitField::Side), kClassAirTransport) > 0;
 }
 
 bool BoardingAllowed(int unit, int transport) {
@@ -223,7 +245,10 @@ namespace {
 // refunds nothing and moves nobody.
 bool AirBoardingAllowed(int unit, int transport) {
   if (NavalTransport == 0) {
-    if (!UnitMayBoard(unit) || !MayFlyFromItsAirfield(unit) || !NationToMoveMayCarry(unit))
+    // A side without an air transport type makes no transport: the unit stays as it is,
+    // its vehicle kept.
+    if (!UnitMayBoard(unit) || !MayFlyFromItsAirfield(unit) || !NationToMoveMayCarry(unit) ||
+        SideTransportType(UnitData(unit, UnitField::Side), kClassAirTransport) == 0)
       return false;
     if (!AirLiftAdmitsUnit(unit)) {
       // An aircraft of a nation not allied with the transport or its passenger flies
@@ -245,6 +270,12 @@ bool AirBoardingAllowed(int unit, int transport) {
 
 bool BoardAirTransport(int unit, int transport, bool tested) {
   if (tested && !AirBoardingAllowed(unit, transport)) return false;
+  // What refuses the boarding is tested before anything changes: the unit keeps its
+  // vehicle when no transport takes it.
+  if (NavalTransport == 1 && (!IsUnitRow(transport) ||
+                              (IsUnitRow(CurUnit) && UnitData(CurUnit, UnitField::MoveMode) == kMoveModeNaval)))
+    return false;
+  if (NavalTransport != 0 && NavalTransport != 1) return false;
   if (UnitData(unit, UnitField::OrganicTransport) > 0) {
     if (ComputerTurn()) {
       ClearPassengerSlots(unit);
@@ -304,13 +335,13 @@ bool BoardAirTransport(int unit, int transport, bool tested) {
 // Standard rule: the unit boards a new naval transport made at (col, row). Returns the
 // transport, 0 when none could be made (the unit then stays where it was).
 int EmbarkOnNewNavalTransport(int unit, int col, int row) {
-  LeaveOrganicVehicle(unit);
+  // The transport is made first: a unit for which none can be made keeps its vehicle.
   const int side = UnitData(unit, UnitField::Side);
-  const int e = SideNavalTransport.InBounds(side, TransportField::Equipment)
-                    ? SideNavalTransport(side, TransportField::Equipment)
-                    : 0;
+  const int e = SideTransportType(side, kClassNavalTransport);
+  if (e == 0) return 0;
   const int t = CreateTransportAt(e, kClassNavalTransport, col, row);
   if (t == 0) return 0;
+  LeaveOrganicVehicle(unit);
   UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
   UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
   WriteUnitName(t, ReadUnitName(unit));

@@ -394,16 +394,16 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
       {"the divisions window (F6)",
        [&](const Given&) {
          Press(ui::vbKeyF6);
-         s_.MouseDown(DivisionsWindow().Label1, ui::vbRightButton, 0, 1, 1);
+         session_.MouseDown(DivisionsWindow().Label1, ui::vbRightButton, 0, 1, 1);
          CloseDivisionsWindow();
        },
        false, false, WaitingKind::None, true},
       {"a disband",
        [&](const Given&) {
          DisbandOption = 0;
-         s_.OnModal<Form13>([&](Form13& f) {
-           s_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-           s_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
+         session_.OnModal<Form13>([&](Form13& f) {
+           session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+           session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
          });
          // The button runs the disband; where it is off for the unit, its command.
          ButtonStatus();
@@ -422,12 +422,12 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
          DialogMode = kMenuEngineer;
          ShowUnitActionMenu(false);
          // Lay mines or make an obstacle: the menu's entry always offered.
-         s_.Click(UnitMenuWindow().Label5);
+         session_.Click(UnitMenuWindow().Label5);
        },
        false, true, WaitingKind::None, true},
       {"an upgrade",
        [&](const Given&) {
-         s_.OnModal<Upgrade>([](Upgrade& w) { w.Unload(); });
+         session_.OnModal<Upgrade>([](Upgrade& w) { w.Unload(); });
          ButtonStatus();
          if (ButtonEnabled[4] == -1) Button(4);
          else UpgradeUnit();
@@ -529,16 +529,16 @@ TEST_F(WaitingCommands, APurchaseGivenBackThroughTheNationListGoesIntoTheSidesFu
     if (static_cast<int>(list.ItemData(k)) != CurNation) other = k;
   ASSERT_GE(other, 0) << "the side has one nation";
   const int32_t funds = Prestige(CurNation);
-  s_.OnModal<Form5>([&](Form5& w) {
-    s_.Select(w.List1, kClassInfantry);
-    s_.Click(w.Label18(0));
-    s_.Click(w.Label10);
+  session_.OnModal<Form5>([&](Form5& w) {
+    session_.Select(w.List1, kClassInfantry);
+    session_.Click(w.Label18(0));
+    session_.Click(w.Label10);
   });
   CurUnit = 0;
   Press('P');
   ASSERT_EQ(CurrentWaitingCommand().kind, WaitingKind::Purchase);
   ASSERT_LT(Prestige(CurNation), funds);
-  s_.Select(list, other);
+  session_.Select(list, other);
   ExpectNothingWaits("after the nation list");
   EXPECT_EQ(CurNation, static_cast<int>(list.ItemData(other)));
   EXPECT_EQ(Prestige(CurNation), funds);

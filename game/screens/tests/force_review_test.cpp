@@ -109,7 +109,8 @@ TEST_F(Review, PageScrollingAndRowActions) {
   r.Label5_MouseDown(1, 0, 5, 9 * 50 + 10);  // below the page: nothing
   EXPECT_EQ(r.ReviewChosenUnit, rider);
 
-  // Jump to Unit acts only on a live unit of the side to move.
+  // Jump to Unit acts only on a live unit of the side to move in play on the map: not on
+  // a destroyed one, nor on one aboard a transport.
   F(rider, UnitField::Strength) = 0;
   CurUnit = 0;
   r.Label4_Click();
@@ -117,7 +118,12 @@ TEST_F(Review, PageScrollingAndRowActions) {
   EXPECT_TRUE(r.IsLoaded());
   F(rider, UnitField::Strength) = 10;
   r.Label4_Click();
-  EXPECT_EQ(CurUnit, rider);
+  EXPECT_EQ(CurUnit, 0);
+  EXPECT_TRUE(r.IsLoaded());
+  const int standing = units[0];
+  r.ReviewChosenUnit = static_cast<int16_t>(standing);
+  r.Label4_Click();
+  EXPECT_EQ(CurUnit, standing);
   EXPECT_FALSE(r.IsLoaded());
 }
 

@@ -423,15 +423,39 @@ TEST_F(SavedGame, ReserveTablesFollowTheScenarioTypeOfTheWriter) {
   }
 }
 
-TEST_F(SavedGame, DeploymentListHexesAreRebuiltForTheSideToMove) {
+// A game saved with the deployment list open reopens it, for every side, on the hexes
+// the deployment rule marks: the side's own hexes with no surface unit. Neither the map
+// file's deployment layer (which the map's load leaves in the cost map) nor the hexes of
+// the waiting units are marks.
+TEST_F(SavedGame, DeploymentListHexesAreRebuiltByTheDeploymentRuleForEverySide) {
+  s.map.owners[{0, 5}] = {1, 0};
+  s.map.owners[{6, 0}] = {2, 0};
+  s.map.deployment = {{{9, 5}, 1}, {{5, 2}, 1}, {{0, 5}, 2}};
   s.oob.units.push_back({"Reserve", 6, 2, 10, 0, 2, 2, kRifles, 0, -1, 0, 0});
-  StartGame();
-  UnitListMode = -1;
-  CurSide = 2;
-  ASSERT_TRUE(Save_Game(SavePath("d.sav")));
-  ASSERT_TRUE(LoadSavedGame(SavePath("d.sav")));
-  EXPECT_EQ(MoveCostMap(6, 2), 1);
-  EXPECT_EQ(MoveCostMap(7, 4), 0);
+  for (int side : {1, 2}) {
+    SCOPED_TRACE("side " + std::to_string(side));
+    StartGame();
+    UnitListMode = -1;
+    CurSide = static_cast<int16_t>(side);
+    ASSERT_TRUE(Save_Game(SavePath("d.sav")));
+    ASSERT_TRUE(LoadSavedGame(SavePath("d.sav")));
+    ASSERT_EQ(UnitListMode, -1);
+    std::string marks, expected;
+    for (int r = 0; r <= MapMaxRow; ++r)
+      for (int c = 0; c <= MapMaxCol; ++c) {
+        marks += MoveCostMap(c, r) == 1 ? '1' : (MoveCostMap(c, r) == 0 ? '.' : '?');
+        const int owner = HexOwner(c, r, 0);
+        const bool own = owner >= 1 && owner <= NationCount && NationSide(owner) == side;
+        expected += own && HexGroundUnit(c, r) == 0 ? '1' : '.';
+      }
+    EXPECT_EQ(marks, expected);
+    // The side's own empty hexes are marked, and nothing else: not a hex of the other
+    // side the file's layer names, nor a waiting unit's hex.
+    EXPECT_EQ(MoveCostMap(0, 5), side == 1 ? 1 : 0);
+    EXPECT_EQ(MoveCostMap(6, 0), side == 2 ? 1 : 0);
+    EXPECT_EQ(MoveCostMap(9, 5), 0);
+    EXPECT_EQ(MoveCostMap(6, 2), 0);
+  }
 }
 
 struct Damage {

@@ -45,6 +45,78 @@ TEST_F(HexStacks, NewestFirstAndRemovalFromAnyPlace) {
   EXPECT_EQ(HexGroundUnit(2, 2), 0);
 }
 
+// A unit is in play only while it stands on the map in a stack of its own hex: a unit
+// waiting for its deployment or its arrival, one aboard a transport, a carrier or a
+// train, one destroyed, and in a world game one outside the loaded window are not.
+TEST_F(HexStacks, AUnitIsInPlayOnlyWhileItStandsInAStackOfItsHex) {
+  struct Case {
+    const char* name;
+    std::function<void(int)> make;
+    bool inPlay, aboard, waits;
+  };
+  const Case cases[] = {
+      {"standing in its stack", [](int) {}, true, false, false},
+      {"standing in its hex's other stack (its layer changed with its mount)",
+       [](int u) { UnitData(u, UnitField::StackLayer) = kLayerAir; }, true, false, false},
+      {"waiting for its deployment",
+       [](int u) {
+         RemoveUnitFromHex(u);
+         UnitData(u, UnitField::Col) = UnitData(u, UnitField::Row) = 0;
+         UnitData(u, UnitField::EntryTurn) = -1;
+       },
+       false, false, true},
+      {"waiting on a hex, out of its stack",
+       [](int u) {
+         RemoveUnitFromHex(u);
+         UnitData(u, UnitField::EntryTurn) = -1;
+       },
+       false, false, true},
+      {"not yet arrived", [](int u) {
+         RemoveUnitFromHex(u);
+         UnitData(u, UnitField::EntryTurn) = 5;
+       },
+       false, false, false},
+      {"aboard a transport",
+       [](int u) {
+         RemoveUnitFromHex(u);
+         UnitData(u, UnitField::MapPresence) = kCarried;
+       },
+       false, true, false},
+      {"aboard a train",
+       [](int u) {
+         RemoveUnitFromHex(u);
+         UnitData(u, UnitField::MapPresence) = kOffMapAboard;
+       },
+       false, true, false},
+      {"outside a world game's window",
+       [](int u) {
+         RemoveUnitFromHex(u);
+         UnitData(u, UnitField::MapPresence) = kOffMapAboard;
+         ScenarioType = 2;
+       },
+       false, false, false},
+      {"destroyed", [](int u) { UnitData(u, UnitField::Strength) = 0; }, false, false, false},
+      {"listed in its stack but marked carried",
+       [](int u) { UnitData(u, UnitField::MapPresence) = kCarried; }, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RedimUnitTables(0);
+    testing::MakeMap(5, 5);
+    ScenarioType = 1;
+    const int other = testing::AddUnit(1, 0, 2, 2);
+    const int u = testing::AddUnit(1, 0, 2, 2);
+    c.make(u);
+    EXPECT_EQ(UnitInPlay(u), c.inPlay);
+    EXPECT_EQ(UnitAboard(u), c.aboard);
+    EXPECT_EQ(UnitWaitsForDeployment(u), c.waits);
+    EXPECT_TRUE(UnitInPlay(other));
+    EXPECT_FALSE(UnitInPlay(0));
+    EXPECT_FALSE(UnitInPlay(UnitCount + 1));
+    ScenarioType = 1;
+  }
+}
+
 TEST_F(HexStacks, AirAndSurfaceStacksAreSeparate) {
   const int g = testing::AddUnit(1, 0, 1, 1);
   const int air = testing::AddUnit(1, kClassFighter, 1, 1, 10, 1);

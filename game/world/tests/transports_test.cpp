@@ -104,6 +104,54 @@ TEST_F(Transports, ShipsNeverEmbarkAndMissingTransportTypesKeepTheUnit) {
   EXPECT_EQ(UnitCount, count);
 }
 
+// A boarding refused because the side has no transport type of the kind (none, or a
+// record of another class) changes nothing: the unit keeps its vehicle, its mount, its
+// record and its place, the funds stay, and no row is made. The computer, which gives
+// a vehicle up without a question, boards that way too.
+TEST_F(Transports, ABoardingWithoutATransportTypeKeepsTheUnitsVehicleAndMount) {
+  struct Case {
+    const char* name;
+    bool air;
+    int type;  // the side's transport type: 0 none, 1 a record of another class
+  };
+  for (const Case c : {Case{"air, no type", true, 0}, Case{"air, a rifles record", true, 1},
+                       Case{"naval, no type", false, 0}, Case{"naval, a rifles record", false, 1}})
+    for (const bool mounted : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (mounted ? ", mounted" : ", on foot"));
+      testing::MakeMap(6, 6);
+      HexLayers(1, 1, 0) = kTerrainAirfield;
+      HexLayers(2, 2, 0) = kTerrainPort;
+      RedimUnitTables(0);
+      const int inf = testing::AddUnit(1, kClassInfantry, c.air ? 1 : 2, c.air ? 1 : 2);
+      UnitData(inf, UnitField::PassengerType) = 2;
+      UnitData(inf, UnitField::OrganicTransport) = 9;
+      UnitData(inf, UnitField::Fuel) = 5;
+      UnitTransport(inf, TransportField::Class) = kClassGroundTransport;
+      UnitTransport(inf, TransportField::Cost) = 12;
+      if (mounted) {
+        int16_t m = static_cast<int16_t>(inf);
+        MountDismount(m);
+      }
+      SideAirTransport(1, TransportField::Equipment) = static_cast<int16_t>(c.air ? c.type : 3);
+      SideNavalTransport(1, TransportField::Equipment) = static_cast<int16_t>(c.air ? 2 : c.type);
+      Prestige(1) = 0;
+      FuelReserve(1) = 0;
+      const basic::Array<int16_t> units = UnitData, transports = UnitTransport, ground = HexGroundUnit;
+      AITurnRunning = -1;
+      CurNation = 1;
+      CurUnit = static_cast<int16_t>(inf);
+      const bool aboard = c.air ? MountAirTransport(inf, 0) : AirTransportUnit(inf, 2, 2);
+      AITurnRunning = 0;
+      EXPECT_FALSE(aboard);
+      EXPECT_TRUE(UnitData == units);
+      EXPECT_TRUE(UnitTransport == transports);
+      EXPECT_TRUE(HexGroundUnit == ground);
+      EXPECT_EQ(Prestige(1), 0);
+      EXPECT_EQ(FuelReserve(1), 0);
+      EXPECT_FALSE(c.air ? AirTransportMayBeMadeFor(inf) : NavalTransportMayBeMadeAt(inf, 2, 2));
+    }
+}
+
 TEST_F(Transports, AirEmbarkationAsksBeforeGivingUpTheOrganicTransport) {
   HexLayers(1, 1, 0) = kTerrainAirfield;
   const int inf = testing::AddUnit(1, kClassInfantry, 1, 1);

@@ -1,0 +1,531 @@
+// A whole Border Duel played by two people in hot seat, some of whose units are put each
+// turn into a state other than "on the map in its stack": waiting for their deployment
+// (as a campaign's next scenario leaves core units) or aboard a ship or an aircraft.
+// Between turns each person presses the unit keys and buttons with such a unit current,
+// picks with N, Space and B, clicks the map, places a waiting unit from the deployment
+// list, and ends the turn. After every act the game is watched from outside: a unit that
+// was not in play enters a stack only by the deployment click on its marks (or its
+// transport's unloading), and a carried or waiting unit's record is as it was.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/commands/main_window_services.h"
+#include "game/commands/map_clicks.h"
+#include "game/commands/order_state.h"
+#include "game/commands/orders.h"
+#include "game/commands/question_window.h"
+#include "game/commands/turn_sequence.h"
+#include "game/commands/unit_cycling.h"
+#include "game/commands/waiting_command.h"
+#include "game/screens/deployment_list.h"
+#include "game/screens/force_tables.h"
+#include "game/screens/force_windows.h"
+#include "game/screens/screens.h"
+#include "game/screens/upgrade_window.h"
+#include "game/setup/ai_options_window.h"
+#include "game/setup/game_end.h"
+#include "game/setup/scenario_state.h"
+#include "game/setup/title_window.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/engine.h"
+#include "game/world/stack_check.h"
+#include "game/world/terrain_codes.h"
+#include "game/world/tests/world_fixture.h"
+#include "game/world/transports.h"
+#include "game/world/unit_state.h"
+#include "platform/basic/random.h"
+#include "platform/files/file_numbers.h"
+#include "platform/headless/session.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = platform::ui;
+
+bool Land(int c, int r) {
+  const int t = HexLayers(c, r, 0);
+  return t != kTerrainSea && t != kTerrainPort && t != kTerrainLake && t != kTerrainRiver &&
+         t != kTerrainCanal;
+}
+
+// True when the unit is listed in a stack of its own hex, read from the stacks alone.
+bool Listed(int u) {
+  const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
+  if (!OnMap(c, r)) return false;
+  for (const basic::Array<int16_t>* heads : {&HexGroundUnit, &HexAirUnit}) {
+    int guard = UnitCount + 1;
+    for (int k = (*heads)(c, r); k > 0 && k <= UnitCount && guard-- > 0; k = UnitData(k, UnitField::NextInStack))
+      if (k == u) return true;
+  }
+  return false;
+}
+
+// What the game looks like to the watch before an act: every unit's record and organic
+// transport, which units stand listed in a stack, and what the deployment and the
+// unloading waited for.
+struct Look {
+  basic::Array<int16_t> units, transports;
+  std::vector<bool> listed;
+  int side = 0;
+  bool listOpen = false;
+  int unloading = 0;  // the transport whose unloading waits
+  basic::Array<int16_t> marks;
+  static Look Take() {
+    Look l;
+    l.units = UnitData;
+    l.transports = UnitTransport;
+    for (int u = 0; u <= UnitCount; ++u) l.listed.push_back(u >= 1 && Listed(u));
+    l.side = CurSide;
+    l.listOpen = UnitListMode == -1;
+    l.unloading = DisembarkPending == -1 ? CurrentWaitingCommand().unit : 0;
+    if (l.listOpen) l.marks = MoveCostMap;
+    return l;
+  }
+  int F(int u, UnitField f) const { return units(u, FieldNumber(f)); }
+  bool Carried(int u) const {
+    const int p = F(u, UnitField::MapPresence);
+    return F(u, UnitField::Strength) > 0 && (p == kCarried || p == kOffMapAboard);
+  }
+  bool Waiting(int u) const {
+    return F(u, UnitField::Strength) > 0 && F(u, UnitField::EntryTurn) == -1 &&
+           F(u, UnitField::MapPresence) >= kOnMap && !listed[static_cast<size_t>(u)];
+  }
+};
+
+// The fields a carried unit's record may change by while it rides: its hex goes with
+// its transport, and a side's sight marks it as seen or not.
+bool RidingField(int f) {
+  return f == FieldNumber(UnitField::Col) || f == FieldNumber(UnitField::Row) ||
+         f == FieldNumber(UnitField::Spotted);
+}
+// Over an End the turn's own steps also reset the moved, fired and orders marks, the
+// move points and entrenchment, the supply state and the computer's marks of every
+// unit, and train it (its experience).
+bool TurnField(int f) {
+  for (UnitField t : {UnitField::Moved, UnitField::Fired, UnitField::MovesUsed, UnitField::Orders,
+                      UnitField::Entrenchment, UnitField::SupplyState, UnitField::OpponentMark,
+                      UnitField::Suppressed, UnitField::TargetObjective, UnitField::Fuel, UnitField::Ammo,
+                      UnitField::Experience})
+    if (f == FieldNumber(t)) return true;
+  return f >= FieldNumber(UnitField::AttackTallyFirst) && f <= FieldNumber(UnitField::AttackTallyLast);
+}
+
+// The watch: what changed between two looks that the rule forbids. A unit not in play
+// before the act stands in a stack after it only when the act was the deployment click
+// that placed it on its marks (a waiting unit of the side, entry turn now 0, on a hex
+// the list's marks held) or its transport's unloading; a unit that waits or rides keeps
+// its record, but for its hex while riding and the sight marks.
+std::vector<std::string> Breaches(const Look& b, const Look& a, bool overEnd) {
+  std::vector<std::string> out;
+  const int n = std::min<int>(b.units.UBound(1), a.units.UBound(1));
+  for (int u = 1; u <= n; ++u) {
+    const std::string who = "unit " + std::to_string(u);
+    const bool wasOut = !b.listed[static_cast<size_t>(u)] && b.F(u, UnitField::Strength) > 0;
+    const bool nowIn = a.listed[static_cast<size_t>(u)];
+    const bool deployed = b.Waiting(u) && b.listOpen && b.F(u, UnitField::Side) == b.side &&
+                          a.F(u, UnitField::EntryTurn) == 0 &&
+                          b.marks.InBounds(a.F(u, UnitField::Col), a.F(u, UnitField::Row)) &&
+                          b.marks(a.F(u, UnitField::Col), a.F(u, UnitField::Row)) > 0;
+    const bool unloaded = b.Carried(u) && b.unloading != 0 && b.F(u, UnitField::CarriedBy) == b.unloading;
+    const bool arrived = overEnd && b.F(u, UnitField::EntryTurn) > 0;
+    if (wasOut && nowIn && !deployed && !unloaded && !arrived)
+      out.push_back(who + " entered a stack while not in play (entry turn " +
+                    std::to_string(b.F(u, UnitField::EntryTurn)) + ", presence " +
+                    std::to_string(b.F(u, UnitField::MapPresence)) + ")");
+    const bool keeps = (b.Waiting(u) && !deployed) || (b.Carried(u) && a.Carried(u));
+    if (!keeps) continue;
+    for (int f = 0; f <= FieldNumber(UnitField::Last); ++f) {
+      if (f == FieldNumber(UnitField::Spotted) || (b.Carried(u) && RidingField(f)) || (overEnd && TurnField(f)))
+        continue;
+      if (b.units(u, f) != a.units(u, f))
+        out.push_back(who + (b.Carried(u) ? " (aboard)" : " (waiting)") + ": field " + std::to_string(f) + " " +
+                      std::to_string(b.units(u, f)) + " -> " + std::to_string(a.units(u, f)));
+    }
+    for (int f = 0; f <= FieldNumber(TransportField::Last); ++f)
+      if (b.transports(u, f) != a.transports(u, f))
+        out.push_back(who + ": its organic transport's field " + std::to_string(f) + " changed");
+  }
+  return out;
+}
+
+class UnitsNotInPlayGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = testing::SampleInstallFolder();
+    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
+    ClearMessageBoxHistory();
+    GameOver = 0;
+    EmailGame = 0;
+    platform::basic::SetSeedSource([] { return 20260216u; });
+    // Both sides stay with people; every question is answered yes.
+    s_.OnModal<Form2>([this](Form2& f) {
+      for (int i = 0; i < f.List1.ListCount(); ++i) {
+        s_.Select(f.List1, i);
+        s_.Click(f.Label2(0));
+      }
+      s_.Click(f.Label4);
+    });
+    s_.OnModal<Form13>([this](Form13& f) {
+      s_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+      s_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
+    });
+    s_.OnModal<Upgrade>([](Upgrade& w) { w.Unload(); });
+  }
+  void TearDown() override {
+    ForgetWaitingCommands();
+    platform::basic::SetSeedSource({});
+    if (MainWindowLoaded()) MainWindow().Unload();
+    platform::files::CloseAll();
+  }
+
+  // ---- The person's hands.
+  void ClickHex(int col, int row) {
+    int x = 0, y = 0;
+    HexToPixel(col, row, x, y);
+    s_.MouseDown(MainWindow().Picture1, ui::vbLeftButton, 0,
+                 static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
+                 static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
+  }
+  void Press(int key, int shift = 0) { s_.PressKey(MainWindow(), key, shift); }
+  void Button(int index) {
+    ButtonStatus();
+    s_.MouseDown(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
+    s_.MouseUp(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
+  }
+  void ChooseInDeploymentList(int u) {
+    Form6& list = DeploymentList();
+    for (int i = 1; i <= list.ListedCount(); ++i)
+      if (list.MyTroops(i) == u) {
+        list.SetVbar(u);
+        const int row = i - list.FirstShown();
+        s_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1, static_cast<float>(row * UnitIconHeight + 1));
+        return;
+      }
+  }
+  static void SeeAll() {
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;
+  }
+
+  // ---- The watch, around one act.
+  void Watch(const std::string& what, const std::function<void()>& act, bool overEnd = false) {
+    SeeAll();
+    const Look before = Look::Take();
+    act();
+    const Look after = Look::Take();
+    for (const std::string& b : Breaches(before, after, overEnd)) ADD_FAILURE() << what << ": " << b;
+    const auto faults = FindStackFaults();
+    EXPECT_TRUE(faults.empty()) << what << ":\n" << DescribeStackFaults(faults);
+    ++acts_;
+    ClearMessageBoxHistory();
+  }
+
+  // ---- Units put out of play at a side's turn start, as the game puts them.
+  // A unit of the side on the map, of a class when given, not the one to skip.
+  static int OwnUnit(int side, int cls, int skip = 0) {
+    for (int u = 1; u <= UnitCount; ++u)
+      if (u != skip && UnitData(u, UnitField::Side) == side && UnitInPlay(u) &&
+          UnitData(u, UnitField::StackLayer) == kLayerSurface && UnitData(u, UnitField::Moved) == 0 &&
+          UnitData(u, UnitField::Class) == cls)
+        return u;
+    return 0;
+  }
+  // As a campaign step leaves a core unit: out of its stack, at (0,0), entry turn -1.
+  static void PutWaiting(int u) {
+    RemoveUnitFromHex(u);
+    UnitData(u, UnitField::Col) = 0;
+    UnitData(u, UnitField::Row) = 0;
+    UnitData(u, UnitField::EntryTurn) = -1;
+    UnitData(u, UnitField::Core) = kCoreUnit;
+  }
+  // Embark and a click on a marked sea hex beside an own coast hex; the unit stays
+  // current as the boarding leaves it. True when it is aboard.
+  bool BoardShip(int u) {
+    const int side = UnitData(u, UnitField::Side);
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) {
+        if (!Land(c, r) || HexGroundUnit(c, r) != 0 || SideOfNation(HexOwner(c, r, 0)) != side) continue;
+        int sc = -1, sr = -1;
+        WalkRing(c, r, 1, [&](int nc, int nr) {
+          if (sc < 0 && OnMap(nc, nr) && HexLayers(nc, nr, 0) == kTerrainSea && HexGroundUnit(nc, nr) == 0) {
+            sc = nc;
+            sr = nr;
+          }
+        });
+        if (sc < 0) continue;
+        RemoveUnitFromHex(u);
+        PutUnitInHex(c, r, u);
+        UnitData(u, UnitField::MovesUsed) = 0;
+        CurUnit = 0;
+        AirLayerOn = 0;
+        ClickHex(c, r);
+        if (CurUnit != u) return false;
+        Button(3);
+        if (EmbarkPending != -1 || MoveCostMap(sc, sr) != 1) return false;
+        ClickHex(sc, sr);
+        return UnitAboard(u);
+      }
+    return false;
+  }
+  // A unit that may fly boards an air transport made on an own airfield.
+  bool BoardAircraft(int u) {
+    const int side = UnitData(u, UnitField::Side);
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) {
+        if (HexLayers(c, r, 0) != kTerrainAirfield || SideOfNation(HexOwner(c, r, 0)) != side ||
+            !StackAdmitsNation(kLayerSurface, c, r, UnitData(u, UnitField::Nation)))
+          continue;
+        // The aircraft of the airfield have flown off to a hex beside it, leaving room
+        // in the air for the transport.
+        for (int a = FirstUnitInStack(kLayerAir, c, r); a != 0; a = FirstUnitInStack(kLayerAir, c, r)) {
+          int ac = -1, ar = -1;
+          WalkRing(c, r, 1, [&](int nc, int nr) {
+            if (ac < 0 && OnMap(nc, nr) && FirstUnitInStack(kLayerAir, nc, nr) == 0) {
+              ac = nc;
+              ar = nr;
+            }
+          });
+          if (ac < 0) break;
+          PutUnitInHex(ac, ar, a);
+        }
+        RemoveUnitFromHex(u);
+        PutUnitInHex(c, r, u);
+        UnitData(u, UnitField::PassengerType) = 2;
+        UnitData(u, UnitField::MovesUsed) = 0;
+        AirTransportAvailable(side) = static_cast<int16_t>(AirTransportInUse(side) + 1);
+        CurNation = UnitData(u, UnitField::Nation);
+        CurUnit = static_cast<int16_t>(u);
+        return MountAirTransport(u, 0) && UnitAboard(u);
+      }
+    return false;
+  }
+
+  // ---- One side's turn of the person.
+  void PlaySide(int side) {
+    const std::string who = "turn " + std::to_string(TurnNumber) + ", side " + std::to_string(side);
+    for (int n = 1; n <= NationCount; ++n)
+      if (NationSide(n) == side) Prestige(n) = 1000;
+    SeeAll();
+    std::vector<int> out;  // the units of the side not in play this turn
+    // Some units wait for their deployment, some board a ship or an aircraft.
+    if (const int w = OwnUnit(side, kClassInfantry); w > 0) {
+      PutWaiting(w);
+      out.push_back(w);
+    }
+    if (const int w = OwnUnit(side, kClassAntiTank); w > 0) {
+      PutWaiting(w);
+      out.push_back(w);
+    }
+    if (const int s = OwnUnit(side, kClassInfantry); s > 0 && BoardShip(s)) {
+      out.push_back(s);
+      ++boardedShip_;
+    }
+    if (const int a = OwnUnit(side, kClassArtillery); a > 0 && BoardAircraft(a)) {
+      out.push_back(a);
+      ++boardedAir_;
+    }
+    for (int u : out) {
+      if (!UnitWaitsForDeployment(u) && !UnitAboard(u)) continue;
+      const std::string of = who + ", unit " + std::to_string(u) + (UnitAboard(u) ? " aboard" : " waiting");
+      // The unit current as the game leaves it: chosen in the deployment list, or the
+      // passenger just boarded (or chosen again, as the force review chooses it).
+      const auto choose = [&] {
+        if (UnitWaitsForDeployment(u)) {
+          if (UnitListMode != -1) deploy(side, -1);
+          ChooseInDeploymentList(u);
+        } else {
+          CurUnit = static_cast<int16_t>(u);
+        }
+      };
+      const std::function<void()> acts[] = {
+          [&] { Press('M'); },
+          [&] { Press('T'); },
+          [&] { Press('F'); },
+          [&] {
+            NewsKind = 12;
+            Press('C', 1);
+          },
+          [&] {
+            for (int b : {2, 3, 4, 7, 8, 9, 10, 11, 29, 30, 31}) Button(b);
+          },
+          [&] {
+            // A click on the first empty land hex of the other side.
+            for (int c = MapMaxCol; c >= 0; --c)
+              for (int r = 0; r <= MapMaxRow; ++r)
+                if (Land(c, r) && HexGroundUnit(c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) != side &&
+                    HexOwner(c, r, 0) != 0) {
+                  ClickHex(c, r);
+                  return;
+                }
+          },
+          [&] {
+            // The list closed, the unit chosen again, and a click on an empty hex of its own
+            // side beside the front.
+            if (DeploymentList().IsLoaded()) DeploymentList().Unload();
+            CurUnit = static_cast<int16_t>(u);
+            for (int c = 0; c <= MapMaxCol; ++c)
+              for (int r = 0; r <= MapMaxRow; ++r)
+                if (Land(c, r) && HexGroundUnit(c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) == side) {
+                  ClickHex(c, r);
+                  return;
+                }
+          },
+          [&] { Press('N'); },
+          [&] { Press(ui::vbKeySpace); },
+          [&] { Press('B'); },
+      };
+      int k = 0;
+      for (const auto& act : acts) {
+        Watch(of + ", act " + std::to_string(++k), [&] {
+          choose();
+          act();
+        });
+        if (HasFailure()) return;
+      }
+    }
+    // N, Space and B picks through the side's units: never a unit not in play.
+    if (DeploymentList().IsLoaded()) DeploymentList().Unload();
+    for (int i = 0; i < 30; ++i) {
+      const int key = i % 3 == 0 ? 'N' : (i % 3 == 1 ? ui::vbKeySpace : 'B');
+      Watch(who + ", pick " + std::to_string(i), [&] { Press(key); });
+      EXPECT_TRUE(CurUnit == 0 || UnitInPlay(CurUnit)) << who << ": picked unit " << CurUnit;
+      ++picks_;
+    }
+    // Half of the waiting units are placed by the deployment click on a mark.
+    bool placeOne = TurnNumber % 2 == 1;
+    for (int u : out) {
+      if (!UnitWaitsForDeployment(u) || !placeOne) continue;
+      placeOne = false;
+      deploy(side, -1);
+      ChooseInDeploymentList(u);
+      int mc = -1, mr = -1;
+      for (int c = 0; c <= MapMaxCol && mc < 0; ++c)
+        for (int r = 0; r <= MapMaxRow; ++r)
+          if (MoveCostMap(c, r) == 1 && HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0 && Land(c, r)) {
+            mc = c;
+            mr = r;
+            break;
+          }
+      if (mc >= 0) Watch(who + ", a deployment click", [&] { ClickHex(mc, mr); });
+      if (UnitInPlay(u)) ++deployed_;
+    }
+    if (DeploymentList().IsLoaded()) DeploymentList().Unload();
+    CurUnit = 0;
+  }
+
+  platform::headless::Session s_;
+  fs::path root_;
+  int acts_ = 0, picks_ = 0, boardedShip_ = 0, boardedAir_ = 0, deployed_ = 0;
+};
+
+TEST_F(UnitsNotInPlayGame, NoUnitOutOfPlayEntersAStackOrChangesByAPersonsActs) {
+  ListMode = "scn";
+  SelectedFile = "duel.scn";
+  TitleScreen().Label8_Click();
+  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_FALSE(SideIsComputer(1));
+  ASSERT_FALSE(SideIsComputer(2));
+  NavalTransport = 0;
+  ScenarioTurns = 3;
+  EndTurn();  // the first move of the mouse over the map starts the game
+  for (int ends = 0; GameOver == 0 && TurnNumber <= ScenarioTurns && ends < 4 * ScenarioTurns; ++ends) {
+    const int side = CurSide;
+    ASSERT_FALSE(SideIsComputer(side));
+    PlaySide(side);
+    if (HasFailure()) return;
+    Watch("the End of side " + std::to_string(side), [&] { Press('E'); }, true);
+    if (HasFailure()) return;
+  }
+  EXPECT_GE(TurnNumber, 3);
+  EXPECT_GT(boardedShip_, 0);
+  EXPECT_GT(boardedAir_, 0);
+  EXPECT_GT(deployed_, 0);
+  EXPECT_GT(picks_, 0);
+  std::printf("[ game     ] duel in hot seat, units out of play: %d acts watched, %d picks, %d boarded a ship, "
+              "%d an aircraft, %d deployed\n",
+              acts_, picks_, boardedShip_, boardedAir_, deployed_);
+}
+
+// The watch finds each breach it is for, and passes the acts the rule allows.
+TEST(UnitsNotInPlayWatch, FindsAUnitOutOfPlayThatEntersAStackAndACarriedRecordThatChanges) {
+  testing::MakeMap(5, 5);
+  testing::MakeNations({1, 2});
+  RedimUnitTables(0);
+  const int onMap = testing::AddUnit(1, kClassInfantry, 2, 2);
+  const int waiting = testing::AddUnit(1, kClassInfantry, 3, 3);
+  RemoveUnitFromHex(waiting);
+  UnitData(waiting, UnitField::EntryTurn) = -1;
+  const int ship = testing::AddUnit(1, kClassNavalTransport, 4, 4);
+  const int aboard = testing::AddUnit(1, kClassInfantry, 4, 4);
+  RemoveUnitFromHex(aboard);
+  UnitData(aboard, UnitField::MapPresence) = kCarried;
+  UnitData(aboard, UnitField::CarriedBy) = static_cast<int16_t>(ship);
+  UnitData(ship, UnitField::Passenger) = static_cast<int16_t>(aboard);
+  UnitListMode = 0;
+  CurSide = 1;
+  ForgetWaitingCommands();
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    bool breach;
+  };
+  const Case cases[] = {
+      {"a unit on the map moves", [&] { PutUnitInHex(1, 1, onMap); }, false},
+      {"a waiting unit is put in a stack by another act", [&] { PutUnitInHex(1, 2, waiting); }, true},
+      {"a waiting unit takes orders", [&] { UnitData(waiting, UnitField::Orders) = kOrdersDone; }, true},
+      {"a carried unit is put in a stack", [&] { PutUnitInHex(1, 3, aboard); }, true},
+      {"a carried unit's class changes", [&] { UnitData(aboard, UnitField::Class) = kClassGroundTransport; }, true},
+      {"a carried unit's mount changes", [&] { UnitData(aboard, UnitField::Mounted) = 1; }, true},
+      {"a carried unit rides with its transport", [&] {
+         UnitData(aboard, UnitField::Col) = 5;
+         PutUnitInHex(5, 4, ship);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const basic::Array<int16_t> units = UnitData;
+    const basic::Array<int16_t> ground = HexGroundUnit, air = HexAirUnit;
+    const Look before = Look::Take();
+    c.act();
+    const Look after = Look::Take();
+    EXPECT_EQ(!Breaches(before, after, false).empty(), c.breach);
+    UnitData = units;
+    HexGroundUnit = ground;
+    HexAirUnit = air;
+  }
+  // The deployment click on a mark of the open list places the waiting unit.
+  UnitListMode = -1;
+  MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  MoveCostMap(1, 2) = 1;
+  const Look before = Look::Take();
+  PutUnitInHex(1, 2, waiting);
+  UnitData(waiting, UnitField::EntryTurn) = 0;
+  EXPECT_TRUE(Breaches(before, Look::Take(), false).empty());
+  // Placed off its marks, it is a breach.
+  UnitData(waiting, UnitField::EntryTurn) = -1;
+  RemoveUnitFromHex(waiting);
+  const Look before2 = Look::Take();
+  PutUnitInHex(2, 3, waiting);
+  UnitData(waiting, UnitField::EntryTurn) = 0;
+  EXPECT_FALSE(Breaches(before2, Look::Take(), false).empty());
+  UnitListMode = 0;
+}
+
+}  // namespace
+}  // namespace game
