@@ -564,9 +564,11 @@ TEST_P(WholeGamesWaiting, PeopleWhoActBetweenACommandAndItsClickLoseNothingAndMo
       railBoarded_, deployed_, loads_, checks_);
 }
 
-// Each rule of rail movement under the convoy rule of boarding.
+// Each rule of rail movement under each rule of boarding (convoys, and transports that
+// stay on the map).
 INSTANTIATE_TEST_SUITE_P(RuleOptions, WholeGamesWaiting,
-                         ::testing::Values(WaitingCase{0, 0}, WaitingCase{0, 1}),
+                         ::testing::Values(WaitingCase{0, 0}, WaitingCase{0, 1},
+                                           WaitingCase{1, 0}, WaitingCase{1, 1}),
                          [](const auto& info) {
                            return "NavalTransport" + std::to_string(info.param.navalTransport) +
                                   "_RailMovementRule" +
