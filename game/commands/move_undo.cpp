@@ -135,7 +135,7 @@ struct Game {
   Table<uint8_t> sideDeployed, prestigeInterval, nationSide, atWar, allied, weather,
       worldObjectives, worldOwner, politicalAI, strategicAI, tacticalAI, aggrieved, unitOrd,
       scenarioBytes;
-  Table<int32_t> losses, destroyed, production;
+  Table<int32_t> losses, destroyed, production, unitPaid;
   Table<float> productionRate, researchSpending;
   Table<std::string> sideNames, nationNames;
   std::string unitNames;
@@ -219,6 +219,7 @@ struct Game {
     f(g.unitOrd, UnitOrd);
     f(g.supplyMap, SupplyMap);
     f(g.scenarioBytes, ScenarioBytes);
+    f(g.unitPaid, UnitPaid);
   }
 
   void Take() {

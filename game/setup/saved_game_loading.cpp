@@ -21,6 +21,7 @@
 #include "game/view/view_settings.h"
 #include "game/view/world_view.h"
 #include "game/world/airfields.h"
+#include "game/world/buying.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
@@ -120,6 +121,9 @@ void BuildTablesNotStored() {
   BuildHexPixelTable();
   BuildAirfieldTable();
   BuildAlliedCarrierList();
+  // A file that holds no paid funds (an older layout, or a headed file written without
+  // the block) leaves each unit what the refund rule gives for it, as before.
+  if (!PaidTableFitsUnits()) BoundAllPaidByRefundRule();
 }
 
 // The steps after reading a headed file.
