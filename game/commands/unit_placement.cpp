@@ -319,11 +319,10 @@ void MarkNewUnitPlacementHexes() {
   int nation = NewUnit(UnitField::Nation), layer = NewUnit(UnitField::StackLayer), mode = NewUnit(UnitField::MoveMode);
   int cls = NewUnit(UnitField::Class);
   if (depot) {
-    // Without a supply column's type no depot can be made: no mode, no hex.
-    if (GenericEqp1 > 0) ReadEquipmentRecord(GenericEqp1);
+    // A ground unit of the surface: its own territory's rule is the ground one.
     nation = CurNation;
     layer = kLayerSurface;
-    mode = GenericEqp1 > 0 ? EqpRec(EquipmentField::MoveMode) : -1;
+    mode = kMoveModeLeg;
     cls = kClassSupply;
   }
   if (FreeSetupMode == -1) {
@@ -358,13 +357,12 @@ void MarkNewUnitPlacementHexes() {
   // A new unit joins a stack only where every unit of it, not only the first, is of its
   // nation or of one allied with it; and a bought unit is offered only hexes its own
   // move table takes, the only ones its placement accepts.
-  // A depot likewise only where the supply column's move table takes the hex, a hex of
-  // the world in a world game.
+  // A depot, which its click tests against the supply column's own move table, only on
+  // a hex of the world in a world game.
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r)
       if (MoveCostMap(c, r) == 1 &&
-          (!StackAdmitsNation(layer, c, r, nation) ||
-           !(depot ? MoveModeMayBePlacedOn(mode, c, r) : NewUnitMayStandOn(c, r))))
+          (!StackAdmitsNation(layer, c, r, nation) || !(depot ? MapHexInPlay(c, r) : NewUnitMayStandOn(c, r))))
         MoveCostMap(c, r) = -1;
 }
 

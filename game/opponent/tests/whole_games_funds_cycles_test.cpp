@@ -198,18 +198,21 @@ class FundsCycles : public ::testing::Test {
   }
 
   // Buys an infantry type through the purchase window at the size given (0 ten points, 1
-  // five, 2 one): the dearest of its first page, with a vehicle when asked and offered.
-  void Buy(int size, bool vehicle) {
-    purchase_ = [this, size, vehicle](Form5& w) {
+  // five, 2 one): the dearest of its first page (the cheapest when asked), with a vehicle
+  // when asked and offered.
+  void Buy(int size, bool vehicle, bool cheapest = false) {
+    purchase_ = [this, size, vehicle, cheapest](Form5& w) {
       session_.Select(w.List1, kClassInfantry);
       int best = -1, bestCost = -1;
       for (int c = 0; c <= 5; ++c) {
         const int row = PurchaseFirstRow + c;
         if (row > ClassRowCount(kClassInfantry) || row > ClassEntryNames.UBound()) break;
         session_.Click(w.Label18(c));
-        if (ChosenPurchase(EquipmentField::Cost) > bestCost && (!vehicle || ChosenTypeTakesTransport())) {
+        const int cost = ChosenPurchase(EquipmentField::Cost);
+        if ((best < 0 || (cheapest ? cost < bestCost : cost > bestCost)) &&
+            (!vehicle || ChosenTypeTakesTransport())) {
           best = c;
-          bestCost = ChosenPurchase(EquipmentField::Cost);
+          bestCost = cost;
         }
       }
       if (best < 0) return;
@@ -230,9 +233,9 @@ class FundsCycles : public ::testing::Test {
   }
 
   // Buys and places a unit on the first marked hex; the unit, or 0.
-  int BuyAndPlace(int size, bool vehicle, bool cityFirst = false) {
+  int BuyAndPlace(int size, bool vehicle, bool cityFirst = false, bool cheapest = false) {
     const std::set<int> before = LivingUnits();
-    Buy(size, vehicle);
+    Buy(size, vehicle, cheapest);
     if (NewUnitPending != -1) return 0;
     int col = -1, row = -1;
     if (!FirstMarkedHex(col, row, cityFirst)) {
@@ -305,6 +308,7 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
       {"a vehicle given up after a load, then the unit disbanded", Cycle::Vehicle, 1, true},
   };
   StartDuel();
+  if (HasFatalFailure()) return;
   int cycles = 0, givenBack = 0;
   for (const CycleCase& k : cases) {
     SCOPED_TRACE(k.what);
@@ -327,12 +331,15 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
         PressButton(11);
         ASSERT_GT(UnitData(u, UnitField::Strength), 1);
         low();
-        if (k.saveAndLoad) ASSERT_TRUE(SaveAndLoad(save));
+        if (k.saveAndLoad) {
+          ASSERT_TRUE(SaveAndLoad(save));
+        }
         ASSERT_TRUE(Disband(u));
         break;
       }
       case Cycle::Upgrade: {
-        const int u = BuyAndPlace(0, false, true);
+        // The cheapest type, re-equipped with the dearest for half its price.
+        const int u = BuyAndPlace(0, false, true, true);
         ASSERT_GT(u, 0);
         low();
         AsAtTheStartOfATurn(u);
@@ -341,7 +348,9 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
         UpgradeUnit();
         ASSERT_NE(UnitData(u, UnitField::Equipment), type);
         low();
-        if (k.saveAndLoad) ASSERT_TRUE(SaveAndLoad(save));
+        if (k.saveAndLoad) {
+          ASSERT_TRUE(SaveAndLoad(save));
+        }
         ASSERT_TRUE(Disband(u));
         break;
       }
@@ -369,7 +378,9 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
         ASSERT_GT(u, 0);
         EXPECT_EQ(UnitData(u, UnitField::Class), kClassSupply);
         low();
-        if (k.saveAndLoad) ASSERT_TRUE(SaveAndLoad(save));
+        if (k.saveAndLoad) {
+          ASSERT_TRUE(SaveAndLoad(save));
+        }
         ASSERT_TRUE(Disband(u));
         SupplyRule = 0;
         break;
@@ -379,7 +390,9 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
         ASSERT_GT(u, 0);
         ASSERT_GT(UnitData(u, UnitField::OrganicTransport), 0);
         low();
-        if (k.saveAndLoad) ASSERT_TRUE(SaveAndLoad(save));
+        if (k.saveAndLoad) {
+          ASSERT_TRUE(SaveAndLoad(save));
+        }
         if (UnitData(u, UnitField::SupplyState) < 0) UnitData(u, UnitField::SupplyState) = 0;
         ClearPassengerSlots(u);
         EXPECT_EQ(UnitData(u, UnitField::OrganicTransport), 0);
@@ -402,10 +415,11 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
 // refund rule gives, and a file holding a negative amount is refused.
 TEST_F(FundsCycles, ASavedGameHoldsWhatEachUnitWasPaid) {
   StartDuel();
+  if (HasFatalFailure()) return;
   ASSERT_GT(UnitCount, 2);
   ASSERT_TRUE(PaidTableFitsUnits());
-  for (int u = 1; u <= UnitCount; ++u) UnitPaid(u) = u * 7 + (u == 2 ? 100000 : 0);
-  const std::vector<int32_t> written(&UnitPaid(0), &UnitPaid(0) + UnitCount + 1);
+  std::vector<int32_t> written(static_cast<size_t>(UnitCount) + 1, 0);
+  for (int u = 1; u <= UnitCount; ++u) written[static_cast<size_t>(u)] = UnitPaid(u) = u * 7 + (u == 2 ? 100000 : 0);
   ASSERT_TRUE(Save_Game("\\sav\\paid.sav"));
   ASSERT_TRUE(LoadSavedGame("\\sav\\paid.sav"));
   ASSERT_TRUE(PaidTableFitsUnits());
@@ -458,6 +472,7 @@ TEST_F(FundsCycles, ASavedGameHoldsWhatEachUnitWasPaid) {
 // on an enemy's empty objective, nor on a hex of another nation.
 TEST_F(FundsCycles, TheDepotClickPlacesOnlyOnTheDepotsMarks) {
   StartDuel();
+  if (HasFatalFailure()) return;
   SupplyRule = 4;
   CurUnit = 0;
   PressKey('D');
@@ -501,6 +516,7 @@ TEST_F(FundsCycles, TheDepotClickPlacesOnlyOnTheDepotsMarks) {
 // turns' income lies between them. No cycle gives back more than it took.
 TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGains) {
   StartDuel();
+  if (HasFatalFailure()) return;
   const int findingsBefore = UnitCheckFindingsInRun();
   SupplyRule = 4;
   struct Held {
@@ -561,10 +577,11 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
         if (!Alive(u)) close(u, "a disband");
       }
 
-      // Two single points, one with a vehicle, kept for later turns.
+      // A single point of the dearest type, for its replacements, and a whole unit of the
+      // cheapest with a vehicle, for its upgrade, kept for later turns.
       for (const bool vehicle : {false, true}) {
         const int64_t before = Holdings(nation_);
-        const int u = BuyAndPlace(2, vehicle, true);
+        const int u = vehicle ? BuyAndPlace(0, true, true, true) : BuyAndPlace(2, false, true);
         if (u > 0) held[u] = Held{Holdings(nation_) - before, 0, TurnNumber};
       }
       // A purchase left waiting, given back by the window.
