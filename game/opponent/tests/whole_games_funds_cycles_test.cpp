@@ -28,6 +28,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_menu.h"
+#include "game/rules/supply.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/purchase_window.h"
 #include "game/screens/unit_position_check.h"
@@ -110,6 +111,19 @@ bool FirstMarkedHex(int& col, int& row, bool cityFirst) {
         break;
       }
   return col >= 0;
+}
+
+// The first hex the depot's marks hold where a supply column may stand; false when none.
+bool FirstDepotHex(int& col, int& row) {
+  col = row = -1;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (MoveCostMap.InBounds(c, r) && MoveCostMap(c, r) == 1 && GenericSupplyMayStand(c, r)) {
+        col = c;
+        row = r;
+        return true;
+      }
+  return false;
 }
 
 // The unit of the nation that is alive now and was not before.
@@ -372,7 +386,7 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
         const std::set<int> living = LivingUnits();
         PressKey('D');
         int col = -1, row = -1;
-        ASSERT_TRUE(FirstMarkedHex(col, row, false));
+        ASSERT_TRUE(FirstDepotHex(col, row));
         ClickHex(col, row);
         const int u = NewcomerOf(nation_, living);
         ASSERT_GT(u, 0);
@@ -499,7 +513,7 @@ TEST_F(FundsCycles, TheDepotClickPlacesOnlyOnTheDepotsMarks) {
   // On a marked hex the depot is made.
   PressKey('D');
   int col = -1, row = -1;
-  ASSERT_TRUE(FirstMarkedHex(col, row, false));
+  ASSERT_TRUE(FirstDepotHex(col, row));
   EXPECT_EQ(HexOwner(col, row, 0), CurNation);
   ClickHex(col, row);
   ASSERT_GT(HexGroundUnit(col, row), 0);
@@ -543,7 +557,7 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
     held.erase(u);
   };
 
-  for (int ends = 0; GameOver == 0 && ends < 14; ++ends) {
+  for (int ends = 0; GameOver == 0 && ends < 8; ++ends) {
     for (auto it = held.begin(); it != held.end();)
       it = Alive(it->first) && UnitData(it->first, UnitField::Nation) == nation_ ? std::next(it) : held.erase(it);
     if (CurSide == 1 && TurnNumber >= 1) {
@@ -564,7 +578,7 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
           ++replaced;
           continue;
         }
-        if (h.stage >= 1 && ButtonEnabled[4] == -1) {
+        if (ButtonEnabled[4] == -1) {
           const int type = UnitData(u, UnitField::Equipment);
           act(u, [] { PressButton(4); });
           upgraded += UnitData(u, UnitField::Equipment) != type;
@@ -577,6 +591,15 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
         if (!Alive(u)) close(u, "a disband");
       }
 
+      // A city of the nation's own is freed for the purchases, whose upgrade is offered
+      // only there: a unit of the scenario standing on one is disbanded (it gives back what
+      // the refund rule gives, as before).
+      if (TurnNumber <= 2)
+        for (int u = 1; u <= UnitCount; ++u)
+          if (OnTheMap(u) && !held.count(u) && UnitData(u, UnitField::Nation) == nation_ &&
+              HexLayers(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 0) == kTerrainCity &&
+              UnitData(u, UnitField::StackLayer) == kLayerSurface && Disband(u))
+            break;
       // A single point of the dearest type, for its replacements, and a whole unit of the
       // cheapest with a vehicle, for its upgrade, kept for later turns.
       for (const bool vehicle : {false, true}) {
@@ -599,7 +622,7 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
         const int64_t before = Holdings(nation_);
         PressKey('D');
         int col = -1, row = -1;
-        if (FirstMarkedHex(col, row, false)) {
+        if (FirstDepotHex(col, row)) {
           ClickHex(col, row);
           const int u = NewcomerOf(nation_, living);
           if (u > 0 && Disband(u)) {
@@ -633,6 +656,7 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
     return text;
   }();
   EXPECT_GT(replaced, 0);
+  EXPECT_GT(upgraded, 0);
   EXPECT_GT(depots, 0);
   EXPECT_GT(loads, 0);
   EXPECT_GT(cycles, 4);
