@@ -129,6 +129,8 @@ void Build(int16_t type) {
   set(UnitField::EngineerAbility, 0);
   set(UnitField::DivisionLeader, 0);
   NewUnitName = "Mine";
+  // The engineers build without charge: nothing is paid into the work.
+  NewUnitPaid = 0;
   PutNewUnitDown(c, r);
 
   const int object = CurUnit;

@@ -277,9 +277,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         break;
       case 'D':
         if (SupplyRule == 4 && CurUnit == 0) {
-          // The depot's marks are taken by the depot rule, which the waiting mode chooses.
-          StartWaitingCommand(WaitingKind::Depot, 0);
-          NewUnitPlacementHexes();
+          StartDepotPlacement();
         }
         break;
       case 'E': EndButton(); break;

@@ -120,7 +120,7 @@ auto CopiedTables() {
                   NationProduction, NationalMod, PoliticalStatus, WorldObjectives, WorldObjectivePos,
                   ResearchPurchases, ResearchSpending, NationExtraA, NationExtraB, RailPoints, ReparationsTable,
                   PoliticalAI, StrategicAI, TacticalAI, NationAggrieved, NationName, NationHome, NationMedals,
-                  ResearchLevel, UnitOrd, ScenarioBytes);
+                  ResearchLevel, UnitOrd, ScenarioBytes, UnitPaid);
 }
 
 // Copies of a tuple of tables, one of each.

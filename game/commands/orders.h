@@ -98,6 +98,10 @@ bool PlaceBoughtUnit(int col, int row);
 // supply depot) may be placed, and shows them in the overlay for a human side.
 // MarkNewUnitPlacementHexes only marks them.
 void NewUnitPlacementHexes();
+// Starts the placement of a supply depot for the side to move: its marks (the nation's
+// own territory where a supply column may stand) are built, shown and noted for it, and
+// its click places only on them.
+void StartDepotPlacement();
 void MarkNewUnitPlacementHexes();
 
 // Panels of the main window.

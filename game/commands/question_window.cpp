@@ -274,7 +274,9 @@ void Form13::Label3_MouseUp(int, int, float, float) {
 void Form13::DisbandRefund() {
   // The unit's value by the purchase's own price rule, so that it never gives back more
   // than a purchase of it costs; a value beyond the 16-bit refund is cut, not wrapped.
-  const int32_t value = UnitRefundValue(CurUnit);
+  // Nor more than the funds paid into it and not yet given back: purchase, replacements
+  // and upgrades together.
+  const int32_t value = std::min(UnitRefundValue(CurUnit), PaidIntoUnit(CurUnit));
   const int32_t r = DisbandOption != 0 ? value / DisbandOption : 0;
   RefundPoints = static_cast<int16_t>(std::clamp<int32_t>(r, INT16_MIN, INT16_MAX));
 }
@@ -334,8 +336,12 @@ void Form13::DisbandCurrentUnit() {
     if (NavalTransport == 1 && carried > 0 && carried <= UnitCount) U(carried, UnitField::Strength) = 0;
   }
   const int n = U(u, UnitField::Nation);
-  if (DisbandOption == 1 && Prestige.InBounds(n)) Prestige(n) += RefundPoints;
-  else if (DisbandOption == 2 && NationRefund.InBounds(n, 1)) NationRefund(n, 1) += RefundPoints;
+  // What is given back comes out of what the unit holds paid; the unit leaves holding
+  // nothing.
+  const int32_t given = DisbandOption == 1 || DisbandOption == 2 ? TakeGiveBackFromUnit(u, RefundPoints) : 0;
+  if (UnitPaid.InBounds(u)) UnitPaid(u) = 0;
+  if (DisbandOption == 1 && Prestige.InBounds(n)) Prestige(n) += given;
+  else if (DisbandOption == 2 && NationRefund.InBounds(n, 1)) NationRefund(n, 1) += given;
   AddUnitToNationPool();
   disbandUnit_ = 0;  // the judged supply state stays with the disbanded unit
   EliminateUnit(CurUnit);

@@ -359,7 +359,6 @@ void MaxReplacementsAllowed(int& n, int mode, int& cost) {
   cost = 0;
   const int u = CurUnit;
   if (!IsUnit(u)) return;
-  if (F(u, UnitField::Cost) == 0) F(u, UnitField::Cost) = 1;
   const int cap = std::min<int>(F(u, UnitField::MaxStrength), kReplacementCap);
   const int s = F(u, UnitField::Strength);
   const int stars = F(u, UnitField::Experience) / 100;
@@ -424,6 +423,8 @@ void MaxReplacementsAllowed(int& n, int mode, int& cost) {
   }
   n = std::max(n, 0);
   if (ReplacementRule == 1 && n > 1) n = 1;
+  // A point costs at least 1, also for a unit of no price: the unit's record is only
+  // read (its price is what it gives back).
   const int base = (F(u, UnitField::Cost) / 10 + Transport(u, TransportField::Cost) / 10) * mode;
   cost = std::max(static_cast<int>(std::floor(base * 0.75)), 1);
   const int32_t funds = PrestigeOf(F(u, UnitField::Nation));
@@ -467,7 +468,10 @@ void Replacements() {
       F(u, UnitField::Experience) = To16(std::lround(basic::RoundHalfEven(s * e / (s + n / 2.0))));
     F(u, UnitField::Strength) = To16(s + n);
     const int nation = F(u, UnitField::Nation);
-    if (Prestige.InBounds(nation)) Prestige(nation) -= n * cost;
+    if (Prestige.InBounds(nation)) {
+      Prestige(nation) -= n * cost;
+      AddPaidIntoUnit(u, static_cast<int64_t>(n) * cost);
+    }
     StoreFactoryStock(nation, false);
     ChargeReplacementMoves(u);
     if (F(u, UnitField::Ammo) < F(u, UnitField::MaxAmmo) ||
@@ -494,7 +498,10 @@ void EReplacements() {
   if (n <= 0) return;
   F(u, UnitField::Strength) = To16(F(u, UnitField::Strength) + n);
   const int nation = F(u, UnitField::Nation);
-  if (Prestige.InBounds(nation)) Prestige(nation) -= n * cost;
+  if (Prestige.InBounds(nation)) {
+    Prestige(nation) -= n * cost;
+    AddPaidIntoUnit(u, static_cast<int64_t>(n) * cost);
+  }
   StoreFactoryStock(nation, true);
   ChargeReplacementMoves(u);
   SupplyUnit(0);

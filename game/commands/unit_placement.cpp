@@ -19,6 +19,7 @@
 #include "game/view/map_view.h"
 #include "game/world/buying.h"
 #include "game/world/carriers.h"
+#include "game/world/click_range.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -116,6 +117,11 @@ void PutNewUnitDown(int col, int row) {
   }
   for (int k = 0; k <= 30; ++k) UnitTransport(u, k) = NewTransport.InBounds(30 + k) ? NewTransport(30 + k) : 0;
   for (int f = 0; f <= UnitFieldMax; ++f) UnitData(u, f) = NewUnit.InBounds(f) ? NewUnit(f) : 0;
+  // The unit holds what was paid for it (nothing when the game made it), whatever the
+  // row held before.
+  if (!PaidTableFitsUnits()) BoundAllPaidByRefundRule();
+  UnitPaid(u) = std::max<int32_t>(NewUnitPaid, 0);
+  NewUnitPaid = 0;
 
   if (FreeSetupMode == -1) {
     WalkStack(FirstUnitInStack(0, col, row), [&](int w) -> bool {
@@ -307,8 +313,18 @@ void MarkObjectives(int nation, int layer, int mode, int cls) {
 
 void MarkNewUnitPlacementHexes() {
   MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-  const int nation = NewUnit(UnitField::Nation), layer = NewUnit(UnitField::StackLayer), mode = NewUnit(UnitField::MoveMode);
-  const int cls = NewUnit(UnitField::Class);
+  // A depot is the supply column the game makes for the nation to move, not the unit
+  // last bought: its marks are built for that column.
+  const bool depot = DepotPlacementMode == 1;
+  int nation = NewUnit(UnitField::Nation), layer = NewUnit(UnitField::StackLayer), mode = NewUnit(UnitField::MoveMode);
+  int cls = NewUnit(UnitField::Class);
+  if (depot) {
+    // A ground unit of the surface: its own territory's rule is the ground one.
+    nation = CurNation;
+    layer = kLayerSurface;
+    mode = kMoveModeLeg;
+    cls = kClassSupply;
+  }
   if (FreeSetupMode == -1) {
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
@@ -341,11 +357,21 @@ void MarkNewUnitPlacementHexes() {
   // A new unit joins a stack only where every unit of it, not only the first, is of its
   // nation or of one allied with it; and a bought unit is offered only hexes its own
   // move table takes, the only ones its placement accepts.
-  const bool depot = DepotPlacementMode == 1;
+  // A depot, which its click tests against the supply column's own move table, only on
+  // a hex of the world in a world game.
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r)
-      if (MoveCostMap(c, r) == 1 && (!StackAdmitsNation(layer, c, r, nation) || (!depot && !NewUnitMayStandOn(c, r))))
+      if (MoveCostMap(c, r) == 1 &&
+          (!StackAdmitsNation(layer, c, r, nation) || !(depot ? MapHexInPlay(c, r) : NewUnitMayStandOn(c, r))))
         MoveCostMap(c, r) = -1;
+}
+
+void StartDepotPlacement() {
+  // The depot's marks are taken by the depot rule, which the waiting mode chooses; the
+  // click is judged by them alone.
+  StartWaitingCommand(WaitingKind::Depot, 0);
+  NewUnitPlacementHexes();
+  NoteClickMarks(ClickMap::Depot);
 }
 
 void NewUnitPlacementHexes() {

@@ -202,6 +202,7 @@ bool WaitingCommandHolds(WaitingKind kind) {
   if (kind == WaitingKind::Purchase)
     return CurNation == w.nation && NewUnit(UnitField::Nation) == w.chargedNation;
   if (kind == WaitingKind::HexChoice) return ClickMarksHeld(ClickMap::HexChoice);
+  if (kind == WaitingKind::Depot) return ClickMarksHeld(ClickMap::Depot);
   ClickMap purpose;
   if (KindHasUnitMarks(kind, purpose)) return w.marksNoted && ClickMapHolds(purpose, w.unit);
   return true;

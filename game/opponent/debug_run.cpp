@@ -102,14 +102,16 @@ void AIRunSelectedUnit() {
 void AIDisbandUnit(int16_t& unit) {
   if (!IsUnit(unit)) return;
   // The unit's value by the purchase's own price rule, kept in 32 bits as the funds are:
-  // never more than a purchase of it costs.
-  const int32_t value = UnitRefundValue(unit);
+  // never more than a purchase of it costs, nor than the funds paid into it and not yet
+  // given back. The unit leaves holding nothing.
+  const int32_t value = std::min(UnitRefundValue(unit), PaidIntoUnit(unit));
   const int nation = F(unit, UnitField::Nation);
   if (DisbandOption == 1 && Prestige.InBounds(nation)) {
     Prestige(nation) += value;
   } else if (DisbandOption == 2 && NationRefund.InBounds(nation, 1)) {
     NationRefund(nation, 1) += value / 2;
   }
+  if (UnitPaid.InBounds(unit)) UnitPaid(unit) = 0;
   EliminateUnit(unit);
 }
 

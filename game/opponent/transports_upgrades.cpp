@@ -125,6 +125,8 @@ void AIUpgradeUnit(int unit) {
       }
       // Fuel and ammunition stay as they were, within what the new equipment holds.
       KeepSuppliesWithinEquipment(unit);
+      // What the new equipment cost is paid into the unit.
+      AddPaidIntoUnit(unit, static_cast<int64_t>(saved) - Funds());
     }
   }
 }

@@ -230,7 +230,8 @@ void SplitFullUnits() {
 }  // namespace
 
 bool GenericSupplyMayStand(int col, int row) {
-  if (!OnMap(col, row) || GenericEqp1 < 1) return false;
+  // A hex of the world: in a world game a window's first row and column hold none.
+  if (!MapHexInPlay(col, row) || GenericEqp1 < 1) return false;
   ReadEquipmentRecord(GenericEqp1);
   const int mode = EqpRec(EquipmentField::MoveMode), terrain = HexLayers(col, row, 0);
   if (!MoveCostTable.InBounds(terrain, mode, 0)) return terrain != kTerrainSea;

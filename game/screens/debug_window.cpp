@@ -354,7 +354,7 @@ void Form11::Command5_Click() {
 }
 
 void Form11::Label13_Click() {
-  StartWaitingCommand(WaitingKind::Depot, 0);
+  StartDepotPlacement();
   Unload();
 }
 

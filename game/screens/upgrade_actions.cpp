@@ -56,6 +56,8 @@ void Upgrade::Label10_Click() {
     }
     InitUnitFromEquipment(u);
     if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= total;
+    // What the upgrade cost is paid into the unit, and may come back with it.
+    AddPaidIntoUnit(u, total);
   }
   Unload();
   if (MainWindowLoaded()) ButtonStatus();

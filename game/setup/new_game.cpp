@@ -34,6 +34,10 @@ void ResetForNewGame() {
   AttackState = 0;
   // The last game's move is not this game's to undo.
   ForgetLastMove();
+  // What the last game's units were paid is not this game's: a scenario's units are
+  // bounded as it starts, and a saved game's as it is read.
+  UnitPaid.Erase();
+  NewUnitPaid = 0;
   // A command that waited for a click of the last game ends with it (and the deployment
   // list closes) before its tables are replaced.
   EndWaitingCommand(WaitingEnd::GameReplaced);

@@ -14,6 +14,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/setup/transport_types.h"
 #include "game/view/view_settings.h"
+#include "game/world/buying.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
@@ -264,6 +265,8 @@ void ReadUnits(OobInput& in, int64_t file_length) {
     if (basic::Trim(name).empty()) name = TrimRecordString(std::string_view(EquipmentName));
     WriteUnitName(u, name);
     CompleteUnitFromEquipment(u);
+    // A unit of the scenario gives back what the refund rule gives for it.
+    BoundPaidByRefundRule(u);
   }
   UnitOrd.Redim(basic::Dim(0, u_count));
 }

@@ -15,6 +15,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/view/view_settings.h"
 #include "game/world/airfields.h"
+#include "game/world/buying.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_table_checks.h"
@@ -459,6 +460,46 @@ void LaterItems(SavedGameArchive& ar) {
   if (v >= 799) ar.Table(ScenarioBytes, n);
 }
 
+// The funds paid into each unit and not given back, in a block of its own after every
+// item of the layout, named by its tag: a file without it (an older one, or one written
+// before the block) is read as before, and a reader that does not know the block ignores
+// it as it ignores any bytes after the last item. Each amount is one 32-bit value, never
+// negative.
+constexpr const char* kPaidBlockTag = "UnitPaid";
+
+void PaidItems(SavedGameArchive& ar) {
+  files::BinaryFile& f = ar.File();
+  if (!ar.Reading()) {
+    // The table is kept with the units; were it ever out of step, the units hold what the
+    // load of a file without it would give them.
+    if (!PaidTableFitsUnits()) BoundAllPaidByRefundRule();
+    std::string tag = kPaidBlockTag;
+    ar.ShortString(tag);
+    int16_t count = UnitCount;
+    ar.I16(count);
+    ar.Table(UnitPaid, Dim(0, UnitCount));
+    return;
+  }
+  UnitPaid.Erase();
+  const std::string tag = kPaidBlockTag;
+  const int64_t here = f.Position();
+  if (ar.Remaining() < static_cast<int64_t>(tag.size()) + 1 ||
+      f.GetByte(here) != static_cast<uint8_t>(tag.size()) || f.GetBytes(here + 1, tag.size()) != tag) {
+    f.Seek(here);
+    return;
+  }
+  f.Seek(here + 1 + static_cast<int64_t>(tag.size()));
+  int16_t count = 0;
+  ar.I16(count);
+  ar.Check(count == UnitCount, "it holds paid funds for " + std::to_string(count) + " units, not " +
+                                   std::to_string(UnitCount));
+  ar.Table(UnitPaid, Dim(0, UnitCount));
+  for (int u = 0; u <= UnitCount; ++u)
+    ar.Check(UnitPaid(u) >= 0 && (u > 0 || UnitPaid(u) == 0),
+             "it holds the paid funds of unit " + std::to_string(u) + " out of range (" +
+                 std::to_string(UnitPaid(u)) + ")");
+}
+
 }  // namespace
 
 void TransferSavedGame(SavedGameArchive& ar) {
@@ -482,6 +523,7 @@ void TransferSavedGame(SavedGameArchive& ar) {
   CalendarAndOptionItems(ar);
   PoliticsAndEconomyItems(ar);
   LaterItems(ar);
+  PaidItems(ar);
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "game/view/view_settings.h"
 #include "game/view/world_view.h"
 #include "game/world/airfields.h"
+#include "game/world/buying.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
@@ -170,6 +171,9 @@ void BuildTablesNotStored(int version) {
   BuildHexPixelTable();
   BuildAirfieldTable();
   BuildAlliedCarrierList();
+  // A file that holds no paid funds (an older layout, or a headed file written without
+  // the block) leaves each unit what the refund rule gives for it, as before.
+  if (!PaidTableFitsUnits()) BoundAllPaidByRefundRule();
   if (version < kHangarTableSince) BuildHangarTableFromAircraft();
   if (version >= kRailPointsPerNationSince && version >= kControlLevelsSince) return;
   std::vector<ScenarioNation> scenario;

@@ -13,6 +13,7 @@
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
+#include "game/world/buying.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -66,6 +67,7 @@ struct KeptUnit {
   std::string name;
   std::vector<int16_t> fields;
   std::vector<int16_t> transport;
+  int32_t paid = 0;  // the funds paid into it and not given back
 };
 
 KeptUnit PrepareCoreUnit(int u) {
@@ -100,6 +102,7 @@ KeptUnit PrepareCoreUnit(int u) {
   k.name = ReadUnitName(u);
   for (int f = 0; f <= UnitFieldMax; ++f) k.fields.push_back(UnitData(u, f));
   for (int f = 0; f <= kTransportFields; ++f) k.transport.push_back(UnitTransport(u, f));
+  k.paid = PaidIntoUnit(u);
   return k;
 }
 
@@ -257,6 +260,7 @@ void CampaignStep() {
       n.name = ReadUnitName(u);
       for (int f = 0; f <= UnitFieldMax; ++f) n.fields.push_back(UnitData(u, f));
       for (int f = 0; f <= kTransportFields; ++f) n.transport.push_back(UnitTransport(u, f));
+      n.paid = PaidIntoUnit(u);
       table.push_back(std::move(n));
     }
   }
@@ -266,6 +270,7 @@ void CampaignStep() {
     const KeptUnit& k = table[static_cast<size_t>(u - 1)];
     for (int f = 0; f <= UnitFieldMax && f < static_cast<int>(k.fields.size()); ++f) UnitData(u, f) = k.fields[static_cast<size_t>(f)];
     for (int f = 0; f <= kTransportFields && f < static_cast<int>(k.transport.size()); ++f) UnitTransport(u, f) = k.transport[static_cast<size_t>(f)];
+    UnitPaid(u) = k.paid;
     WriteUnitName(u, k.name);
   }
   // The hex stacks are rebuilt from the new table.

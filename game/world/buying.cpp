@@ -166,6 +166,7 @@ bool BuyChoice() {
   const bool computer = AITurnRunning != 0;
   bool waits = false;  // a person's unit waits for its placement click
   const PurchaseTerms terms = TermsOfChoice();
+  NewUnitPaid = 0;
   if (computer) {
     BuyEngineer = terms.engineer ? -1 : 0;
     if (NewsKind == 2) NewsKind = 0;
@@ -201,6 +202,9 @@ bool BuyChoice() {
   if (terms.maxStrength > 0) NewUnit(UnitField::MaxStrength) = static_cast<int16_t>(terms.maxStrength);
   if (Prestige.InBounds(CurNation)) Prestige(CurNation) -= terms.price;
   PurchasePricePaid = terms.price;
+  // The unit built from the records holds what it cost; a transport bought into the
+  // side's pool is no unit of the map.
+  if (NewUnit(UnitField::Equipment) > 0) NewUnitPaid = terms.price;
   // The placement waits for the buying side and nation, holding the price it charged.
   if (waits) StartWaitingCommand(WaitingKind::Purchase, 0);
   StoreFactoryFunds();
@@ -266,6 +270,39 @@ int32_t OrganicTransportRefundValue(int unit) {
 
 int PendingPurchaseRefund() {
   return PriceOfStrength(NewUnit(UnitField::Cost) + NewTransport(UnitField::Cost), NewUnit(UnitField::Strength));
+}
+
+int32_t PaidIntoUnit(int unit) {
+  if (unit < 1 || !UnitPaid.IsAllocated() || UnitPaid.Dims() != 1 || !UnitPaid.InBounds(unit)) return 0;
+  return std::max<int32_t>(UnitPaid(unit), 0);
+}
+
+void AddPaidIntoUnit(int unit, int64_t amount) {
+  if (amount <= 0 || !IsUnit(unit) || !PaidTableFitsUnits()) return;
+  const int64_t total = static_cast<int64_t>(PaidIntoUnit(unit)) + amount;
+  UnitPaid(unit) = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+}
+
+int32_t TakeGiveBackFromUnit(int unit, int64_t byRule) {
+  const int32_t held = PaidIntoUnit(unit);
+  const int32_t given = static_cast<int32_t>(std::clamp<int64_t>(byRule, 0, held));
+  if (given > 0) UnitPaid(unit) = held - given;
+  return given;
+}
+
+void BoundPaidByRefundRule(int unit) {
+  if (!IsUnit(unit) || !PaidTableFitsUnits()) return;
+  UnitPaid(unit) = std::max<int32_t>(UnitRefundValue(unit), 0);
+}
+
+bool PaidTableFitsUnits() {
+  return UnitPaid.IsAllocated() && UnitPaid.Dims() == 1 && UnitPaid.LBound(1) == 0 &&
+         UnitPaid.UBound(1) == UnitCount;
+}
+
+void BoundAllPaidByRefundRule() {
+  UnitPaid.Redim(basic::Dim(0, UnitCount));
+  for (int u = 1; u <= UnitCount; ++u) BoundPaidByRefundRule(u);
 }
 
 void StoreFactoryFunds() {

@@ -53,6 +53,23 @@ int32_t UnitRefundValue(int unit);
 // transport adds to the price of the unit's strength, never more than the transport's
 // own price.
 int32_t OrganicTransportRefundValue(int unit);
+// The funds paid into the unit and not given back from it (UnitPaid); 0 for a row the
+// table does not hold.
+int32_t PaidIntoUnit(int unit);
+// Adds what a purchase, replacements or an upgrade charged for the unit to what it holds,
+// kept within 0 and the largest 32-bit amount; nothing for a charge of 0 or less.
+void AddPaidIntoUnit(int unit, int64_t amount);
+// A give-back from the unit: what its rule gives (byRule), never more than the unit
+// holds paid and never negative. What it returns is taken from what the unit holds.
+int32_t TakeGiveBackFromUnit(int unit, int64_t byRule);
+// A unit whose payments are not known (one of the scenario, or of a saved game that
+// holds none) holds what the refund rule gives for it as it stands: its give-backs are
+// those of the refund rule alone.
+void BoundPaidByRefundRule(int unit);
+// True when UnitPaid has a row for each unit of the table, and no other.
+bool PaidTableFitsUnits();
+// Sizes UnitPaid for the unit table and bounds every unit by the refund rule.
+void BoundAllPaidByRefundRule();
 // What a bought unit still waiting for its placement gives back when it is dropped: the
 // price of the strength it was bought with, by the prices of its type and transport,
 // which is what the purchase charged.

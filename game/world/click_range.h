@@ -12,8 +12,8 @@ namespace game {
 // What a noted map was built for: the move range of a selection, the landing hexes of
 // a transport's passenger, the hexes a rail move reaches, the hexes or transports a
 // boarding may take, the deployment hexes of a side, the hexes a choice of territory
-// may take.
-enum class ClickMap { MoveRange, Landing, RailRange, Embark, Deployment, HexChoice };
+// may take, the hexes a supply depot may be placed on.
+enum class ClickMap { MoveRange, Landing, RailRange, Embark, Deployment, HexChoice, Depot };
 
 // Notes that MoveCostMap now holds the map of that purpose for the unit as it stands.
 void NoteClickMap(ClickMap purpose, int unit);

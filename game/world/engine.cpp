@@ -90,6 +90,7 @@ void FreeGameArrays() {
   HexMoveData.Erase();
   UnitData.Erase();
   UnitTransport.Erase();
+  UnitPaid.Erase();
   HexTile.Erase();
   HexLayers.Erase();
   HexLandmass.Erase();

@@ -41,6 +41,9 @@ int CreateTransportAt(int e, int expected_class, int col, int row) {
   const int t = CurUnit;
   if (t >= 1 && t <= UnitCount && UnitData(t, UnitField::Class) == expected_class && UnitData(t, UnitField::Passenger) == 0 &&
       UnitData(t, UnitField::Col) == col && UnitData(t, UnitField::Row) == row) {
+    // The transport is one of the side's pool, bought whole or given by the scenario: it
+    // holds what the refund rule gives for one transport, as the pool's own do.
+    BoundPaidByRefundRule(t);
     return t;
   }
   if (t >= 1 && t <= UnitCount) {
@@ -86,13 +89,15 @@ void ClearPassengerSlots(int unit) {
   // A mounted unit gets off first, so that its own record is the one it keeps.
   LeaveOrganicVehicle(unit);
   // The vehicle is worth what it adds to the price of the unit's strength, by the
-  // purchase's own price rule: never more than the unit's purchase charged for it.
+  // purchase's own price rule: never more than the unit's purchase charged for it, nor
+  // than the funds paid into the unit and not yet given back.
   const int32_t price = OrganicTransportRefundValue(unit);
   UnitData(unit, UnitField::OrganicTransport) = 0;
   for (int k = 0; k <= FieldNumber(TransportField::Last); ++k) UnitTransport(unit, k) = 0;
   if (UnitData(unit, UnitField::SupplyState) >= 0) {
     const int nation = UnitData(unit, UnitField::Nation);
-    if (Prestige.InBounds(nation)) Prestige(nation) += price;
+    const int32_t given = TakeGiveBackFromUnit(unit, price);
+    if (Prestige.InBounds(nation)) Prestige(nation) += given;
     if (FuelReserve.InBounds(nation)) FuelReserve(nation) += UnitData(unit, UnitField::Fuel);
     UnitData(unit, UnitField::Fuel) = 0;
   }

@@ -59,6 +59,8 @@ void CreateNewUnit(int equipment, int transportEquipment, int col, int row) {
   } else if (NewUnit(UnitField::Class) == kClassFortification) {
     NewUnit(UnitField::Strength) = 1;
   }
+  // The game makes this unit: nothing is paid into it.
+  NewUnitPaid = 0;
   PutNewUnitDown(col, row);
   FinishWaitingCommand(WaitingKind::Purchase);
 }

@@ -55,6 +55,13 @@ bool MapHexInPlay(int col, int row);
 extern basic::Array<int16_t> UnitData;
 // (unit 0..UnitCount, 0..30): element k is field k of the organic transport's record.
 extern basic::Array<int16_t> UnitTransport;
+// (unit 0..UnitCount): the funds paid into the unit and not yet given back from it: its
+// purchase with its vehicle, its replacements and upgrades, less every give-back. No
+// give-back of a unit returns more than it holds, so no cycle of buying, replacing,
+// upgrading and giving back ends with more funds than it began. Never negative. Units
+// of the scenario start with what the refund rule gives for them; units the game makes
+// for free during play start with nothing. Sized with UnitData.
+extern basic::Array<int32_t> UnitPaid;
 // True when the unit has spent move points this turn (field 14). The computer
 // opponent frees a unit from a hold mark only when it has not: a mark written over a
 // unit that moved is never released into a second move.
@@ -94,6 +101,9 @@ extern basic::Array<int16_t> NewUnit;
 extern basic::Array<int16_t> NewTransport;
 extern std::string NewUnitName;
 extern int16_t NewUnitPending;
+// What the unit being created was paid for: the price a purchase charged for it, 0 for a
+// unit the game makes for free. The unit's placement takes it into UnitPaid.
+extern int32_t NewUnitPaid;
 
 // (0..1, unit): 0 the strength-figure row of the unit's nation, 1 equipment field 38.
 extern basic::Array<uint8_t> UnitStrengthTile;
@@ -104,10 +114,10 @@ extern basic::Array<uint8_t> AuxUsed;
 extern basic::Array<int32_t> FuelReserve;
 extern basic::Array<int32_t> AmmoReserve;
 
-// Re-dimensions UnitData and UnitTransport to 0..count rows, all 0, and sets
+// Re-dimensions UnitData, UnitTransport and UnitPaid to 0..count rows, all 0, and sets
 // UnitCount. The order-of-battle and saved-game loaders and the tests use it.
 void RedimUnitTables(int count);
-// Appends one empty row to UnitData, UnitTransport and UnitStrengthTile, keeping the
+// Appends one empty row to UnitData, UnitTransport, UnitPaid and UnitStrengthTile, keeping the
 // others, and returns its number (the new UnitCount).
 int AppendUnitRow();
 

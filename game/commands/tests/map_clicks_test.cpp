@@ -523,7 +523,7 @@ TEST(MapClicks, WaitingModesTakeTheNextClick) {
 
   // Supply depot on a city under supply rule 2, with either button.
   SupplyRule = 2;
-  StartWaitingCommand(WaitingKind::Depot, 0);
+  StartDepotPlacement();
   ClickHex(1, 0, ui::vbRightButton);
   EXPECT_EQ(HexOwner(1, 0, 1), 2);
   EXPECT_EQ(DepotPlacementMode, 0);
@@ -548,19 +548,25 @@ TEST(MapClicks, WaitingModesTakeTheNextClick) {
 
 TEST(MapClicks, ADepotJoinsOnlyAStackWhoseEveryUnitIsAllied) {
   // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. Under supply rule 4 a
-  // depot click on an owned hex makes a supply unit of nation 1 there, unless a unit of
-  // the stack is of a nation 1 is not allied with.
+  // depot click on a hex of nation 1's own territory that the D key marked (empty, or
+  // topped by a supply column) makes a supply unit of nation 1 there, unless a unit of
+  // the stack is of a nation 1 is not allied with. No other hex takes a depot.
   struct Case {
     const char* what;
-    std::vector<int> held;  // nations on the clicked hex, the last on top
+    std::vector<int> held;  // nations of supply columns on the clicked hex, the last on top
     bool made;
     char terrain = '.';
+    int owner = 1;
+    bool fighting = false;  // the top unit is no supply column
   };
   const Case cases[] = {
       {"an empty hex", {}, true},
       {"an ally", {2}, true},
       {"an ally over nation 1's enemy", {4, 2}, false},
       {"an owned sea hex", {}, false, '~'},
+      {"an ally's hex", {}, false, '.', 2},
+      {"an enemy's empty hex", {}, false, '.', 4},
+      {"a hex of nation 1 holding a fighting unit", {1}, false, '.', 1, true},
   };
   platform::headless::Session s;
   for (const Case& k : cases) {
@@ -576,10 +582,17 @@ TEST(MapClicks, ADepotJoinsOnlyAStackWhoseEveryUnitIsAllied) {
     NewTransport.Redim(basic::Dim(0, UnitFieldMax));
     GenericEqp1 = 1;
     SupplyRule = 4;
+    HexOwner(3, 1, 0) = static_cast<uint8_t>(k.owner);
+    CurNation = 1;
+    CurSide = 1;
+    CurUnit = 0;
     int top = 0;
-    for (const int n : k.held) top = AddMover(n, 3, 1, kLeg, 3, 0, 0, 2);
+    for (const int n : k.held) {
+      top = AddMover(n, 3, 1, kLeg, 3, 0, 0, 2);
+      UnitData(top, UnitField::Class) = static_cast<int16_t>(k.fighting ? kClassInfantry : kClassSupply);
+    }
     const int units = UnitCount;
-    StartWaitingCommand(WaitingKind::Depot, 0);
+    StartDepotPlacement();
     ClickHex(3, 1);
     EXPECT_EQ(DepotPlacementMode, 0) << k.what;
     if (k.made) {

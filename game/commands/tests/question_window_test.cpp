@@ -7,6 +7,7 @@
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/unit_commands.h"
 #include "game/rules/strategic_rules.h"
+#include "game/world/buying.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -123,6 +124,8 @@ TEST(QuestionWindow, DisbandShowsTheRefundAndDisbandsOnYes) {
   const int u = AddMover(1, 1, 0, kLeg, 3);
   UnitData(u, UnitField::Cost) = 24;
   UnitData(u, UnitField::SupplyState) = 1;
+  // A unit of the scenario: it holds what the refund rule gives for it.
+  BoundPaidByRefundRule(u);
   CurUnit = static_cast<int16_t>(u);
   LastAnswer = 9;
   const std::string text = Ask(s, kQuestionDisband, [&](Form13& f) { No(s, f); });
@@ -164,9 +167,14 @@ TEST(QuestionWindow, ADisbandedUnitGivesBackNoMoreThanItsPurchaseInAnyTurn) {
   PrestigeProduction = 0;
   struct Case {
     int cost, transportCost, strength, maxStrength, back;
+    int paid = -1;  // what was paid into the unit; -1: the price of its strength
   };
-  const Case cases[] = {{15, 0, 1, 10, 1}, {18, 0, 1, 10, 1}, {19, 0, 1, 10, 1}, {19, 0, 5, 5, 9},
-                        {8, 12, 1, 10, 2}, {85, 20, 10, 10, 105}, {48, 0, 7, 10, 33}};
+  // The last two: a point of a type of 85 bought for 8 and given nine points of
+  // replacements for 24 gives back the 32 paid, not 85; a unit the game made gives back
+  // nothing.
+  const Case cases[] = {{15, 0, 1, 10, 1},   {18, 0, 1, 10, 1},     {19, 0, 1, 10, 1},
+                        {19, 0, 5, 5, 9},    {8, 12, 1, 10, 2},     {85, 20, 10, 10, 105},
+                        {48, 0, 7, 10, 33},  {85, 0, 10, 10, 32, 32}, {85, 0, 10, 10, 0, 0}};
   for (const Case& c : cases)
     for (const int later : {0, 1, 5}) {
       SCOPED_TRACE(std::to_string(c.cost) + "+" + std::to_string(c.transportCost) + " at strength " +
@@ -185,6 +193,8 @@ TEST(QuestionWindow, ADisbandedUnitGivesBackNoMoreThanItsPurchaseInAnyTurn) {
         NewUnit(UnitField::OrganicTransport) = 2;
         NewTransport(UnitField::Cost) = static_cast<int16_t>(c.transportCost);
       }
+      // What the purchase charged (and replacements since) goes into the unit with it.
+      NewUnitPaid = c.paid >= 0 ? c.paid : PriceOfStrength(c.cost + c.transportCost, c.strength);
       PutNewUnitDown(1, 0);
       const int u = CurUnit;
       TurnNumber = static_cast<int16_t>(TurnNumber + later);

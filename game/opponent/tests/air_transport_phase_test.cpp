@@ -8,6 +8,7 @@
 
 #include "game/opponent/tests/ground_phases_fixture.h"
 #include "game/view/map_view.h"
+#include "game/world/buying.h"
 #include "game/world/transports.h"
 #include "game/world/unit_records.h"
 #include "game/world/work_files.h"
@@ -324,6 +325,8 @@ TEST_F(AirTransportPhase, AUnitTakingOffLeavesItsTruckAndTheTrucksFuel) {
     UnitTransport(u, TransportField::MaxFuel) = 60;
     Fld(u, UnitField::Fuel) = 60;
     Fld(u, UnitField::SupplyState) = static_cast<int16_t>(supplied ? 1 : -1);
+    // A unit of the scenario: it holds what the refund rule gives for it.
+    BoundPaidByRefundRule(u);
     ASSERT_EQ(SuppliesAboveMaxima(u), "") << "the truck's fuel while the unit has its truck";
 
     AIAirTransportPhase();

@@ -7,6 +7,7 @@
 
 #include "game/commands/main_window_services.h"
 #include "game/opponent/tests/decisions_fixture.h"
+#include "game/world/buying.h"
 
 namespace game {
 namespace {
@@ -101,11 +102,15 @@ TEST_F(DebugRun, DisbandingBooksTheRefund) {
   struct Case {
     int strength, cost, transportCost, option;
     int32_t prestige, refund;
+    int32_t paid = -1;  // the funds paid into the unit; -1: a unit of the scenario
   };
   const Case cases[] = {
       {10, 85, 20, 1, 105, 0}, {10, 85, 20, 2, 0, 52},      {5, 25, 0, 1, 12, 0},
       {5, 25, 0, 2, 0, 6},     {0, 85, 0, 2, 0, 0},         {30, 3000, 0, 1, 9000, 0},
       {3, 25, 0, 3, 0, 0},     {100, 5000, 0, 1, 50000, 0},  // beyond 16 bits: booked in full
+      // Never more than was paid into the unit: a point bought and replaced, a free unit.
+      {10, 85, 20, 1, 40, 0, 40}, {10, 85, 20, 2, 0, 20, 40}, {10, 85, 0, 1, 0, 0, 0},
+      {10, 85, 0, 1, 85, 0, 500},
   };
   for (const Case& c : cases) {
     DecisionWorld({"........", "........", "........"});
@@ -116,9 +121,15 @@ TEST_F(DebugRun, DisbandingBooksTheRefund) {
       Fld(u, UnitField::OrganicTransport) = 1;
       UnitTransport(u, TransportField::Cost) = static_cast<int16_t>(c.transportCost);
     }
+    if (c.paid < 0) {
+      BoundPaidByRefundRule(u);
+    } else {
+      UnitPaid(u) = c.paid;
+    }
     DisbandOption = static_cast<int16_t>(c.option);
     int16_t gone = static_cast<int16_t>(u);
     AIDisbandUnit(gone);
+    EXPECT_EQ(PaidIntoUnit(u), 0);
     EXPECT_EQ(Prestige(1), c.prestige) << c.strength << " x " << c.cost << " option " << c.option;
     EXPECT_EQ(NationRefund(1, 1), c.refund)
         << c.strength << " x " << c.cost << " option " << c.option;

@@ -20,6 +20,7 @@
 #include "game/combat/combat_records.h"
 #include "game/commands/turn_sequence.h"
 #include "game/rules/tests/rules_fixture.h"
+#include "game/world/buying.h"
 #include "game/world/tests/world_fixture.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/game_end.h"
@@ -400,6 +401,12 @@ NotHeld Kept(const char* name, T& value, bool startsFresh = true) {
   return f;
 }
 
+NotHeld PaidFunds() {
+  NotHeld f = Kept("UnitPaid", UnitPaid, false);
+  f.fresh = [] { BoundAllPaidByRefundRule(); };
+  return f;
+}
+
 std::vector<NotHeld> NotHeldByTheOlderLayout() {
   return {
       // Tables of later layouts, which a new game starts empty.
@@ -414,6 +421,8 @@ std::vector<NotHeld> NotHeldByTheOlderLayout() {
       // The orders table, which the layout keeps in each unit's bomb-load field (the game
       // plays no order from it).
       Kept("UnitOrd", UnitOrd, false),
+      // What each unit was paid, which an older file's units get from the refund rule.
+      PaidFunds(),
   };
 }
 

@@ -497,7 +497,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"HugeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, 32000); }, "ends before"},
         Damage{"NegativeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, -5); }, "negative unit count"},
         Damage{"BadSideCount", [](const std::string& b) { return SetI16(b, 48, 900); }, "900 sides"},
-        Damage{"WrongMarker", [](const std::string& b) { return SetI16(b, b.size() - 9, 12); }, "Error at UnitOrd() array"},
+        // The marker stands 9 bytes before the last item of the layout, which the block of
+        // the units' paid funds follows.
+        Damage{"WrongMarker",
+               [](const std::string& b) {
+                 const size_t block = b.rfind(std::string("\x08") + "UnitPaid");
+                 return SetI16(b, (block == std::string::npos ? b.size() : block) - 9, 12);
+               },
+               "Error at UnitOrd() array"},
         Damage{"MapNameLeavingItsFolder", [](const std::string& b) {
                  std::string c = b;
                  c.replace(c.find("test.map"), 8, "../a.map");

@@ -9,6 +9,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/opponent/opponent.h"
+#include "game/world/buying.h"
 #include "game/world/engine.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
@@ -159,6 +160,8 @@ TEST_F(Transports, AirEmbarkationAsksBeforeGivingUpTheOrganicTransport) {
   UnitData(inf, UnitField::OrganicTransport) = 9;
   UnitTransport(inf, TransportField::Cost) = 12;
   UnitData(inf, UnitField::Fuel) = 5;
+  // A unit of the scenario: it holds what the refund rule gives for it.
+  BoundPaidByRefundRule(inf);
   LastAnswer = 0;
   MountAirTransport(inf, 0);  // the question is not answered yes: nothing happens
   EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kOnMap);
