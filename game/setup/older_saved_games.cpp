@@ -471,10 +471,11 @@ void LoadSavedGameOld(std::string_view path) {
   f.Close();
   BuildHexPixelTable();
   if (SideCount < NationCount) ConvertSideModel();
-  RebuildDeploymentHexes();
   SetMaximumStrengths();
   GiveSidesToNationsWithout();
   StartLaterTablesAfresh();
+  // The deployment marks follow the nations' sides, which the steps above settle.
+  RebuildDeploymentHexes();
 }
 
 }  // namespace game

@@ -525,6 +525,8 @@ struct OlderPlan {
   int unit_side = 1, unit_nation = 1, entry_turn = 0;
   // Objective rows, each on hex (1, 1).
   int objectives = 1;
+  // The nation that owns every hex but the city at (1, 1), which nation 1 owns.
+  int other_hex_owner = 0;
 };
 
 std::string OlderSave(const OlderPlan& plan = {}) {
@@ -533,7 +535,7 @@ std::string OlderSave(const OlderPlan& plan = {}) {
   for (int c = 0; c <= 9; ++c)
     for (int r = 0; r <= 5; ++r) {
       const bool city = c == 1 && r == 1;
-      b.U8(city ? 1 : 0).U8(city ? 2 : 0).I16(city ? 1 : 0).I16(0);
+      b.U8(city ? 1 : plan.other_hex_owner).U8(city ? 2 : 0).I16(city ? 1 : 0).I16(0);
     }
   for (int side = 0; side <= 2; ++side)
     b.I16(side == 2 ? 1 : 0).I32(0).I32(0).U8(1).I32(100 * side).U8(side).I16(5).I16(side).I16(0).I16(0)
@@ -720,11 +722,12 @@ TEST_F(SavedGame, AReplacementPoolOutOfRangeIsRefused) {
   }
 }
 
-// An older game saved with the deployment list open on side 2 reopens it on the hexes
-// of that side's units still to deploy, as a newer file does.
+// An older game saved with the deployment list open on side 2 reopens it on that
+// side's own hexes that hold no unit, as a newer file does: not on the enemy's city.
 TEST_F(SavedGame, OlderSaveRebuildsTheDeploymentHexes) {
   s.Write();
   OlderPlan plan;
+  plan.other_hex_owner = 2;
   plan.side_to_move = 2;
   plan.unit_list_mode = -1;
   plan.unit_side = 2;
@@ -735,8 +738,9 @@ TEST_F(SavedGame, OlderSaveRebuildsTheDeploymentHexes) {
   MoveCostMap.Fill(0);
   ASSERT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
   ASSERT_EQ(CurSide, 2);
-  EXPECT_EQ(MoveCostMap(1, 1), 1);
-  EXPECT_EQ(MoveCostMap(2, 2), 0);
+  EXPECT_EQ(MoveCostMap(1, 1), 0);
+  EXPECT_EQ(MoveCostMap(2, 2), 1);
+  EXPECT_EQ(MoveCostMap(9, 5), 1);
 }
 
 TEST_F(SavedGame, TruncatedOlderSaveFailsCleanly) {
