@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,15 +22,14 @@
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_cycling.h"
 #include "game/commands/waiting_command.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/deployment_list.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/force_windows.h"
 #include "game/screens/screens.h"
 #include "game/screens/upgrade_window.h"
-#include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/scenario_state.h"
-#include "game/setup/title_window.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
@@ -47,14 +45,10 @@
 #include "game/world/tests/world_fixture.h"
 #include "game/world/transports.h"
 #include "game/world/unit_state.h"
-#include "platform/basic/random.h"
-#include "platform/files/file_numbers.h"
-#include "platform/headless/session.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 namespace ui = platform::ui;
 
 bool Land(int c, int r) {
@@ -163,57 +157,27 @@ std::vector<std::string> Breaches(const Look& b, const Look& a, bool overEnd) {
   return out;
 }
 
-class UnitsNotInPlayGame : public ::testing::Test {
+class UnitsNotInPlayGame : public testing::WholeGameFixture {
  protected:
+  UnitsNotInPlayGame() : WholeGameFixture(20260216u) {}
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20260216u; });
-    // Both sides stay with people; every question is answered yes.
-    s_.OnModal<Form2>([this](Form2& f) {
-      for (int i = 0; i < f.List1.ListCount(); ++i) {
-        s_.Select(f.List1, i);
-        s_.Click(f.Label2(0));
-      }
-      s_.Click(f.Label4);
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
+    // Every question is answered yes.
+    session_.OnModal<Form13>([this](Form13& f) {
+      session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+      session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
     });
-    s_.OnModal<Form13>([this](Form13& f) {
-      s_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-      s_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
-    });
-    s_.OnModal<Upgrade>([](Upgrade& w) { w.Unload(); });
-  }
-  void TearDown() override {
-    ForgetWaitingCommands();
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
+    session_.OnModal<Upgrade>([](Upgrade& w) { w.Unload(); });
   }
 
-  // ---- The person's hands.
-  void ClickHex(int col, int row) {
-    int x = 0, y = 0;
-    HexToPixel(col, row, x, y);
-    s_.MouseDown(MainWindow().Picture1, ui::vbLeftButton, 0,
-                 static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
-                 static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
-  }
-  void Press(int key, int shift = 0) { s_.PressKey(MainWindow(), key, shift); }
-  void Button(int index) {
-    ButtonStatus();
-    s_.MouseDown(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
-    s_.MouseUp(MainWindow().Label5(index), ui::vbLeftButton, 0, 5, 5);
-  }
   void ChooseInDeploymentList(int u) {
     Form6& list = DeploymentList();
     for (int i = 1; i <= list.ListedCount(); ++i)
       if (list.MyTroops(i) == u) {
         list.SetVbar(u);
         const int row = i - list.FirstShown();
-        s_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1, static_cast<float>(row * UnitIconHeight + 1));
+        session_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1, static_cast<float>(row * UnitIconHeight + 1));
         return;
       }
   }
@@ -428,16 +392,11 @@ class UnitsNotInPlayGame : public ::testing::Test {
     CurUnit = 0;
   }
 
-  platform::headless::Session s_;
-  fs::path root_;
   int acts_ = 0, picks_ = 0, boardedShip_ = 0, boardedAir_ = 0, deployed_ = 0;
 };
 
 TEST_F(UnitsNotInPlayGame, NoUnitOutOfPlayEntersAStackOrChangesByAPersonsActs) {
-  ListMode = "scn";
-  SelectedFile = "duel.scn";
-  TitleScreen().Label8_Click();
-  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_TRUE(OpenFromTitle("duel.scn", Players::People));
   ASSERT_FALSE(SideIsComputer(1));
   ASSERT_FALSE(SideIsComputer(2));
   NavalTransport = 0;

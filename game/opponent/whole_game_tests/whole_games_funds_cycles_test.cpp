@@ -28,15 +28,14 @@
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_menu.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/rules/supply.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/purchase_window.h"
 #include "game/screens/unit_position_check.h"
 #include "game/screens/upgrade_window.h"
-#include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/saved_game_loading.h"
-#include "game/setup/title_window.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/buying.h"
@@ -51,23 +50,12 @@
 #include "game/world/tests/world_fixture.h"
 #include "game/world/transports.h"
 #include "game/world/unit_state.h"
-#include "platform/basic/random.h"
-#include "platform/files/file_numbers.h"
 #include "platform/files/paths.h"
-#include "platform/headless/session.h"
 
 namespace game {
 namespace {
 
 namespace ui = platform::ui;
-
-void ClickHex(int col, int row) {
-  int x = 0, y = 0;
-  HexToPixel(col, row, x, y);
-  MainWindow().Picture1_MouseDown(ui::vbLeftButton, 0,
-                                  static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
-                                  static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
-}
 
 // Makes the unit the current one, as a press on its counter in the stack panel does.
 void Pick(int u) {
@@ -76,13 +64,6 @@ void Pick(int u) {
   CurUnit = static_cast<int16_t>(u);
   PickUpStuff();
   ButtonStatus();
-}
-
-void PressButton(int b) { MainWindow().Label5_MouseUp(b, ui::vbLeftButton, 0, 5, 5); }
-
-void PressKey(int key) {
-  int code = key;
-  MainWindow().Form_KeyDown(code, 0);
 }
 
 bool Alive(int u) { return IsUnit(u) && UnitData(u, UnitField::Strength) > 0; }
@@ -140,26 +121,12 @@ std::set<int> LivingUnits() {
   return alive;
 }
 
-class FundsCycles : public ::testing::Test {
+class FundsCycles : public testing::WholeGameFixture {
  protected:
+  FundsCycles() : WholeGameFixture(20261216u) {}
   void SetUp() override {
-    root_ = testing::SampleInstallFolder();
-    if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
-    ClearMessageBoxHistory();
-    GameOver = 0;
-    EmailGame = 0;
-    platform::basic::SetSeedSource([] { return 20261216u; });
-    // The AI options at the opening: the second side goes to the computer.
-    session_.OnModal<Form2>([this](Form2& f) {
-      if (opening_) {
-        for (int i = 1; i < f.List1.ListCount(); ++i) {
-          session_.Select(f.List1, i);
-          session_.Click(f.Label2(1));
-        }
-        opening_ = false;
-      }
-      session_.Click(f.Label4);
-    });
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
     // Yes to the disband and to leaving the vehicle behind.
     session_.OnModal<Form13>([this](Form13& f) {
       session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
@@ -190,18 +157,11 @@ class FundsCycles : public ::testing::Test {
       if (w.IsLoaded()) session_.Click(w.Label11);
     });
   }
-  void TearDown() override {
-    platform::basic::SetSeedSource({});
-    if (MainWindowLoaded()) MainWindow().Unload();
-    platform::files::CloseAll();
-  }
 
-  // Opens the duel and plays on to the person's first turn.
+  // Opens the duel, the second side the computer's, and plays on to the person's first
+  // turn.
   void StartDuel() {
-    ListMode = "scn";
-    SelectedFile = "duel.scn";
-    TitleScreen().Label8_Click();
-    ASSERT_TRUE(MainWindowLoaded());
+    ASSERT_TRUE(OpenFromTitle("duel.scn", Players::FirstSideAPerson));
     for (int ends = 0; ends < 4 && !(CurSide == 1 && TurnNumber >= 1); ++ends) EndTurn();
     ASSERT_EQ(CurSide, 1);
     nation_ = CurNation;
@@ -242,7 +202,7 @@ class FundsCycles : public ::testing::Test {
       session_.Click(w.Label28(size));
       session_.Click(w.Label10);
     };
-    PressKey('P');
+    Press('P');
     purchase_ = {};
   }
 
@@ -253,7 +213,7 @@ class FundsCycles : public ::testing::Test {
     if (NewUnitPending != -1) return 0;
     int col = -1, row = -1;
     if (!FirstMarkedHex(col, row, cityFirst)) {
-      PressKey('P');  // the window drops the waiting purchase
+      Press('P');  // the window drops the waiting purchase
       return 0;
     }
     ClickHex(col, row);
@@ -282,13 +242,10 @@ class FundsCycles : public ::testing::Test {
   bool Disband(int u) {
     Pick(u);
     if (CurUnit != u || ButtonEnabled[7] != -1) return false;
-    PressButton(7);
+    Button(7);
     return !Alive(u);
   }
 
-  platform::headless::Session session_;
-  std::filesystem::path root_;
-  bool opening_ = true;
   int nation_ = 0;
   std::function<void(Form5&)> purchase_;
 };
@@ -342,7 +299,7 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
         AsAtTheStartOfATurn(u);
         Pick(u);
         ASSERT_EQ(ButtonEnabled[11], -1);
-        PressButton(11);
+        Button(11);
         ASSERT_GT(UnitData(u, UnitField::Strength), 1);
         low();
         if (k.saveAndLoad) {
@@ -375,7 +332,7 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
         if (k.saveAndLoad) {
           ASSERT_TRUE(SaveAndLoad(save));
         } else {
-          PressKey('P');  // the window drops the waiting purchase and is cancelled
+          Press('P');  // the window drops the waiting purchase and is cancelled
         }
         EXPECT_EQ(NewUnitPending, 0);
         break;
@@ -384,7 +341,7 @@ TEST_F(FundsCycles, NoCycleOfAPersonsActsEndsWithMoreFundsThanItBegan) {
         SupplyRule = 4;
         CurUnit = 0;
         const std::set<int> living = LivingUnits();
-        PressKey('D');
+        Press('D');
         int col = -1, row = -1;
         ASSERT_TRUE(FirstDepotHex(col, row));
         ClickHex(col, row);
@@ -489,7 +446,7 @@ TEST_F(FundsCycles, TheDepotClickPlacesOnlyOnTheDepotsMarks) {
   if (HasFatalFailure()) return;
   SupplyRule = 4;
   CurUnit = 0;
-  PressKey('D');
+  Press('D');
   ASSERT_EQ(DepotPlacementMode, 1);
   int foreignCol = -1, foreignRow = -1;
   for (int c = 0; c <= MapMaxCol && foreignCol < 0; ++c)
@@ -511,7 +468,7 @@ TEST_F(FundsCycles, TheDepotClickPlacesOnlyOnTheDepotsMarks) {
   for (int u = units + 1; u <= UnitCount; ++u) alive += Alive(u);
   EXPECT_EQ(alive, 0);
   // On a marked hex the depot is made.
-  PressKey('D');
+  Press('D');
   int col = -1, row = -1;
   ASSERT_TRUE(FirstDepotHex(col, row));
   EXPECT_EQ(HexOwner(col, row, 0), CurNation);
@@ -564,15 +521,15 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
       CurNation = static_cast<int16_t>(nation_);
       if (Prestige(nation_) < 1500) Prestige(nation_) = 1500;
       DisbandOption = (TurnNumber / 2) % 2 == 0 ? 1 : 2;
-      PressKey('N');
-      PressKey(' ');
+      Press('N');
+      Press(' ');
 
       for (const auto& [u, h] : std::map<int, Held>(held)) {
         if (!OnTheMap(u) || h.turn >= TurnNumber) continue;
         Pick(u);
         if (CurUnit != u) continue;
         if (h.stage == 0 && ButtonEnabled[11] == -1) {
-          act(u, [] { PressButton(11); });
+          act(u, [this] { Button(11); });
           held[u].stage = 1;
           held[u].turn = TurnNumber;
           ++replaced;
@@ -580,7 +537,7 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
         }
         if (ButtonEnabled[4] == -1) {
           const int type = UnitData(u, UnitField::Equipment);
-          act(u, [] { PressButton(4); });
+          act(u, [this] { Button(4); });
           upgraded += UnitData(u, UnitField::Equipment) != type;
         }
         if (UnitData(u, UnitField::OrganicTransport) > 0 && UnitData(u, UnitField::SupplyState) >= 0) {
@@ -611,7 +568,7 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
       {
         const int64_t before = Holdings(nation_);
         Buy(1, false);
-        if (NewUnitPending == -1) PressKey('P');
+        if (NewUnitPending == -1) Press('P');
         if (Holdings(nation_) > before) fault("a purchase given back gained");
         ++cycles;
       }
@@ -620,7 +577,7 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
         CurUnit = 0;
         const std::set<int> living = LivingUnits();
         const int64_t before = Holdings(nation_);
-        PressKey('D');
+        Press('D');
         int col = -1, row = -1;
         if (FirstDepotHex(col, row)) {
           ClickHex(col, row);
@@ -631,7 +588,7 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
             if (Holdings(nation_) > before) fault("a depot disbanded gained " + std::to_string(Holdings(nation_) - before));
           }
         } else {
-          PressKey(' ');
+          Press(' ');
         }
       }
       if (TurnNumber % 2 == 1) {
@@ -644,7 +601,7 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
           if (Holdings(nation_) != before) fault("a save and a load moved the funds");
         }
       }
-      PressKey('F');
+      Press('F');
       CurUnit = 0;
     }
     EndTurn();
