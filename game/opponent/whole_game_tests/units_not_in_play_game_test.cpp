@@ -164,10 +164,7 @@ class UnitsNotInPlayGame : public testing::WholeGameFixture {
     WholeGameFixture::SetUp();
     if (IsSkipped()) return;
     // Every question is answered yes.
-    session_.OnModal<Form13>([this](Form13& f) {
-      session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-      session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
-    });
+    AnswerEveryQuestionYes();
     session_.OnModal<Upgrade>([](Upgrade& w) { w.Unload(); });
   }
 

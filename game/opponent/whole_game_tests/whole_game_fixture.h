@@ -30,6 +30,7 @@
 
 #include "game/commands/main_window_services.h"
 #include "game/commands/orders.h"
+#include "game/commands/question_window.h"
 #include "game/commands/unit_panels.h"
 #include "game/commands/waiting_command.h"
 #include "game/setup/ai_options_window.h"
@@ -149,6 +150,13 @@ class WholeGameFixture : public ::testing::Test {
     session_.MouseDown(MainWindow().Picture1, platform::ui::vbRightButton, 0, 1, 1);
   }
   void Press(int key, int shift = 0) { session_.PressKey(MainWindow(), key, shift); }
+  // Every question of the question window is answered yes, by a click on its yes label.
+  void AnswerEveryQuestionYes() {
+    session_.OnModal<Form13>([this](Form13& f) {
+      session_.MouseDown(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+      session_.MouseUp(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+    });
+  }
   // A button of the command bar, lit or not as the bar shows it now.
   void Button(int index) {
     ButtonStatus();

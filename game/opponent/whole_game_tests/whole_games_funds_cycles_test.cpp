@@ -128,10 +128,7 @@ class FundsCycles : public testing::WholeGameFixture {
     WholeGameFixture::SetUp();
     if (IsSkipped()) return;
     // Yes to the disband and to leaving the vehicle behind.
-    session_.OnModal<Form13>([this](Form13& f) {
-      session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-      session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
-    });
+    AnswerEveryQuestionYes();
     session_.OnModal<Form20>([this](Form20& f) { session_.Click(f.Label1); });
     session_.OnModal<Form5>([this](Form5& w) {
       if (purchase_) purchase_(w);

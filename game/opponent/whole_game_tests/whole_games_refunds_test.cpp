@@ -96,10 +96,7 @@ class RefundsGame : public testing::WholeGameFixture {
     WholeGameFixture::SetUp();
     if (IsSkipped()) return;
     // The questions: yes to the disband and to leaving the vehicle behind.
-    session_.OnModal<Form13>([this](Form13& f) {
-      session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-      session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
-    });
+    AnswerEveryQuestionYes();
     // Offered an air or a naval transport: the air transport.
     session_.OnModal<Form20>([this](Form20& f) { session_.Click(f.Label1); });
     // The purchase window: the script of the moment.

@@ -112,10 +112,7 @@ class WholeGamesWaiting : public testing::WholeGameFixture,
     WholeGameFixture::SetUp();
     if (IsSkipped()) return;
     // Every question (the End's among them) is answered yes.
-    session_.OnModal<Form13>([this](Form13& f) {
-      session_.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
-      session_.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
-    });
+    AnswerEveryQuestionYes();
   }
   void TearDown() override {
     NavalTransport = keptTransport_;
