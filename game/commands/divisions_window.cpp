@@ -38,10 +38,18 @@ using platform::basic::CStr;
 namespace {
 
 // The window's picks and commands change the current unit: a command that waited for
-// its map click ends first, as at any other pick.
+// its map click ends first, as at any other pick. The window lists units that wait for
+// their deployment or arrival or ride aboard a transport as well: such a unit is shown
+// but not made current, and the window's commands act only for a pick of a unit in play
+// of the side to move, while it stays the current unit.
 void SelectUnit(int u) {
   EndWaitingCommand(WaitingEnd::UnitChange);
-  CurUnit = static_cast<int16_t>(u);
+  CurUnit = static_cast<int16_t>(OpenUnitWindow(UnitWindow::DivisionsPick, u) ? u : 0);
+}
+
+// The pick the window's commands act for, 0 when none holds.
+int PickedUnit() {
+  return UnitWindowHolds(UnitWindow::DivisionsPick) ? CurUnit : 0;
 }
 
 constexpr int kVisibleRows = 7;  // rows beyond the first that the grids show
@@ -437,41 +445,45 @@ void Form25::Command1_Click() {
 }
 
 void Form25::Command2_Click() {
-  if (!IsUnit(CurUnit)) return;
-  WriteUnitName(CurUnit, EquipmentNameOf(CurUnit));
-  UnitData(CurUnit, UnitField::DivisionLeader) = 0;
+  const int picked = PickedUnit();
+  if (picked == 0) return;
+  WriteUnitName(picked, EquipmentNameOf(picked));
+  UnitData(picked, UnitField::DivisionLeader) = 0;
   RebuildAfterCommand();
 }
 
 void Form25::Command3_Click() {
-  if (!IsUnit(CurUnit)) return;
-  UnitData(CurUnit, UnitField::DivisionLeader) = CurUnit;
+  const int picked = PickedUnit();
+  if (picked == 0) return;
+  UnitData(picked, UnitField::DivisionLeader) = picked;
   RebuildAfterCommand();
 }
 
 void Form25::Command4_Click() {
-  if (!IsUnit(CurUnit) || SelectedGroup == 0) return;
+  const int picked = PickedUnit();
+  if (picked == 0 || SelectedGroup == 0) return;
   // A group that has been named passes its name on; one that still carries its
   // equipment's name leaves the unit its own.
   const std::string leaderName = ReadUnitName(SelectedGroup);
   if (TrimRecordString(leaderName) != TrimRecordString(EquipmentNameOf(SelectedGroup)))
-    WriteUnitName(CurUnit, leaderName);
-  UnitData(CurUnit, UnitField::DivisionLeader) = SelectedGroup;
+    WriteUnitName(picked, leaderName);
+  UnitData(picked, UnitField::DivisionLeader) = SelectedGroup;
   RebuildAfterCommand();
 }
 
 void Form25::Command5_Click() {
-  if (!IsUnit(CurUnit)) return;
+  const int picked = PickedUnit();
+  if (picked == 0) return;
   // The experience field holds 16 bits: a typed value beyond them is held at its end.
   const double typed = platform::basic::RoundHalfEven(platform::basic::Val(Text2.Text()));
   const int16_t value = static_cast<int16_t>(std::clamp(typed, -32768.0, 32767.0));
-  const int D = IsGroupLeaderClass(CurUnit) ? CurUnit : F(CurUnit, UnitField::DivisionLeader);
+  const int D = IsGroupLeaderClass(picked) ? picked : F(picked, UnitField::DivisionLeader);
   if (D == 0) {
     // An unattached unit is a group of its own: only it takes the value.
-    UnitData(CurUnit, UnitField::Experience) = value;
+    UnitData(picked, UnitField::Experience) = value;
     return;
   }
-  const int side = F(CurUnit, UnitField::Side);
+  const int side = F(picked, UnitField::Side);
   for (int u = 1; u <= UnitCount; ++u)
     if (F(u, UnitField::Side) == side && F(u, UnitField::DivisionLeader) == D)
       UnitData(u, UnitField::Experience) = value;

@@ -12,6 +12,7 @@
 #include "game/commands/main_window_services.h"
 #include "game/commands/orders.h"
 #include "game/commands/unit_panels.h"
+#include "game/commands/waiting_command.h"
 #include "game/view/bitmap_resources.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
@@ -138,6 +139,12 @@ void Form22::Picture1_MouseDown(int, int, float X, float) {
 }
 
 void Form22::Launch() {
+  // The hangar is a command of its carrier: it launches only while it was opened for the
+  // current unit, that unit is still its carrier, in play and of the side to move.
+  if (!UnitWindowHolds(UnitWindow::HangarDeck) || UnitWindowUnit(UnitWindow::HangarDeck) != carrier_) {
+    Unload();
+    return;
+  }
   const int slot = HangarSlot();
   const std::vector<int> aboard = Aircraft();
   // Only an aircraft aboard this carrier leaves it: a click past the last slot picks
@@ -224,6 +231,8 @@ Form22& HangarDeckWindow() {
 void ShowHangarDeckWindow() {
   if (CurUnit < 1 || CurUnit > UnitCount || UnitData(CurUnit, UnitField::Class) != kClassCarrier)
     return;
+  // Only the hangar of a carrier in play of the side to move opens, noted for it.
+  if (!OpenUnitWindow(UnitWindow::HangarDeck, CurUnit)) return;
   Form22& w = HangarDeckWindow();
   if (w.IsLoaded() && w.Carrier() != CurUnit) w.Unload();
   w.Show();

@@ -19,6 +19,7 @@
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/rule_tables.h"
 #include "game/world/threat_tests.h"
@@ -74,7 +75,9 @@ std::string ExpectedLossesText(int attackerLosses, int defenderLosses) {
 // map click's own reach rule (class table raised to the weapon range), only with a
 // unit selected, and never while the computer plays.
 bool StackPressAttacks(int U) {
-  if (!IsUnit(CurUnit) || !IsUnit(U) || AITurnRunning == -1) return false;
+  // Only a unit in play of the side to move attacks: one that waits for its deployment or
+  // rides aboard a transport stands on no hex to attack from.
+  if (!CurrentUnitMayAct() || !IsUnit(U) || !UnitInPlay(U)) return false;
   if (UnitData(U, UnitField::Side) == CurSide) return false;
   if (UnitData(CurUnit, UnitField::Fired) != 0 || UnitData(CurUnit, UnitField::Ammo) <= 0)
     return false;
@@ -123,8 +126,8 @@ void Form1::Picture4_MouseMove(int, int, float X, float) {
   LastHoverUnit = static_cast<int16_t>(U);
   Show_Passengers(U);
 
-  // The preview needs a selected unit; without one nothing is previewed.
-  if (!IsUnit(CurUnit)) return;
+  // The preview needs a selected unit that may attack; without one nothing is previewed.
+  if (!CurrentUnitMayAct()) return;
   if (UnitData(CurUnit, UnitField::Fired) != 0 || UnitData(U, UnitField::Side) == CurSide ||
       UnitData(CurUnit, UnitField::Ammo) <= 0)
     return;

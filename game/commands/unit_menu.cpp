@@ -45,10 +45,16 @@ bool BridgeObjectOnHex(int col, int row) {
   return found;
 }
 
-// The engineers', altitude and mines menus act on the current unit: only on a unit in
-// play. The embark choice only answers the boarding's question.
+// The engineers', altitude and mines menus act for the unit they were opened for, and
+// only while it is the current unit, in play, of the side to move, in the same turn: the
+// menu's note is taken before the act, so that the act's own end of a waiting command
+// does not close the window under its handler. The embark choice only answers the
+// boarding's question.
 bool MenuMayAct(int mode) {
-  return mode == kMenuEmbarkChoice || UnitInPlay(CurUnit);
+  if (mode == kMenuEmbarkChoice) return true;
+  if (!UnitWindowHolds(UnitWindow::ActionMenu)) return false;
+  FinishUnitWindow(UnitWindow::ActionMenu);
+  return true;
 }
 
 }  // namespace
@@ -329,9 +335,15 @@ Form20& UnitMenuWindow() {
 
 void ShowForm20(bool modal) {
   Form20& w = UnitMenuWindow();
+  // The embark choice takes the window's place: a menu noted for a unit is gone.
+  if (DialogMode == kMenuEmbarkChoice) FinishUnitWindow(UnitWindow::ActionMenu);
   // Each menu is built afresh for the DialogMode of this showing.
   w.Unload();
   w.Show(modal ? ui::vbModal : ui::vbModeless);
+}
+
+void ShowUnitMenuFor(int unit) {
+  if (OpenUnitWindow(UnitWindow::ActionMenu, unit)) ShowForm20(false);
 }
 
 void UnloadForm20() { UnitMenuWindow().Unload(); }

@@ -55,6 +55,10 @@ class Form20 : public platform::ui::Form {
 Form20& UnitMenuWindow();
 // Shows Form20 for DialogMode, modal or not.
 void ShowForm20(bool modal);
+// Shows the menu of DialogMode (engineers, mission or mines) for the unit as a command of
+// it: only for a unit in play of the side to move, noted for it, so that its labels act
+// for that unit alone and any change of the current unit, side or game closes it.
+void ShowUnitMenuFor(int unit);
 // Closes Form20 when it is open.
 void UnloadForm20();
 

@@ -9,6 +9,7 @@
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/stopwatch.h"
+#include "game/commands/unit_menu.h"
 #include "game/commands/waiting_command.h"
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
@@ -93,19 +94,19 @@ void OfferUnitMenu(int u) {
       const bool transportFree = UnitData(u, UnitField::OrganicTransport) == 0 ||
                                  (UnitData(u, UnitField::Mounted) == 0 && UnitData(u, UnitField::OrganicTransport) > 0);
       if (transportFree && UnitData(u, UnitField::EngineerValue) > 0 && UnitData(u, UnitField::MaxStrength) > 1)
-        ShowUnitActionMenu(false);
+        ShowUnitMenuFor(u);
       break;
     }
     case kClassLevelBomber:
       DialogMode = kMenuAltitude;
-      ShowUnitActionMenu(false);
+      ShowUnitMenuFor(u);
       break;
     case kClassSubmarine:
       if (UnitData(u, UnitField::Ammo) != UnitData(u, UnitField::MaxAmmo)) break;
       if (UnitData(u, UnitField::MoveRate) == 0) UnitData(u, UnitField::MaxStrength) = 1;
       if (UnitData(u, UnitField::MaxStrength) > 1) {
         DialogMode = kMenuMines;
-        ShowUnitActionMenu(false);
+        ShowUnitMenuFor(u);
       }
       break;
     default:
@@ -140,7 +141,8 @@ void OfferWeaponChoice(int u) {
     int carrier = 0;
     offer = NearestCarrierWithRoom(CurSide, col, row, carrier) < 2;
   }
-  if (offer) ShowWeaponChoice(UnitData(u, UnitField::Mission) == kMissionTorpedoes);
+  if (offer && OpenUnitWindow(UnitWindow::WeaponChoice, u))
+    ShowWeaponChoice(UnitData(u, UnitField::Mission) == kMissionTorpedoes);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "game/commands/waiting_command.h"
 
+#include <array>
+#include <cstddef>
+
 #include "game/commands/main_window_services.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/unit_commands.h"
+#include "game/commands/unit_panels.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/force_windows.h"
@@ -14,6 +18,7 @@
 #include "game/world/buying.h"
 #include "game/world/click_range.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
@@ -35,6 +40,37 @@ DeploymentWait deployment;
 
 bool UnitRow(int u) {
   return u >= 1 && u <= UnitCount;
+}
+
+// The note of a menu or window that acts for one unit: the unit, side and turn it was
+// opened for.
+struct UnitWindowNote {
+  bool open = false;
+  int unit = 0;
+  int side = 0;
+  int turn = 0;
+};
+std::array<UnitWindowNote, static_cast<std::size_t>(UnitWindow::Count)> unitWindows;
+
+UnitWindowNote& NoteOf(UnitWindow window) {
+  return unitWindows[static_cast<std::size_t>(window)];
+}
+
+// Every menu and window noted for a unit closes and its note goes. The divisions window
+// lists the acting nation's units: a pick only drops its unit, and the window itself
+// closes when the side or the game changes.
+void CloseUnitWindows(WaitingEnd why) {
+  for (std::size_t k = 0; k < unitWindows.size(); ++k) {
+    if (!unitWindows[k].open) continue;
+    unitWindows[k] = UnitWindowNote{};
+    switch (static_cast<UnitWindow>(k)) {
+      case UnitWindow::ActionMenu: UnloadUnitActionMenu(); break;
+      case UnitWindow::HangarDeck: CloseHangarDeck(); break;
+      case UnitWindow::WeaponChoice: HideWeaponChoice(); break;
+      default: break;
+    }
+  }
+  if (why == WaitingEnd::SideChange || why == WaitingEnd::GameReplaced) CloseDivisionsWindow();
 }
 
 // The flags the rest of the game reads, as the record says.
@@ -163,6 +199,7 @@ void StartWaitingCommand(WaitingKind kind, int unit) {
 }
 
 void EndWaitingCommand(WaitingEnd why) {
+  CloseUnitWindows(why);
   if (why == WaitingEnd::SideChange || why == WaitingEnd::GameReplaced) {
     if (deployment.open) {
       deployment = DeploymentWait{};
@@ -243,10 +280,45 @@ void NoteDeploymentMarks() {
 }
 
 void ForgetWaitingCommands() {
+  CloseUnitWindows(WaitingEnd::GameReplaced);
   waiting = WaitingCommand{};
   deployment = DeploymentWait{};
   ShowCommandInFlags();
   ShowDeploymentInFlag();
+}
+
+bool CurrentUnitMayAct() {
+  return AITurnRunning == 0 && CurSide > 0 && UnitInPlay(CurUnit) && UnitData(CurUnit, UnitField::Side) == CurSide;
+}
+
+bool OpenUnitWindow(UnitWindow window, int unit) {
+  if (window == UnitWindow::Count) return false;
+  UnitWindowNote& note = NoteOf(window);
+  note = UnitWindowNote{};
+  if (AITurnRunning != 0 || CurSide <= 0 || !UnitInPlay(unit) || UnitData(unit, UnitField::Side) != CurSide)
+    return false;
+  note.open = true;
+  note.unit = unit;
+  note.side = CurSide;
+  note.turn = TurnNumber;
+  return true;
+}
+
+bool UnitWindowHolds(UnitWindow window) {
+  if (window == UnitWindow::Count) return false;
+  const UnitWindowNote& note = NoteOf(window);
+  return note.open && note.unit == CurUnit && note.side == CurSide && note.turn == TurnNumber &&
+         CurrentUnitMayAct();
+}
+
+int UnitWindowUnit(UnitWindow window) {
+  if (window == UnitWindow::Count) return 0;
+  const UnitWindowNote& note = NoteOf(window);
+  return note.open ? note.unit : 0;
+}
+
+void FinishUnitWindow(UnitWindow window) {
+  if (window != UnitWindow::Count) NoteOf(window) = UnitWindowNote{};
 }
 
 }  // namespace game

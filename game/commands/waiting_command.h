@@ -97,4 +97,31 @@ void NoteDeploymentMarks();
 // table of units that is thrown away.
 void ForgetWaitingCommands();
 
+// The menus and windows that act for one unit are commands of that unit as a waiting
+// command is: each is noted for the unit, side and turn it opened for, its commands act
+// only while that note holds, and the same ends (another unit picked or the current one
+// acting otherwise, the side's turn ending, a save, another game) close it.
+enum class UnitWindow {
+  ActionMenu,     // the unit menu: engineers, a level bomber's mission, a submarine's mines
+  HangarDeck,     // the hangar deck of a carrier
+  WeaponChoice,   // the bombs or torpedoes labels of the unit panel
+  DivisionsPick,  // the unit picked in the divisions window (the window stays open)
+  Count
+};
+
+// Notes the window as opened for the unit, the side to move and the turn. A unit not in
+// play, or not of the side to move, or a computer turn, opens nothing: false, and the
+// caller does not show the window.
+bool OpenUnitWindow(UnitWindow window, int unit);
+// True while the window's note holds: the unit it opened for is the current unit, still
+// in play and of the side to move, in the turn it opened, and no computer turn runs.
+bool UnitWindowHolds(UnitWindow window);
+// The unit the window was opened for, 0 when none is noted.
+int UnitWindowUnit(UnitWindow window);
+// The window closed by its own act or button: its note goes, nothing else is closed.
+void FinishUnitWindow(UnitWindow window);
+// True when the current unit may take a person's act: in play, of the side to move, and
+// no computer turn runs.
+bool CurrentUnitMayAct();
+
 }  // namespace game

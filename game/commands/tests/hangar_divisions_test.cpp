@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "game/commands/divisions_window.h"
 #include "game/commands/hangar_window.h"
 #include "game/commands/tests/panels_fixture.h"
+#include "game/commands/waiting_command.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 
@@ -115,6 +120,68 @@ TEST(HangarDeck, PickAndLaunch) {
   EXPECT_FALSE(w.IsLoaded());
 }
 
+// The hangar is a command of its carrier: it opens only for a carrier in play of the side
+// to move, and launches only while that carrier is the current unit, in play, of the side
+// to move, in the turn it opened.
+TEST(HangarDeck, OpensAndLaunchesOnlyForItsCarrierWhileItMayAct) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  struct Case {
+    const char* name;
+    std::function<void(const Hangar&)> before;   // before the window opens
+    std::function<void(const Hangar&)> between;  // between its opening and the launch
+    bool opens;
+  };
+  const auto offMap = [](const Hangar& h) {
+    RemoveUnitFromHex(h.carrier);
+    UnitData(h.carrier, UnitField::Col) = 0;
+    UnitData(h.carrier, UnitField::Row) = 0;
+  };
+  const Case cases[] = {
+      {"a carrier waiting for its deployment", [&](const Hangar& h) {
+         offMap(h);
+         UnitData(h.carrier, UnitField::EntryTurn) = -1;
+       }, {}, false},
+      {"a reinforcement not yet due", [&](const Hangar& h) {
+         offMap(h);
+         UnitData(h.carrier, UnitField::EntryTurn) = 5;
+       }, {}, false},
+      {"a carrier of the other side", [](const Hangar&) { CurSide = 2; }, {}, false},
+      {"another unit made current", {}, [](const Hangar& h) { CurUnit = static_cast<int16_t>(h.aircraft[0]); }, true},
+      {"the other side to move", {}, [](const Hangar&) { CurSide = 2; }, true},
+      {"a new turn", {}, [](const Hangar&) { ++TurnNumber; }, true},
+      {"the carrier leaves play", {}, [&](const Hangar& h) { offMap(h); }, true},
+      {"a save", {}, [](const Hangar&) { EndWaitingCommand(WaitingEnd::Save); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CloseHangarDeck();
+    const Hangar h = CarrierWithThree();
+    CurSide = 1;
+    TurnNumber = 1;
+    AITurnRunning = 0;
+    if (c.before) c.before(h);
+    ShowHangarDeckWindow();
+    Form22& w = HangarDeckWindow();
+    EXPECT_EQ(w.IsLoaded(), c.opens);
+    if (!c.opens) {
+      CurSide = 1;
+      continue;
+    }
+    w.Picture1_MouseDown(ui::vbLeftButton, 0, 5, 10);
+    ASSERT_EQ(w.SelectedAircraft, h.aircraft[0]);
+    c.between(h);
+    const std::vector<int16_t> units(UnitData.begin(), UnitData.end());
+    const std::vector<int16_t> hangars(HangarTable.begin(), HangarTable.end());
+    w.Label1_Click(1);
+    EXPECT_TRUE(std::vector<int16_t>(UnitData.begin(), UnitData.end()) == units);
+    EXPECT_TRUE(std::vector<int16_t>(HangarTable.begin(), HangarTable.end()) == hangars);
+    EXPECT_FALSE(w.IsLoaded());
+    CloseHangarDeck();
+    CurSide = 1;
+  }
+}
+
 TEST(HangarDeck, LaunchOnlyIntoAnAirStackThatAdmitsTheAircraft) {
   // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. The carrier's middle
   // aircraft (nation 1, strength 4, or of another nation where given) is launched
@@ -201,6 +268,25 @@ Org Organization() {
   return o;
 }
 
+// Picks the unit as a person does: a press on its counter in the unattached grid, else in
+// the group grid.
+void PickInWindow(Form25& w, int u) {
+  for (int e = 1; e <= w.TroopCount; ++e)
+    if (w.mTroops(e) == u) {
+      const int row = e - std::max<int>(w.TroopTop, 1);
+      w.Label1_MouseDown(ui::vbLeftButton, 0, 5, static_cast<float>(row * UnitIconHeight + 1));
+      return;
+    }
+  for (int row = w.GroupCells.LBound(1); row <= w.GroupCells.UBound(1); ++row)
+    for (int slot = w.GroupCells.LBound(2); slot <= w.GroupCells.UBound(2); ++slot)
+      if (w.GroupCells(row, slot) == u) {
+        w.Label2_MouseDown(ui::vbLeftButton, 0, static_cast<float>(slot * UnitIconWidth + 5),
+                           static_cast<float>(row * UnitIconHeight + 5));
+        return;
+      }
+  ADD_FAILURE() << "unit " << u << " is not listed";
+}
+
 TEST(Divisions, ListsAndCommands) {
   platform::headless::Session s;
   CloseFilesAtEnd closer;
@@ -228,19 +314,20 @@ TEST(Divisions, ListsAndCommands) {
   EXPECT_EQ(TrimRecordString(ReadUnitName(o.leader)), "1st Armoured");
 
   // Attach the tank: it takes the group's name; detach m1: it takes its type's name.
-  CurUnit = static_cast<int16_t>(o.tank);
+  PickInWindow(w, o.tank);
+  EXPECT_EQ(CurUnit, o.tank);
   w.Command4_Click();
   EXPECT_EQ(UnitData(o.tank, UnitField::DivisionLeader), o.leader);
   EXPECT_EQ(TrimRecordString(ReadUnitName(o.tank)), "1st Armoured");
   EXPECT_EQ(CurUnit, 0);
-  CurUnit = static_cast<int16_t>(o.m1);
+  PickInWindow(w, o.m1);
   w.Command2_Click();
   EXPECT_EQ(UnitData(o.m1, UnitField::DivisionLeader), 0);
   EXPECT_EQ(TrimRecordString(ReadUnitName(o.m1)), "Rifle Bn");
   EXPECT_EQ(w.TroopCount, 2);  // m1 and the leader
 
   // Create: the leader becomes a group of its own and leaves the unattached list.
-  CurUnit = static_cast<int16_t>(o.leader);
+  PickInWindow(w, o.leader);
   w.Command3_Click();
   EXPECT_EQ(UnitData(o.leader, UnitField::DivisionLeader), o.leader);
   EXPECT_EQ(w.TroopCount, 1);
@@ -255,19 +342,73 @@ TEST(Divisions, SetExperienceActsOnTheGroupAndFitsSixteenBits) {
   Form25& w = DivisionsWindow();
   w.Load();
   // A member: every unit of its group gets the value (the unattached leader does not).
-  CurUnit = static_cast<int16_t>(o.m1);
+  PickInWindow(w, o.m1);
   w.Text2.SetText("250");
   w.Command5_Click();
   EXPECT_EQ(UnitData(o.m1, UnitField::Experience), 250);
   EXPECT_EQ(UnitData(o.m2, UnitField::Experience), 250);
   EXPECT_EQ(UnitData(o.leader, UnitField::Experience), 0);
   // An unattached unit: only that unit, not every unattached unit of the side.
-  CurUnit = static_cast<int16_t>(o.tank);
+  PickInWindow(w, o.tank);
   w.Text2.SetText("99999");
   w.Command5_Click();
   EXPECT_EQ(UnitData(o.tank, UnitField::Experience), 32767);
   EXPECT_EQ(UnitData(loner, UnitField::Experience), 0);
   w.Unload();
+}
+
+// The window's commands act for the unit picked in it, while it is the current unit in
+// play of the side to move: a unit the window lists but that is not in play is shown and
+// not made current, and a pick dropped by another act leaves the commands acting for
+// nobody.
+TEST(Divisions, CommandsActOnlyForTheWindowsPickWhileItMayAct) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  struct Case {
+    const char* name;
+    std::function<void(const Org&)> between;  // after the tank's pick
+    bool outOfPlay;                           // the tank waits off the map before its pick
+  };
+  const Case cases[] = {
+      {"the tank waits for its deployment", {}, true},
+      {"another unit made current", [](const Org& o) { CurUnit = static_cast<int16_t>(o.m1); }, false},
+      {"a pick elsewhere ends the pick",
+       [](const Org& o) {
+         EndWaitingCommand(WaitingEnd::UnitChange);
+         CurUnit = static_cast<int16_t>(o.tank);
+       },
+       false},
+      {"the other side to move", [](const Org&) { CurSide = 2; }, false},
+      {"the tank leaves play", [](const Org& o) { RemoveUnitFromHex(o.tank); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Org o = Organization();
+    CurSide = 1;
+    TurnNumber = 1;
+    AITurnRunning = 0;
+    if (c.outOfPlay) {
+      RemoveUnitFromHex(o.tank);
+      UnitData(o.tank, UnitField::EntryTurn) = -1;
+    }
+    Form25& w = DivisionsWindow();
+    w.Unload();
+    w.Load();
+    w.Label2_MouseDown(ui::vbLeftButton, 0, 5, 5);  // the group chosen to join
+    ASSERT_EQ(w.SelectedGroup, o.leader);
+    PickInWindow(w, o.tank);
+    EXPECT_EQ(CurUnit, c.outOfPlay ? 0 : o.tank);
+    if (c.between) c.between(o);
+    const std::vector<int16_t> units(UnitData.begin(), UnitData.end());
+    w.Text2.SetText("77");
+    w.Command2_Click();
+    w.Command3_Click();
+    w.Command4_Click();
+    w.Command5_Click();
+    EXPECT_TRUE(std::vector<int16_t>(UnitData.begin(), UnitData.end()) == units);
+    w.Unload();
+    CurSide = 1;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_menu.h"
+#include "game/commands/waiting_command.h"
 #include "game/view/main_window.h"
 #include "game/world/engine.h"
 #include "game/world/work_files.h"
@@ -118,6 +119,9 @@ TEST(PanelLabels, LoadCoreAuxiliaryAndFlightDeck) {
   Form1& f = MainWindow();
   const int plane = AddMover(1, 1, 1, kAir, 8, 2, 1);
   CurUnit = static_cast<int16_t>(plane);
+  CurSide = 1;
+  TurnNumber = 1;
+  AITurnRunning = 0;
 
   // Bombs clear a torpedo load and leave any other mission.
   struct LoadCase {
@@ -127,6 +131,8 @@ TEST(PanelLabels, LoadCoreAuxiliaryAndFlightDeck) {
   };
   for (const LoadCase& c : {LoadCase{5, false, 0}, LoadCase{4, false, 4}, LoadCase{2, true, 5}}) {
     UnitData(plane, UnitField::Mission) = static_cast<int16_t>(c.before);
+    // Offered to the plane as its pick offers it.
+    ASSERT_TRUE(OpenUnitWindow(UnitWindow::WeaponChoice, plane));
     ShowWeaponChoice(c.before == 5);
     EXPECT_TRUE(f.Label11.Visible());
     EXPECT_EQ(f.Label11.Caption(), "Bombs");

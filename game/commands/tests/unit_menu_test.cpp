@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/combat/combat_records.h"
 #include "game/commands/engineering.h"
@@ -12,6 +14,7 @@
 #include "game/commands/standing_orders.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/unit_menu.h"
+#include "game/commands/waiting_command.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
@@ -107,9 +110,12 @@ class UnitMenu : public ::testing::Test {
     WriteFile(root_ / "scenario" / "test.map", bytes);
   }
 
+  // The menu of the mode, opened for the current unit as its pick opens it (the embark
+  // choice as the boarding asks it).
   Form20& Menu(int mode) {
     DialogMode = static_cast<int16_t>(mode);
-    ShowForm20(false);
+    if (mode == kMenuEmbarkChoice) ShowForm20(false);
+    else ShowUnitMenuFor(CurUnit);
     return UnitMenuWindow();
   }
 
@@ -236,6 +242,76 @@ TEST_F(UnitMenu, EmbarkChoiceAnswersInLastAnswerAndKeysCloseTheMenu) {
   Form20& w = Menu(kMenuEngineer);
   s.PressKey(w, ui::vbKeyN);
   EXPECT_FALSE(w.IsLoaded());
+}
+
+// The menu is a command of the unit it opened for: after anything that changes the
+// current unit, the side, the turn or the unit's place in play, each of its labels (even
+// one clicked on a window still up) acts for nobody: no hex, no unit, nothing built.
+TEST_F(UnitMenu, TheMenuActsOnlyForTheUnitItWasOpenedForWhileItMayAct) {
+  platform::headless::Session s;
+  struct Opener {
+    const char* name;
+    int mode;
+    int cls;
+    int ammo;
+  };
+  struct Act {
+    const char* name;
+    std::function<void(int opener, int other)> act;
+    bool closes;  // the window goes with the act
+  };
+  const Opener openers[] = {{"engineers' menu", kMenuEngineer, kClassInfantry, 4},
+                            {"mission menu", kMenuAltitude, kClassLevelBomber, 5},
+                            {"mines menu", kMenuMines, kClassSubmarine, 4}};
+  const Act acts[] = {
+      {"another unit made current", [](int, int other) { CurUnit = static_cast<int16_t>(other); }, false},
+      {"the other side to move", [](int, int) { CurSide = 2; }, false},
+      {"a new turn", [](int, int) { ++TurnNumber; }, false},
+      {"the unit out of play", [](int u, int) { RemoveUnitFromHex(u); }, false},
+      {"a computer turn", [](int, int) { AITurnRunning = -1; }, false},
+      {"a waiting command's end by a pick", [](int, int other) {
+         EndWaitingCommand(WaitingEnd::UnitChange);
+         CurUnit = static_cast<int16_t>(other);
+       }, true},
+      {"a save", [](int, int) { EndWaitingCommand(WaitingEnd::Save); }, true},
+      {"the side's end", [](int, int) { EndWaitingCommand(WaitingEnd::SideChange); }, true},
+  };
+  for (const Opener& o : openers)
+    for (const Act& a : acts) {
+      SCOPED_TRACE(std::string(o.name) + ", then " + a.name);
+      FreshUnits();
+      for (int col = 0; col <= MapMaxCol; ++col)
+        for (int row = 0; row <= MapMaxRow; ++row) {
+          HexLayers(col, row, 0) = o.mode == kMenuEngineer ? kTerrainClear : kTerrainSea;
+          for (int d = 1; d <= 6; ++d) HexLayers(col, row, d) = 0;
+        }
+      CurSide = 1;
+      TurnNumber = 1;
+      AITurnRunning = 0;
+      const int other = Engineer(5, 2, 9);
+      UnitData(other, UnitField::Class) = kClassNavalTransport;
+      const int u = Engineer(2, 2, o.ammo);
+      UnitData(u, UnitField::Class) = static_cast<int16_t>(o.cls);
+      Form20& w = Menu(o.mode);
+      ASSERT_TRUE(w.IsLoaded());
+      a.act(u, other);
+      EXPECT_EQ(w.IsLoaded(), !a.closes);
+      const std::vector<int16_t> units(UnitData.begin(), UnitData.end());
+      const std::vector<int16_t> hexes(HexLayers.begin(), HexLayers.end());
+      // A click that reaches the labels' handlers whatever the window shows.
+      w.Label1_Click();
+      w.Label2_Click();
+      w.Label3_Click();
+      w.Label4_Click();
+      w.Label5_Click();
+      EXPECT_FALSE(w.IsLoaded());
+      EXPECT_EQ(UnitCount, 2);
+      EXPECT_TRUE(std::vector<int16_t>(UnitData.begin(), UnitData.end()) == units);
+      EXPECT_TRUE(std::vector<int16_t>(HexLayers.begin(), HexLayers.end()) == hexes);
+      EXPECT_EQ(DepotPlacementMode, 0);
+      AITurnRunning = 0;
+    }
+  CurSide = 1;
 }
 
 TEST_F(UnitMenu, BuiltObjectsCopyTheBuilderAndLeaveItOnTop) {

@@ -370,6 +370,7 @@ TEST(StackPanel, HoverCountsTheStacksLiveAndPreviewsInReach) {
   CloseFilesAtEnd closer;
   PanelsMap({"......."});
   Form1& f = MainWindow();
+  AITurnRunning = 0;
   const int attacker = Fighter(1, 1, 0, "Attacker");
   const int g1 = Fighter(3, 2, 0, "G1");
   const int g2 = Fighter(3, 2, 0, "G2");
@@ -395,7 +396,8 @@ TEST(StackPanel, HoverCountsTheStacksLiveAndPreviewsInReach) {
   EXPECT_EQ(f.Label2.Caption().substr(0, 22), "Expected Losses:\rAttk:");
   // Out of reach: arrow, the last preview stays.
   const std::string preview = f.Label2.Caption();
-  UnitData(attacker, UnitField::Col) = 5;
+  RemoveUnitFromHex(attacker);
+  PutUnitInHex(5, 0, attacker);
   f.Picture4_MouseMove(0, 0, 1, 2);
   EXPECT_EQ(f.Picture4.MousePointer(), ui::vbArrow);
   EXPECT_EQ(f.Label2.Caption(), preview);

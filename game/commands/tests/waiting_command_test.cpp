@@ -420,7 +420,7 @@ TEST_F(WaitingCommands, AnActBetweenACommandAndItsClickEndsItAndGivesBackItsChar
       {"the engineers' menu",
        [&](const Given&) {
          DialogMode = kMenuEngineer;
-         ShowUnitActionMenu(false);
+         ShowUnitMenuFor(CurUnit);
          // Lay mines or make an obstacle: the menu's entry always offered.
          session_.Click(UnitMenuWindow().Label5);
        },
