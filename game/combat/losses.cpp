@@ -14,6 +14,7 @@
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/stack_check.h"
+#include "game/world/transport_pool.h"
 #include "game/world/work_files.h"
 #include "game/world/zones_of_control.h"
 #include "platform/basic/format.h"
@@ -26,10 +27,6 @@ namespace {
 using namespace combat;
 
 constexpr int kHighestLossClass = 17;
-
-void Decrement(platform::basic::Array<int16_t>& table, int side) {
-  if (table.InBounds(side)) table(side) = static_cast<int16_t>(table(side) - 1);
-}
 
 void AppendCasualtyRecord(int unit, int side) {
   platform::files::BinaryFile file;
@@ -60,13 +57,9 @@ std::string CasualtyLogPath(int side) { return "\\" + platform::basic::CStr(side
 
 void EliminateUnit(int unit) {
   const int cls = ClassOf(unit), side = U(unit, UnitField::Side);
-  if (cls == kClassAirTransport) {
-    Decrement(AirTransportAvailable, side);
-    Decrement(AirTransportInUse, side);
-  } else if (cls == kClassNavalTransport) {
-    Decrement(NavalTransportAvailable, side);
-    Decrement(NavalTransportInUse, side);
-  }
+  // A transport leaves its side's counters here, whatever ends it, and only while it
+  // still stands in its stack: once.
+  if (cls == kClassAirTransport || cls == kClassNavalTransport) TransportLeavesCounters(unit);
   if (side >= 1 && side != CurSide) AppendCasualtyRecord(unit, side);
   U(unit, UnitField::Strength) = 0;
   RemoveUnitFromHex(unit);
@@ -80,9 +73,12 @@ void EliminateUnit(int unit) {
     RecomputeZOCAround(U(unit, UnitField::StackLayer), col, row);
     BuildLocalZOC(col, row);
   }
-  if (cls == kClassNavalTransport) {
+  // The unit aboard a ship or an air transport is lost with it: nothing would ever set
+  // it down again. One that has landed, and names another carrier or none, stays.
+  if (cls == kClassNavalTransport || cls == kClassAirTransport) {
     const int passenger = U(unit, UnitField::Passenger);
-    if (ValidUnit(passenger)) U(passenger, UnitField::Strength) = 0;
+    if (ValidUnit(passenger) && passenger != unit && U(passenger, UnitField::CarriedBy) == unit)
+      U(passenger, UnitField::Strength) = 0;
   }
   // A train's rider is lost with its train as a ship's passenger is with its ship:
   // nothing would ever set it down again.

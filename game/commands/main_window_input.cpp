@@ -26,6 +26,7 @@
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
 #include "game/view/strategic_view.h"
+#include "game/world/buying.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
@@ -114,6 +115,8 @@ void CombineBattalions() {
   U(a, UnitField::Experience) = static_cast<int16_t>(n);
   U(a, UnitField::MaxStrength) = 15;
   U(a, UnitField::Strength) = static_cast<int16_t>(total);
+  // The brigade holds what was paid into both battalions.
+  AddPaidIntoUnit(a, TakeGiveBackFromUnit(b, PaidIntoUnit(b)));
   RemoveUnitFromHex(b);
   DialogMode = 0;
   U(b, UnitField::Strength) = 0;

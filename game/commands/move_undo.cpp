@@ -25,6 +25,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
@@ -120,7 +121,8 @@ auto CopiedTables() {
                   NationProduction, NationalMod, PoliticalStatus, WorldObjectives, WorldObjectivePos,
                   ResearchPurchases, ResearchSpending, NationExtraA, NationExtraB, RailPoints, ReparationsTable,
                   PoliticalAI, StrategicAI, TacticalAI, NationAggrieved, NationName, NationHome, NationMedals,
-                  ResearchLevel, UnitOrd, ScenarioBytes, UnitPaid);
+                  ResearchLevel, UnitOrd, ScenarioBytes, UnitPaid,
+                  TransportPoolPaid);
 }
 
 // Copies of a tuple of tables, one of each.

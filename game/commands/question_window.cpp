@@ -321,20 +321,8 @@ void Form13::DisbandCurrentUnit() {
   }
   // The unit goes: a command that waited for it (or another) ends first.
   EndWaitingCommand(WaitingEnd::UnitChange);
-  const int side = U(u, UnitField::Side);
-  const int cls = U(u, UnitField::Class);
-  auto dec = [side](basic::Array<int16_t>& a) {
-    if (a.InBounds(side)) a(side) = static_cast<int16_t>(a(side) - 1);
-  };
-  if (cls == kClassAirTransport) {
-    dec(AirTransportAvailable);
-    dec(AirTransportInUse);
-  } else if (cls == kClassNavalTransport) {
-    dec(NavalTransportAvailable);
-    dec(NavalTransportInUse);
-    const int carried = U(u, UnitField::Passenger);
-    if (NavalTransport == 1 && carried > 0 && carried <= UnitCount) U(carried, UnitField::Strength) = 0;
-  }
+  // A transport leaves its counters, and its passenger goes with it, in the elimination
+  // below, as every lost transport does.
   const int n = U(u, UnitField::Nation);
   // What is given back comes out of what the unit holds paid; the unit leaves holding
   // nothing.

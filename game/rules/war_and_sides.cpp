@@ -17,6 +17,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/transport_pool.h"
 #include "game/world/war_and_truce.h"
 #include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
@@ -316,6 +317,8 @@ void LogSideChange(int n) {
     AirTransportAvailable(s) =
         static_cast<int16_t>(AirTransportAvailable(s) + AirTransportAvailable(own));
     AirTransportInUse(s) = static_cast<int16_t>(AirTransportInUse(s) + AirTransportInUse(own));
+    // The funds paid into the transports come with them, once.
+    MovePoolPaid(own, s);
   }
 }
 

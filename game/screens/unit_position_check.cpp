@@ -26,6 +26,7 @@
 #include "game/world/rule_tables.h"
 #include "game/world/stack_check.h"
 #include "game/world/terrain_codes.h"
+#include "game/world/transport_pool.h"
 #include "game/world/transports.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
@@ -149,11 +150,10 @@ void UnlinkFrom(int layer, int col, int row, int unit) {
 // A naval transport that carries nothing real leaves play as an emptied transport
 // does under the standard rule (no loss record: nothing was lost).
 void RetireEmptyTransport(int u) {
-  const int side = U(u, UnitField::Side);
   U(u, UnitField::Passenger) = 0;
+  TransportBackToPool(u);
   RemoveUnitFromHex(u);
   U(u, UnitField::Strength) = 0;
-  if (NavalTransportInUse.InBounds(side) && NavalTransportInUse(side) > 0) NavalTransportInUse(side) -= 1;
 }
 
 // Transports whose field 30 names the unit they carry; for every other unit it is the

@@ -8,11 +8,13 @@
 #include <limits>
 
 #include "game/setup/options_file.h"
+#include "game/world/buying.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/transport_pool.h"
 #include "game/world/transports.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
@@ -326,6 +328,8 @@ void Form14::ConvertNavalTransports() {
   for (int s = 1; s <= SideCount; ++s) {
     if (NavalTransportInUse.InBounds(s)) NavalTransportInUse(s) = 0;
     if (NavalTransportAvailable.InBounds(s)) NavalTransportAvailable(s) = 0;
+    // The pool is counted again from the ships: it holds what they were paid.
+    if (PoolPaidFitsSides()) TransportPoolPaid(s, static_cast<int>(PoolKind::Naval)) = 0;
   }
   Label2.SetCaption("Changing Naval Naval Transport units. Please wait.");
   Label2.Refresh();
@@ -340,6 +344,8 @@ void Form14::ConvertNavalTransports() {
     if (UnitData(u, UnitField::Passenger) >= 1) {
       ++NavalTransportInUse(side);
     } else {
+      // What the ship holds paid goes into the pool with it.
+      AddPaidIntoPool(side, kClassNavalTransport, TakeGiveBackFromUnit(u, UnitRefundValue(u)));
       RemoveUnitFromHex(u);
       UnitData(u, UnitField::Strength) = 0;
     }

@@ -18,6 +18,7 @@
 #include "game/world/movement_globals.h"
 #include "game/world/options_state.h"
 #include "game/world/spotting.h"
+#include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void ResetForNewGame() {
   // What the last game's units were paid is not this game's: a scenario's units are
   // bounded as it starts, and a saved game's as it is read.
   UnitPaid.Erase();
+  TransportPoolPaid.Erase();
   NewUnitPaid = 0;
   // A command that waited for a click of the last game ends with it (and the deployment
   // list closes) before its tables are replaced.

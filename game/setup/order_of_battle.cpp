@@ -21,6 +21,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/transport_pool.h"
 #include "game/world/war_and_truce.h"
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
@@ -382,6 +383,9 @@ void DeriveOpeningState() {
   // Only a count of 0 stands for the rail points above; a count below 0 says none.
   for (int s = 0; s <= SideCount; ++s)
     if (NavalTransportAvailable(s) < 0) NavalTransportAvailable(s) = 0;
+  // The scenario's transports were paid for by no one: each holds what the refund rule
+  // gives for it.
+  BoundPoolPaidByRefundRule();
   BuildHangarTable();
   LoadNationTiles();
 }

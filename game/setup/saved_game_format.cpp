@@ -24,6 +24,7 @@
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
+#include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
@@ -500,6 +501,46 @@ void PaidItems(SavedGameArchive& ar) {
                  std::to_string(UnitPaid(u)) + ")");
 }
 
+// The funds paid into each side's pools of air and naval transports, in a block of its
+// own after the units' paid funds, read and skipped the same way: the count of sides,
+// then for each side 0 to that count its air pool and its naval pool, 32-bit, never
+// negative. A file without it gives each pool what the refund rule gives for its free
+// transports.
+constexpr const char* kPoolPaidBlockTag = "PoolPaid";
+
+void PoolPaidItems(SavedGameArchive& ar) {
+  files::BinaryFile& f = ar.File();
+  const Dim sides(0, SideCount), kinds(0, 1);
+  if (!ar.Reading()) {
+    if (!PoolPaidFitsSides()) BoundPoolPaidByRefundRule();
+    std::string tag = kPoolPaidBlockTag;
+    ar.ShortString(tag);
+    int16_t count = SideCount;
+    ar.I16(count);
+    ar.Table(TransportPoolPaid, sides, kinds);
+    return;
+  }
+  TransportPoolPaid.Erase();
+  const std::string tag = kPoolPaidBlockTag;
+  const int64_t here = f.Position();
+  if (ar.Remaining() < static_cast<int64_t>(tag.size()) + 1 ||
+      f.GetByte(here) != static_cast<uint8_t>(tag.size()) || f.GetBytes(here + 1, tag.size()) != tag) {
+    f.Seek(here);
+    return;
+  }
+  f.Seek(here + 1 + static_cast<int64_t>(tag.size()));
+  int16_t count = 0;
+  ar.I16(count);
+  ar.Check(count == SideCount, "it holds transport pools for " + std::to_string(count) + " sides, not " +
+                                   std::to_string(SideCount));
+  ar.Table(TransportPoolPaid, sides, kinds);
+  for (int s = 0; s <= SideCount; ++s)
+    for (int k = 0; k <= 1; ++k)
+      ar.Check(TransportPoolPaid(s, k) >= 0, "it holds the paid funds of side " + std::to_string(s) +
+                                                 "'s transport pool out of range (" +
+                                                 std::to_string(TransportPoolPaid(s, k)) + ")");
+}
+
 }  // namespace
 
 void TransferSavedGame(SavedGameArchive& ar) {
@@ -524,6 +565,7 @@ void TransferSavedGame(SavedGameArchive& ar) {
   PoliticsAndEconomyItems(ar);
   LaterItems(ar);
   PaidItems(ar);
+  PoolPaidItems(ar);
 }
 
 }  // namespace game

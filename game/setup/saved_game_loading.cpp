@@ -39,6 +39,7 @@
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
+#include "game/world/transport_pool.h"
 #include "game/world/transports.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
@@ -174,6 +175,8 @@ void BuildTablesNotStored(int version) {
   // A file that holds no paid funds (an older layout, or a headed file written without
   // the block) leaves each unit what the refund rule gives for it, as before.
   if (!PaidTableFitsUnits()) BoundAllPaidByRefundRule();
+  // Likewise the transport pools of a file that holds none for them.
+  if (!PoolPaidFitsSides()) BoundPoolPaidByRefundRule();
   if (version < kHangarTableSince) BuildHangarTableFromAircraft();
   if (version >= kRailPointsPerNationSince && version >= kControlLevelsSince) return;
   std::vector<ScenarioNation> scenario;
@@ -285,12 +288,10 @@ void RetireTransportsOfMissingPassengers() {
       continue;
     }
     if (p == 0 || (IsUnit(p) && UnitData(p, UnitField::CarriedBy) == i)) continue;
-    const int side = UnitData(i, UnitField::Side);
+    TransportBackToPool(i);
     RemoveUnitFromHex(i);
     UnitData(i, UnitField::Passenger) = 0;
     UnitData(i, UnitField::Strength) = 0;
-    if (NavalTransportInUse.InBounds(side) && NavalTransportInUse(side) > 0)
-      NavalTransportInUse(side) -= 1;
   }
 }
 

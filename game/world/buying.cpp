@@ -12,6 +12,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/strings.h"
 
@@ -179,6 +180,7 @@ bool BuyChoice() {
   auto side_counter = [](basic::Array<int16_t>& t) -> int16_t* { return t.InBounds(CurSide) ? &t(CurSide) : nullptr; };
   if (cls == kClassAirTransport && NavalTransport == 0) {
     if (int16_t* c = side_counter(AirTransportAvailable)) *c += 1;
+    AddPaidIntoPool(CurSide, kClassAirTransport, terms.price);
     if (SideAirTransport.InBounds(CurSide, TransportField::Last)) {
       for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) SideAirTransport(CurSide, k) = ChosenPurchase(k);
       if (SideAirTransport(CurSide, TransportField::MaxFuel) == 0) SideAirTransport(CurSide, TransportField::MaxFuel) = 200;
@@ -186,6 +188,7 @@ bool BuyChoice() {
     }
   } else if (cls == kClassNavalTransport && NavalTransport == 0) {
     if (int16_t* c = side_counter(NavalTransportAvailable)) *c += 1;
+    AddPaidIntoPool(CurSide, kClassNavalTransport, terms.price);
     if (SideNavalTransport.InBounds(CurSide, TransportField::Last)) {
       for (int k = FieldNumber(EquipmentField::CopyFirst); k <= FieldNumber(EquipmentField::CopyLast); ++k) SideNavalTransport(CurSide, k) = ChosenPurchase(k);
       if (SideNavalTransport(CurSide, TransportField::MaxFuel) == 0) SideNavalTransport(CurSide, TransportField::MaxFuel) = 200;

@@ -9,6 +9,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
+#include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/strings.h"
 #include "platform/files/paths.h"
@@ -91,6 +92,7 @@ void FreeGameArrays() {
   UnitData.Erase();
   UnitTransport.Erase();
   UnitPaid.Erase();
+  TransportPoolPaid.Erase();
   HexTile.Erase();
   HexLayers.Erase();
   HexLandmass.Erase();

@@ -16,6 +16,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
+#include "game/world/transport_pool.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -41,9 +42,9 @@ int CreateTransportAt(int e, int expected_class, int col, int row) {
   const int t = CurUnit;
   if (t >= 1 && t <= UnitCount && UnitData(t, UnitField::Class) == expected_class && UnitData(t, UnitField::Passenger) == 0 &&
       UnitData(t, UnitField::Col) == col && UnitData(t, UnitField::Row) == row) {
-    // The transport is one of the side's pool, bought whole or given by the scenario: it
-    // holds what the refund rule gives for one transport, as the pool's own do.
-    BoundPaidByRefundRule(t);
+    // The transport is one of the side's pool: what it holds paid is its share of the
+    // pool's, given as it is drawn.
+    if (PaidTableFitsUnits()) UnitPaid(t) = 0;
     return t;
   }
   if (t >= 1 && t <= UnitCount) {
@@ -312,7 +313,7 @@ bool BoardAirTransport(int unit, int transport, bool tested) {
     if (!SideIsComputer(side)) ShowActionHex(col, row);
     RemoveUnitFromHex(unit);
     SeatAboard(unit, col, row, e, t);
-    SideCounter(AirTransportInUse, side) += 1;
+    TransportDrawnFromPool(t, side);
     aboard = true;
     OfferTransport(t);
   } else if (NavalTransport == 1) {
@@ -356,7 +357,7 @@ int EmbarkOnNewNavalTransport(int unit, int col, int row) {
   RemoveUnitFromHex(unit);
   if (!SideIsComputer(side) && OnMap(old_col, old_row)) Print_hex(old_col, old_row, 0);
   SeatAboard(unit, col, row, e, t);
-  SideCounter(NavalTransportInUse, side) += 1;
+  TransportDrawnFromPool(t, side);
   bool fresh = from_port || TurnNumber == 0;
   if (IsPort(col, row)) {
     ReadBombDamage(col, row);
@@ -464,20 +465,15 @@ void DisembarkPassenger(int transport, int col, int row) {
   // passenger; a transport that carries nobody lands nothing and stays.
   if (NavalTransport == 0 && p == 0) return;
   if (NavalTransport == 0) {
+    const int cls = UnitData(transport, UnitField::Class);
+    // The transport goes back to its side's pool while it still stands in its stack.
+    if (cls == kClassAirTransport || cls == kClassNavalTransport) TransportBackToPool(transport);
     RemoveUnitFromHex(transport);
     UnitData(transport, UnitField::Strength) = 0;
     UnitData(transport, UnitField::Moved) = kMovedThisTurn;
     UnitData(transport, UnitField::Fired) = kFiredThisTurn;
     if (p > 0) {
-      const int side = UnitData(transport, UnitField::Side);
-      const int cls = UnitData(transport, UnitField::Class);
-      if (cls == kClassAirTransport) {
-        SideCounter(AirTransportInUse, side) -= 1;
-      } else if (cls == kClassNavalTransport) {
-        SideCounter(NavalTransportInUse, side) -= 1;
-      } else {
-        ShowMessageBox("Debug");
-      }
+      if (cls != kClassAirTransport && cls != kClassNavalTransport) ShowMessageBox("Debug");
       if (UnitData(p, UnitField::Class) != kClassGroundTransport) UnitData(p, UnitField::Mounted) = 0;
       PutUnitInHex(col, row, p);
       if (UnitData(p, UnitField::Class) == kClassArtillery) UnitData(p, UnitField::Fired) = kFiredThisTurn;

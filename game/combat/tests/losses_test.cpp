@@ -64,6 +64,8 @@ TEST_F(LossesTest, DependentsGoWithTheUnit) {
   const int passenger = Unit(2, kClassInfantry, 4, 4);
   RemoveUnitFromHex(passenger);
   F(transport, UnitField::Passenger) = static_cast<int16_t>(passenger);
+  F(passenger, UnitField::CarriedBy) = static_cast<int16_t>(transport);
+  F(passenger, UnitField::MapPresence) = kCarried;
   NavalTransportAvailable(2) = 1;
   NavalTransportInUse(2) = 1;
   EliminateUnit(transport);
