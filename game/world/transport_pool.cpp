@@ -145,7 +145,10 @@ void TransportLeavesCounters(int t) {
   if (!IsTransportRow(t) || !StandsInItsStack(t)) return;
   const int side = UnitData(t, UnitField::Side), cls = UnitData(t, UnitField::Class);
   Step(Available(cls), side, -1);
-  Step(InUse(cls), side, -1);
+  // Only a transport that carries a unit is one of those in use: an empty ship of the
+  // scenario was never drawn.
+  const int p = UnitData(t, UnitField::Passenger);
+  if (p >= 1 && p <= UnitCount && p != t) Step(InUse(cls), side, -1);
 }
 
 }  // namespace game

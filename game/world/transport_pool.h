@@ -46,7 +46,7 @@ void TransportDrawnFromPool(int t, int side);
 // side has one fewer in use, and what t still holds paid goes back to the pool.
 void TransportBackToPool(int t);
 // The transport t is lost (destroyed, disbanded, interned): its side has one fewer
-// available and one fewer in use. Called by the elimination of a unit only, once for
+// available, and one fewer in use when t carries a unit. Called by the elimination of a unit only, once for
 // the transport while it still stands in its hex stack; the counters never fall below 0.
 void TransportLeavesCounters(int t);
 

@@ -37,6 +37,7 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/buying.h"
+#include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -193,6 +194,27 @@ class TransportsGame : public testing::WholeGameFixture {
     return 0;
   }
 
+  // Places the unit bought and waiting on a hex its marks hold where a voyage may begin:
+  // an airfield, a port, or land beside the sea, the first found of these in that order.
+  int PlaceForAVoyage() {
+    if (NewUnitPending != -1) return 0;
+    int best = 4, col = -1, row = -1;
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) {
+        const int t = HexLayers(c, r, 0);
+        if (MoveCostMap(c, r) != 1 || t == kTerrainSea) continue;
+        bool coast = false;
+        for (int d = 1; d <= 6; ++d) {
+          int nc = c, nr = r;
+          HexStep(nc, nr, d);
+          coast = coast || (OnMap(nc, nr) && HexLayers(nc, nr, 0) == kTerrainSea);
+        }
+        const int rank = t == kTerrainAirfield ? 1 : t == kTerrainPort ? 2 : coast ? 3 : 4;
+        if (rank < best) best = rank, col = c, row = r;
+      }
+    return Place(col, row);
+  }
+
   // Embark for the unit, then a click on the first hex of its marks; the transport it
   // went aboard, or 0.
   int Embark(int u) {
@@ -231,6 +253,11 @@ class TransportsGame : public testing::WholeGameFixture {
 
   int nation_ = 0;
   int choices_ = 0;
+  // Two battalions bought side by side, and what they cost together.
+  struct Pair {
+    int a = 0, b = 0;
+    int64_t paid = 0;
+  } pair_;
   std::function<void(Form5&)> purchase_;
   uint8_t keptTransport_ = NavalTransport;
 };
@@ -309,20 +336,24 @@ TEST_F(TransportsGame, CountersCountTheTransportsAndNoCycleOfAPersonsActsGains) 
       if (givenByTransports > paidIntoPool + bound)
         fault("the transports gave back " + std::to_string(givenByTransports) + " for " +
               std::to_string(paidIntoPool) + " paid into the pool and " + std::to_string(bound) + " it held");
-      // Two battalions on one hex, combined and disbanded.
-      {
-        const int64_t start = Holdings(nation_);
-        int a = 0, b = 0;
-        if (Buy(kClassInfantry, 1)) a = Place(-1, -1);
-        if (a > 0 && Buy(kClassInfantry, 1))
-          b = Place(UnitData(a, UnitField::Col), UnitData(a, UnitField::Row));
-        const int64_t paid = start - Holdings(nation_);
-        if (a > 0 && b > 0 && UnitData(b, UnitField::Col) == UnitData(a, UnitField::Col) &&
-            UnitData(b, UnitField::Row) == UnitData(a, UnitField::Row) && UnitData(a, UnitField::MaxStrength) == 5) {
+      // A unit for a voyage in a later turn.
+      if (Buy(kClassInfantry, 0)) PlaceForAVoyage();
+      look("a unit placed for a voyage");
+      // Two battalions bought last turn side by side: the second joins the first by a
+      // click, the two are combined by Shift+C and the brigade is disbanded.
+      if (pair_.a > 0) {
+        const auto [a, b, paid] = pair_;
+        pair_ = {};
+        if (OnTheMap(a) && OnTheMap(b)) {
+          Pick(b);
+          if (CurUnit == b) ClickHex(UnitData(a, UnitField::Col), UnitData(a, UnitField::Row));
+          ClickRight();
+        }
+        if (OnTheMap(a) && OnTheMap(b) && UnitData(b, UnitField::Col) == UnitData(a, UnitField::Col) &&
+            UnitData(b, UnitField::Row) == UnitData(a, UnitField::Row)) {
           Pick(a);
-          if (CurUnit != a) Pick(b);
-          const int brigade = CurUnit;
           Press('C', 1);  // with Shift
+          const int brigade = Alive(a) ? a : b;
           if (Alive(a) != Alive(b) && UnitData(brigade, UnitField::MaxStrength) == 15) {
             ++combined;
             const bool supplied = UnitData(brigade, UnitField::SupplyState) >= 0;
@@ -335,11 +366,19 @@ TEST_F(TransportsGame, CountersCountTheTransportsAndNoCycleOfAPersonsActsGains) 
                       " its battalions were paid");
             }
           }
+          look("a combine");
         }
-        for (const int u : {a, b})
-          if (Alive(u)) Disband(u);
-        if (Holdings(nation_) > start) fault("battalions bought and disbanded gained");
-        look("a combine");
+      }
+      {
+        const int64_t start = Holdings(nation_);
+        int a = 0, b = 0;
+        if (Buy(kClassInfantry, 1)) a = Place(-1, -1);
+        if (a > 0 && Buy(kClassInfantry, 1)) b = Place(-1, -1);
+        if (a > 0 && b > 0 && UnitData(a, UnitField::MaxStrength) == 5 &&
+            UnitData(a, UnitField::Equipment) == UnitData(b, UnitField::Equipment) &&
+            HexDistance(UnitData(a, UnitField::Col), UnitData(a, UnitField::Row), UnitData(b, UnitField::Col),
+                        UnitData(b, UnitField::Row)) == 1)
+          pair_ = {a, b, start - Holdings(nation_)};
       }
       if (TurnNumber % 2 == 1) {
         const int64_t before = Holdings(nation_);
