@@ -248,6 +248,15 @@ bool CreateScn(const std::string& name) {
                          "Trz3");
     return false;
   }
+  // A world game's units stand in the sectors of the world, whose files and name only the
+  // world's own scenario has: a copy under another name would start as a world and no
+  // save of it would open.
+  if (ScenarioType == 2) {
+    platform::ui::MsgBox("The scenario " + files::SafeName(name) +
+                             " was not written: a world of sectors cannot be saved as a new scenario.",
+                         platform::ui::vbOKOnly, "Trz3");
+    return false;
+  }
   // What the order of battle cannot hold is refused before anything is written.
   std::string refused;
   const std::string battle = OrderOfBattleText(&refused);

@@ -6,6 +6,7 @@
 
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/world/equipment_records.h"
 #include "game/world/equipment_value_limits.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
@@ -231,6 +232,18 @@ bool Form16::WriteBoxes() {
                    basic::CStr(limit.low) + " to " + basic::CStr(limit.high) + ".",
                ui::vbOKOnly, "Unit Editor");
     return false;
+  }
+  // The unit's type is a record of the equipment file, as every saved game's units must
+  // be: a number past the file's end would play on with a blank record.
+  {
+    const int k = FieldNumber(UnitField::Equipment);
+    const int types = EquipmentRecordCount();
+    if (values[k] < 0 || values[k] >= types) {
+      ui::MsgBox(std::string(kCaptions[k]) + ": " + Text1(k).Text() + " is no type of the equipment file (0 to " +
+                     basic::CStr(types - 1) + ").",
+                 ui::vbOKOnly, "Unit Editor");
+      return false;
+    }
   }
   // The stack link must name no unit or a unit whose chain ends without coming back.
   const int next = values[FieldNumber(UnitField::NextInStack)];

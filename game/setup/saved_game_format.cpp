@@ -221,10 +221,17 @@ void NationAndSideItems(SavedGameArchive& ar) {
     if (ar.Version() >= 554) {
       ar.Table(*t, s);
     } else {
+      // Earlier layouts held the counts as bytes.
       basic::Array<uint8_t> bytes;
+      if (!ar.Reading()) {
+        bytes.Redim(s);
+        for (int k = 0; k <= SideCount; ++k) bytes(k) = static_cast<uint8_t>(t->InBounds(k) ? (*t)(k) : 0);
+      }
       ar.Table(bytes, s);
-      t->Redim(s);
-      for (int k = 0; k <= SideCount; ++k) (*t)(k) = bytes(k);
+      if (ar.Reading()) {
+        t->Redim(s);
+        for (int k = 0; k <= SideCount; ++k) (*t)(k) = bytes(k);
+      }
     }
   }
   ar.Table(SideAirTransport, s, Dim(0, FieldNumber(TransportField::Last)));

@@ -248,7 +248,10 @@ void SetStrengthTiles() {
 }
 
 // Older files stored air transports that carried nobody with another record; they
-// are re-equipped and seated on their hex again.
+// are re-equipped and seated on their hex again. The repair restores the record only:
+// the unit keeps its fuel and ammunition (within what its equipment holds), the
+// transport that takes it aboard its moved flag, and no reserve is drawn on, so that
+// the load gives the same game whatever nation or unit the game before it left current.
 void RepairEmptyAirTransports() {
   const int16_t saved_ai = AITurnRunning;
   AITurnRunning = -1;
@@ -259,14 +262,20 @@ void RepairEmptyAirTransports() {
       continue;
     const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
     RemoveUnitFromHex(u);
-    ApplyEquipmentToUnit(u, UnitData(u, UnitField::Equipment));
+    CopyEquipmentRecordToUnit(u, UnitData(u, UnitField::Equipment));
+    KeepSuppliesWithinEquipment(u);
     if (OnMap(col, row)) PutUnitInHex(col, row, u);
-    const int16_t saved_nation = CurNation;
+    const int16_t saved_nation = CurNation, saved_side = CurSide;
     const int16_t moved = UnitData(u, UnitField::Moved);
     CurNation = UnitData(u, UnitField::Nation);
+    CurSide = UnitData(u, UnitField::Side);
     RestoreAirPassenger(u);
     CurNation = saved_nation;
-    if (CurUnit >= 0 && CurUnit <= UnitCount) UnitData(CurUnit, UnitField::Moved) = moved;
+    CurSide = saved_side;
+    // The transport made for it has moved as the record did.
+    const int transport = UnitData(u, UnitField::CarriedBy);
+    if (IsUnit(transport) && transport != u && UnitData(transport, UnitField::Passenger) == u)
+      UnitData(transport, UnitField::Moved) = moved;
   }
   AITurnRunning = saved_ai;
 }
@@ -353,6 +362,11 @@ bool LoadSavedGame(std::string_view path) {
     return false;
   }
   ResetForNewGame();
+  // No unit or nation is current while the game is read and repaired: the game played
+  // before this load does not reach into it through them (the side to move comes from
+  // the file, the nation of the side once the game is open).
+  CurUnit = 0;
+  CurNation = 0;
   ScenarioType = 1;
   // Files that do not name their equipment set (older ones) were played with the
   // default set; the set of the game played before this load must not decide them.

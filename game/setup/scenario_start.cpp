@@ -96,6 +96,13 @@ bool Start_Scenario(std::string_view file) {
   }
   std::string error;
   if (!ReadScenarioSettings(path, error)) return Fail(error);
+  // The world is the one scenario of the world type, and its saved games are known by its
+  // file's name: a game of the world type under another name, or the world's file of
+  // another type, would play on and be refused by the load of every save of it.
+  if ((ScenarioType == 2) != (ScenarioFile == kWorldScenarioFile))
+    return Fail("The scenario " + ScenarioFile + " cannot be played: " +
+                (ScenarioType == 2 ? "only " + std::string(kWorldScenarioFile) + " is a world of sectors."
+                                   : "it is not of the world type (Scenarion type 2)."));
   WorldSize world;
   if (ScenarioType == 2) {
     // The world's sizes are known before the order of battle, whose units stand in

@@ -317,10 +317,16 @@ void LoadEquipmentBasics() {
   if (!in.Open(generic)) return;
   int16_t* const targets[] = {&GenericEqp1, &GenericEqp2, &UprisingEqp, &GenericEqp4, &BridgeEqp,
                               &BuildEqp2,   &BuildEqp3,   &BuildEqp4,   &GenericEqp9};
+  // A special type is a record of the equipment file or none (0): the game makes units of
+  // these types (supply units, factories, partisans, engineers' works), and a unit of a
+  // type past the file's end would play on with a blank record and be refused by the
+  // load of every save that holds it.
+  const int types = EquipmentRecordCount();
   try {
     for (int16_t* t : targets) {
       in.Skip();
-      *t = in.ReadInt();
+      const int value = in.ReadInt();
+      *t = static_cast<int16_t>(value >= 0 && value < types ? value : 0);
     }
   } catch (const files::FileFormatError& e) {
     ShowMessageBox("Error reading " + generic + ": " + e.what());

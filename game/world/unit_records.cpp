@@ -65,11 +65,18 @@ void CreateNewUnit(int equipment, int transportEquipment, int col, int row) {
   FinishWaitingCommand(WaitingKind::Purchase);
 }
 
-void ApplyEquipmentToUnit(int unit, int equipment) {
-  const int owner = ScenarioType == 0 ? CurSide : CurNation;
+void CopyEquipmentRecordToUnit(int unit, int equipment) {
   ReadEquipmentRecord(equipment);
   const int last = (EqpRec(EquipmentField::Class) == kClassAirTransport || EqpRec(EquipmentField::Class) == kClassNavalTransport) ? FieldNumber(EquipmentField::CopyLast) - 1 : FieldNumber(EquipmentField::CopyLast);
   for (int k = FieldNumber(EquipmentField::CopyFirst); k <= last; ++k) UnitData(unit, k + kEquipmentCopyOffset) = EqpRec(k);
+}
+
+void ApplyEquipmentToUnit(int unit, int equipment) {
+  // The refit draws on the reserves of the unit's own owner (its side where the reserves
+  // are kept per side), whichever nation happens to be current: a load, a campaign's
+  // carry-over or a work an engineer builds charges no other nation.
+  const int owner = ScenarioType == 0 ? UnitData(unit, UnitField::Side) : UnitData(unit, UnitField::Nation);
+  CopyEquipmentRecordToUnit(unit, equipment);
 
   const int fuel_limit = FuelLimit(unit);
   if ((SupplyRule == 2 || SupplyRule == 3) && FuelReserve.InBounds(owner) && AmmoReserve.InBounds(owner)) {
@@ -187,7 +194,10 @@ void ReequipMismatchedUnits() {
     if (UnitData(u, UnitField::Strength) < 1 || UnitData(u, UnitField::Class) != kClassNavalTransport) continue;
     ReadEquipmentRecord(UnitData(u, UnitField::Equipment));
     if (EqpRec(EquipmentField::Class) == kClassNavalTransport) continue;
-    ApplyEquipmentToUnit(u, UnitData(u, UnitField::Equipment));
+    // A repair of the file's record, not a refit: no reserve is drawn on, and the unit
+    // keeps its supplies within what its own equipment holds.
+    CopyEquipmentRecordToUnit(u, UnitData(u, UnitField::Equipment));
+    KeepSuppliesWithinEquipment(u);
     UnitData(u, UnitField::Mounted) = 0;
     CurNation = UnitData(u, UnitField::Nation);
     CurSide = UnitData(u, UnitField::Side);

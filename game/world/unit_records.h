@@ -8,8 +8,12 @@ namespace game {
 // Builds NewUnit (and NewTransport when transportEquipment >= 1) for a unit of
 // CurNation and places it through PutNewUnitDown.
 void CreateNewUnit(int equipment, int transportEquipment, int col, int row);
-// Refits a unit with an equipment record.
+// Refits a unit with an equipment record, its fuel and ammunition drawn on the reserves
+// of the unit's own nation (its side in a game of type 0).
 void ApplyEquipmentToUnit(int unit, int equipment);
+// Copies the equipment record's values into the unit's record (the copy fields), and
+// nothing else: no supplies are drawn or given back.
+void CopyEquipmentRecordToUnit(int unit, int equipment);
 // What a unit's equipment holds: its own maximum fuel (ammunition), or its organic
 // transport's when larger. The two records change places when the unit mounts, so the
 // limits are the same mounted or not.

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "game/setup/game_end.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/setup/saved_game_loading.h"
+#include "game/setup/tests/older_layouts.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/view_settings.h"
@@ -48,6 +50,7 @@
 #include "game/setup/ai_options_window.h"
 #include "game/view/main_window.h"
 #include "game/setup/title_window.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
 
 namespace game {
 namespace {
@@ -69,158 +72,6 @@ fs::path SampleInstall() {
     if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
   for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
   return root;
-}
-
-// Little-endian bytes in the encodings of the saved-game layouts.
-struct Bytes {
-  std::string b;
-  Bytes& U8(int v) {
-    b.push_back(static_cast<char>(v & 0xFF));
-    return *this;
-  }
-  Bytes& I16(int v) { return U8(v).U8(v >> 8); }
-  Bytes& I32(int32_t v) { return I16(v & 0xFFFF).I16((v >> 16) & 0xFFFF); }
-  Bytes& F32(float v) {
-    uint32_t u = 0;
-    std::memcpy(&u, &v, 4);
-    return I32(static_cast<int32_t>(u));
-  }
-  // A variant holding a double.
-  Bytes& Double(double v) {
-    uint64_t u = 0;
-    std::memcpy(&u, &v, 8);
-    I16(5);
-    return I32(static_cast<int32_t>(u & 0xFFFFFFFF)).I32(static_cast<int32_t>(u >> 32));
-  }
-  Bytes& Short(const std::string& s) {
-    U8(static_cast<int>(s.size()));
-    b += s;
-    return *this;
-  }
-  Bytes& Fixed(std::string s, int n) {
-    s.resize(static_cast<std::size_t>(n), ' ');
-    b += s;
-    return *this;
-  }
-};
-
-template <typename T>
-int At(const basic::Array<T>& table, int i) {
-  return table.InBounds(i) ? static_cast<int>(table(i)) : 0;
-}
-
-template <typename T>
-int At(const basic::Array<T>& table, int i, int j) {
-  return table.InBounds(i, j) ? static_cast<int>(table(i, j)) : 0;
-}
-
-// The game in play written in the older layout, every optional block present.
-std::string OlderLayoutOfTheGame() {
-  const int s = SideCount, n = NationCount, k_sides = s <= 3 ? s : 2;
-  Bytes b;
-  b.I16(CampaignMode)
-      .Short("")
-      .Short(ScenarioFile)
-      .Short(MapFileName)
-      .Short(StrategicMapFile)
-      .I16(s);
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r)
-      b.U8(HexOwner(c, r, 0)).U8(HexOwner(c, r, 1)).I16(HexGroundUnit(c, r)).I16(HexAirUnit(c, r));
-  // The layout keeps rail points per side: a side's are its nations' most.
-  std::vector<int> railPoints(static_cast<std::size_t>(s) + 1, 0), railUsed(railPoints);
-  for (int n = 1; n <= NationCount; ++n) {
-    const std::size_t side = NationSide(n);
-    if (side >= railPoints.size()) continue;
-    railPoints[side] = std::max(railPoints[side], At(RailPoints, n));
-    railUsed[side] = std::max(railUsed[side], At(RailPointsUsed, n));
-  }
-  for (int k = 0; k <= s; ++k)
-    b.I16(SideIsAI(k))
-        .I32(0)
-        .I32(0)
-        .U8(SideDeployed(k))
-        .I32(SidePrestige(k))
-        .U8(PrestigeInterval(k))
-        .I16(PrestigePool(k))
-        .I16(SideObjectiveCount(k))
-        .I16(railPoints[static_cast<std::size_t>(k)])
-        .I16(railUsed[static_cast<std::size_t>(k)])
-        .Fixed(SideName(k), 20);
-  b.I16(UnitCount);
-  for (int u = 1; u <= UnitCount; ++u) {
-    b.Fixed(ReadUnitName(u), 20);
-    for (int f = 0; f <= UnitFieldMax; ++f) b.I16(UnitData(u, f));
-  }
-  for (int u = 1; u <= UnitCount; ++u)
-    for (int e = 0; e <= FieldNumber(TransportField::Last); ++e) b.I16(UnitTransport(u, e));
-  b.I16(ObjectiveCount);
-  for (int k = 0; k <= ObjectiveCount; ++k)
-    for (int f = 0; f <= FieldNumber(ObjectiveField::Last); ++f) b.I16(Objectives(k, f));
-  for (int k = 0; k <= k_sides; ++k)
-    for (int e = 0; e <= 6; ++e) b.U8(At(SideNationsAvailable, k, e));
-  for (int k = 0; k <= n; ++k)
-    b.U8(NationSide(k)).I16(NationTileRow(k)).I16(At(NationSpareValues, k)).I16(AirBudget(k));
-  for (int k = 0; k <= s; ++k)
-    b.U8(AirTransportAvailable(k))
-        .U8(AirTransportInUse(k))
-        .U8(NavalTransportAvailable(k))
-        .U8(NavalTransportInUse(k));
-  for (int k = 0; k <= s; ++k)
-    for (int e = 0; e <= FieldNumber(TransportField::Last); ++e)
-      b.I16(SideAirTransport(k, e)).I16(SideNavalTransport(k, e));
-  for (int k = 0; k <= k_sides; ++k)
-    for (int c = 0; c <= 17; ++c) b.I32(At(SideLossFactors, k, c)).I32(At(SideLossUnits, k, c));
-  for (int k = 0; k <= n; ++k) {
-    for (int c = 0; c <= 17; ++c) b.I16(LossTable(k, c)).I16(DestroyedUnitsTable(k, c));
-    b.I32(Prestige(k));
-  }
-  b.I16(CurSide).I16(TurnNumber).U8(GameDay).U8(GameMonth).I16(GameYear);
-  b.U8(MaxCoreUnits(1)).U8(MaxAuxUnits(1)).U8(MaxCoreUnits(2)).U8(MaxAuxUnits(2));
-  b.I16(ScenarioTurns).U8(StartDay).U8(StartMonth).I16(StartYearBase).Double(DaysPerTurn);
-  for (int k = 0; k < 4; ++k) b.Double(0);
-  b.I16(CurSide)
-      .U8(CurWeather)
-      .U8(GroundCondition)
-      .U8(WeatherZone)
-      .I16(OobLoadedFlag)
-      .I16(HexOutlinesOn);
-  b.I16(AirfieldCount);
-  b.I16(UnitListMode)
-      .I16(AutoSave)
-      .I16(SupplyRule)
-      .I16(PrestigeProduction)
-      .U8(ShowUnspotted)
-      .U8(NavalTransport)
-      .Short(ScenarioDescription);
-  for (int k = 0; k <= n; ++k) b.I32(Prestige(k));
-  for (int a = 0; a <= n; ++a)
-    for (int c = 0; c <= n; ++c) b.U8(AtWar(a, c)).U8(Allied(a, c));
-  // The optional blocks: weather and bomb damage, the nations' control, the reserves and
-  // production, the attitudes, the computer's wars, the refunds, the naval rules.
-  b.I16(CombatOverruns).U8(WeatherRules);
-  if (WeatherRules == 1)
-    for (int r = 0; r <= MapMaxRow; ++r)
-      for (int c = 0; c <= MapMaxCol; ++c) b.U8(WeatherMap(c, r));
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) {
-      ReadBombDamage(c, r);
-      b.U8(BombDamage);
-    }
-  for (int k = 1; k <= n; ++k) b.I16(NationAI(k));
-  b.I32(0);
-  for (int k = 1; k <= n; ++k) b.I32(AmmoReserve(k)).I32(FuelReserve(k));
-  for (int k = 0; k <= n; ++k) b.F32(ProductionRate(k));
-  b.F32(AiSetting);
-  for (int k = 0; k <= n; ++k) b.I32(NationProduction(k));
-  b.I16(0);
-  for (int a = 1; a <= n; ++a)
-    for (int c = 1; c <= n; ++c) b.I16(NationalMod(a, c));
-  b.I16(0).I16(AiWar).I16(PoliticsOn);
-  b.I32(0);
-  for (int k = 1; k <= n; ++k) b.I32(NationRefund(k, 0)).I32(NationRefund(k, 1));
-  b.I16(0).I16(NavalAirRules).I16(NavalSpeedMultiplier);
-  return b.b;
 }
 
 // Starts a scenario as the title screen does, every side played by people.
@@ -379,6 +230,9 @@ struct NotHeld {
   const char* name;
   std::function<std::function<void()>()> keep;
   std::function<void()> fresh;
+  // Gives the game a value that the older layout's load does not give back, so that a
+  // field the list names wrongly (one the layout holds) shows.
+  std::function<void()> spoil;
 };
 
 template <typename T>
@@ -388,7 +242,16 @@ NotHeld Kept(const char* name, T& value, bool startsFresh = true) {
               const T copy = value;
               return std::function<void()>([&value, copy] { value = copy; });
             },
-            {}};
+            {},
+            [&value] {
+              if constexpr (std::is_arithmetic_v<T>) {
+                value = static_cast<T>(value + 3);
+              } else if constexpr (std::is_same_v<T, std::string>) {
+                value = "spoilt.log";
+              } else {
+                if (value.IsAllocated()) value.Fill(3);
+              }
+            }};
   if (startsFresh) f.fresh = [&value] {
     if constexpr (std::is_arithmetic_v<T>) {
       value = 0;
@@ -401,9 +264,102 @@ NotHeld Kept(const char* name, T& value, bool startsFresh = true) {
   return f;
 }
 
+// An option of the later layouts, which the older layout's load takes from the
+// installation's options: spoilt to the other of its first two values.
+template <typename T>
+NotHeld Option(const char* name, T& value) {
+  NotHeld f = Kept(name, value, false);
+  f.spoil = [&value] { value = value == 0 ? 1 : 0; };
+  return f;
+}
+
+// The map's layers as play changed them (a bridge blown, a work built): the layout's load
+// reads the map file's.
+NotHeld PlayedMapLayers() {
+  NotHeld f = Kept("HexLayers", HexLayers, false);
+  f.spoil = [] { HexLayers(MapMaxCol, MapMaxRow, 6) = HexLayers(MapMaxCol, MapMaxRow, 6) == 0 ? 1 : 0; };
+  return f;
+}
+
+NotHeld NationsOutOfPlay() {
+  NotHeld f = Kept("NationSide", NationSide, false);
+  f.spoil = [] { NationSide(NationCount) = 0; };
+  return f;
+}
+
+// A field the load builds from another one listed.
+template <typename T>
+NotHeld Follows(const char* name, T& value) {
+  NotHeld f = Kept(name, value, false);
+  f.spoil = [] {};
+  return f;
+}
+
+// Units of half size, which a new game plays without.
+NotHeld HalfSize() {
+  NotHeld f = Option("HalfSizeUnits", HalfSizeUnits);
+  f.fresh = [] { HalfSizeUnits = 0; };
+  return f;
+}
+
 NotHeld PaidFunds() {
   NotHeld f = Kept("UnitPaid", UnitPaid, false);
   f.fresh = [] { BoundAllPaidByRefundRule(); };
+  f.spoil = [] {
+    for (int u = 1; u <= UnitCount; ++u) UnitPaid(u) = 3;
+  };
+  return f;
+}
+
+// Each nation's rail points used this turn: the layout keeps a side's (its nations' most).
+NotHeld UsedRailPoints() {
+  NotHeld f = Kept("RailPointsUsed", RailPointsUsed);
+  f.spoil = [] {
+    for (int k = 1; k <= NationCount; ++k) RailPointsUsed(k) = static_cast<int16_t>(LayoutAt(RailPoints, k) + k);
+  };
+  return f;
+}
+
+// The carriers' hangar slots, which the load of a layout without them builds from the
+// aircraft aboard.
+NotHeld HangarSlots() {
+  NotHeld f = Kept("HangarTable", HangarTable, false);
+  f.fresh = [] { BuildHangarTableFromAircraft(); };
+  f.spoil = [] {
+    const int slots = HangarTable.InBounds(HangarField::SlotCount, 0) ? HangarTable(HangarField::SlotCount, 0) : 0;
+    HangarTable.RedimPreserve(basic::Dim(0, FieldNumber(HangarField::Last)), basic::Dim(0, slots + 1));
+    HangarTable(HangarField::SlotCount, 0) = static_cast<int16_t>(slots + 1);
+  };
+  return f;
+}
+
+// The bomb-damage work file as a whole: the layout holds a byte per hex of damage and the
+// load writes only the damaged hexes, so the file's length is not held.
+std::string BombFileBytes() {
+  platform::files::Close(kBombFile);
+  std::ifstream in(platform::files::Resolve(kBombPath), std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  platform::files::OpenBinary(kBombFile, kBombPath);
+  return bytes;
+}
+
+void PutBombFileBytes(const std::string& bytes) {
+  platform::files::Close(kBombFile);
+  std::ofstream(platform::files::Resolve(kBombPath), std::ios::binary | std::ios::trunc) << bytes;
+  platform::files::OpenBinary(kBombFile, kBombPath);
+}
+
+NotHeld BombFileLength() {
+  NotHeld f{"bomb.dat",
+            [] {
+              const std::string copy = BombFileBytes();
+              return std::function<void()>([copy] { PutBombFileBytes(copy); });
+            },
+            {},
+            [] {
+              // No damage, one byte past the map: a length no load of the layout gives.
+              PutBombFileBytes(BombFileBytes() + std::string(static_cast<std::size_t>(MapMaxCol + 2) * (MapMaxRow + 1), '\0'));
+            }};
   return f;
 }
 
@@ -418,6 +374,23 @@ std::vector<NotHeld> NotHeldByTheOlderLayout() {
       Kept("ObjectiveSupplied", ObjectiveSupplied), Kept("NationAggrieved", NationAggrieved),
       Kept("ScenarioBytes", ScenarioBytes), Kept("HistoryLogPath", HistoryLogPath),
       Kept("AiExperienceBonus", AiExperienceBonus),
+      // The supply state of the supply rules: the map of supply, and each unit's turns out
+      // of supply under the unit supply rule, which the next supply phase builds afresh.
+      Kept("SupplyMap", SupplyMap), Kept("UnitSupplyTurns", UnitSupplyTurns),
+      PlayedMapLayers(),
+      // The medals as the nations' file gives them.
+      Kept("NationMedals", NationMedals, false),
+      // The options of later layouts: the layout's load takes the installation's, and a
+      // new game's units are of full size.
+      HalfSize(),
+      Option("AlliedEquipmentPurchase", AlliedEquipmentPurchase), Option("Partisans", Partisans),
+      Option("ReplacementRule", ReplacementRule), Option("CombatSystem", CombatSystem),
+      Option("RailMovementRule", RailMovementRule), Option("TrainingPenalty", TrainingPenalty),
+      Option("LendLease", LendLease), Option("ResearchOption", ResearchOption),
+      UsedRailPoints(), HangarSlots(), BombFileLength(),
+      // A nation out of play (no side): the older side model gives every nation a side
+      // of its own, and its tile row with it.
+      NationsOutOfPlay(), Follows("NationTileRow", NationTileRow),
       // The orders table, which the layout keeps in each unit's bomb-load field (the game
       // plays no order from it).
       Kept("UnitOrd", UnitOrd, false),
@@ -478,8 +451,9 @@ std::map<std::string, std::string> NamedTables() {
   TRZ_TABLE(Partisans); TRZ_TABLE(ScenarioType); TRZ_TABLE(AiExperienceBonus); TRZ_TABLE(ReplacementRule);
   TRZ_TABLE(CombatSystem); TRZ_TABLE(HistoryLogPath); TRZ_TABLE(RailMovementRule); TRZ_TABLE(AvgProduction);
   TRZ_TABLE(TrainingPenalty); TRZ_TABLE(LendLease); TRZ_TABLE(ResearchOption); TRZ_TABLE(HalfSizeUnits);
-  TRZ_TABLE(DataSetFolder); TRZ_TABLE(CampaignFile); TRZ_TABLE(StrategicMapFile);
+  TRZ_TABLE(DataSetFolder); TRZ_TABLE(CampaignFile); TRZ_TABLE(StrategicMapFile); TRZ_TABLE(UnitPaid);
 #undef TRZ_TABLE
+  t["bomb.dat"] = BombFileBytes();
   return t;
 }
 
@@ -645,6 +619,9 @@ struct TwinCase {
   const char* scenario;
   const char* other;
   uint32_t seed;
+  // The supply rule of the installation's options the game is started with ("" the
+  // installation's own).
+  const char* supplyRule = "";
 };
 
 class OlderSavedTwin : public ::testing::TestWithParam<TwinCase> {};
@@ -656,6 +633,7 @@ TEST_P(OlderSavedTwin, PlaysTheSameTurnsAsItsHeadedTwinInAFreshProgramAndAfterAn
   const FixedSeed seed(c.seed);
   const fs::path root = testing::SampleInstallFolder();
   if (root.empty()) GTEST_SKIP() << "the sample installation has not been generated in " << kInstall;
+  if (*c.supplyRule != '\0') ASSERT_TRUE(testing::SetOptionInFile(root, "Supply_Rules", c.supplyRule));
   ClearMessageBoxHistory();
   GameOver = 0;
   EmailGame = 0;
@@ -715,8 +693,63 @@ TEST_P(OlderSavedTwin, PlaysTheSameTurnsAsItsHeadedTwinInAFreshProgramAndAfterAn
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, OlderSavedTwin,
-                         ::testing::Values(TwinCase{"duel", "northern", 65u}, TwinCase{"northern", "duel", 66u}),
-                         [](const auto& info) { return std::string(info.param.scenario); });
+                         ::testing::Values(TwinCase{"duel", "northern", 65u}, TwinCase{"northern", "duel", 66u},
+                                           TwinCase{"northern", "duel", 67u, "4"}),
+                         [](const auto& info) {
+                           return std::string(info.param.scenario) +
+                                  (*info.param.supplyRule != '\0' ? std::string("_SupplyRule") + info.param.supplyRule : "");
+                         });
+
+// The list of what the older layout cannot hold is exactly that: a game whose every listed
+// field holds a value that no load of the layout gives back, written in both layouts at
+// one moment and each opened, differs in the listed fields and in no other.
+TEST(OlderSavedTwin, ListsExactlyTheFieldsTheOlderLayoutCannotHold) {
+  platform::headless::Session session;
+  session.OnModal<Form2>([&](Form2& f) { session.Click(f.Label4); });
+  const FixedSeed seed(68u);
+  const fs::path root = testing::SampleInstallFolder();
+  if (root.empty()) GTEST_SKIP() << "the sample installation has not been generated in " << kInstall;
+  // The unit supply rule, under which the layouts hold the most.
+  ASSERT_TRUE(testing::SetOptionInFile(root, "Supply_Rules", "4"));
+  ClearMessageBoxHistory();
+  GameOver = 0;
+  EmailGame = 0;
+  ASSERT_TRUE(OpenScenarioAndPlayATurn("northern.scn"));
+  ASSERT_EQ(SupplyRule, 4);
+  for (const NotHeld& f : NotHeldByTheOlderLayout()) f.spoil();
+  ASSERT_TRUE(Save_Game("\\sav\\spoilt.sav"));
+  {
+    std::ofstream out(root / "sav" / "spoilt_old.sav", std::ios::binary);
+    out << OlderLayoutOfTheGame();
+  }
+  ClearMessageBoxHistory();
+  ASSERT_TRUE(LoadSavedGame("\\sav\\spoilt.sav")) << Joined(MessageBoxHistory());
+  const auto headed = NamedTables();
+  ASSERT_TRUE(LoadSavedGame("\\sav\\spoilt_old.sav")) << Joined(MessageBoxHistory());
+  const auto older = NamedTables();
+  std::set<std::string> differ, listed;
+  for (const auto& [name, value] : headed)
+    if (older.at(name) != value) differ.insert(name);
+  for (const NotHeld& f : NotHeldByTheOlderLayout()) {
+    listed.insert(f.name);
+    EXPECT_EQ(headed.count(f.name), 1u) << f.name << " is not among the game's named tables";
+  }
+  std::string unlisted, held;
+  for (const std::string& name : differ)
+    if (listed.count(name) == 0) unlisted += " " + name;
+  for (const std::string& name : listed)
+    if (differ.count(name) == 0) held += " " + name;
+  EXPECT_EQ(unlisted, "") << "fields that differ and are not listed";
+  if (std::getenv("TRZ_TWIN_DETAIL") != nullptr)
+    for (const char* name : {"NationSide", "NationTileRow", "AirfieldCount"}) {
+      std::string a, b;
+      for (unsigned char ch : headed.at(name)) a += std::to_string(ch) + ",";
+      for (unsigned char ch : older.at(name)) b += std::to_string(ch) + ",";
+      std::fprintf(stderr, "%s\n  %s\n  %s\n", name, a.c_str(), b.c_str());
+    }
+  EXPECT_EQ(held, "") << "listed fields that the older layout gave back";
+  platform::files::CloseAll();
+}
 
 }  // namespace
 }  // namespace game

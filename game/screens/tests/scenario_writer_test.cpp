@@ -699,6 +699,26 @@ TEST_P(SampleRoundTrip, LoadsBackToTheSameGame) {
     NavalTransportAvailable(2) = 0;
     ClearMessageBoxHistory();
   }
+  if (ScenarioType == 2) {
+    // A world of sectors is the world scenario's alone: the writer refuses to copy it in
+    // words, and writes nothing.
+    session_.ClearRecords();
+    EXPECT_FALSE(CreateScn("copy"));
+    ASSERT_EQ(session_.MessageBoxes().size(), 1u);
+    EXPECT_NE(session_.MessageBoxes().front().prompt.find("was not written"), std::string::npos)
+        << session_.MessageBoxes().front().prompt;
+    EXPECT_FALSE(fs::exists(root_ / "scenario" / "copy.scn"));
+    EXPECT_FALSE(fs::exists(root_ / "scenario" / "copy.oob"));
+    // Nor does the world's settings file start a game under another name: no save of it
+    // would open.
+    fs::copy_file(root_ / "scenario" / "world.scn", root_ / "scenario" / "kwlq.scn");
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(Start_Scenario("kwlq.scn"));
+    ASSERT_FALSE(MessageBoxHistory().empty());
+    EXPECT_NE(MessageBoxHistory().back().find("kwlq.scn cannot be played"), std::string::npos)
+        << MessageBoxHistory().back();
+    return;
+  }
   ASSERT_TRUE(CreateScn("copy"));
   GameFacts before = Facts();
   // The comma of a name is the one character the files cannot carry.

@@ -9,6 +9,7 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/tests/sample_game.h"
+#include "game/world/equipment_records.h"
 #include "game/world/hex_stacks.h"
 #include "platform/headless/session.h"
 #include "game/world/map_state.h"
@@ -125,6 +126,25 @@ TEST_F(UnitEditor, RefusesWritesThatBreakTheStacksOrTheFields) {
     EXPECT_EQ(UnitData(2, UnitField::NextInStack), 0);
     EXPECT_NE(UnitData(2, UnitField::Strength), 4);
   }
+  // The unit's type is a record of the equipment file: one past its last, or a negative
+  // number, is refused; its last record is taken.
+  const int types = EquipmentRecordCount();
+  ASSERT_GT(types, kRifles);
+  for (const int type : {types, -1, 405}) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    w.LoadText();
+    w.Text1(FieldNumber(UnitField::Equipment)).SetText(std::to_string(type));
+    session_.ClearRecords();
+    w.Label2_Click(3);
+    EXPECT_EQ(session_.MessageBoxes().size(), 1u);
+    EXPECT_EQ(UnitData(2, UnitField::Equipment), kRifles);
+  }
+  w.LoadText();
+  w.Text1(FieldNumber(UnitField::Equipment)).SetText(std::to_string(types - 1));
+  session_.ClearRecords();
+  w.Label2_Click(3);
+  EXPECT_TRUE(session_.MessageBoxes().empty());
+  EXPECT_EQ(UnitData(2, UnitField::Equipment), types - 1);
   // A link to a unit whose chain ends is a sound one.
   w.LoadText();
   w.Text1(0).SetText("3");

@@ -137,12 +137,29 @@ TEST_F(PurchaseLists, CapturedHomeObjectivesOfferTheirOwnersList) {
 
 TEST_F(PurchaseLists, SpecialNumbersFromGeneric) {
   testing::WriteFile(dir_ / "default" / "equipment" / "generic.eqs",
-                     "\"a\",1,\"b\",2,\"c\",3,\"d\",4,\"e\",5,\"f\",6,\"g\",7,\"h\",8,\"i\",9\r\n");
+                     "\"a\",1,\"b\",2,\"c\",3,\"d\",4,\"e\",5,\"f\",1,\"g\",2,\"h\",3,\"i\",4\r\n");
   LoadEquipmentBasics();
   EXPECT_EQ(GenericEqp1, 1);
   EXPECT_EQ(UprisingEqp, 3);
   EXPECT_EQ(BridgeEqp, 5);
-  EXPECT_EQ(GenericEqp9, 9);
+  EXPECT_EQ(GenericEqp9, 4);
+}
+
+// The game makes units of the special types: a number that is no record of the equipment
+// file (six records here, 0 to 5) is no special type (0), never a type past the file.
+TEST_F(PurchaseLists, SpecialNumbersOutsideTheEquipmentFileAreNone) {
+  testing::WriteFile(dir_ / "default" / "equipment" / "generic.eqs",
+                     "\"a\",6,\"b\",405,\"c\",-1,\"d\",32767,\"e\",-32768,\"f\",5,\"g\",0,\"h\",7,\"i\",1\r\n");
+  LoadEquipmentBasics();
+  EXPECT_EQ(GenericEqp1, 0);
+  EXPECT_EQ(GenericEqp2, 0);
+  EXPECT_EQ(UprisingEqp, 0);
+  EXPECT_EQ(GenericEqp4, 0);
+  EXPECT_EQ(BridgeEqp, 0);
+  EXPECT_EQ(BuildEqp2, 5);
+  EXPECT_EQ(BuildEqp3, 0);
+  EXPECT_EQ(BuildEqp4, 0);
+  EXPECT_EQ(GenericEqp9, 1);
 }
 
 // The tables grow ahead of a long list (a table resized for every entry made reading
