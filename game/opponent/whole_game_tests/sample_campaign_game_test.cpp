@@ -173,8 +173,10 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
     ASSERT_EQ(CurSide, 1);
     placedByHand_.clear();
     std::vector<std::pair<int, int>> handHexes;
-    std::vector<std::string> atFirstTurn;
-    bool firstTurnSeen = false;
+    std::vector<std::string> atFirstTurn, atSecondTurn;
+    std::string stacksAtSecondTurn;
+    bool firstTurnSeen = false, secondTurnSeen = false;
+    std::pair<int, int> coresInPlay{0, 0};
     if (c.end != TurnZeroEnd::HandTheSideToTheComputer) {
       PlaceFromRow(0);
       PlaceFromRow(1);
@@ -189,6 +191,7 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
       EXPECT_EQ(CurSide, 1);
       atFirstTurn = CoreUnitsOutOfPlay();
       firstTurnSeen = true;
+      coresInPlay = {CoreUnitsOfSide(1), CoreUnitsOfSide(2)};
       for (size_t k = 0; k < placedByHand_.size(); ++k)
         EXPECT_EQ(std::make_pair(int{UnitData(placedByHand_[k], UnitField::Col)},
                                  int{UnitData(placedByHand_[k], UnitField::Row)}),
@@ -206,6 +209,12 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
           atFirstTurn = CoreUnitsOutOfPlay();
           firstTurnSeen = true;
         }
+        if (TurnNumber == 2) {
+          atSecondTurn = CoreUnitsOutOfPlay();
+          stacksAtSecondTurn = DescribeStackFaults(FindStackFaults());
+          coresInPlay = {CoreUnitsOfSide(1), CoreUnitsOfSide(2)};
+          secondTurnSeen = true;
+        }
       };
       maxTurns_ = 2;
       players_ = Players::Computer;
@@ -213,16 +222,20 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
       Button(28);
       atNewTurn_ = nullptr;
       maxTurns_ = 0;
-      EXPECT_TRUE(SideIsComputer(1));
-      EXPECT_GE(TurnNumber, 1);
+      // The computer played the scenario's two turns to its end (the game is over).
+      EXPECT_TRUE(secondTurnSeen) << "the computer did not play on";
+      EXPECT_TRUE(atSecondTurn.empty()) << Joined(atSecondTurn);
+      EXPECT_EQ(stacksAtSecondTurn, "");
     }
     ASSERT_TRUE(firstTurnSeen) << "the first turn never began";
     EXPECT_TRUE(atFirstTurn.empty()) << Joined(atFirstTurn);
-    EXPECT_TRUE(CoreUnitsOutOfPlay().empty()) << Joined(CoreUnitsOutOfPlay());
-    EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
+    if (GameOver == 0) {
+      EXPECT_TRUE(CoreUnitsOutOfPlay().empty()) << Joined(CoreUnitsOutOfPlay());
+      EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
+    }
     EXPECT_FALSE(DeploymentList().IsLoaded() && DeploymentList().Visible());
-    std::printf("[ game     ] sample campaign, %s: %d core units of the person's, %d of the computer's in play\n",
-                c.name, CoreUnitsOfSide(1), CoreUnitsOfSide(2));
+    std::printf("[ game     ] sample campaign, %s: %d core units of the first side and %d of the second in play\n",
+                c.name, coresInPlay.first, coresInPlay.second);
   }
 }
 
