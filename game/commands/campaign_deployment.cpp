@@ -105,11 +105,6 @@ int PlaceWaitingUnitsOnDeploymentHexes(int side) {
   return left;
 }
 
-bool CampaignDeploymentRuns() {
-  return CampaignMode == -1 && TurnNumber == 0 && SideDeployed.InBounds(CurSide) && CurSide >= 0 &&
-         CurSide <= SideCount;
-}
-
 void GoOnWithCampaignDeployment(bool mayOpenList) {
   // One step a side: the chain ends at a side of people whose list opens, or at the
   // first turn.

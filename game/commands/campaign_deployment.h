@@ -21,7 +21,4 @@ int PlaceWaitingUnitsOnDeploymentHexes(int side);
 // last side the first turn begins. No other side is left to move in between.
 void GoOnWithCampaignDeployment(bool mayOpenList);
 
-// True while a campaign stands at turn 0 with a side that has not deployed.
-bool CampaignDeploymentRuns();
-
 }  // namespace game
