@@ -2,6 +2,7 @@
 
 #include "sample/installation_files.h"
 #include "sample/map_builder.h"
+#include "sample/output_files.h"
 #include "sample/northern_map.h"
 #include "sample/rule_tables.h"
 #include "sample/scenario_files.h"
@@ -40,6 +41,19 @@ void WriteNorthernScenario(const std::filesystem::path& install,
   WriteMapAndScenario(install, map, inputs / "northern_scenario.txt", "northern");
 }
 
+void WriteCampaign(const std::filesystem::path& install) {
+  // The campaign of the two map scenarios: the Border Duel, then the Northern Front
+  // whatever the duel's result (a duel in which neither side breaks through is a loss
+  // for both). A campaign file holds no entry for its last scenario, whose end is the
+  // campaign's. Items: unused; then per scenario its name, the next scenario after a
+  // major victory, a minor victory and a loss, the last turn of a major victory and the
+  // prestige of each result.
+  TextFile cam(install / "scenario" / kCampaignFileName);
+  cam.Line("1");
+  cam.Line("duel,northern,northern,northern,6,200,100,50");
+  cam.Save();
+}
+
 void GenerateInstallation(const std::filesystem::path& install, const std::filesystem::path& inputs,
                           const GeneratorOptions& options) {
   MakeInstallationFolders(install);
@@ -52,6 +66,7 @@ void GenerateInstallation(const std::filesystem::path& install, const std::files
     WriteDuelScenario(install, inputs);
     WriteNorthernScenario(install, inputs);
     WriteWorldScenario(install, inputs);
+    WriteCampaign(install);
   }
 }
 

@@ -24,6 +24,13 @@ void WriteDuelScenario(const std::filesystem::path& installFolder,
 void WriteNorthernScenario(const std::filesystem::path& installFolder,
                            const std::filesystem::path& inputsFolder);
 
+// The campaign of the sample (in the scenario folder): the Border Duel, then the
+// Northern Front. Its saved game at the duel's turn 0 (sav\campaign.sav) is written by
+// the game's own code (trz_sample_saves), once the installation stands.
+inline constexpr const char* kCampaignFileName = "campaign.cam";
+inline constexpr const char* kCampaignSaveName = "campaign.sav";
+void WriteCampaign(const std::filesystem::path& installFolder);
+
 // The folder of the inputs in the source tree.
 std::filesystem::path DefaultInputsFolder();
 

@@ -6,12 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/commands/campaign_deployment.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/question_window.h"
 #include "game/commands/turn_sequence.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
+#include "game/screens/force_windows.h"
 #include "game/screens/screens.h"
 #include "game/setup/game_end.h"
 #include "game/setup/saved_game_loading.h"
@@ -145,25 +148,9 @@ void FinishDeployment() {
     }
     return;
   }
-  const int side = CurSide;
-  bool listOpened = false;
-  if (!SideIsComputer(side) && SideDeployed.InBounds(side) && SideDeployed(side) == 0) {
-    MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-    bool waiting = false;
-    for (int u = 1; u <= UnitCount && !waiting; ++u)
-      waiting = UnitData(u, UnitField::Side) == side && UnitData(u, UnitField::EntryTurn) == -1;
-    if (waiting) {
-      listOpened = true;
-      deploy(side, -1);
-    }
-  }
-  if (SideDeployed.InBounds(side)) SideDeployed(side) = 1;
-  if (listOpened) return;
-  CurSide = static_cast<int16_t>(CurSide + 1);
-  if (CurSide > SideCount) {
-    CurSide = 0;
-    EndTurn();
-  }
+  // A single map: the sides deploy one after another from the side to move, each side
+  // the computer plays placing its own; the chain stops where a person's list opens.
+  GoOnWithCampaignDeployment(true);
 }
 
 void AutoSaveGame() {
@@ -176,6 +163,9 @@ void AutoSaveGame() {
 
 void AIoptions() {
   ShowAIOptionsWindow();
+  // A side handed to the computer at its campaign deployment leaves the list: what waits
+  // is placed for it and the deployment goes on.
+  if (SideIsComputer(CurSide) && TurnNumber == 0 && DeploymentWaitsForSide()) CloseDeploymentList();
   if (SideIsComputer(CurSide) && TurnNumber > 0) RunComputerNations();
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/commands/campaign_deployment.h"
 #include "game/commands/command_services.h"
 #include "game/commands/objectives.h"
 #include "game/commands/order_display.h"
@@ -25,6 +26,7 @@
 #include "game/opponent/computer_turn.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
+#include "game/screens/force_windows.h"
 #include "game/screens/screens.h"
 #include "game/setup/game_end.h"
 #include "game/setup/saved_game_loading.h"
@@ -314,6 +316,9 @@ PassEnd EndTurnPass() {
     for (;;) {
       platform::basic::Randomize();
       if (TurnNumber == 0) {
+        // No unit a campaign carried in waits past turn 0, whichever way turn 0 ended.
+        if (CampaignMode == -1)
+          for (int s = 1; s <= SideCount; ++s) PlaceWaitingUnitsOnDeploymentHexes(s);
         RunTurnPass("ProductionPhase", ProductionPhase);
         TurnNumber = 1;
         PlaceUnitsOfLoadedWindow();
@@ -464,6 +469,19 @@ void EndButton() {
   }
   if (StrategicViewOn == -1) ShowStrategicViewWindow();
   if (LastAnswer != 1) return;
+  if (CampaignMode == -1 && TurnNumber == 0) {
+    // At a campaign's turn 0 the end of the side is the end of its deployment: its list
+    // closes as its own close does (what waits is placed on the side's deployment hexes)
+    // and the deployment goes on in the turn's order to the first turn.
+    if (DeploymentWaitsForSide()) {
+      CloseDeploymentList();
+      return;
+    }
+    if (SideDeployed.InBounds(CurSide) && SideDeployed(CurSide) == 0) {
+      FinishDeployment();
+      return;
+    }
+  }
   // The side's turn ends: a command that waited for a click ends before anything of the
   // end is done, and gives back what it charged.
   EndWaitingCommand(WaitingEnd::SideChange);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/commands/campaign_deployment.h"
 #include "game/commands/order_display.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
@@ -189,6 +190,9 @@ void Form6::Form_Unload() {
   }
   // The list's own closing drops the selection: a command that waited ends.
   EndWaitingCommand(WaitingEnd::UnitChange);
+  // No unit is left waiting past the list: what the person did not place stands on the
+  // side's deployment hexes, as a side the computer plays places its own.
+  if (CurSide >= 1 && CurSide <= SideCount) PlaceWaitingUnitsOnDeploymentHexes(CurSide);
   if (SideDeployed.InBounds(CurSide)) SideDeployed(CurSide) = 1;
   if (MainWindowLoaded()) {
     SetMapViewMode(0);
@@ -197,11 +201,10 @@ void Form6::Form_Unload() {
   if (TurnNumber > 0) {
     UpdateSpotting(1);
   } else if (TurnNumber == 0) {
-    CurSide = static_cast<int16_t>(CurSide + 1);
-    if (CurSide > SideCount) {
-      CurSide = 0;
-      EndTurn();
-    }
+    // The deployment goes on in the turn's order: the computer's sides place theirs and
+    // the first turn begins, or the next side of people waits for its own list (opened
+    // by the map's next hover, once this window is gone).
+    GoOnWithCampaignDeployment(false);
   }
 }
 
@@ -275,6 +278,10 @@ void CloseDeploymentListQuietly() {
     throw;
   }
   closingQuietly = false;
+}
+
+void CloseDeploymentList() {
+  if (DeploymentList().IsLoaded()) DeploymentList().Unload();
 }
 
 void DeploymentUnitPickedUp(int unit) {

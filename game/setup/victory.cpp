@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/campaign_deployment.h"
+#include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/campaign_file.h"
 #include "game/setup/game_end.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
@@ -48,18 +51,18 @@ int Feature(int objective) {
   return HexOwner.InBounds(col, row, 1) ? HexOwner(col, row, 1) : 0;
 }
 
-// Reads the current scenario's entry; false (with a message) when the file is missing
-// or has no complete entry for it.
-bool ReadCampaignRecord(CampaignRecord& record) {
+enum class CampaignEntry { Found, Missing, NoFile };
+
+// Reads the current scenario's entry. A missing file is reported; a file that has no
+// complete entry for the scenario ends the campaign with that scenario.
+CampaignEntry ReadCampaignRecord(CampaignRecord& record) {
   const std::string path = "\\scenario\\" + files::SafeName(CampaignFile);
   files::TextInput in;
   if (!files::Exists(path) || !in.Open(path)) {
     ShowMessageBox(path + " not found.");
-    return false;
+    return CampaignEntry::NoFile;
   }
-  if (FindCampaignRecord(in, ScenarioFile, record)) return true;
-  ShowMessageBox(path + " holds no complete entry for " + ScenarioFile + ".");
-  return false;
+  return FindCampaignRecord(in, ScenarioFile, record) ? CampaignEntry::Found : CampaignEntry::Missing;
 }
 
 // A unit carried into the next scenario.
@@ -107,6 +110,9 @@ KeptUnit PrepareCoreUnit(int u) {
 }
 
 bool Alive(int u) { return UnitData(u, UnitField::Strength) > 0; }
+
+// An entry turn no game reaches: a unit that holds it is not due.
+constexpr int16_t kNotYetDue = 32767;
 
 // Who controls a nation, as the AI options window sets it: the nation's computer flag
 // and its political, strategic and tactical levels, with the side it was set for.
@@ -160,13 +166,28 @@ void RestoreNationControl(const std::vector<NationControl>& kept) {
   }
 }
 
-// The unit of the new scenario of the side that a kept unit replaces, 0 when none.
+// Whether a kept unit may take the place of unit u of the new scenario: u stands on the
+// map in a stack of the kept unit's layer, carries nothing, and its hex's terrain takes
+// the kept unit (a land unit never takes the place of a ship or of an aircraft over the
+// sea).
+bool KeptUnitMayTakePlaceOf(const KeptUnit& kept, int u) {
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  if (UnitData(u, UnitField::MapPresence) < kOnMap || UnitData(u, UnitField::EntryTurn) > TurnNumber) return false;
+  if (!OnMap(col, row) || !MapHexInPlay(col, row)) return false;
+  if (UnitData(u, UnitField::StackLayer) != kept.fields[static_cast<size_t>(UnitField::StackLayer)]) return false;
+  for (int v = 1; v <= UnitCount; ++v)
+    if (Alive(v) && UnitData(v, UnitField::CarriedBy) == u && UnitData(v, UnitField::MapPresence) < kOnMap)
+      return false;
+  return MoveModeMayBePlacedOn(kept.fields[static_cast<size_t>(UnitField::MoveMode)], col, row);
+}
+
+// The unit of the new scenario of the side that a kept unit replaces, 0 when none may.
 int UnitToReplace(int side, const KeptUnit& kept) {
   const int nation = kept.fields[static_cast<size_t>(UnitField::Nation)];
   const int cls = kept.fields[static_cast<size_t>(UnitField::Class)];
   for (int test = 0; test < 4; ++test)
     for (int u = 1; u <= UnitCount; ++u) {
-      if (!Alive(u) || UnitData(u, UnitField::Side) != side) continue;
+      if (!Alive(u) || UnitData(u, UnitField::Side) != side || !KeptUnitMayTakePlaceOf(kept, u)) continue;
       const bool sameNation = UnitData(u, UnitField::Nation) == nation;
       const bool sameClass = UnitData(u, UnitField::Class) == cls;
       if ((test == 0 && sameNation && sameClass) || (test == 1 && sameNation) || (test == 2 && sameClass) || test == 3)
@@ -175,9 +196,18 @@ int UnitToReplace(int side, const KeptUnit& kept) {
   return 0;
 }
 
+void SingleGameResults();
+
 void CampaignStep() {
   CampaignRecord record;
-  if (!ReadCampaignRecord(record)) return;
+  switch (ReadCampaignRecord(record)) {
+    case CampaignEntry::Found: break;
+    case CampaignEntry::NoFile: return;
+    case CampaignEntry::Missing:
+      // The campaign's last scenario: the game ends as a single scenario does.
+      SingleGameResults();
+      return;
+  }
   int16_t result = 0, firstResult = 0;
   for (CurSide = 1; CurSide <= SideCount; ++CurSide) {
     if (SideIsAI(CurSide) != 0 && CurSide != 1) continue;
@@ -236,23 +266,32 @@ void CampaignStep() {
         UnitData(u, UnitField::Strength) = 0;
     }
   }
+  // A kept unit that takes no unit's place waits for its deployment: its side places it
+  // on its deployment hexes (a side the computer plays, at once below).
+  std::vector<std::vector<bool>> placed(static_cast<size_t>(SideCount) + 1);
   for (int s = 1; s <= SideCount && s <= oldSides; ++s) {
+    placed[static_cast<size_t>(s)].assign(kept[static_cast<size_t>(s)].size(), false);
     if (s == 1 && firstHuman) continue;
-    for (KeptUnit& k : kept[static_cast<size_t>(s)]) {
+    for (size_t i = 0; i < kept[static_cast<size_t>(s)].size(); ++i) {
+      KeptUnit& k = kept[static_cast<size_t>(s)][i];
       const int u = UnitToReplace(s, k);
       if (u == 0) continue;
       UnitData(u, UnitField::Strength) = 0;
       k.fields[static_cast<size_t>(UnitField::Col)] = UnitData(u, UnitField::Col);
       k.fields[static_cast<size_t>(UnitField::Row)] = UnitData(u, UnitField::Row);
+      placed[static_cast<size_t>(s)][i] = true;
     }
   }
   // The new unit table: per side its kept core units, then the new scenario's units.
   std::vector<KeptUnit> table;
+  std::vector<int> waitingRows;  // the kept units that took no unit's place
   for (int s = 1; s <= SideCount; ++s) {
     if (s <= oldSides)
-      for (KeptUnit& k : kept[static_cast<size_t>(s)]) {
+      for (size_t i = 0; i < kept[static_cast<size_t>(s)].size(); ++i) {
+        KeptUnit& k = kept[static_cast<size_t>(s)][i];
         k.fields[static_cast<size_t>(UnitField::Side)] = static_cast<int16_t>(s);
         table.push_back(k);
+        if (!placed[static_cast<size_t>(s)][i]) waitingRows.push_back(static_cast<int>(table.size()));
       }
     for (int u = 1; u <= UnitCount; ++u) {
       if (!Alive(u) || UnitData(u, UnitField::Side) != s) continue;
@@ -277,13 +316,23 @@ void CampaignStep() {
   if (HexGroundUnit.IsAllocated()) HexGroundUnit.Fill(0);
   if (HexAirUnit.IsAllocated()) HexAirUnit.Fill(0);
   CountCoreAuxUnits();
+  // The due units of the computer's sides stand on their hexes; a kept unit without a
+  // hex of its own is held back from that (it is not due yet while it is put there).
+  for (int u : waitingRows) UnitData(u, UnitField::EntryTurn) = kNotYetDue;
   PlaceDueUnits();
+  for (int u : waitingRows) UnitData(u, UnitField::EntryTurn) = -1;
   for (int u = 1; u <= UnitCount; ++u) {
     const int side = UnitData(u, UnitField::Side);
     if (!SideIsAI.InBounds(side) || SideIsAI(side) != 0 || UnitData(u, UnitField::Core) == kCoreUnit) continue;
     if (!Alive(u) || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
     PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
   }
+  // A side the computer plays places its kept units that took no unit's place on its
+  // deployment hexes now, the scenario's own units standing.
+  for (int s = 1; s <= SideCount; ++s)
+    if (SideIsComputer(s)) PlaceWaitingUnitsOnDeploymentHexes(s);
+  // The window's title and banner name the new scenario.
+  ShowScenarioTitle();
 }
 
 // A side takes part when at least one nation belongs to it; the scenario's other

@@ -10,6 +10,7 @@
 
 #include "game/commands/main_window_services.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/battle_effects.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
@@ -53,6 +54,10 @@ int TopLabelsHeight(ui::Label& label) {
   return 3 * gdi::LineHeight(drawn);
 }
 
+std::string MainWindowTitle() {
+  return ScenarioDescription.empty() ? std::string("Trz3") : "Trz3 - " + ScenarioDescription;
+}
+
 }  // namespace
 
 Form1::Form1() : ui::Form("Form1") {
@@ -83,6 +88,13 @@ Form1& MainWindow() {
 }
 
 bool MainWindowLoaded() { return MainWindow().IsLoaded(); }
+
+void ShowScenarioTitle() {
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  f.SetCaption(MainWindowTitle());
+  f.Label7.SetCaption(TurnBannerText());
+}
 
 void Form1::InitializeComponent() {
   SetCaption("Trz3");
@@ -142,7 +154,7 @@ void Form1::Form_Load() {
   if (HexScale == 0) HexScale = 1;
   SetKeyPreview(true);
   SetScaleMode(ui::vbPixels);
-  SetCaption(ScenarioDescription.empty() ? std::string("Trz3") : "Trz3 - " + ScenarioDescription);
+  SetCaption(MainWindowTitle());
   SetWindowState(ui::vbMaximized);
   const int SW = ui::ScreenPixelWidth();
   const int SH = ui::ScreenPixelHeight();

@@ -125,4 +125,8 @@ Form1& MainWindow();
 // True when the main window is loaded (asking does not load it).
 bool MainWindowLoaded();
 
+// The main window's title and its turn banner name the scenario now in play (after a
+// campaign moved on to its next scenario); nothing when the window is not loaded.
+void ShowScenarioTitle();
+
 }  // namespace game

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/commands/campaign_deployment.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/screens/deployment_list.h"
@@ -12,6 +18,8 @@
 #include "game/setup/scenario_state.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
+#include "platform/headless/session.h"
 
 namespace game {
 namespace {
@@ -175,7 +183,7 @@ TEST(EndCommand, NoLeavesTheSideToMove) {
   EXPECT_EQ(DialogMode, 2);
 }
 
-TEST(Deployment, CampaignTurnZeroHandsOnSideBySideThenStarts) {
+TEST(Deployment, CampaignTurnZeroGoesSideBySideToTheFirstTurn) {
   TwoSides();
   CampaignMode = -1;
   TurnNumber = 0;
@@ -184,33 +192,137 @@ TEST(Deployment, CampaignTurnZeroHandsOnSideBySideThenStarts) {
   AddMover(1, 1, 1, kLeg, 3);
   AddMover(3, 3, 1, kLeg, 3);
   CurSide = 1;
-  FinishDeployment();
+  FinishDeployment();  // one hover: no side is left to move at turn 0 in between
   EXPECT_EQ(SideDeployed(1), 1);
-  EXPECT_EQ(CurSide, 2);
-  FinishDeployment();
-  EXPECT_EQ(CurSide, 3);
-  FinishDeployment();
+  EXPECT_EQ(SideDeployed(2), 1);
+  EXPECT_EQ(SideDeployed(3), 1);
   EXPECT_EQ(TurnNumber, 1);  // the game has started
   EXPECT_EQ(CurSide, 2);     // the first human side moves
   CampaignMode = 0;
 }
 
-TEST(Deployment, AWaitingUnitOpensTheListAndOnlyThatSideIsMarked) {
+// A campaign's turn 0 on a coast: sea in columns 0 and 1 (no nation's), side 1's land
+// in columns 2 to 4, side 2's in 5 to 7. Side 1 (a person's) has three land units, an
+// aircraft and a ship waiting for their deployment; side 2 (the computer's) two land
+// units. Returns the waiting units.
+std::vector<int> CoastAtTurnZero() {
   TwoSides();
+  OrdersMap({"~~......", "~~......", "~~......", "~~......"});
+  SideName.Redim(basic::Dim(0, SideCount));
+  PoliticalStatus.Redim(basic::Dim(0, NationCount));
+  ScenarioTurns = 10;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) HexOwner(c, r, 0) = static_cast<uint8_t>(c < 2 ? 0 : c < 5 ? 1 : 3);
+  CampaignMode = -1;
   TurnNumber = 0;
-  const int u = AddMover(1, 1, 1, kLeg, 3);
-  UnitData(u, UnitField::EntryTurn) = -1;
-  AddMover(3, 3, 1, kLeg, 3);
+  SideIsAI(2) = SideIsAI(3) = 1;
+  NationAI(3) = NationAI(4) = 1;
+  // A unit of each side already standing, one on side 1's land.
+  AddMover(1, 3, 1, kLeg, 3);
+  AddMover(3, 6, 1, kLeg, 3);
+  std::vector<int> waiting;
+  const auto wait = [&](int u) {
+    RemoveUnitFromHex(u);
+    UnitData(u, UnitField::Col) = UnitData(u, UnitField::Row) = 0;
+    UnitData(u, UnitField::EntryTurn) = -1;
+    UnitData(u, UnitField::Core) = kCoreUnit;
+    waiting.push_back(u);
+  };
+  for (int k = 0; k < 3; ++k) wait(AddMover(1, 2, 0, kLeg, 3));
+  wait(AddMover(1, 2, 0, kAir, 8, 0, kLayerAir));
+  wait(AddMover(1, 2, 0, kNaval, 6));
+  for (int k = 0; k < 2; ++k) wait(AddMover(3, 5, 0, kLeg, 3));
   CurSide = 1;
+  return waiting;
+}
+
+enum class TurnZeroEnd { ListClosed, EndPressed, EndTurnCalled };
+
+class CampaignTurnZero : public ::testing::TestWithParam<TurnZeroEnd> {};
+
+// However a person leaves the side's deployment, every unit of every side that waited
+// stands in its stack at the first turn, on a hex that takes it: the land units and
+// the aircraft on their own side's land, the ship on the sea; and the first turn is
+// the first side's, after the computer's side has placed its own.
+TEST_P(CampaignTurnZero, EveryWaitingUnitEntersPlay) {
+  platform::headless::Session s;
+  s.OnModal<Form13>([&](Form13& f) {
+    s.MouseDown(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+    s.MouseUp(f.Label3, platform::ui::vbLeftButton, 0, 1, 1);
+  });
+  const std::vector<int> waiting = CoastAtTurnZero();
   FinishDeployment();
-  EXPECT_EQ(SideDeployed(1), 1);
-  EXPECT_EQ(UnitListMode, -1);  // the list is open until the player closes it
+  ASSERT_EQ(UnitListMode, -1);
+  ASSERT_EQ(CurSide, 1);
+  ASSERT_EQ(TurnNumber, 0);
+  // The list marks the side's own free land only.
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      EXPECT_EQ(MoveCostMap(c, r), c >= 2 && c <= 4 && !(c == 3 && r == 1) ? 1 : 0) << c << "," << r;
+  // The person places one unit by hand, on the second row of its land.
+  CurUnit = static_cast<int16_t>(waiting[0]);
+  ASSERT_EQ(MoveCostMap(2, 2), 1);
+  PutUnitInHex(2, 2, waiting[0]);
+  UnitData(waiting[0], UnitField::EntryTurn) = 0;
+  CurUnit = 0;
+  switch (GetParam()) {
+    case TurnZeroEnd::ListClosed: DeploymentList().Unload(); break;
+    case TurnZeroEnd::EndPressed: EndButton(); break;
+    case TurnZeroEnd::EndTurnCalled: CurSide = 0; EndTurn(); break;
+  }
+  EXPECT_EQ(TurnNumber, 1);
   EXPECT_EQ(CurSide, 1);
-  EXPECT_EQ(MoveCostMap(1, 1), 0);  // no hex owned by the side: nothing to place on
-  DeploymentList().Unload();
   EXPECT_EQ(UnitListMode, 0);
-  EXPECT_EQ(SideDeployed(2), 0);  // the next side deploys for itself
-  EXPECT_EQ(CurSide, 2);
+  std::set<std::pair<int, int>> surface;
+  for (int u : waiting) {
+    SCOPED_TRACE("unit " + std::to_string(u));
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    EXPECT_TRUE(UnitInPlay(u));
+    EXPECT_NE(UnitData(u, UnitField::EntryTurn), -1);
+    EXPECT_TRUE(UnitMayBePlacedOn(u, col, row)) << "(" << col << "," << row << ")";
+    const int side = UnitData(u, UnitField::Side);
+    if (UnitData(u, UnitField::MoveMode) == kNaval) {
+      EXPECT_EQ(HexLayers(col, row, 0), 0) << "a ship off the sea";
+    } else {
+      const int owner = HexOwner(col, row, 0);
+      EXPECT_EQ(NationSide(owner), side) << "(" << col << "," << row << ") is not its side's";
+    }
+    if (UnitData(u, UnitField::StackLayer) == kLayerSurface) {
+      EXPECT_TRUE(surface.insert({col, row}).second) << "two waiting units on one hex";
+    }
+  }
+  EXPECT_EQ(UnitData(waiting[0], UnitField::Col), 2);
+  EXPECT_EQ(UnitData(waiting[0], UnitField::Row), 2);
+  CampaignMode = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Deployment, CampaignTurnZero,
+                         ::testing::Values(TurnZeroEnd::ListClosed, TurnZeroEnd::EndPressed,
+                                           TurnZeroEnd::EndTurnCalled),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case TurnZeroEnd::ListClosed: return std::string("ListClosed");
+                             case TurnZeroEnd::EndPressed: return std::string("EndPressed");
+                             default: return std::string("EndTurnCalled");
+                           }
+                         });
+
+// A unit no hex of the map takes stays waiting and is named in the error log; the
+// others enter play.
+TEST(Deployment, AUnitNoHexTakesIsLoggedAndTheRestPlaced) {
+  CoastAtTurnZero();
+  // Every sea hex holds a ship already: the waiting ship has nowhere to go.
+  for (int c = 0; c < 2; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) AddMover(4, c, r, kNaval, 6);
+  EXPECT_EQ(PlaceWaitingUnitsOnDeploymentHexes(1), 1);
+  int left = 0;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::Side) == 1 && UnitWaitsForDeployment(u)) {
+      ++left;
+      EXPECT_EQ(UnitData(u, UnitField::MoveMode), kNaval);
+    }
+  EXPECT_EQ(left, 1);
+  CampaignMode = 0;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/commands/main_window_services.h"
+#include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/view/bitmap_resources.h"
 #include "game/screens/force_tables.h"
@@ -25,6 +26,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
 #include "game/view/tests/sample_game.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/objective_fields.h"
 #include "game/world/work_files.h"
 #include "game/view/view_settings.h"
@@ -785,6 +787,66 @@ TEST_F(TitleScreenTest, CampaignStepKeepsWhoControlsEachNationAndCarriesNoUnitAb
   expectControl("after a save and open");
 }
 
+// Every core unit of the duel, of both sides, goes on into the next scenario. A side the
+// computer plays has each of its kept units in play on a hex that takes it (never a land
+// unit on the sea in place of a ship or of the aircraft over it); a person's wait for
+// their deployment. With the first side a person's and with it the computer's.
+TEST_F(TitleScreenTest, CampaignStepPutsTheComputersKeptUnitsOnlyWhereTheyMayStand) {
+  fs::remove(folder_ / "scenario");
+  fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", folder_ / "scenario", fs::copy_options::recursive);
+  std::ofstream(folder_ / "scenario" / "camp.cam", std::ios::binary)
+      << "1\r\nduel,northern,northern,northern,5,100,50,10\r\n";
+  for (const bool firstSideComputer : {false, true}) {
+    SCOPED_TRACE(firstSideComputer ? "the first side the computer's" : "the first side a person's");
+    ASSERT_TRUE(BasicArrays());
+    ASSERT_TRUE(Start_Scenario("duel.scn"));
+    PlaceDueUnits();
+    CampaignMode = -1;
+    CampaignFile = "camp.cam";
+    SideIsAI(1) = firstSideComputer ? 1 : 0;
+    SideIsAI(2) = 1;
+    int kept = 0;
+    for (int u = 1; u <= UnitCount; ++u) {
+      const int side = UnitData(u, UnitField::Side);
+      if (UnitData(u, UnitField::Strength) <= 0 || side < 1 || side > 2) continue;
+      UnitData(u, UnitField::Core) = kCoreUnit;
+      WriteUnitName(u, "Kept " + std::to_string(u));
+      ++kept;
+    }
+    for (int i = 1; i <= ObjectiveCount; ++i) Objectives(i, ObjectiveField::OwnerSide) = 1;
+    VictoryStep();
+    ASSERT_EQ(ScenarioFile, "northern.scn");
+    ASSERT_EQ(TurnNumber, 0);
+    int carried = 0, standing = 0;
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (ReadUnitName(u).rfind("Kept ", 0) != 0) continue;
+      ++carried;
+      const int side = UnitData(u, UnitField::Side);
+      const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+      const std::string where = ReadUnitName(u) + " of side " + std::to_string(side) + " at (" +
+                                std::to_string(col) + "," + std::to_string(row) + ")";
+      if (!SideIsComputer(side)) {
+        EXPECT_TRUE(UnitWaitsForDeployment(u)) << where;
+        continue;
+      }
+      ++standing;
+      EXPECT_TRUE(UnitInPlay(u)) << where;
+      EXPECT_TRUE(MoveModeMayBePlacedOn(UnitData(u, UnitField::MoveMode), col, row))
+          << where << " on terrain " << int{HexLayers(col, row, 0)};
+    }
+    EXPECT_EQ(carried, kept);
+    EXPECT_GT(standing, 0);
+    // No unit of the computer's stands where it may not.
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (!UnitInPlay(u) || !SideIsComputer(UnitData(u, UnitField::Side))) continue;
+      EXPECT_TRUE(MoveModeMayBePlacedOn(UnitData(u, UnitField::MoveMode), UnitData(u, UnitField::Col),
+                                        UnitData(u, UnitField::Row)))
+          << "unit " << u << " " << ReadUnitName(u);
+    }
+    CampaignMode = 0;
+  }
+}
+
 TEST_F(TitleScreenTest, CampaignLossOrMissingRecordStartsNothing) {
   fs::remove(folder_ / "scenario");
   fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", folder_ / "scenario", fs::copy_options::recursive);
@@ -804,8 +866,10 @@ TEST_F(TitleScreenTest, CampaignLossOrMissingRecordStartsNothing) {
   VictoryStep();
   EXPECT_EQ(ScenarioFile, "duel.scn");
   EXPECT_EQ(SidePrestige(1), 1010);
-  ASSERT_FALSE(session.MessageTexts().empty());
-  EXPECT_NE(session.MessageTexts().back().find("no complete entry"), std::string::npos);
+  // A campaign file without an entry for the scenario ends the campaign with it, as a
+  // single game ends: each side is told its result.
+  ASSERT_FALSE(MessageWindowHistory().empty());
+  EXPECT_NE(MessageWindowHistory().back().find(": "), std::string::npos) << MessageWindowHistory().back();
 }
 
 }  // namespace
