@@ -12,6 +12,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 
 namespace game {
 namespace {
@@ -199,7 +200,7 @@ TEST(Deployment, AWaitingUnitOpensTheListAndOnlyThatSideIsMarked) {
   TwoSides();
   TurnNumber = 0;
   const int u = AddMover(1, 1, 1, kLeg, 3);
-  UnitData(u, UnitField::EntryTurn) = -1;
+  SendUnitToWaitForDeployment(u);
   AddMover(3, 3, 1, kLeg, 3);
   CurSide = 1;
   FinishDeployment();
