@@ -18,6 +18,7 @@
 #include "game/opponent/move_decisions.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
+#include "game/rules/supply.h"
 #include "game/setup/game_end.h"
 #include "game/setup/game_options_window.h"
 #include "game/setup/scenario_state.h"
@@ -173,8 +174,18 @@ void SupplyOverlay() {
 // units, so a command that waited ends first; the phase walks the units with CurUnit
 // and may leave another nation acting, so the selection and the acting nation are
 // given back afterwards (no selection when the unit is no longer the side's to act).
+// A side gets its supply phase once a turn. Under the rules that trace supply (above 1)
+// the turn's own phase ran as the side's turn began, and another would count each unit
+// out of supply a phase further and stock the supply units again: the key then only
+// writes the turn's supply map out again for the overlay (before the first turn there is
+// none). Under the other rules the phase marks every unit in supply, which a second
+// press leaves as it was.
 void SupplyPhaseOnKey() {
   EndWaitingCommand(WaitingEnd::UnitChange);
+  if (SupplyRule > 1) {
+    if (TurnNumber >= 1 && ScenarioType != 2) WriteSupplyMapDump();
+    return;
+  }
   const int16_t unit = CurUnit, nation = CurNation;
   SupplyPhase();
   CurNation = nation;

@@ -628,8 +628,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
         if (IsUnit(top) && U(top, UnitField::Core) == 1 && U(top, UnitField::Side) == CurSide) {
           EndWaitingCommand(WaitingEnd::UnitChange);
           CurUnit = static_cast<int16_t>(top);
-          RemoveUnitFromHex(top);
-          U(top, UnitField::EntryTurn) = -1;
+          SendUnitToWaitForDeployment(top);
           DeploymentUnitPickedUp(top);
         }
       }

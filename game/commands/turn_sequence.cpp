@@ -44,6 +44,7 @@
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 #include "game/world/zones_of_control.h"
+#include "game/world/hex_stacks.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
 #include "platform/files/dir.h"
@@ -170,7 +171,8 @@ int ActingNation(int side) {
 
 void StandingOrderAlarm() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0) continue;
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0 || UnitWaitsForDeployment(u))
+      continue;
     if (UnitData(u, UnitField::Spotted) < 0) UnitData(u, UnitField::Spotted) = 0;
     if (UnitData(u, UnitField::Orders) < kOrdersHold) continue;
     // In a world game a unit off the map may stand outside the loaded window, its hex
@@ -282,6 +284,8 @@ bool SuddenVictory() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != CurSide && UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::TargetType) != kTargetAir) {
       ++enemies;
+      // A unit waiting for its deployment counts, but takes no part in the turn.
+      if (UnitWaitsForDeployment(u)) continue;
       UnitData(u, UnitField::Moved) = 0;
       UnitData(u, UnitField::Fired) = 0;
     }

@@ -23,6 +23,7 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
 #include "game/world/zones_of_control.h"
+#include "game/world/hex_stacks.h"
 #include "platform/basic/format.h"
 #include "platform/ui/backend.h"
 
@@ -46,7 +47,7 @@ bool NationAtWar(int nation) {
 // they are 0.
 void KeepPeoplesUnits() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != CurSide) continue;
+    if (UnitData(u, UnitField::Side) != CurSide || UnitWaitsForDeployment(u)) continue;
     const int tactical = Level(TacticalAI, UnitData(u, UnitField::Nation));
     const bool people = tactical == 0 || (tactical == 2 && UnitData(u, UnitField::Core) == kCoreUnit);
     if (!people) continue;
@@ -149,7 +150,9 @@ void ReportComputerTurnError(std::string_view procedure, std::string_view error)
 
 void ResetUnitTurnFlags() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Nation) != CurNation || UnitData(u, UnitField::Moved) != kNotMoved) continue;
+    if (UnitData(u, UnitField::Nation) != CurNation || UnitData(u, UnitField::Moved) != kNotMoved ||
+        UnitWaitsForDeployment(u))
+      continue;
     if (UnitData(u, UnitField::MaxStrength) > 1) {
       if (UnitData(u, UnitField::Orders) != kOrdersGuard) {
         UnitData(u, UnitField::TargetObjective) = 0;

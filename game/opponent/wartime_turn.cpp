@@ -31,6 +31,7 @@
 #include "game/world/terrain_codes.h"
 #include "game/world/world_objectives.h"
 #include "game/commands/order_state.h"
+#include "game/world/hex_stacks.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
@@ -263,7 +264,9 @@ void DefensivePosture() {
 }
 
 void EndOfTurn(int side) {
-  for (int u = 1; u <= UnitCount; ++u) W(u, UnitField::OpponentMark) = 0;
+  // The marks of the turn go; a unit waiting for its deployment took no part in it.
+  for (int u = 1; u <= UnitCount; ++u)
+    if (!UnitWaitsForDeployment(u)) W(u, UnitField::OpponentMark) = 0;
   CurUnit = 0;
   ActionHexCol = ActionHexRow = 0;
   AITurnRunning = 0;

@@ -58,11 +58,16 @@ bool NeverNeedsSupply(int u) {
          eqp == BuildEqp3;
 }
 
-// The preparation pass over CurSide's rows; the number of rows of the side.
+// A unit waiting for its deployment is not in play: no phase counts it or marks it.
+bool WaitsOffTheMap(int u) { return UnitData(u, UnitField::MapPresence) == kWaitingForDeployment; }
+
+// The preparation pass over CurSide's rows; the number of rows of the side. A carried
+// unit counts its phases out of supply as it rides; a unit waiting for its deployment is
+// passed over.
 int PrepareSideUnits() {
   int rows = 0;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != CurSide) continue;
+    if (UnitData(u, UnitField::Side) != CurSide || WaitsOffTheMap(u)) continue;
     if (UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) > -1 && IsSupplyUnit(u)) {
       // Free to act as a depot, unless it moved this turn (the X key runs the phase in
       // the middle of a turn): a unit that moved keeps its moved mark.
@@ -122,7 +127,8 @@ void MarkCityHexBlocks() {
 // distance to the side's units still out of supply.
 void TraceCityHexes() {
   for (int u = 1; u <= UnitCount; ++u)
-    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::TargetType) > kTargetHard)
+    if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::TargetType) > kTargetHard &&
+        !WaitsOffTheMap(u))
       UnitData(u, UnitField::SupplyState) = kSupplied;
   MarkCityHexBlocks();
   platform::basic::Array<int16_t> flooded;
@@ -197,7 +203,8 @@ void RunSupplyPhase() {
   switch (SupplyRule) {
     case 0:
     case 1:
-      for (int u = 1; u <= UnitCount; ++u) UnitData(u, UnitField::SupplyState) = kSupplied;
+      for (int u = 1; u <= UnitCount; ++u)
+        if (!WaitsOffTheMap(u)) UnitData(u, UnitField::SupplyState) = kSupplied;
       break;
     case 2:
       TraceCityHexes();

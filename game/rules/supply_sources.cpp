@@ -176,7 +176,8 @@ bool ExtendBySupplyUnits() {
 
 void ReadBackSupply() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != CurSide) continue;
+    // A unit waiting for its deployment stands on no hex: it gets no supply state.
+    if (UnitData(u, UnitField::Side) != CurSide || UnitWaitsForDeployment(u)) continue;
     FreeHeldUnit(u, kMovedCannotMove);
     const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
     if (!OnMap(c, r)) continue;
@@ -224,7 +225,7 @@ void SupplyPhaseSources() {
   // walks so it can act as a depot. Their maximum strength follows their strength up
   // but never down, so battle damage to a supply unit can still be replaced.
   for (int u = 1; u <= UnitCount; ++u) {
-    if (!IsSupplyUnit(u)) continue;
+    if (!IsSupplyUnit(u) || UnitWaitsForDeployment(u)) continue;
     int16_t& maxStrength = UnitData(u, UnitField::MaxStrength);
     maxStrength = std::max(maxStrength, UnitData(u, UnitField::Strength));
     if (UnitData(u, UnitField::TargetType) == kTargetNaval)

@@ -134,7 +134,9 @@ void ServePorts() {
 void ServeSupplyUnits() {
   AITurnRunning = -1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (!IsSupplyUnit(u)) continue;
+    // A supply unit waiting for its deployment is not in play: it is neither served nor
+    // given the points ceiling.
+    if (!IsSupplyUnit(u) || UnitWaitsForDeployment(u)) continue;
     UnitData(u, UnitField::MaxFuel) = kPointsCeiling;
     if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) <= -1)
       continue;

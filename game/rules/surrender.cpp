@@ -26,6 +26,7 @@
 #include "game/world/objective_fields.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
+#include "game/world/hex_stacks.h"
 #include "platform/basic/format.h"
 #include "platform/basic/random.h"
 
@@ -282,8 +283,11 @@ void DisbandUnits() {
   if (!IsNation(L)) return;
   SetPhaseCaption("Disbanding Units");
   int count = 0;
+  // The units to disband are the nation's in play or aboard: one waiting for its
+  // deployment takes no part in the turn's terms.
   for (int u = 1; u <= UnitCount; ++u)
-    if (UnitData(u, UnitField::Nation) == L && UnitData(u, UnitField::Strength) > 0) ++count;
+    if (UnitData(u, UnitField::Nation) == L && UnitData(u, UnitField::Strength) > 0 && !UnitWaitsForDeployment(u))
+      ++count;
   if (count == 0) return;
   int n = m == 1 ? count / 4 : m == 2 ? count / 2 : 0;
   if (n == 0) n = 2 * m;
@@ -292,7 +296,8 @@ void DisbandUnits() {
   NewsFlash(text);
   SetPhaseCaption(text);
   for (int u = 1; u <= UnitCount && n > 0; ++u) {
-    if (UnitData(u, UnitField::Nation) != L || UnitData(u, UnitField::Strength) <= 0) continue;
+    if (UnitData(u, UnitField::Nation) != L || UnitData(u, UnitField::Strength) <= 0 || UnitWaitsForDeployment(u))
+      continue;
     if (ScenarioType == 2 && UnitData(u, UnitField::MapPresence) == kOffMapAboard)
       LoadSectorForHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
     const int carrier = UnitData(u, UnitField::CarriedBy);

@@ -5,6 +5,7 @@
 #include "game/rules/turn_rules.h"
 #include "game/world/game_state.h"
 #include "game/world/unit_state.h"
+#include "game/world/hex_stacks.h"
 #include "platform/basic/strings.h"
 #include "platform/files/errors.h"
 #include "platform/files/paths.h"
@@ -50,7 +51,8 @@ void ScenarioTurnEvents() {
   // The surprise: during side 1's first turn every other side's unit counts as having
   // fired all its shots.
   for (int u = 1; u <= UnitCount; ++u)
-    if (UnitData(u, UnitField::Side) != 1) UnitData(u, UnitField::Fired) = kSurprisedShots;
+    if (UnitData(u, UnitField::Side) != 1 && !UnitWaitsForDeployment(u))
+      UnitData(u, UnitField::Fired) = kSurprisedShots;
 }
 
 }  // namespace game

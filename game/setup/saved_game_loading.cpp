@@ -316,6 +316,9 @@ void RebuildDeploymentHexes() {
 
 void FinishLoadedGame(int version) {
   ValidateUnits();
+  // A game saved before waiting units had a state of their own holds them as units on
+  // the map in no stack: they wait as the game's own do.
+  SettleWaitingUnits();
   RecomputeNationAI();
   LoadHexTileTypes();
   if (NavalTransport == 0) {

@@ -209,7 +209,10 @@ void ObjectiveTable() {
 void PlaceDueUnits() {
   SideIsAI(0) = 1;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::MapPresence) < kOnMap || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
+    // A unit due on the map, or one that waits for a deployment the computer does not make.
+    if ((UnitData(u, UnitField::MapPresence) < kOnMap && !UnitWaitsForDeployment(u)) ||
+        UnitData(u, UnitField::EntryTurn) > TurnNumber)
+      continue;
     const int side = UnitData(u, UnitField::Side);
     if (!SideIsComputer(side)) continue;
     if (UnitData(u, UnitField::EntryTurn) == -1) UnitData(u, UnitField::EntryTurn) = 0;

@@ -98,8 +98,14 @@ KeptUnit PrepareCoreUnit(int u) {
   // The unit goes on alone, waiting to be deployed or placed in the next scenario: a
   // passenger leaves its transport, a transport its passenger (the rows they name are the
   // old table's), and a unit not yet arrived or off the map aboard is no longer so.
-  UnitData(u, UnitField::MapPresence) = kOnMap;
+  UnitData(u, UnitField::MapPresence) = kWaitingForDeployment;
   UnitData(u, UnitField::CarriedBy) = 0;
+  // Nothing of the old game's turn stays with it: its stack link, division and goal name
+  // rows and hexes of the old tables.
+  for (UnitField f : {UnitField::NextInStack, UnitField::DivisionLeader, UnitField::TargetObjective,
+                      UnitField::MovesUsed, UnitField::Entrenchment, UnitField::Suppressed, UnitField::Orders})
+    UnitData(u, f) = 0;
+  UnitData(u, UnitField::SupplyState) = kSupplied;
   if (cls == kClassAirTransport || cls == kClassNavalTransport) UnitData(u, UnitField::Passenger) = 0;
   KeptUnit k;
   k.name = ReadUnitName(u);

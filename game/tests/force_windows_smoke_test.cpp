@@ -19,6 +19,7 @@
 #include "game/tests/smoke_session.h"
 #include "game/view/tests/sample_game.h"
 #include "game/world/work_files.h"
+#include "game/world/hex_stacks.h"
 #include "platform/files/binary_file.h"
 #include "platform/qt/offscreen_session.h"
 
@@ -45,8 +46,7 @@ TEST(ForceWindowsSmoke, DeploymentReviewReportsAndCasualties) {
     if (UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::Strength) > 0) side1.push_back(u);
   ASSERT_GE(side1.size(), 4u);
   for (size_t k = 0; k < 4; ++k) {
-    RemoveUnitFromHex(side1[k]);
-    UnitData(side1[k], UnitField::EntryTurn) = -1;
+    SendUnitToWaitForDeployment(side1[k]);
   }
   UnitData(side1[0], UnitField::Experience) = 250;
   TurnNumber = 0;

@@ -52,6 +52,8 @@ void PutUnitInHex(int col, int row, int unit) {
   }
   UnitData(unit, UnitField::Col) = static_cast<int16_t>(col);
   UnitData(unit, UnitField::Row) = static_cast<int16_t>(row);
+  if (UnitData(unit, UnitField::MapPresence) == kWaitingForDeployment)
+    UnitData(unit, UnitField::MapPresence) = kOnMap;
 }
 
 void RemoveUnitFromHex(int unit) {
@@ -94,8 +96,22 @@ bool UnitInPlay(int unit) {
 
 bool UnitWaitsForDeployment(int unit) {
   return IsUnit(unit) && UnitData(unit, UnitField::EntryTurn) == -1 &&
-         UnitData(unit, UnitField::Strength) > 0 && UnitData(unit, UnitField::MapPresence) >= kOnMap &&
-         !UnitInPlay(unit);
+         UnitData(unit, UnitField::Strength) > 0 &&
+         UnitData(unit, UnitField::MapPresence) == kWaitingForDeployment;
+}
+
+void SendUnitToWaitForDeployment(int unit) {
+  if (!IsUnit(unit)) return;
+  RemoveUnitFromHex(unit);
+  UnitData(unit, UnitField::EntryTurn) = -1;
+  UnitData(unit, UnitField::MapPresence) = kWaitingForDeployment;
+}
+
+void SettleWaitingUnits() {
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::EntryTurn) == -1 && UnitData(u, UnitField::Strength) > 0 &&
+        UnitData(u, UnitField::MapPresence) >= kOnMap && !UnitInPlay(u))
+      UnitData(u, UnitField::MapPresence) = kWaitingForDeployment;
 }
 
 bool UnitAboard(int unit) {

@@ -10,7 +10,8 @@ namespace game {
 // stack it stands in (as RemoveUnitFromHex does), so a unit put on another hex leaves
 // its old one and a unit put on its own hex again comes to the front, listed once.
 // A unit whose field 45 is neither 0 nor 1 only leaves its stack and gets its
-// position. A hex off the map throws and changes nothing.
+// position. A hex off the map throws and changes nothing. A unit that waited for its
+// deployment is on the map from then on (map presence 0).
 void PutUnitInHex(int col, int row, int unit);
 // Unlinks the unit from its stack at the hex of its fields 1 and 2 (the stack of its
 // layer, else the other stack of that hex) and sets its field 0 to 0; the position
@@ -22,10 +23,18 @@ void RemoveUnitFromHex(int unit);
 // transport, a carrier or a train, and in a world game one outside the loaded window,
 // stands in no stack and is not in play.
 bool UnitInPlay(int unit);
-// True when the unit waits for its player to deploy it: alive, entry turn -1, not
-// carried and in no stack. It is reached only through the deployment list and placed
-// only by the list's click on its marks.
+// True when the unit waits for its player to deploy it: alive, entry turn -1 and map
+// presence kWaitingForDeployment (which keeps it in no stack). It is reached only
+// through the deployment list and placed only by the list's click on its marks.
 bool UnitWaitsForDeployment(int unit);
+// Takes the unit out of its stack to wait for its deployment: entry turn -1, map
+// presence kWaitingForDeployment; its column and row keep the hex it last stood on (0,0
+// for a campaign's carried core unit). No step of a turn touches it until its placement.
+void SendUnitToWaitForDeployment(int unit);
+// Gives the waiting state to every living unit that waits as older games and older code
+// left it (entry turn -1, map presence 0 or above, in no stack of its hex). The loaders
+// and the campaign's next scenario call it once their units are in place.
+void SettleWaitingUnits();
 // True when the unit rides aboard a transport, a carrier or a train: off the map as a
 // carried unit, or (outside a world game, where that presence means outside the loaded
 // window) as a boarded one. Such a unit's record, mount and hex change only through

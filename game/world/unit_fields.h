@@ -42,7 +42,7 @@ enum class UnitField : int {
   Fuel = 24,
   Ammo = 25,
   Core = 26,         // kCoreUnit or kAuxiliaryUnit
-  MapPresence = 27,  // kOnMap, kCarried, kOffMapAboard
+  MapPresence = 27,  // kOnMap, kCarried, kOffMapAboard, kWaitingForDeployment
   Facing = 28,       // 0 or 1: which way the unit's picture faces
   Orders = 29,       // kOrders... codes
   // Any unit but a transport: equipment number of its organic transport, 0 none.
@@ -195,6 +195,10 @@ constexpr int kCarried = -1;  // carried off the map by a transport or a carrier
 // Off the map aboard a boarded transport; in world scenarios, outside the loaded
 // sector window.
 constexpr int kOffMapAboard = -2;
+// Off the map waiting for its player to deploy it (entry turn -1, in no stack). Below
+// every other code, so that each test that takes a unit for one on the map (0 or above),
+// aboard (-1) or outside the window or boarded (-2) passes it over.
+constexpr int kWaitingForDeployment = -3;
 
 // Orders (field 29): the computer opponent's orders (below 10) and the player's
 // standing orders (above 10).

@@ -222,9 +222,8 @@ std::vector<int> CoastAtTurnZero() {
   AddMover(3, 6, 1, kLeg, 3);
   std::vector<int> waiting;
   const auto wait = [&](int u) {
-    RemoveUnitFromHex(u);
+    SendUnitToWaitForDeployment(u);
     UnitData(u, UnitField::Col) = UnitData(u, UnitField::Row) = 0;
-    UnitData(u, UnitField::EntryTurn) = -1;
     UnitData(u, UnitField::Core) = kCoreUnit;
     waiting.push_back(u);
   };

@@ -201,10 +201,9 @@ class UnitsNotInPlay : public ::testing::Test {
     if (state == State::Waiting) {
       // As a campaign's next scenario leaves a core unit: in no stack, at (0,0), entry
       // turn -1, and chosen in the deployment list opened for its side.
-      RemoveUnitFromHex(u);
+      SendUnitToWaitForDeployment(u);
       UnitData(u, UnitField::Col) = 0;
       UnitData(u, UnitField::Row) = 0;
-      UnitData(u, UnitField::EntryTurn) = -1;
       UnitData(u, UnitField::Core) = kCoreUnit;
       deploy(1, -1);
       ChooseInDeploymentList(u);

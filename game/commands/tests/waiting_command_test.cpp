@@ -48,6 +48,7 @@
 #include "game/world/objective_fields.h"
 #include "game/world/stack_check.h"
 #include "game/world/tests/world_fixture.h"
+#include "game/world/hex_stacks.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
 #include "platform/headless/session.h"
@@ -556,8 +557,7 @@ TEST_F(WaitingCommands, TheDeploymentPlacesOnlyAWaitingUnitOfItsSideOnItsOwnMark
   const int second = UnitOf(1, kClassInfantry, waiting);
   ASSERT_GT(second, 0);
   for (int u : {waiting, second}) {
-    RemoveUnitFromHex(u);
-    UnitData(u, UnitField::EntryTurn) = -1;
+    SendUnitToWaitForDeployment(u);
   }
   // A tank's range, reaching across the river, is on the map when the list opens.
   const int tank = UnitOf(1, kClassTank);

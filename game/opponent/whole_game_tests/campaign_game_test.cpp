@@ -300,9 +300,9 @@ TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsO
     EXPECT_EQ(UnitData(u, UnitField::Core), kCoreUnit) << name;
     if (core.side == 1) {
       carriedWaiting += UnitData(u, UnitField::EntryTurn) == -1 &&
-                        UnitData(u, UnitField::MapPresence) == kOnMap && !InItsStack(u);
+                        UnitData(u, UnitField::MapPresence) == kWaitingForDeployment && !InItsStack(u);
       EXPECT_EQ(UnitData(u, UnitField::EntryTurn), -1) << name << " does not wait for its deployment";
-      EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOnMap) << name << " does not wait for its deployment";
+      EXPECT_EQ(UnitData(u, UnitField::MapPresence), kWaitingForDeployment) << name << " does not wait for its deployment";
       EXPECT_EQ(UnitData(u, UnitField::CarriedBy), 0) << name << " is carried by a row of the new table";
       EXPECT_FALSE(InItsStack(u)) << name << " stands in a stack while it waits";
     } else {

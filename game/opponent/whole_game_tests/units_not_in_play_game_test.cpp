@@ -97,7 +97,7 @@ struct Look {
   }
   bool Waiting(int u) const {
     return F(u, UnitField::Strength) > 0 && F(u, UnitField::EntryTurn) == -1 &&
-           F(u, UnitField::MapPresence) >= kOnMap && !listed[static_cast<size_t>(u)];
+           F(u, UnitField::MapPresence) == kWaitingForDeployment && !listed[static_cast<size_t>(u)];
   }
 };
 
@@ -108,8 +108,8 @@ bool RidingField(int f) {
          f == FieldNumber(UnitField::Spotted);
 }
 // Over an End the turn's own steps also reset the moved, fired and orders marks, the
-// move points and entrenchment, the supply state and the computer's marks of every
-// unit, and train it (its experience).
+// move points and entrenchment, the supply state and the computer's marks of a carried
+// unit, and train it (its experience); they pass over a waiting unit.
 bool TurnField(int f) {
   for (UnitField t : {UnitField::Moved, UnitField::Fired, UnitField::MovesUsed, UnitField::Orders,
                       UnitField::Entrenchment, UnitField::SupplyState, UnitField::OpponentMark,
@@ -144,7 +144,8 @@ std::vector<std::string> Breaches(const Look& b, const Look& a, bool overEnd) {
     const bool keeps = (b.Waiting(u) && !deployed) || (b.Carried(u) && a.Carried(u));
     if (!keeps) continue;
     for (int f = 0; f <= FieldNumber(UnitField::Last); ++f) {
-      if (f == FieldNumber(UnitField::Spotted) || (b.Carried(u) && RidingField(f)) || (overEnd && TurnField(f)))
+      if (f == FieldNumber(UnitField::Spotted) || (b.Carried(u) && RidingField(f)) ||
+          (overEnd && b.Carried(u) && TurnField(f)))
         continue;
       if (b.units(u, f) != a.units(u, f))
         out.push_back(who + (b.Carried(u) ? " (aboard)" : " (waiting)") + ": field " + std::to_string(f) + " " +
@@ -208,10 +209,9 @@ class UnitsNotInPlayGame : public testing::WholeGameFixture {
   }
   // As a campaign step leaves a core unit: out of its stack, at (0,0), entry turn -1.
   static void PutWaiting(int u) {
-    RemoveUnitFromHex(u);
+    SendUnitToWaitForDeployment(u);
     UnitData(u, UnitField::Col) = 0;
     UnitData(u, UnitField::Row) = 0;
-    UnitData(u, UnitField::EntryTurn) = -1;
     UnitData(u, UnitField::Core) = kCoreUnit;
   }
   // Embark and a click on a marked sea hex beside an own coast hex; the unit stays
@@ -424,8 +424,7 @@ TEST(UnitsNotInPlayWatch, FindsAUnitOutOfPlayThatEntersAStackAndACarriedRecordTh
   RedimUnitTables(0);
   const int onMap = testing::AddUnit(1, kClassInfantry, 2, 2);
   const int waiting = testing::AddUnit(1, kClassInfantry, 3, 3);
-  RemoveUnitFromHex(waiting);
-  UnitData(waiting, UnitField::EntryTurn) = -1;
+  SendUnitToWaitForDeployment(waiting);
   const int ship = testing::AddUnit(1, kClassNavalTransport, 4, 4);
   const int aboard = testing::AddUnit(1, kClassInfantry, 4, 4);
   RemoveUnitFromHex(aboard);
@@ -474,8 +473,7 @@ TEST(UnitsNotInPlayWatch, FindsAUnitOutOfPlayThatEntersAStackAndACarriedRecordTh
   UnitData(waiting, UnitField::EntryTurn) = 0;
   EXPECT_TRUE(Breaches(before, Look::Take(), false).empty());
   // Placed off its marks, it is a breach.
-  UnitData(waiting, UnitField::EntryTurn) = -1;
-  RemoveUnitFromHex(waiting);
+  SendUnitToWaitForDeployment(waiting);
   const Look before2 = Look::Take();
   PutUnitInHex(2, 3, waiting);
   UnitData(waiting, UnitField::EntryTurn) = 0;

@@ -408,8 +408,7 @@ class WholeGamesWaiting : public testing::WholeGameFixture,
       const int waiting = OwnUnit(side, kClassInfantry);
       if (waiting > 0) {
         if (CurUnit != 0) ClickRight();
-        RemoveUnitFromHex(waiting);
-        UnitData(waiting, UnitField::EntryTurn) = -1;
+        SendUnitToWaitForDeployment(waiting);
         deploy(side, -1);
         EXPECT_EQ(UnitListMode, -1) << who;
         Press('N');
@@ -459,8 +458,7 @@ class WholeGamesWaiting : public testing::WholeGameFixture,
       const int waiting = OwnUnit(side, kClassInfantry);
       if (waiting > 0) {
         if (CurUnit != 0) ClickRight();
-        RemoveUnitFromHex(waiting);
-        UnitData(waiting, UnitField::EntryTurn) = -1;
+        SendUnitToWaitForDeployment(waiting);
         deploy(side, -1);
         ChooseInDeploymentList(waiting);
         leftWaiting_ = waiting;

@@ -11,6 +11,7 @@
 #include "game/world/engine.h"
 #include "game/world/work_files.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -36,8 +37,7 @@ TEST(DeploymentClicks, AChosenUnitGoesDownOnlyOnALegalHex) {
   TurnNumber = 0;
   CurSide = 1;
   const int u = AddMover(1, 0, 0, kLeg, 3);
-  RemoveUnitFromHex(u);
-  UnitData(u, UnitField::EntryTurn) = -1;
+  SendUnitToWaitForDeployment(u);
   UnitData(u, UnitField::Core) = 1;
   AddMover(3, 5, 1, kLeg, 3);
   MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));

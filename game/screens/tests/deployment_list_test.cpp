@@ -12,6 +12,7 @@
 #include "game/screens/force_windows.h"
 #include "game/screens/screens.h"
 #include "game/screens/unit_counters.h"
+#include "game/world/hex_stacks.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -37,8 +38,7 @@ class Deployment : public CombatTest {
   // A unit of the nation waiting off the map for its player.
   int Waiting(int nation, int col, int row) {
     const int u = Unit(nation, kClassInfantry, col, row);
-    RemoveUnitFromHex(u);
-    F(u, UnitField::EntryTurn) = -1;
+    SendUnitToWaitForDeployment(u);
     return u;
   }
   std::vector<std::string> ShownNames() {

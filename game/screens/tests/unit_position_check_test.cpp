@@ -15,6 +15,7 @@
 #include "game/world/platform_services.h"
 #include "game/world/terrain_codes.h"
 #include "game/world/tests/world_fixture.h"
+#include "game/world/hex_stacks.h"
 #include "platform/files/dir.h"
 #include "platform/files/text_output.h"
 #include "platform/headless/session.h"
@@ -211,8 +212,7 @@ TEST_F(UnitCheck, EachBrokenStackIsMendedAndReported) {
        [](UnitCheck& t) {
          TurnNumber = 0;
          const int waiting = t.Unit(1, kClassInfantry, 5, 5);
-         RemoveUnitFromHex(waiting);
-         F(waiting, UnitField::EntryTurn) = -1;
+         SendUnitToWaitForDeployment(waiting);
          const int u = t.Unit(1, kClassInfantry, 6, 5);
          F(u, UnitField::Col) = 99;  // forces a rebuild
          ValidateUnits();

@@ -60,17 +60,17 @@ TEST_F(HexStacks, AUnitIsInPlayOnlyWhileItStandsInAStackOfItsHex) {
        [](int u) { UnitData(u, UnitField::StackLayer) = kLayerAir; }, true, false, false},
       {"waiting for its deployment",
        [](int u) {
-         RemoveUnitFromHex(u);
+         SendUnitToWaitForDeployment(u);
          UnitData(u, UnitField::Col) = UnitData(u, UnitField::Row) = 0;
-         UnitData(u, UnitField::EntryTurn) = -1;
        },
        false, false, true},
-      {"waiting on a hex, out of its stack",
+      {"waiting, its last hex kept", [](int u) { SendUnitToWaitForDeployment(u); }, false, false, true},
+      {"out of its stack with entry turn -1 but marked on the map (as older games left it)",
        [](int u) {
          RemoveUnitFromHex(u);
          UnitData(u, UnitField::EntryTurn) = -1;
        },
-       false, false, true},
+       false, false, false},
       {"not yet arrived", [](int u) {
          RemoveUnitFromHex(u);
          UnitData(u, UnitField::EntryTurn) = 5;
@@ -115,6 +115,46 @@ TEST_F(HexStacks, AUnitIsInPlayOnlyWhileItStandsInAStackOfItsHex) {
     EXPECT_FALSE(UnitInPlay(UnitCount + 1));
     ScenarioType = 1;
   }
+}
+
+// A waiting unit holds a map presence of its own, which every test for a unit on the
+// map, aboard or outside the window passes over; a unit left waiting as older games left
+// it gets it when settled, and a waiting unit put in a stack is on the map again.
+TEST_F(HexStacks, AWaitingUnitHoldsAStateNoOtherTestTakesForOnTheMap) {
+  ScenarioType = 1;
+  const int standing = testing::AddUnit(1, 0, 2, 2);
+  const int waiting = testing::AddUnit(1, 0, 3, 3);
+  SendUnitToWaitForDeployment(waiting);
+  EXPECT_EQ(HexGroundUnit(3, 3), 0);
+  EXPECT_EQ(UnitData(waiting, UnitField::EntryTurn), -1);
+  EXPECT_EQ(UnitData(waiting, UnitField::MapPresence), kWaitingForDeployment);
+  EXPECT_EQ(UnitData(waiting, UnitField::Col), 3);  // keeps its last hex
+  for (int presence : {kOnMap, kCarried, kOffMapAboard}) EXPECT_LT(kWaitingForDeployment, presence);
+
+  // Settling: the older form waits; a unit in its stack, a carried one and a destroyed
+  // one keep their state.
+  const int older = testing::AddUnit(1, 0, 4, 4);
+  RemoveUnitFromHex(older);
+  const int listed = testing::AddUnit(1, 0, 1, 1);
+  const int carried = testing::AddUnit(1, 0, 1, 2);
+  RemoveUnitFromHex(carried);
+  UnitData(carried, UnitField::MapPresence) = kCarried;
+  const int dead = testing::AddUnit(1, 0, 1, 3);
+  RemoveUnitFromHex(dead);
+  UnitData(dead, UnitField::Strength) = 0;
+  for (int u : {older, listed, carried, dead}) UnitData(u, UnitField::EntryTurn) = -1;
+  SettleWaitingUnits();
+  EXPECT_TRUE(UnitWaitsForDeployment(older));
+  EXPECT_EQ(UnitData(listed, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(UnitData(carried, UnitField::MapPresence), kCarried);
+  EXPECT_EQ(UnitData(dead, UnitField::MapPresence), kOnMap);
+  EXPECT_TRUE(UnitWaitsForDeployment(waiting));
+  EXPECT_TRUE(UnitInPlay(standing));
+
+  PutUnitInHex(2, 3, waiting);
+  EXPECT_EQ(UnitData(waiting, UnitField::MapPresence), kOnMap);
+  EXPECT_TRUE(UnitInPlay(waiting));
+  EXPECT_FALSE(UnitWaitsForDeployment(waiting));
 }
 
 TEST_F(HexStacks, AirAndSurfaceStacksAreSeparate) {
