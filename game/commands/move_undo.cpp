@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/combat/combat_records.h"
+#include "game/commands/question_window.h"
 #include "game/commands/move_state.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
@@ -25,12 +26,14 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/spotting.h"
 #include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/array_journal.h"
+#include "platform/basic/random.h"
 
 namespace game {
 
@@ -56,45 +59,31 @@ int16_t AsTheGameHoldsIt(int field, int16_t value) {
 
 // The rules, the calendar and the window the game is played under, as a saved game holds
 // them: none of them is a step of a turn, and a change of any (the game options window)
-// ends the undo of a move made under the others.
-std::vector<double> Settings() {
-  const auto v = [](auto value) { return static_cast<double>(value); };
-  return {v(SupplyRule),
-          v(PrestigeProduction),
-          v(NavalTransport),
-          v(WeatherRules),
-          v(CombatOverruns),
-          v(AiWar),
-          v(PoliticsOn),
-          v(NavalAirRules),
-          v(NavalSpeedMultiplier),
-          v(AlliedEquipmentPurchase),
-          v(Partisans),
-          v(ReplacementRule),
-          v(CombatSystem),
-          v(RailMovementRule),
-          v(TrainingPenalty),
-          v(LendLease),
-          v(ResearchOption),
-          v(HalfSizeUnits),
-          v(AiSetting),
-          v(AiExperienceBonus),
-          v(DisbandOption),
-          v(NewUnitPlacement),
-          v(NavalEmbarkation),
-          v(ShowUnspotted),
-          v(AvgProduction),
-          v(CurWeather),
-          v(GroundCondition),
-          v(WeatherZone),
-          v(TurnNumber),
-          v(CurSide),
-          v(GameDay),
-          v(GameMonth),
-          v(GameYear),
-          v(ScenarioTurns),
-          v(SectorCol),
-          v(SectorRow)};
+// ends the undo of a move made under the others. The undo gives them back as they stood
+// before the move, which is as they stand when it is offered.
+auto Settings() {
+  return std::tie(SupplyRule, PrestigeProduction, NavalTransport, WeatherRules, CombatOverruns, AiWar, PoliticsOn,
+                  NavalAirRules, NavalSpeedMultiplier, AlliedEquipmentPurchase, Partisans, ReplacementRule,
+                  CombatSystem, RailMovementRule, TrainingPenalty, LendLease, ResearchOption, HalfSizeUnits,
+                  AiSetting, AiExperienceBonus, DisbandOption, NewUnitPlacement, NavalEmbarkation, ShowUnspotted,
+                  AvgProduction, WeatherZone, TurnNumber, CurSide, GameDay, GameMonth, GameYear, ScenarioTurns,
+                  SectorCol, SectorRow);
+}
+
+// The move's own bookkeeping: the unit whose move stays open until another unit of the
+// side moves, and the stamp and count its sightings wrote. The move writes them, nothing
+// but a move or the turn's order changes them, and the undo gives them back.
+auto MoveVariables() { return std::tie(AttackState, SpotStamp, SpottedCount); }
+
+// What the move writes and looking writes as well: the weather and ground of the last hex
+// a route or a range read, the support unit
+// the threat tests keep per nation, the question window's last answer, and the random
+// generator, from which the question window's picture and the weather view draw. The
+// undo gives back what they held before the move, and does not ask them to stand as the
+// move left them. A move whose recon rolled for a submarine is not given back at all
+// (its recon blocks the undo), so the undo never lets a roll be made again.
+auto LookedVariables() {
+  return std::tie(CurWeather, GroundCondition, LastSupportUnit, LastAnswer);
 }
 
 // The tables of the game that hold a value for every hex: the stacks, the owners and
@@ -129,10 +118,12 @@ auto CopiedTables() {
 template <typename Tables>
 struct CopiesOf;
 template <typename... T>
-struct CopiesOf<std::tuple<Table<T>&...>> {
-  using type = std::tuple<Table<T>...>;
+struct CopiesOf<std::tuple<T&...>> {
+  using type = std::tuple<T...>;
 };
-using Copies = CopiesOf<decltype(CopiedTables())>::type;
+template <typename Tables>
+using CopiesOfT = typename CopiesOf<Tables>::type;
+using Copies = CopiesOfT<decltype(CopiedTables())>;
 
 template <typename T>
 std::size_t TableBytes(const Table<T>& t) {
@@ -180,7 +171,10 @@ struct Game {
   Table<int16_t> units;
   Table<int32_t> funds, sideFunds, fuelReserve, ammoReserve;
   Copies tables;
-  std::vector<double> settings;
+  CopiesOfT<decltype(Settings())> settings;
+  CopiesOfT<decltype(MoveVariables())> moveVariables;
+  CopiesOfT<decltype(LookedVariables())> looked;
+  basic::RandomState random;
 
   void Take() {
     unitCount = UnitCount;
@@ -191,10 +185,16 @@ struct Game {
     ammoReserve = AmmoReserve;
     tables = CopiedTables();
     settings = Settings();
+    moveVariables = MoveVariables();
+    looked = LookedVariables();
+    random = basic::GetRandomState();
   }
 
-  // True when the copied tables and the settings stand as taken.
-  bool SameTables() const { return settings == Settings() && tables == CopiedTables(); }
+  // True when the copied tables, the settings and the move's own variables stand as
+  // taken.
+  bool SameTables() const {
+    return settings == Settings() && moveVariables == MoveVariables() && tables == CopiedTables();
+  }
 
   // What looking at the other units wrote since the move, and the undo leaves as it
   // is, stays where the move did not write it; the mover is given back whole.
@@ -214,10 +214,19 @@ struct Game {
     FuelReserve = fuelReserve;
     AmmoReserve = ammoReserve;
     CopiedTables() = tables;
+    Settings() = settings;
+    MoveVariables() = moveVariables;
+    GiveBackLooks();
+  }
+
+  // What looking writes as well: given back last, after what the undo draws and picks.
+  void GiveBackLooks() const {
+    LookedVariables() = looked;
+    basic::SetRandomState(random);
   }
 
   std::size_t Bytes() const {
-    std::size_t bytes = sizeof(*this) + settings.capacity() * sizeof(double);
+    std::size_t bytes = sizeof(*this);
     for (const auto* t : {&units}) bytes += TableBytes(*t);
     for (const auto* t : {&funds, &sideFunds, &fuelReserve, &ammoReserve}) bytes += TableBytes(*t);
     std::apply([&bytes](const auto&... t) { ((bytes += TableBytes(t)), ...); }, tables);
@@ -246,13 +255,17 @@ bool SameFunds(const Game& g, int nation) {
 
 // True when the game stands as g holds it, but for what looking at units changes and
 // for the per-hex tables and names, which the journals compare.
-bool SameGame(const Game& g, int nation) {
+// A right click that drops the mover with points left closes it; the undo opens it again
+// with the rest of the move, so that closing does not end the undo.
+bool SameGame(const Game& g, int nation, int mover) {
   if (UnitCount != g.unitCount || UnitData.Count() != g.units.Count()) return false;
+  const int moved = FieldNumber(UnitField::Moved);
   // Row 0 is the scratch row, not a unit.
   for (int u = 1; u <= UnitCount; ++u)
     for (int f = 0; f <= UnitFieldMax; ++f)
       if (f != FieldNumber(UnitField::SupplyState) &&
-          AsTheGameHoldsIt(f, UnitData(u, f)) != AsTheGameHoldsIt(f, g.units(u, f)))
+          AsTheGameHoldsIt(f, UnitData(u, f)) != AsTheGameHoldsIt(f, g.units(u, f)) &&
+          !(u == mover && f == moved && g.units(u, f) == 0 && UnitData(u, f) == 1))
         return false;
   // Under supply rule 4 the reserves shown are those of the selected unit's source.
   const bool reservesOfSelection = SupplyRule == 4;
@@ -386,13 +399,16 @@ void BlockUndo() {
 }
 
 void ClearUndoBlock() {
+  // A ride that starts here keeps its unit's own fields for its record.
+  const int rider = standInUnit;
   if (UndoBlocked != 0) ForgetLastMove();
+  standInUnit = rider;
   UndoBlocked = 0;
 }
 
 bool UndoOfferedFor(int unit) {
   const MoveRecord& r = lastMove;
-  return r.unit != 0 && r.unit == unit && r.sealed && UndoBlocked == 0 && SameGame(r.after, r.nation) &&
+  return r.unit != 0 && r.unit == unit && r.sealed && UndoBlocked == 0 && SameGame(r.after, r.nation, r.unit) &&
          Unchanged(r.since);
 }
 
@@ -434,6 +450,9 @@ void UndoMove() {
   // show the side's sight, which reads like a range, and the range left from the undone
   // move would stay in the cost map.
   PickUpStuff();
+  // The range and the redrawing read weather and may draw numbers, as looking does:
+  // those go back to the move's start last.
+  r.before.GiveBackLooks();
 }
 
 }  // namespace game

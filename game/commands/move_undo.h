@@ -3,6 +3,15 @@
 // stood before the move and as the move left it, and which enemy units the side saw
 // before it. The per-hex tables and the unit names are held by journals of what the
 // move changed, the rest by copies. Only the move order itself writes it; the public side is in orders.h.
+//
+// The undo gives back everything the move wrote: the units, the funds and reserves,
+// every per-hex table, the unit names, the other tables of units, nations, sides,
+// objectives and carriers, the rules and calendar, the move's own bookkeeping (which
+// unit's move stays open), the weather and ground its route read last, and the random
+// generator. It leaves what looking leaves: which unit is selected and where, the range
+// and marks shown, the panels, the command bar and what is drawn. A move that cannot
+// be given back so is not offered: one that showed the side an enemy unit, or whose
+// sighting of a submarine was rolled (moving again would roll again).
 
 #include <cstddef>
 

@@ -91,7 +91,12 @@ void UnitRecon(int layer, int unit) {
         WalkStack(first, [&](int w) {
           if (UnitData(w, UnitField::Spotted) >= 1) return;
           int roll = 6;
-          if (r >= 2) roll = UnitData(w, UnitField::Class) == kClassSubmarine ? platform::basic::Roll(6) : 6;
+          if (r >= 2 && UnitData(w, UnitField::Class) == kClassSubmarine) {
+            roll = platform::basic::Roll(6);
+            // A move whose sighting was rolled is not given back, whatever the roll
+            // showed: moving again must not roll again.
+            UndoBlocked = stamp;
+          }
           if (roll < 4) {
             UnitData(w, UnitField::Spotted) = -1;
           } else {

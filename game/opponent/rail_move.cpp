@@ -3,6 +3,7 @@
 // the rail-units rule it simply moves. A unit next to an empty target steps there.
 
 #include "game/commands/main_window_services.h"
+#include "game/commands/move_undo.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/opponent/move_executor.h"
@@ -35,7 +36,16 @@ void MoveUnitTo(int unit, int col, int row) {
   const int uc = F(unit, UnitField::Col), ur = F(unit, UnitField::Row);
   if (F(unit, UnitField::Class) != kClassFortification && F(unit, UnitField::MoveRate) >= 0 && OnMap(uc, ur)) {
     if (HexDistance(uc, ur, col, row) == 1 && OnMap(col, row) && HexGroundUnit(col, row) == 0) {
+      // A person's step is kept for the undo as a ride is, with the unit's own fields;
+      // the caller seals the record once the rail point is spent.
+      const bool person = AITurnRunning != -1;
+      if (person) {
+        ClearUndoBlock();
+        MoveWithStandIns(unit);
+        StartMoveRecord(unit);
+      }
       StepTowardTarget(unit, col, row);
+      if (person && (F(unit, UnitField::Col) != uc || F(unit, UnitField::Row) != ur)) KeepMoveRecord();
     } else if (HexOwner(uc, ur, 0) != 0 && (RailMovementRule == 0 || RailMovementRule == 1)) {
       if (RailMovementRule == 0) {
         MoveCostMapMode = 0;

@@ -79,6 +79,13 @@ void Randomize(uint32_t seed) { Generator().Seed(seed); }
 
 void SetSeedSource(std::function<uint32_t()> source) { SeedSource() = std::move(source); }
 
+RandomState GetRandomState() { return {Generator().state, Generator().inc}; }
+
+void SetRandomState(const RandomState& at) {
+  Generator().state = at.state;
+  Generator().inc = at.inc;
+}
+
 int Roll(int n) {
   if (n <= 1) {
     Rnd();  // draws in the same order whatever n is

@@ -17,6 +17,14 @@ void Randomize();
 void Randomize(uint32_t seed);
 // Replaces the seed source used by Randomize(); an empty function restores the clock.
 void SetSeedSource(std::function<uint32_t()> source);
+// Where the generator stands in its sequence: taken and put back, it repeats the values
+// drawn since it was taken.
+struct RandomState {
+  uint64_t state = 0, inc = 0;
+  bool operator==(const RandomState&) const = default;
+};
+RandomState GetRandomState();
+void SetRandomState(const RandomState& at);
 // A whole number 1..n: Int(n * Rnd()) + 1. Gives 1 when n <= 1 (still drawing one
 // value, so the sequence does not depend on n).
 int Roll(int n);

@@ -26,6 +26,7 @@
 #include "game/world/nations.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/world_sectors.h"
+#include "platform/basic/random.h"
 #include "platform/files/file_numbers.h"
 
 namespace game {
@@ -864,6 +865,163 @@ TEST(UndoByClicks, AMovesRecordHoldsWhatTheMoveReachesNotWhatTheMapHolds) {
     Press(1);
     EXPECT_EQ(UnitData(mover, UnitField::Col), 5);
   }
+}
+
+// ---- What the move writes besides the units and tables.
+
+// A recon unit with points left after a move.
+int Recon(int col, int row) {
+  const int u = AddMover(1, col, row, kFuelled, 8);
+  UnitData(u, UnitField::Class) = kClassRecon;
+  UnitData(u, UnitField::Fuel) = 30;
+  return u;
+}
+
+// A recon unit moves and keeps points left; another unit then moves, which closes the
+// recon unit. The undo of that other move gives back which move stays open: the recon
+// unit is open again, and the next unit to move closes it as the undone move would have.
+TEST(UndoOfTheMovesOwnState, TheUnitWhoseMoveStaysOpenIsGivenBack) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", ".........", ".........", "........."});
+  const int recon = Recon(0, 0);
+  const int u = AddMover(1, 0, 2, kLeg, 3);
+  const int b = AddMover(1, 0, 3, kLeg, 3);
+  ClickHex(0, 0);
+  ClickHex(1, 0);
+  ASSERT_EQ(UnitData(recon, UnitField::Col), 1);
+  ASSERT_EQ(UnitData(recon, UnitField::Moved), 0);
+  ASSERT_EQ(AttackState, recon);
+  ClickHex(0, 2);
+  ASSERT_EQ(CurUnit, u);
+  ASSERT_EQ(UnitData(recon, UnitField::Moved), 0);
+  ClickHex(2, 2);
+  ASSERT_EQ(UnitData(recon, UnitField::Moved), 1) << "another unit's move closes the recon unit";
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  EXPECT_EQ(UnitData(recon, UnitField::Moved), 0);
+  EXPECT_EQ(AttackState, recon);
+  ClickHex(0, 3);
+  ASSERT_EQ(CurUnit, b);
+  ClickHex(2, 3);
+  ASSERT_EQ(UnitData(b, UnitField::Col), 2);
+  EXPECT_EQ(UnitData(recon, UnitField::Moved), 1) << "the recon unit moves once more after another's move";
+}
+
+// A right click away from a mover with points left closes it; its move is still given
+// back, whole, and the unit is open again.
+TEST(UndoOfTheMovesOwnState, ARightClickThatClosesTheMoverLeavesItsUndo) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", "........."});
+  const int recon = Recon(0, 0);
+  const Tables before;
+  const int16_t openBefore = AttackState;
+  ClickHex(0, 0);
+  ClickHex(2, 0);
+  ASSERT_EQ(UnitData(recon, UnitField::Col), 2);
+  RightClick();
+  ASSERT_EQ(UnitData(recon, UnitField::Moved), 1) << "the right click closes the mover";
+  ClickHex(2, 0);
+  ASSERT_EQ(CurUnit, recon);
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  ExpectAsBefore(before);
+  EXPECT_EQ(AttackState, openBefore);
+}
+
+// A rail move to the next hex steps there, spends a rail point and is given back as a
+// longer ride is.
+TEST(UndoOfTheMovesOwnState, ARailMoveToTheNextHexIsGivenBack) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", ".........", "........."});
+  OwnAll(1);
+  std::vector<std::pair<int, int>> rail;
+  for (int c = 0; c <= 8; ++c) rail.push_back({c, 1});
+  Road(rail, 2);
+  RailPoints(1) = 3;
+  RailMovementRule = 0;
+  GenericIcon = 7;
+  const int u = AddMover(1, 1, 1, kFuelled, 3);
+  UnitData(u, UnitField::Fuel) = 50;
+  const Tables before;
+  ClickHex(1, 1);
+  ASSERT_EQ(CurUnit, u);
+  ASSERT_EQ(ButtonEnabled[31], -1);
+  Press(31);
+  ClickHex(2, 1);
+  ASSERT_EQ(UnitData(u, UnitField::Col), 2);
+  ASSERT_EQ(RailPointsUsed(1), 1);
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  ExpectAsBefore(before);
+}
+
+// A move whose sighting of a submarine two or more hexes away was rolled is not given
+// back, whether the roll found the submarine or not: moving again would roll again.
+TEST(UndoOfTheMovesOwnState, AMoveWhoseSightingOfASubmarineWasRolledIsNotGivenBack) {
+  int hidden = 0;
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    platform::headless::Session s;
+    CloseFilesAtEnd closer;
+    UndoMap({"~~~~~~~~~", "~~~~~~~~~", "~~~~~~~~~"});
+    // The side sees the hexes the ship passes, not those past them.
+    for (int c = 4; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 0;
+    const int ship = AddMover(1, 0, 1, kNaval, 6);
+    UnitData(ship, UnitField::SpottingRange) = 3;
+    const int submarine = AddMover(3, 6, 1, kNaval, 3);
+    UnitData(submarine, UnitField::Class) = kClassSubmarine;
+    UnitData(submarine, UnitField::Spotted) = 0;
+    ClickGround(0, 1);
+    ASSERT_EQ(CurUnit, ship);
+    platform::basic::Randomize(seed);
+    ClickHex(3, 1);
+    ASSERT_EQ(UnitData(ship, UnitField::Col), 3);
+    ASSERT_NE(UnitData(submarine, UnitField::Spotted), 0) << "the sighting was rolled";
+    hidden += UnitData(submarine, UnitField::Spotted) < 0;
+    const int16_t spotted = UnitData(submarine, UnitField::Spotted);
+    ClickGround(3, 1);
+    ASSERT_EQ(CurUnit, ship);
+    EXPECT_FALSE(UndoLit());
+    Press(1);
+    UndoMove();
+    EXPECT_EQ(UnitData(ship, UnitField::Col), 3);
+    EXPECT_EQ(UnitData(submarine, UnitField::Spotted), spotted);
+  }
+  EXPECT_GT(hidden, 0) << "no roll hid the submarine";
+}
+
+// Under hex weather the route reads the weather of the hexes it passes, and looking
+// draws numbers (the weather view): the undo gives back the weather, the ground and the
+// generator as they stood before the move.
+TEST(UndoOfTheMovesOwnState, TheWeatherTheRouteReadAndTheGeneratorAreGivenBack) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", "........."});
+  WeatherRules = 1;
+  WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) WeatherMap(c, r) = static_cast<uint8_t>(c % 4);
+  const int u = AddMover(1, 0, 0, kLeg, 3);
+  ClickHex(0, 0);
+  ASSERT_EQ(CurUnit, u);
+  CurWeather = 7;
+  GroundCondition = 0;
+  const auto random = platform::basic::GetRandomState();
+  ClickHex(3, 0);
+  ASSERT_EQ(UnitData(u, UnitField::Col), 3);
+  ASSERT_NE(CurWeather, 7) << "the route read the weather";
+  platform::basic::Rnd();  // a look that draws
+  ASSERT_TRUE(UndoLit());
+  Press(1);
+  EXPECT_EQ(UnitData(u, UnitField::Col), 0);
+  EXPECT_EQ(CurWeather, 7);
+  EXPECT_EQ(GroundCondition, 0);
+  EXPECT_TRUE(platform::basic::GetRandomState() == random);
+  WeatherRules = 0;
 }
 
 }  // namespace

@@ -24,6 +24,18 @@ TEST(Random, SameSeedSameSequence) {
   EXPECT_NE(Draw(50), a);
 }
 
+TEST(Random, AStatePutBackRepeatsTheValuesDrawnSinceItWasTaken) {
+  Randomize(77);
+  Draw(3);
+  const RandomState at = GetRandomState();
+  const auto a = Draw(20);
+  Randomize(78);
+  Draw(5);
+  SetRandomState(at);
+  EXPECT_TRUE(GetRandomState() == at);
+  EXPECT_EQ(Draw(20), a);
+}
+
 TEST(Random, ValuesInUnitIntervalAndRollsCoverRange) {
   Randomize(99);
   std::vector<int> counts(7, 0);
