@@ -205,6 +205,10 @@ void BM_AllComputerGame(benchmark::State& state, const std::string& scenario, in
 BENCHMARK_CAPTURE(BM_AllComputerGame, northern, std::string("northern"), 24)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+// The first 8 turns alone: a short game to count instructions by (valgrind's callgrind).
+BENCHMARK_CAPTURE(BM_AllComputerGame, northern_8_turns, std::string("northern"), 8)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AllComputerGame, world, std::string("world"), 50)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

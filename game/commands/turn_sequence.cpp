@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/commands/campaign_deployment.h"
 #include "game/commands/command_services.h"
@@ -338,8 +339,8 @@ PassEnd EndTurnPass() {
         break;
       }
       if (HumanSide(CurSide) && SpotMap.InBounds(1, MapMaxCol, MapMaxRow))
-        for (int c = 0; c <= MapMaxCol; ++c)
-          for (int r = 0; r <= MapMaxRow; ++r) SpotMap(0, c, r) = SpotMap(1, c, r);
+        for (int r = 0; r <= MapMaxRow; ++r)
+          for (int c = 0; c <= MapMaxCol; ++c) SpotMap(0, c, r) = std::as_const(SpotMap)(1, c, r);
       ++CurSide;
       ShowTheSideItsOwnView();
       ShowTheSideItsOwnLabels();

@@ -40,21 +40,29 @@ void RepairBombDamage() {
     int16_t count = 0;
     CountFlaggedNeighbours(static_cast<int16_t>(c), static_cast<int16_t>(r), count);
   };
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) {
-      ReadBombDamage(c, r);
-      const int d = BombDamage;
-      if (HexOwner(c, r, 0) == 0) {
-        if (d != 0) WriteBombDamage(c, r, 0);
-        continue;
+  const basic::Array<uint8_t>& owner = HexOwner;
+  const int rows = MapMaxRow + 1;
+  uint8_t last = 0;  // the last hex's damage before its repair, left in BombDamage as a read leaves it
+  // Column by column, each column from its first row, as the dice are thrown.
+  EditMapBombDamage([&](int col0, int col1, std::span<uint8_t> damage) {
+    for (int c = col0; c <= col1; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) {
+        uint8_t& byte = damage[static_cast<std::size_t>(c - col0) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(r)];
+        const int d = byte;
+        last = byte;
+        if (owner(c, r, 0) == 0) {
+          byte = 0;
+          continue;
+        }
+        if (d < kLinksCutDamage) restore(c, r);
+        if (d == 0) continue;
+        int repaired = d - TwoDice() - TwoDice() - TwoDice();
+        if (repaired < 0) repaired = 0;
+        byte = static_cast<uint8_t>(repaired);
+        if (d > kLinksCutDamage && repaired < kLinksCutDamage) restore(c, r);
       }
-      if (d < kLinksCutDamage) restore(c, r);
-      if (d == 0) continue;
-      int repaired = d - TwoDice() - TwoDice() - TwoDice();
-      if (repaired < 0) repaired = 0;
-      WriteBombDamage(c, r, repaired);
-      if (d > kLinksCutDamage && repaired < kLinksCutDamage) restore(c, r);
-    }
+  });
+  BombDamage = last;
 }
 
 }  // namespace game

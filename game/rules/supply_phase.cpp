@@ -106,20 +106,29 @@ int HeadNation(int col, int row) {
 // allied with CurNation, enemy zones of control without an allied unit, and land
 // of neutral or enemy nations where no unit of the side stands.
 void MarkCityHexBlocks() {
+  auto mark = [](int c, int r) {
+    int16_t value = kUnreached;
+    const int head = HexGroundUnit(c, r);
+    const bool alliedHead = head > 0 && IsAllied(HeadNation(c, r), CurNation);
+    if (ImpassableForSupply(HexLayers(c, r, 0))) value = kBlocked;
+    if (head > 0 && !alliedHead) value = kBlocked;
+    if (ZOCMap.InBounds(0, c, r) && ZOCMap(0, c, r) == 1 && !alliedHead) value = kBlocked;
+    const int owner = HexOwner(c, r, 0);
+    if (value == kUnreached && owner != 0 && !IsAllied(owner, CurNation) &&
+        !(head > 0 && UnitData(head, UnitField::Side) == CurSide))
+      value = kBlocked;
+    SupplyMap(c, r) = value;
+  };
+  // Each hex is marked from its own cells alone: where every table spans the map, the
+  // hexes go row by row, the order the tables lie in memory.
+  if (SupplyMap.InBounds(MapMaxCol, MapMaxRow) && HexGroundUnit.InBounds(MapMaxCol, MapMaxRow) &&
+      HexLayers.InBounds(MapMaxCol, MapMaxRow, 0) && HexOwner.InBounds(MapMaxCol, MapMaxRow, 0)) {
+    for (int r = 0; r <= MapMaxRow; ++r)
+      for (int c = 0; c <= MapMaxCol; ++c) mark(c, r);
+    return;
+  }
   for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) {
-      int16_t value = kUnreached;
-      const int head = HexGroundUnit(c, r);
-      const bool alliedHead = head > 0 && IsAllied(HeadNation(c, r), CurNation);
-      if (ImpassableForSupply(HexLayers(c, r, 0))) value = kBlocked;
-      if (head > 0 && !alliedHead) value = kBlocked;
-      if (ZOCMap.InBounds(0, c, r) && ZOCMap(0, c, r) == 1 && !alliedHead) value = kBlocked;
-      const int owner = HexOwner(c, r, 0);
-      if (value == kUnreached && owner != 0 && !IsAllied(owner, CurNation) &&
-          !(head > 0 && UnitData(head, UnitField::Side) == CurSide))
-        value = kBlocked;
-      SupplyMap(c, r) = value;
-    }
+    for (int r = 0; r <= MapMaxRow; ++r) mark(c, r);
 }
 
 // The city-hexes rule: each unit out of supply floods from its nearest own port or

@@ -320,11 +320,11 @@ class Check {
     seen_.assign(static_cast<size_t>(UnitCount) + 1, 0);
     stamp_ = 0;
     if (!HexGroundUnit.IsAllocated() || !HexAirUnit.IsAllocated()) return;
-    for (int col = 0; col <= MapMaxCol; ++col)
-      for (int row = 0; row <= MapMaxRow; ++row) {
-        if (HexGroundUnit.InBounds(col, row)) WalkHexStack(kLayerSurface, col, row);
-        if (HexAirUnit.InBounds(col, row)) WalkHexStack(kLayerAir, col, row);
-      }
+    // An empty hex has nothing to walk: the hexes with a stack are walked, in map order.
+    for (const auto& [col, row] : HexesWithStacks()) {
+      if (HexGroundUnit.InBounds(col, row)) WalkHexStack(kLayerSurface, col, row);
+      if (HexAirUnit.InBounds(col, row)) WalkHexStack(kLayerAir, col, row);
+    }
   }
 
   void UnitRepairs() {

@@ -2,6 +2,8 @@
 // ownership flag and objective marker, rails, the units of the hex with their combined
 // strength figure and status markers, and the marker of the selected unit.
 
+#include <utility>
+
 #include "game/commands/main_window_services.h"
 #include "game/opponent/opponent.h"
 #include "game/setup/scenario_state.h"
@@ -228,7 +230,7 @@ int GroundConditionOf(int col, int row) {
 // The overlay rule: the sheet a hex of the overlay view takes its tile from. With
 // wholeMoveRate the return test of an aircraft that has fired uses its whole move rate.
 const DC& OverlaySheet(int col, int row, int c, bool wholeMoveRate) {
-  const int v = MoveCostMap.InBounds(col, row) ? MoveCostMap(col, row) : 0;
+  const int v = MoveCostMap.InBounds(col, row) ? std::as_const(MoveCostMap)(col, row) : 0;
   if (v < 1 || v > OverlayKind) return FogTileSheets[c];
   const int u = CurUnit;
   if (Unit(u, UnitField::MoveMode) != kMoveModeAir) return LitTileSheets[c];

@@ -4,6 +4,7 @@
 #include "game/view/strategic_picture.h"
 
 #include <string>
+#include <utility>
 
 #include "game/screens/screens.h"
 #include "game/setup/scenario_state.h"
@@ -129,7 +130,7 @@ void ZoomMap() {
     gdi::Surface& s = p.hDC();
     for (int col = 0; col <= MapMaxCol; ++col)
       for (int row = 0; row <= MapMaxRow; ++row)
-        if (MoveCostMap.InBounds(col, row) && MoveCostMap(col, row) == 1 && SmallFlagStripDC)
+        if (MoveCostMap.InBounds(col, row) && std::as_const(MoveCostMap)(col, row) == 1 && SmallFlagStripDC)
           gdi::BitBlt(s, 10 * (col / 10), 10 * (row / 10), 9, 9, *SmallFlagStripDC, 9 * CurNation, 0,
                       gdi::SRCCOPY);
     p.CommitImage();

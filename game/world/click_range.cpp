@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 
@@ -22,15 +23,25 @@ struct RangeNote {
 
 RangeNote note;
 
+// A hash of the map's values that the hexes holding 0 do not change: the sum of a mix of
+// each other hex's place and value. Where the map is known to hold 0 outside a box (a
+// move range), the box alone is read.
 uint64_t Fingerprint() {
-  // FNV-1a over the map's values, row by row.
   uint64_t h = 1469598103934665603ull;
-  if (!MoveCostMap.IsAllocated()) return h;
-  for (int r = MoveCostMap.LBound(2); r <= MoveCostMap.UBound(2); ++r)
-    for (int c = MoveCostMap.LBound(1); c <= MoveCostMap.UBound(1); ++c) {
-      const auto v = static_cast<uint16_t>(MoveCostMap(c, r));
-      h = (h ^ (v & 0xFF)) * 1099511628211ull;
-      h = (h ^ (v >> 8)) * 1099511628211ull;
+  if (!MoveCostMap.IsAllocated() || MoveCostMap.Dims() != 2) return h;
+  const basic::Array<int16_t>& map = MoveCostMap;
+  movement::Box box{map.LBound(1), map.UBound(1), map.LBound(2), map.UBound(2)};
+  movement::Box known;
+  if (map.LBound(1) == 0 && map.LBound(2) == 0 && movement::CostMapExtentKnown(known)) box = known;
+  for (int r = box.r0; r <= box.r1; ++r)
+    for (int c = box.c0; c <= box.c1; ++c) {
+      const auto v = static_cast<uint16_t>(map(c, r));
+      if (v == 0) continue;
+      // The finishing mix of splitmix64 over the hex's place and value.
+      uint64_t x = (static_cast<uint64_t>(static_cast<uint32_t>(c)) << 40) ^ (static_cast<uint64_t>(static_cast<uint32_t>(r)) << 16) ^ v;
+      x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+      x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+      h += x ^ (x >> 31);
     }
   return h;
 }

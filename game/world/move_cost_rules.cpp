@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "game/combat/attack.h"
 #include "game/opponent/opponent.h"
@@ -46,6 +47,142 @@ const uint8_t* MapViewTwoLayerFirst(const basic::Array<uint8_t>& a) {
 
 int Field(int unit, UnitField field) { return UnitData(unit, field); }
 
+// Where a scratch table of the solvers (MoveCostMap, HexMoveData) may hold values other
+// than 0 since it was last cleared: a box of hexes, known while every change since the
+// clear came through a solver that named its box or through a few single elements;
+// else the whole table. A clear then writes 0 over the box alone, so that a pick on the
+// largest map clears what its move range reached, not the map.
+//
+// The extent watches its table from the clear: a non-const access (which may write)
+// widens the box by its hex, and a raw view of the whole table, a new shape or too many
+// single accesses make the extent unknown and end the watch, so that the table's other
+// users pay nothing past the first few accesses.
+template <typename T>
+class ScratchExtent final : private basic::ArrayWatch {
+ public:
+  explicit ScratchExtent(basic::Array<T>& table) : table_(table) {}
+  ScratchExtent(const ScratchExtent&) = delete;
+  ScratchExtent& operator=(const ScratchExtent&) = delete;
+
+  // The table made all 0 over the map (col, row) or (col, row, 0..layers - 1).
+  void Clear(int layers) {
+    const int w = MapMaxCol + 1, h = MapMaxRow + 1;
+    if (known_ && watching_ && Shaped(layers) && w == w_ && h == h_) {
+      clearing_ = true;
+      const std::size_t plane = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+      for (int k = 0; k < std::max(layers, 1); ++k)
+        for (int r = box_.r0; r <= box_.r1; ++r) {
+          const std::size_t first = plane * static_cast<std::size_t>(k) + static_cast<std::size_t>(w) * static_cast<std::size_t>(r) +
+                                    static_cast<std::size_t>(box_.c0);
+          const std::span<T> row = table_.Elements(first, static_cast<std::size_t>(box_.c1 - box_.c0 + 1));
+          std::fill(row.begin(), row.end(), T{});
+        }
+      clearing_ = false;
+    } else if (layers > 0) {
+      table_.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, layers - 1));
+    } else {
+      table_.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    }
+    w_ = w;
+    h_ = h;
+    box_ = Box{};
+    notes_ = 0;
+    known_ = w > 0 && h > 0;
+    if (known_ && !watching_) {
+      table_.AddWatch(this);
+      watching_ = true;
+    }
+  }
+
+  // The table's elements for a solver that writes inside box alone: the box joins the
+  // extent.
+  T* Within(const Box& box) {
+    if (!known_ || !watching_) return table_.data();
+    Widen(box);
+    table_.RemoveWatch(this);
+    T* elements = table_.data();
+    table_.AddWatch(this);
+    return elements;
+  }
+
+  // The box outside which the table holds only 0, when it is known.
+  bool Known(Box& box) const {
+    if (!known_ || !watching_ || MapMaxCol + 1 != w_ || MapMaxRow + 1 != h_) return false;
+    box = box_;
+    return true;
+  }
+
+ private:
+  // Single accesses watched after a clear before the extent is given up.
+  static constexpr int kMostNotes = 64;
+
+  bool Shaped(int layers) const {
+    const basic::Array<T>& t = table_;
+    if (layers > 0) {
+      return t.Dims() == 3 && t.LBound(1) == 0 && t.UBound(1) == MapMaxCol && t.LBound(2) == 0 &&
+             t.UBound(2) == MapMaxRow && t.LBound(3) == 0 && t.UBound(3) == layers - 1;
+    }
+    return t.Dims() == 2 && t.LBound(1) == 0 && t.UBound(1) == MapMaxCol && t.LBound(2) == 0 && t.UBound(2) == MapMaxRow;
+  }
+
+  void Widen(const Box& b) {
+    if (b.c1 < b.c0 || b.r1 < b.r0) return;
+    if (box_.c1 < box_.c0 || box_.r1 < box_.r0) {
+      box_ = b;
+      return;
+    }
+    box_.c0 = std::min(box_.c0, b.c0);
+    box_.c1 = std::max(box_.c1, b.c1);
+    box_.r0 = std::min(box_.r0, b.r0);
+    box_.r1 = std::max(box_.r1, b.r1);
+  }
+
+  void Forget() {
+    known_ = false;
+    if (watching_) table_.RemoveWatch(this);
+    watching_ = false;
+  }
+
+  void BeforeChange(std::size_t first, std::size_t count) override {
+    if (clearing_) return;
+    if (++notes_ > kMostNotes || w_ <= 0 || h_ <= 0) {
+      Forget();
+      return;
+    }
+    const std::size_t w = static_cast<std::size_t>(w_), plane = w * static_cast<std::size_t>(h_);
+    const std::size_t last = first + count - 1;
+    if (first / plane != last / plane) {
+      Widen(Box{0, w_ - 1, 0, h_ - 1});
+      return;
+    }
+    const std::size_t a = first % plane, b = last % plane;
+    const int r0 = static_cast<int>(a / w), r1 = static_cast<int>(b / w);
+    if (r0 == r1)
+      Widen(Box{static_cast<int>(a % w), static_cast<int>(b % w), r0, r1});
+    else
+      Widen(Box{0, w_ - 1, r0, r1});
+  }
+  void BeforeWholeChange() override {
+    if (!clearing_) Forget();
+  }
+
+  basic::Array<T>& table_;
+  bool known_ = false, watching_ = false, clearing_ = false;
+  int w_ = 0, h_ = 0, notes_ = 0;
+  Box box_;
+};
+
+ScratchExtent<int16_t>& CostMapExtent() {
+  // Never destroyed: it may watch the table until the program ends.
+  static auto* extent = new ScratchExtent<int16_t>(MoveCostMap);
+  return *extent;
+}
+
+ScratchExtent<uint8_t>& MoveDataExtent() {
+  static auto* extent = new ScratchExtent<uint8_t>(HexMoveData);
+  return *extent;
+}
+
 }  // namespace
 
 int SmallestPositiveNeighbour(const Grid& g, int col, int row) {
@@ -60,7 +197,11 @@ int SmallestPositiveNeighbour(const Grid& g, int col, int row) {
   return best;
 }
 
-Grid BindGrid() {
+namespace {
+
+// Every view but those of MoveCostMap and HexMoveData, which are made sure to span the
+// map.
+Grid BindGridViews() {
   Grid g;
   g.w = MapMaxCol + 1;
   g.h = MapMaxRow + 1;
@@ -78,9 +219,7 @@ Grid BindGrid() {
   g.spot = MapViewTwoLayerFirst(SpotMap);
   g.weather = MapView2(WeatherMap);
   if (MapView2(MoveCostMap) == nullptr) ClearCostMap();
-  g.cost = MoveCostMap.data();
   if (MapViewLayers(HexMoveData, 6) == nullptr) ClearMoveData();
-  g.moveData = HexMoveData.data();
   if (MoveCostTable.Dims() == 3 && MoveCostTable.LBound(1) == 0 && MoveCostTable.LBound(2) == 0 &&
       MoveCostTable.LBound(3) == 0) {
     g.table = MoveCostTable.data();
@@ -92,11 +231,29 @@ Grid BindGrid() {
   return g;
 }
 
-void ClearCostMap() { MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow)); }
+}  // namespace
 
-void ClearMoveData() {
-  HexMoveData.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 6));
+Grid BindGrid() {
+  Grid g = BindGridViews();
+  if (g.w == 0) return g;
+  g.cost = MoveCostMap.data();
+  g.moveData = HexMoveData.data();
+  return g;
 }
+
+Grid BindGridWithin(const Box& box) {
+  Grid g = BindGridViews();
+  if (g.w == 0) return g;
+  g.cost = CostMapExtent().Within(box);
+  g.moveData = MoveDataExtent().Within(box);
+  return g;
+}
+
+void ClearCostMap() { CostMapExtent().Clear(0); }
+
+void ClearMoveData() { MoveDataExtent().Clear(7); }
+
+bool CostMapExtentKnown(Box& box) { return CostMapExtent().Known(box); }
 
 Mover ReadMover(int unit) {
   Mover m;

@@ -144,11 +144,19 @@ struct Grid {
 // Views of the current tables. MoveCostMap and HexMoveData are viewed as they are
 // (re-create them before binding when a solver starts from an empty map).
 Grid BindGrid();
+// The same views for a solver that writes MoveCostMap and HexMoveData inside box alone,
+// so that the next clear of each writes 0 over what was written, not over the map.
+Grid BindGridWithin(const Box& box);
+// True, with the box, when MoveCostMap is known to hold only 0 outside that box (every
+// change since its last clear came through a solver that named its box, or through a
+// few single elements).
+bool CostMapExtentKnown(Box& box);
 // The smallest cost above 0 among the hex's neighbours on the map; 0 when none.
 int SmallestPositiveNeighbour(const Grid& g, int col, int row);
-// Re-creates MoveCostMap for the whole map, all 0 (its storage is kept between calls).
+// Makes MoveCostMap span the whole map, all 0 (its storage is kept between calls; where
+// only a known box may hold other values, only the box is written).
 void ClearCostMap();
-// Re-creates HexMoveData for the whole map, all 0.
+// Makes HexMoveData span the whole map, all 0, likewise.
 void ClearMoveData();
 
 // The moving unit's figures that the rules read.

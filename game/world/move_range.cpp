@@ -473,12 +473,14 @@ void BuildMoveRange(int16_t mode) {
   ClearCostMap();
   ClearMoveData();
   if (!OnMap(m.col, m.row)) return;
-  Grid g = BindGrid();
   const int span = std::max(allowance, 0);
   const int farCol = Clamp(m.col < MapMaxCol / 2 ? m.col + span : m.col - span, MapMaxCol);
   const int farRow = Clamp(m.row < MapMaxRow / 2 ? m.row + span : m.row - span, MapMaxRow);
   const Box box = ClampedBox(m.col - span, m.col + span, m.row - span, m.row + span);
-  FillBox(g, ClampedBox(box.c0 - 1, box.c1 + 1, box.r0 - 1, box.r1 + 1), kBlocked);
+  // Everything below writes the box and its border alone.
+  const Box border = ClampedBox(box.c0 - 1, box.c1 + 1, box.r0 - 1, box.r1 + 1);
+  Grid g = BindGridWithin(border);
+  FillBox(g, border, kBlocked);
   const int own = g.Index(m.col, m.row);
   if (m.mode == kMoveModeRail && !g.AnyLink(own)) return;
   MarkRangeBlocked(g, m, box);

@@ -3,6 +3,7 @@
 
 #include "game/world/stack_check.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <sstream>
 
@@ -57,12 +58,12 @@ class Checker {
     listedIn_.assign(n, 0);
     walkStamp_.assign(n, 0);
     if (!UnitData.IsAllocated()) return faults_;
+    const std::vector<std::pair<int, int>> hexes = HexesWithStacks();
     for (int layer = kLayerSurface; layer <= kLayerAir; ++layer) {
       const basic::Array<int16_t>& heads = layer == kLayerSurface ? HexGroundUnit : HexAirUnit;
       if (!heads.IsAllocated()) continue;
-      for (int col = 0; col <= MapMaxCol; ++col)
-        for (int row = 0; row <= MapMaxRow; ++row)
-          if (heads.InBounds(col, row) && heads(col, row) != 0) Stack(layer, col, row, heads(col, row));
+      for (const auto& [col, row] : hexes)
+        if (heads.InBounds(col, row) && heads(col, row) != 0) Stack(layer, col, row, heads(col, row));
     }
     for (int u = 1; u <= UnitCount; ++u)
       if (Placed(u) && listedIn_[static_cast<std::size_t>(u)] == 0)
@@ -217,6 +218,33 @@ class Checker {
 }  // namespace
 
 std::vector<StackFault> FindStackFaults() { return Checker().Run(); }
+
+std::vector<std::pair<int, int>> HexesWithStacks() {
+  std::vector<std::pair<int, int>> hexes;
+  for (const basic::Array<int16_t>* table : {&HexGroundUnit, &HexAirUnit}) {
+    const basic::Array<int16_t>& heads = *table;
+    if (!heads.IsAllocated()) continue;
+    if (heads.Dims() == 2 && heads.LBound(1) == 0 && heads.LBound(2) == 0) {
+      // Row by row through the storage (the column runs fastest), which is the order
+      // the table lies in memory.
+      const int16_t* cells = heads.data();
+      const std::size_t w = static_cast<std::size_t>(heads.UBound(1)) + 1;
+      const int cols = std::min<int>(MapMaxCol, heads.UBound(1)), rows = std::min<int>(MapMaxRow, heads.UBound(2));
+      for (int row = 0; row <= rows; ++row) {
+        const int16_t* line = cells + w * static_cast<std::size_t>(row);
+        for (int col = 0; col <= cols; ++col)
+          if (line[col] != 0) hexes.emplace_back(col, row);
+      }
+    } else {
+      for (int col = 0; col <= MapMaxCol; ++col)
+        for (int row = 0; row <= MapMaxRow; ++row)
+          if (heads.InBounds(col, row) && heads(col, row) != 0) hexes.emplace_back(col, row);
+    }
+  }
+  std::sort(hexes.begin(), hexes.end());
+  hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
+  return hexes;
+}
 
 bool RidesTrain(int unit) {
   if (!IsUnit(unit) || F(unit, UnitField::MapPresence) != kOffMapAboard) return false;

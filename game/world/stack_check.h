@@ -6,6 +6,7 @@
 // nothing; the unit-position check (ValidateUnits) runs it and counts what it finds.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -32,6 +33,9 @@ std::vector<StackFault> FindStackFaults();
 // word decides, because in a unit that never rode the field that names a transport
 // still holds the value its equipment gave it.
 bool RidesTrain(int unit);
+// The hexes of the map whose ground or air stack has a head, in map order (column by
+// column, each from its first row): the whole-map checks walk these, not every hex.
+std::vector<std::pair<int, int>> HexesWithStacks();
 // The faults' texts, one a line; "" when there are none.
 std::string DescribeStackFaults(const std::vector<StackFault>& faults);
 

@@ -1,5 +1,8 @@
 #include "game/world/work_files.h"
 
+#include <span>
+#include <vector>
+
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/world_sectors.h"
@@ -121,6 +124,47 @@ void WriteBombDamage(int col, int row, int value) {
   const int64_t pos = BombFilePosition(col, row);
   if (pos < 1) return;
   WorkFile(kBombFile, kBombPath).PutByte(pos, static_cast<uint8_t>(value & 0xFF));
+}
+
+void EditMapBombDamage(const std::function<void(int col0, int col1, std::span<uint8_t> bytes)>& edit) {
+  if (MapMaxCol < 0 || MapMaxRow < 0) return;
+  const std::size_t rows = static_cast<std::size_t>(MapMaxRow) + 1;
+  std::vector<uint8_t> before, after;
+  int col0 = 0;
+  while (col0 <= MapMaxCol) {
+    // A run of columns whose bytes follow one another in the file (every column of a
+    // map game; the columns of a world window lie apart).
+    const int64_t first = BombFilePosition(col0, 0);
+    int col1 = col0;
+    while (col1 < MapMaxCol && first >= 1 &&
+           BombFilePosition(col1 + 1, 0) == first + static_cast<int64_t>(rows) * (col1 + 1 - col0))
+      ++col1;
+    const std::size_t n = rows * static_cast<std::size_t>(col1 - col0 + 1);
+    before.assign(n, 0);
+    if (first >= 1) {
+      WorkFile(kBombFile, kBombPath).ReadBytes(first, std::as_writable_bytes(std::span<uint8_t>(before)));
+    } else {
+      for (std::size_t r = 0; r < rows; ++r) {
+        ReadBombDamage(col0, static_cast<int>(r));
+        before[r] = BombDamage;
+      }
+    }
+    after = before;
+    edit(col0, col1, after);
+    std::size_t lo = 0, hi = n;
+    while (lo < n && before[lo] == after[lo]) ++lo;
+    while (hi > lo && before[hi - 1] == after[hi - 1]) --hi;
+    if (lo < hi) {
+      if (first >= 1) {
+        WorkFile(kBombFile, kBombPath)
+            .WriteBytes(first + static_cast<int64_t>(lo), std::as_bytes(std::span<const uint8_t>(after).subspan(lo, hi - lo)));
+      } else {
+        for (std::size_t r = lo; r < hi; ++r)
+          if (before[r] != after[r]) WriteBombDamage(col0, static_cast<int>(r), after[r]);
+      }
+    }
+    col0 = col1 + 1;
+  }
 }
 
 std::string HexPlaceName(int col, int row) {

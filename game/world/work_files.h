@@ -5,6 +5,8 @@
 // pair (.ndx file 11, .str file 12). Reads past the end give blanks or 0.
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +65,12 @@ int64_t BombFilePosition(int col, int row);
 void ReadBombDamage(int col, int row);
 // Writes the low byte of value as the hex's damage.
 void WriteBombDamage(int col, int row, int value);
+// Reads the damage bytes of the map's hexes in runs of whole columns whose bytes follow
+// one another in bomb.dat (the whole map in a map game: one read), lets edit change them
+// (bytes[(col - col0) * (MapMaxRow + 1) + row]; bytes past the file's end read as 0)
+// and writes back the stretch that changed, a run before the next is read. A pass over
+// every hex costs a few reads and writes, not one of each a hex.
+void EditMapBombDamage(const std::function<void(int col0, int col1, std::span<uint8_t> bytes)>& edit);
 // The 20-character place name of the hex, untrimmed, or "" when it has none.
 std::string HexPlaceName(int col, int row);
 

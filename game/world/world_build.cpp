@@ -2,7 +2,9 @@
 // and reading a map file's own hex-side layers back for the repairs of the production
 // phase.
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -285,9 +287,74 @@ bool BuildWorldFromSectors(std::string& error) {
   return LoadMapSectorChecked(error);
 }
 
+namespace {
+
+// The map file HexMoveData was last read from whole, while the table stands as it was
+// read: its real path, length and time of writing and the map's size. The first change
+// of the table (the movement solvers use it between reloads) ends the watch.
+class LoadedLinks final : private basic::ArrayWatch {
+ public:
+  struct Stamp {
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    int cols = -1, rows = -1;
+    bool operator==(const Stamp&) const = default;
+  };
+
+  static Stamp StampOf(std::string_view programPath) {
+    Stamp s;
+    std::error_code error;
+    s.path = files::Resolve(programPath);
+    s.size = std::filesystem::file_size(s.path, error);
+    if (error) return {};
+    s.written = std::filesystem::last_write_time(s.path, error);
+    if (error) return {};
+    s.cols = MapMaxCol;
+    s.rows = MapMaxRow;
+    return s;
+  }
+
+  bool Holds(const Stamp& s) const { return watching_ && s.cols >= 0 && s == stamp_; }
+
+  void Loaded(const Stamp& s) {
+    Forget();
+    // A file written less than two seconds before it was read is read again next time:
+    // a write within the file system's tick of the time it keeps would not change it.
+    if (s.cols < 0 || std::filesystem::file_time_type::clock::now() - s.written < std::chrono::seconds(2)) return;
+    stamp_ = s;
+    HexMoveData.AddWatch(this);
+    watching_ = true;
+  }
+
+  void Forget() {
+    if (watching_) HexMoveData.RemoveWatch(this);
+    watching_ = false;
+  }
+
+ private:
+  void BeforeChange(std::size_t, std::size_t) override { Forget(); }
+  void BeforeWholeChange() override { Forget(); }
+
+  Stamp stamp_;
+  bool watching_ = false;
+};
+
+LoadedLinks& LastLoad() {
+  // Never destroyed: it may watch the table until the program ends.
+  static auto* loaded = new LoadedLinks;
+  return *loaded;
+}
+
+}  // namespace
+
 bool LoadWorldDirData() {
   const std::string path = ScenarioType == 2 ? WindowBasePath(SectorCol, SectorRow) + ".map"
                                              : ScenarioFolder + files::SafeName(MapFileName);
+  // A file read already, unchanged since, into a table unchanged since, is not read again.
+  const LoadedLinks::Stamp stamp = LoadedLinks::StampOf(path);
+  if (LastLoad().Holds(stamp)) return true;
+  LastLoad().Forget();
   // Whatever the file holds, HexMoveData keeps the size of the map in play.
   HexMoveData.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 6));
   std::string error;
@@ -308,6 +375,7 @@ bool LoadWorldDirData() {
       error = "The map file " + path + " ends before its hex layers.";
     } else {
       f.GetArray(HexMoveData);
+      LastLoad().Loaded(stamp);
       return true;
     }
   }

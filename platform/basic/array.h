@@ -134,8 +134,7 @@ class Array {
   template <typename... I>
   T& operator()(I... idx) {
     const std::size_t offset = Offset(idx...);
-    if (watch_ != nullptr) [[unlikely]]
-      Tell(offset, 1);
+    Tell(offset, 1);
     return data_[offset];
   }
   template <typename... I>
@@ -213,10 +212,21 @@ class Array {
   }
 
  private:
+  // The accessors test only whether a watch is set, inline; telling the watches is kept
+  // out of line, so that an accessor stays small enough to be inlined wherever it is
+  // used and costs one well-predicted test while no watch is set.
   void Tell(std::size_t first, std::size_t count) {
-    for (ArrayWatch* w = watch_; w != nullptr; w = w->next_) w->BeforeChange(first, count);
+    if (watch_ != nullptr) [[unlikely]]
+      TellWatches(first, count);
   }
   void TellWhole() {
+    if (watch_ != nullptr) [[unlikely]]
+      TellWatchesWhole();
+  }
+  [[gnu::noinline, gnu::cold]] void TellWatches(std::size_t first, std::size_t count) {
+    for (ArrayWatch* w = watch_; w != nullptr; w = w->next_) w->BeforeChange(first, count);
+  }
+  [[gnu::noinline, gnu::cold]] void TellWatchesWhole() {
     for (ArrayWatch* w = watch_; w != nullptr; w = w->next_) w->BeforeWholeChange();
   }
 

@@ -1,7 +1,15 @@
 // Reinforcements on their turn and past enemy-held hexes, the surprise file of the
 // first turn, and the repair of bomb damage with the links it cut.
 
+#include <chrono>
+#include <filesystem>
+#include <utility>
+
+#include "game/commands/engineering.h"
 #include "game/rules/tests/rules_fixture.h"
+#include "game/world/move_cost_rules.h"
+#include "game/world/world_sectors.h"
+#include "platform/files/dir.h"
 #include "platform/files/text_input.h"
 
 namespace game {
@@ -241,6 +249,139 @@ TEST(BombRepair, HeavyDamageKeepsLinksCutUntilItFallsBelow200) {
   EXPECT_EQ(HexLayers(nc, nr, 3), nc == 3 && nr == 2 ? 0 : 1);
   RepairBombDamage();
   EXPECT_EQ(HexLayers(3, 2, 6), 1);
+}
+
+// The repair as it was made hex by hex, a read and a write of the bomb file a hex: the
+// pattern the repair over whole columns must give again, dice and links included.
+void RepairHexByHex() {
+  const bool links = ScenarioType != 2 && platform::files::Exists(ScenarioFolder + MapFileName) && LoadWorldDirData();
+  auto restore = [&](int c, int r) {
+    int16_t count = 0;
+    if (links) CountFlaggedNeighbours(static_cast<int16_t>(c), static_cast<int16_t>(r), count);
+  };
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      ReadBombDamage(c, r);
+      const int d = BombDamage;
+      if (HexOwner(c, r, 0) == 0) {
+        if (d != 0) WriteBombDamage(c, r, 0);
+        continue;
+      }
+      if (d < kLinksCutDamage) restore(c, r);
+      if (d == 0) continue;
+      const auto die = [] { return static_cast<int>(platform::basic::Rnd() * 6) + 1; };
+      int repaired = d;
+      for (int k = 0; k < 6; ++k) repaired -= die();
+      WriteBombDamage(c, r, std::max(repaired, 0));
+      if (d > kLinksCutDamage && repaired < kLinksCutDamage) restore(c, r);
+    }
+}
+
+struct RepairOutcome {
+  std::string bombFile;
+  std::vector<uint8_t> layers;
+  int lastRead = 0;
+  float nextRoll = 0;
+  bool operator==(const RepairOutcome&) const = default;
+};
+
+RepairOutcome RepairFrom(const std::string& bombFile, const basic::Array<uint8_t>& layers, void (*repair)()) {
+  platform::files::Close(kBombFile);
+  platform::files::Kill(std::string(kBombPath));
+  platform::files::OpenBinary(kBombFile, kBombPath);
+  if (!bombFile.empty()) platform::files::Binary(kBombFile).PutBytes(1, bombFile);
+  HexLayers = layers;
+  BombDamage = 77;
+  platform::basic::Randomize(31);
+  repair();
+  RepairOutcome out;
+  platform::files::BinaryFile& f = platform::files::Binary(kBombFile);
+  out.bombFile = f.GetBytes(1, static_cast<std::size_t>(f.Lof()));
+  out.layers.assign(HexLayers.begin(), HexLayers.end());
+  out.lastRead = BombDamage;
+  out.nextRoll = platform::basic::Rnd();
+  return out;
+}
+
+// The repair reads and writes the bomb file in whole runs of columns: it gives the same
+// damage, links and dice as the repair hex by hex, in a map game, with a bomb file that
+// ends inside the map, and in a world window whose columns lie apart in the file and
+// fold at the world's east edge onto columns the window shows twice.
+TEST(BombRepair, WholeColumnsRepairAsHexByHex) {
+  struct Case {
+    const char* name;
+    bool world;
+    bool shortFile;
+  };
+  for (const Case& k : {Case{"map game", false, false}, Case{"short bomb file", false, true},
+                        Case{"world window", true, false}}) {
+    const auto root = RulesMap(kField);
+    OwnAll(1);
+    HexOwner(8, 4, 0) = 0;
+    HexOwner(0, 1, 0) = 0;
+    for (int c = 1; c <= 6; ++c) Link(c, 2, 6);
+    WriteMapFile(root);
+    for (int c = 1; c <= 6; ++c)
+      for (int d = 1; d <= 6; ++d) HexLayers(c, 2, d) = 0;  // cut by bombs
+    if (k.world) {
+      ScenarioType = 2;
+      SectorWidth = 4;
+      SectorHeight = 3;
+      SectorCol = 1;
+      SectorRow = 1;
+      WorldMaxCol = 5;
+      WorldMaxRow = 11;
+    }
+    const int values[] = {0, 0, 12, 199, 200, 201, 255, 40, 0, 230, 205, 1};
+    int n = 0;
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r, ++n)
+        if (!k.shortFile || c < 5) WriteBombDamage(c, r, values[(n * 7 + c) % 12]);
+    platform::files::BinaryFile& f = platform::files::Binary(kBombFile);
+    const std::string bombFile = f.GetBytes(1, static_cast<std::size_t>(f.Lof()));
+    const basic::Array<uint8_t> layers = HexLayers;
+    const RepairOutcome whole = RepairFrom(bombFile, layers, &RepairBombDamage);
+    const RepairOutcome byHex = RepairFrom(bombFile, layers, &RepairHexByHex);
+    EXPECT_TRUE(whole == byHex) << k.name;
+    EXPECT_NE(whole.bombFile, bombFile) << k.name;
+    EXPECT_EQ(whole.bombFile.size(), bombFile.size()) << k.name;
+    if (!k.world) EXPECT_NE(whole.layers, std::vector<uint8_t>(layers.begin(), layers.end())) << k.name;
+  }
+}
+
+// The map's links are read into HexMoveData again only when the file or the table
+// changed since the last read: a table changed through an element or a raw view, and a
+// file written anew, are read again; the table then holds the file's layers.
+TEST(BombRepair, MapLinksAreReadAgainWhenTheFileOrTheTableChanged) {
+  const auto root = RulesMap(kField);
+  const auto mapFile = root / "scenario" / "test.map";
+  auto writeMap = [&](int link, std::chrono::minutes age) {
+    HexLayers(3, 2, 4) = static_cast<uint8_t>(link);
+    WriteMapFile(root);
+    std::filesystem::last_write_time(mapFile, std::filesystem::file_time_type::clock::now() - age);
+  };
+  auto held = [] { return static_cast<int>(std::as_const(HexMoveData)(3, 2, 4)); };
+  writeMap(1, std::chrono::minutes(60));
+  ASSERT_TRUE(LoadWorldDirData());
+  EXPECT_EQ(held(), 1);
+  HexMoveData(3, 2, 4) = 7;
+  ASSERT_TRUE(LoadWorldDirData());
+  EXPECT_EQ(held(), 1) << "a table changed through an element is read again";
+  HexMoveData.data()[0] = 5;
+  ASSERT_TRUE(LoadWorldDirData());
+  EXPECT_EQ(std::as_const(HexMoveData).data()[0], HexLayers(0, 0, 0)) << "a raw view";
+  movement::ClearMoveData();
+  ASSERT_TRUE(LoadWorldDirData());
+  EXPECT_EQ(held(), 1) << "a solver's clear";
+  writeMap(2, std::chrono::minutes(30));
+  ASSERT_TRUE(LoadWorldDirData());
+  EXPECT_EQ(held(), 2) << "a file written anew";
+  writeMap(3, std::chrono::minutes(0));
+  ASSERT_TRUE(LoadWorldDirData());
+  EXPECT_EQ(held(), 3) << "a file written just now";
+  writeMap(1, std::chrono::minutes(0));
+  ASSERT_TRUE(LoadWorldDirData());
+  EXPECT_EQ(held(), 1) << "written again just after";
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/world/cost_map_steps.h"
@@ -217,7 +219,7 @@ Outcome Solve(bool fast, int16_t mode) {
     reference::BuildMoveRange(mode);
   Outcome out;
   out.costs = CostMapText();
-  out.counters.assign(HexMoveData.begin(), HexMoveData.end());
+  out.counters.assign(std::as_const(HexMoveData).begin(), std::as_const(HexMoveData).end());
   out.overlay = OverlayKind;
   out.airLayer = AirLayerOn;
   out.rate = UnitData(CurUnit, UnitField::MoveRate);
@@ -317,6 +319,65 @@ TEST(MoveRangeSameness, LongCorridorsGiveTheReferenceCounters) {
     const Outcome fast = Solve(true, 0);
     build();
     ExpectSame(fast, Solve(false, 0));
+  }
+}
+
+// A pick clears only what the range before it reached: ranges built one after another
+// on a larger map, with the single writes a pick makes and the raw writes of other
+// solvers between them, give each the range a build from a map cleared whole gives.
+TEST(MoveRangeSameness, RangesAfterOtherRangesGiveTheRangesOfAClearedMap) {
+  struct Step {
+    int col, row;
+    bool straySingle;  // a single element written away from the ranges, as a click may
+    bool strayRaw;     // a solver's raw write anywhere on the map
+  };
+  const Step steps[] = {{5, 5, false, false}, {50, 40, true, false}, {20, 30, false, false},
+                        {52, 6, false, true},  {8, 44, true, false},  {30, 20, false, false}};
+  for (int seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    int mover = 0;
+    auto world = [&] {
+      RandomWorld(seed, 60, 50, 8);
+      NavalAirRules = 0;  // the ranges by rings of fuel build no counters
+      mover = CurUnit;
+    };
+    auto place = [&](const Step& step) {
+      UnitData(mover, UnitField::Col) = static_cast<int16_t>(std::min<int>(step.col, MapMaxCol));
+      UnitData(mover, UnitField::Row) = static_cast<int16_t>(std::min<int>(step.row, MapMaxRow));
+      CurUnit = static_cast<int16_t>(mover);
+    };
+    std::vector<Outcome> cleared;
+    world();
+    for (const Step& step : steps) {
+      place(step);
+      MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+      HexMoveData.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 6));
+      cleared.push_back(Solve(false, 0));
+    }
+    world();
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+      place(steps[k]);
+      const Outcome o = Solve(true, 0);
+      EXPECT_EQ(o.costs, cleared[k].costs) << "step " << k;
+      EXPECT_EQ(o.counters, cleared[k].counters) << "step " << k;
+      // What the next clear writes is the range's box with its border (a rate of 8 at
+      // most: 19 x 19 hexes), not the map.
+      Box known;
+      EXPECT_TRUE(CostMapExtentKnown(known)) << "step " << k;
+      EXPECT_LE((known.c1 - known.c0 + 1) * (known.r1 - known.r0 + 1), 19 * 19) << "step " << k;
+      // The pick marks the unit's own hex.
+      MoveCostMap(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row)) = 1;
+      if (steps[k].straySingle) {
+        MoveCostMap(MapMaxCol, 0) = 9;
+        HexMoveData(0, MapMaxRow, 3) = 4;
+      }
+      if (steps[k].strayRaw) {
+        Grid g = BindGrid();
+        g.cost[g.Index(MapMaxCol - 1, MapMaxRow - 1)] = 7;
+        g.Moves(g.Index(1, MapMaxRow - 2), 5) = 2;
+      }
+    }
+    if (HasFailure()) return;
   }
 }
 

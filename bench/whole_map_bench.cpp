@@ -1,0 +1,246 @@
+// The passes of a person's turn that reach over the whole map, on the large sample
+// scenario (the Northern Front) and on the same scenario laid into a 4,095 x 4,095 map,
+// the largest the map editor makes, with that map saved as the scenario's map file:
+// - the repair of bomb damage at the turn's production phase, the bomb file holding a
+//   byte for every hex;
+// - the end of a turn in which nobody moved: End pressed for every side in turn until
+//   the next turn begins;
+// - a pick and a move click: a click on a unit's hex and a click on a hex its range
+//   reaches, as a person makes them (the move's Undo outside the time).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "bench/large_sample.h"
+#include "game/commands/move_undo.h"
+#include "game/commands/orders.h"
+#include "game/commands/turn_sequence.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/turn_rules.h"
+#include "game/setup/scenario_state.h"
+#include "game/view/bitmap_resources.h"
+#include "game/view/main_window.h"
+#include "game/view/map_view.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/spotting.h"
+#include "game/world/unit_fields.h"
+#include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "game/world/zones_of_control.h"
+#include "platform/files/paths.h"
+#include "platform/headless/session.h"
+
+namespace {
+
+using game::UnitData;
+using game::UnitField;
+
+constexpr int kLargest = 4095;
+
+platform::headless::Session& TheSession() {
+  static platform::headless::Session session;
+  return session;
+}
+
+// Every per-hex table of the map grown to cols x rows hexes, keeping what the scenario
+// holds in their corner; the rest is sea that nobody owns. The grown map is written as
+// the scenario's map file, as the map editor writes it.
+void GrowMap(int cols, int rows) {
+  namespace basic = platform::basic;
+  const basic::Dim c(0, cols - 1), r(0, rows - 1), layers(0, 1), sides(0, 6);
+  using namespace game;
+  MapMaxCol = static_cast<int16_t>(cols - 1);
+  MapMaxRow = static_cast<int16_t>(rows - 1);
+  HexLayers.RedimPreserve(c, r, sides);
+  HexOwner.RedimPreserve(c, r, layers);
+  HexTile.RedimPreserve(c, r);
+  HexLandmass.RedimPreserve(c, r);
+  HexGroundUnit.RedimPreserve(c, r);
+  HexAirUnit.RedimPreserve(c, r);
+  MoveCostMap.RedimPreserve(c, r);
+  HexMoveData.RedimPreserve(c, r, sides);
+  WeatherMap.RedimPreserve(c, r);
+  SupplyMap.RedimPreserve(c, r);
+  SpotMap.RedimPreserve(layers, c, r);
+  ZOCMap.RedimPreserve(layers, c, r);
+  BuildHexPixelTable();
+  std::string header = "Version ";
+  for (int v : {545, cols - 1, rows - 1}) {
+    header.push_back(static_cast<char>(v & 0xFF));
+    header.push_back(static_cast<char>((v >> 8) & 0xFF));
+  }
+  MapFileName = "largest.map";
+  std::ofstream out(platform::files::Resolve(ScenarioFolder + MapFileName), std::ios::binary | std::ios::trunc);
+  out.write(header.data(), static_cast<std::streamsize>(header.size()));
+  const auto bytes = std::as_const(HexLayers).Bytes();
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct Trip {
+  int unit = 0, col = 0, row = 0;
+};
+
+// A ground unit of side 1 that has not moved, and an empty hex next to it that its
+// move range reaches.
+Trip FindTrip() {
+  using namespace game;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) != 1 || UnitData(u, UnitField::Strength) <= 0 ||
+        UnitData(u, UnitField::MapPresence) < 0 || UnitData(u, UnitField::StackLayer) != kLayerSurface ||
+        UnitData(u, UnitField::MovesUsed) != 0 || UnitData(u, UnitField::MoveRate) < 2 ||
+        HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) != u)
+      continue;
+    CurUnit = static_cast<int16_t>(u);
+    PickUpStuff();
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    for (int d = 1; d <= 6; ++d) {
+      int nc = col, nr = row;
+      HexStep(nc, nr, d);
+      if (!OnMap(nc, nr) || HexGroundUnit(nc, nr) != 0 || HexAirUnit(nc, nr) != 0) continue;
+      const int cost = std::as_const(MoveCostMap)(nc, nr);
+      if (cost >= 1 && cost <= UnitData(u, UnitField::MoveRate)) return {u, nc, nr};
+    }
+  }
+  return {};
+}
+
+// The large sample in the main window, every side played by a person, side 1 to move,
+// the map grown to cols x rows first when they are given.
+bool OpenGame(int cols, int rows) {
+  static int openedCols = -2;
+  static bool opened = false;
+  if (openedCols == cols) return opened;
+  TheSession();
+  openedCols = cols;
+  opened = false;
+  if (!bench::StartLargeSampleIn("trz_whole_map_bench", [] { game::LoadGameBitmaps(); })) return false;
+  if (cols > 0) GrowMap(cols, rows);
+  using namespace game;
+  CurSide = 1;
+  for (int n = 1; n <= NationCount; ++n)
+    if (NationSide(n) == 1) {
+      CurNation = static_cast<int16_t>(n);
+      break;
+    }
+  for (int s = SideIsAI.LBound(); s <= SideIsAI.UBound(); ++s) SideIsAI(s) = 0;
+  for (int n = NationAI.LBound(); n <= NationAI.UBound(); ++n) NationAI(n) = 0;
+  AITurnRunning = 0;
+  UpdateSpotting(1);
+  BuildSpottedZOC();
+  MainWindow().Show();
+  opened = true;
+  return true;
+}
+
+// Damage on every 7th hex of the map's owned land, heavy (links cut) on every 5th of those.
+void LayBombDamage() {
+  using namespace game;
+  const platform::basic::Array<uint8_t>& owner = HexOwner;
+  EditMapBombDamage([&](int col0, int col1, std::span<uint8_t> bytes) {
+    std::size_t k = 0;
+    for (int c = col0; c <= col1; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r, ++k)
+        bytes[k] = owner(c, r, 0) != 0 && (c + 3 * r) % 7 == 0 ? ((c + r) % 5 == 0 ? 240 : 60) : 0;
+  });
+  // The file reaches the map's last hex.
+  WriteBombDamage(MapMaxCol, MapMaxRow, 0);
+}
+
+void BombRepair(benchmark::State& state, int cols, int rows) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    LayBombDamage();
+    state.ResumeTiming();
+    game::RepairBombDamage();
+  }
+}
+
+// End for every side until the turn after begins.
+void TurnEnd(benchmark::State& state, int cols, int rows) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  using namespace game;
+  // The game runs as long as the benchmark does.
+  ScenarioTurns = 30000;
+  for (auto _ : state) {
+    const int turn = TurnNumber;
+    for (int k = 0; k <= SideCount + 1 && TurnNumber == turn && GameOver == 0; ++k) EndTurn();
+    if (TurnNumber == turn || GameOver != 0) {
+      std::fprintf(stderr, "turn %d side %d sides %d over %d\n", TurnNumber, CurSide, SideCount, GameOver);
+      state.SkipWithError("the turn did not end");
+      break;
+    }
+  }
+}
+
+void ClickHex(int col, int row) {
+  using namespace game;
+  int x = 0, y = 0;
+  HexToPixel(col, row, x, y);
+  TheSession().MouseDown(MainWindow().Picture1, platform::ui::vbLeftButton, 0,
+                         static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
+                         static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
+}
+
+void PickAndMove(benchmark::State& state, int cols, int rows) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  using namespace game;
+  CurSide = 1;
+  const Trip t = FindTrip();
+  if (t.unit == 0) {
+    state.SkipWithError("no unit of side 1 can move");
+    return;
+  }
+  Center_Hex(t.col, t.row);
+  RedrawBuffers();
+  for (auto _ : state) {
+    CurUnit = 0;
+    AirLayerOn = 0;
+    ClickHex(UnitData(t.unit, UnitField::Col), UnitData(t.unit, UnitField::Row));
+    ClickHex(t.col, t.row);
+    state.PauseTiming();
+    const bool moved = UnitData(t.unit, UnitField::Col) == t.col && UnitData(t.unit, UnitField::Row) == t.row;
+    if (moved) UndoMove();
+    state.ResumeTiming();
+    if (!moved) {
+      state.SkipWithError("the clicks did not move the unit");
+      break;
+    }
+  }
+}
+
+void BM_BombRepair_NorthernFront(benchmark::State& state) { BombRepair(state, -1, -1); }
+void BM_TurnEndNoMoves_NorthernFront(benchmark::State& state) { TurnEnd(state, -1, -1); }
+void BM_PickAndMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1); }
+void BM_BombRepair_4095x4095(benchmark::State& state) { BombRepair(state, kLargest, kLargest); }
+void BM_TurnEndNoMoves_4095x4095(benchmark::State& state) { TurnEnd(state, kLargest, kLargest); }
+void BM_PickAndMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest); }
+
+// The map is grown once: the Northern Front's runs come first.
+BENCHMARK(BM_PickAndMoveClick_NorthernFront)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BombRepair_NorthernFront)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurnEndNoMoves_NorthernFront)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BombRepair_4095x4095)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurnEndNoMoves_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
