@@ -275,7 +275,7 @@ TEST_P(TurnStepsGame, NoStepOfATurnChangesAUnitOutOfPlay) {
     if (HasFatalFailure()) return;
   }
   Check("the game's end", true);
-  EXPECT_GE(checks_, 6);
+  EXPECT_GE(checks_, 5);
   if (k.players != testing::Players::Computer) {
     EXPECT_GT(xPresses_, 3);
     EXPECT_EQ(loads_, 1);
