@@ -234,7 +234,11 @@ void DecideForUnit(int u) {
 void ButtonStatus() {
   try {
     ButtonEnabled[20] = OnIf(PrestigeProduction != 2 || TurnNumber == 1);
-    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::MapPresence) < -1) CurUnit = 0;
+    // A unit off the map aboard or outside the window is no selection; one chosen in the
+    // deployment list stays chosen for its placement (and takes no command below).
+    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::MapPresence) < -1 &&
+        !UnitWaitsForDeployment(CurUnit))
+      CurUnit = 0;
     if (CurUnit >= 1 && CurUnit <= UnitCount && UnitInPlay(CurUnit)) {
       DecideForUnit(CurUnit);
     } else {

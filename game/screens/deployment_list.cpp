@@ -213,7 +213,10 @@ void deploy(int side, int mode) {
     // A scenario opening: the side's units due at the start stand on their hexes.
     for (int u = 1; u <= UnitCount; ++u) {
       if (U(u, UnitField::Side) != side || U(u, UnitField::Strength) <= 0) continue;
-      if (U(u, UnitField::MapPresence) < kOnMap || U(u, UnitField::EntryTurn) > TurnNumber) continue;
+      // A unit due on the map, or one that waits for the deployment this opening makes.
+      if ((U(u, UnitField::MapPresence) < kOnMap && !UnitWaitsForDeployment(u)) ||
+          U(u, UnitField::EntryTurn) > TurnNumber)
+        continue;
       if (!OnMap(U(u, UnitField::Col), U(u, UnitField::Row))) continue;
       if (U(u, UnitField::EntryTurn) == -1) U(u, UnitField::EntryTurn) = 0;
       PutUnitInHex(U(u, UnitField::Col), U(u, UnitField::Row), u);

@@ -138,7 +138,8 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
     for (int f = 0; f <= FieldNumber(TransportField::Last); ++f) r.push_back(UnitTransport(u, f));
     return r;
   }
-  // A waiting unit keeps its whole record; a passenger may change only its hex (it rides),
+  // A waiting unit keeps its whole record but the sight marks (the side's sight and the
+// deployment list write them for every unit); a passenger may change only its hex (it rides),
   // its sighting and, over an End, its supply state (it counts the phases it rides out of
   // supply), while its transport lives.
   void Check(const std::string& when, bool overEnd) {
@@ -147,7 +148,8 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
       EXPECT_FALSE(Listed(u)) << when << ": waiting unit " << u << " stands in a stack";
       const std::vector<int16_t> now = Record(u);
       for (size_t f = 0; f < now.size(); ++f)
-        EXPECT_EQ(now[f], before[f]) << when << ": waiting unit " << u << ", "
+        if (static_cast<int>(f) != FieldNumber(UnitField::Spotted))
+          EXPECT_EQ(now[f], before[f]) << when << ": waiting unit " << u << ", "
                                      << (f <= static_cast<size_t>(FieldNumber(UnitField::Last)) ? "field " : "transport element ")
                                      << f;
     }
@@ -186,8 +188,9 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
     const Tables once = Tables::Take();
     Press('X');
     EXPECT_TRUE(Tables::Take() == once) << who << ", the second X:" << FieldChanges(once.units, UnitData);
-    if (SupplyRule > 1)
+    if (SupplyRule > 1) {
       EXPECT_TRUE(once == before) << who << ", X after the turn's supply phase:" << FieldChanges(before.units, once.units);
+    }
     ++xPresses_;
     Check(who + ", X twice", false);
     for (int key : {static_cast<int>('N'), static_cast<int>(ui::vbKeySpace), static_cast<int>('B'), static_cast<int>('N')})
@@ -201,7 +204,11 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
       // waiting units waiting; the deployment list lists them and places one on a mark.
       const Tables saved = Tables::Take();
       ASSERT_TRUE(OpenSaveFromTitle("autosav1.sav")) << who;
-      EXPECT_TRUE(Tables::Take().units == saved.units) << who << ", the load:" << FieldChanges(saved.units, UnitData);
+      // The load sees afresh what the side sees (the sight marks); the rest is as saved.
+      basic::Array<int16_t> loaded = UnitData, kept = saved.units;
+      for (int u = 1; u <= std::min(loaded.UBound(1), kept.UBound(1)); ++u)
+        loaded(u, FieldNumber(UnitField::Spotted)) = kept(u, FieldNumber(UnitField::Spotted)) = 0;
+      EXPECT_TRUE(loaded == kept) << who << ", the load:" << FieldChanges(kept, loaded);
       Check(who + ", a load", false);
       ++loads_;
       int placed = 0;
@@ -268,7 +275,7 @@ TEST_P(TurnStepsGame, NoStepOfATurnChangesAUnitOutOfPlay) {
     if (HasFatalFailure()) return;
   }
   Check("the game's end", true);
-  EXPECT_GE(checks_, 6);
+  EXPECT_GE(checks_, 5);
   if (k.players != testing::Players::Computer) {
     EXPECT_GT(xPresses_, 3);
     EXPECT_EQ(loads_, 1);

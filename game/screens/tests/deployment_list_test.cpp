@@ -53,9 +53,11 @@ class Deployment : public CombatTest {
 TEST_F(Deployment, AScenarioStartPutsTheSidesUnitsOnTheirHexes) {
   const int a = Waiting(1, 2, 2);
   const int b = Waiting(2, 3, 3);
-  F(b, UnitField::EntryTurn) = 0;
+  F(b, UnitField::EntryTurn) = 0;  // due at the start, out of its stack
+  F(b, UnitField::MapPresence) = kOnMap;
   const int later = Waiting(1, 4, 4);
-  F(later, UnitField::EntryTurn) = 3;
+  F(later, UnitField::EntryTurn) = 3;  // a reinforcement not yet due
+  F(later, UnitField::MapPresence) = kOffMapAboard;
   const int carried = Waiting(1, 5, 5);
   F(carried, UnitField::MapPresence) = kCarried;
   const int enemy = Waiting(3, 6, 6);
