@@ -10,6 +10,7 @@
 #include "game/combat/losses.h"
 #include "game/rules/strategic_rules.h"
 #include "game/commands/main_window_services.h"
+#include "game/commands/unit_panels.h"
 #include "game/commands/waiting_command.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/bitmap_resources.h"
@@ -287,7 +288,10 @@ void Form13::DisbandMessage(std::string& text) {
     DisbandRefund();
     if (RefundPoints > 0) {
       const char* word = PrestigeProduction == 0 ? " prestige points." : PrestigeProduction == 1 ? " production points." : "";
-      text += " and regain " + Signed(RefundPoints) + word + kCR + "On turn " + Signed(TurnNumber + 2) + ".";
+      text += " and regain " + Signed(RefundPoints) + word;
+      // Only a refund that waits for the production phases names the turn it comes;
+      // under the full-value option the funds come back with the disband.
+      if (DisbandOption != 1) text += std::string(kCR) + "On turn " + Signed(TurnNumber + 2) + ".";
     }
   } else {
     RefundPoints = 0;
@@ -335,6 +339,8 @@ void Form13::DisbandCurrentUnit() {
   EliminateUnit(CurUnit);
   RedrawBuffers();
   CurUnit = 0;
+  // The panel no longer shows the unit, and the funds line shows the refund.
+  ShowPanelAfterUnitLeft(u);
   Unload();
 }
 

@@ -39,6 +39,10 @@ void uLabel4(int unit);
 // the stack strip the units that the map no longer shows the people (a computer unit
 // that walked out of their sight, a unit that is gone). Run at every map picture.
 void KeepThePanelToWhatTheMapShows();
+// After a person's act took a unit off the map (a disband): a stack strip that showed
+// it shows its hex as it now stands, the unit's status lines and medals go, and the
+// economy line shows the funds the act changed.
+void ShowPanelAfterUnitLeft(int unit);
 // Draws the unit's experience medals beside Label4.
 void bltMedals(int unit);
 // Paints the medals drawn last over with the window's colour.

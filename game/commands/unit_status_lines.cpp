@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/commands/main_window_services.h"
+#include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/unit_info_window.h"
 #include "game/commands/unit_panels.h"
@@ -187,6 +188,22 @@ void KeepThePanelToWhatTheMapShows() {
   f.Picture4.Cls();
   f.Picture4.Refresh();
   ClearPassengerSlot();
+}
+
+void ShowPanelAfterUnitLeft(int unit) {
+  uLabel2();
+  if (!MainWindowLoaded()) return;
+  Form1& f = MainWindow();
+  if (statusLinesUnit == unit) {
+    statusLinesUnit = 0;
+    f.Label4.SetCaption("");
+    ClearMedals();
+  }
+  bool listed = false;
+  if (StackPanelUnits.IsAllocated())
+    for (int k = StackPanelUnits.LBound(1) + 1; k <= StackPanelUnits.UBound(1) && !listed; ++k)
+      listed = StackPanelUnits(k) == unit;
+  if (listed) Show_Stack(StackPanelCol, StackPanelRow);
 }
 
 std::string UnitBriefText(int unit) {

@@ -149,7 +149,7 @@ class FighterBasing {
 
  private:
   static bool Basable(int u) {
-    return ClassOf(u) == kClassFighter && OfSide(u) && Unmoved(u) && ComputerRun(u) &&
+    return ClassOf(u) == kClassFighter && OfSide(u) && Unmoved(u) && UnitRunByComputer(u) &&
            AtFullStrength(u) && Alive(u) && OnTheMap(u);
   }
 
@@ -342,7 +342,7 @@ void FightersAtSea() {
   Levels levels;
   const int last = UnitCount;
   for (int k = 1; k <= last; ++k) {
-    if (ClassOf(k) != kClassFighter || !OfSide(k) || !ComputerRun(k) ||
+    if (ClassOf(k) != kClassFighter || !OfSide(k) || !UnitRunByComputer(k) ||
         U(k, UnitField::MapPresence) != kCarried)
       continue;
     const int transport = U(k, UnitField::CarriedBy);

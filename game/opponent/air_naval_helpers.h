@@ -14,6 +14,12 @@
 
 namespace game::phases {
 
+// The helpers live in a namespace of their own, found by their plain names: a helper of
+// the same name in another header of the phases (the ground phases' own) is another
+// function to the linker, never one copy standing in for the other, and a file that
+// included both would not compile.
+inline namespace air_naval_helpers {
+
 inline int16_t& U(int unit, UnitField field) {
   return UnitData(unit, field);
 }
@@ -42,7 +48,8 @@ inline bool Spotted(int u) {
 inline bool IsEnemy(int u) {
   return IsAtWar(U(u, UnitField::Nation), CurNation);
 }
-inline bool ComputerRun(int u) {
+// The unit's nation is run by the computer.
+inline bool UnitRunByComputer(int u) {
   const int n = U(u, UnitField::Nation);
   return NationAI.InBounds(n) && NationAI(n) > 0;
 }
@@ -111,4 +118,5 @@ inline bool Attack(int attacker, int defender) {
   return ComputerAttack(attacker, defender);
 }
 
+}  // namespace air_naval_helpers
 }  // namespace game::phases

@@ -113,7 +113,7 @@ void SubmarineHunt() {
   for (int u = 1; u <= last; ++u) {
     CurUnit = Narrow(u);
     if (IsMineField(u)) U(u, UnitField::Moved) = kMovedThisTurn;
-    if (!IsSubmarine(u) || !OfSide(u) || !OnTheMap(u) || !ComputerRun(u) || !Healthy(u) ||
+    if (!IsSubmarine(u) || !OfSide(u) || !OnTheMap(u) || !UnitRunByComputer(u) || !Healthy(u) ||
         !Unmoved(u))
       continue;
     if (TestUnitAtHex(ColOf(u), RowOf(u), u, 9) > 0) RunAway();

@@ -52,7 +52,7 @@ int16_t& GroupStrength(int carrier) {
 }
 
 bool ActiveCarrier(int c) {
-  return IsCarrier(c) && OfSide(c) && Alive(c) && OnTheMap(c) && ComputerRun(c);
+  return IsCarrier(c) && OfSide(c) && Alive(c) && OnTheMap(c) && UnitRunByComputer(c);
 }
 
 void SumGroupStrengths() {
@@ -87,7 +87,7 @@ void Recruit(int cls) {
       U(c, UnitField::DivisionLeader) = Narrow(c);
       int pick = 0;
       for (int a = 1; a <= UnitCount; ++a) {
-        if (ClassOf(a) != cls || !OfSide(a) || !ComputerRun(a) || !OnTheMap(a) || !Alive(a) ||
+        if (ClassOf(a) != cls || !OfSide(a) || !UnitRunByComputer(a) || !OnTheMap(a) || !Alive(a) ||
             U(a, UnitField::DivisionLeader) != 0)
           continue;
         if (DistanceBetween(a, c) < U(a, UnitField::Fuel)) pick = a;
@@ -210,7 +210,7 @@ void MoveCarrier(int carrier) {
 void MoveCarriers() {
   const int last = UnitCount;
   for (int c = 1; c <= last; ++c)
-    if (IsCarrier(c) && OfSide(c) && OnTheMap(c) && Alive(c) && Unmoved(c) && ComputerRun(c))
+    if (IsCarrier(c) && OfSide(c) && OnTheMap(c) && Alive(c) && Unmoved(c) && UnitRunByComputer(c))
       MoveCarrier(c);
 }
 
@@ -219,7 +219,7 @@ void Recover(int cls) {
   const int last = UnitCount;
   for (int u = 1; u <= last; ++u) {
     CurUnit = Narrow(u);
-    if (!Alive(u) || !OnTheMap(u) || !ComputerRun(u) || ClassOf(u) != cls || !OfSide(u) ||
+    if (!Alive(u) || !OnTheMap(u) || !UnitRunByComputer(u) || ClassOf(u) != cls || !OfSide(u) ||
         !Unmoved(u))
       continue;
     const int carrier = U(u, UnitField::DivisionLeader);

@@ -81,27 +81,33 @@ class ReservesAddedToFunds {
   bool held_ = false;
 };
 
-// A subsidy added to the nation's funds for one purchase: taken back at the end unless
-// the purchase was made (Keep).
+// A subsidy added to the nation's funds for one purchase. It pays only the part of the
+// price that the nation's own funds (when not in debt) could not: at its end the funds
+// are what they were less what they could pay of the price, so that no part of the
+// subsidy stays with the nation, whether the purchase was made or not (an error may
+// come after the charge).
 class FundsSubsidy {
  public:
   FundsSubsidy(int nation, int32_t amount) : nation_(nation), amount_(amount) {
-    if (Prestige.InBounds(nation_)) Prestige(nation_) += amount_;
-    else amount_ = 0;
+    if (!Prestige.InBounds(nation_)) {
+      amount_ = 0;
+      return;
+    }
+    before_ = Prestige(nation_);
+    Prestige(nation_) += amount_;
   }
   ~FundsSubsidy() {
-    // Taken back whole, but never into debt (an error may come after a charge).
-    if (!kept_ && Prestige.InBounds(nation_))
-      Prestige(nation_) = std::max<int32_t>(std::min<int32_t>(Prestige(nation_), 0), Prestige(nation_) - amount_);
+    if (!Prestige.InBounds(nation_)) return;
+    const int64_t ownPart = std::max<int64_t>(static_cast<int64_t>(Prestige(nation_)) - amount_, 0);
+    Prestige(nation_) = static_cast<int32_t>(std::min<int64_t>(before_, ownPart));
   }
   FundsSubsidy(const FundsSubsidy&) = delete;
   FundsSubsidy& operator=(const FundsSubsidy&) = delete;
-  void Keep() { kept_ = true; }
 
  private:
   int nation_;
   int32_t amount_;
-  bool kept_ = false;
+  int32_t before_ = 0;
 };
 
 }  // namespace game

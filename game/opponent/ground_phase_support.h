@@ -17,6 +17,11 @@
 
 namespace game::phases {
 
+// The helpers live in a namespace of their own, found by their plain names: a helper of
+// the same name in another header of the phases (the air and naval phases' own) is
+// another function to the linker, never one copy standing in for the other.
+inline namespace ground_helpers {
+
 inline int16_t& F(int unit, UnitField field) {
   return UnitData(unit, field);
 }
@@ -91,4 +96,5 @@ inline bool Neighbour(int col, int row, int direction, int& nc, int& nr) {
   return OnMap(nc, nr);
 }
 
+}  // namespace ground_helpers
 }  // namespace game::phases

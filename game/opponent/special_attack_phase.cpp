@@ -214,7 +214,7 @@ class FocusedStrikes {
       return 0;
     for (int b = 1; b <= UnitCount; ++b)
       if (OfSide(b) && ClassOf(b) == kClassLevelBomber && Alive(b) && OnTheMap(b) &&
-          ComputerRun(b) && Unfired(b) && Unmoved(b) &&
+          UnitRunByComputer(b) && Unfired(b) && Unmoved(b) &&
           AirRangeCheck(ColOf(target), RowOf(target), b) == 1)
         return b;
     return 0;

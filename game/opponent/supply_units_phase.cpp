@@ -219,12 +219,14 @@ void PortsOutOfSupply(int shipEntry) {
     PurchaseMode = 3;
     AIBuyClass = kClassSupply;
     // A poor nation's supply ship is subsidised: its funds are raised to the floor for
-    // the purchase, and the subsidy is taken back when nothing is bought.
-    FundsSubsidy subsidy(CurNation, std::max<int32_t>(0, kSupplyShipFundsFloor - Prestige(CurNation)));
+    // the purchase, and the subsidy pays only what the nation could not of the ship's
+    // price; none of it stays with the nation.
     int16_t bc = static_cast<int16_t>(ObjCol(source)), br = static_cast<int16_t>(ObjRow(source)),
             result = 0;
-    AIBuyUnitAt(bc, br, result);
-    if (result == 1) subsidy.Keep();
+    {
+      const FundsSubsidy subsidy(CurNation, std::max<int32_t>(0, kSupplyShipFundsFloor - Prestige(CurNation)));
+      AIBuyUnitAt(bc, br, result);
+    }
     if (result == 1 && IsUnit(CurUnit) && F(CurUnit, UnitField::Class) == kClassSupply)
       F(CurUnit, UnitField::Nation) = Objectives(source, ObjectiveField::OwnerNation);
     BuyEngineer = 0;

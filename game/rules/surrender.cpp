@@ -230,7 +230,10 @@ void PeaceStep() {
     if (!IsNation(loser) || !IsNation(victor)) continue;
     PeaceNation1 = static_cast<int16_t>(loser);
     PeaceNation2 = static_cast<int16_t>(victor);
-    TruceTurn(loser, victor) = TruceTurn(victor, loser) = static_cast<int16_t>(TurnNumber + 30);
+    // Every term of a peace brings a truce of at least 30 turns; a truce a term of the
+    // same peace already set for longer keeps its length.
+    for (auto [x, y] : {std::pair{loser, victor}, std::pair{victor, loser}})
+      TruceTurn(x, y) = static_cast<int16_t>(std::max<int>(TruceTurn(x, y), TurnNumber + 30));
     SetAtWar(loser, victor, 0);
     if (code == kTermDisbandQuarter || code == kTermDisbandHalf) {
       if (std::find(disbanded.begin(), disbanded.end(), loser) != disbanded.end()) continue;

@@ -207,13 +207,13 @@ class Check {
         const int t = U(u, UnitField::CarriedBy);
         if (IsUnit(t)) {
           if (ClassOf(t) == kClassNavalTransport && U(t, UnitField::Passenger) != u) {
-            Report("debug");
+            Report(UnitMessage(u, "Aboard a transport that does not carry it !"));
             ShowHex(U(u, UnitField::Col), U(u, UnitField::Row));
             EliminateUnit(u);
             EliminateUnit(t);
           }
         } else {
-          Report("debug");
+          Report(UnitMessage(u, "Aboard no transport !"));
           U(u, UnitField::MapPresence) = kOnMap;
         }
       }
@@ -223,7 +223,7 @@ class Check {
         U(u, UnitField::Side) = NationSide(nation);
       const int q = U(u, UnitField::CarriedBy);
       if (IsUnit(q) && ClassOf(q) == kClassNavalTransport && U(q, UnitField::Passenger) != u) {
-        Report("debug");
+        Report(UnitMessage(u, "Aboard a transport that does not carry it !"));
         ShowHex(U(u, UnitField::Col), U(u, UnitField::Row));
       }
     }
@@ -236,7 +236,7 @@ class Check {
     const int q = U(p, UnitField::CarriedBy);
     if (q != u) {
       if (IsUnit(q)) {
-        Report("debug");
+        Report(UnitMessage(p, "Carried by two transports !"));
         ShowHex(U(p, UnitField::Col), U(p, UnitField::Row));
         if (U(q, UnitField::Passenger) == p && Alive(q)) {
           // Two transports claim the passenger: the one the passenger names keeps it;
@@ -263,7 +263,7 @@ class Check {
       const int col = U(u, UnitField::Col), row = U(u, UnitField::Row);
       if (!OnMap(col, row)) continue;
       if (ShipCanStand(col, row)) continue;
-      Report("debug");
+      Report(UnitMessage(u, "Naval transport on land !"));
       ShowHex(col, row);
       if (IsUnit(U(u, UnitField::Passenger))) DisembarkPassenger(u, col, row);
     }

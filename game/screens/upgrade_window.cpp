@@ -11,6 +11,7 @@
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
@@ -161,7 +162,11 @@ void Upgrade::Form_Load() {
   PrimaryCost = 0;
   TransportCost = 0;
   CurNation = UnitData(u, UnitField::Nation);
+  // The funds are named as the game's builds name them; nothing is chosen yet, so the
+  // total is 0.
+  Label8.SetCaption(PrestigeProduction == 0 ? "PRESTIGE" : "PRODUCTION");
   Label22.SetCaption(basic::Str(GetPrestige()));
+  Label21.SetCaption(basic::Str(0));
   ClearPurchaseList();
   LoadNationEquipment(0, CurNation);
   BuildPurchaseLists();

@@ -162,8 +162,9 @@ void Form14::InitializeComponent() {
   choices(Label1, 1, {" No ", " Yes "}, 1, kFirstChoiceX);
   choices(Label11, 0, {" AutoSave OFF ", " Auto Save ON "}, 1, 460);
   title(Label4, "Supply Rules", 2, 10);
-  choices(Label5, 0, {" None ", " LQ Standard ", "City Hexes", "Advanced", "unused "}, 2, kFirstChoiceX);
-  Label5(4).SetEnabled(false);
+  // The fifth rule draws supply from supply units (depots) rather than from the map; it
+  // is chosen here like the others, under the name of what it uses.
+  choices(Label5, 0, {" None ", " LQ Standard ", "City Hexes", "Advanced", " Depots "}, 2, kFirstChoiceX);
   title(Label8(0), "New Builds", 3, 10);
   choices(Label8, 1, {" Prestige ", " Production ", " Factories (test)"}, 3, kFirstChoiceX);
   title(Label12, "Naval/Air Transport", 4, 10);

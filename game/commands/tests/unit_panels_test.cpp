@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/question_codes.h"
+#include "game/commands/question_window.h"
 #include "game/commands/tests/panels_fixture.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_info_window.h"
@@ -12,6 +14,8 @@
 #include "game/opponent/opponent.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
+#include "game/world/buying.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 
 namespace game {
@@ -205,6 +209,54 @@ TEST(StackPanel, ShowsSurfaceUnitsThenAirUnitsInChainOrder) {
   Show_Stack(4, 0);
   EXPECT_EQ(StackPanelUnits.UBound(1), 0);
   EXPECT_EQ(MainWindow().Label8.Caption(), "");
+}
+
+// A disband by the person's question window leaves nothing of the unit in the panel: the
+// stack strip and the status lines no longer show it (a depot as any unit), and the
+// economy line shows the funds the refund gave. Under the full-value refund the question
+// names no later turn: the funds come back with the disband.
+TEST(StackPanel, ADisbandLeavesNoTraceOfTheUnitAndShowsTheRefund) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  PanelsMap({"....."});
+  std::string asked;
+  s.OnModal<Form13>([&](Form13& f) {
+    asked = f.Label1.Caption();
+    s.MouseDown(f.Label3, ui::vbLeftButton, 0, 1, 1);
+    s.MouseUp(f.Label3, ui::vbLeftButton, 0, 1, 1);
+  });
+  for (const int cls : {kClassInfantry, kClassSupply}) {
+    SCOPED_TRACE(cls == kClassSupply ? "a depot" : "an infantry unit");
+    const int other = Fighter(1, 2, 0, "Other");
+    const int u = Fighter(1, 2, 0, "Going", cls);
+    UnitData(u, UnitField::Cost) = 24;
+    UnitData(u, UnitField::SupplyState) = 1;
+    BoundPaidByRefundRule(u);
+    DisbandOption = 1;
+    PrestigeProduction = 0;
+    SupplyRule = 0;
+    TurnNumber = 5;
+    Prestige(1) = 100;
+    CurSide = 1;
+    CurNation = 1;
+    CurUnit = static_cast<int16_t>(u);
+    uLabel2();
+    uLabel4(u);
+    Show_Stack(2, 0);
+    ASSERT_EQ(StackPanelUnits(1), u);
+    DialogMode = kQuestionDisband;
+    ShowQuestionWindow();
+    DialogMode = 0;
+    EXPECT_EQ(asked.find("On turn"), std::string::npos) << asked;
+    EXPECT_NE(asked.find(" and regain  24 prestige points."), std::string::npos) << asked;
+    EXPECT_EQ(Prestige(1), 124);
+    EXPECT_EQ(MainWindow().Label2.Caption(), "Production:  124\r");
+    EXPECT_EQ(MainWindow().Label4.Caption(), "");
+    ASSERT_EQ(StackPanelUnits.UBound(1), 1);
+    EXPECT_EQ(StackPanelUnits(1), other);
+    RemoveUnitFromHex(other);
+    UnitData(other, UnitField::Strength) = 0;
+  }
 }
 
 // The panel is laid out whole whatever ran before: in a fresh program with no game

@@ -20,6 +20,7 @@
 #include "game/commands/question_window.h"
 #include "game/commands/standing_orders.h"
 #include "game/commands/tests/orders_fixture.h"
+#include "game/commands/tests/units_out_of_play.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_cycling.h"
@@ -76,11 +77,7 @@ std::string Differences(const Record& a, const Record& b) {
   return out;
 }
 
-bool Land(int c, int r) {
-  const int t = HexLayers(c, r, 0);
-  return t != kTerrainSea && t != kTerrainPort && t != kTerrainLake && t != kTerrainRiver &&
-         t != kTerrainCanal;
-}
+using testing::LandHex;
 
 enum class State { Waiting, AboardShip, AboardAircraft };
 const char* Name(State s) {
@@ -151,10 +148,7 @@ class UnitsNotInPlay : public ::testing::Test {
     for (int n = 1; n <= NationCount; ++n) Prestige(n) = 1000;
     SeeAll();
   }
-  static void SeeAll() {
-    for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;
-  }
+  static void SeeAll() { testing::SeeEveryHex(); }
   void ClickHex(int col, int row) {
     int x = 0, y = 0;
     HexToPixel(col, row, x, y);
@@ -182,16 +176,6 @@ class UnitsNotInPlay : public ::testing::Test {
         return u;
     return 0;
   }
-  void ChooseInDeploymentList(int u) {
-    Form6& list = DeploymentList();
-    for (int i = 1; i <= list.ListedCount(); ++i)
-      if (list.MyTroops(i) == u) {
-        list.SetVbar(u);
-        const int row = i - list.FirstShown();
-        s_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1, static_cast<float>(row * UnitIconHeight + 1));
-        return;
-      }
-  }
 
   // Puts a German infantry unit into the state and makes it the current unit as the
   // game leaves it there; the unit, 0 when the duel offers none.
@@ -199,81 +183,24 @@ class UnitsNotInPlay : public ::testing::Test {
     const int u = UnitOf(1, kClassInfantry);
     if (u == 0) return 0;
     if (state == State::Waiting) {
-      // As a campaign's next scenario leaves a core unit: in no stack, at (0,0), entry
-      // turn -1, and chosen in the deployment list opened for its side.
-      SendUnitToWaitForDeployment(u);
-      UnitData(u, UnitField::Col) = 0;
-      UnitData(u, UnitField::Row) = 0;
-      UnitData(u, UnitField::Core) = kCoreUnit;
+      // Chosen in the deployment list opened for its side.
+      testing::PutWaitingForDeployment(u);
       deploy(1, -1);
-      ChooseInDeploymentList(u);
+      testing::ChooseInDeploymentList(s_, u);
       return CurUnit == u ? u : 0;
     }
     if (state == State::AboardShip) {
-      // Embark, then the click on a marked sea hex beside it: the unit stays current.
-      for (int c = 0; c <= MapMaxCol; ++c)
-        for (int r = 0; r <= MapMaxRow; ++r) {
-          if (!Land(c, r) || HexGroundUnit(c, r) != 0 || HexOwner(c, r, 0) != 1) continue;
-          int sc = -1, sr = -1;
-          WalkRing(c, r, 1, [&](int nc, int nr) {
-            if (sc < 0 && OnMap(nc, nr) && HexLayers(nc, nr, 0) == kTerrainSea &&
-                HexGroundUnit(nc, nr) == 0) {
-              sc = nc;
-              sr = nr;
-            }
-          });
-          if (sc < 0) continue;
-          RemoveUnitFromHex(u);
-          PutUnitInHex(c, r, u);
-          UnitData(u, UnitField::MovesUsed) = 0;
-          UnitData(u, UnitField::Moved) = 0;
-          CurUnit = 0;
-          AirLayerOn = 0;
-          ClickHex(c, r);
-          if (CurUnit != u) return 0;
-          Button(3);
-          if (EmbarkPending != -1 || MoveCostMap(sc, sr) != 1) return 0;
-          ClickHex(sc, sr);
-          return UnitAboard(u) && CurUnit == u ? u : 0;
-        }
-      return 0;
+      const bool aboard = testing::BoardShipByClicks(
+          u, [this](int c, int r) { ClickHex(c, r); }, [this](int b) { Button(b); });
+      return aboard && CurUnit == u ? u : 0;
     }
-    // Aboard an aircraft: a unit that may fly boards a transport made on its airfield,
-    // and is then chosen again (as the force review or the divisions window choose it).
-    for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r) {
-        if (HexLayers(c, r, 0) != kTerrainAirfield || HexOwner(c, r, 0) != 1 ||
-            !StackAdmitsNation(kLayerSurface, c, r, 1))
-          continue;
-        // The aircraft of the airfield have flown off to a hex beside it, leaving room
-        // in the air for the transport.
-        for (int a = FirstUnitInStack(kLayerAir, c, r); a != 0; a = FirstUnitInStack(kLayerAir, c, r)) {
-          int ac = -1, ar = -1;
-          WalkRing(c, r, 1, [&](int nc, int nr) {
-            if (ac < 0 && OnMap(nc, nr) && FirstUnitInStack(kLayerAir, nc, nr) == 0) {
-              ac = nc;
-              ar = nr;
-            }
-          });
-          if (ac < 0) break;
-          PutUnitInHex(ac, ar, a);
-        }
-        RemoveUnitFromHex(u);
-        PutUnitInHex(c, r, u);
-        UnitData(u, UnitField::PassengerType) = 2;
-        UnitData(u, UnitField::MovesUsed) = 0;
-        UnitData(u, UnitField::Moved) = 0;
-        AirTransportAvailable(1) = static_cast<int16_t>(AirTransportInUse(1) + 1);
-        CurNation = 1;
-        CurUnit = static_cast<int16_t>(u);
-        making_ = true;
-        const bool aboard = MountAirTransport(u, 0);
-        making_ = false;
-        if (!aboard) return 0;
-        CurUnit = static_cast<int16_t>(u);
-        return UnitAboard(u) ? u : 0;
-      }
-    return 0;
+    // Aboard an aircraft, and then chosen again (as the force review or the divisions
+    // window choose it); the boarding's question is answered yes.
+    making_ = true;
+    const bool aboard = testing::BoardAircraft(u);
+    making_ = false;
+    CurUnit = static_cast<int16_t>(u);
+    return aboard ? u : 0;
   }
 
   platform::headless::Session s_;
@@ -287,7 +214,7 @@ TEST_F(UnitsNotInPlay, EveryActMeantForAUnitOnTheMapLeavesItAsItWas) {
   const auto enemyHex = [](int& col, int& row) {
     for (int c = MapMaxCol; c >= 0; --c)
       for (int r = 0; r <= MapMaxRow; ++r)
-        if (Land(c, r) && HexGroundUnit(c, r) == 0 && HexOwner(c, r, 0) == 2) {
+        if (LandHex(c, r) && HexGroundUnit(c, r) == 0 && HexOwner(c, r, 0) == 2) {
           col = c;
           row = r;
           return true;
@@ -378,7 +305,7 @@ TEST_F(UnitsNotInPlay, EveryActMeantForAUnitOnTheMapLeavesItAsItWas) {
          if (enemyHex(c, r)) ClickHex(c, r);
          CurUnit = static_cast<int16_t>(u);
          const int near = UnitData(u, UnitField::Col) + 1;
-         if (OnMap(near, UnitData(u, UnitField::Row)) && Land(near, UnitData(u, UnitField::Row)))
+         if (OnMap(near, UnitData(u, UnitField::Row)) && LandHex(near, UnitData(u, UnitField::Row)))
            ClickHex(near, UnitData(u, UnitField::Row));
        }},
   };

@@ -232,7 +232,7 @@ TEST_F(EquipmentChoice, AnErrorInAPurchaseFromABudgetSetsTheFundsBack) {
       {"the naval budget", [&] { const BudgetAsFunds b(NavalBudget, 1); cheapest(); }, 1000, &NavalBudget, 50, 38},
       {"the air budget", [&] { const BudgetAsFunds b(AirBudget, 1); cheapest(); }, 1000, &AirBudget, 40, 28},
       {"the reserves", [&] { const ReservesAddedToFunds r(1); cheapest(); }, 1000, &Reserves, 30, 18},
-      {"a subsidy", [&] { FundsSubsidy sub(1, 100); cheapest(); sub.Keep(); }, 20, nullptr},
+      {"a subsidy", [&] { const FundsSubsidy sub(1, 100); cheapest(); }, 20, nullptr},
       {"a price probe", [] { PurchaseCostByMode(0); }, 5, nullptr},
   };
   for (const Case& c : cases) {
@@ -251,6 +251,38 @@ TEST_F(EquipmentChoice, AnErrorInAPurchaseFromABudgetSetsTheFundsBack) {
     // no part of it (20 less the 12 charged).
     EXPECT_EQ(Prestige(1), std::string(c.name) == "a subsidy" ? 8 : c.funds);
     if (c.pool) EXPECT_EQ((*c.pool)(1), c.poolAfter);
+  }
+}
+
+// A subsidy pays only what the nation's own funds could not of the price: the nation
+// pays what it can (nothing when in debt) and keeps no part of the subsidy, bought or not.
+TEST_F(EquipmentChoice, ASubsidyPaysOnlyWhatTheFundsCouldNot) {
+  AddOffer({0, 12, 1, kLeg, {{EF::SoftAttack, 1}}});
+  struct Case {
+    int32_t funds, subsidy;
+    bool bought;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {2, 14, true, 0},    // 16 for a price of 12: the 4 left were the subsidy's
+      {8, 6, true, 0},     // the nation pays its 8, the subsidy the other 4
+      {15, 3, true, 3},    // the nation could pay it all: the subsidy goes back whole
+      {-5, 20, true, -5},  // a nation in debt pays nothing and stays as it was
+      {3, 5, false, 3},    // 8 buys nothing: the subsidy goes back
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("funds " + std::to_string(c.funds) + ", subsidy " + std::to_string(c.subsidy));
+    Prestige(1) = c.funds;
+    int bought = 0;
+    PurchaseWatcher.bought = [&] { ++bought; };
+    {
+      const FundsSubsidy subsidy(1, c.subsidy);
+      int cls = 0;
+      CandidatesCheapest(cls);
+    }
+    PurchaseWatcher = {};
+    EXPECT_EQ(bought, c.bought ? 1 : 0);
+    EXPECT_EQ(Prestige(1), c.after);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/tests/units_out_of_play.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_cycling.h"
 #include "game/commands/waiting_command.h"
@@ -51,11 +52,7 @@ namespace {
 
 namespace ui = platform::ui;
 
-bool Land(int c, int r) {
-  const int t = HexLayers(c, r, 0);
-  return t != kTerrainSea && t != kTerrainPort && t != kTerrainLake && t != kTerrainRiver &&
-         t != kTerrainCanal;
-}
+using testing::LandHex;
 
 // True when the unit is listed in a stack of its own hex, read from the stacks alone.
 bool Listed(int u) {
@@ -169,20 +166,8 @@ class UnitsNotInPlayGame : public testing::WholeGameFixture {
     session_.OnModal<Upgrade>([](Upgrade& w) { w.Unload(); });
   }
 
-  void ChooseInDeploymentList(int u) {
-    Form6& list = DeploymentList();
-    for (int i = 1; i <= list.ListedCount(); ++i)
-      if (list.MyTroops(i) == u) {
-        list.SetVbar(u);
-        const int row = i - list.FirstShown();
-        session_.MouseDown(list.Label2, ui::vbLeftButton, 0, 1, static_cast<float>(row * UnitIconHeight + 1));
-        return;
-      }
-  }
-  static void SeeAll() {
-    for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r) SpotMap(1, c, r) = 1;
-  }
+  void ChooseInDeploymentList(int u) { testing::ChooseInDeploymentList(session_, u); }
+  static void SeeAll() { testing::SeeEveryHex(); }
 
   // ---- The watch, around one act.
   void Watch(const std::string& what, const std::function<void()>& act, bool overEnd = false) {
@@ -207,73 +192,10 @@ class UnitsNotInPlayGame : public testing::WholeGameFixture {
         return u;
     return 0;
   }
-  // As a campaign step leaves a core unit: out of its stack, at (0,0), entry turn -1.
-  static void PutWaiting(int u) {
-    SendUnitToWaitForDeployment(u);
-    UnitData(u, UnitField::Col) = 0;
-    UnitData(u, UnitField::Row) = 0;
-    UnitData(u, UnitField::Core) = kCoreUnit;
-  }
-  // Embark and a click on a marked sea hex beside an own coast hex; the unit stays
-  // current as the boarding leaves it. True when it is aboard.
+  // Aboard a ship by the person's clicks, or an air transport made on an own airfield.
   bool BoardShip(int u) {
-    const int side = UnitData(u, UnitField::Side);
-    for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r) {
-        if (!Land(c, r) || HexGroundUnit(c, r) != 0 || SideOfNation(HexOwner(c, r, 0)) != side) continue;
-        int sc = -1, sr = -1;
-        WalkRing(c, r, 1, [&](int nc, int nr) {
-          if (sc < 0 && OnMap(nc, nr) && HexLayers(nc, nr, 0) == kTerrainSea && HexGroundUnit(nc, nr) == 0) {
-            sc = nc;
-            sr = nr;
-          }
-        });
-        if (sc < 0) continue;
-        RemoveUnitFromHex(u);
-        PutUnitInHex(c, r, u);
-        UnitData(u, UnitField::MovesUsed) = 0;
-        CurUnit = 0;
-        AirLayerOn = 0;
-        ClickHex(c, r);
-        if (CurUnit != u) return false;
-        Button(3);
-        if (EmbarkPending != -1 || MoveCostMap(sc, sr) != 1) return false;
-        ClickHex(sc, sr);
-        return UnitAboard(u);
-      }
-    return false;
-  }
-  // A unit that may fly boards an air transport made on an own airfield.
-  bool BoardAircraft(int u) {
-    const int side = UnitData(u, UnitField::Side);
-    for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r) {
-        if (HexLayers(c, r, 0) != kTerrainAirfield || SideOfNation(HexOwner(c, r, 0)) != side ||
-            !StackAdmitsNation(kLayerSurface, c, r, UnitData(u, UnitField::Nation)))
-          continue;
-        // The aircraft of the airfield have flown off to a hex beside it, leaving room
-        // in the air for the transport.
-        for (int a = FirstUnitInStack(kLayerAir, c, r); a != 0; a = FirstUnitInStack(kLayerAir, c, r)) {
-          int ac = -1, ar = -1;
-          WalkRing(c, r, 1, [&](int nc, int nr) {
-            if (ac < 0 && OnMap(nc, nr) && FirstUnitInStack(kLayerAir, nc, nr) == 0) {
-              ac = nc;
-              ar = nr;
-            }
-          });
-          if (ac < 0) break;
-          PutUnitInHex(ac, ar, a);
-        }
-        RemoveUnitFromHex(u);
-        PutUnitInHex(c, r, u);
-        UnitData(u, UnitField::PassengerType) = 2;
-        UnitData(u, UnitField::MovesUsed) = 0;
-        AirTransportAvailable(side) = static_cast<int16_t>(AirTransportInUse(side) + 1);
-        CurNation = UnitData(u, UnitField::Nation);
-        CurUnit = static_cast<int16_t>(u);
-        return MountAirTransport(u, 0) && UnitAboard(u);
-      }
-    return false;
+    return testing::BoardShipByClicks(
+        u, [this](int c, int r) { ClickHex(c, r); }, [this](int b) { Button(b); });
   }
 
   // ---- One side's turn of the person.
@@ -285,18 +207,18 @@ class UnitsNotInPlayGame : public testing::WholeGameFixture {
     std::vector<int> out;  // the units of the side not in play this turn
     // Some units wait for their deployment, some board a ship or an aircraft.
     if (const int w = OwnUnit(side, kClassInfantry); w > 0) {
-      PutWaiting(w);
+      testing::PutWaitingForDeployment(w);
       out.push_back(w);
     }
     if (const int w = OwnUnit(side, kClassAntiTank); w > 0) {
-      PutWaiting(w);
+      testing::PutWaitingForDeployment(w);
       out.push_back(w);
     }
     if (const int s = OwnUnit(side, kClassInfantry); s > 0 && BoardShip(s)) {
       out.push_back(s);
       ++boardedShip_;
     }
-    if (const int a = OwnUnit(side, kClassArtillery); a > 0 && BoardAircraft(a)) {
+    if (const int a = OwnUnit(side, kClassArtillery); a > 0 && testing::BoardAircraft(a)) {
       out.push_back(a);
       ++boardedAir_;
     }
@@ -328,7 +250,7 @@ class UnitsNotInPlayGame : public testing::WholeGameFixture {
             // A click on the first empty land hex of the other side.
             for (int c = MapMaxCol; c >= 0; --c)
               for (int r = 0; r <= MapMaxRow; ++r)
-                if (Land(c, r) && HexGroundUnit(c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) != side &&
+                if (LandHex(c, r) && HexGroundUnit(c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) != side &&
                     HexOwner(c, r, 0) != 0) {
                   ClickHex(c, r);
                   return;
@@ -341,7 +263,7 @@ class UnitsNotInPlayGame : public testing::WholeGameFixture {
             CurUnit = static_cast<int16_t>(u);
             for (int c = 0; c <= MapMaxCol; ++c)
               for (int r = 0; r <= MapMaxRow; ++r)
-                if (Land(c, r) && HexGroundUnit(c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) == side) {
+                if (LandHex(c, r) && HexGroundUnit(c, r) == 0 && SideOfNation(HexOwner(c, r, 0)) == side) {
                   ClickHex(c, r);
                   return;
                 }
@@ -377,7 +299,7 @@ class UnitsNotInPlayGame : public testing::WholeGameFixture {
       int mc = -1, mr = -1;
       for (int c = 0; c <= MapMaxCol && mc < 0; ++c)
         for (int r = 0; r <= MapMaxRow; ++r)
-          if (MoveCostMap(c, r) == 1 && HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0 && Land(c, r)) {
+          if (MoveCostMap(c, r) == 1 && HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0 && LandHex(c, r)) {
             mc = c;
             mr = r;
             break;

@@ -27,30 +27,49 @@ int NationNamed(const std::string& name) {
   return 0;
 }
 
+// The sample's northern front in a scratch installation: the sample's data, scenarios
+// and pictures linked, its options copied, save and log folders of its own.
+class DiplomacySample : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kInstall / "scenario" / "northern.scn"))
+      GTEST_SKIP() << "no sample installation in " << kInstall;
+    const fs::path root = FreshInstallFolder();
+    for (const char* folder :
+         {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags", "sounds"})
+      if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root / folder);
+    for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
+      if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
+    for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+  }
+  void TearDown() override {
+    platform::basic::SetSeedSource({});
+    platform::files::CloseAll();
+  }
+
+  // The scenario started afresh, as a new game starts it, before its first turn.
+  static void StartNorthernFront() {
+    ResetOrders();
+    GameOver = 0;
+    EmailGame = 0;
+    ASSERT_TRUE(BasicArrays());
+    ASSERT_TRUE(Start_Scenario("northern.scn"));
+  }
+
+  platform::headless::Session session_;
+};
+
 // The diplomacy phases of the northern front's opening turns, every nation in turn. With
 // the computer on every side Sweden stays at peace on every seed while nobody enters her
 // land; with people on the Allies and the Allies' production above the Axis', the random
 // hostility of an Allied phase may turn her on them, as the scenario's description says.
-TEST(DiplomacySample, SwedenStaysNeutralUnlessPeopleOutweighTheirEnemies) {
-  if (!fs::exists(kInstall / "scenario" / "northern.scn"))
-    GTEST_SKIP() << "no sample installation in " << kInstall;
-  platform::headless::Session session;
-  const fs::path root = FreshInstallFolder();
-  for (const char* folder : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags"})
-    if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root / folder);
-  for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
-    if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
-  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+TEST_F(DiplomacySample, SwedenStaysNeutralUnlessPeopleOutweighTheirEnemies) {
   for (const bool peopleOnTheAllies : {false, true}) {
     SCOPED_TRACE(peopleOnTheAllies ? "people on the Allies" : "all computer");
     bool turned = false;
     for (uint32_t seed = 1; seed <= 6; ++seed) {
       SCOPED_TRACE("seed " + std::to_string(seed));
-      ResetOrders();
-      GameOver = 0;
-      EmailGame = 0;
-      ASSERT_TRUE(BasicArrays());
-      ASSERT_TRUE(Start_Scenario("northern.scn"));
+      ASSERT_NO_FATAL_FAILURE(StartNorthernFront());
       const int sweden = NationNamed("Sweden");
       ASSERT_GT(sweden, 0);
       const int allies = NationSide(NationNamed("France"));
@@ -82,23 +101,8 @@ TEST(DiplomacySample, SwedenStaysNeutralUnlessPeopleOutweighTheirEnemies) {
   }
 }
 
-TEST(DiplomacySample, HotSeatGameReachesASurrenderAndAPeace) {
-  if (!fs::exists(kInstall / "scenario" / "northern.scn"))
-    GTEST_SKIP() << "no sample installation in " << kInstall;
-  platform::headless::Session session;
-  const fs::path root = FreshInstallFolder();
-  for (const char* folder :
-       {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags", "sounds"})
-    if (fs::exists(kInstall / folder))
-      fs::create_directory_symlink(kInstall / folder, root / folder);
-  for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
-    if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
-  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
-  ResetOrders();
-  GameOver = 0;
-  EmailGame = 0;
-  ASSERT_TRUE(BasicArrays());
-  ASSERT_TRUE(Start_Scenario("northern.scn"));
+TEST_F(DiplomacySample, HotSeatGameReachesASurrenderAndAPeace) {
+  ASSERT_NO_FATAL_FAILURE(StartNorthernFront());
   for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 0;
   for (int n = 1; n <= NationCount; ++n)
     NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 0;
@@ -128,16 +132,18 @@ TEST(DiplomacySample, HotSeatGameReachesASurrenderAndAPeace) {
   ASSERT_GT(polish, 0);
   Objectives(polish, ObjectiveField::OwnerNation) = static_cast<int16_t>(sweden);
 
-  // Each victor asks for reparations and territory.
-  session.OnModal<Form9>([&](Form9& f) {
-    session.Click(f.Option1(1));
-    session.Click(f.Check1(2));
-    session.Click(f.Check1(6));
-    session.Close(f);
+  // Each victor asks for a six months' truce, reparations and territory: the terms after
+  // the truce's bring truces of their own, which leave the longer one as it is.
+  session_.OnModal<Form9>([&](Form9& f) {
+    session_.Click(f.Option1(1));
+    session_.Click(f.Check1(1));
+    session_.Click(f.Check1(2));
+    session_.Click(f.Check1(6));
+    session_.Close(f);
   });
-  session.OnModal<Form21>([&](Form21& f) {
-    session.Select(f.List1, 0);
-    session.Close(f);
+  session_.OnModal<Form21>([&](Form21& f) {
+    session_.Select(f.List1, 0);
+    session_.Close(f);
   });
   bool peace = false;
   for (uint32_t seed = 1; seed <= 400 && !peace; ++seed) {
@@ -153,36 +159,24 @@ TEST(DiplomacySample, HotSeatGameReachesASurrenderAndAPeace) {
   EXPECT_EQ(ReparationsTable(sweden, germany, 0), kReparationsQuarter);
   EXPECT_EQ(ReparationsTable(sweden, france, 0), kReparationsQuarter);
   EXPECT_EQ(TruceTurn(france, sweden), TurnNumber + 30);
+  EXPECT_EQ(TruceTurn(sweden, france), TurnNumber + 60) << "the loser's truce of six months";
+  EXPECT_EQ(TruceTurn(sweden, germany), TurnNumber + 60);
   EXPECT_NE(Objectives(polish, ObjectiveField::OwnerNation), sweden) << "the Polish area was ceded";
 
   Prestige(sweden) = 1000;
   const int32_t french = Prestige(france);
   PayReparations();
   EXPECT_EQ(Prestige(france), french + 2) << "a quarter of Sweden's production of 10";
-  platform::files::CloseAll();
 }
 
 // The northern front after a peace between Poland and Germany: Sweden, alone and at war
 // with Britain and Poland, has a common enemy with Germany, and Germany's join step would
 // take her into the Axis, bringing Poland to war with every member of it. The truce
 // holds: the join is refused while it runs, and without the truce it goes ahead.
-TEST(DiplomacySample, APeaceBetweenPolandAndGermanyHoldsThroughGermanysJoinStep) {
-  if (!fs::exists(kInstall / "scenario" / "northern.scn"))
-    GTEST_SKIP() << "no sample installation in " << kInstall;
-  platform::headless::Session session;
-  const fs::path root = FreshInstallFolder();
-  for (const char* folder : {"data", "default", "scenario", "mapedit", "graphics", "nationtiles", "flags"})
-    if (fs::exists(kInstall / folder)) fs::create_directory_symlink(kInstall / folder, root / folder);
-  for (const char* file : {"weather.txt", "flags.xy", "opt_set.txt"})
-    if (fs::exists(kInstall / file)) fs::copy_file(kInstall / file, root / file);
-  for (const char* folder : {"sav", "ai", "history", "temp"}) fs::create_directories(root / folder);
+TEST_F(DiplomacySample, APeaceBetweenPolandAndGermanyHoldsThroughGermanysJoinStep) {
   for (const bool truce : {true, false}) {
     SCOPED_TRACE(truce ? "at truce" : "without a truce");
-    ResetOrders();
-    GameOver = 0;
-    EmailGame = 0;
-    ASSERT_TRUE(BasicArrays());
-    ASSERT_TRUE(Start_Scenario("northern.scn"));
+    ASSERT_NO_FATAL_FAILURE(StartNorthernFront());
     for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
     for (int n = 1; n <= NationCount; ++n) NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 1;
     const int sweden = NationNamed("Sweden"), germany = NationNamed("Germany"), poland = NationNamed("Poland"),

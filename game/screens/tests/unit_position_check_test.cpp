@@ -169,7 +169,8 @@ TEST_F(UnitCheck, EachBrokenStackIsMendedAndReported) {
          const int u = t.Ship(1, 0, 3);
          F(u, UnitField::Passenger) = static_cast<int16_t>(p);
          ValidateUnits();
-         EXPECT_EQ(UnitCheckReports().front(), "debug");
+         // The box names the unit, its hex and what is wrong, in words.
+         EXPECT_EQ(UnitCheckReports().front(), "Unit # " + std::to_string(p) + " (3,3 )\rCarried by two transports !");
          EXPECT_EQ(F(q, UnitField::Strength), 10);
          EXPECT_EQ(F(p, UnitField::Strength), 10);
          EXPECT_EQ(F(p, UnitField::CarriedBy), q);
@@ -181,7 +182,7 @@ TEST_F(UnitCheck, EachBrokenStackIsMendedAndReported) {
          const int p = t.Unit(1, kClassInfantry, 6, 6);
          t.Aboard(p, s);
          ValidateUnits();
-         EXPECT_EQ(UnitCheckReports().front(), "debug");
+         EXPECT_EQ(UnitCheckReports().front(), "Unit # " + std::to_string(s) + " (4,1 )\rNaval transport on land !");
          EXPECT_EQ(F(p, UnitField::MapPresence), kOnMap);
          EXPECT_EQ(F(p, UnitField::Strength), 10);
          EXPECT_EQ(Stack(0, 4, 1), std::vector<int>{p});

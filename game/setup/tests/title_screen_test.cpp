@@ -487,7 +487,13 @@ TEST_F(TitleScreenTest, GameOptionsWindowChangesAndSavesOptions) {
   EXPECT_FALSE(f.Label5(1).FontBold());
   session.Click(f.Label5(2));
   EXPECT_TRUE(f.Text1.Enabled());
-  session.Click(f.Label5(4));  // disabled
+  // The depot rule is chosen like the others, under a caption that names it.
+  EXPECT_EQ(f.Label5(4).Caption(), " Depots ");
+  session.Click(f.Label5(4));
+  EXPECT_EQ(SupplyRule, 4);
+  EXPECT_TRUE(f.Label5(4).FontBold());
+  EXPECT_TRUE(f.Text1.Enabled());
+  session.Click(f.Label5(2));
   EXPECT_EQ(SupplyRule, 2);
   session.Click(f.Label10(3));
   EXPECT_EQ(CombatSystem, 2);
