@@ -9,6 +9,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/rule_tables.h"
+#include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -32,19 +33,19 @@ void BuildEnemyZOC() {
 
 void BuildSpottedZOC() {
   ClearZOCMap();
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) {
-      if (!SeenBySideToMove(c, r)) continue;
-      for (int layer = 0; layer <= 1; ++layer) {
-        WalkStack(FirstUnitInStack(layer, c, r), [&](int u) {
-          if (IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::Spotted) > kNotSpotted) {
-            MarkUnitZOC(layer, c, r, u);
-            return false;
-          }
-          return true;
-        });
-      }
+  // A hex without a stack marks nothing: the hexes with one are visited, in map order.
+  for (const auto& [c, r] : HexesWithStacks()) {
+    if (!SeenBySideToMove(c, r)) continue;
+    for (int layer = 0; layer <= 1; ++layer) {
+      WalkStack(FirstUnitInStack(layer, c, r), [&](int u) {
+        if (IsAtWar(UnitData(u, UnitField::Nation), CurNation) && UnitData(u, UnitField::Spotted) > kNotSpotted) {
+          MarkUnitZOC(layer, c, r, u);
+          return false;
+        }
+        return true;
+      });
     }
+  }
 }
 
 void BuildLocalZOC(int col, int row) {
