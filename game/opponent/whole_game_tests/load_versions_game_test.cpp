@@ -124,6 +124,11 @@ TEST_P(LoadVersions, EveryLayoutGivesTheSameGameInAFreshProgramAndAfterAnotherGa
               if (!OpenFromTitle(std::string(c.scenario) + ".scn", Players::FirstSideAPerson))
                 return std::string(c.scenario) + " did not open:" + Shown();
               PlayATurn();
+              // The empty air transports have flown: half their fuel is spent, which a
+              // refit would make up from some reserve.
+              for (int u = 1; u <= UnitCount; ++u)
+                if (UnitData(u, UnitField::Class) == kClassAirTransport && UnitData(u, UnitField::Passenger) == 0)
+                  UnitData(u, UnitField::Fuel) = static_cast<int16_t>(UnitData(u, UnitField::MaxFuel) / 2);
               if (!Save_Game("\\sav\\" + FileOf(GameVersion))) return "no save";
               for (const int v : kLayoutVersions) {
                 if (v == GameVersion) continue;
