@@ -190,9 +190,9 @@ void Form6::Form_Unload() {
   }
   // The list's own closing drops the selection: a command that waited ends.
   EndWaitingCommand(WaitingEnd::UnitChange);
-  // No unit is left waiting past the list: what the person did not place stands on the
-  // side's deployment hexes, as a side the computer plays places its own.
-  if (CurSide >= 1 && CurSide <= SideCount) PlaceWaitingUnitsOnDeploymentHexes(CurSide);
+  // No unit is left waiting past the side's turn 0: what the person did not place stands
+  // on the side's deployment hexes, as a side the computer plays places its own.
+  if (TurnNumber == 0 && CurSide >= 1 && CurSide <= SideCount) PlaceWaitingUnitsOnDeploymentHexes(CurSide);
   if (SideDeployed.InBounds(CurSide)) SideDeployed(CurSide) = 1;
   if (MainWindowLoaded()) {
     SetMapViewMode(0);

@@ -23,8 +23,8 @@ void MarkDeploymentHexes(int side);
 // Closes the deployment list without its closing steps (no side marked deployed, no
 // next side at turn 0): the side or the game it was open for has changed.
 void CloseDeploymentListQuietly();
-// Closes the deployment list as its window's close does, with its closing steps: what
-// the side still has waiting is placed on its deployment hexes and, at turn 0, the
+// Closes the deployment list as its window's close does, with its closing steps: at
+// turn 0 what the side still has waiting is placed on its deployment hexes and the
 // deployment goes on with the next side.
 void CloseDeploymentList();
 
