@@ -6,6 +6,7 @@
 
 #include "game/opponent/opponent.h"
 #include "game/commands/move_state.h"
+#include "game/screens/force_windows.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
@@ -48,6 +49,9 @@ bool inEdgeLoop = false;
 
 void Form1::Form_Unload() {
   NoteMainWindowUnload();
+  // The deployment list belongs to the game that ends here: it closes without placing
+  // anything or going on with the turn.
+  CloseDeploymentListQuietly();
   DeleteIfPresent("\\map1.bmp");
   files::Close(kHexNameIndexFile);
   files::Close(kHexNameStringFile);

@@ -54,16 +54,16 @@ TEST_F(SupplyUnitsPhase, ShipUpkeepOnlyUnderTheAdvancedRuleAndOncePerSide) {
 }
 
 // A port out of supply and a source port on the same water: a nation with funds of 2
-// buys its supply ship with funds raised to 6 (a supply ship costs a tenth of its list
-// price); when the ship is beyond even those funds nothing is bought and no money is
-// given.
+// buys its supply ship (a tenth of its list price) with a subsidy of up to 6 that pays
+// only what its own funds lack, so nothing of it is left over; when the ship is beyond
+// even the subsidised funds nothing is bought and no money is given.
 TEST_F(SupplyUnitsPhase, APoorNationsSupplyShipForAPortIsSubsidised) {
   struct Case {
     int listPrice;
     bool bought;
     int fundsAfter;
   };
-  for (const Case& c : {Case{50, true, 1}, Case{100, false, 2}}) {
+  for (const Case& c : {Case{50, true, 0}, Case{100, false, 2}}) {
     SCOPED_TRACE(c.listPrice);
     World({"~~~~~~~~~", "~p.....p~", ".........", ".........", ".........", ".........",
            ".........", ".........", "........."});

@@ -169,8 +169,8 @@ TEST_F(UnitCheck, EachBrokenStackIsMendedAndReported) {
          const int u = t.Ship(1, 0, 3);
          F(u, UnitField::Passenger) = static_cast<int16_t>(p);
          ValidateUnits();
-         // The box names the unit, its hex and what is wrong, in words.
-         EXPECT_EQ(UnitCheckReports().front(), "Unit # " + std::to_string(p) + " (3,3 )\rCarried by two transports !");
+         // The box names the unit, the hex of the ship it rides, and what is wrong, in words.
+         EXPECT_EQ(UnitCheckReports().front(), "Unit # " + std::to_string(p) + " (0,2 )\rCarried by two transports !");
          EXPECT_EQ(F(q, UnitField::Strength), 10);
          EXPECT_EQ(F(p, UnitField::Strength), 10);
          EXPECT_EQ(F(p, UnitField::CarriedBy), q);

@@ -68,7 +68,7 @@ TEST_F(UpgradeWindowTest, OpeningShowsTheUnitAndItsCandidates) {
   EXPECT_EQ(w.Label17(4).Caption(), "cost:  30");
   EXPECT_EQ(w.Label23(1).Caption(), "6");
   EXPECT_EQ(w.Label23(13).Caption(), "Mode3");
-  EXPECT_EQ(w.Label21.Caption(), "totalcost");
+  EXPECT_EQ(w.Label21.Caption(), " 0");  // nothing chosen yet
   EXPECT_TRUE(w.TransportListBuilt());  // a leg unit may take a transport
   EXPECT_TRUE(w.Label1(1).Visible());
   EXPECT_FALSE(w.Label12.Visible());  // two infantry types: one page
