@@ -475,8 +475,21 @@ void LaterItems(SavedGameArchive& ar) {
 // negative.
 constexpr const char* kPaidBlockTag = "UnitPaid";
 
-void PaidItems(SavedGameArchive& ar) {
+// Reads past the tag of an optional block when the file holds it here (true); otherwise
+// leaves the position where it was (false).
+bool ReadOptionalBlockTag(SavedGameArchive& ar, const std::string& tag) {
   files::BinaryFile& f = ar.File();
+  const int64_t here = f.Position();
+  if (ar.Remaining() < static_cast<int64_t>(tag.size()) + 1 ||
+      f.GetByte(here) != static_cast<uint8_t>(tag.size()) || f.GetBytes(here + 1, tag.size()) != tag) {
+    f.Seek(here);
+    return false;
+  }
+  f.Seek(here + 1 + static_cast<int64_t>(tag.size()));
+  return true;
+}
+
+void PaidItems(SavedGameArchive& ar) {
   if (!ar.Reading()) {
     // The table is kept with the units; were it ever out of step, the units hold what the
     // load of a file without it would give them.
@@ -489,14 +502,7 @@ void PaidItems(SavedGameArchive& ar) {
     return;
   }
   UnitPaid.Erase();
-  const std::string tag = kPaidBlockTag;
-  const int64_t here = f.Position();
-  if (ar.Remaining() < static_cast<int64_t>(tag.size()) + 1 ||
-      f.GetByte(here) != static_cast<uint8_t>(tag.size()) || f.GetBytes(here + 1, tag.size()) != tag) {
-    f.Seek(here);
-    return;
-  }
-  f.Seek(here + 1 + static_cast<int64_t>(tag.size()));
+  if (!ReadOptionalBlockTag(ar, kPaidBlockTag)) return;
   int16_t count = 0;
   ar.I16(count);
   ar.Check(count == UnitCount, "it holds paid funds for " + std::to_string(count) + " units, not " +
@@ -516,7 +522,6 @@ void PaidItems(SavedGameArchive& ar) {
 constexpr const char* kPoolPaidBlockTag = "PoolPaid";
 
 void PoolPaidItems(SavedGameArchive& ar) {
-  files::BinaryFile& f = ar.File();
   const Dim sides(0, SideCount), kinds(0, 1);
   if (!ar.Reading()) {
     if (!PoolPaidFitsSides()) BoundPoolPaidByRefundRule();
@@ -528,14 +533,7 @@ void PoolPaidItems(SavedGameArchive& ar) {
     return;
   }
   TransportPoolPaid.Erase();
-  const std::string tag = kPoolPaidBlockTag;
-  const int64_t here = f.Position();
-  if (ar.Remaining() < static_cast<int64_t>(tag.size()) + 1 ||
-      f.GetByte(here) != static_cast<uint8_t>(tag.size()) || f.GetBytes(here + 1, tag.size()) != tag) {
-    f.Seek(here);
-    return;
-  }
-  f.Seek(here + 1 + static_cast<int64_t>(tag.size()));
+  if (!ReadOptionalBlockTag(ar, kPoolPaidBlockTag)) return;
   int16_t count = 0;
   ar.I16(count);
   ar.Check(count == SideCount, "it holds transport pools for " + std::to_string(count) + " sides, not " +
