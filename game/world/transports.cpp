@@ -8,6 +8,7 @@
 #include "game/view/map_view.h"
 #include "game/world/buying.h"
 #include "game/world/engine.h"
+#include "game/world/error_log.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -473,7 +474,9 @@ void DisembarkPassenger(int transport, int col, int row) {
     UnitData(transport, UnitField::Moved) = kMovedThisTurn;
     UnitData(transport, UnitField::Fired) = kFiredThisTurn;
     if (p > 0) {
-      if (cls != kClassAirTransport && cls != kClassNavalTransport) ShowMessageBox("Debug");
+      // A passenger landed by a unit that is no transport is a fault of the tables: a
+      // person is told, a game the computer plays alone logs it and goes on.
+      if (cls != kClassAirTransport && cls != kClassNavalTransport) ReportGameError("Debug");
       if (UnitData(p, UnitField::Class) != kClassGroundTransport) UnitData(p, UnitField::Mounted) = 0;
       PutUnitInHex(col, row, p);
       if (UnitData(p, UnitField::Class) == kClassArtillery) UnitData(p, UnitField::Fired) = kFiredThisTurn;
