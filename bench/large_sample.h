@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/setup/rule_tables_file.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
 #include "game/setup/scenario_start.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/unit_state.h"
@@ -40,6 +42,29 @@ bool StartLargeSampleIn(const std::string& folder, BeforeStart&& beforeStart) {
         UnitData(u, UnitField::MapPresence) >= 0)
       game::PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
   return true;
+}
+
+// Every per-hex table of the map grown to cols x rows hexes, keeping what the scenario
+// holds in their corner; the rest is sea that nobody owns.
+inline void GrowMapTables(int cols, int rows) {
+  using namespace game;
+  namespace basic = platform::basic;
+  const basic::Dim c(0, cols - 1), r(0, rows - 1), layers(0, 1), sides(0, 6);
+  MapMaxCol = static_cast<int16_t>(cols - 1);
+  MapMaxRow = static_cast<int16_t>(rows - 1);
+  HexLayers.RedimPreserve(c, r, sides);
+  HexOwner.RedimPreserve(c, r, layers);
+  HexTile.RedimPreserve(c, r);
+  HexLandmass.RedimPreserve(c, r);
+  HexGroundUnit.RedimPreserve(c, r);
+  HexAirUnit.RedimPreserve(c, r);
+  MoveCostMap.RedimPreserve(c, r);
+  HexMoveData.RedimPreserve(c, r, sides);
+  WeatherMap.RedimPreserve(c, r);
+  SupplyMap.RedimPreserve(c, r);
+  SpotMap.RedimPreserve(layers, c, r);
+  ZOCMap.RedimPreserve(layers, c, r);
+  BuildHexPixelTable();
 }
 
 }  // namespace bench

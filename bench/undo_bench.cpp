@@ -53,28 +53,6 @@ struct Trip {
 // The heap in use, in bytes.
 double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
-// Every per-hex table of the map grown to cols x rows hexes, keeping what the scenario
-// holds in their corner; the rest is sea that nobody owns.
-void GrowMap(int cols, int rows) {
-  namespace basic = platform::basic;
-  const basic::Dim c(0, cols - 1), r(0, rows - 1), layers(0, 1), sides(0, 6);
-  using namespace game;
-  MapMaxCol = static_cast<int16_t>(cols - 1);
-  MapMaxRow = static_cast<int16_t>(rows - 1);
-  HexLayers.RedimPreserve(c, r, sides);
-  HexOwner.RedimPreserve(c, r, layers);
-  HexTile.RedimPreserve(c, r);
-  HexLandmass.RedimPreserve(c, r);
-  HexGroundUnit.RedimPreserve(c, r);
-  HexAirUnit.RedimPreserve(c, r);
-  MoveCostMap.RedimPreserve(c, r);
-  HexMoveData.RedimPreserve(c, r, sides);
-  WeatherMap.RedimPreserve(c, r);
-  SupplyMap.RedimPreserve(c, r);
-  SpotMap.RedimPreserve(layers, c, r);
-  ZOCMap.RedimPreserve(layers, c, r);
-  BuildHexPixelTable();
-}
 
 // A ground unit of side 1 that has not moved, and an empty hex next to it that its
 // move range reaches.
@@ -113,7 +91,7 @@ bool OpenGame(int cols, int rows, Trip& trip) {
   openedCols = cols;
   found = {};
   if (!bench::StartLargeSampleIn("trz_undo_bench", [] { game::LoadGameBitmaps(); })) return false;
-  if (cols > 0) GrowMap(cols, rows);
+  if (cols > 0) bench::GrowMapTables(cols, rows);
   using namespace game;
   CurSide = 1;
   for (int n = 1; n <= NationCount; ++n)

@@ -56,24 +56,8 @@ platform::headless::Session& TheSession() {
 // holds in their corner; the rest is sea that nobody owns. The grown map is written as
 // the scenario's map file, as the map editor writes it.
 void GrowMap(int cols, int rows) {
-  namespace basic = platform::basic;
-  const basic::Dim c(0, cols - 1), r(0, rows - 1), layers(0, 1), sides(0, 6);
   using namespace game;
-  MapMaxCol = static_cast<int16_t>(cols - 1);
-  MapMaxRow = static_cast<int16_t>(rows - 1);
-  HexLayers.RedimPreserve(c, r, sides);
-  HexOwner.RedimPreserve(c, r, layers);
-  HexTile.RedimPreserve(c, r);
-  HexLandmass.RedimPreserve(c, r);
-  HexGroundUnit.RedimPreserve(c, r);
-  HexAirUnit.RedimPreserve(c, r);
-  MoveCostMap.RedimPreserve(c, r);
-  HexMoveData.RedimPreserve(c, r, sides);
-  WeatherMap.RedimPreserve(c, r);
-  SupplyMap.RedimPreserve(c, r);
-  SpotMap.RedimPreserve(layers, c, r);
-  ZOCMap.RedimPreserve(layers, c, r);
-  BuildHexPixelTable();
+  bench::GrowMapTables(cols, rows);
   std::string header = "Version ";
   for (int v : {545, cols - 1, rows - 1}) {
     header.push_back(static_cast<char>(v & 0xFF));
