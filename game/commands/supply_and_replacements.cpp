@@ -312,12 +312,14 @@ void SupplyUnit(int mode) {
     }
     case 4: {
       if (fn <= 0 && an <= 0) break;
+      // The unit's supplier of the last supply phase, else the source found last; either
+      // only while it may still serve this unit (in play, of its side), else a new search.
       int s = UnitSupplyTurns.InBounds(u) ? UnitSupplyTurns(u) : 0;
       if (s == 0) s = SupplySourceUnit;
-      if (!IsUnit(s)) s = 0;
+      if (!SupplySourceServes(s, u)) s = 0;
       if (s == 0 || F(s, UnitField::Fuel) <= 0) {
         FindSupplySource(u, s);
-        if (!IsUnit(s)) s = 0;
+        if (!SupplySourceServes(s, u)) s = 0;
       }
       if (s == 0) {
         if (F(u, UnitField::MoveMode) == kMoveModeNaval) {

@@ -59,7 +59,7 @@ void SettleRuleFourSupply(int u) {
     } else {
       UnitData(u, UnitField::SupplyState) = 1;
     }
-    if (SupplySourceUnit > 0 && SupplySourceUnit <= UnitCount && FuelReserve.InBounds(nation)) {
+    if (SupplySourceServes(SupplySourceUnit, u) && FuelReserve.InBounds(nation)) {
       FuelReserve(nation) = UnitData(SupplySourceUnit, UnitField::Fuel);
       AmmoReserve(nation) = UnitData(SupplySourceUnit, UnitField::Ammo);
     }

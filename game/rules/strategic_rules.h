@@ -15,6 +15,11 @@ extern int16_t PeaceNation2;
 
 // Finds the unit that supplies the given unit; also kept in SupplySourceUnit. 0 none.
 int FindSupplySource(int unit, int& source);
+// True when the source may give the unit fuel and ammunition: the unit itself, or a unit
+// of the unit's side with strength that stands in play or rides a ship in play as its
+// carried supply unit. A unit waiting for its deployment, a dead one or another side's
+// serves nobody.
+bool SupplySourceServes(int source, int unit);
 // The supply bases near a hex, by kind: 0 kind := the AirfieldTable row of the nearest
 // airfield of the own-airfield list (0 none); 1 the nearest usable, unbombed airfield of
 // CurNation; 2 the allied airfield within CurUnit's fuel that the fewest enemy aircraft

@@ -116,8 +116,24 @@ void CheckUnitSupply(int16_t& supplied) {
   }
 }
 
+bool SupplySourceServes(int source, int unit) {
+  if (!IsUnit(source) || !IsUnit(unit)) return false;
+  if (source == unit) return true;
+  if (UnitData(source, UnitField::Strength) <= 0 ||
+      UnitData(source, UnitField::Side) != UnitData(unit, UnitField::Side))
+    return false;
+  if (UnitInPlay(source)) return true;
+  // A supply unit a ship carries serves from aboard while the ship is in play.
+  const int ship = UnitData(source, UnitField::CarriedBy);
+  return IsUnit(ship) && ship != source && CarriedSupplyUnit(ship) == source && UnitInPlay(ship) &&
+         UnitData(ship, UnitField::Side) == UnitData(unit, UnitField::Side);
+}
+
 int FindSupplySource(int unit, int& source) {
   source = 0;
+  // The unit found for this search, or none: a source found for another unit (or in
+  // another game) is never taken for this one's.
+  SupplySourceUnit = 0;
   if (!IsUnit(unit)) return 0;
   const bool naval = UnitData(unit, UnitField::MoveMode) == kMoveModeNaval;
   if (UnitData(unit, UnitField::Class) == kClassSupply) {
@@ -181,7 +197,10 @@ int FindSupplySource(int unit, int& source) {
   CurUnit = savedUnit;
   OverlayKind = savedOverlay;
   AirLayerOn = savedLayer;
-  if (TurnNumber <= 1) return source;
+  if (TurnNumber <= 1) {
+    SupplySourceUnit = static_cast<int16_t>(source);
+    return source;
+  }
 
   if (source > 0 && UnitData(source, UnitField::Fuel) == 0 && UnitData(source, UnitField::Ammo) == 0) source = 0;
   if (source == 0) {

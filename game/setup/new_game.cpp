@@ -7,6 +7,7 @@
 #include "game/opponent/computer_state.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
+#include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/options_file.h"
 #include "game/setup/scenario_state.h"
@@ -59,6 +60,8 @@ void ResetForNewGame() {
   // or a save plays the same whatever ran before.
   ResetComputerOpponentState();
   SpotStamp = 0;
+  // The last game's supply source is a unit of that game.
+  SupplySourceUnit = 0;
   LastAirAttacker.Erase();
   LastSupportUnit.Erase();
   StackedAirStrikeSeen = 0;

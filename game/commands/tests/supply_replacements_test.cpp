@@ -7,9 +7,12 @@
 
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/unit_commands.h"
+#include "game/rules/calendar.h"
+#include "game/rules/strategic_rules.h"
 #include "game/setup/scenario_state.h"
 #include "game/world/buying.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "platform/headless/session.h"
 
@@ -115,6 +118,46 @@ TEST(Supply, EachRuleFillsTheUnitAndChargesItsReserve) {
     EXPECT_EQ(FuelReserve(1), c.reserve);
     EXPECT_EQ(UnitData(u, UnitField::Moved), c.moved);
     EXPECT_EQ(UnitData(u, UnitField::Fired), c.moved == 1 ? kReplacedThisTurn : 0);
+  }
+}
+
+// Under rule 4 a unit draws from the source its search finds. A source left named by
+// an earlier search (for another unit, or in an earlier game) that is another side's or
+// waiting for its deployment gives nothing and keeps what it holds.
+TEST(Supply, RuleFourDrawsOnlyFromTheSourceFoundForTheUnit) {
+  platform::headless::Session s;
+  struct StaleCase {
+    const char* what;
+    int nation;
+    std::function<void(int)> make;
+  };
+  const StaleCase cases[] = {
+      {"another side's supply unit", 3, [](int) {}},
+      {"a supply unit waiting for its deployment", 1, [](int k) { SendUnitToWaitForDeployment(k); }},
+  };
+  const auto supplyUnit = [](int nation, int col) {
+    const int k = AddMover(nation, col, 0, kMarch, 4);
+    UnitData(k, UnitField::Class) = kClassSupply;
+    UnitData(k, UnitField::Fuel) = 100;
+    UnitData(k, UnitField::Ammo) = 0;
+    return k;
+  };
+  for (const StaleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SupplyMap_({"....."});
+    SupplyRule = 4;
+    TurnNumber = 1;
+    const int stale = supplyUnit(c.nation, 3);
+    const int found = supplyUnit(1, 1);  // in the unit's own hex
+    const int u = HalfFull();
+    UnitSupplyTurns.Redim(basic::Dim(0, UnitCount));
+    FuelReserve(1) = 100;
+    c.make(stale);
+    SupplySourceUnit = static_cast<int16_t>(stale);
+    SupplyUnit(0);
+    EXPECT_EQ(UnitData(u, UnitField::Fuel), 40);
+    EXPECT_EQ(UnitData(found, UnitField::Fuel), 80);
+    EXPECT_EQ(UnitData(stale, UnitField::Fuel), 100);
   }
 }
 
