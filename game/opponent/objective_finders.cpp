@@ -2,6 +2,8 @@
 // kind, the value of an objective hex, ports for naval moves, and calling a free sea
 // transport to a port.
 
+#include <utility>
+
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/search_helpers.h"
@@ -73,13 +75,13 @@ int NoPenalty(const Candidate&) { return 0; }
 int SafestAirfield(int& obj) {
   int best = 0;
   if (!IsUnit(CurUnit)) return best;
-  const int uc = UnitData(CurUnit, UnitField::Col), ur = UnitData(CurUnit, UnitField::Row);
+  const int uc = std::as_const(UnitData)(CurUnit, UnitField::Col), ur = std::as_const(UnitData)(CurUnit, UnitField::Row);
   const int n = OwnAirfieldList.InBounds(0) ? OwnAirfieldList(0) : 0;
   for (int i = 1; i <= n && OwnAirfieldList.InBounds(i); ++i) {
     const int a = OwnAirfieldList(i);
     if (!AirfieldTable.InBounds(a, AirfieldField::Row)) continue;
     const int c = AirfieldTable(a, AirfieldField::Col), r = AirfieldTable(a, AirfieldField::Row);
-    if (HexDistance(uc, ur, c, r) > UnitData(CurUnit, UnitField::Fuel)) continue;
+    if (HexDistance(uc, ur, c, r) > std::as_const(UnitData)(CurUnit, UnitField::Fuel)) continue;
     int tc = c, tr = r, t = kNothing;
     FindNearestEnemyAirThreat(tc, tr, t, 100);
     if (t > best) {
@@ -93,14 +95,14 @@ int SafestAirfield(int& obj) {
 // Kind 14: room in a port for the current unit.
 bool PortHasRoom(const Candidate& k) {
   const int top = k.Top();
-  if (top == 0 || UnitData(top, UnitField::MoveMode) != kMoveModeNaval) return true;
-  const int nation = UnitData(top, UnitField::Nation);
+  if (top == 0 || std::as_const(UnitData)(top, UnitField::MoveMode) != kMoveModeNaval) return true;
+  const int nation = std::as_const(UnitData)(top, UnitField::Nation);
   if (SideOfNation(nation) == SideOfNation(CurNation) && TacticalAI.InBounds(nation) && TacticalAI(nation) > 0 &&
-      UnitData(top, UnitField::Strength) == UnitData(top, UnitField::MaxStrength))
+      std::as_const(UnitData)(top, UnitField::Strength) == std::as_const(UnitData)(top, UnitField::MaxStrength))
     return true;
   int stack = 0;
   HexStackStrength(k.col, k.row, stack);
-  const int own = IsUnit(CurUnit) ? UnitData(CurUnit, UnitField::Strength) : 0;
+  const int own = IsUnit(CurUnit) ? std::as_const(UnitData)(CurUnit, UnitField::Strength) : 0;
   return own + stack < StackLimit;
 }
 
@@ -158,7 +160,7 @@ void FindNearestTargetObjective(int x, int y, int kind, int& obj) {
       break;
     case 18:
       run(bound, [](const Candidate& k, int) {
-        return k.Feature() >= 2 && (k.Top() == 0 || UnitData(k.Top(), UnitField::Side) != CurSide);
+        return k.Feature() >= 2 && (k.Top() == 0 || std::as_const(UnitData)(k.Top(), UnitField::Side) != CurSide);
       });
       break;
     case 19:
@@ -166,8 +168,8 @@ void FindNearestTargetObjective(int x, int y, int kind, int& obj) {
       run(bound, [&](const Candidate& k, int) {
         if (k.Terrain() != kTerrainPort || HexesLinkedBySea(k.col, k.row, x, y) != 1) return false;
         for (int u = 1; u <= UnitCount; ++u)
-          if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::Strength) > 0 &&
-              UnitData(u, UnitField::MoveMode) == kMoveModeNaval && UnitData(u, UnitField::TargetObjective) == k.obj)
+          if (std::as_const(UnitData)(u, UnitField::Side) == CurSide && std::as_const(UnitData)(u, UnitField::Strength) > 0 &&
+              std::as_const(UnitData)(u, UnitField::MoveMode) == kMoveModeNaval && std::as_const(UnitData)(u, UnitField::TargetObjective) == k.obj)
             return false;
         return true;
       });
@@ -195,7 +197,7 @@ void FindNearestOwnObjective(int x, int y, int kind, int& obj) {
     case 1: {
       // An empty own objective on the current unit's land mass; one beside it ends the
       // search at once.
-      const int unitLand = IsUnit(CurUnit) ? Landmass(UnitData(CurUnit, UnitField::Col), UnitData(CurUnit, UnitField::Row)) : -2;
+      const int unitLand = IsUnit(CurUnit) ? Landmass(std::as_const(UnitData)(CurUnit, UnitField::Col), std::as_const(UnitData)(CurUnit, UnitField::Row)) : -2;
       bool done = false;
       best = run(bound, [&](const Candidate& k, int d) {
         if (done || k.Landmass() != unitLand || k.Top() != 0) return false;
@@ -277,8 +279,8 @@ void FindNearestOwnObjective(int x, int y, int kind, int& obj) {
           [&](const Candidate& k, int) {
             if (k.Terrain() != kTerrainAirfield || !(sameLand(k) || NavalTransport == 0)) return false;
             int top = k.Top();
-            if (top == CurUnit && top > 0) top = UnitData(top, UnitField::NextInStack);
-            return top == 0 || UnitData(top, UnitField::PassengerType) != 3;
+            if (top == CurUnit && top > 0) top = std::as_const(UnitData)(top, UnitField::NextInStack);
+            return top == 0 || std::as_const(UnitData)(top, UnitField::PassengerType) != 3;
           },
           [&](const Candidate& k) { return sameLand(k) ? 0 : 10; });
       break;

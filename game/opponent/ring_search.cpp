@@ -1,6 +1,8 @@
 // The ring search: the centre hex, then rings 1 to the radius around it, each hex on
 // the map given the test of the selector.
 
+#include <utility>
+
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/search_helpers.h"
@@ -37,7 +39,7 @@ int Ground(int c, int r) { return HexGroundUnit(c, r); }
 int Air(int c, int r) { return HexAirUnit(c, r); }
 // The stack the map shows: the air stack while the air layer is on.
 int LayerTop(int c, int r) { return AirLayerOn != 0 ? Air(c, r) : Ground(c, r); }
-int Field(int u, UnitField f) { return UnitData(u, f); }
+int Field(int u, UnitField f) { return std::as_const(UnitData)(u, f); }
 int StackStrength(int c, int r) {
   int s = 0;
   HexStackStrength(c, r, s);

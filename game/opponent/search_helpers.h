@@ -3,6 +3,7 @@
 // direction, unit and objective field readers, and the tests every scan repeats.
 
 #include <algorithm>
+#include <utility>
 
 #include "game/commands/question_window.h"
 #include "game/world/game_state.h"
@@ -16,7 +17,7 @@ namespace game::search {
 // The distance a search returns when it found nothing (the 16-bit pattern 65535).
 constexpr int kNothing = -1;
 
-inline int F(int unit, UnitField field) { return UnitData(unit, field); }
+inline int F(int unit, UnitField field) { return std::as_const(UnitData)(unit, field); }
 // On the map: map state 0 or more.
 inline bool OnTheMap(int unit) { return F(unit, UnitField::MapPresence) >= kOnMap; }
 // A unit whose column and row a search may read as a hex of the map in play.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "game/opponent/computer_state.h"
 #include "game/opponent/computer_turn.h"
@@ -37,7 +38,7 @@ void RecordStep(std::string_view name);
 // A caption on the phase line, repainted at once.
 void Caption(std::string_view text);
 
-inline int U(int unit, UnitField field) { return UnitData(unit, field); }
+inline int U(int unit, UnitField field) { return std::as_const(UnitData)(unit, field); }
 inline int16_t& W(int unit, UnitField field) { return UnitData(unit, field); }
 inline bool Alive(int u) { return U(u, UnitField::Strength) > 0; }
 inline bool OnTheMap(int u) { return U(u, UnitField::MapPresence) >= 0; }

@@ -1,5 +1,7 @@
 // The nearest-unit scans and the ring finders of enemies and free hexes around a hex.
 
+#include <utility>
+
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/search_helpers.h"
 #include "game/world/game_state.h"
@@ -40,7 +42,7 @@ bool Alive(int u) { return F(u, UnitField::Strength) > 0; }
 // The class test of the finders: its own class, or its organic transport's.
 bool OfClass(int u, int unitClass) {
   return F(u, UnitField::Class) == unitClass ||
-         (F(u, UnitField::OrganicTransport) > 0 && UnitTransport(u, TransportField::Class) == unitClass);
+         (F(u, UnitField::OrganicTransport) > 0 && std::as_const(UnitTransport)(u, TransportField::Class) == unitClass);
 }
 
 }  // namespace
@@ -213,7 +215,7 @@ void CountEnemyFireOnHex(int x, int y, int, int& count) {
   for (int u = 1; u <= UnitCount; ++u) {
     // A destroyed unit's row keeps its nation and position but fires no more.
     if (!IsEnemy(u) || !Alive(u) || !HexInPlay(u)) continue;
-    const int range = std::max<int>(F(u, UnitField::WeaponRange), UnitTransport(u, TransportField::WeaponRange));
+    const int range = std::max<int>(F(u, UnitField::WeaponRange), std::as_const(UnitTransport)(u, TransportField::WeaponRange));
     if (range > 0 && HexDistance(x, y, F(u, UnitField::Col), F(u, UnitField::Row)) <= range) ++count;
   }
 }
@@ -224,7 +226,7 @@ void CountFriendlyUnitsNear(int x, int y, int maxDist, int unitClass, int& count
   int best = maxDist;
   for (int u = 1; u <= UnitCount; ++u) {
     const bool ofClass = F(u, UnitField::Class) == unitClass ||
-                         (F(u, UnitField::Mounted) == 1 && UnitTransport(u, TransportField::Class) == unitClass);
+                         (F(u, UnitField::Mounted) == 1 && std::as_const(UnitTransport)(u, TransportField::Class) == unitClass);
     if (F(u, UnitField::Side) != CurSide || !ofClass || !Alive(u) || !OnTheMap(u) || !Arrived(u) || u == CurUnit) continue;
     const int d = HexDistance(x, y, F(u, UnitField::Col), F(u, UnitField::Row));
     if (d <= best) {
@@ -244,7 +246,7 @@ void FindRefitCandidate(int x, int y, int& distLimit, int unitClass, int& unit) 
     if (F(u, UnitField::Nation) != CurNation || F(u, UnitField::Moved) != kNotMoved || !OnTheMap(u)) continue;
     const int c = F(u, UnitField::Col), r = F(u, UnitField::Row);
     const bool mounted = F(u, UnitField::Mounted) != 0;
-    int k = mounted ? UnitTransport(u, TransportField::Class) : F(u, UnitField::Class);
+    int k = mounted ? std::as_const(UnitTransport)(u, TransportField::Class) : F(u, UnitField::Class);
     if (NavalTransport == 0) {
       const int nation = F(u, UnitField::Nation);
       if (!NationAI.InBounds(nation) || NationAI(nation) <= 0 || F(u, UnitField::DivisionLeader) != 0 ||
@@ -283,7 +285,7 @@ void FindNearestAIUnitSameLand(int u0, int unitClass, int& result, int maxDist) 
   for (int u = 1; u <= UnitCount; ++u) {
     // The tests that turn most units away come first; none of them changes anything.
     if (F(u, UnitField::Side) != side) continue;
-    const int k = F(u, UnitField::Mounted) == 1 ? UnitTransport(u, TransportField::Class) : F(u, UnitField::Class);
+    const int k = F(u, UnitField::Mounted) == 1 ? std::as_const(UnitTransport)(u, TransportField::Class) : F(u, UnitField::Class);
     if (k != unitClass) continue;
     const int nation = F(u, UnitField::Nation);
     if (!NationAI.InBounds(nation) || NationAI(nation) <= 0 || !Arrived(u) || !Alive(u) || !OnTheMap(u) ||

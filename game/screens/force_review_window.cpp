@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
@@ -50,7 +51,7 @@ const uint32_t kText = ui::RGB(236, 232, 208);
 const uint32_t kAction = ui::RGB(250, 226, 150);
 const uint32_t kCount = ui::RGB(190, 220, 170);
 
-int F(int u, UnitField f) { return UnitData(u, f); }
+int F(int u, UnitField f) { return std::as_const(UnitData)(u, f); }
 
 // Units the listings show: alive and of more than one strength point.
 bool Listed(int u) { return F(u, UnitField::Strength) > 0 && F(u, UnitField::MaxStrength) > 1; }

@@ -4,6 +4,7 @@
 #include "game/screens/unit_counters.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/view/bitmap_resources.h"
 #include "game/view/map_view.h"
@@ -29,7 +30,7 @@ constexpr int kMedalSlots = 5;
 constexpr int kFullMedalCell = 40;
 constexpr int kChosenFrame = 5;
 
-int F(int u, UnitField f) { return UnitData(u, f); }
+int F(int u, UnitField f) { return std::as_const(UnitData)(u, f); }
 
 // The cell of counter n in the counter sheet; false without a sheet.
 bool CounterCell(int n, int& sx, int& sy) {

@@ -73,6 +73,7 @@ void WalkStack(int first, Visit&& visit);
 }  // namespace game
 
 #include <type_traits>
+#include <utility>
 
 #include "game/world/unit_state.h"
 
@@ -81,7 +82,8 @@ namespace game {
 template <typename Visit>
 void WalkStack(int first, Visit&& visit) {
   int guard = UnitCount + 1;
-  for (int u = first; u > 0 && u <= UnitCount && guard-- > 0; u = UnitData(u, UnitField::NextInStack)) {
+  for (int u = first; u > 0 && u <= UnitCount && guard-- > 0;
+       u = std::as_const(UnitData)(u, UnitField::NextInStack)) {
     if constexpr (std::is_same_v<decltype(visit(u)), bool>) {
       if (!visit(u)) return;
     } else {

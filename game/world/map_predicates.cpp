@@ -1,6 +1,7 @@
 #include "game/world/map_predicates.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/commands/question_window.h"
@@ -50,12 +51,13 @@ int HexIsCoastal(int col, int row) {
 int HexIsWater(int col, int row) { return IsInlandWater(HexLayers(col, row, 0)) ? 1 : 0; }
 
 int HexRoadAccess(int col, int row) {
+  const auto& layers = std::as_const(HexLayers);
   bool linked = false;
-  for (int d = 1; d <= 6; ++d) linked = linked || HexLayers(col, row, d) != 0;
+  for (int d = 1; d <= 6 && !linked; ++d) linked = layers(col, row, d) != 0;
   if (!linked) return 0;
-  const int t = HexLayers(col, row, 0);
+  const int t = layers(col, row, 0);
   if (t != kTerrainCity && t != kTerrainAirfield && t != kTerrainPort) return 1;
-  return AnyNeighbour(col, row, [](int c, int r) { return HexOwner(c, r, 0) != 0; }) ? 1 : 0;
+  return AnyNeighbour(col, row, [](int c, int r) { return std::as_const(HexOwner)(c, r, 0) != 0; }) ? 1 : 0;
 }
 
 int HexesLinkedBySea(int col1, int row1, int col2, int row2) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #include "game/combat/attack.h"
 #include "game/opponent/opponent.h"
@@ -45,7 +46,7 @@ const uint8_t* MapViewTwoLayerFirst(const basic::Array<uint8_t>& a) {
   return a.data();
 }
 
-int Field(int unit, UnitField field) { return UnitData(unit, field); }
+int Field(int unit, UnitField field) { return std::as_const(UnitData)(unit, field); }
 
 // Where a scratch table of the solvers (MoveCostMap, HexMoveData) may hold values other
 // than 0 since it was last cleared: a box of hexes, known while every change since the

@@ -1,5 +1,7 @@
 #include "game/world/nation_state.h"
 
+#include <utility>
+
 #include "game/world/game_state.h"
 #include "game/world/war_and_truce.h"
 
@@ -60,9 +62,9 @@ basic::Array<int16_t> NavalTransportInUse;
 basic::Array<int16_t> SideAirTransport;
 basic::Array<int16_t> SideNavalTransport;
 
-bool IsAllied(int a, int b) { return Allied.InBounds(a, b) && Allied(a, b) == 1; }
+bool IsAllied(int a, int b) { return Allied.InBounds(a, b) && std::as_const(Allied)(a, b) == 1; }
 bool NationsAllied(int a, int b) { return a == b || IsAllied(a, b); }
-bool IsAtWar(int a, int b) { return AtWar.InBounds(a, b) && AtWar(a, b) == 1; }
+bool IsAtWar(int a, int b) { return AtWar.InBounds(a, b) && std::as_const(AtWar)(a, b) == 1; }
 
 bool TruceRunsFrom(int x, int y) {
   if (!TruceTurn.InBounds(x, y)) return false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <sstream>
+#include <utility>
 
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
@@ -18,7 +19,7 @@ namespace game {
 
 namespace {
 
-int F(int u, UnitField f) { return UnitData(u, f); }
+int F(int u, UnitField f) { return std::as_const(UnitData)(u, f); }
 bool Alive(int u) { return F(u, UnitField::Strength) > 0; }
 
 // A unit that stands on the map and so belongs in exactly one stack.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "game/combat/attack.h"
 #include "game/combat/combat_records.h"
@@ -23,7 +24,7 @@ namespace basic = platform::basic;
 
 namespace {
 
-int16_t F(int u, UnitField f) { return UnitData(u, f); }
+int16_t F(int u, UnitField f) { return std::as_const(UnitData)(u, f); }
 
 bool CanAttackClass(int attacker_class, int target_class) {
   if (!ClassAttackTable.InBounds(attacker_class, target_class)) return false;
