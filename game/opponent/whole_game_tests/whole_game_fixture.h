@@ -27,6 +27,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "game/commands/main_window_services.h"
 #include "game/commands/orders.h"
@@ -41,6 +42,7 @@
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/platform_services.h"
 #include "game/world/tests/world_fixture.h"
 #include "game/world/unit_state.h"
@@ -143,13 +145,33 @@ class WholeGameFixture : public ::testing::Test {
     session_.MouseDown(MainWindow().Picture1, button, 0,
                        static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
                        static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
+    ExpectCostMapZeroOutsideItsExtent();
   }
   // A right click on the map: ends a command that waits for its click, else drops the
   // current unit.
   void ClickRight() {
     session_.MouseDown(MainWindow().Picture1, platform::ui::vbRightButton, 0, 1, 1);
   }
-  void Press(int key, int shift = 0) { session_.PressKey(MainWindow(), key, shift); }
+  void Press(int key, int shift = 0) {
+    session_.PressKey(MainWindow(), key, shift);
+    ExpectCostMapZeroOutsideItsExtent();
+  }
+  // A pick clears and hashes the move-cost map over the box its solvers wrote alone:
+  // after every click and key of a person the map holds 0 outside the box it is known
+  // to be written within (read without widening it).
+  static void ExpectCostMapZeroOutsideItsExtent() {
+    movement::Box box;
+    const auto& map = std::as_const(MoveCostMap);
+    if (!movement::CostMapExtentKnown(box) || map.Dims() != 2 || map.LBound(1) != 0 || map.LBound(2) != 0) return;
+    for (int c = 0; c <= map.UBound(1); ++c)
+      for (int r = 0; r <= map.UBound(2); ++r)
+        if (map(c, r) != 0 && !box.Holds(c, r)) {
+          ADD_FAILURE() << "the move-cost map holds " << map(c, r) << " at (" << c << "," << r
+                        << "), outside the box it is known to be written within (" << box.c0 << ".." << box.c1
+                        << ", " << box.r0 << ".." << box.r1 << ")";
+          return;
+        }
+  }
   // Every question of the question window is answered yes, by a click on its yes label.
   void AnswerEveryQuestionYes() {
     session_.OnModal<Form13>([this](Form13& f) {
