@@ -3,8 +3,10 @@
 // need supply), the rule step (none, the city-hexes trace, the advanced rule, supply
 // units, or the world pass) and the supply map dump.
 
+#include <array>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "game/commands/orders.h"
 #include "game/opponent/computer_turn.h"
@@ -97,32 +99,39 @@ bool ImpassableForSupply(int terrain) {
   return !MoveCostTable.InBounds(terrain, kSupplyMoveMode, 0) || MoveCostTable(terrain, kSupplyMoveMode, 0) == 255;
 }
 
-int HeadNation(int col, int row) {
-  const int head = HexGroundUnit(col, row);
-  return head > 0 ? UnitData(head, UnitField::Nation) : 0;
-}
-
 // The city-hexes rule's blocked map: impassable ground, hexes held by a unit not
 // allied with CurNation, enemy zones of control without an allied unit, and land
 // of neutral or enemy nations where no unit of the side stands.
 void MarkCityHexBlocks() {
-  auto mark = [](int c, int r) {
+  // What a terrain code and an owner code give, worked out once for the pass (both are
+  // bytes) rather than at each hex.
+  std::array<bool, 256> impassable{}, foreignLand{};
+  for (int k = 0; k < 256; ++k) {
+    impassable[k] = ImpassableForSupply(k);
+    foreignLand[k] = k != 0 && !IsAllied(k, CurNation);
+  }
+  const auto& heads = std::as_const(HexGroundUnit);
+  const auto& layers = std::as_const(HexLayers);
+  const auto& owners = std::as_const(HexOwner);
+  const auto& zoc = std::as_const(ZOCMap);
+  const bool zocSpansMap = zoc.InBounds(0, MapMaxCol, MapMaxRow) && zoc.InBounds(0, 0, 0);
+  auto mark = [&](int c, int r) {
     int16_t value = kUnreached;
-    const int head = HexGroundUnit(c, r);
-    const bool alliedHead = head > 0 && IsAllied(HeadNation(c, r), CurNation);
-    if (ImpassableForSupply(HexLayers(c, r, 0))) value = kBlocked;
+    const int head = heads(c, r);
+    const bool alliedHead =
+        head > 0 && IsAllied(std::as_const(UnitData)(head, UnitField::Nation), CurNation);
+    if (impassable[layers(c, r, 0)]) value = kBlocked;
     if (head > 0 && !alliedHead) value = kBlocked;
-    if (ZOCMap.InBounds(0, c, r) && ZOCMap(0, c, r) == 1 && !alliedHead) value = kBlocked;
-    const int owner = HexOwner(c, r, 0);
-    if (value == kUnreached && owner != 0 && !IsAllied(owner, CurNation) &&
-        !(head > 0 && UnitData(head, UnitField::Side) == CurSide))
+    if ((zocSpansMap || zoc.InBounds(0, c, r)) && zoc(0, c, r) == 1 && !alliedHead) value = kBlocked;
+    if (value == kUnreached && foreignLand[owners(c, r, 0)] &&
+        !(head > 0 && std::as_const(UnitData)(head, UnitField::Side) == CurSide))
       value = kBlocked;
     SupplyMap(c, r) = value;
   };
   // Each hex is marked from its own cells alone: where every table spans the map, the
   // hexes go row by row, the order the tables lie in memory.
-  if (SupplyMap.InBounds(MapMaxCol, MapMaxRow) && HexGroundUnit.InBounds(MapMaxCol, MapMaxRow) &&
-      HexLayers.InBounds(MapMaxCol, MapMaxRow, 0) && HexOwner.InBounds(MapMaxCol, MapMaxRow, 0)) {
+  if (SupplyMap.InBounds(MapMaxCol, MapMaxRow) && heads.InBounds(MapMaxCol, MapMaxRow) &&
+      layers.InBounds(MapMaxCol, MapMaxRow, 0) && owners.InBounds(MapMaxCol, MapMaxRow, 0)) {
     for (int r = 0; r <= MapMaxRow; ++r)
       for (int c = 0; c <= MapMaxCol; ++c) mark(c, r);
     return;

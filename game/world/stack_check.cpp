@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <utility>
 
@@ -233,7 +235,16 @@ std::vector<std::pair<int, int>> HexesWithStacks() {
       const int cols = std::min<int>(MapMaxCol, heads.UBound(1)), rows = std::min<int>(MapMaxRow, heads.UBound(2));
       for (int row = 0; row <= rows; ++row) {
         const int16_t* line = cells + w * static_cast<std::size_t>(row);
-        for (int col = 0; col <= cols; ++col)
+        int col = 0;
+        // Four cells at a time: most of a large map holds no stack.
+        for (; col + 3 <= cols; col += 4) {
+          std::uint64_t four = 0;
+          std::memcpy(&four, line + col, sizeof four);
+          if (four == 0) continue;
+          for (int k = col; k < col + 4; ++k)
+            if (line[k] != 0) hexes.emplace_back(k, row);
+        }
+        for (; col <= cols; ++col)
           if (line[col] != 0) hexes.emplace_back(col, row);
       }
     } else {
