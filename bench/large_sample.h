@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "game/commands/orders.h"
 #include "game/setup/rule_tables_file.h"
+#include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
 #include "game/setup/scenario_start.h"
@@ -65,6 +68,34 @@ inline void GrowMapTables(int cols, int rows) {
   SpotMap.RedimPreserve(layers, c, r);
   ZOCMap.RedimPreserve(layers, c, r);
   BuildHexPixelTable();
+}
+
+// A ground unit of side 1 that has not moved, picked (its move range built), and an
+// empty hex next to it that the range reaches; unit 0 when there is none.
+struct Trip {
+  int unit = 0, col = 0, row = 0;
+};
+inline Trip FindTrip() {
+  using namespace game;
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) != 1 || UnitData(u, UnitField::Strength) <= 0 ||
+        UnitData(u, UnitField::MapPresence) < 0 || UnitData(u, UnitField::StackLayer) != kLayerSurface ||
+        UnitData(u, UnitField::MovesUsed) != 0 || UnitData(u, UnitField::MoveRate) < 2 ||
+        HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) != u)
+      continue;
+    CurUnit = static_cast<int16_t>(u);
+    PickUpStuff();
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    for (int d = 1; d <= 6; ++d) {
+      int nc = col, nr = row;
+      HexStep(nc, nr, d);
+      if (!OnMap(nc, nr) || HexGroundUnit(nc, nr) != 0 || HexAirUnit(nc, nr) != 0) continue;
+      // Read without telling the map's watches: the pick's bounded clear keeps its box.
+      const int cost = std::as_const(MoveCostMap)(nc, nr);
+      if (cost >= 1 && cost <= UnitData(u, UnitField::MoveRate)) return {u, nc, nr};
+    }
+  }
+  return {};
 }
 
 }  // namespace bench

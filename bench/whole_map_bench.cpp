@@ -70,33 +70,8 @@ void GrowMap(int cols, int rows) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-struct Trip {
-  int unit = 0, col = 0, row = 0;
-};
-
-// A ground unit of side 1 that has not moved, and an empty hex next to it that its
-// move range reaches.
-Trip FindTrip() {
-  using namespace game;
-  for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != 1 || UnitData(u, UnitField::Strength) <= 0 ||
-        UnitData(u, UnitField::MapPresence) < 0 || UnitData(u, UnitField::StackLayer) != kLayerSurface ||
-        UnitData(u, UnitField::MovesUsed) != 0 || UnitData(u, UnitField::MoveRate) < 2 ||
-        HexGroundUnit(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) != u)
-      continue;
-    CurUnit = static_cast<int16_t>(u);
-    PickUpStuff();
-    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-    for (int d = 1; d <= 6; ++d) {
-      int nc = col, nr = row;
-      HexStep(nc, nr, d);
-      if (!OnMap(nc, nr) || HexGroundUnit(nc, nr) != 0 || HexAirUnit(nc, nr) != 0) continue;
-      const int cost = std::as_const(MoveCostMap)(nc, nr);
-      if (cost >= 1 && cost <= UnitData(u, UnitField::MoveRate)) return {u, nc, nr};
-    }
-  }
-  return {};
-}
+using bench::FindTrip;
+using bench::Trip;
 
 // The large sample in the main window, every side played by a person, side 1 to move,
 // the map grown to cols x rows first when they are given.
