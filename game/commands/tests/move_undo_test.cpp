@@ -165,9 +165,9 @@ TEST(UndoByClicks, ALaunchFromTheHangarEndsTheUndoOfTheCarriersMove) {
   EXPECT_EQ(HexAirUnit(4, 1), aboard);
 }
 
-TEST(UndoByClicks, ARailMoveIsGivenBackWithTheUnitsOwnFuel) {
-  platform::headless::Session s;
-  CloseFilesAtEnd closer;
+// A rail line along row 1 of a small map of nation 1 with 3 rail points, and a fuelled
+// mover of nation 1 on it at (1,1) with 50 fuel.
+int RailRider() {
   UndoMap({".........", ".........", "........."});
   OwnAll(1);
   std::vector<std::pair<int, int>> rail;
@@ -178,6 +178,13 @@ TEST(UndoByClicks, ARailMoveIsGivenBackWithTheUnitsOwnFuel) {
   GenericIcon = 7;
   const int u = AddMover(1, 1, 1, kFuelled, 3);
   UnitData(u, UnitField::Fuel) = 50;
+  return u;
+}
+
+TEST(UndoByClicks, ARailMoveIsGivenBackWithTheUnitsOwnFuel) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  const int u = RailRider();
   UnitData(u, UnitField::MaxFuel) = 55;
   const Tables before;
   ClickHex(1, 1);
@@ -935,16 +942,7 @@ TEST(UndoOfTheMovesOwnState, ARightClickThatClosesTheMoverLeavesItsUndo) {
 TEST(UndoOfTheMovesOwnState, ARailMoveToTheNextHexIsGivenBack) {
   platform::headless::Session s;
   CloseFilesAtEnd closer;
-  UndoMap({".........", ".........", "........."});
-  OwnAll(1);
-  std::vector<std::pair<int, int>> rail;
-  for (int c = 0; c <= 8; ++c) rail.push_back({c, 1});
-  Road(rail, 2);
-  RailPoints(1) = 3;
-  RailMovementRule = 0;
-  GenericIcon = 7;
-  const int u = AddMover(1, 1, 1, kFuelled, 3);
-  UnitData(u, UnitField::Fuel) = 50;
+  const int u = RailRider();
   const Tables before;
   ClickHex(1, 1);
   ASSERT_EQ(CurUnit, u);

@@ -342,7 +342,7 @@ class BoardingGame : public testing::WholeGameFixture,
     marks.clear();
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r)
-        if (MoveCostMap(c, r) == 1) marks.insert({c, r});
+        if (std::as_const(MoveCostMap)(c, r) == 1) marks.insert({c, r});
     return true;
   }
 
@@ -394,7 +394,7 @@ class BoardingGame : public testing::WholeGameFixture,
            c <= std::min<int>(MapMaxCol, HexOf(u).col + reach); ++c)
         for (int r = std::max(0, HexOf(u).row - reach);
              r <= std::min<int>(MapMaxRow, HexOf(u).row + reach); ++r) {
-          if (MoveCostMap(c, r) < 1) continue;
+          if (std::as_const(MoveCostMap)(c, r) < 1) continue;
           int g = 0, a = 0;
           if (DeriveClickAction(c, r, g, a) != kClickMoveSurface) continue;
           const int d = spots.To(c, r);

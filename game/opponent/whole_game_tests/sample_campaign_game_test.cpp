@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/orders.h"
@@ -110,7 +111,7 @@ class SampleCampaign : public testing::WholeGameFixture {
     ASSERT_GT(u, 0) << "row " << row << " chose no unit";
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r)
-        if (MoveCostMap(c, r) == 1 && FirstUnitInStack(UnitData(u, UnitField::StackLayer), c, r) == 0 &&
+        if (std::as_const(MoveCostMap)(c, r) == 1 && FirstUnitInStack(UnitData(u, UnitField::StackLayer), c, r) == 0 &&
             UnitMayBePlacedOn(u, c, r)) {
           ClickHex(c, r);
           ASSERT_TRUE(UnitInPlay(u)) << "the click on (" << c << "," << r << ") placed nothing";

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/turn_sequence.h"
@@ -229,7 +230,7 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
         int mc = -1, mr = -1;
         for (int c = 0; c <= MapMaxCol && mc < 0; ++c)
           for (int r = 0; r <= MapMaxRow; ++r)
-            if (MoveCostMap(c, r) == 1 && HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0 &&
+            if (std::as_const(MoveCostMap)(c, r) == 1 && HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0 &&
                 HexLayers(c, r, 0) != kTerrainSea) {
               mc = c;
               mr = r;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/main_window_services.h"
@@ -299,7 +300,8 @@ class UnitsNotInPlayGame : public testing::WholeGameFixture {
       int mc = -1, mr = -1;
       for (int c = 0; c <= MapMaxCol && mc < 0; ++c)
         for (int r = 0; r <= MapMaxRow; ++r)
-          if (MoveCostMap(c, r) == 1 && HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0 && LandHex(c, r)) {
+          if (std::as_const(MoveCostMap)(c, r) == 1 && HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0 &&
+              LandHex(c, r)) {
             mc = c;
             mr = r;
             break;

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/commands/command_services.h"
@@ -84,7 +85,7 @@ bool FirstMarkedHex(int& col, int& row, bool cityFirst) {
   for (int pass = cityFirst ? 0 : 1; pass < 2 && col < 0; ++pass)
     for (int c = 0; c <= MapMaxCol && col < 0; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
-        if (!MoveCostMap.InBounds(c, r) || MoveCostMap(c, r) != 1) continue;
+        if (!MoveCostMap.InBounds(c, r) || std::as_const(MoveCostMap)(c, r) != 1) continue;
         const int t = HexLayers(c, r, 0);
         if (pass == 0 && t != kTerrainCity && t != kTerrainPort) continue;
         col = c;
@@ -99,7 +100,7 @@ bool FirstDepotHex(int& col, int& row) {
   col = row = -1;
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r)
-      if (MoveCostMap.InBounds(c, r) && MoveCostMap(c, r) == 1 && GenericSupplyMayStand(c, r)) {
+      if (MoveCostMap.InBounds(c, r) && std::as_const(MoveCostMap)(c, r) == 1 && GenericSupplyMayStand(c, r)) {
         col = c;
         row = r;
         return true;
@@ -452,7 +453,7 @@ TEST_F(FundsCycles, TheDepotClickPlacesOnlyOnTheDepotsMarks) {
           HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0) {
         foreignCol = c;
         foreignRow = r;
-        EXPECT_NE(MoveCostMap(c, r), 1);
+        EXPECT_NE(std::as_const(MoveCostMap)(c, r), 1);
         break;
       }
   ASSERT_GE(foreignCol, 0);

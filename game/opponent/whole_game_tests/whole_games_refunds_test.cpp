@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/command_services.h"
@@ -200,7 +201,7 @@ TEST_F(RefundsGame, APersonWhoBuysAndGivesBackGetsNeverMoreThanWasPaid) {
     int col = -1, row = -1;
     for (int c = 0; c <= MapMaxCol && col < 0; ++c)
       for (int r = 0; r <= MapMaxRow; ++r)
-        if (MoveCostMap(c, r) == 1) {
+        if (std::as_const(MoveCostMap)(c, r) == 1) {
           col = c;
           row = r;
           break;
@@ -279,7 +280,7 @@ TEST_F(RefundsGame, APersonWhoBuysAndGivesBackGetsNeverMoreThanWasPaid) {
           for (int c = 0; c <= MapMaxCol; ++c)
             for (int r = 0; r <= MapMaxRow; ++r) {
               int g = 0, a = 0;
-              if (MoveCostMap(c, r) < 1 || HexDistance(c, r, ac, ar) >= best ||
+              if (std::as_const(MoveCostMap)(c, r) < 1 || HexDistance(c, r, ac, ar) >= best ||
                   DeriveClickAction(c, r, g, a) != kClickMoveSurface)
                 continue;
               best = HexDistance(c, r, ac, ar);

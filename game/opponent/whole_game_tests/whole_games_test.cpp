@@ -659,7 +659,7 @@ bool HexTowardTheEnemy(int u, const std::vector<int>& enemies, int within, int& 
   bestCol = bestRow = -1;
   for (int c = std::max(0, col - reach); c <= std::min<int>(MapMaxCol, col + reach); ++c)
     for (int r = std::max(0, row - reach); r <= std::min<int>(MapMaxRow, row + reach); ++r) {
-      if (MoveCostMap(c, r) < 1 || (c == col && r == row)) continue;
+      if (std::as_const(MoveCostMap)(c, r) < 1 || (c == col && r == row)) continue;
       int g = 0, a = 0;
       const int code = DeriveClickAction(c, r, g, a);
       if (code != kClickMoveSurface && code != kClickMoveAir) continue;
@@ -1031,9 +1031,10 @@ void StrayClicksOnMovedUnits(int side, ClickFaults& faults) {
   if (other > 0) {
     Pick(other);
     for (int c = 0; c <= MapMaxCol; ++c)
-      for (int r = 0; r <= MapMaxRow; ++r)
-        if (MoveCostMap(c, r) >= 1 && MoveCostMap(c, r) <= OverlayKind && inRange.size() < 12)
-          inRange.emplace_back(c, r);
+      for (int r = 0; r <= MapMaxRow; ++r) {
+        const int cost = std::as_const(MoveCostMap)(c, r);
+        if (cost >= 1 && cost <= OverlayKind && inRange.size() < 12) inRange.emplace_back(c, r);
+      }
   }
   int picked = 0;
   for (int u = 1; u <= UnitCount && picked < 8; ++u) {

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/commands/main_window_services.h"
@@ -176,15 +177,15 @@ class TransportsGame : public testing::WholeGameFixture {
   int Place(int col, int row) {
     if (NewUnitPending != -1) return 0;
     const std::set<int> before = LivingUnits();
-    if (col < 0 || MoveCostMap(col, row) != 1)
-      for (int c = 0; c <= MapMaxCol && (col < 0 || MoveCostMap(col, row) != 1); ++c)
+    if (col < 0 || std::as_const(MoveCostMap)(col, row) != 1)
+      for (int c = 0; c <= MapMaxCol && (col < 0 || std::as_const(MoveCostMap)(col, row) != 1); ++c)
         for (int r = 0; r <= MapMaxRow; ++r)
-          if (MoveCostMap(c, r) == 1 && HexLayers(c, r, 0) != kTerrainSea) {
+          if (std::as_const(MoveCostMap)(c, r) == 1 && HexLayers(c, r, 0) != kTerrainSea) {
             col = c;
             row = r;
             break;
           }
-    if (col < 0 || MoveCostMap(col, row) != 1) {
+    if (col < 0 || std::as_const(MoveCostMap)(col, row) != 1) {
       Press('P');  // the window drops the waiting purchase
       return 0;
     }
@@ -202,7 +203,7 @@ class TransportsGame : public testing::WholeGameFixture {
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
         const int t = HexLayers(c, r, 0);
-        if (MoveCostMap(c, r) != 1 || t == kTerrainSea) continue;
+        if (std::as_const(MoveCostMap)(c, r) != 1 || t == kTerrainSea) continue;
         bool coast = false;
         for (int d = 1; d <= 6; ++d) {
           int nc = c, nr = r;
@@ -224,7 +225,7 @@ class TransportsGame : public testing::WholeGameFixture {
     if (EmbarkPending == -1) {
       for (int c = 0; c <= MapMaxCol && EmbarkPending == -1; ++c)
         for (int r = 0; r <= MapMaxRow; ++r)
-          if (MoveCostMap(c, r) == 1) {
+          if (std::as_const(MoveCostMap)(c, r) == 1) {
             ClickHex(c, r);
             break;
           }

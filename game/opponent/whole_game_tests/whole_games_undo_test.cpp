@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/main_window_services.h"
@@ -77,7 +78,7 @@ class WholeGamesUndo : public testing::WholeGameFixture, public ::testing::WithP
     bestCol = bestRow = -1;
     for (int c = std::max(0, col - reach); c <= std::min<int>(MapMaxCol, col + reach); ++c)
       for (int r = std::max(0, row - reach); r <= std::min<int>(MapMaxRow, row + reach); ++r) {
-        if (MoveCostMap(c, r) < 1 || (c == col && r == row)) continue;
+        if (std::as_const(MoveCostMap)(c, r) < 1 || (c == col && r == row)) continue;
         int g = 0, a = 0;
         const int code = DeriveClickAction(c, r, g, a);
         if (code != kClickMoveSurface && code != kClickMoveAir) continue;
@@ -97,7 +98,8 @@ class WholeGamesUndo : public testing::WholeGameFixture, public ::testing::WithP
     int best = -1;
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r) {
-        if (MoveCostMap(c, r) < 1 || MoveCostMap(c, r) > OverlayKind || (c == uc && r == ur)) continue;
+        const int cost = std::as_const(MoveCostMap)(c, r);
+        if (cost < 1 || cost > OverlayKind || (c == uc && r == ur)) continue;
         const int d = HexDistance(uc, ur, c, r);
         if (next ? (d == 1 && HexGroundUnit(c, r) == 0 && best < 0) : d > best) best = d, col = c, row = r;
       }

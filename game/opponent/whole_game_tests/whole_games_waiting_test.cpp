@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/command_services.h"
@@ -170,7 +171,7 @@ class WholeGamesWaiting : public testing::WholeGameFixture,
   static bool FirstMark(int& col, int& row, bool empty = true) {
     for (int c = 0; c <= MapMaxCol; ++c)
       for (int r = 0; r <= MapMaxRow; ++r)
-        if (MoveCostMap(c, r) == 1 &&
+        if (std::as_const(MoveCostMap)(c, r) == 1 &&
             (!empty || (HexGroundUnit(c, r) == 0 && HexAirUnit(c, r) == 0))) {
           col = c;
           row = r;
@@ -352,7 +353,7 @@ class WholeGamesWaiting : public testing::WholeGameFixture,
       int rc = -1, rr = -1;
       for (int c = 0; c <= MapMaxCol && rc < 0; ++c)
         for (int r = 0; r <= MapMaxRow; ++r)
-          if (MoveCostMap(c, r) >= 2 && MoveCostMap(c, r) <= OverlayKind &&
+          if (std::as_const(MoveCostMap)(c, r) >= 2 && std::as_const(MoveCostMap)(c, r) <= OverlayKind &&
               HexGroundUnit(c, r) == 0 && Land(c, r)) {
             rc = c;
             rr = r;
@@ -385,7 +386,7 @@ class WholeGamesWaiting : public testing::WholeGameFixture,
       const Look before = Look::Take();
       Button(31);
       if (PendingUnitAction != -1) continue;
-      EXPECT_EQ(MoveCostMap(tc, tr), 1) << who << ": the free train is not marked";
+      EXPECT_EQ(std::as_const(MoveCostMap)(tc, tr), 1) << who << ": the free train is not marked";
       if (pass == 0) {
         const int key = TurnNumber % 2 == 1 ? 'B' : 'M';
         Press(key);
