@@ -206,6 +206,7 @@ TEST_P(WholeGamesUndo, EveryUndoGivesBackEveryTableAndVariableOfTheGame) {
   for (const auto& f : faults_) ADD_FAILURE() << f;
   EXPECT_GT(moves_, 0);
   EXPECT_GT(undos_, 0);
+  EXPECT_GT(loads_, 0);
   if (c.rails) EXPECT_GT(rails_, 0);
   std::printf("[ game     ] %s, undo of every move: %d moves (%d by rail), %d undone, %d loads\n", c.scenario,
               moves_, rails_, undos_, loads_);
