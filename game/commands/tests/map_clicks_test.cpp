@@ -521,8 +521,9 @@ TEST(MapClicks, WaitingModesTakeTheNextClick) {
   EXPECT_EQ(UnitData(u, UnitField::Orders), kOrdersNone);
   EXPECT_EQ(CurUnit, u);  // the waiting mode took the click
 
-  // Supply depot on a city under supply rule 2, with either button.
+  // Supply depot on a city under supply rule 2, with either button (no unit bought).
   SupplyRule = 2;
+  NewUnit.Redim(basic::Dim(0, UnitFieldMax));
   StartDepotPlacement();
   ClickHex(1, 0, ui::vbRightButton);
   EXPECT_EQ(HexOwner(1, 0, 1), 2);
