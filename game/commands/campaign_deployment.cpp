@@ -14,6 +14,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -123,9 +124,9 @@ void GoOnWithCampaignDeployment(bool mayOpenList) {
       if (side >= 1) PlaceWaitingUnitsOnDeploymentHexes(side);
       SideDeployed(side) = 1;
     }
-    CurSide = static_cast<int16_t>(CurSide + 1);
+    SetSideToMove(CurSide + 1);
     if (CurSide > SideCount) {
-      CurSide = 0;
+      SetSideToMove(0);
       EndTurn();
       return;
     }

@@ -8,6 +8,7 @@
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/world/airfields.h"
 #include "game/world/buying.h"
@@ -19,6 +20,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/transports.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -239,15 +241,19 @@ void ButtonStatus() {
     if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::MapPresence) < -1 &&
         !UnitWaitsForDeployment(CurUnit))
       CurUnit = 0;
-    if (CurUnit >= 1 && CurUnit <= UnitCount && UnitInPlay(CurUnit)) {
+    // The bar is worked out where every act of a person passes: the acting nation is
+    // one of the side to move there.
+    KeepActingNationOfSideToMove();
+    if (CurUnit >= 1 && CurUnit <= UnitCount && CurrentUnitMayAct()) {
       DecideForUnit(CurUnit);
     } else {
       for (int i = 1; i <= 13; ++i) ButtonEnabled[i] = kOff;
       for (int i : {5, 6, 8, 12, 13, 16, 17, 18}) ButtonEnabled[i] = kOn;
       ButtonEnabled[19] = ButtonEnabled[31] = kOff;
-      if (CurUnit >= 1 && CurUnit <= UnitCount) {
+      if (CurUnit >= 1 && CurUnit <= UnitCount && UnitData(CurUnit, UnitField::Side) == CurSide && PersonsPhase()) {
         // A unit not in play (aboard a transport, or waiting for its deployment) takes no
         // command; only the undo of its last move (its boarding) stays as its test says.
+        // Another side's unit takes none at all.
         const int u = CurUnit;
         ButtonEnabled[1] = OnIf((UnitData(u, UnitField::Moved) == 1 || UnitData(u, UnitField::MovesUsed) > 0) &&
                                 UndoOfferedFor(u));

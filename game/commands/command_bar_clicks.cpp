@@ -25,6 +25,7 @@
 #include "game/view/strategic_view.h"
 #include "game/view/view_settings.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/unit_fields.h"
@@ -69,10 +70,11 @@ bool ActsOnCurrentUnit(int index) {
 
 void RunCommandButton(int index) {
   Form1& f = MainWindow();
-  // A unit not in play takes none of them: a unit aboard a transport acts only through
-  // its transport's unloading, a unit waiting for its deployment only through the
-  // deployment list (whose own button re-equips it).
-  if (ActsOnCurrentUnit(index) && IsUnit(CurUnit) && !UnitInPlay(CurUnit)) return;
+  // Only a unit that may act takes them: one of the side to move, in play, in a person's
+  // phase. A unit aboard a transport acts only through its transport's unloading, a unit
+  // waiting for its deployment only through the deployment list (whose own button
+  // re-equips it), another side's unit never.
+  if (ActsOnCurrentUnit(index) && IsUnit(CurUnit) && !CurrentUnitMayAct()) return;
   switch (index) {
     case 0:
       DialogMode = 13;
@@ -200,13 +202,15 @@ void Form1::Label5_MouseUp(int Index, int, int, float, float) {
 void Form1::List1_Click() {
   const int k = List1.ListIndex();
   if (k < 0) return;
+  // Only a nation of the side to move, in a person's phase, becomes the acting one.
+  const int n = static_cast<int>(List1.ItemData(k));
+  if (!PersonsPhase() || !NationOfSideToMove(n)) return;
   // Another nation acts: a command that waited ends first, and a purchase is given back
   // into the side's funds before they pass to the nation chosen.
   EndWaitingCommand(WaitingEnd::UnitChange);
   if (ScenarioType == 0 && CurSide >= SidePrestige.LBound(1) && CurSide <= SidePrestige.UBound(1))
     SidePrestige(CurSide) = Prestige(CurNation);
-  const int n = static_cast<int>(List1.ItemData(k));
-  if (n >= 1 && n <= NationCount) CurNation = static_cast<int16_t>(n);
+  ChooseActingNation(n);
   if (ScenarioType == 0 && CurSide >= SidePrestige.LBound(1) && CurSide <= SidePrestige.UBound(1)) {
     Prestige(CurNation) = SidePrestige(CurSide);
     SidePrestige(CurSide) = 0;

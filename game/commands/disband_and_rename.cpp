@@ -4,6 +4,7 @@
 #include "game/commands/name_unit_window.h"
 #include "game/commands/question_window.h"
 #include "game/commands/unit_commands.h"
+#include "game/commands/waiting_command.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/unit_state.h"
@@ -11,18 +12,19 @@
 namespace game {
 
 void ConfirmDisband() {
-  // Only a unit in play is disbanded: one aboard a transport is named by its transport,
-  // one waiting for its deployment is placed by the list.
-  if (!UnitInPlay(CurUnit)) return;
+  // Only a unit that may act is disbanded: one of the side to move, in play (one aboard a
+  // transport is named by its transport, one waiting for its deployment is placed by the
+  // list), in a person's phase.
+  if (!CurrentUnitMayAct()) return;
   DialogMode = kQuestionDisband;
   ShowQuestionWindow();
   DialogMode = 0;
 }
 
 void RenameUnit() {
-  // A selected unit not in play (aboard a transport, or waiting for its deployment) is
-  // not renamed either.
-  if (IsUnit(CurUnit) && !UnitInPlay(CurUnit)) return;
+  // A selected unit that may not act (not in play, or not of the side to move) is not
+  // renamed either.
+  if (IsUnit(CurUnit) && !CurrentUnitMayAct()) return;
   ShowNameUnitWindow();
 }
 

@@ -28,6 +28,7 @@
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
@@ -230,7 +231,7 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
     if (CampaignMode == -1) {
       if (SideDeployed.InBounds(CurSide) && SideDeployed(CurSide) == 0) FinishDeployment();
     } else if (CampaignMode == 0) {
-      CurSide = 0;
+      SetSideToMove(0);
       EndTurn();
     }
     if (!IsLoaded() || MapMaxCol < 0) return;

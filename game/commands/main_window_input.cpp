@@ -227,8 +227,8 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
       case ui::vbKeySpace: {
         // Space, N and B pick another unit: a command that waited ends first.
         EndWaitingCommand(WaitingEnd::UnitChange);
-        // The unit left is done for the turn, when it is one in play.
-        if (UnitInPlay(CurUnit)) {
+        // The unit left is done for the turn, when it is one that may act.
+        if (CurrentUnitMayAct()) {
           if (U(CurUnit, UnitField::Orders) == kOrdersNone) U(CurUnit, UnitField::Orders) = kOrdersDone;
           if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
         }
@@ -286,7 +286,8 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
           StrategicDisplay = StrategicDisplay == 100 ? 0 : 100;
         } else if (Shift == kShift && NewsKind == 12) {
           EndWaitingCommand(WaitingEnd::UnitChange);
-          CombineBattalions();
+          // Only a unit that may act is combined with its partner.
+          if (CurrentUnitMayAct()) CombineBattalions();
         }
         break;
       case 'D':
@@ -296,7 +297,7 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         break;
       case 'E': EndButton(); break;
       case 'F':
-        if (UnitInPlay(CurUnit)) {
+        if (CurrentUnitMayAct()) {
           U(CurUnit, UnitField::Orders) = kOrdersDone;
           if (UnitDone.InBounds(CurUnit)) UnitDone(CurUnit) = 1;
         }
@@ -307,9 +308,9 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         ui::MsgBox(std::string("Show LOS Blocking Terrain = ") + (ShowLOSBlocking == -1 ? "True" : "False"));
         break;
       case 'M':
-        // Only a unit in play mounts or dismounts: one aboard a transport or waiting for
-        // its deployment keeps its record as it is.
-        if (UnitInPlay(CurUnit)) {
+        // Only a unit that may act mounts or dismounts: one aboard a transport, waiting
+        // for its deployment or of another side keeps its record as it is.
+        if (CurrentUnitMayAct()) {
           // The unit changes: a command that waited for it (or another) ends first.
           EndWaitingCommand(WaitingEnd::UnitChange);
           MountDismount(CurUnit);
@@ -332,8 +333,9 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         // The computer opponent's decision chain on the selected unit, timed. Its moves,
         // and the orders it gives other units, are not recorded for the undo: the last
         // move can no longer be given back.
-        if (CurSide > 0 && AITurnRunning == 0) {
-          EndWaitingCommand(WaitingEnd::UnitChange);
+        EndWaitingCommand(WaitingEnd::UnitChange);
+        // Only on a unit that may act: one of the side to move that a person plays.
+        if (CurrentUnitMayAct()) {
           BlockUndo();
           StartTimer();
           AIRunSelectedUnit();

@@ -30,6 +30,7 @@
 #include "game/world/engine.h"
 #include "game/world/equipment_fields.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_predicates.h"
@@ -371,7 +372,7 @@ void RunClickAction(int code, int col, int row, int g, int a) {
       if (picked > 0) {
         // Another unit picked: a command that waited for the current one ends first.
         if (picked != CurUnit) EndWaitingCommand(WaitingEnd::UnitChange);
-        CurNation = U(picked, UnitField::Nation);
+        ChooseActingNation(U(picked, UnitField::Nation));
         CurUnit = static_cast<int16_t>(picked);
       }
       if (SpotMap(1, col, row) == 1) Show_Stack(col, row);

@@ -15,6 +15,7 @@
 #include "game/view/map_view.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
@@ -28,9 +29,9 @@ void PurchaseNewUnit() {
   // The purchase drops the selection: a command that waited ends first, and a bought
   // unit still waiting is given back before the funds are shown.
   EndWaitingCommand(WaitingEnd::UnitChange);
-  const int u = IsUnit(CurUnit) ? CurUnit : 0;
-  if (u > 0 && (!NationSide.InBounds(CurNation) || NationSide(CurNation) != CurSide))
-    CurNation = UnitData(u, UnitField::Nation);
+  // A selected unit of another side buys nothing and lends no factory stock.
+  const int u = IsUnit(CurUnit) && UnitData(CurUnit, UnitField::Side) == CurSide ? CurUnit : 0;
+  if (u > 0 && !NationOfSideToMove(CurNation)) ChooseActingNation(UnitData(u, UnitField::Nation));
   SelectedCol = UnitData(u, UnitField::Col);
   SelectedRow = UnitData(u, UnitField::Row);
   UndoState = static_cast<int16_t>(u);

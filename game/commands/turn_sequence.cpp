@@ -160,16 +160,6 @@ void PoliticalDecay() {
 
 }  // namespace
 
-int ActingNation(int side) {
-  int first = 0;
-  for (int n = 1; n <= NationCount; ++n) {
-    if (NationSide(n) != side) continue;
-    if (NationAI.InBounds(n) && NationAI(n) == 0) return n;
-    if (first == 0) first = n;
-  }
-  return first;
-}
-
 void StandingOrderAlarm() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0 || UnitWaitsForDeployment(u))
@@ -236,7 +226,7 @@ void NewTurn() {
       ShowAIOptionsWindow();
     }
   });
-  CurSide = 0;
+  SetSideToMove(0);
   RunTurnPass("NewTurn", [] {
     for (int n = 1; n <= NationCount; ++n) {
       if (RailPointsUsed.InBounds(n)) RailPointsUsed(n) = 0;
@@ -246,7 +236,7 @@ void NewTurn() {
       for (int i = 1; i <= ObjectiveCount; ++i) ++Objectives(i, ObjectiveField::TurnsHeld);
   });
   ++TurnNumber;
-  CurSide = 1;
+  SetSideToMove(1);
   RunTurnPass("NewTurn", [] {
     ShowTheSideItsOwnView();
     AdvanceCalendar();
@@ -264,8 +254,9 @@ void NewTurn() {
         }
     PoliticalDecay();
   });
-  // A factory phase stopped by an error may have left another side current.
-  CurSide = 1;
+  // A factory phase stopped by an error, or a free state declared, may have left
+  // another side or nation current.
+  SetSideToMove(1);
 }
 
 // Every nation of the side receives the units due this turn, the acting nation first.
@@ -341,7 +332,7 @@ PassEnd EndTurnPass() {
       if (HumanSide(CurSide) && SpotMap.InBounds(1, MapMaxCol, MapMaxRow))
         for (int r = 0; r <= MapMaxRow; ++r)
           for (int c = 0; c <= MapMaxCol; ++c) SpotMap(0, c, r) = std::as_const(SpotMap)(1, c, r);
-      ++CurSide;
+      SetSideToMove(CurSide + 1);
       ShowTheSideItsOwnView();
       ShowTheSideItsOwnLabels();
       if (CurSide == 1 && TurnNumber == 1) ScenarioTurnEvents();
@@ -351,7 +342,9 @@ PassEnd EndTurnPass() {
         break;
       }
       FocusMapPicture();
-      CurNation = static_cast<int16_t>(ActingNation(CurSide));
+      // The side's turn starts with its acting nation, whatever the new turn's phases
+      // or the side's events left acting.
+      SetSideToMove(CurSide);
       if (ScenarioType == 0 && CurNation > 0) Prestige(CurNation) = SidePrestige(CurSide);
       if (CurNation == 0) continue;
 

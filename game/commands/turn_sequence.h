@@ -5,6 +5,7 @@
 // victory. Around it: the end-of-side phase, the campaign deployment of turn 0, the
 // autosaves and the AI options and exit commands.
 
+#include "game/world/side_to_move.h"
 #include <cstdint>
 #include <string>
 
@@ -39,9 +40,6 @@ void ExitButton();
 // loaded window, since its hex may be a world hex.
 void StandingOrderAlarm();
 
-// The acting nation of a side: its first nation that people play, else its first
-// nation, else 0. The side's turn, its economy line and its view start with it.
-int ActingNation(int side);
 
 // The side autosave of a side: "\sav\" + its name + "auto.sav"; the name is made safe
 // for a file name.

@@ -18,6 +18,7 @@
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
@@ -107,9 +108,9 @@ bool OutsideTheWindow(int u) {
 }
 
 bool Candidate(int u, int step, bool firstPass, int division) {
-  // Only a unit in play is picked: one waiting for its deployment is reached through the
-  // deployment list, one aboard a transport through its transport.
-  if (!UnitInPlay(u)) return false;
+  // Only a unit in play of the side to move is picked: one waiting for its deployment is
+  // reached through the deployment list, one aboard a transport through its transport.
+  if (!UnitInPlay(u) || F(u, UnitField::Side) != CurSide) return false;
   if (step == 1 && F(u, UnitField::Orders) == kOrdersDone) return false;
   return PassesFilter(u, firstPass, division);
 }
@@ -173,6 +174,9 @@ void SelectUnit(int u, int entryNation) {
 void NextUnit(int16_t& step) {
   // Another unit is picked: a command that waited for the current one ends first.
   EndWaitingCommand(WaitingEnd::UnitChange);
+  // The walk goes through the acting nation's units, which is a nation of the side to
+  // move in a person's phase.
+  KeepActingNationOfSideToMove();
   const int entryNation = CurNation;
   const int dir = step < 0 ? -1 : 1;
   int division = 0;
@@ -186,9 +190,11 @@ void NextUnit(int16_t& step) {
   if (UnitCount < 1) return;
   int firstOwn = 0;
   for (int u = 1; u <= UnitCount && firstOwn == 0; ++u)
-    if (F(u, UnitField::Nation) == CurNation && (UnitInPlay(u) || OutsideTheWindow(u))) firstOwn = u;
+    if (F(u, UnitField::Nation) == CurNation && F(u, UnitField::Side) == CurSide && (UnitInPlay(u) || OutsideTheWindow(u)))
+      firstOwn = u;
   if (CurUnit > UnitCount) CurUnit = 0;
-  if (CurUnit > 0 && UnitInPlay(CurUnit) && F(CurUnit, UnitField::MovesUsed) > 0)
+  if (CurUnit > 0 && UnitInPlay(CurUnit) && F(CurUnit, UnitField::Side) == CurSide &&
+      F(CurUnit, UnitField::MovesUsed) > 0)
     UnitData(CurUnit, UnitField::Moved) = kMovedThisTurn;
 
   const int start = CurUnit > 0 ? CurUnit : 0;

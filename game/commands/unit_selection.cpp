@@ -18,6 +18,7 @@
 #include "game/world/click_range.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
@@ -165,7 +166,9 @@ void PickUpStuff() {
     SidePrestige(CurSide) = Prestige(CurNation);
   const int u = CurUnit;
   const bool unit = u > 0 && u <= UnitCount;
-  if (unit) CurNation = UnitData(u, UnitField::Nation);
+  // The pick makes the unit's nation the acting one only when it is a nation of the side
+  // to move; another side's unit leaves the acting nation (and its funds) as they are.
+  if (unit) ChooseActingNation(UnitData(u, UnitField::Nation));
   if (ScenarioType == 0 && SidePrestige.InBounds(CurSide) && Prestige.InBounds(CurNation))
     Prestige(CurNation) = SidePrestige(CurSide);
   // A pick ends an unloading that waited: its marks are the transport's, not the pick's.

@@ -22,6 +22,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 
@@ -288,15 +289,14 @@ void ForgetWaitingCommands() {
 }
 
 bool CurrentUnitMayAct() {
-  return AITurnRunning == 0 && CurSide > 0 && UnitInPlay(CurUnit) && UnitData(CurUnit, UnitField::Side) == CurSide;
+  return PersonsPhase() && UnitInPlay(CurUnit) && UnitData(CurUnit, UnitField::Side) == CurSide;
 }
 
 bool OpenUnitWindow(UnitWindow window, int unit) {
   if (window == UnitWindow::Count) return false;
   UnitWindowNote& note = NoteOf(window);
   note = UnitWindowNote{};
-  if (AITurnRunning != 0 || CurSide <= 0 || !UnitInPlay(unit) || UnitData(unit, UnitField::Side) != CurSide)
-    return false;
+  if (!PersonsPhase() || !UnitInPlay(unit) || UnitData(unit, UnitField::Side) != CurSide) return false;
   note.open = true;
   note.unit = unit;
   note.side = CurSide;

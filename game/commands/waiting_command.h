@@ -120,8 +120,9 @@ bool UnitWindowHolds(UnitWindow window);
 int UnitWindowUnit(UnitWindow window);
 // The window closed by its own act or button: its note goes, nothing else is closed.
 void FinishUnitWindow(UnitWindow window);
-// True when the current unit may take a person's act: in play, of the side to move, and
-// no computer turn runs.
+// True when the current unit may take a person's act: it is in play, of the side to
+// move, a person plays that side and no computer turn runs. Every act of a person on a
+// unit (a key, a button of the command bar, a menu, a list row) asks this one question.
 bool CurrentUnitMayAct();
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/world/buying.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
@@ -372,7 +373,8 @@ void Form5::List1_Click() {
 void Form5::List2_Click() {
   const int pos = List2.ListIndex() + 1;
   const int n = ActiveNationList.InBounds(pos) ? ActiveNationList(pos) : 0;
-  if (n == CurNation || n == 0) return;
+  // Only a nation of the side to move buys for it.
+  if (n == CurNation || !NationOfSideToMove(n)) return;
   if (PrestigeProduction == 0 && Prestige.InBounds(CurNation) && SidePrestige.InBounds(CurSide)) {
     SidePrestige(CurSide) = Prestige(CurNation);
     Prestige(CurNation) = 0;
@@ -382,7 +384,7 @@ void Form5::List2_Click() {
   DropChoice();
   for (auto& l : Label20) l.SetVisible(false);
   Label21.SetCaption("");
-  CurNation = static_cast<int16_t>(n);
+  ChooseActingNation(n);
   ClearPurchaseList();
   LoadNationEquipment(0, CurNation);
   BuildPurchaseLists();

@@ -20,6 +20,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/platform_services.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -141,7 +142,9 @@ bool Start_Scenario(std::string_view file) {
   ObjectiveSupplyFlag.Redim(basic::Dim(0, ObjectiveCount));
   HideLoadingMessage();
   TurnNumber = 0;
-  CurSide = 1;
+  // The first side is to move, with its acting nation (not the last nation the
+  // transport records were read for).
+  SetSideToMove(1);
   FinishWaitingCommand(WaitingKind::Purchase);
   return true;
 }

@@ -19,6 +19,7 @@
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/map_predicates.h"
 #include "game/world/nation_state.h"
 #include "game/world/spotting.h"
@@ -37,12 +38,9 @@ namespace {
 
 constexpr const char* kWorldScenario = "world.scn";
 
-// The acting nation of the side to move, as its start chooses it: its first nation
-// that people play, else its first nation (unchanged when the side has none).
-void ChooseNationOfSide() {
-  const int nation = ActingNation(CurSide);
-  if (nation != 0) CurNation = static_cast<int16_t>(nation);
-}
+// The side to move of the opened game, with its acting nation as its start chooses it:
+// its first nation that people play, else its first nation.
+void ChooseNationOfSide() { SetSideToMove(CurSide); }
 
 }  // namespace
 
@@ -121,7 +119,8 @@ void Form4::OpenScenario() {
   }
   if (ScenarioType == 0) ReloadPassengers();
   CurUnit = 0;
-  CurSide = 0;
+  // No side is to move until the first turn begins.
+  SetSideToMove(0);
   CheckObjectives();
 }
 

@@ -22,6 +22,7 @@
 #include "game/world/map_state.h"
 #include "game/world/movement_globals.h"
 #include "game/world/nation_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/objective_fields.h"
 #include "game/world/transport_fields.h"
 #include "game/world/platform_services.h"
@@ -223,7 +224,7 @@ void CampaignStep() {
       SidePrestige(CurSide) = static_cast<int32_t>(std::clamp(std::nearbyint(SidePrestige(CurSide) + record.prestige[result - 1]),
                                                              -2147483648.0, 2147483647.0));
   }
-  CurSide = 1;
+  SetSideToMove(1);
   if (firstResult < 1 || firstResult > 3) return;
   const std::string next = record.next[firstResult - 1];
   if (firstResult == 3 && next == "LOSS") return;  // the campaign is lost
@@ -337,6 +338,9 @@ void CampaignStep() {
   // deployment hexes now, the scenario's own units standing.
   for (int s = 1; s <= SideCount; ++s)
     if (SideIsComputer(s)) PlaceWaitingUnitsOnDeploymentHexes(s);
+  // The next scenario's turn 0 starts with its first side and that side's acting nation,
+  // as the nations' control carried over says who plays them.
+  SetSideToMove(1);
   // The window's title and banner name the new scenario.
   ShowScenarioTitle();
 }

@@ -13,6 +13,7 @@
 #include "game/world/engine.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "platform/files/dir.h"
@@ -79,7 +80,7 @@ void Form1::Form_Unload() {
   SectorCount = 0;
   AttackState = 0;
   TurnNumber = 0;
-  CurSide = 0;
+  SetSideToMove(0);
 }
 
 void Form1::Form_MouseMove(int, int, float X, float Y) {

@@ -31,6 +31,8 @@ TEST_F(DebugRun, TheTKeyRunsTheChainOnTheSelectedUnitOnly) {
   DecisionWorld({"........", "........", "........"});
   const int u = Unit(1, kClassInfantry, {2, 1});
   const int other = Unit(1, kClassInfantry, {5, 1});
+  // The key is a person's: the side to move is played by people.
+  SideIsAI(1) = 0;
   // Nothing selected: the scratch row and every unit stay as they are.
   CurUnit = 0;
   const auto scratch = Row(0), otherBefore = Row(other);
@@ -47,6 +49,11 @@ TEST_F(DebugRun, TheTKeyRunsTheChainOnTheSelectedUnitOnly) {
   EXPECT_EQ(Fld(u, UnitField::Orders), kOrdersDone);
   EXPECT_EQ(UnitDone(u), 1);
   EXPECT_EQ(Row(other), otherBefore);
+  // A unit of a side the computer plays takes no chain from a person's key.
+  SideIsAI(1) = 1;
+  UnitData(u, UnitField::Orders) = kOrdersNone;
+  PressT();
+  EXPECT_EQ(Fld(u, UnitField::Orders), kOrdersNone);
 }
 
 TEST_F(DebugRun, UnitsFollowTheirDivisionLeader) {
