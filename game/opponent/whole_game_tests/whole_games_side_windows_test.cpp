@@ -3,7 +3,8 @@
 // Unit Info window, the divisions window, the display options, the debug window and its
 // unit editor, a message waiting for a Go To's hex) and then ends the side's turn by the
 // E key or by the hourglass button, saves (F5) and loads that save, starts a new game
-// from the title, or closes the main window; in hot seat and against the computer.
+// from the title, or closes the main window, in hot seat and against the computer; or
+// ends the last turn of a campaign's scenario, whose campaign step opens the next.
 // Watched from outside, after each end: every window of the side or the game is closed,
 // the Strategic View (which stays open from one side's turn to the next) shows the
 // picture the side to move would see on opening it afresh, and the clicks and keys of
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "game/screens/force_review_window.h"
 #include "game/screens/objectives_report_window.h"
 #include "game/screens/unit_editor_window.h"
+#include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
 #include "game/view/display_options.h"
 #include "game/view/main_window.h"
@@ -75,14 +78,15 @@ ui::Form& FormOf(Window w) {
 bool Up(Window w) { return FormOf(w).IsLoaded() && FormOf(w).VisibleValue(); }
 
 // How the side's turn or the game ends.
-enum class Ending { EKey, Hourglass, SaveAndLoad, NewGameFromTitle, MainWindowClosed };
+enum class Ending { EKey, Hourglass, SaveAndLoad, NewGameFromTitle, MainWindowClosed, CampaignStep };
 const char* Name(Ending e) {
   switch (e) {
     case Ending::EKey: return "the E key";
     case Ending::Hourglass: return "the hourglass button";
     case Ending::SaveAndLoad: return "F5 and a load of that save";
     case Ending::NewGameFromTitle: return "a new game from the title";
-    default: return "the main window's close";
+    case Ending::MainWindowClosed: return "the main window's close";
+    default: return "the E key at a campaign scenario's last turn";
   }
 }
 bool EndsTheGame(Ending e) { return e != Ending::EKey && e != Ending::Hourglass; }
@@ -278,6 +282,39 @@ class WholeGamesSideWindows : public testing::WholeGameFixture {
   int ends_ = 0, clicks_ = 0, redrawn_ = 0, turnEnds_ = 0;
   std::vector<uint32_t> strategicBefore_;
 };
+
+// The sample campaign's duel, its first turn made its last: the E key ends it, and the
+// campaign step opens the northern front, a game of its own.
+TEST_F(WholeGamesSideWindows, TheCampaignStepEndsEveryWindowOfTheScenarioBefore) {
+  const std::filesystem::path shipped = std::filesystem::path(TRZ_INSTALL_DIR) / "sav" / "campaign.sav";
+  ASSERT_TRUE(std::filesystem::exists(shipped)) << "the sample ships no campaign save";
+  std::filesystem::copy_file(shipped, root_ / "sav" / "campaign.sav",
+                             std::filesystem::copy_options::overwrite_existing);
+  // " Saved" on the title window, the campaign's save chosen in its list, " Open ".
+  Form4& title = TitleScreen();
+  title.Show();
+  session_.Click(title.Label7);
+  int entry = -1;
+  for (int i = 0; i < title.List1.ListCount(); ++i)
+    if (title.List1.List(i) == "campaign.sav") entry = i;
+  ASSERT_GE(entry, 0) << "\" Saved\" does not list the campaign's save";
+  session_.Select(title.List1, entry);
+  opening_ = false;
+  session_.Click(title.Label8);
+  ASSERT_TRUE(MainWindowLoaded()) << (MessageBoxHistory().empty() ? "" : MessageBoxHistory().back());
+  ASSERT_EQ(CampaignMode, -1);
+  MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts it
+  ASSERT_EQ(TurnNumber, 1);
+  ASSERT_EQ(ScenarioFile, "duel.scn");
+  ScenarioTurns = TurnNumber;
+  const std::string when = "the campaign's duel, its last turn, every window open, then the E key";
+  OpenEveryWindow(when);
+  if (HasFatalFailure()) return;
+  Press('E');
+  ASSERT_EQ(ScenarioFile, "northern.scn") << "no campaign step";
+  ASSERT_EQ(TurnNumber, 0);
+  CheckAfter(Ending::CampaignStep, when);
+}
 
 TEST_F(WholeGamesSideWindows, HotSeatEveryWindowOfTheSideEndsWithItsTurnAndItsGame) {
   Play(Players::People, "hot seat");
