@@ -108,6 +108,9 @@ void ShowSideStartLabels(int nation) {
 }
 void ClearUnitPanelForNewSide() {
   LastHoverUnit = 0;
+  // The Strategic View, left open from the side before, shows this side's own picture:
+  // built again at the redraw that follows, its reinforcements and sight settled.
+  ForgetStrategicPicture();
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
   for (platform::ui::Label* l : {&f.Label1, &f.Label4, &f.Label6, &f.Label8}) l->SetCaption("");

@@ -64,7 +64,8 @@ void AnnounceSideTurn();
 // date line with the side and its turn, before its start shows anything else.
 void ShowSideStartLabels(int nation);
 // Empties the unit panel and the stack strip and shows the new side's own production
-// and reserves: nothing of the side that moved before stays in view.
+// and reserves: nothing of the side that moved before stays in view (the Strategic View
+// left open builds its picture again for the new side at the next redraw).
 void ClearUnitPanelForNewSide();
 // Closes the unit information (its label and window).
 void HideUnitInformation();

@@ -8,6 +8,7 @@
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
+#include "game/commands/side_windows.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
 #include "game/opponent/opponent.h"
@@ -59,7 +60,8 @@ UnitWindowNote& NoteOf(UnitWindow window) {
 
 // Every menu and window noted for a unit closes and its note goes. The divisions window
 // lists the acting nation's units: a pick only drops its unit, and the window itself
-// closes when the side or the game changes.
+// closes, with every other window of the side or the game, when the side or the game
+// changes.
 void CloseUnitWindows(WaitingEnd why) {
   for (std::size_t k = 0; k < unitWindows.size(); ++k) {
     if (!unitWindows[k].open) continue;
@@ -71,7 +73,7 @@ void CloseUnitWindows(WaitingEnd why) {
       default: break;
     }
   }
-  if (why == WaitingEnd::SideChange || why == WaitingEnd::GameReplaced) CloseDivisionsWindow();
+  CloseSideWindows(why);
 }
 
 // The flags the rest of the game reads, as the record says.

@@ -11,6 +11,7 @@
 #include "game/commands/question_window.h"
 #include "game/commands/standing_orders.h"
 #include "game/commands/waiting_command.h"
+#include "game/opponent/opponent.h"
 #include "game/screens/force_windows.h"
 #include "game/screens/objectives_report_window.h"
 #include "game/screens/unit_counters.h"
@@ -329,8 +330,13 @@ void review::Label10_Click() {
 void review::List1_Click() {
   const int i = List1.ListIndex();
   if (i < 0 || !ReviewNationList.InBounds(i + 1)) return;
+  // The nation chosen becomes the acting nation of the game: only a nation of the side
+  // to move, while a person moves it. A row of another side (a list filled for a side or
+  // a game before) does nothing.
+  const int n = ReviewNationList(i + 1);
+  if (AITurnRunning != 0 || CurSide < 1 || n < 1 || n > NationCount || SideOfNation(n) != CurSide) return;
   Label10.SetVisible(true);
-  CurNation = ReviewNationList(i + 1);
+  CurNation = static_cast<int16_t>(n);
   CountReviewClasses();
   DrawReviewPage();
 }
@@ -342,6 +348,8 @@ void review::Label5_MouseDown(int, int, float, float Y) {
   if (i < 1) return;
   const int16_t saved = CurUnit;
   const int u = ReviewRowUnits(i);
+  // A row of another side's unit (a listing left from a side before) shows nothing.
+  if (!IsUnit(u) || F(u, UnitField::Side) != CurSide) return;
   ReviewChosenUnit = static_cast<int16_t>(u);
   Label3(0).SetCaption(ReadUnitName(u));
   // A carried unit is shown at its carrier's hex; its own record is left as it is.

@@ -6,6 +6,7 @@
 
 #include "game/opponent/opponent.h"
 #include "game/commands/move_state.h"
+#include "game/commands/waiting_command.h"
 #include "game/screens/force_windows.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
@@ -51,8 +52,11 @@ bool inEdgeLoop = false;
 void Form1::Form_Unload() {
   NoteMainWindowUnload();
   // The deployment list belongs to the game that ends here: it closes without placing
-  // anything or going on with the turn.
+  // anything or going on with the turn. So do the commands that wait for a click and
+  // every window of a side or of the game (the force review, the reports, the Strategic
+  // View...): the title screen and the next game open their own.
   CloseDeploymentListQuietly();
+  ForgetWaitingCommands();
   DeleteIfPresent("\\map1.bmp");
   files::Close(kHexNameIndexFile);
   files::Close(kHexNameStringFile);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/bitmap_resources.h"
@@ -43,6 +44,11 @@ std::string map1MadeFor;
 // True while the picture holds the unit markers of every unit (display code 0), which a
 // watched game keeps up to date.
 bool unitMarkersShown = false;
+
+// The side to move and the turn the picture was last built in: its markers are what
+// that side saw then.
+int pictureSide = -1;
+int pictureTurn = -1;
 
 std::string CurrentMapKey() {
   return MapFileName + "|" + std::to_string(MapMaxCol) + "x" + std::to_string(MapMaxRow) + "|" +
@@ -90,6 +96,8 @@ void LandAndSeaPicture(ui::PictureBox& p) {
 }  // namespace
 
 void LoadStrategicMap() {
+  pictureSide = CurSide;
+  pictureTurn = TurnNumber;
   ui::PictureBox& p = MainWindow().Picture2;
   p.SetScaleMode(ui::vbPixels);
   gdi::Surface base;
@@ -225,12 +233,23 @@ void ZoomFlags(int16_t mode) {
   p.Refresh();
 }
 
+void ForgetStrategicPicture() {
+  pictureSide = -1;
+  pictureTurn = -1;
+}
+
+bool StrategicPictureOfAnotherSide() {
+  return AITurnRunning == 0 && CurrentMapSight() == MapSight::SideToMove &&
+         (pictureSide != CurSide || pictureTurn != TurnNumber);
+}
+
 bool RebuildTheWatchedStrategicPicture() {
   // The computer's turns clear StrategicViewOn, but the window stays open in front of
   // the person watching: it is judged by what shows.
-  if (!WholeMapShown() || !unitMarkersShown || !MainWindowLoaded()) return false;
+  if (!MainWindowLoaded()) return false;
   const Form18& window = StrategicView();
   if (!window.IsLoaded() || !window.VisibleValue()) return false;
+  if (WholeMapShown() ? !unitMarkersShown : !StrategicPictureOfAnotherSide()) return false;
   ZoomMap();
   return true;
 }

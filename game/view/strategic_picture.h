@@ -23,9 +23,21 @@ void ZoomMap();
 // enemy objectives, n > 0 nation n's objectives and units.
 void ZoomFlags(int16_t mode);
 
-// While nobody plays, the Strategic View left open follows the game: its picture of the
+// True while a side of people is to move and the picture was built for another side or
+// turn (the side before, a computer's side, the side's last turn): its markers are not
+// what this side sees now.
+bool StrategicPictureOfAnotherSide();
+// The picture is taken as built for no side: while a side of people moves, the next
+// redraw of the map builds it again (the side's start, once its reinforcements and its
+// sight are settled).
+void ForgetStrategicPicture();
+
+// The Strategic View left open follows the game. While nobody plays, its picture of the
 // units (every side's markers, as the map shows every unit) is built again at every
-// redraw of the map. True when it was, and the window is to follow the main view.
+// redraw of the map; while a side of people moves, a picture built for another side or
+// turn is built again for this side (the window stays open from one side's turn to the
+// next, and shows each side only what it sees). True when it was, and the window is to
+// follow the main view.
 bool RebuildTheWatchedStrategicPicture();
 
 // Marks unit u on Picture2 with its nation's 9 x 9 marker at its hex, or scaled to

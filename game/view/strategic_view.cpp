@@ -147,6 +147,9 @@ void Form18::Form_Unload() {
 }
 
 void Form18::Blit18() {
+  // A side of people sees its own picture only: one built for the side before is built
+  // again for it first.
+  if (MainWindowLoaded() && StrategicPictureOfAnotherSide()) ZoomMap();
   const int x0 = HScroll1.Value(), y0 = VScroll1.Value();
   const int W = ScaleWidth(), H = ScaleHeight();
   gdi::Surface& s = hDC();

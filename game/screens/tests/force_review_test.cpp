@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/combat/tests/combat_fixture.h"
+#include "game/opponent/opponent.h"
 #include "game/screens/force_review_window.h"
 #include "game/screens/force_windows.h"
 #include "game/world/rule_tables.h"
@@ -81,6 +82,54 @@ TEST_F(Review, ListingsCountsAndSorts) {
   r.Label10_Click();
   EXPECT_FALSE(r.Label10.Visible());
   EXPECT_EQ(r.RowUnits().size(), 4u);
+}
+
+// The nation list holds the side to move's nations, and a row makes its nation the acting
+// one only while that side moves and a person moves it: a list left open from another
+// side (or game) makes no nation of another side act, and its unit rows show nothing.
+TEST_F(Review, ANationRowActsOnlyForTheSideToMove) {
+  const int own = Named(1, kClassInfantry, "Own");
+  CurSide = 1;
+  CurNation = 1;
+  AITurnRunning = 0;
+  review& r = ReviewWindow();
+  r.Show();
+  ASSERT_EQ(r.List1.ListCount(), 2);  // nations 1 and 2 of side 1, not nation 3
+  struct Case {
+    const char* name;
+    int side;
+    int16_t computerTurn;
+    int row;
+    int acting;  // the acting nation after the row's click
+  };
+  const Case cases[] = {
+      {"the side's second nation", 1, 0, 1, 2},
+      {"during a computer turn", 1, -1, 1, 1},
+      {"after the side's turn ended", 2, 0, 1, 1},
+      {"at no side's turn", 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    CurNation = 1;
+    CurSide = static_cast<int16_t>(c.side);
+    AITurnRunning = c.computerTurn;
+    r.List1.SetListIndex(-1);
+    r.Label10.SetVisible(false);
+    r.List1.SetListIndex(c.row);
+    EXPECT_EQ(CurNation, c.acting) << c.name;
+    EXPECT_EQ(r.Label10.Visible(), c.acting != 1) << c.name;
+  }
+  AITurnRunning = 0;
+  // A row of a unit of side 1 pressed while side 2 moves: nothing is centred or chosen.
+  CurSide = 1;
+  r.Label10_Click();
+  ASSERT_EQ(r.RowUnits(), std::vector<int>{own});
+  r.ReviewChosenUnit = 0;
+  CurSide = 2;
+  r.Label5_MouseDown(1, 0, 5, 10);
+  EXPECT_EQ(r.ReviewChosenUnit, 0);
+  CurSide = 1;
+  r.Label5_MouseDown(1, 0, 5, 10);
+  EXPECT_EQ(r.ReviewChosenUnit, own);
 }
 
 TEST_F(Review, PageScrollingAndRowActions) {
