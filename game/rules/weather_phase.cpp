@@ -44,7 +44,9 @@ int RowBand(int row, int parts) {
   return static_cast<int>(basic::RoundHalfEven(static_cast<double>(row) / MapMaxRow * parts));
 }
 
-int RollOf(int n) { return static_cast<int>(basic::Rnd() * n) + 1; }
+int RollOf(int n) {
+  return static_cast<int>(basic::Rnd() * n) + 1;
+}
 
 // Rolls the clouds of every hex; the storm centres in the order their growth takes them,
 // column by column (col, row).
@@ -151,7 +153,8 @@ void WeatherPhase() {
       return;
     case 1:
       if (ScenarioType == 1) {
-        if (MapMaxCol >= 0 && MapMaxRow >= 0 && HexLayers.InBounds(MapMaxCol, MapMaxRow, 0)) RollHexWeather();
+        if (MapMaxCol >= 0 && MapMaxRow >= 0 && HexLayers.InBounds(MapMaxCol, MapMaxRow, 0))
+          RollHexWeather();
       } else if (ScenarioType == 0 || ScenarioType == 2) {
         ClearWeatherMap();
       }

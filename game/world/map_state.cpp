@@ -57,14 +57,16 @@ void RedimMapArrays() {
 
 namespace {
 constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
-static_assert(std::endian::native == std::endian::little, "the spot layers' words are read little-endian");
+static_assert(std::endian::native == std::endian::little,
+              "the spot layers' words are read little-endian");
 }  // namespace
 
 void CopySpotLayer(int from, int to) {
   const basic::Array<uint8_t>& spot = SpotMap;
   if (!spot.InBounds(from, MapMaxCol, MapMaxRow)) return;
   if (from == to) return;
-  if (!spot.InBounds(from, 0, 0) || !spot.InBounds(to, 0, 0) || !spot.InBounds(to, MapMaxCol, MapMaxRow)) {
+  if (!spot.InBounds(from, 0, 0) || !spot.InBounds(to, 0, 0) ||
+      !spot.InBounds(to, MapMaxCol, MapMaxRow)) {
     // A spot map that starts beyond the map's first hex or lacks the layer: element by
     // element, which fails where the copy reaches outside it.
     for (int r = 0; r <= MapMaxRow; ++r)
@@ -76,14 +78,16 @@ void CopySpotLayer(int from, int to) {
   const std::size_t layers = static_cast<std::size_t>(spot.UBound(1) - layerLo + 1);
   const std::size_t cols = static_cast<std::size_t>(spot.UBound(2) - colLo + 1);
   const int low = std::min(from, to);
-  const std::size_t src = static_cast<std::size_t>(from - low), dst = static_cast<std::size_t>(to - low);
+  const std::size_t src = static_cast<std::size_t>(from - low),
+                    dst = static_cast<std::size_t>(to - low);
   const std::size_t width = static_cast<std::size_t>(MapMaxCol) + 1;
   // Cells from the lower layer of column 0 to the higher layer of the last column.
   const std::size_t span = (width - 1) * layers + static_cast<std::size_t>(std::abs(from - to)) + 1;
   const uint8_t* cells = spot.data();
   for (int r = 0; r <= MapMaxRow; ++r) {
-    const std::size_t first = static_cast<std::size_t>(low - layerLo) +
-                              layers * (static_cast<std::size_t>(-colLo) + cols * static_cast<std::size_t>(r - rowLo));
+    const std::size_t first =
+        static_cast<std::size_t>(low - layerLo) +
+        layers * (static_cast<std::size_t>(-colLo) + cols * static_cast<std::size_t>(r - rowLo));
     const uint8_t* line = cells + first;
     std::size_t k = 0;
     if (layers == 2) {

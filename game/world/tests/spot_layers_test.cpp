@@ -19,7 +19,9 @@ namespace basic = platform::basic;
 // Notes every range of elements it is told of before a change.
 class ToldRanges final : public basic::ArrayWatch {
  public:
-  void BeforeChange(std::size_t first, std::size_t count) override { ranges.emplace_back(first, count); }
+  void BeforeChange(std::size_t first, std::size_t count) override {
+    ranges.emplace_back(first, count);
+  }
   void BeforeWholeChange() override { whole = true; }
   bool Covers(std::size_t i) const {
     if (whole) return true;
@@ -48,11 +50,12 @@ TEST(SpotLayers, CopyReachesTheMapAndTellsTheWatchesOfEveryChange) {
   struct Case {
     int arrayCols, arrayRows, mapCols, mapRows, from, to;
   };
-  for (const Case k : {Case{20, 15, 20, 15, 1, 0}, Case{23, 15, 20, 15, 1, 0}, Case{20, 18, 20, 15, 1, 0},
-                       Case{1, 1, 1, 1, 1, 0}, Case{20, 15, 21, 15, 1, 0}, Case{20, 15, 20, 16, 1, 0},
-                       Case{23, 17, 23, 17, 0, 1}, Case{23, 17, 22, 16, 0, 1}, Case{9, 4, 9, 4, 1, 1}}) {
-    SCOPED_TRACE(::testing::Message() << k.arrayCols << "x" << k.arrayRows << " map " << k.mapCols << "x" << k.mapRows
-                                    << " layer " << k.from << " to " << k.to);
+  for (const Case k :
+       {Case{20, 15, 20, 15, 1, 0}, Case{23, 15, 20, 15, 1, 0}, Case{20, 18, 20, 15, 1, 0},
+        Case{1, 1, 1, 1, 1, 0}, Case{20, 15, 21, 15, 1, 0}, Case{20, 15, 20, 16, 1, 0},
+        Case{23, 17, 23, 17, 0, 1}, Case{23, 17, 22, 16, 0, 1}, Case{9, 4, 9, 4, 1, 1}}) {
+    SCOPED_TRACE(::testing::Message() << k.arrayCols << "x" << k.arrayRows << " map " << k.mapCols
+                                      << "x" << k.mapRows << " layer " << k.from << " to " << k.to);
     testing::MakeMap(k.arrayCols - 1, k.arrayRows - 1);
     FillSpotLayers(k.arrayCols, k.arrayRows);
     MapMaxCol = static_cast<int16_t>(k.mapCols - 1);
@@ -71,7 +74,8 @@ TEST(SpotLayers, CopyReachesTheMapAndTellsTheWatchesOfEveryChange) {
       for (int c = 0; c < k.arrayCols; ++c) {
         const bool onMap = reaches && c < k.mapCols && r < k.mapRows;
         EXPECT_EQ(spot(k.from, c, r), before(k.from, c, r));
-        EXPECT_EQ(spot(k.to, c, r), onMap ? before(k.from, c, r) : before(k.to, c, r)) << c << "," << r;
+        EXPECT_EQ(spot(k.to, c, r), onMap ? before(k.from, c, r) : before(k.to, c, r))
+            << c << "," << r;
       }
     for (std::size_t i = 0; i < spot.Count(); ++i)
       if (now[i] != was[i]) {
@@ -89,7 +93,8 @@ TEST(SpotLayers, CopyReachesTheMapAndTellsTheWatchesOfEveryChange) {
 TEST(SpotLayers, CopyOfEqualLayersTouchesNothing) {
   testing::MakeMap(30, 12);
   for (int r = 0; r <= 12; ++r)
-    for (int c = 0; c <= 30; ++c) SpotMap(0, c, r) = SpotMap(1, c, r) = static_cast<uint8_t>((c + r) % 3);
+    for (int c = 0; c <= 30; ++c)
+      SpotMap(0, c, r) = SpotMap(1, c, r) = static_cast<uint8_t>((c + r) % 3);
   ToldRanges told;
   SpotMap.AddWatch(&told);
   CopySpotLayer(1, 0);
