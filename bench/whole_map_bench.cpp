@@ -6,7 +6,8 @@
 // - the end of a turn in which nobody moved: End pressed for every side in turn until
 //   the next turn begins;
 // - a pick and a move click: a click on a unit's hex and a click on a hex its range
-//   reaches, as a person makes them (the move's Undo outside the time).
+//   reaches, as a person makes them (the move's Undo outside the time); and the first
+//   pick and move of the game on the grown map, before any solver has run there.
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +74,11 @@ void GrowMap(int cols, int rows) {
 using bench::FindTrip;
 using bench::Trip;
 
+// A trip found on the scenario's own map before the map is grown: the grown map keeps
+// the scenario in its corner, so the trip holds there too, and the solvers have not yet
+// run on the grown map when the first pick there is timed.
+Trip tripBeforeGrowing;
+
 // The large sample in the main window, every side played by a person, side 1 to move,
 // the map grown to cols x rows first when they are given.
 bool OpenGame(int cols, int rows) {
@@ -83,8 +89,13 @@ bool OpenGame(int cols, int rows) {
   openedCols = cols;
   opened = false;
   if (!bench::StartLargeSampleIn("trz_whole_map_bench", [] { game::LoadGameBitmaps(); })) return false;
-  if (cols > 0) GrowMap(cols, rows);
   using namespace game;
+  if (cols > 0) {
+    CurSide = 1;
+    tripBeforeGrowing = FindTrip();
+    CurUnit = 0;
+    GrowMap(cols, rows);
+  }
   CurSide = 1;
   for (int n = 1; n <= NationCount; ++n)
     if (NationSide(n) == 1) {
@@ -187,17 +198,58 @@ void PickAndMove(benchmark::State& state, int cols, int rows) {
   }
 }
 
+// The first pick and move click of a game on the map: the game just opened, no solver
+// has yet run on its map. One iteration, as only the first is first; set beside a later
+// pick and move (BM_PickAndMoveClick) of the same map.
+void FirstPickAndMove(benchmark::State& state, int cols, int rows) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  using namespace game;
+  static bool done = false;
+  if (done || cols <= 0) {
+    state.SkipWithError("the first pick of the grown map was timed already, or the map is not grown");
+    return;
+  }
+  done = true;
+  const Trip t = tripBeforeGrowing;
+  if (t.unit == 0) {
+    state.SkipWithError("no unit of side 1 can move");
+    return;
+  }
+  CurSide = 1;
+  Center_Hex(t.col, t.row);
+  RedrawBuffers();
+  for (auto _ : state) {
+    CurUnit = 0;
+    AirLayerOn = 0;
+    ClickHex(UnitData(t.unit, UnitField::Col), UnitData(t.unit, UnitField::Row));
+    ClickHex(t.col, t.row);
+    state.PauseTiming();
+    const bool moved = UnitData(t.unit, UnitField::Col) == t.col && UnitData(t.unit, UnitField::Row) == t.row;
+    if (moved) UndoMove();
+    state.ResumeTiming();
+    if (!moved) {
+      state.SkipWithError("the clicks did not move the unit");
+      break;
+    }
+  }
+}
+
 void BM_BombRepair_NorthernFront(benchmark::State& state) { BombRepair(state, -1, -1); }
 void BM_TurnEndNoMoves_NorthernFront(benchmark::State& state) { TurnEnd(state, -1, -1); }
 void BM_PickAndMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1); }
 void BM_BombRepair_4095x4095(benchmark::State& state) { BombRepair(state, kLargest, kLargest); }
 void BM_TurnEndNoMoves_4095x4095(benchmark::State& state) { TurnEnd(state, kLargest, kLargest); }
 void BM_PickAndMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest); }
+void BM_FirstPickAndMoveClick_4095x4095(benchmark::State& state) { FirstPickAndMove(state, kLargest, kLargest); }
 
 // The map is grown once: the Northern Front's runs come first.
 BENCHMARK(BM_PickAndMoveClick_NorthernFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BombRepair_NorthernFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnEndNoMoves_NorthernFront)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstPickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BombRepair_4095x4095)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnEndNoMoves_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -329,9 +329,7 @@ PassEnd EndTurnPass() {
         gameEnds = true;
         break;
       }
-      if (HumanSide(CurSide) && SpotMap.InBounds(1, MapMaxCol, MapMaxRow))
-        for (int r = 0; r <= MapMaxRow; ++r)
-          for (int c = 0; c <= MapMaxCol; ++c) SpotMap(0, c, r) = std::as_const(SpotMap)(1, c, r);
+      if (HumanSide(CurSide)) CopySpotLayer(1, 0);
       SetSideToMove(CurSide + 1);
       ShowTheSideItsOwnView();
       ShowTheSideItsOwnLabels();

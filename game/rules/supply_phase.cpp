@@ -4,6 +4,8 @@
 // units, or the world pass) and the supply map dump.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <utility>
@@ -115,19 +117,56 @@ void MarkCityHexBlocks() {
   const auto& owners = std::as_const(HexOwner);
   const auto& zoc = std::as_const(ZOCMap);
   const bool zocSpansMap = zoc.InBounds(0, MapMaxCol, MapMaxRow) && zoc.InBounds(0, 0, 0);
-  auto mark = [&](int c, int r) {
+  // The mark of a hex from its head of stack, terrain, owner and enemy zone of control.
+  auto blockOf = [&](int head, int terrain, int owner, int zone) {
     int16_t value = kUnreached;
-    const int head = heads(c, r);
     const bool alliedHead =
         head > 0 && IsAllied(std::as_const(UnitData)(head, UnitField::Nation), CurNation);
-    if (impassable[layers(c, r, 0)]) value = kBlocked;
+    if (impassable[terrain]) value = kBlocked;
     if (head > 0 && !alliedHead) value = kBlocked;
-    if ((zocSpansMap || zoc.InBounds(0, c, r)) && zoc(0, c, r) == 1 && !alliedHead) value = kBlocked;
-    if (value == kUnreached && foreignLand[owners(c, r, 0)] &&
+    if (zone == 1 && !alliedHead) value = kBlocked;
+    if (value == kUnreached && foreignLand[owner] &&
         !(head > 0 && std::as_const(UnitData)(head, UnitField::Side) == CurSide))
       value = kBlocked;
-    SupplyMap(c, r) = value;
+    return value;
   };
+  auto mark = [&](int c, int r) {
+    const int head = heads(c, r);
+    const int terrain = layers(c, r, 0);
+    const int zone = (zocSpansMap || zoc.InBounds(0, c, r)) ? zoc(0, c, r) : 0;
+    SupplyMap(c, r) = blockOf(head, terrain, owners(c, r, 0), zone);
+  };
+  // Every table of the pass starts at its first index 0 and reaches the map's last hex:
+  // each is read through its rows in memory, and the supply map, written on every hex,
+  // is reached for writing at once.
+  auto fromZero = [](const auto& table, int dims) {
+    if (table.Dims() != dims) return false;
+    for (int d = 1; d <= dims; ++d)
+      if (table.LBound(d) != 0) return false;
+    return true;
+  };
+  if (fromZero(SupplyMap, 2) && SupplyMap.InBounds(MapMaxCol, MapMaxRow) && fromZero(heads, 2) &&
+      heads.InBounds(MapMaxCol, MapMaxRow) && fromZero(layers, 3) && layers.InBounds(MapMaxCol, MapMaxRow, 0) &&
+      fromZero(owners, 3) && owners.InBounds(MapMaxCol, MapMaxRow, 0) && fromZero(zoc, 3) && zocSpansMap) {
+    const std::size_t supplyWidth = static_cast<std::size_t>(SupplyMap.UBound(1)) + 1;
+    const std::size_t headWidth = static_cast<std::size_t>(heads.UBound(1)) + 1;
+    const std::size_t layerWidth = static_cast<std::size_t>(layers.UBound(1)) + 1;
+    const std::size_t ownerWidth = static_cast<std::size_t>(owners.UBound(1)) + 1;
+    const std::size_t zoneLayers = static_cast<std::size_t>(zoc.UBound(1)) + 1;
+    const std::size_t zoneWidth = static_cast<std::size_t>(zoc.UBound(2)) + 1;
+    int16_t* const supply = SupplyMap.Elements(0, SupplyMap.Count()).data();
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      const std::size_t row = static_cast<std::size_t>(r);
+      int16_t* const out = supply + supplyWidth * row;
+      const int16_t* const headRow = heads.data() + headWidth * row;
+      const uint8_t* const terrainRow = layers.data() + layerWidth * row;
+      const uint8_t* const ownerRow = owners.data() + ownerWidth * row;
+      const uint8_t* const zoneRow = zoc.data() + zoneLayers * zoneWidth * row;
+      for (int c = 0; c <= MapMaxCol; ++c)
+        out[c] = blockOf(headRow[c], terrainRow[c], ownerRow[c], zoneRow[zoneLayers * static_cast<std::size_t>(c)]);
+    }
+    return;
+  }
   // Each hex is marked from its own cells alone: where every table spans the map, the
   // hexes go row by row, the order the tables lie in memory.
   if (SupplyMap.InBounds(MapMaxCol, MapMaxRow) && heads.InBounds(MapMaxCol, MapMaxRow) &&

@@ -1,7 +1,13 @@
 // The weather phase: clouds and storms rolled over the map, then the next weather code
 // of every hex from the weather table by its cloud level and cold.
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
@@ -38,20 +44,32 @@ int RowBand(int row, int parts) {
   return static_cast<int>(basic::RoundHalfEven(static_cast<double>(row) / MapMaxRow * parts));
 }
 
-int RollOf(int n) { return static_cast<int>(basic::Rnd() * n) + 1; }
+int RollOf(int n) {
+  return static_cast<int>(basic::Rnd() * n) + 1;
+}
 
-void SeedClouds(basic::Array<int16_t>& cloud, int cloudMod) {
+// Rolls the clouds of every hex; the storm centres in the order their growth takes them,
+// column by column (col, row).
+std::vector<std::pair<int, int>> SeedClouds(basic::Array<int16_t>& cloud, int cloudMod) {
+  std::vector<std::pair<int, int>> storms;
+  // The grid is sized to the map with its first hex at 0: its cells lie row by row.
+  int16_t* cells = cloud.data();
+  const std::size_t width = static_cast<std::size_t>(MapMaxCol) + 1;
   for (int r = 0; r <= MapMaxRow; ++r) {
     const int band = RowBand(r, 3);
+    int16_t* line = cells + width * static_cast<std::size_t>(r);
     for (int c = 0; c <= MapMaxCol; ++c) {
       const int v = band + cloudMod + RollOf(10000);
       if (v < 2) {
-        cloud(c, r) = kStormCentre;
+        line[c] = kStormCentre;
+        storms.emplace_back(c, r);
       } else if (v < 21) {
-        cloud(c, r) = kCloudLight;
+        line[c] = kCloudLight;
       }
     }
   }
+  std::sort(storms.begin(), storms.end());
+  return storms;
 }
 
 // Grows one storm ring by ring: each ring at least once, each further ring with chance
@@ -87,24 +105,39 @@ void RollHexWeather() {
     coldMod = 2;
     cloudMod = 0;
   }
-  if (!WeatherMap.InBounds(MapMaxCol, MapMaxRow) || WeatherMap.InBounds(MapMaxCol + 1, 0) || WeatherMap.InBounds(0, MapMaxRow + 1))
+  // A weather map of another shape than the map's is started afresh.
+  if (WeatherMap.Dims() != 2 || WeatherMap.LBound(1) != 0 || WeatherMap.LBound(2) != 0 ||
+      WeatherMap.UBound(1) != MapMaxCol || WeatherMap.UBound(2) != MapMaxRow)
     ClearWeatherMap();
-  basic::Array<int16_t> cloud(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-  SeedClouds(cloud, cloudMod);
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r)
-      if (cloud(c, r) == kStormCentre) GrowStorm(cloud, c, r);
+  // The phase's cloud grid, kept between phases so that a large map's grid is not
+  // fetched from the system again each turn; every phase starts it at 0.
+  static basic::Array<int16_t> cloud;
+  cloud.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  // Storms grow column by column over the map. A storm only ever writes heavy or light
+  // cloud, so the hexes that still hold a storm centre when the walk reaches them are
+  // the seeded centres that no earlier storm has covered: those are taken in the walk's
+  // order, each looked at as the walk would find it.
+  for (const auto& [c, r] : SeedClouds(cloud, cloudMod))
+    if (std::as_const(cloud)(c, r) == kStormCentre) GrowStorm(cloud, c, r);
   const bool table = WeatherTable.InBounds(kHighestWeatherCode, 2, 1);
+  const basic::Array<int16_t>& clouds = cloud;
+  const basic::Array<uint8_t>& layers = HexLayers;
+  const basic::Array<uint8_t>& weatherTable = WeatherTable;
+  // The weather map is sized to the map above: its cells lie row by row, each written
+  // once, so the whole map is reached for writing at once.
+  const std::span<uint8_t> weather = WeatherMap.Elements(0, WeatherMap.Count());
+  const std::size_t width = static_cast<std::size_t>(MapMaxCol) + 1;
   for (int r = 0; r <= MapMaxRow; ++r) {
     const int band = RowBand(r, 6);
+    uint8_t* line = weather.data() + width * static_cast<std::size_t>(r);
     for (int c = 0; c <= MapMaxCol; ++c) {
       const int d6 = RollOf(6);
-      const int cold = (coldMod + band + d6 < 4 || HexLayers(c, r, 0) == kTerrainColdGround) ? 1 : 0;
-      int old = WeatherMap(c, r);
+      const int cold = (coldMod + band + d6 < 4 || layers(c, r, 0) == kTerrainColdGround) ? 1 : 0;
+      int old = line[c];
       if (old > kHighestWeatherCode) old = 0;
-      const int next = table ? WeatherTable(old, cloud(c, r), cold) : 0;
+      const int next = table ? weatherTable(old, clouds(c, r), cold) : 0;
       // A weather file with a code beyond the last one gives clear, dry weather.
-      WeatherMap(c, r) = static_cast<uint8_t>(next <= kHighestWeatherCode ? next : 0);
+      line[c] = static_cast<uint8_t>(next <= kHighestWeatherCode ? next : 0);
     }
   }
 }
@@ -120,7 +153,8 @@ void WeatherPhase() {
       return;
     case 1:
       if (ScenarioType == 1) {
-        if (MapMaxCol >= 0 && MapMaxRow >= 0 && HexLayers.InBounds(MapMaxCol, MapMaxRow, 0)) RollHexWeather();
+        if (MapMaxCol >= 0 && MapMaxRow >= 0 && HexLayers.InBounds(MapMaxCol, MapMaxRow, 0))
+          RollHexWeather();
       } else if (ScenarioType == 0 || ScenarioType == 2) {
         ClearWeatherMap();
       }

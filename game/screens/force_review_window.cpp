@@ -11,7 +11,7 @@
 #include "game/commands/question_window.h"
 #include "game/commands/standing_orders.h"
 #include "game/commands/waiting_command.h"
-#include "game/opponent/opponent.h"
+#include "game/world/side_to_move.h"
 #include "game/screens/force_windows.h"
 #include "game/screens/objectives_report_window.h"
 #include "game/screens/unit_counters.h"
@@ -334,9 +334,8 @@ void review::List1_Click() {
   // to move, while a person moves it. A row of another side (a list filled for a side or
   // a game before) does nothing.
   const int n = ReviewNationList(i + 1);
-  if (AITurnRunning != 0 || CurSide < 1 || n < 1 || n > NationCount || SideOfNation(n) != CurSide) return;
+  if (!PersonsPhase() || !ChooseActingNation(n)) return;
   Label10.SetVisible(true);
-  CurNation = static_cast<int16_t>(n);
   CountReviewClasses();
   DrawReviewPage();
 }

@@ -1,5 +1,13 @@
 #include "game/world/map_state.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+
 namespace game {
 
 int16_t MapMaxCol = -1;
@@ -45,6 +53,66 @@ void RedimMapArrays() {
   SpotMap.Redim(basic::Dim(0, 1), c, r);
   ZOCMap.Redim(basic::Dim(0, 1), c, r);
   HexPixel.Redim(c, r, basic::Dim(0, 1));
+}
+
+namespace {
+constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+static_assert(std::endian::native == std::endian::little,
+              "the spot layers' words are read little-endian");
+}  // namespace
+
+void CopySpotLayer(int from, int to) {
+  const basic::Array<uint8_t>& spot = SpotMap;
+  if (!spot.InBounds(from, MapMaxCol, MapMaxRow)) return;
+  if (from == to) return;
+  if (!spot.InBounds(from, 0, 0) || !spot.InBounds(to, 0, 0) ||
+      !spot.InBounds(to, MapMaxCol, MapMaxRow)) {
+    // A spot map that starts beyond the map's first hex or lacks the layer: element by
+    // element, which fails where the copy reaches outside it.
+    for (int r = 0; r <= MapMaxRow; ++r)
+      for (int c = 0; c <= MapMaxCol; ++c) SpotMap(to, c, r) = spot(from, c, r);
+    return;
+  }
+  // Storage order is (layer, col, row), the layer running fastest.
+  const int layerLo = spot.LBound(1), colLo = spot.LBound(2), rowLo = spot.LBound(3);
+  const std::size_t layers = static_cast<std::size_t>(spot.UBound(1) - layerLo + 1);
+  const std::size_t cols = static_cast<std::size_t>(spot.UBound(2) - colLo + 1);
+  const int low = std::min(from, to);
+  const std::size_t src = static_cast<std::size_t>(from - low),
+                    dst = static_cast<std::size_t>(to - low);
+  const std::size_t width = static_cast<std::size_t>(MapMaxCol) + 1;
+  // Cells from the lower layer of column 0 to the higher layer of the last column.
+  const std::size_t span = (width - 1) * layers + static_cast<std::size_t>(std::abs(from - to)) + 1;
+  const uint8_t* cells = spot.data();
+  for (int r = 0; r <= MapMaxRow; ++r) {
+    const std::size_t first =
+        static_cast<std::size_t>(low - layerLo) +
+        layers * (static_cast<std::size_t>(-colLo) + cols * static_cast<std::size_t>(r - rowLo));
+    const uint8_t* line = cells + first;
+    std::size_t k = 0;
+    if (layers == 2) {
+      // Two layers side by side: eight bytes hold four cells of both, the lower layer in
+      // the even bytes; the row's first difference is found a word at a time.
+      for (; k + 4 <= width; k += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, line + 2 * k, sizeof word);
+        if (((word ^ (word >> 8)) & kEvenBytes) != 0) break;
+      }
+    }
+    while (k < width && line[k * layers + dst] == line[k * layers + src]) ++k;
+    if (k == width) continue;
+    const std::span<uint8_t> out = SpotMap.Elements(first, span);
+    if (layers == 2) {
+      for (; k + 4 <= width; k += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, out.data() + 2 * k, sizeof word);
+        word = src > dst ? (word & ~kEvenBytes) | ((word >> 8) & kEvenBytes)
+                         : (word & kEvenBytes) | ((word << 8) & ~kEvenBytes);
+        std::memcpy(out.data() + 2 * k, &word, sizeof word);
+      }
+    }
+    for (; k < width; ++k) out[k * layers + dst] = out[k * layers + src];
+  }
 }
 
 }  // namespace game

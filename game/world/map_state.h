@@ -69,4 +69,11 @@ inline bool OnMap(int col, int row) {
 // (MoveCostMap 0). Map loading and the tests use it.
 void RedimMapArrays();
 
+// Layer `to` of SpotMap takes what layer `from` holds on every hex of the map (columns
+// 0 to MapMaxCol, rows 0 to MapMaxRow), as a side's spotting is kept for the view when
+// its turn ends. Nothing changes when the spot map does not reach the map's last hex
+// in layer `from`. Each row is copied as one block, and only a row that differs is
+// reached for writing, so the array's watches are told of exactly the rows it changes.
+void CopySpotLayer(int from, int to);
+
 }  // namespace game

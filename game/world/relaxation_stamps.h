@@ -8,22 +8,48 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "game/world/move_cost_rules.h"
 
 namespace game::movement {
 
+// A table of stamps that starts all 0 without writing them: its memory is taken zeroed
+// from the allocator, which on a large map hands out fresh pages that the system maps
+// only when first touched. A solver whose box covers a corner of a large map so pays
+// for the part it reaches, not for the whole map, on its first call too.
+class StampTable {
+ public:
+  // n stamps, all 0.
+  void Reset(std::size_t n) {
+    data_.reset(static_cast<uint32_t*>(std::calloc(n > 0 ? n : 1, sizeof(uint32_t))));
+    if (!data_) throw std::bad_alloc();
+    size_ = n;
+  }
+  std::size_t size() const { return size_; }
+  uint32_t& operator[](std::size_t i) { return data_[i]; }
+  uint32_t operator[](std::size_t i) const { return data_[i]; }
+
+ private:
+  struct Free {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint32_t[], Free> data_;
+  std::size_t size_ = 0;
+};
+
 class RelaxationStamps {
  public:
   // Starts a solver call over a map of the grid's size. The tables are kept between
-  // calls; a call allocates nothing once they have grown to the map. Under per-hex
+  // calls; a call allocates nothing once they have been sized to the map. Under per-hex
   // weather it skips only for a caller that leaves the ground condition behind itself
   // as the evaluations in full would (groundLeftByCaller).
   void Begin(const Grid& g, bool groundLeftByCaller = false) {
     if (evaluated_.size() != g.plane || tick_ > 0xF0000000u) {
-      evaluated_.assign(g.plane, 0);
-      changed_.assign(g.plane, 0);
+      evaluated_.Reset(g.plane);
+      changed_.Reset(g.plane);
       tick_ = 0;
     }
     start_ = ++tick_;
@@ -51,8 +77,8 @@ class RelaxationStamps {
   void Changed(int i) { changed_[i] = ++tick_; }
 
  private:
-  std::vector<uint32_t> evaluated_;
-  std::vector<uint32_t> changed_;
+  StampTable evaluated_;
+  StampTable changed_;
   uint32_t tick_ = 0;
   uint32_t start_ = 0;
   bool enabled_ = true;

@@ -236,7 +236,14 @@ std::vector<std::pair<int, int>> HexesWithStacks() {
       for (int row = 0; row <= rows; ++row) {
         const int16_t* line = cells + w * static_cast<std::size_t>(row);
         int col = 0;
-        // Four cells at a time: most of a large map holds no stack.
+        // Sixteen cells at a time, then four: most of a large map holds no stack.
+        for (; col + 15 <= cols; col += 16) {
+          std::uint64_t words[4];
+          std::memcpy(words, line + col, sizeof words);
+          if ((words[0] | words[1] | words[2] | words[3]) == 0) continue;
+          for (int k = col; k < col + 16; ++k)
+            if (line[k] != 0) hexes.emplace_back(k, row);
+        }
         for (; col + 3 <= cols; col += 4) {
           std::uint64_t four = 0;
           std::memcpy(&four, line + col, sizeof four);

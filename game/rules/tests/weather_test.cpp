@@ -1,5 +1,9 @@
 // The weather phase by rule, month and climate, and the calendar's year and turn length.
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
 #include "game/rules/tests/rules_fixture.h"
 #include "game/world/terrain_codes.h"
 
@@ -143,6 +147,29 @@ TEST(Calendar, ScenarioYearAndTheTurnLengthOfOldSavedGames) {
   TurnToDate(turn, month, day, year);
   EXPECT_EQ(DaysPerTurn, 1);
   EXPECT_EQ(day, 27);
+}
+
+// The weather a fixed seed gives is the game's: storms seeded on a map large enough for
+// many, grown over each other (a storm that covers a later centre keeps it from
+// growing), over a winter and a summer phase. The fingerprint was recorded from the
+// phase as it first walked the whole cloud grid column by column for centres.
+TEST(WeatherPhase, AFixedSeedRollsTheRecordedWeather) {
+  RulesMap(Rows(160, 120));
+  RevealingTable();
+  WeatherRules = 1;
+  ScenarioType = 1;
+  WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  uint64_t h = 14695981039346656037ull;
+  int heavy = 0;
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    GameMonth = static_cast<uint8_t>(seed % 2 == 0 ? 1 : 7);
+    platform::basic::Randomize(seed);
+    WeatherPhase();
+    for (const std::byte b : std::as_const(WeatherMap).Bytes()) h = (h ^ static_cast<uint64_t>(b)) * 1099511628211ull;
+    for (const uint8_t code : std::as_const(WeatherMap)) heavy += code % 8 == 2 ? 1 : 0;
+  }
+  EXPECT_GT(heavy, 1000) << "storms grew";
+  EXPECT_EQ(h, 0xf2a5834f9e19687eull) << std::hex << h;
 }
 
 }  // namespace
