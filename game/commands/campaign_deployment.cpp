@@ -10,6 +10,7 @@
 
 #include "game/commands/orders.h"
 #include "game/commands/turn_sequence.h"
+#include "game/commands/waiting_command.h"
 #include "game/screens/screens.h"
 #include "game/setup/scenario_state.h"
 #include "game/world/error_log.h"
@@ -124,6 +125,9 @@ void GoOnWithCampaignDeployment(bool mayOpenList) {
       if (side >= 1) PlaceWaitingUnitsOnDeploymentHexes(side);
       SideDeployed(side) = 1;
     }
+    // The side's turn 0 ends here: what waited for its clicks and the windows of the
+    // side end with it, as at the end of any side's turn.
+    EndWaitingCommand(WaitingEnd::SideChange);
     SetSideToMove(CurSide + 1);
     if (CurSide > SideCount) {
       SetSideToMove(0);
