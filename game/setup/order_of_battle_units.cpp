@@ -22,7 +22,12 @@ void CompleteUnitFromEquipment(int u) {
   d(u, UnitField::MaxStrength) = static_cast<int16_t>(IsSpecialEquipment(d(u, UnitField::Equipment)) ? 1 : std::min(10 + experience / 100, 15));
   d(u, UnitField::Fuel) = movement::ModeUsesFuel(EqpRec(EquipmentField::MoveMode)) ? EqpRec(EquipmentField::MaxFuel) : 0;
   d(u, UnitField::Ammo) = EqpRec(EquipmentField::MaxAmmo);
-  d(u, UnitField::MapPresence) = static_cast<int16_t>(d(u, UnitField::EntryTurn) == 0 ? kOnMap : kOffMapAboard);
+  // On the map from the start (entry turn 0); placed by its player at the side's turn 0
+  // (entry turn -1): waiting for that placement, which the opening's placement of the side
+  // or the deployment list makes; off the map until its turn comes (a later entry turn).
+  const int entry = d(u, UnitField::EntryTurn);
+  d(u, UnitField::MapPresence) =
+      static_cast<int16_t>(entry == 0 ? kOnMap : (entry == -1 ? kWaitingForDeployment : kOffMapAboard));
   d(u, UnitField::Facing) = static_cast<int16_t>(d(u, UnitField::Side) == 1 ? 1 : 0);
   for (int k = FieldNumber(EquipmentField::Class); k <= FieldNumber(EquipmentField::TargetType); ++k) d(u, k + kEquipmentCopyOffset) = EqpRec(k);
   if (d(u, UnitField::TargetType) == kTargetAir) {
