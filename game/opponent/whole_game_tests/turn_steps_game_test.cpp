@@ -207,12 +207,14 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
       const Tables saved = Tables::Take();
       ASSERT_TRUE(OpenSaveFromTitle("autosav1.sav")) << who;
       // No list is offered past turn 0: the load puts the units left waiting in play, on
-      // hexes of their sides. This game keeps them waiting on purpose, so they are put
+      // hexes of their sides (a ship on a sea hex of no nation). This game keeps them waiting on purpose, so they are put
       // back as saved by hand.
       for (const auto& [u, record] : waiting_) {
         EXPECT_TRUE(UnitInPlay(u)) << who << ": the load left unit " << u << " waiting";
         const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-        EXPECT_EQ(SideOfNation(HexOwner(col, row, 0)), UnitData(u, UnitField::Side)) << who << ", unit " << u;
+        const int hexSide = SideOfNation(HexOwner(col, row, 0));
+        EXPECT_TRUE(hexSide == UnitData(u, UnitField::Side) || hexSide == 0)
+            << who << ": unit " << u << " placed at (" << col << "," << row << "), a hex of side " << hexSide;
         RemoveUnitFromHex(u);
         for (int f = 0; f <= FieldNumber(UnitField::Last); ++f) UnitData(u, f) = saved.units(u, f);
       }
