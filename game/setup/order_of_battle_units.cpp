@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/world/equipment_records.h"
+#include "game/world/game_state.h"
 #include "game/world/move_cost_rules.h"
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
@@ -25,9 +26,12 @@ void CompleteUnitFromEquipment(int u) {
   // On the map from the start (entry turn 0); placed by its player at the side's turn 0
   // (entry turn -1): waiting for that placement, which the opening's placement of the side
   // or the deployment list makes; off the map until its turn comes (a later entry turn).
+  // A world's windows place every unit whose turn has come from outside the window, so
+  // there the player's units wait outside it like the others.
   const int entry = d(u, UnitField::EntryTurn);
+  const bool placedByPlayer = entry == -1 && ScenarioType != 2;
   d(u, UnitField::MapPresence) =
-      static_cast<int16_t>(entry == 0 ? kOnMap : (entry == -1 ? kWaitingForDeployment : kOffMapAboard));
+      static_cast<int16_t>(entry == 0 ? kOnMap : (placedByPlayer ? kWaitingForDeployment : kOffMapAboard));
   d(u, UnitField::Facing) = static_cast<int16_t>(d(u, UnitField::Side) == 1 ? 1 : 0);
   for (int k = FieldNumber(EquipmentField::Class); k <= FieldNumber(EquipmentField::TargetType); ++k) d(u, k + kEquipmentCopyOffset) = EqpRec(k);
   if (d(u, UnitField::TargetType) == kTargetAir) {

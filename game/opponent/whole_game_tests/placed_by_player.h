@@ -9,9 +9,9 @@
 
 #include "game/commands/orders.h"
 #include "game/setup/tests/oob_units.h"
+#include "game/world/equipment_fields.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
-#include "game/world/equipment_fields.h"
 #include "game/world/nation_state.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
