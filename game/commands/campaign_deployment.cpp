@@ -75,8 +75,14 @@ int PlaceWaitingUnitsOnDeploymentHexes(int side) {
   int left = 0;
   for (int u : waiting) {
     Hex chosen{-1, -1};
+    // A unit whose hex is one of the side's (the scenario's own hex for a unit its player
+    // was to place) goes back to it while it is free; else the first free mark.
+    const int ownCol = UnitData(u, UnitField::Col), ownRow = UnitData(u, UnitField::Row);
+    if (OnMap(ownCol, ownRow) && OwnerSide(ownCol, ownRow) == side && MapHexInPlay(ownCol, ownRow) &&
+        FreeFor(u, ownCol, ownRow))
+      chosen = {ownCol, ownRow};
     for (const Hex& h : own)
-      if (FreeFor(u, h.first, h.second)) {
+      if (chosen.first < 0 && FreeFor(u, h.first, h.second)) {
         chosen = h;
         break;
       }

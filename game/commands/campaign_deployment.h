@@ -7,7 +7,9 @@
 namespace game {
 
 // Puts every unit of the side that waits for its deployment on a hex of the deployment
-// rule: first a marked hex (owned by a nation of the side, no surface unit there), then,
+// rule: its own hex when that is the side's and free for it (where the scenario put a
+// unit its player was to place), else a marked hex (owned by a nation of the side, no
+// surface unit there), then,
 // for a unit no mark takes (a ship), the free hex of no enemy nation nearest to the
 // side's marks; always a hex whose terrain takes the unit and whose stack of the unit's
 // layer is empty, and never the same hex twice for one layer. Returns the number of the

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/world/equipment_records.h"
+#include "game/world/game_state.h"
 #include "game/world/move_cost_rules.h"
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
@@ -22,7 +23,15 @@ void CompleteUnitFromEquipment(int u) {
   d(u, UnitField::MaxStrength) = static_cast<int16_t>(IsSpecialEquipment(d(u, UnitField::Equipment)) ? 1 : std::min(10 + experience / 100, 15));
   d(u, UnitField::Fuel) = movement::ModeUsesFuel(EqpRec(EquipmentField::MoveMode)) ? EqpRec(EquipmentField::MaxFuel) : 0;
   d(u, UnitField::Ammo) = EqpRec(EquipmentField::MaxAmmo);
-  d(u, UnitField::MapPresence) = static_cast<int16_t>(d(u, UnitField::EntryTurn) == 0 ? kOnMap : kOffMapAboard);
+  // On the map from the start (entry turn 0); placed by its player at the side's turn 0
+  // (entry turn -1): waiting for that placement, which the opening's placement of the side
+  // or the deployment list makes; off the map until its turn comes (a later entry turn).
+  // A world's windows place every unit whose turn has come from outside the window, so
+  // there the player's units wait outside it like the others.
+  const int entry = d(u, UnitField::EntryTurn);
+  const bool placedByPlayer = entry == -1 && ScenarioType != 2;
+  d(u, UnitField::MapPresence) =
+      static_cast<int16_t>(entry == 0 ? kOnMap : (placedByPlayer ? kWaitingForDeployment : kOffMapAboard));
   d(u, UnitField::Facing) = static_cast<int16_t>(d(u, UnitField::Side) == 1 ? 1 : 0);
   for (int k = FieldNumber(EquipmentField::Class); k <= FieldNumber(EquipmentField::TargetType); ++k) d(u, k + kEquipmentCopyOffset) = EqpRec(k);
   if (d(u, UnitField::TargetType) == kTargetAir) {

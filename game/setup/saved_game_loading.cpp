@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/campaign_deployment.h"
 #include "game/commands/move_state.h"
 #include "game/commands/waiting_command.h"
 #include "game/opponent/nation_control.h"
@@ -304,6 +305,44 @@ void RetireTransportsOfMissingPassengers() {
   }
 }
 
+// Whether the side's turn 0 is over in the game just read: any later turn, a single
+// game (its opening placed every side), or a campaign side already marked deployed;
+// never the side whose deployment list was open at the save (it opens again).
+bool TurnZeroOverForSide(int side) {
+  if (UnitListMode == -1 && CurSide == side) return false;
+  if (TurnNumber >= 1 || CampaignMode != -1) return true;
+  return SideDeployed.InBounds(side) && SideDeployed(side) != 0;
+}
+
+// True when the unit is listed in a stack of its own hex, whatever its map presence.
+bool ListedInAStack(int u) {
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  if (!OnMap(col, row)) return false;
+  bool found = false;
+  for (int layer : {kLayerSurface, kLayerAir})
+    WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
+      found = found || k == u;
+      return !found;
+    });
+  return found;
+}
+
+// No deployment list is offered to a side past its turn 0: what an older game left
+// waiting there enters play at the load, on the hexes the deployment rule gives (its
+// own hex of the side while free, else the side's first free mark). A unit its player
+// was to place that an older order of battle held off the map (entry turn -1, aboard
+// nothing, in no stack) waits first, as the order of battle now gives it.
+void PlaceUnitsLeftWaitingPastTurnZero() {
+  if (ScenarioType == 2) return;
+  for (int u = 1; u <= UnitCount; ++u)
+    if (UnitData(u, UnitField::EntryTurn) == -1 && UnitData(u, UnitField::Strength) > 0 &&
+        UnitData(u, UnitField::MapPresence) == kOffMapAboard && UnitData(u, UnitField::CarriedBy) == 0 &&
+        !ListedInAStack(u))
+      UnitData(u, UnitField::MapPresence) = kWaitingForDeployment;
+  for (int side = 1; side <= SideCount; ++side)
+    if (TurnZeroOverForSide(side)) PlaceWaitingUnitsOnDeploymentHexes(side);
+}
+
 }  // namespace
 
 void RebuildDeploymentHexes() {
@@ -336,6 +375,7 @@ void FinishLoadedGame(int version) {
   LoadNationTiles();
   if (version < 789) RepairEmptyAirTransports();
   ObjectiveSupplyFlag.Redim(Dim(0, ObjectiveCount));
+  PlaceUnitsLeftWaitingPastTurnZero();
 }
 
 bool Save_Game(std::string_view path) {

@@ -328,10 +328,13 @@ void CampaignStep() {
   for (int u : waitingRows) UnitData(u, UnitField::EntryTurn) = kNotYetDue;
   PlaceDueUnits();
   for (int u : waitingRows) UnitData(u, UnitField::EntryTurn) = -1;
+  // A person's side's units due at the start stand on their hexes; those the scenario
+  // leaves to its player to place wait for the side's deployment list beside the kept
+  // core units.
   for (int u = 1; u <= UnitCount; ++u) {
     const int side = UnitData(u, UnitField::Side);
     if (!SideIsAI.InBounds(side) || SideIsAI(side) != 0 || UnitData(u, UnitField::Core) == kCoreUnit) continue;
-    if (!Alive(u) || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
+    if (!Alive(u) || UnitData(u, UnitField::EntryTurn) > TurnNumber || UnitWaitsForDeployment(u)) continue;
     PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
   }
   // A side the computer plays places its kept units that took no unit's place on its

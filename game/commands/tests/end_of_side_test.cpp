@@ -324,5 +324,38 @@ TEST(Deployment, AUnitNoHexTakesIsLoggedAndTheRestPlaced) {
   CampaignMode = 0;
 }
 
+// A waiting unit goes back to its own hex when that is its side's and free (where the
+// scenario put a unit its player was to place); one whose hex is taken, or the enemy's,
+// goes to the first free mark of its side.
+TEST(Deployment, AWaitingUnitTakesItsOwnHexOfTheSideWhileItIsFree) {
+  const std::vector<int> waiting = CoastAtTurnZero();
+  struct Case {
+    const char* name;
+    int col, row;    // the unit's own hex
+    int wantCol, wantRow;
+  };
+  // Side 1's land is columns 2 to 4; (3,1) holds a unit of side 1, (6,2) is side 2's.
+  const Case cases[] = {
+      {"its own free hex of the side", 4, 3, 4, 3},
+      {"its own hex taken", 3, 1, 2, 0},
+      {"its own hex the enemy's", 6, 2, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const basic::Array<int16_t> units = UnitData, ground = HexGroundUnit, air = HexAirUnit;
+    const int u = waiting[0];
+    UnitData(u, UnitField::Col) = static_cast<int16_t>(c.col);
+    UnitData(u, UnitField::Row) = static_cast<int16_t>(c.row);
+    EXPECT_EQ(PlaceWaitingUnitsOnDeploymentHexes(1), 0);
+    EXPECT_TRUE(UnitInPlay(u));
+    EXPECT_EQ(UnitData(u, UnitField::Col), c.wantCol);
+    EXPECT_EQ(UnitData(u, UnitField::Row), c.wantRow);
+    UnitData = units;
+    HexGroundUnit = ground;
+    HexAirUnit = air;
+  }
+  CampaignMode = 0;
+}
+
 }  // namespace
 }  // namespace game

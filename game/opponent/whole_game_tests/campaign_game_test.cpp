@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <algorithm>
 #include <map>
 #include <ostream>
@@ -26,6 +27,7 @@
 
 #include "game/combat/attack.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/placed_by_player.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/deployment_list.h"
 #include "game/screens/unit_position_check.h"
@@ -208,6 +210,17 @@ class CampaignGame : public testing::WholeGameFixture {
              fs::copy_options::recursive);
     std::ofstream(root_ / "scenario" / "camp.cam", std::ios::binary)
         << "1\r\nduel,northern,northern,northern,5,100,50,10\r\n";
+    // One of the Northern Front's units left to their player stands off the deployment
+    // hexes, on a city of its side: the step leaves it to the person's list.
+    const fs::path oob = root_ / "scenario" / "northern.oob";
+    std::ifstream in(oob, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const std::string from = "\"1st Mountain Div\",36,24,", to = "\"1st Mountain Div\",33,31,";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), to);
+    std::ofstream(oob, std::ios::binary) << text;
   }
 };
 
@@ -311,9 +324,20 @@ TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsO
     }
   }
   for (int u = 1; u <= UnitCount; ++u)
-    ownWaiting += UnitData(u, UnitField::Side) == 1 && UnitData(u, UnitField::EntryTurn) == -1 &&
+    ownWaiting += UnitData(u, UnitField::Side) == 1 && UnitWaitsForDeployment(u) &&
                   !aliveAtLastEnd.count(Trimmed(ReadUnitName(u)));
   EXPECT_GT(carriedWaiting, 0) << "no core unit of the person's was carried to wait for its deployment";
+  // The scenario's own units left to their player: those on the deployment hexes made
+  // room for the carried core units, as every unit there did; the one off them waits in
+  // the person's list.
+  std::vector<testing::OobUnitLine> placedByPlayer;
+  for (const testing::OobUnitLine& line : testing::ScenarioUnitsPlacedByPlayer(root_, "northern.scn")) {
+    if (testing::RowsOf(line).empty()) continue;
+    EXPECT_EQ(line.StoredName(), "1st Mountain Div");
+    placedByPlayer.push_back(line);
+  }
+  ASSERT_EQ(placedByPlayer.size(), 1u);
+  EXPECT_EQ(ownWaiting, 1);
   EXPECT_GT(carriedOfTheComputer, 0) << "no core unit of the computer's was carried";
 
   // The first mouse moves over the map start the scenario side by side; the person closes
@@ -324,6 +348,14 @@ TEST_F(CampaignGame, TheComputerPlaysItsSidesOnInTheNextScenarioAndAfterASaveIsO
   }
   ASSERT_EQ(TurnNumber, 1);
   ASSERT_EQ(CurSide, 1);
+  // The list's close put it on its own hex.
+  EXPECT_TRUE(testing::PlacedByPlayerOutOfPlay(placedByPlayer).empty())
+      << ::testing::PrintToString(testing::PlacedByPlayerOutOfPlay(placedByPlayer));
+  for (const testing::OobUnitLine& line : placedByPlayer)
+    for (int u : testing::RowsOf(line))
+      EXPECT_EQ(std::make_pair(int{UnitData(u, UnitField::Col)}, int{UnitData(u, UnitField::Row)}),
+                std::make_pair(line.Col(), line.Row()))
+          << line.StoredName();
 
   // Each turn the person ends, the computer moves units of the second side (the Allies:
   // Britain, carried on from the duel, France and Poland); after the second,

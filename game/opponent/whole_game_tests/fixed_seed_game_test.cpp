@@ -75,8 +75,8 @@ class FixedSeedGame : public testing::WholeGameFixture {
 
 TEST_F(FixedSeedGame, TheAllComputerNorthernFrontPlaysTheRecordedGameInEveryBuild) {
   // The state at every showing of the AI options window between turns, and at the end.
-  const std::vector<uint64_t> recorded = {0x24d71451794a71d5ull, 0x9621d9e79b70a865ull, 0x683ad0a0a4ab2507ull, 0xd7921f9ea8192188ull,
-                                           0x9b99f7bb56ff9e12ull, 0x594f37008b4615d8ull, 0x5033db8c3ab170d3ull};
+  const std::vector<uint64_t> recorded = {0xedcb10388d7dece6ull, 0x737e51f293e0ec0aull, 0x9644f3e6f23a4035ull, 0xe050fe8ac91d57aaull,
+                                           0xbd56a740fade508full, 0xfc2648854e2af9e1ull, 0x79f54ef8dcde167eull};
   std::vector<uint64_t> states;
   maxTurns_ = 6;
   atNewTurn_ = [&] { states.push_back(StateHash()); };

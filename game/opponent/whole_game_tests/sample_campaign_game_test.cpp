@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "game/commands/orders.h"
 #include "game/commands/unit_commands.h"
+#include "game/opponent/whole_game_tests/placed_by_player.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/deployment_list.h"
 #include "game/setup/saved_game_loading.h"
@@ -135,10 +137,18 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
   EXPECT_GT(CoreUnitsOfSide(1), 0);
   EXPECT_GT(CoreUnitsOfSide(2), 0);
   const std::string duel = ScenarioDescription;
+  // The duel's units left to their player to place stand on their hexes from the opening
+  // the campaign's save was made at (the opening's placement of the person's side).
+  const std::vector<testing::OobUnitLine> duelPlaced = testing::ScenarioUnitsPlacedByPlayer(root_, "duel.scn");
+  ASSERT_FALSE(duelPlaced.empty());
+  EXPECT_TRUE(testing::PlacedByPlayerOutOfPlay(duelPlaced).empty())
+      << "at the duel's turn 0:\n" << Joined(testing::PlacedByPlayerOutOfPlay(duelPlaced));
 
   // The duel, to its end: the person presses E each turn.
   Hover();
   ASSERT_EQ(TurnNumber, 1);
+  EXPECT_TRUE(testing::PlacedByPlayerOutOfPlay(duelPlaced).empty())
+      << "at the duel's first turn:\n" << Joined(testing::PlacedByPlayerOutOfPlay(duelPlaced));
   for (int ends = 0; ends < 4 * 11 && ScenarioFile == "duel.scn"; ++ends) {
     ASSERT_FALSE(SideIsComputer(CurSide));
     Press('E');
@@ -155,6 +165,24 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
   int waiting = 0;
   for (int u = 1; u <= UnitCount; ++u) waiting += UnitData(u, UnitField::Side) == 1 && UnitWaitsForDeployment(u);
   ASSERT_GE(waiting, 3) << "the person's core units do not wait for their deployment";
+  // The Northern Front's own units left to their player: those on the deployment hexes
+  // (the map's layer, which the step reads) made room for the carried core units, as
+  // every unit there did; any other waits in the person's list beside the core units.
+  std::vector<testing::OobUnitLine> northernPlaced;
+  int cleared = 0;
+  for (const testing::OobUnitLine& line : testing::ScenarioUnitsPlacedByPlayer(root_, "northern.scn")) {
+    const auto& marks = std::as_const(MoveCostMap);
+    if (marks.InBounds(line.Col(), line.Row()) && marks(line.Col(), line.Row()) > 0) {
+      EXPECT_TRUE(testing::RowsOf(line).empty()) << line.StoredName() << " stands on a deployment hex";
+      ++cleared;
+      continue;
+    }
+    ASSERT_EQ(testing::RowsOf(line).size(), 1u) << line.StoredName();
+    EXPECT_FALSE(SideIsComputer(line.Side())) << line.StoredName();
+    EXPECT_TRUE(UnitWaitsForDeployment(testing::RowsOf(line).front())) << line.StoredName() << " does not wait";
+    northernPlaced.push_back(line);
+  }
+  EXPECT_GT(cleared + static_cast<int>(northernPlaced.size()), 0);
   ASSERT_TRUE(Save_Game("\\sav\\step.sav"));
 
   const struct {
@@ -174,7 +202,20 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
     ASSERT_EQ(CurSide, 1);
     placedByHand_.clear();
     std::vector<std::pair<int, int>> handHexes;
-    std::vector<std::string> atFirstTurn, atSecondTurn;
+    std::vector<std::string> atFirstTurn, atSecondTurn, placedAtFirstTurn;
+    // How each of the scenario's units left to the person entered play.
+    std::string paths;
+    const auto pathsOf = [&] {
+      std::string text;
+      for (const testing::OobUnitLine& line : northernPlaced)
+        for (int u : testing::RowsOf(line)) {
+          const bool byHand = std::find(placedByHand_.begin(), placedByHand_.end(), u) != placedByHand_.end();
+          const bool ownHex = UnitData(u, UnitField::Col) == line.Col() && UnitData(u, UnitField::Row) == line.Row();
+          text += " \"" + line.StoredName() + "\" " +
+                  (byHand ? "from the list" : ownHex ? "on its own hex" : "on a deployment hex") + ";";
+        }
+      return text;
+    };
     std::string stacksAtSecondTurn;
     bool firstTurnSeen = false, secondTurnSeen = false;
     std::pair<int, int> coresInPlay{0, 0};
@@ -191,6 +232,8 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
       EXPECT_EQ(TurnNumber, 1);
       EXPECT_EQ(CurSide, 1);
       atFirstTurn = CoreUnitsOutOfPlay();
+      placedAtFirstTurn = testing::PlacedByPlayerOutOfPlay(northernPlaced);
+      paths = pathsOf();
       firstTurnSeen = true;
       coresInPlay = {CoreUnitsOfSide(1), CoreUnitsOfSide(2)};
       for (size_t k = 0; k < placedByHand_.size(); ++k)
@@ -208,6 +251,8 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
       atNewTurn_ = [&] {
         if (TurnNumber == 1 && !firstTurnSeen) {
           atFirstTurn = CoreUnitsOutOfPlay();
+          placedAtFirstTurn = testing::PlacedByPlayerOutOfPlay(northernPlaced);
+          paths = pathsOf();
           firstTurnSeen = true;
         }
         if (TurnNumber == 2) {
@@ -230,13 +275,17 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
     }
     ASSERT_TRUE(firstTurnSeen) << "the first turn never began";
     EXPECT_TRUE(atFirstTurn.empty()) << Joined(atFirstTurn);
+    // The scenario's units left to the person are in play too: placed from the list, or
+    // on their own hexes by the list's close or the End, or by the computer's side.
+    EXPECT_TRUE(placedAtFirstTurn.empty()) << Joined(placedAtFirstTurn);
     if (GameOver == 0) {
       EXPECT_TRUE(CoreUnitsOutOfPlay().empty()) << Joined(CoreUnitsOutOfPlay());
       EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
     }
     EXPECT_FALSE(DeploymentList().IsLoaded() && DeploymentList().Visible());
-    std::printf("[ game     ] sample campaign, %s: %d core units of the first side and %d of the second in play\n",
-                c.name, coresInPlay.first, coresInPlay.second);
+    std::printf("[ game     ] sample campaign, %s: %d core units of the first side and %d of the second in play;"
+                " the scenario's units left to the person: %d cleared from the deployment hexes;%s\n",
+                c.name, coresInPlay.first, coresInPlay.second, cleared, paths.c_str());
   }
 }
 

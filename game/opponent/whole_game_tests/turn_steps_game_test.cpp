@@ -7,7 +7,8 @@
 // dig-in, divisions, the computer's phases and sweeps) changes a unit out of play (a
 // passenger only rides with its transport and counts its supply phases), no unit's
 // division names one, no question or notice names one, and the second press of X
-// changes nothing at all. After a load the deployment list still lists the waiting units
+// changes nothing at all. A load places the units left waiting (no list is offered past
+// turn 0); the game puts them back waiting by hand, and the deployment list lists them
 // and places one on its marks.
 
 #include <gtest/gtest.h>
@@ -205,6 +206,18 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
       // waiting units waiting; the deployment list lists them and places one on a mark.
       const Tables saved = Tables::Take();
       ASSERT_TRUE(OpenSaveFromTitle("autosav1.sav")) << who;
+      // No list is offered past turn 0: the load puts the units left waiting in play, on
+      // hexes of their sides (a ship on a sea hex of no nation). This game keeps them waiting on purpose, so they are put
+      // back as saved by hand.
+      for (const auto& [u, record] : waiting_) {
+        EXPECT_TRUE(UnitInPlay(u)) << who << ": the load left unit " << u << " waiting";
+        const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+        const int hexSide = SideOfNation(HexOwner(col, row, 0));
+        EXPECT_TRUE(hexSide == UnitData(u, UnitField::Side) || hexSide == 0)
+            << who << ": unit " << u << " placed at (" << col << "," << row << "), a hex of side " << hexSide;
+        RemoveUnitFromHex(u);
+        for (int f = 0; f <= FieldNumber(UnitField::Last); ++f) UnitData(u, f) = saved.units(u, f);
+      }
       // The load sees afresh what the side sees (the sight marks); the rest is as saved.
       basic::Array<int16_t> loaded = UnitData, kept = saved.units;
       for (int u = 1; u <= std::min(loaded.UBound(1), kept.UBound(1)); ++u)

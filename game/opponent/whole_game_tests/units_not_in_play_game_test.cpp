@@ -24,6 +24,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_cycling.h"
 #include "game/commands/waiting_command.h"
+#include "game/opponent/whole_game_tests/placed_by_player.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/deployment_list.h"
 #include "game/screens/force_tables.h"
@@ -339,6 +340,72 @@ TEST_F(UnitsNotInPlayGame, NoUnitOutOfPlayEntersAStackOrChangesByAPersonsActs) {
   std::printf("[ game     ] duel in hot seat, units out of play: %d acts watched, %d picks, %d boarded a ship, "
               "%d an aircraft, %d deployed\n",
               acts_, picks_, boardedShip_, boardedAir_, deployed_);
+}
+
+// Every unit a sample scenario leaves to its player to place (entry turn -1) enters play
+// at the opening, on its own hex: placed by the opening's placement of a person's side,
+// or by that of the computer's sides. Watched right after the opening and at the first
+// turn, in a game of people and in one of the computer's.
+TEST_F(UnitsNotInPlayGame, EveryUnitAScenarioLeavesToItsPlayerEntersPlayAtTheOpening) {
+  const struct {
+    const char* scenario;
+    Players players;
+  } cases[] = {{"duel.scn", Players::People},           {"duel.scn", Players::FirstSideAPerson},
+               {"duel.scn", Players::Computer},         {"northern.scn", Players::FirstSideAPerson},
+               {"northern.scn", Players::Computer},     {"world.scn", Players::FirstSideAPerson}};
+  int scenariosWithSuch = 0;
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.scenario) + (c.players == Players::Computer ? ", the computer's sides"
+                                                         : c.players == Players::People ? ", people's sides"
+                                                                                        : ", the first side a person's");
+    SCOPED_TRACE(name);
+    const std::vector<testing::OobUnitLine> placed = testing::ScenarioUnitsPlacedByPlayer(root_, c.scenario);
+    if (placed.empty()) {
+      // Nothing to watch in a scenario that leaves no unit to its player (the world).
+      std::printf("[ game     ] %s: no unit left to its player to place\n", c.scenario);
+      continue;
+    }
+    ++scenariosWithSuch;
+    if (MainWindowLoaded()) MainWindow().Unload();
+    std::vector<std::string> atFirstTurn;
+    bool firstTurnSeen = false;
+    atNewTurn_ = [&] {
+      if (TurnNumber == 1 && !firstTurnSeen) {
+        atFirstTurn = testing::PlacedByPlayerOutOfPlay(placed);
+        firstTurnSeen = true;
+      }
+    };
+    maxTurns_ = 1;
+    ASSERT_TRUE(OpenFromTitle(c.scenario, c.players));
+    ASSERT_EQ(TurnNumber, 0);
+    std::string paths;
+    for (const testing::OobUnitLine& line : placed)
+      paths += " \"" + line.StoredName() + "\" by the opening's placement of " +
+               (SideIsComputer(line.Side()) ? "the computer's side;" : "a person's side;");
+    const std::vector<std::string> atOpening = testing::PlacedByPlayerOutOfPlay(placed);
+    EXPECT_TRUE(atOpening.empty()) << "after the opening:\n" << ::testing::PrintToString(atOpening);
+    // On its own hex, as the scenario gives it.
+    for (const testing::OobUnitLine& line : placed)
+      for (int u : testing::RowsOf(line))
+        EXPECT_EQ(std::make_pair(int{UnitData(u, UnitField::Col)}, int{UnitData(u, UnitField::Row)}),
+                  std::make_pair(line.Col(), line.Row()))
+            << line.StoredName();
+    EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
+    // The first turn: a person's begins at the first move of the mouse over the map; a
+    // game of the computer's is looked at as the first turn begins.
+    EndTurn();
+    if (c.players != Players::Computer) {
+      ASSERT_EQ(TurnNumber, 1);
+      atFirstTurn = testing::PlacedByPlayerOutOfPlay(placed);
+      firstTurnSeen = true;
+    }
+    atNewTurn_ = nullptr;
+    maxTurns_ = 0;
+    ASSERT_TRUE(firstTurnSeen) << "the first turn never began";
+    EXPECT_TRUE(atFirstTurn.empty()) << "at the first turn:\n" << ::testing::PrintToString(atFirstTurn);
+    std::printf("[ game     ] %s: %zu units left to their player,%s\n", name.c_str(), placed.size(), paths.c_str());
+  }
+  EXPECT_GE(scenariosWithSuch, 2) << "the duel and the northern front leave units to their player";
 }
 
 // The watch finds each breach it is for, and passes the acts the rule allows.

@@ -8,6 +8,7 @@
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
+#include "game/setup/tests/oob_units.h"
 #include "game/setup/tests/setup_fixture.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
@@ -40,30 +41,6 @@ fs::path SampleInstall() {
   return root;
 }
 
-struct OobUnitLine {
-  std::string name;
-  int f[11];  // col, row, strength, entrenchment, side, nation, type, experience, entry, trans1, trans2
-};
-
-// The units of an order of battle, read independently of the game's reader.
-std::vector<OobUnitLine> ReadOobUnits(const fs::path& path, int& sides) {
-  platform::files::TextInput in;
-  EXPECT_TRUE(in.OpenReal(path));
-  in.Skip();
-  sides = in.ReadInt();
-  in.Skip(sides + 2);
-  const int nations = in.ReadInt();
-  in.Skip(1 + 5 * nations + 1);
-  const int units = in.ReadInt();
-  in.Skip();
-  std::vector<OobUnitLine> out(static_cast<std::size_t>(units));
-  for (auto& u : out) {
-    u.name = in.ReadItem();
-    for (int& v : u.f) v = in.ReadInt();
-  }
-  return out;
-}
-
 int16_t StoredEquipmentField(int type, EquipmentField field) {
   const std::string eqp = ReadBytes(kInstall / "default" / "equipment" / "trzeqp.eqp");
   const std::size_t at = static_cast<std::size_t>(type) * 92 + static_cast<std::size_t>(FieldNumber(field)) * 2;
@@ -79,12 +56,16 @@ bool InStack(int unit) {
 }
 
 // Places the units as the opening of a game does: the computer sides' due units, and
-// those of the human side as the deployment list puts them.
+// those of the human side as the deployment list puts them (a unit its player was to
+// place, waiting for that, on its own hex too, with entry turn 0).
 void PlaceOpeningUnits() {
   PlaceDueUnits();
-  for (int u = 1; u <= UnitCount; ++u)
-    if (SideIsAI(UnitData(u, UnitField::Side)) <= 0 && UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= kOnMap)
-      PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (SideIsAI(UnitData(u, UnitField::Side)) > 0 || UnitData(u, UnitField::EntryTurn) > TurnNumber) continue;
+    if (UnitData(u, UnitField::MapPresence) < kOnMap && !UnitWaitsForDeployment(u)) continue;
+    if (UnitData(u, UnitField::EntryTurn) == -1) UnitData(u, UnitField::EntryTurn) = 0;
+    PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
+  }
 }
 
 class SampleScenario : public ::testing::TestWithParam<const char*> {
@@ -133,8 +114,11 @@ TEST_P(SampleScenario, StartsWithEveryUnitOnItsHex) {
     if (!platform::basic::Trim(line.name).empty()) {
       EXPECT_EQ(TrimRecordString(ReadUnitName(u)), platform::basic::Left(line.name, 20));
     }
-    if (line.f[8] == 0) {
+    // A unit on the map from the start, and one its player was to place, stand on their
+    // hexes; a later arrival is off the map.
+    if (line.f[8] == 0 || line.f[8] == -1) {
       EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOnMap);
+      EXPECT_EQ(UnitData(u, UnitField::EntryTurn), 0);
       EXPECT_TRUE(InStack(u)) << "on its hex's " << (UnitData(u, UnitField::StackLayer) == kLayerAir ? "air" : "surface") << " stack";
     } else {
       EXPECT_EQ(UnitData(u, UnitField::MapPresence), kOffMapAboard);

@@ -32,6 +32,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
+#include "game/world/rule_tables.h"
 #include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -455,6 +456,56 @@ TEST_F(SavedGame, DeploymentListHexesAreRebuiltByTheDeploymentRuleForEverySide) 
     EXPECT_EQ(MoveCostMap(6, 0), side == 2 ? 1 : 0);
     EXPECT_EQ(MoveCostMap(9, 5), 0);
     EXPECT_EQ(MoveCostMap(6, 2), 0);
+  }
+}
+
+// A unit left waiting for its deployment at a save: no list is offered to a side past
+// its turn 0, so the load puts the unit in play on the hexes the deployment rule gives
+// (its own hex of the side while free); a side still to deploy at a campaign's turn 0,
+// or whose list was open at the save, keeps it waiting for the list. A unit its player
+// was to place that an older order of battle held off the map is taken as waiting.
+TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
+  s.map.owners[{0, 5}] = {1, 0};
+  s.oob.units.push_back({"Reserve", 0, 5, 10, 0, 1, 1, kRifles, 0, -1, 0, 0});
+  // Every terrain takes every move mode.
+  MoveCostTable.Redim(basic::Dim(0, 20), basic::Dim(0, 10), basic::Dim(0, 3));
+  MoveCostTable.Fill(1);
+  struct Case {
+    const char* name;
+    int turn, campaign, deployed, listMode, side;
+    int16_t presence;  // the waiting unit's map presence as the save holds it
+    bool placed;
+  };
+  const Case cases[] = {
+      {"a single game's third turn", 3, 0, 1, 0, 2, kWaitingForDeployment, true},
+      {"a single game's opening", 0, 0, 1, 0, 0, kWaitingForDeployment, true},
+      {"a campaign's turn 0, the side deployed, the next side's list open", 0, -1, 1, -1, 2, kWaitingForDeployment, true},
+      {"a campaign's turn 0, the side still to deploy", 0, -1, 0, 0, 1, kWaitingForDeployment, false},
+      {"the side's own list open at the save", 0, -1, 1, -1, 1, kWaitingForDeployment, false},
+      {"an older order of battle's mark, second turn", 2, 0, 1, 0, 1, kOffMapAboard, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    const int u = UnitCount;
+    SendUnitToWaitForDeployment(u);
+    UnitData(u, UnitField::MapPresence) = c.presence;
+    TurnNumber = static_cast<int16_t>(c.turn);
+    CampaignMode = static_cast<int16_t>(c.campaign);
+    SideDeployed(1) = static_cast<int16_t>(c.deployed);
+    UnitListMode = static_cast<int16_t>(c.listMode);
+    CurSide = static_cast<int16_t>(c.side);
+    ASSERT_TRUE(Save_Game(SavePath("w.sav")));
+    ASSERT_TRUE(LoadSavedGame(SavePath("w.sav"))) << MessageBoxHistory().back();
+    ASSERT_EQ(UnitCount, u);
+    EXPECT_EQ(UnitInPlay(u), c.placed);
+    EXPECT_EQ(UnitWaitsForDeployment(u), !c.placed);
+    EXPECT_EQ(UnitData(u, UnitField::Col), 0);
+    EXPECT_EQ(UnitData(u, UnitField::Row), 5);
+    EXPECT_EQ(UnitData(u, UnitField::EntryTurn), c.placed ? 0 : -1);
+    EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+    CampaignMode = 0;
+    UnitListMode = 0;
   }
 }
 

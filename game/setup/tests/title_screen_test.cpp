@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "game/commands/campaign_deployment.h"
 #include "game/commands/main_window_services.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
@@ -24,6 +27,7 @@
 #include "game/setup/save_window.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_state.h"
+#include "game/setup/tests/oob_units.h"
 #include "game/setup/title_window.h"
 #include "game/view/tests/sample_game.h"
 #include "game/world/hex_stacks.h"
@@ -797,6 +801,83 @@ TEST_F(TitleScreenTest, CampaignStepKeepsWhoControlsEachNationAndCarriesNoUnitAb
 // computer plays has each of its kept units in play on a hex that takes it (never a land
 // unit on the sea in place of a ship or of the aircraft over it); a person's wait for
 // their deployment. With the first side a person's and with it the computer's.
+// The next scenario's own units left to their player to place (entry turn -1), looked
+// at after a campaign step: a person's wait for the side's deployment list; a computer's
+// stand on their own hexes, in play. Returns how many wait and how many stand.
+std::pair<int, int> ScenarioUnitsLeftToTheirPlayer(const fs::path& oob) {
+  int waiting = 0, standing = 0;
+  for (const testing::OobUnitLine& line : testing::UnitsPlacedByPlayer(oob))
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (UnitData(u, UnitField::Side) != line.Side() ||
+          platform::basic::Trim(platform::basic::TrimRecordString(ReadUnitName(u))) != line.StoredName())
+        continue;
+      SCOPED_TRACE(line.StoredName());
+      EXPECT_EQ(UnitData(u, UnitField::Col), line.Col());
+      EXPECT_EQ(UnitData(u, UnitField::Row), line.Row());
+      if (!SideIsComputer(line.Side())) {
+        EXPECT_TRUE(UnitWaitsForDeployment(u));
+        waiting += UnitWaitsForDeployment(u);
+        continue;
+      }
+      EXPECT_TRUE(UnitInPlay(u));
+      EXPECT_EQ(UnitData(u, UnitField::EntryTurn), 0);
+      standing += UnitInPlay(u);
+    }
+  return {waiting, standing};
+}
+
+// A campaign step with no core unit kept, into a Northern Front one of whose units left
+// to their player stands off the deployment hexes: with the first side a person's, the
+// units on those hexes make room for the carried core units as every unit there does,
+// and the other waits for the side's deployment list, whose end puts it on its own hex;
+// with the first side the computer's, all three stand on their own hexes.
+TEST_F(TitleScreenTest, CampaignStepLeavesTheScenariosUnitsOfItsPlayerToTheListOrTheComputer) {
+  fs::remove(folder_ / "scenario");
+  fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", folder_ / "scenario", fs::copy_options::recursive);
+  std::ofstream(folder_ / "scenario" / "camp.cam", std::ios::binary)
+      << "1\r\nduel,northern,northern,northern,5,100,50,10\r\n";
+  const fs::path oob = folder_ / "scenario" / "northern.oob";
+  {
+    std::ifstream in(oob, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string from = "\"1st Mountain Div\",36,24,", to = "\"1st Mountain Div\",33,31,";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), to);
+    in.close();
+    std::ofstream(oob, std::ios::binary) << text;
+  }
+  ASSERT_EQ(testing::UnitsPlacedByPlayer(oob).size(), 3u);
+  for (const bool firstSideComputer : {false, true}) {
+    SCOPED_TRACE(firstSideComputer ? "the first side the computer's" : "the first side a person's");
+    ASSERT_TRUE(BasicArrays());
+    ASSERT_TRUE(Start_Scenario("duel.scn"));
+    PlaceDueUnits();
+    CampaignMode = -1;
+    CampaignFile = "camp.cam";
+    SideIsAI(1) = firstSideComputer ? 1 : 0;
+    SideIsAI(2) = 1;
+    for (int i = 1; i <= ObjectiveCount; ++i) Objectives(i, ObjectiveField::OwnerSide) = 1;
+    VictoryStep();
+    ASSERT_EQ(ScenarioFile, "northern.scn");
+    ASSERT_EQ(TurnNumber, 0);
+    const auto [waiting, standing] = ScenarioUnitsLeftToTheirPlayer(oob);
+    EXPECT_EQ(waiting, firstSideComputer ? 0 : 1);
+    EXPECT_EQ(standing, firstSideComputer ? 3 : 0);
+    if (!firstSideComputer) {
+      EXPECT_EQ(PlaceWaitingUnitsOnDeploymentHexes(1), 0);
+      int u = 0;
+      for (int k = 1; k <= UnitCount; ++k)
+        if (platform::basic::Trim(platform::basic::TrimRecordString(ReadUnitName(k))) == "1st Mountain Div") u = k;
+      ASSERT_GT(u, 0);
+      EXPECT_TRUE(UnitInPlay(u));
+      EXPECT_EQ(UnitData(u, UnitField::Col), 33);
+      EXPECT_EQ(UnitData(u, UnitField::Row), 31);
+    }
+    CampaignMode = 0;
+  }
+}
+
 TEST_F(TitleScreenTest, CampaignStepPutsTheComputersKeptUnitsOnlyWhereTheyMayStand) {
   fs::remove(folder_ / "scenario");
   fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", folder_ / "scenario", fs::copy_options::recursive);
@@ -842,6 +923,10 @@ TEST_F(TitleScreenTest, CampaignStepPutsTheComputersKeptUnitsOnlyWhereTheyMaySta
     }
     EXPECT_EQ(carried, kept);
     EXPECT_GT(standing, 0);
+    // The scenario's own units left to their player (a computer's side may have given
+    // them up to kept units taking their place).
+    const auto [waitingOwn, standingOwn] = ScenarioUnitsLeftToTheirPlayer(folder_ / "scenario" / "northern.oob");
+    EXPECT_EQ(firstSideComputer ? waitingOwn : standingOwn, 0);
     // No unit of the computer's stands where it may not.
     for (int u = 1; u <= UnitCount; ++u) {
       if (!UnitInPlay(u) || !SideIsComputer(UnitData(u, UnitField::Side))) continue;
