@@ -1,6 +1,8 @@
 #include "game/opponent/computer_state.h"
 
+#include "game/opponent/ai_searches.h"
 #include "game/opponent/move_executor.h"
+#include "game/opponent/turn_internal.h"
 
 namespace game {
 
@@ -35,6 +37,11 @@ void ResetComputerOpponentState() {
   SideAIPhasesDone = 0;
   MoveBlockingUnit = 0;
   AIStance = kStanceNormal;
+  // The last wartime turn's figures and force tallies are of the last game's nations.
+  turn::Figures = {};
+  AIClassTotals.Erase();
+  AIClassTotals2.Erase();
+  AIClassTotals3.Erase();
 }
 
 }  // namespace game

@@ -14,4 +14,9 @@ namespace game {
 // the computer opponent and combat keep from one turn to the next.
 void ResetForNewGame();
 
+// The game the person left for the title window is over: its campaign ends with it, and
+// the options are the person's again (a saved game's or a campaign's options are not
+// shown by the title's Optional Rules, nor written into the person's options file).
+void EndGameLeftForTitle();
+
 }  // namespace game
