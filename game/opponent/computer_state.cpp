@@ -1,6 +1,7 @@
 #include "game/opponent/computer_state.h"
 
 #include "game/opponent/ai_searches.h"
+#include "game/opponent/move_decisions.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/turn_internal.h"
 
@@ -37,11 +38,13 @@ void ResetComputerOpponentState() {
   SideAIPhasesDone = 0;
   MoveBlockingUnit = 0;
   AIStance = kStanceNormal;
-  // The last wartime turn's figures and force tallies are of the last game's nations.
+  // The last wartime turn's figures, force tallies and world sector counts are of the
+  // last game's nations and world.
   turn::Figures = {};
   AIClassTotals.Erase();
   AIClassTotals2.Erase();
   AIClassTotals3.Erase();
+  SectorAssets.Erase();
 }
 
 }  // namespace game

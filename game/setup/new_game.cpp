@@ -36,15 +36,13 @@ namespace game {
 
 void ResetForNewGame() {
   RestorePlayerOptions();
-  // The title opens every scenario as a single scenario, and a saved game says whether
-  // it is a campaign's: the campaign of the last game ends with it. The campaign step,
-  // which starts the next scenario of a campaign through here, carries them over itself.
-  CampaignMode = 0;
-  CampaignFile.clear();
+  // CampaignMode and CampaignFile stay: the campaign step starts its next scenario
+  // through here and the scenario's start reads them; the title ends the campaign of
+  // the game left (EndGameLeftForTitle, and again at its Open), a saved game reads them.
   CoreUsed.Erase();
   AuxUsed.Erase();
-  // The game's random numbers start anew from the seed, as a fresh program's do, not
-  // from wherever the last game left the sequence.
+  // The game's random numbers start anew from the seed source, not from wherever the
+  // last game left the sequence: a fixed seed plays one game, whatever ran before it.
   platform::basic::Randomize();
   // A scenario sets its hex scale only when its settings file names one; a saved game
   // does not store it. Either way the last game's scale must not apply.
@@ -113,6 +111,8 @@ void ResetForNewGame() {
   StackPanelCol = StackPanelRow = 0;
   StackPanelUnits.Erase();
   UndoSnapshotUnit = 0;
+  UndoState = 0;
+  SelectedCol = SelectedRow = 0;
   UndoBlocked = 0;
   UnitInfoOn = 0;
   CloseUnitInfoWindow();
@@ -127,7 +127,14 @@ void ResetForNewGame() {
   OwnClassEntries.Erase();
   OfferedLists.Erase();
   PurchaseClass = 0;
+  LastPurchaseClass = 0;
+  PurchaseFirstRow = TransportFirstRow = 1;
+  ClassEntries.Redim(platform::basic::Dim(0, FieldNumber(PurchaseColumn::Last)), platform::basic::Dim(0, 0));
+  ClassEntryNames.Redim(platform::basic::Dim(0, 0));
   PurchasePricePaid = 0;
+  PurchasedUnit = 0;
+  ChosenPurchase.Redim(platform::basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+  ChosenTransport.Redim(platform::basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
   NewUnitName.clear();
   FacingFlag = 0;
   // The answer and the text of the last game's last question are not this game's.

@@ -21,6 +21,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/screens/purchase_window.h"
 #include "game/setup/game_options_window.h"
 #include "game/setup/save_window.h"
 #include "game/setup/scenario_state.h"
@@ -82,6 +83,13 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
     AnswerEveryQuestionYes();
     // Exit asks whether to save the game: " NO " leaves it unsaved.
     session_.OnModal<Form8>([this](Form8& f) { session_.Click(f.Label2); });
+    // The purchase window: the second class of the list and its first type chosen, then
+    // CANCEL.
+    session_.OnModal<Form5>([this](Form5& w) {
+      if (w.List1.ListCount() > 1) session_.Select(w.List1, 1);
+      if (w.Label18(0).Visible()) session_.Click(w.Label18(0));
+      if (w.IsLoaded()) session_.Click(w.Label11);
+    });
   }
 
   void CopyTheCampaignSave() {
@@ -163,7 +171,8 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
   }
 
   // Hot seat: side 1 picks a unit, opens the force review, the casualty viewer and the
-  // unit information, ends its turn by the key; side 2 does the same and leaves.
+  // unit information, looks at the purchase window's types, ends its turn by the key;
+  // side 2 does the same and leaves.
   void PlayAHotSeatDuelAndLeaveItsWindowsOpen() {
     OpenScenario("duel.scn", Players::People);
     if (HasFatalFailure()) return;
@@ -178,6 +187,7 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
       Button(15);
       Button(17);
       Button(18);
+      Button(20);
       AirLayerOn = -1;
       if (turn == 0) Press('E');
     }
