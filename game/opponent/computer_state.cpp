@@ -38,8 +38,9 @@ void ResetComputerOpponentState() {
   SideAIPhasesDone = 0;
   MoveBlockingUnit = 0;
   AIStance = kStanceNormal;
-  // The last wartime turn's figures, force tallies and world sector counts are of the
-  // last game's nations and world.
+}
+
+void ForgetComputerTallies() {
   turn::Figures = {};
   AIClassTotals.Erase();
   AIClassTotals2.Erase();

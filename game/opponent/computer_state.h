@@ -51,11 +51,15 @@ extern int16_t GuardUnitsPrice;
 // run while it is 0.
 extern int16_t SideAIPhasesDone;
 
-// Puts the values above, the stance, the unit that last blocked a computer move, the
-// wartime turn's figures and the force tallies back to where a fresh program starts them. Some of them carry over from one computer turn to the
+// Puts the values above, the stance and the unit that last blocked a computer move back
+// to where a fresh program starts them. Some of them carry over from one computer turn to the
 // next (the transport rule of the last division build-up, the last purchase rule), so
 // a new game that kept them would play otherwise than the same game opened first.
 void ResetComputerOpponentState();
+// Forgets the figures of the last wartime turn, the force tallies per class and the
+// counts per world sector: they are of the last game's nations and world, and each turn
+// of the computer works them out again before it reads them.
+void ForgetComputerTallies();
 
 // Values of AIPhaseCode: the phase in progress, read by the move executor and the unit
 // decisions.

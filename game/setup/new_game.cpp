@@ -84,6 +84,7 @@ void ResetForNewGame() {
   // game holds none of it: the game starts them as a fresh program does, so a scenario
   // or a save plays the same whatever ran before.
   ResetComputerOpponentState();
+  ForgetComputerTallies();
   SpotStamp = 0;
   // The last game's supply source is a unit of that game.
   SupplySourceUnit = 0;

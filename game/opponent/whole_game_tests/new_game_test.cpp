@@ -18,6 +18,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
@@ -128,8 +130,9 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
     ASSERT_TRUE(TitleScreen().IsLoaded() && TitleScreen().Visible()) << "the title window is not shown";
   }
 
-  // This test program started anew, as the fresh program that opens the case's scenario
-  // first; its snapshot, read back.
+  // This test program started anew (by its running image, which a rebuild cannot
+  // replace), as the fresh program that opens the case's scenario first; its snapshot,
+  // read back.
   testing::GameSnapshot FreshProgramSnapshot() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string test = std::string(info->test_suite_name()) + "." + info->name();
@@ -137,7 +140,7 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
     fs::remove(out);
     const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX -u GTEST_OUTPUT " +
                                 std::string(kFreshProgramSnapshot) + "='" + out.string() + "' '" +
-                                fs::read_symlink("/proc/self/exe").string() + "' --gtest_filter='" + test +
+                                "/proc/" + std::to_string(getpid()) + "/exe" + "' --gtest_filter='" + test +
                                 "' >'" + out.string() + ".log' 2>&1";
     const int status = std::system(command.c_str());
     testing::GameSnapshot fresh;
