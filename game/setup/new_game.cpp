@@ -11,10 +11,12 @@
 #include "game/commands/waiting_command.h"
 #include "game/opponent/computer_state.h"
 #include "game/opponent/opponent.h"
+#include "game/opponent/unit_decisions.h"
 #include "game/rules/calendar.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/purchase_state.h"
+#include "game/screens/screens.h"
 #include "game/setup/options_file.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
@@ -111,6 +113,11 @@ void ResetForNewGame() {
   ActionHexCol = ActionHexRow = 0;
   StackPanelCol = StackPanelRow = 0;
   StackPanelUnits.Erase();
+  LastHoverUnit = 0;
+  CombinePartner = 0;
+  // The terrain-only view and the debug window's free set-up are the last game's.
+  LabelByte = 0;
+  FreeSetupMode = 0;
   UndoSnapshotUnit = 0;
   UndoState = 0;
   SelectedCol = SelectedRow = 0;
@@ -138,6 +145,8 @@ void ResetForNewGame() {
   ChosenTransport.Redim(platform::basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
   NewUnitName.clear();
   FacingFlag = 0;
+  AITargetUnit = 0;
+  PeaceNation1 = PeaceNation2 = 0;
   // The answer and the text of the last game's last question are not this game's.
   LastAnswer = 0;
   DialogText.clear();
