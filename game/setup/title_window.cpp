@@ -159,6 +159,9 @@ void Form4::Form_Load() {
     ListFiles();
     if (List1.ListCount() == 1) List1.SetListIndex(0);
   }
+  // Loaded again, the title follows a game the person left: that game and its campaign
+  // are over, and the options it played with (a saved game's, a campaign's) give way to
+  // the person's, which the title's Optional Rules show and save.
   if (!firstOpening) EndGameLeftForTitle();
   ScenarioType = 1;
 }
