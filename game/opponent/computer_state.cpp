@@ -1,6 +1,9 @@
 #include "game/opponent/computer_state.h"
 
+#include "game/opponent/ai_searches.h"
+#include "game/opponent/move_decisions.h"
 #include "game/opponent/move_executor.h"
+#include "game/opponent/turn_internal.h"
 
 namespace game {
 
@@ -35,6 +38,14 @@ void ResetComputerOpponentState() {
   SideAIPhasesDone = 0;
   MoveBlockingUnit = 0;
   AIStance = kStanceNormal;
+}
+
+void ForgetComputerTallies() {
+  turn::Figures = {};
+  AIClassTotals.Erase();
+  AIClassTotals2.Erase();
+  AIClassTotals3.Erase();
+  SectorAssets.Erase();
 }
 
 }  // namespace game

@@ -56,6 +56,10 @@ extern int16_t SideAIPhasesDone;
 // next (the transport rule of the last division build-up, the last purchase rule), so
 // a new game that kept them would play otherwise than the same game opened first.
 void ResetComputerOpponentState();
+// Forgets the figures of the last wartime turn, the force tallies per class and the
+// counts per world sector: they are of the last game's nations and world, and each turn
+// of the computer works them out again before it reads them.
+void ForgetComputerTallies();
 
 // Values of AIPhaseCode: the phase in progress, read by the move executor and the unit
 // decisions.

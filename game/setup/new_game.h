@@ -6,12 +6,23 @@
 namespace game {
 
 // Puts back the options as the player chose them (a loaded game's stored options end
-// with that game) and clears the values of a game in progress that neither the
-// scenario start nor every saved game sets: the hex scale (back to 1), the
-// computer's turn and attack states,
-// a pending new unit, the deployment list, the experience bonus, the average
-// production, the sector position, the history log, the half-size counters, and what
-// the computer opponent and combat keep from one turn to the next.
+// with that game) and puts every value of a game in progress that neither the scenario
+// start nor every saved game sets back where a fresh program has it: the hex scale (back
+// to 1), the computer's turn and attack states, a pending new unit, the deployment list,
+// the experience bonus, the average production, the sectors and the world's tables, the
+// history log, the half-size counters, what the computer opponent and combat keep from
+// one turn to the next, the view's overlay and layer, the selection's hexes and stack
+// panel, the undo snapshot's unit, the unit information, the acting nation's objective,
+// nation and purchase lists, the last question's answer, and the random sequence (begun
+// anew from the seed). A new game opened after any other then starts from what a fresh
+// program's first game starts from; the campaign is ended by the title window, whose
+// Open and load call EndGameLeftForTitle, as the campaign step starts its next scenario
+// through here.
 void ResetForNewGame();
+
+// The game the person left for the title window is over: its campaign ends with it, and
+// the options are the person's again (a saved game's or a campaign's options are not
+// shown by the title's Optional Rules, nor written into the person's options file).
+void EndGameLeftForTitle();
 
 }  // namespace game

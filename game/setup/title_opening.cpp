@@ -9,6 +9,7 @@
 #include "game/screens/force_tables.h"
 #include "game/screens/screens.h"
 #include "game/setup/game_end.h"
+#include "game/setup/new_game.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/title_window.h"
@@ -97,6 +98,9 @@ void Form4::OpenScenario() {
   // A new game is never the debug window's reload of a running game's map, whatever
   // question or window the last game left open.
   DialogMode = 0;
+  // The title opens every scenario as a single scenario: a campaign goes on only by its
+  // own step or from its saved game.
+  EndGameLeftForTitle();
   // A scenario that cannot be started leaves the title screen in place, not an empty
   // world in the main window.
   if (!Start_Scenario(SelectedFile)) return;

@@ -12,6 +12,7 @@
 #include "game/setup/game_options_window.h"
 #include "game/setup/hex_geometry_file.h"
 #include "game/setup/loading_messages.h"
+#include "game/setup/new_game.h"
 #include "game/setup/options_file.h"
 #include "game/setup/rule_tables_file.h"
 #include "game/screens/screens.h"
@@ -158,12 +159,11 @@ void Form4::Form_Load() {
     ListFiles();
     if (List1.ListCount() == 1) List1.SetListIndex(0);
   }
-  if (CampaignMode == -1) {
-    WeatherRules = 2;
-    PrestigeProduction = 0;
-  } else {
-    ScenarioType = 1;
-  }
+  // Loaded again, the title follows a game the person left: that game and its campaign
+  // are over, and the options it played with (a saved game's, a campaign's) give way to
+  // the person's, which the title's Optional Rules show and save.
+  if (!firstOpening) EndGameLeftForTitle();
+  ScenarioType = 1;
 }
 
 void Form4::Form_MouseMove(int, int, float, float) {

@@ -196,6 +196,15 @@ void Form1::Form_Load() {
     OverlayBufferDC->Resize(BufferWidth, BufferHeight);
     Picture1.Cls();
     RedrawBuffers();
+    // The bars of the window loaded anew stand at their design values: they take the
+    // first view's column and row, as the first game's bars do when its buffers are made.
+    const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
+    HScroll1.SetMin(0);
+    HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
+    HScroll1.SetValue(ScrollCol);
+    VScroll1.SetMin(0);
+    VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
+    VScroll1.SetValue(ScrollRow);
   }
 
   HScroll1.SetMin(0);

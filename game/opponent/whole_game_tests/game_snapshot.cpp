@@ -1,6 +1,7 @@
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -137,6 +138,56 @@ std::vector<std::string> SnapshotDifferences(const GameSnapshot& before, const G
     found.push_back(text);
   }
   return found;
+}
+
+namespace {
+
+void PutText(std::ofstream& out, const std::string& text) {
+  const uint64_t size = text.size();
+  out.write(reinterpret_cast<const char*>(&size), sizeof size);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+bool GetText(std::ifstream& in, std::string& text) {
+  uint64_t size = 0;
+  if (!in.read(reinterpret_cast<char*>(&size), sizeof size) || size > (uint64_t{1} << 34)) return false;
+  text.resize(size);
+  return static_cast<bool>(in.read(text.data(), static_cast<std::streamsize>(size)));
+}
+
+}  // namespace
+
+bool WriteGameSnapshot(const GameSnapshot& s, const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  PutText(out, std::to_string(s.values.size()));
+  for (const auto& [name, v] : s.values) {
+    PutText(out, name);
+    PutText(out, v.bytes);
+    PutText(out, std::to_string(v.element));
+    PutText(out, v.shape);
+  }
+  PutText(out, std::to_string(s.passedOver.size()));
+  for (const std::string& name : s.passedOver) PutText(out, name);
+  return static_cast<bool>(out.flush());
+}
+
+bool ReadGameSnapshot(const std::string& path, GameSnapshot& s) {
+  std::ifstream in(path, std::ios::binary);
+  s = {};
+  std::string count, name, element;
+  if (!GetText(in, count)) return false;
+  for (long n = std::stol(count); n > 0; --n) {
+    GameSnapshot::Value v;
+    if (!GetText(in, name) || !GetText(in, v.bytes) || !GetText(in, element) || !GetText(in, v.shape)) return false;
+    v.element = std::stoul(element);
+    s.values[name] = std::move(v);
+  }
+  if (!GetText(in, count)) return false;
+  for (long n = std::stol(count); n > 0; --n) {
+    if (!GetText(in, name)) return false;
+    s.passedOver.push_back(name);
+  }
+  return true;
 }
 
 }  // namespace game::testing

@@ -35,4 +35,10 @@ void CaptureGameGlobals(GameSnapshot& s);
 std::vector<std::string> SnapshotDifferences(const GameSnapshot& before, const GameSnapshot& now,
                                              const std::set<std::string>& leave = {});
 
+// A snapshot written to a file and read back whole, so that one taken in another process
+// (a fresh program) can be compared with one of this process; false when the file
+// cannot be written or read, or is not a whole snapshot.
+bool WriteGameSnapshot(const GameSnapshot& s, const std::string& path);
+bool ReadGameSnapshot(const std::string& path, GameSnapshot& s);
+
 }  // namespace game::testing
