@@ -181,7 +181,8 @@ TEST_F(SavedGame, SaveAtTheStartLoadsBackTheSameGame) {
   CloseWorkFiles();
   ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
   Snapshot::Take().ExpectSame(before);
-  EXPECT_EQ(CampaignFile, "Scenario");
+  // The file's "Scenario" in place of a campaign's name names none.
+  EXPECT_EQ(CampaignFile, "");
   EXPECT_EQ(HexAirUnit(7, 4), 3);
   EXPECT_EQ(HexGroundUnit(1, 1), 1);
   EXPECT_EQ(ObjectiveSupplied(ObjectiveCount), 13);
