@@ -205,11 +205,8 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
       // waiting units waiting; the deployment list lists them and places one on a mark.
       const Tables saved = Tables::Take();
       ASSERT_TRUE(OpenSaveFromTitle("autosav1.sav")) << who;
-      // The load sees afresh what the side sees (the sight marks); the rest is as saved.
-      basic::Array<int16_t> loaded = UnitData, kept = saved.units;
-      for (int u = 1; u <= std::min(loaded.UBound(1), kept.UBound(1)); ++u)
-        loaded(u, FieldNumber(UnitField::Spotted)) = kept(u, FieldNumber(UnitField::Spotted)) = 0;
-      EXPECT_TRUE(loaded == kept) << who << ", the load:" << FieldChanges(kept, loaded);
+      // The load gives back every unit as saved, its sighting mark too.
+      EXPECT_TRUE(UnitData == saved.units) << who << ", the load:" << FieldChanges(saved.units, UnitData);
       Check(who + ", a load", false);
       ++loads_;
       int placed = 0;

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "game/combat/combat_records.h"
+#include "game/commands/move_state.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/screens/force_tables.h"
@@ -281,6 +282,42 @@ TEST_F(SavedGame, BytesAfterTheLastItemAreIgnored) {
   Snapshot::Take().ExpectSame(before);
 }
 
+// A game opened again sees as it saw and knows the zones of control it knew, though no
+// walk over its units gives them (a hex seen on the way of a move, a zone marked in a
+// fight); a file without the block of the sight (an older one) has them worked out again.
+TEST_F(SavedGame, TheSightAndZonesOfControlComeBackAsSavedOrAreWorkedOutAgain) {
+  StartGame();
+  SpotMap(1, 0, 0) = 2;
+  SpotMap(0, 4, 2) = 1;
+  ZOCMap(0, 3, 1) = 1;
+  UnitData(1, UnitField::Spotted) = 57;
+  AttackState = 2;
+  ASSERT_TRUE(Save_Game(SavePath("a.sav")));
+  const basic::Array<uint8_t> spots = SpotMap, zones = ZOCMap;
+  SpotMap.Fill(0);
+  ZOCMap.Fill(0);
+  AttackState = 0;
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
+  EXPECT_TRUE(LoadedGameHoldsItsSight());
+  EXPECT_TRUE(SpotMap == spots);
+  EXPECT_TRUE(ZOCMap == zones);
+  EXPECT_EQ(UnitData(1, UnitField::Spotted), 57);
+  EXPECT_EQ(AttackState, 2);
+
+  const std::string bytes = ReadBytes(SavePath("a.sav"));
+  const std::size_t block = bytes.rfind(std::string("\x08") + "SightMap");
+  ASSERT_NE(block, std::string::npos);
+  WriteBytes(s.root / "sav" / "older.sav", bytes.substr(0, block));
+  ASSERT_TRUE(LoadSavedGame(SavePath("older.sav"))) << MessageBoxHistory().back();
+  EXPECT_FALSE(LoadedGameHoldsItsSight());
+  EXPECT_EQ(AttackState, 0);
+  // A failed load holds no sight either.
+  WriteBytes(s.root / "sav" / "cut.sav", bytes.substr(0, 40));
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav")));
+  EXPECT_FALSE(LoadSavedGame(SavePath("cut.sav")));
+  EXPECT_FALSE(LoadedGameHoldsItsSight());
+}
+
 // Slots once given to carriers stay in the hangar table, so it may hold more slots
 // than there are units; such a game loads back, and the table's count matches it.
 TEST_F(SavedGame, HangarTableWithMoreSlotsThanUnitsLoadsBack) {
@@ -506,6 +543,18 @@ INSTANTIATE_TEST_SUITE_P(
                  return SetI16(b, (block == std::string::npos ? b.size() : block) - 9, 12);
                },
                "Error at UnitOrd() array"},
+        // The blocks after the layout's items: a sight mark no sight has, and a unit the
+        // game does not hold named as the unit that moved last.
+        Damage{"SightMarkOutOfRange",
+               [](const std::string& b) {
+                 std::string c = b;
+                 c[b.rfind(std::string("\x08") + "SightMap") + 9 + 2] = 7;
+                 return c;
+               },
+               "sight mark of 7"},
+        Damage{"LastActsNamingNoUnit",
+               [](const std::string& b) { return SetI16(b, b.rfind(std::string("\x08") + "LastActs") + 9 + 4, 999); },
+               "as the unit that moved last"},
         Damage{"MapNameLeavingItsFolder", [](const std::string& b) {
                  std::string c = b;
                  c.replace(c.find("test.map"), 8, "../a.map");
