@@ -197,6 +197,8 @@ void FinishHeadedFile(int version) {
 // The steps after reading an older file (which has built its own deployment hexes and
 // started the tables of later layouts afresh).
 void FinishOlderFile() {
+  // No unit has moved last in a file that does not say which.
+  AttackState = 0;
   BuildTablesNotStored(0);
   MatchTransportCounts();
 }
