@@ -149,7 +149,8 @@ void ReadOptionItems(files::TextInput& in) {
 GameOptions TakeGameOptions() {
   GameOptions kept;
   for (const Option& o : kOptions)
-    if (o.saved) std::visit([&](auto* p) { kept.saved.push_back(static_cast<double>(*p)); }, o.value);
+    if (o.saved)
+      std::visit([&](auto* p) { kept.saved.push_back(static_cast<double>(*p)); }, o.value);
   kept.halfSizeUnits = HalfSizeUnits;
   kept.aiExperienceBonus = AiExperienceBonus;
   return kept;

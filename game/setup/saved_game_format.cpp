@@ -8,11 +8,11 @@
 
 #include "game/combat/combat_records.h"
 #include "game/commands/move_state.h"
+#include "game/commands/question_window.h"
 #include "game/opponent/ai_searches.h"
 #include "game/opponent/computer_state.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/opponent.h"
-#include "game/commands/question_window.h"
 #include "game/rules/calendar.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
@@ -21,7 +21,6 @@
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/view_settings.h"
-#include "game/world/spotting.h"
 #include "game/world/airfields.h"
 #include "game/world/buying.h"
 #include "game/world/carriers.h"
@@ -32,6 +31,7 @@
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
+#include "game/world/spotting.h"
 #include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -568,8 +568,8 @@ constexpr const char* kSightBlockTag = "SightMap";
 bool sightRead = false;
 
 bool HasMapShape(const basic::Array<uint8_t>& a) {
-  return a.Dims() == 3 && a.LBound(1) == 0 && a.UBound(1) == 1 && a.LBound(2) == 0 && a.UBound(2) == MapMaxCol &&
-         a.LBound(3) == 0 && a.UBound(3) == MapMaxRow;
+  return a.Dims() == 3 && a.LBound(1) == 0 && a.UBound(1) == 1 && a.LBound(2) == 0 &&
+         a.UBound(2) == MapMaxCol && a.LBound(3) == 0 && a.UBound(3) == MapMaxRow;
 }
 
 void SightItems(SavedGameArchive& ar) {
@@ -594,7 +594,8 @@ void SightItems(SavedGameArchive& ar) {
   basic::Array<uint8_t> spots, zones;
   ar.Table(spots, layers, c, rw);
   ar.Table(zones, layers, c, rw);
-  for (const uint8_t cell : std::as_const(spots)) ar.Check(cell <= 2, "it holds a sight mark of " + std::to_string(cell));
+  for (const uint8_t cell : std::as_const(spots))
+    ar.Check(cell <= 2, "it holds a sight mark of " + std::to_string(cell));
   for (const uint8_t cell : std::as_const(zones))
     ar.Check(cell <= 1, "it holds a zone of control mark of " + std::to_string(cell));
   SpotMap = std::move(spots);
@@ -623,13 +624,15 @@ void SideLimitItems(SavedGameArchive& ar) {
   if (!ReadOptionalBlockTag(ar, kSideLimitsBlockTag)) return;
   int16_t count = 0;
   ar.I16(count);
-  ar.Check(count == SideCount,
-           "it holds unit limits for " + std::to_string(count) + " sides, not " + std::to_string(SideCount));
+  ar.Check(count == SideCount, "it holds unit limits for " + std::to_string(count) +
+                                   " sides, not " + std::to_string(SideCount));
   // The limits of sides 1 and 2 stand in the layout's own items: the block holds the same.
-  const uint8_t core1 = MaxCoreUnits(1), aux1 = MaxAuxUnits(1), core2 = MaxCoreUnits(2), aux2 = MaxAuxUnits(2);
+  const uint8_t core1 = MaxCoreUnits(1), aux1 = MaxAuxUnits(1), core2 = MaxCoreUnits(2),
+                aux2 = MaxAuxUnits(2);
   ar.Table(MaxCoreUnits, s);
   ar.Table(MaxAuxUnits, s);
-  ar.Check(MaxCoreUnits(1) == core1 && MaxAuxUnits(1) == aux1 && MaxCoreUnits(2) == core2 && MaxAuxUnits(2) == aux2,
+  ar.Check(MaxCoreUnits(1) == core1 && MaxAuxUnits(1) == aux1 && MaxCoreUnits(2) == core2 &&
+               MaxAuxUnits(2) == aux2,
            "its unit limits of sides 1 and 2 are given twice, and differ");
 }
 
@@ -651,11 +654,24 @@ constexpr const char* kLastActsBlockTag = "LastActs";
 
 void LastActsItems(SavedGameArchive& ar) {
   const Dim n(0, NationCount), u(0, UnitCount), classes(0, ClassTableMax());
-  int16_t* const scalars[] = {&AttackState,      &SpotStamp,       &SpottedCount,    &SupplySourceUnit,
-                              &StackedAirStrikeSeen, &TransportChoice, &PurchaseMode, &AIStance,
-                              &AIPosture,        &AIPhaseCode,     &SideAIPhasesDone, &GuardUnitsPrice,
-                              &MoveBlockingUnit, &AirThreat,       &AIBuyClass,      &PlannedBuyEntry,
-                              &BuyEngineer,      &UpgradePricing};
+  int16_t* const scalars[] = {&AttackState,
+                              &SpotStamp,
+                              &SpottedCount,
+                              &SupplySourceUnit,
+                              &StackedAirStrikeSeen,
+                              &TransportChoice,
+                              &PurchaseMode,
+                              &AIStance,
+                              &AIPosture,
+                              &AIPhaseCode,
+                              &SideAIPhasesDone,
+                              &GuardUnitsPrice,
+                              &MoveBlockingUnit,
+                              &AirThreat,
+                              &AIBuyClass,
+                              &PlannedBuyEntry,
+                              &BuyEngineer,
+                              &UpgradePricing};
   basic::Array<int16_t>* const perNation[] = {&LastAirAttacker, &LastSupportUnit};
   basic::Array<int16_t>* const perUnit[] = {&UnitSupplyTurns, &UnitCombatTally};
   if (!ar.Reading()) {
@@ -677,8 +693,9 @@ void LastActsItems(SavedGameArchive& ar) {
   ar.I16(units);
   ar.I16(nations);
   ar.Check(units == UnitCount && nations == NationCount,
-           "it holds the last acts of " + std::to_string(units) + " units and " + std::to_string(nations) +
-               " nations, not " + std::to_string(UnitCount) + " and " + std::to_string(NationCount));
+           "it holds the last acts of " + std::to_string(units) + " units and " +
+               std::to_string(nations) + " nations, not " + std::to_string(UnitCount) + " and " +
+               std::to_string(NationCount));
   for (int16_t* v : scalars) ar.I16(*v);
   ar.I32(FuelShortfall);
   for (basic::Array<int16_t>* t : perNation) ar.Table(*t, n);
@@ -687,8 +704,8 @@ void LastActsItems(SavedGameArchive& ar) {
   // What names a unit names one of the game, or none; the move executor marks a blocked
   // walk with a value of its own below 0.
   const auto check_unit = [&](int v, const std::string& what) {
-    ar.Check(v >= 0 && v <= UnitCount,
-             "it names unit " + std::to_string(v) + " of " + std::to_string(UnitCount) + " as " + what);
+    ar.Check(v >= 0 && v <= UnitCount, "it names unit " + std::to_string(v) + " of " +
+                                           std::to_string(UnitCount) + " as " + what);
   };
   check_unit(AttackState, "the unit that moved last");
   check_unit(SupplySourceUnit, "the last supply source");
@@ -699,8 +716,9 @@ void LastActsItems(SavedGameArchive& ar) {
     check_unit(LastSupportUnit(k), "a nation's last support unit");
   }
   for (int k = 0; k <= UnitCount; ++k) check_unit(UnitSupplyTurns(k), "a unit's supplier");
-  ar.Check(StackedAirStrikeSeen >= 0 && StackedAirStrikeSeen <= 1 && TransportChoice >= -1 && TransportChoice <= 1 &&
-               PurchaseMode >= kPurchaseCheapest && PurchaseMode <= kPurchaseEngineer && AIStance >= kStancePeace &&
+  ar.Check(StackedAirStrikeSeen >= 0 && StackedAirStrikeSeen <= 1 && TransportChoice >= -1 &&
+               TransportChoice <= 1 && PurchaseMode >= kPurchaseCheapest &&
+               PurchaseMode <= kPurchaseEngineer && AIStance >= kStancePeace &&
                AIStance <= kStanceDefend,
            "it holds a choice of the computer that it has no rule for");
 }
@@ -736,6 +754,8 @@ void TransferSavedGame(SavedGameArchive& ar) {
   LastActsItems(ar);
 }
 
-bool SavedGameHeldSight() { return sightRead; }
+bool SavedGameHeldSight() {
+  return sightRead;
+}
 
 }  // namespace game

@@ -362,7 +362,9 @@ namespace {
 bool loadedSight = false;
 }  // namespace
 
-bool LoadedGameHoldsItsSight() { return loadedSight; }
+bool LoadedGameHoldsItsSight() {
+  return loadedSight;
+}
 
 bool LoadSavedGame(std::string_view path) {
   const std::string name(path);

@@ -25,8 +25,8 @@
 #include "game/world/movement_globals.h"
 #include "game/world/nation_state.h"
 #include "game/world/objective_fields.h"
-#include "game/world/transport_fields.h"
 #include "game/world/platform_services.h"
+#include "game/world/transport_fields.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
@@ -211,7 +211,8 @@ int UnitToReplace(int side, const KeptUnit& kept) {
 // such side.
 int SideInNextScenario(int s, int lastAllianceSides) {
   const int allianceSides = SideCount - NationCount;
-  const int t = s <= lastAllianceSides ? (s <= allianceSides ? s : 0) : s - lastAllianceSides + allianceSides;
+  const int t =
+      s <= lastAllianceSides ? (s <= allianceSides ? s : 0) : s - lastAllianceSides + allianceSides;
   return t >= 1 && t <= SideCount ? t : 0;
 }
 
@@ -240,9 +241,11 @@ void JoinSideForTheCampaign(int n, int t) {
 // next scenario does not field the nation, the nation joins the side. A unit the next
 // scenario cannot take (it has no such side, the unit's nation fights for another side
 // there, or neither the side nor the nation holds a hex of the map or has a unit on it,
-// where the unit could be deployed) leaves the campaign; its name and why are added to `leaving`.
+// where the unit could be deployed) leaves the campaign; its name and why are added to
+// `leaving`.
 std::vector<std::vector<KeptUnit>> CarryIntoNextScenario(std::vector<std::vector<KeptUnit>>& kept,
-                                                         int lastAllianceSides, std::vector<std::string>& leaving) {
+                                                         int lastAllianceSides,
+                                                         std::vector<std::string>& leaving) {
   std::vector<std::vector<KeptUnit>> carried(static_cast<size_t>(SideCount) + 1);
   // The sides and nations that hold ground on the new map.
   std::vector<bool> sideHolds(static_cast<size_t>(SideCount) + 1, false),
@@ -252,7 +255,8 @@ std::vector<std::vector<KeptUnit>> CarryIntoNextScenario(std::vector<std::vector
       const int owner = HexOwner(c, r, 0);
       if (owner < 1 || owner > NationCount || !MapHexInPlay(c, r)) continue;
       nationHolds[static_cast<size_t>(owner)] = true;
-      if (NationSide.InBounds(owner) && NationSide(owner) <= SideCount) sideHolds[NationSide(owner)] = true;
+      if (NationSide.InBounds(owner) && NationSide(owner) <= SideCount)
+        sideHolds[NationSide(owner)] = true;
     }
   // A side with units on the map has room where they stand (a kept unit may take the place
   // of one of them).
@@ -265,8 +269,9 @@ std::vector<std::vector<KeptUnit>> CarryIntoNextScenario(std::vector<std::vector
     for (KeptUnit& k : kept[s]) {
       const int n = k.fields[static_cast<size_t>(UnitField::Nation)];
       const int t = SideInNextScenario(static_cast<int>(s), lastAllianceSides);
-      const std::string nation = NationName.InBounds(n) && !NationName(n).empty() ? NationName(n)
-                                                                                    : "nation " + std::to_string(n);
+      const std::string nation = NationName.InBounds(n) && !NationName(n).empty()
+                                     ? NationName(n)
+                                     : "nation " + std::to_string(n);
       std::string name = k.name;
       while (!name.empty() && name.back() == ' ') name.pop_back();
       const std::string unit = name + " (" + nation + "): ";
@@ -283,9 +288,10 @@ std::vector<std::vector<KeptUnit>> CarryIntoNextScenario(std::vector<std::vector
       if (NationSide(n) == 0) JoinSideForTheCampaign(n, t);
       if (NationSide(n) != t) {
         const int other = NationSide(n);
-        leaving.push_back(unit + nation + " fights for " +
-                          (SideName.InBounds(other) ? SideName(other) : "side " + std::to_string(other)) +
-                          " here");
+        leaving.push_back(
+            unit + nation + " fights for " +
+            (SideName.InBounds(other) ? SideName(other) : "side " + std::to_string(other)) +
+            " here");
         continue;
       }
       k.fields[static_cast<size_t>(UnitField::Side)] = static_cast<int16_t>(t);

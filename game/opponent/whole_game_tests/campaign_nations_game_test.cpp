@@ -45,7 +45,9 @@ std::string Trimmed(std::string s) {
 }
 
 // A name of its own for each unit of the first scenario, so that it is known after the step.
-std::string CoreName(int u) { return "Core " + std::to_string(u); }
+std::string CoreName(int u) {
+  return "Core " + std::to_string(u);
+}
 
 struct Kept {
   int side = 0;
@@ -73,7 +75,8 @@ struct NationsCase {
   const char* name;
 };
 
-class CampaignNations : public testing::WholeGameFixture, public ::testing::WithParamInterface<NationsCase> {
+class CampaignNations : public testing::WholeGameFixture,
+                        public ::testing::WithParamInterface<NationsCase> {
  protected:
   CampaignNations() : WholeGameFixture(20261220u) {}
   void SetUp() override {
@@ -81,7 +84,8 @@ class CampaignNations : public testing::WholeGameFixture, public ::testing::With
     if (IsSkipped()) return;
     AnswerEveryQuestionYes();
     fs::remove_all(root_ / "scenario");
-    fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", root_ / "scenario", fs::copy_options::recursive);
+    fs::copy(fs::path(TRZ_INSTALL_DIR) / "scenario", root_ / "scenario",
+             fs::copy_options::recursive);
     const NationsCase& c = GetParam();
     if (c.italySide != nullptr) {
       // The duel of this test: the same map and order of battle, Italy among the Allies.
@@ -91,9 +95,11 @@ class CampaignNations : public testing::WholeGameFixture, public ::testing::With
                         root_ / "scenario" / (std::string(c.next) + "." + ext));
       std::ifstream scn(root_ / "scenario" / "duel.scn", std::ios::binary);
       std::string settings((std::istreambuf_iterator<char>(scn)), {});
-      for (std::size_t at = settings.find("duel."); at != std::string::npos; at = settings.find("duel.", at))
+      for (std::size_t at = settings.find("duel."); at != std::string::npos;
+           at = settings.find("duel.", at))
         settings.replace(at, 4, c.next);
-      std::ofstream(root_ / "scenario" / (std::string(c.next) + ".scn"), std::ios::binary) << settings;
+      std::ofstream(root_ / "scenario" / (std::string(c.next) + ".scn"), std::ios::binary)
+          << settings;
       std::ifstream in(root_ / "scenario" / "duel.oob", std::ios::binary);
       std::string oob((std::istreambuf_iterator<char>(in)), {});
       const std::string two = "* Total number of nations in the scenario\r\n2\r\n";
@@ -117,8 +123,8 @@ class CampaignNations : public testing::WholeGameFixture, public ::testing::With
       const int n = UnitData(u, UnitField::Nation), side = UnitData(u, UnitField::Side);
       const bool fits = NationSide.InBounds(n) && NationSide(n) == side && side >= 1;
       faults += !fits;
-      EXPECT_TRUE(fits) << when << ": unit " << u << " (" << Trimmed(ReadUnitName(u)) << ", " << NationNameOf(u)
-                        << ") on side " << side << ", its nation on side "
+      EXPECT_TRUE(fits) << when << ": unit " << u << " (" << Trimmed(ReadUnitName(u)) << ", "
+                        << NationNameOf(u) << ") on side " << side << ", its nation on side "
                         << (NationSide.InBounds(n) ? NationSide(n) : -1);
     }
   }
@@ -219,16 +225,18 @@ TEST_P(CampaignNations, EveryCarriedUnitStaysItsSidesOrIsToldToLeave) {
   ASSERT_EQ(TurnNumber, 1);
   ExpectEveryUnitOnItsNationsSide("at turn 1");
   ExpectNoneWaiting("at turn 1");
-  std::printf("[ game     ] %s: %d core units alive at the last end, %d carried, %d told to leave, %d nations "
-              "joined the Axis\n",
-              c.name, static_cast<int>(alive.size()), carried, leaving, joined);
+  std::printf(
+      "[ game     ] %s: %d core units alive at the last end, %d carried, %d told to leave, "
+      "%d nations joined the Axis\n",
+      c.name, static_cast<int>(alive.size()), carried, leaving, joined);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sample, CampaignNations,
     ::testing::Values(NationsCase{"duel", nullptr, testing::Players::FirstSideAPerson, "ToTheDuel"},
                       NationsCase{"duel", nullptr, testing::Players::People, "ToTheDuelHotSeat"},
-                      NationsCase{"duelita", "2,\"Italy\",40,2,9", testing::Players::FirstSideAPerson,
+                      NationsCase{"duelita", "2,\"Italy\",40,2,9",
+                                  testing::Players::FirstSideAPerson,
                                   "ToADuelWithItalyAmongTheAllies"}),
     [](const ::testing::TestParamInfo<NationsCase>& info) { return std::string(info.param.name); });
 

@@ -41,24 +41,23 @@ namespace {
 // The title window's own selection, through which the save is opened (the list shown
 // and the file chosen in it), and the program's stopwatch and count of hexes the sight
 // walked. What the person has in hand and looks at, which an opened game starts afresh
-// with nothing in hand: the unit in hand, the selected hex and unit's readouts (the equipment record read
-// for them), the stack panel, the hex of the last action shown, the lit buttons, the view
-// and overlay modes, the scroll of the map, the range drawn in the move-cost map and its mode, the
-// question window's text. The undo of the last move (the variables named Undo...), which a
-// load never gives back, and the person's marks of the units checked
-// this turn, which the opening clears. Scratch tables that their users fill before they
-// read them: the movement solvers' table of path lengths (which the load fills from the
-// map file), and the computer's counts and purchase lists of its last phase, its figures
-// of the last turn and the flag of its attack sweeps.
+// with nothing in hand: the unit in hand, the selected hex and unit's readouts (the equipment
+// record read for them), the stack panel, the hex of the last action shown, the lit buttons, the
+// view and overlay modes, the scroll of the map, the range drawn in the move-cost map and its mode,
+// the question window's text. The undo of the last move (the variables named Undo...), which a load
+// never gives back, and the person's marks of the units checked this turn, which the opening
+// clears. Scratch tables that their users fill before they read them: the movement solvers' table
+// of path lengths (which the load fills from the map file), and the computer's counts and purchase
+// lists of its last phase, its figures of the last turn and the flag of its attack sweeps.
 const std::set<std::string> kLoadLeaves = {
-    "ListMode",        "SelectedFile",    "StopwatchStart",  "RingHexesWalked", "SelectedCol",
-    "SelectedRow",     "EqpRec",          "EquipmentName",   "StackPanelCol",   "StackPanelRow",
-    "StackPanelUnits", "ActionHexCol",    "ActionHexRow",    "ButtonEnabled",   "ViewMode",
-    "OverlayKind",     "ScrollCol",       "ScrollRow",       "MoveCostMap",     "DialogText",
-    "CurUnit",         "MoveCostMapMode", "UnitDone",        "HexMoveData",     "AIClassTotals",   "AIClassTotals2",  "AIClassTotals3",
-    "PurchasePricePaid", "OwnClassEntries", "NewUnitName",   "NewUnit",         "EquipAvail",
-    "EquipAvailName",  "EquipAvailCount", "PurchaseClass",   "OfferedLists",    "ChosenPurchase",
-    "Figures",         "FacingFlag"};
+    "ListMode",        "SelectedFile",    "StopwatchStart",    "RingHexesWalked", "SelectedCol",
+    "SelectedRow",     "EqpRec",          "EquipmentName",     "StackPanelCol",   "StackPanelRow",
+    "StackPanelUnits", "ActionHexCol",    "ActionHexRow",      "ButtonEnabled",   "ViewMode",
+    "OverlayKind",     "ScrollCol",       "ScrollRow",         "MoveCostMap",     "DialogText",
+    "CurUnit",         "MoveCostMapMode", "UnitDone",          "HexMoveData",     "AIClassTotals",
+    "AIClassTotals2",  "AIClassTotals3",  "PurchasePricePaid", "OwnClassEntries", "NewUnitName",
+    "NewUnit",         "EquipAvail",      "EquipAvailName",    "EquipAvailCount", "PurchaseClass",
+    "OfferedLists",    "ChosenPurchase",  "Figures",           "FacingFlag"};
 
 // The variables above and the undo's.
 std::set<std::string> LoadLeaves(const testing::GameSnapshot& s) {
@@ -80,7 +79,8 @@ struct LoadCase {
   const char* name;
 };
 
-class SaveAndLoadGame : public testing::WholeGameFixture, public ::testing::WithParamInterface<LoadCase> {
+class SaveAndLoadGame : public testing::WholeGameFixture,
+                        public ::testing::WithParamInterface<LoadCase> {
  protected:
   SaveAndLoadGame() : WholeGameFixture(20261219u) {}
   void SetUp() override {
@@ -112,9 +112,12 @@ class SaveAndLoadGame : public testing::WholeGameFixture, public ::testing::With
           bestCol = c, bestRow = r, attack = true;
           return true;
         }
-        if ((code != kClickMoveSurface && code != kClickMoveAir) || std::as_const(MoveCostMap)(c, r) < 1) continue;
+        if ((code != kClickMoveSurface && code != kClickMoveAir) ||
+            std::as_const(MoveCostMap)(c, r) < 1)
+          continue;
         for (int e = 1; e <= UnitCount; ++e) {
-          if (!OnTheMap(e) || UnitData(e, UnitField::Side) == UnitData(u, UnitField::Side)) continue;
+          if (!OnTheMap(e) || UnitData(e, UnitField::Side) == UnitData(u, UnitField::Side))
+            continue;
           const int d = HexDistance(c, r, UnitData(e, UnitField::Col), UnitData(e, UnitField::Row));
           if (d < best) best = d, bestCol = c, bestRow = r;
         }
@@ -127,13 +130,15 @@ class SaveAndLoadGame : public testing::WholeGameFixture, public ::testing::With
   // (or `actsPerSide` have been made), the E key ends the side. The act is a function of
   // the game alone, so the same game gives the same act.
   std::string Act() {
-    const std::string who = "turn " + std::to_string(TurnNumber) + ", side " + std::to_string(CurSide);
+    const std::string who =
+        "turn " + std::to_string(TurnNumber) + ", side " + std::to_string(CurSide);
     const int turn = TurnNumber * 100 + CurSide;
     if (turn != tried_.turn) tried_ = {turn, {}};
     if (tried_.units.size() < kActsPerSide)
       for (int u = 1; u <= UnitCount; ++u) {
-        if (!OnTheMap(u) || UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Moved) != 0 ||
-            UnitData(u, UnitField::Fired) != 0 || UnitData(u, UnitField::MoveRate) <= 0 || tried_.units.count(u) != 0)
+        if (!OnTheMap(u) || UnitData(u, UnitField::Side) != CurSide ||
+            UnitData(u, UnitField::Moved) != 0 || UnitData(u, UnitField::Fired) != 0 ||
+            UnitData(u, UnitField::MoveRate) <= 0 || tried_.units.count(u) != 0)
           continue;
         tried_.units.insert(u);
         PickByClick(u);
@@ -142,8 +147,8 @@ class SaveAndLoadGame : public testing::WholeGameFixture, public ::testing::With
         bool attack = false;
         if (!HexToAct(u, col, row, attack)) continue;
         ClickHex(col, row);
-        return who + ": unit " + std::to_string(u) + (attack ? " attacks " : " moves to ") + std::to_string(col) +
-               "," + std::to_string(row);
+        return who + ": unit " + std::to_string(u) + (attack ? " attacks " : " moves to ") +
+               std::to_string(col) + "," + std::to_string(row);
       }
     Press('E');
     return who + ": E";
@@ -194,10 +199,12 @@ TEST_P(SaveAndLoadGame, TheGameOpenedAgainIsTheGameSavedActByAct) {
     // The generator's place is no part of a game: every side's turn seeds it afresh.
     platform::basic::SetRandomState(random);
     tried_ = triedAtSave;
-    for (const auto& f : testing::SnapshotDifferences(atSave, testing::TakeGameSnapshot(), LoadLeaves(atSave)))
+    for (const auto& f :
+         testing::SnapshotDifferences(atSave, testing::TakeGameSnapshot(), LoadLeaves(atSave)))
       ADD_FAILURE() << at << ", opened again: " << f;
     ASSERT_TRUE(Save_Game("\\sav\\again.sav")) << at;
-    EXPECT_TRUE(FileBytes(again) == FileBytes(probe)) << at << ": the game saved again at once is another file";
+    EXPECT_TRUE(FileBytes(again) == FileBytes(probe))
+        << at << ": the game saved again at once is another file";
     // The same acts give the same game, act by act.
     for (std::size_t k = 0; k < played.size(); ++k) {
       const std::string act = Act();
@@ -205,23 +212,26 @@ TEST_P(SaveAndLoadGame, TheGameOpenedAgainIsTheGameSavedActByAct) {
       ends_ += act.ends_with(": E");
       attacks_ += act.find(" attacks ") != std::string::npos;
       ASSERT_EQ(act, acts[k]) << at << ": act " << k << " after the load";
-      const auto found = testing::SnapshotDifferences(played[k], testing::TakeGameSnapshot(), LoadLeaves(atSave));
-      for (const auto& f : found) ADD_FAILURE() << at << ", act " << k << " (" << act << ") after the load: " << f;
+      const auto found =
+          testing::SnapshotDifferences(played[k], testing::TakeGameSnapshot(), LoadLeaves(atSave));
+      for (const auto& f : found)
+        ADD_FAILURE() << at << ", act " << k << " (" << act << ") after the load: " << f;
       if (!found.empty()) return;
     }
   }
   EXPECT_GE(loads_, 3);
   EXPECT_GT(ends_, 0);
-  std::printf("[ game     ] %s: %d loads, %d acts played again (%d attacks, %d ends)\n", c.name, loads_, acts_,
-              attacks_, ends_);
+  std::printf("[ game     ] %s: %d loads, %d acts played again (%d attacks, %d ends)\n", c.name,
+              loads_, acts_, attacks_, ends_);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sample, SaveAndLoadGame,
-    ::testing::Values(LoadCase{"duel.scn", testing::Players::People, -1, "HotSeatDuel"},
-                      LoadCase{"duel.scn", testing::Players::FirstSideAPerson, -1, "DuelAgainstTheComputer"},
-                      LoadCase{"duel.scn", testing::Players::People, 4, "HotSeatDuelDepotRule"},
-                      LoadCase{"northern.scn", testing::Players::FirstSideAPerson, -1, "NorthernFront"}),
+    ::testing::Values(
+        LoadCase{"duel.scn", testing::Players::People, -1, "HotSeatDuel"},
+        LoadCase{"duel.scn", testing::Players::FirstSideAPerson, -1, "DuelAgainstTheComputer"},
+        LoadCase{"duel.scn", testing::Players::People, 4, "HotSeatDuelDepotRule"},
+        LoadCase{"northern.scn", testing::Players::FirstSideAPerson, -1, "NorthernFront"}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

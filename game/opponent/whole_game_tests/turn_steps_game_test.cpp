@@ -206,7 +206,8 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
       const Tables saved = Tables::Take();
       ASSERT_TRUE(OpenSaveFromTitle("autosav1.sav")) << who;
       // The load gives back every unit as saved, its sighting mark too.
-      EXPECT_TRUE(UnitData == saved.units) << who << ", the load:" << FieldChanges(saved.units, UnitData);
+      EXPECT_TRUE(UnitData == saved.units)
+          << who << ", the load:" << FieldChanges(saved.units, UnitData);
       Check(who + ", a load", false);
       ++loads_;
       int placed = 0;

@@ -26,7 +26,6 @@
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
-#include "game/world/unit_records.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -34,6 +33,7 @@
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/stack_check.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
@@ -530,11 +530,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"Empty", [](const std::string&) { return std::string(); }, "bad.sav"},
         Damage{"CutInTheHeader", [](const std::string& b) { return b.substr(0, 30); }, "bad.sav"},
-        Damage{"CutInTheUnits", [](const std::string& b) { return b.substr(0, kUnitCountAt + 400); }, "ends before"},
-        Damage{"CutAtTheEnd", [](const std::string& b) { return b.substr(0, b.size() - 1); }, "ends before"},
-        Damage{"HugeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, 32000); }, "ends before"},
-        Damage{"NegativeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, -5); }, "negative unit count"},
-        Damage{"BadSideCount", [](const std::string& b) { return SetI16(b, 48, 900); }, "900 sides"},
+        Damage{"CutInTheUnits",
+               [](const std::string& b) { return b.substr(0, kUnitCountAt + 400); }, "ends before"},
+        Damage{"CutAtTheEnd", [](const std::string& b) { return b.substr(0, b.size() - 1); },
+               "ends before"},
+        Damage{"HugeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, 32000); },
+               "ends before"},
+        Damage{"NegativeUnitCount",
+               [](const std::string& b) { return SetI16(b, kUnitCountAt, -5); },
+               "negative unit count"},
+        Damage{"BadSideCount", [](const std::string& b) { return SetI16(b, 48, 900); },
+               "900 sides"},
         // The marker stands 9 bytes before the last item of the layout, which the block of
         // the units' paid funds follows.
         Damage{"WrongMarker",
@@ -553,16 +559,24 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "sight mark of 7"},
         Damage{"LastActsNamingNoUnit",
-               [](const std::string& b) { return SetI16(b, b.rfind(std::string("\x08") + "LastActs") + 9 + 4, 999); },
+               [](const std::string& b) {
+                 return SetI16(b, b.rfind(std::string("\x08") + "LastActs") + 9 + 4, 999);
+               },
                "as the unit that moved last"},
-        Damage{"MapNameLeavingItsFolder", [](const std::string& b) {
+        Damage{"MapNameLeavingItsFolder",
+               [](const std::string& b) {
                  std::string c = b;
                  c.replace(c.find("test.map"), 8, "../a.map");
-                 return c; }, "_a.map not found."},
-        Damage{"MissingMap", [](const std::string& b) {
+                 return c;
+               },
+               "_a.map not found."},
+        Damage{"MissingMap",
+               [](const std::string& b) {
                  std::string c = b;
                  c.replace(c.find("test.map"), 8, "gone.map");
-                 return c; }, "gone.map not found."}),
+                 return c;
+               },
+               "gone.map not found."}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 // An older saved game of the test scenario, written by hand in the older layout: two
