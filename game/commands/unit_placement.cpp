@@ -152,9 +152,11 @@ void PutNewUnitDown(int col, int row) {
     UnitData(u, UnitField::DivisionLeader) = static_cast<int16_t>(u);
   if (cls == kClassInfantry && UnitData(u, UnitField::PassengerType) == kPassengerParachute) UnitData(u, UnitField::DivisionLeader) = 0;
 
+  // The tables kept per unit hold a row for each unit, whatever the rules: a saved game
+  // holds them so, and its load must give back the game saved.
   KeepLength(UnitCombatTally);
   KeepLength(UnitOrd);
-  if (SupplyRule == 4) KeepLength(UnitSupplyTurns);
+  KeepLength(UnitSupplyTurns);
 
   InitUnitFromEquipment(u);
   UnitRecon(1, u);

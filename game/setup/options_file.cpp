@@ -146,6 +146,27 @@ void ReadOptionItems(files::TextInput& in) {
 
 }  // namespace
 
+GameOptions TakeGameOptions() {
+  GameOptions kept;
+  for (const Option& o : kOptions)
+    if (o.saved)
+      std::visit([&](auto* p) { kept.saved.push_back(static_cast<double>(*p)); }, o.value);
+  kept.halfSizeUnits = HalfSizeUnits;
+  kept.aiExperienceBonus = AiExperienceBonus;
+  return kept;
+}
+
+void PutGameOptions(const GameOptions& options) {
+  std::size_t k = 0;
+  for (const Option& o : kOptions) {
+    if (!o.saved || k >= options.saved.size()) continue;
+    const double v = options.saved[k++];
+    std::visit([v](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(v); }, o.value);
+  }
+  HalfSizeUnits = options.halfSizeUnits;
+  AiExperienceBonus = options.aiExperienceBonus;
+}
+
 std::string SavedOptionOutOfRange() {
   for (const Option& o : kOptions) {
     const std::optional<int> v = WholeValue(o);

@@ -2,7 +2,9 @@
 // The options file opt_set.txt in the installation folder: 50 lines, for each of the
 // 25 options a quoted description line and a value line.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -20,6 +22,20 @@ bool SaveSettings();
 // a program just started (all 0). A saved game stores the options it was played with;
 // a later game must not inherit them.
 void RestorePlayerOptions();
+// The rules a game is played with, as its saved game holds them: every option of the file
+// that saved games hold, the half-size units and the computer's experience bonus. The
+// installation's own options (sound, disbands, fuel share and the like) are not among
+// them: they are the person's whatever game runs.
+struct GameOptions {
+  std::vector<double> saved;
+  int16_t halfSizeUnits = 0;
+  int32_t aiExperienceBonus = 0;
+};
+// The rules of the game running now.
+GameOptions TakeGameOptions();
+// Makes them the rules of the game again (a campaign's next scenario plays by them).
+void PutGameOptions(const GameOptions& options);
+
 // The first option that saved games hold whose current value the game has no rule for,
 // as its name and value ("NavalAirRules 2"); empty when every one holds a value of its
 // option or 0 (every option's value in a program that has read no options file).

@@ -4,10 +4,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "game/combat/combat_records.h"
+#include "game/commands/move_state.h"
 #include "game/commands/question_window.h"
+#include "game/opponent/ai_searches.h"
+#include "game/opponent/computer_state.h"
+#include "game/opponent/move_executor.h"
+#include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
+#include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
 #include "game/setup/map_loading.h"
 #include "game/setup/saved_game_archive.h"
@@ -24,6 +31,7 @@
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
+#include "game/world/spotting.h"
 #include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -546,6 +554,175 @@ void PoolPaidItems(SavedGameArchive& ar) {
                                                  std::to_string(TransportPoolPaid(s, k)) + ")");
 }
 
+// What the side to move and the people see, and the zones of control the side to move
+// knows of, in a block of its own after the transport pools, read and skipped the same
+// way: a flag (1 when the block holds them, 0 when the game had no tables of the map's
+// shape), then both layers of SpotMap (one byte a cell: 0 unseen, 1 seen, 2 sighted from
+// afar) and both layers of ZOCMap (1 in a zone), as the map shapes them. Both change with
+// each move, sighting and fight of the turn, so no walk over the units at the load
+// could give them back; the units' sighting marks are unit fields, saved with them. A
+// file without the block has its sight and zones worked out again when it is opened.
+constexpr const char* kSightBlockTag = "SightMap";
+
+// Set by the last read: the file held the sight, and SpotMap and ZOCMap hold it as saved.
+bool sightRead = false;
+
+bool HasMapShape(const basic::Array<uint8_t>& a) {
+  return a.Dims() == 3 && a.LBound(1) == 0 && a.UBound(1) == 1 && a.LBound(2) == 0 &&
+         a.UBound(2) == MapMaxCol && a.LBound(3) == 0 && a.UBound(3) == MapMaxRow;
+}
+
+void SightItems(SavedGameArchive& ar) {
+  const Dim layers(0, 1), c(0, MapMaxCol), rw(0, MapMaxRow);
+  if (!ar.Reading()) {
+    std::string tag = kSightBlockTag;
+    ar.ShortString(tag);
+    int16_t held = HasMapShape(SpotMap) && HasMapShape(ZOCMap) ? 1 : 0;
+    ar.I16(held);
+    if (held == 1) {
+      ar.Table(SpotMap, layers, c, rw);
+      ar.Table(ZOCMap, layers, c, rw);
+    }
+    return;
+  }
+  sightRead = false;
+  if (!ReadOptionalBlockTag(ar, kSightBlockTag)) return;
+  int16_t held = 0;
+  ar.I16(held);
+  ar.Check(held == 0 || held == 1, "it holds a sight block marked " + std::to_string(held));
+  if (held == 0) return;
+  basic::Array<uint8_t> spots, zones;
+  ar.Table(spots, layers, c, rw);
+  ar.Table(zones, layers, c, rw);
+  for (const uint8_t cell : std::as_const(spots))
+    ar.Check(cell <= 2, "it holds a sight mark of " + std::to_string(cell));
+  for (const uint8_t cell : std::as_const(zones))
+    ar.Check(cell <= 1, "it holds a zone of control mark of " + std::to_string(cell));
+  SpotMap = std::move(spots);
+  ZOCMap = std::move(zones);
+  sightRead = true;
+}
+
+// Every side's unit limits: the layout's own items hold those of sides 1 and 2 only, and a
+// game of more sides (each nation's own side among them) counts its purchases for the
+// others as core or auxiliary by theirs. A block of its own after the sight: the count of
+// sides, then each side's core limit, then each side's auxiliary limit, a byte each. A file
+// without it leaves the other sides none, as before.
+constexpr const char* kSideLimitsBlockTag = "SideLimits";
+
+void SideLimitItems(SavedGameArchive& ar) {
+  const Dim s(0, SideCount);
+  if (!ar.Reading()) {
+    std::string tag = kSideLimitsBlockTag;
+    ar.ShortString(tag);
+    int16_t count = SideCount;
+    ar.I16(count);
+    ar.Table(MaxCoreUnits, s);
+    ar.Table(MaxAuxUnits, s);
+    return;
+  }
+  if (!ReadOptionalBlockTag(ar, kSideLimitsBlockTag)) return;
+  int16_t count = 0;
+  ar.I16(count);
+  ar.Check(count == SideCount, "it holds unit limits for " + std::to_string(count) +
+                                   " sides, not " + std::to_string(SideCount));
+  // The limits of sides 1 and 2 stand in the layout's own items: the block holds the same.
+  const uint8_t core1 = MaxCoreUnits(1), aux1 = MaxAuxUnits(1), core2 = MaxCoreUnits(2),
+                aux2 = MaxAuxUnits(2);
+  ar.Table(MaxCoreUnits, s);
+  ar.Table(MaxAuxUnits, s);
+  ar.Check(MaxCoreUnits(1) == core1 && MaxAuxUnits(1) == aux1 && MaxCoreUnits(2) == core2 &&
+               MaxAuxUnits(2) == aux2,
+           "its unit limits of sides 1 and 2 are given twice, and differ");
+}
+
+// What the game's last acts leave for the next ones to read, which the layout's own items
+// do not hold: the unit that moved last and may move on (another unit's move ends its
+// own), the sighting stamp of the last move and whether its last sight walk saw anew
+// (the next sight walk, a reinforcement's among them, writes them into the units it
+// spots), the unit the last supply search found (a resupply under the depot rule draws
+// on it when the unit has no supplier of its own), each unit's supplier (held by the
+// layout under the depot rule alone) and hits in combat, each nation's last air attacker
+// and last unit to give support fire and its purchase-list entries per class (the
+// research phase counts them), whether a stacked air strike was seen, and what the
+// computer carries from one of its turns to the next: the transport rule of its last
+// division build-up, its purchase rule and the class and entry of its next purchase, its
+// stance, posture, air threat, fuel shortfall, phase and side-wide step, the price of its
+// guard units and the unit that last blocked its move. A block of its own
+// after the unit limits; a file without it starts them as a new game does.
+constexpr const char* kLastActsBlockTag = "LastActs";
+
+void LastActsItems(SavedGameArchive& ar) {
+  const Dim n(0, NationCount), u(0, UnitCount), classes(0, ClassTableMax());
+  int16_t* const scalars[] = {&AttackState,
+                              &SpotStamp,
+                              &SpottedCount,
+                              &SupplySourceUnit,
+                              &StackedAirStrikeSeen,
+                              &TransportChoice,
+                              &PurchaseMode,
+                              &AIStance,
+                              &AIPosture,
+                              &AIPhaseCode,
+                              &SideAIPhasesDone,
+                              &GuardUnitsPrice,
+                              &MoveBlockingUnit,
+                              &AirThreat,
+                              &AIBuyClass,
+                              &PlannedBuyEntry,
+                              &BuyEngineer,
+                              &UpgradePricing};
+  basic::Array<int16_t>* const perNation[] = {&LastAirAttacker, &LastSupportUnit};
+  basic::Array<int16_t>* const perUnit[] = {&UnitSupplyTurns, &UnitCombatTally};
+  if (!ar.Reading()) {
+    std::string tag = kLastActsBlockTag;
+    ar.ShortString(tag);
+    int16_t units = UnitCount, nations = NationCount;
+    ar.I16(units);
+    ar.I16(nations);
+    for (int16_t* v : scalars) ar.I16(*v);
+    ar.I32(FuelShortfall);
+    for (basic::Array<int16_t>* t : perNation) ar.Table(*t, n);
+    for (basic::Array<int16_t>* t : perUnit) ar.Table(*t, u);
+    ar.Table(ClassPermission, n, classes);
+    return;
+  }
+  AttackState = 0;
+  if (!ReadOptionalBlockTag(ar, kLastActsBlockTag)) return;
+  int16_t units = 0, nations = 0;
+  ar.I16(units);
+  ar.I16(nations);
+  ar.Check(units == UnitCount && nations == NationCount,
+           "it holds the last acts of " + std::to_string(units) + " units and " +
+               std::to_string(nations) + " nations, not " + std::to_string(UnitCount) + " and " +
+               std::to_string(NationCount));
+  for (int16_t* v : scalars) ar.I16(*v);
+  ar.I32(FuelShortfall);
+  for (basic::Array<int16_t>* t : perNation) ar.Table(*t, n);
+  for (basic::Array<int16_t>* t : perUnit) ar.Table(*t, u);
+  ar.Table(ClassPermission, n, classes);
+  // What names a unit names one of the game, or none; the move executor marks a blocked
+  // walk with a value of its own below 0.
+  const auto check_unit = [&](int v, const std::string& what) {
+    ar.Check(v >= 0 && v <= UnitCount, "it names unit " + std::to_string(v) + " of " +
+                                           std::to_string(UnitCount) + " as " + what);
+  };
+  check_unit(AttackState, "the unit that moved last");
+  check_unit(SupplySourceUnit, "the last supply source");
+  ar.Check(MoveBlockingUnit <= UnitCount,
+           "it names unit " + std::to_string(MoveBlockingUnit) + " as the last to block a move");
+  for (int k = 0; k <= NationCount; ++k) {
+    check_unit(LastAirAttacker(k), "a nation's last air attacker");
+    check_unit(LastSupportUnit(k), "a nation's last support unit");
+  }
+  for (int k = 0; k <= UnitCount; ++k) check_unit(UnitSupplyTurns(k), "a unit's supplier");
+  ar.Check(StackedAirStrikeSeen >= 0 && StackedAirStrikeSeen <= 1 && TransportChoice >= -1 &&
+               TransportChoice <= 1 && PurchaseMode >= kPurchaseCheapest &&
+               PurchaseMode <= kPurchaseEngineer && AIStance >= kStancePeace &&
+               AIStance <= kStanceDefend,
+           "it holds a choice of the computer that it has no rule for");
+}
+
 }  // namespace
 
 void TransferSavedGame(SavedGameArchive& ar) {
@@ -553,7 +730,8 @@ void TransferSavedGame(SavedGameArchive& ar) {
   ar.I16(CampaignMode);
   std::string campaign = CampaignMode == -1 ? CampaignFile : std::string("Scenario");
   ar.ShortString(campaign);
-  if (r) CampaignFile = SafeOrEmpty(campaign);
+  // A single scenario's file holds "Scenario" there: it names no campaign.
+  if (r) CampaignFile = CampaignMode == -1 ? SafeOrEmpty(campaign) : std::string();
   ar.ShortString(ScenarioFile);
   ar.ShortString(MapFileName);
   if (r) {
@@ -571,6 +749,13 @@ void TransferSavedGame(SavedGameArchive& ar) {
   LaterItems(ar);
   PaidItems(ar);
   PoolPaidItems(ar);
+  SightItems(ar);
+  SideLimitItems(ar);
+  LastActsItems(ar);
+}
+
+bool SavedGameHeldSight() {
+  return sightRead;
 }
 
 }  // namespace game

@@ -26,6 +26,12 @@ void CheckDaysPerTurn(const SavedGameArchive& ar);
 // 1 to ObjectiveCount of Objectives on the map of MapMaxCol x MapMaxRow.
 void RefuseObjectivesSharingAHex();
 
+// True when the last file read held the sight of its game and the zones of control the
+// side to move knows (both layers of SpotMap and ZOCMap), which the read has put back as
+// saved; false for a file without them, whose sight is to be worked out again from its
+// units.
+bool SavedGameHeldSight();
+
 // The header that newer saved games begin with.
 inline constexpr std::string_view kSavedGameHeader = "Version ";
 

@@ -193,12 +193,13 @@ void FinishHeadedFile(int version) {
   if (ScenarioType == 2) FinishWorldGame(version);
   RebuildDeploymentHexes();
   MatchTransportCounts();
-  AttackState = 0;
 }
 
 // The steps after reading an older file (which has built its own deployment hexes and
 // started the tables of later layouts afresh).
 void FinishOlderFile() {
+  // No unit has moved last in a file that does not say which.
+  AttackState = 0;
   BuildTablesNotStored(0);
   MatchTransportCounts();
 }
@@ -397,8 +398,17 @@ bool Save_Game(std::string_view path) {
   return true;
 }
 
+namespace {
+bool loadedSight = false;
+}  // namespace
+
+bool LoadedGameHoldsItsSight() {
+  return loadedSight;
+}
+
 bool LoadSavedGame(std::string_view path) {
   const std::string name(path);
+  loadedSight = false;
   files::BinaryFile f;
   if (!files::Exists(path) || !f.OpenReadOnly(path)) {
     AbandonLoad(name + " not found.");
@@ -443,6 +453,8 @@ bool LoadSavedGame(std::string_view path) {
       FinishOlderFile();
     }
     FinishLoadedGame(version);
+    // A world game sees anew with the window its load opens.
+    loadedSight = headed && SavedGameHeldSight() && ScenarioType != 2;
   } catch (const SavedGameError& e) {
     AbandonLoad(CannotLoad(name, e.what()));
     return false;

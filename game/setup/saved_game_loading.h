@@ -18,6 +18,13 @@ bool Save_Game(std::string_view path);
 // tables and returns false.
 bool LoadSavedGame(std::string_view path);
 
+// True when the game the last LoadSavedGame opened came with its sight and zones of
+// control (SpotMap and ZOCMap as saved, the units' sighting marks with their records): the
+// game sees as it saw when it was saved, and nothing is to be worked out again. False for
+// a file without them (an older one), for a world game, whose window's load sees anew, and
+// after a load that failed.
+bool LoadedGameHoldsItsSight();
+
 // A game saved with the deployment list open (UnitListMode -1): MoveCostMap holds the
 // side's deployment hexes as the list's own rule marks them (MarkDeploymentHexes), for
 // every side, as the list expects when it reopens.

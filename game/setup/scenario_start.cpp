@@ -7,6 +7,7 @@
 #include "game/setup/loading_messages.h"
 #include "game/setup/map_loading.h"
 #include "game/setup/new_game.h"
+#include "game/setup/options_file.h"
 #include "game/setup/order_of_battle.h"
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
@@ -85,8 +86,9 @@ bool Fail(const std::string& message) {
 
 }  // namespace
 
-bool Start_Scenario(std::string_view file) {
+bool Start_Scenario(std::string_view file, const GameOptions* rules) {
   ResetForNewGame();
+  if (rules != nullptr) PutGameOptions(*rules);
   TurnNumber = 0;
   ScenarioFile = std::string(file);
   ReadDescription(file);

@@ -7,13 +7,19 @@
 
 namespace game {
 
+struct GameOptions;
+
 // Starts the scenario named by its settings file (a name without folder, found in
 // ScenarioFolder or "\scenario\kwlq\"). A missing settings file shows "File Not
 // found"; a malformed or missing scenario file shows a message naming it (in a world
 // of sectors, scenario type 2, also world\world.dat and the sector or window files).
 // In every failure the game's tables are left empty and the result is false. A world
 // scenario ends with window (0, 0) loaded and every unit in world coordinates.
-bool Start_Scenario(std::string_view file);
+// The scenario is played by the person's options, or by the rules given (a campaign's
+// next scenario goes on by the campaign's); either way the scenario's settings and its
+// type then decide what they decide (its weather zone, politics, the rules its type
+// forces).
+bool Start_Scenario(std::string_view file, const GameOptions* rules = nullptr);
 
 // Creates the bomb-damage work file bomb.dat afresh as file 15.
 void BombFile();

@@ -140,11 +140,16 @@ void Form4::OpenSavedGame() {
   BuildAlliedCarrierList();
   BuildOwnAirfieldList();
   Label3.SetVisible(false);
-  for (int u = 1; u <= UnitCount; ++u) UnitData(u, UnitField::Spotted) = 0;
-  UpdateSpotting(1);
-  if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) > 0) UpdateSpotting(0);
+  // The game sees what it saw when it was saved, and knows the zones of control it knew;
+  // a file that does not hold them has them worked out again from where its units stand.
+  const bool sightHeld = LoadedGameHoldsItsSight();
+  if (!sightHeld) {
+    for (int u = 1; u <= UnitCount; ++u) UnitData(u, UnitField::Spotted) = 0;
+    UpdateSpotting(1);
+    if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) > 0) UpdateSpotting(0);
+  }
   ChooseNationOfSide();
-  BuildSpottedZOC();
+  if (!sightHeld) BuildSpottedZOC();
   BuildObjectiveLists();
   UpdateAirfieldSides();
   RedrawBuffers();

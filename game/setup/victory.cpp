@@ -12,11 +12,13 @@
 #include "game/rules/strategic_rules.h"
 #include "game/setup/campaign_file.h"
 #include "game/setup/game_end.h"
+#include "game/setup/options_file.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/buying.h"
+#include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -24,11 +26,12 @@
 #include "game/world/nation_state.h"
 #include "game/world/side_to_move.h"
 #include "game/world/objective_fields.h"
-#include "game/world/transport_fields.h"
 #include "game/world/platform_services.h"
+#include "game/world/transport_fields.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
+#include "game/world/war_and_truce.h"
 #include "game/world/work_files.h"
 #include "platform/files/errors.h"
 #include "platform/files/paths.h"
@@ -203,6 +206,101 @@ int UnitToReplace(int side, const KeptUnit& kept) {
   return 0;
 }
 
+// The side of the next scenario that a unit carried for side s of the last one is carried
+// for: an alliance side keeps its number; a nation's own side (the sides after the
+// alliance sides) is the same nation's own side there. 0 when the next scenario has no
+// such side.
+int SideInNextScenario(int s, int lastAllianceSides) {
+  const int allianceSides = SideCount - NationCount;
+  const int t =
+      s <= lastAllianceSides ? (s <= allianceSides ? s : 0) : s - lastAllianceSides + allianceSides;
+  return t >= 1 && t <= SideCount ? t : 0;
+}
+
+// A nation the next scenario does not field joins side t as its order of battle would
+// have placed it there: allied with the side's nations, and at war with every nation the
+// side is at war with (with politics off, with every nation of another side, as the
+// opening sets the sides at war).
+void JoinSideForTheCampaign(int n, int t) {
+  NationSide(n) = static_cast<uint8_t>(t);
+  Allied(n, n) = 1;
+  for (int m = 1; m <= NationCount; ++m) {
+    if (m == n || NationSide(m) == 0) continue;
+    if (NationSide(m) == t) {
+      Allied(n, m) = Allied(m, n) = 1;
+      SetAtWar(n, m, 0);
+      for (int j = 1; j <= NationCount; ++j)
+        if (j != n && NationSide(j) != t && AtWar(m, j) == 1) SetAtWar(n, j, 1);
+    } else if (PoliticsOn == 0) {
+      SetAtWar(n, m, 1);
+    }
+  }
+}
+
+// The kept units of each side of the last scenario, by the side of the next one they are
+// carried for. A unit stays its side's: its nation is of that side there, or, when the
+// next scenario does not field the nation, the nation joins the side. A unit the next
+// scenario cannot take (it has no such side, the unit's nation fights for another side
+// there, or neither the side nor the nation holds a hex of the map or has a unit on it,
+// where the unit could be deployed) leaves the campaign; its name and why are added to
+// `leaving`.
+std::vector<std::vector<KeptUnit>> CarryIntoNextScenario(std::vector<std::vector<KeptUnit>>& kept,
+                                                         int lastAllianceSides,
+                                                         std::vector<std::string>& leaving) {
+  std::vector<std::vector<KeptUnit>> carried(static_cast<size_t>(SideCount) + 1);
+  // The sides and nations that hold ground on the new map.
+  std::vector<bool> sideHolds(static_cast<size_t>(SideCount) + 1, false),
+      nationHolds(static_cast<size_t>(NationCount) + 1, false);
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      const int owner = HexOwner(c, r, 0);
+      if (owner < 1 || owner > NationCount || !MapHexInPlay(c, r)) continue;
+      nationHolds[static_cast<size_t>(owner)] = true;
+      if (NationSide.InBounds(owner) && NationSide(owner) <= SideCount)
+        sideHolds[NationSide(owner)] = true;
+    }
+  // A side with units on the map has room where they stand (a kept unit may take the place
+  // of one of them).
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int side = UnitData(u, UnitField::Side);
+    if (Alive(u) && side >= 1 && side <= SideCount && UnitData(u, UnitField::MapPresence) >= kOnMap)
+      sideHolds[static_cast<size_t>(side)] = true;
+  }
+  for (size_t s = 1; s < kept.size(); ++s)
+    for (KeptUnit& k : kept[s]) {
+      const int n = k.fields[static_cast<size_t>(UnitField::Nation)];
+      const int t = SideInNextScenario(static_cast<int>(s), lastAllianceSides);
+      const std::string nation = NationName.InBounds(n) && !NationName(n).empty()
+                                     ? NationName(n)
+                                     : "nation " + std::to_string(n);
+      std::string name = k.name;
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      const std::string unit = name + " (" + nation + "): ";
+      if (t == 0 || !NationSide.InBounds(n)) {
+        leaving.push_back(unit + "the scenario has no side for it");
+        continue;
+      }
+      if (NationSide(n) == 0 || NationSide(n) == t) {
+        if (!sideHolds[static_cast<size_t>(t)] && !nationHolds[static_cast<size_t>(n)]) {
+          leaving.push_back(unit + "its side holds no ground here");
+          continue;
+        }
+      }
+      if (NationSide(n) == 0) JoinSideForTheCampaign(n, t);
+      if (NationSide(n) != t) {
+        const int other = NationSide(n);
+        leaving.push_back(
+            unit + nation + " fights for " +
+            (SideName.InBounds(other) ? SideName(other) : "side " + std::to_string(other)) +
+            " here");
+        continue;
+      }
+      k.fields[static_cast<size_t>(UnitField::Side)] = static_cast<int16_t>(t);
+      carried[static_cast<size_t>(t)].push_back(std::move(k));
+    }
+  return carried;
+}
+
 void SingleGameResults();
 
 void CampaignStep() {
@@ -246,14 +344,19 @@ void CampaignStep() {
   std::vector<int32_t> prestige;
   for (int s = 0; s <= SideCount; ++s) prestige.push_back(SidePrestige(s));
   const int oldSides = SideCount;
+  const int lastAllianceSides = SideCount - NationCount;
   // The campaign goes on as one game: who controls each nation, and the history log
   // chosen for it, stay as they were.
   const std::vector<NationControl> control = KeepNationControl();
   const std::string historyLog = HistoryLogPath;
 
+  // The campaign goes on by its own rules, not the installation's options: the options
+  // the campaign's saved game holds (the transport, supply and weather rules among them),
+  // the half-size units and the computer's experience bonus.
+  const GameOptions rules = TakeGameOptions();
   const int16_t campaign = CampaignMode;
   const std::string campaignFile = CampaignFile;
-  if (!Start_Scenario(ScenarioFile)) return;
+  if (!Start_Scenario(ScenarioFile, &rules)) return;
   CampaignMode = campaign;
   CampaignFile = campaignFile;
   HistoryLogPath = historyLog;
@@ -262,6 +365,9 @@ void CampaignStep() {
     SideIsAI(s) = keptAI[static_cast<size_t>(s)];
     if (SideIsAI(s) == 0) SidePrestige(s) = prestige[static_cast<size_t>(s)];
   }
+  // Each kept unit stays its side's, or leaves the campaign, said in words below.
+  std::vector<std::string> leaving;
+  kept = CarryIntoNextScenario(kept, lastAllianceSides, leaving);
   RestoreNationControl(control);
   const bool firstHuman = SideIsAI(1) == 0;
   if (firstHuman && MoveCostMap.IsAllocated()) {
@@ -276,7 +382,7 @@ void CampaignStep() {
   // A kept unit that takes no unit's place waits for its deployment: its side places it
   // on its deployment hexes (a side the computer plays, at once below).
   std::vector<std::vector<bool>> placed(static_cast<size_t>(SideCount) + 1);
-  for (int s = 1; s <= SideCount && s <= oldSides; ++s) {
+  for (int s = 1; s <= SideCount; ++s) {
     placed[static_cast<size_t>(s)].assign(kept[static_cast<size_t>(s)].size(), false);
     if (s == 1 && firstHuman) continue;
     for (size_t i = 0; i < kept[static_cast<size_t>(s)].size(); ++i) {
@@ -293,13 +399,10 @@ void CampaignStep() {
   std::vector<KeptUnit> table;
   std::vector<int> waitingRows;  // the kept units that took no unit's place
   for (int s = 1; s <= SideCount; ++s) {
-    if (s <= oldSides)
-      for (size_t i = 0; i < kept[static_cast<size_t>(s)].size(); ++i) {
-        KeptUnit& k = kept[static_cast<size_t>(s)][i];
-        k.fields[static_cast<size_t>(UnitField::Side)] = static_cast<int16_t>(s);
-        table.push_back(k);
-        if (!placed[static_cast<size_t>(s)][i]) waitingRows.push_back(static_cast<int>(table.size()));
-      }
+    for (size_t i = 0; i < kept[static_cast<size_t>(s)].size(); ++i) {
+      table.push_back(kept[static_cast<size_t>(s)][i]);
+      if (!placed[static_cast<size_t>(s)][i]) waitingRows.push_back(static_cast<int>(table.size()));
+    }
     for (int u = 1; u <= UnitCount; ++u) {
       if (!Alive(u) || UnitData(u, UnitField::Side) != s) continue;
       KeptUnit n;
@@ -346,6 +449,11 @@ void CampaignStep() {
   SetSideToMove(1);
   // The window's title and banner name the new scenario.
   ShowScenarioTitle();
+  if (!leaving.empty()) {
+    std::string text = ScenarioFile + " cannot take these core units, which leave the campaign:";
+    for (const std::string& line : leaving) text += "\r" + line;
+    ReportGameError(text);
+  }
 }
 
 // A side takes part when at least one nation belongs to it; the scenario's other

@@ -207,8 +207,8 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
       const Tables saved = Tables::Take();
       ASSERT_TRUE(OpenSaveFromTitle("autosav1.sav")) << who;
       // No list is offered past turn 0: the load puts the units left waiting in play, on
-      // hexes of their sides (a ship on a sea hex of no nation). This game keeps them waiting on purpose, so they are put
-      // back as saved by hand.
+      // hexes of their sides (a ship on a sea hex of no nation). This game keeps them
+      // waiting on purpose, so they are put back as saved by hand.
       for (const auto& [u, record] : waiting_) {
         EXPECT_TRUE(UnitInPlay(u)) << who << ": the load left unit " << u << " waiting";
         const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
@@ -218,11 +218,8 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
         RemoveUnitFromHex(u);
         for (int f = 0; f <= FieldNumber(UnitField::Last); ++f) UnitData(u, f) = saved.units(u, f);
       }
-      // The load sees afresh what the side sees (the sight marks); the rest is as saved.
-      basic::Array<int16_t> loaded = UnitData, kept = saved.units;
-      for (int u = 1; u <= std::min(loaded.UBound(1), kept.UBound(1)); ++u)
-        loaded(u, FieldNumber(UnitField::Spotted)) = kept(u, FieldNumber(UnitField::Spotted)) = 0;
-      EXPECT_TRUE(loaded == kept) << who << ", the load:" << FieldChanges(kept, loaded);
+      // The load gives back every unit as saved, its sighting mark too.
+      EXPECT_TRUE(UnitData == saved.units) << who << ", the load:" << FieldChanges(saved.units, UnitData);
       Check(who + ", a load", false);
       ++loads_;
       int placed = 0;

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "game/combat/combat_records.h"
+#include "game/commands/move_state.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/screens/force_tables.h"
@@ -25,7 +26,6 @@
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
-#include "game/world/unit_records.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -34,6 +34,7 @@
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
 #include "game/world/stack_check.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
@@ -182,7 +183,8 @@ TEST_F(SavedGame, SaveAtTheStartLoadsBackTheSameGame) {
   CloseWorkFiles();
   ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
   Snapshot::Take().ExpectSame(before);
-  EXPECT_EQ(CampaignFile, "Scenario");
+  // The file's "Scenario" in place of a campaign's name names none.
+  EXPECT_EQ(CampaignFile, "");
   EXPECT_EQ(HexAirUnit(7, 4), 3);
   EXPECT_EQ(HexGroundUnit(1, 1), 1);
   EXPECT_EQ(ObjectiveSupplied(ObjectiveCount), 13);
@@ -279,6 +281,42 @@ TEST_F(SavedGame, BytesAfterTheLastItemAreIgnored) {
   WriteBytes(s.root / "sav" / "b.sav", ReadBytes(SavePath("a.sav")) + "extra bytes");
   ASSERT_TRUE(LoadSavedGame(SavePath("b.sav"))) << MessageBoxHistory().back();
   Snapshot::Take().ExpectSame(before);
+}
+
+// A game opened again sees as it saw and knows the zones of control it knew, though no
+// walk over its units gives them (a hex seen on the way of a move, a zone marked in a
+// fight); a file without the block of the sight (an older one) has them worked out again.
+TEST_F(SavedGame, TheSightAndZonesOfControlComeBackAsSavedOrAreWorkedOutAgain) {
+  StartGame();
+  SpotMap(1, 0, 0) = 2;
+  SpotMap(0, 4, 2) = 1;
+  ZOCMap(0, 3, 1) = 1;
+  UnitData(1, UnitField::Spotted) = 57;
+  AttackState = 2;
+  ASSERT_TRUE(Save_Game(SavePath("a.sav")));
+  const basic::Array<uint8_t> spots = SpotMap, zones = ZOCMap;
+  SpotMap.Fill(0);
+  ZOCMap.Fill(0);
+  AttackState = 0;
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
+  EXPECT_TRUE(LoadedGameHoldsItsSight());
+  EXPECT_TRUE(SpotMap == spots);
+  EXPECT_TRUE(ZOCMap == zones);
+  EXPECT_EQ(UnitData(1, UnitField::Spotted), 57);
+  EXPECT_EQ(AttackState, 2);
+
+  const std::string bytes = ReadBytes(SavePath("a.sav"));
+  const std::size_t block = bytes.rfind(std::string("\x08") + "SightMap");
+  ASSERT_NE(block, std::string::npos);
+  WriteBytes(s.root / "sav" / "older.sav", bytes.substr(0, block));
+  ASSERT_TRUE(LoadSavedGame(SavePath("older.sav"))) << MessageBoxHistory().back();
+  EXPECT_FALSE(LoadedGameHoldsItsSight());
+  EXPECT_EQ(AttackState, 0);
+  // A failed load holds no sight either.
+  WriteBytes(s.root / "sav" / "cut.sav", bytes.substr(0, 40));
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav")));
+  EXPECT_FALSE(LoadSavedGame(SavePath("cut.sav")));
+  EXPECT_FALSE(LoadedGameHoldsItsSight());
 }
 
 // Slots once given to carriers stay in the hangar table, so it may hold more slots
@@ -543,11 +581,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"Empty", [](const std::string&) { return std::string(); }, "bad.sav"},
         Damage{"CutInTheHeader", [](const std::string& b) { return b.substr(0, 30); }, "bad.sav"},
-        Damage{"CutInTheUnits", [](const std::string& b) { return b.substr(0, kUnitCountAt + 400); }, "ends before"},
-        Damage{"CutAtTheEnd", [](const std::string& b) { return b.substr(0, b.size() - 1); }, "ends before"},
-        Damage{"HugeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, 32000); }, "ends before"},
-        Damage{"NegativeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, -5); }, "negative unit count"},
-        Damage{"BadSideCount", [](const std::string& b) { return SetI16(b, 48, 900); }, "900 sides"},
+        Damage{"CutInTheUnits",
+               [](const std::string& b) { return b.substr(0, kUnitCountAt + 400); }, "ends before"},
+        Damage{"CutAtTheEnd", [](const std::string& b) { return b.substr(0, b.size() - 1); },
+               "ends before"},
+        Damage{"HugeUnitCount", [](const std::string& b) { return SetI16(b, kUnitCountAt, 32000); },
+               "ends before"},
+        Damage{"NegativeUnitCount",
+               [](const std::string& b) { return SetI16(b, kUnitCountAt, -5); },
+               "negative unit count"},
+        Damage{"BadSideCount", [](const std::string& b) { return SetI16(b, 48, 900); },
+               "900 sides"},
         // The marker stands 9 bytes before the last item of the layout, which the block of
         // the units' paid funds follows.
         Damage{"WrongMarker",
@@ -556,14 +600,34 @@ INSTANTIATE_TEST_SUITE_P(
                  return SetI16(b, (block == std::string::npos ? b.size() : block) - 9, 12);
                },
                "Error at UnitOrd() array"},
-        Damage{"MapNameLeavingItsFolder", [](const std::string& b) {
+        // The blocks after the layout's items: a sight mark no sight has, and a unit the
+        // game does not hold named as the unit that moved last.
+        Damage{"SightMarkOutOfRange",
+               [](const std::string& b) {
+                 std::string c = b;
+                 c[b.rfind(std::string("\x08") + "SightMap") + 9 + 2] = 7;
+                 return c;
+               },
+               "sight mark of 7"},
+        Damage{"LastActsNamingNoUnit",
+               [](const std::string& b) {
+                 return SetI16(b, b.rfind(std::string("\x08") + "LastActs") + 9 + 4, 999);
+               },
+               "as the unit that moved last"},
+        Damage{"MapNameLeavingItsFolder",
+               [](const std::string& b) {
                  std::string c = b;
                  c.replace(c.find("test.map"), 8, "../a.map");
-                 return c; }, "_a.map not found."},
-        Damage{"MissingMap", [](const std::string& b) {
+                 return c;
+               },
+               "_a.map not found."},
+        Damage{"MissingMap",
+               [](const std::string& b) {
                  std::string c = b;
                  c.replace(c.find("test.map"), 8, "gone.map");
-                 return c; }, "gone.map not found."}),
+                 return c;
+               },
+               "gone.map not found."}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 // An older saved game of the test scenario, written by hand in the older layout: two

@@ -1,0 +1,242 @@
+// A game saved and opened again is the game saved. Whole games of the sample are played
+// as a person plays them (picks by click, moves toward the enemy, attacks, the E key),
+// in hot seat and against the computer; at points of the game the person presses F5
+// and the game goes on for a stretch of acts, each act's whole game taken (every
+// variable the game's headers declare, the work files). Then the save is opened from
+// the title window: the game must stand as it stood at the save, a save made at once
+// must be the same file byte for byte, and the same acts played again must give the
+// same game after each of them, the computer's turns included.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/commands/map_clicks.h"
+#include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/game_snapshot.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/scenario_state.h"
+#include "game/setup/title_window.h"
+#include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/options_state.h"
+#include "game/world/unit_state.h"
+#include "platform/basic/random.h"
+#include "platform/files/paths.h"
+#include "platform/ui/constants.h"
+
+namespace game {
+namespace {
+
+// What legitimately differs between a game and the same game saved and opened again.
+// The title window's own selection, through which the save is opened (the list shown and
+// the file chosen in it), and the program's stopwatch and count of hexes the sight walked.
+// What the person has in hand and looks at, which an opened game starts afresh with nothing
+// in hand: the unit in hand, the selected hex and unit's readouts (the equipment record
+// read for them), the stack panel, the hex of the last action shown, the lit buttons, the
+// view and overlay modes, the scroll of the map, the range drawn in the move-cost map and
+// its mode, the question window's text and last answer. The undo of the last move (the
+// variables named Undo...), which a load never gives back, and the person's marks of the
+// units checked this turn, which the opening clears. Scratch tables that their users fill
+// before they read them: the movement solvers' table of path lengths (which the load fills
+// from the map file), and the computer's counts and purchase lists of its last phase, its
+// figures of the last turn and the flag of its attack sweeps.
+const std::set<std::string> kLoadLeaves = {
+    "ListMode",        "SelectedFile",   "StopwatchStart",  "RingHexesWalked",   "SelectedCol",
+    "SelectedRow",     "EqpRec",         "EquipmentName",   "StackPanelCol",     "StackPanelRow",
+    "StackPanelUnits", "ActionHexCol",   "ActionHexRow",    "ButtonEnabled",     "ViewMode",
+    "OverlayKind",     "ScrollCol",      "ScrollRow",       "MoveCostMap",       "DialogText",
+    "LastAnswer",      "CurUnit",        "MoveCostMapMode", "UnitDone",          "HexMoveData",
+    "AIClassTotals",   "AIClassTotals2", "AIClassTotals3",  "PurchasePricePaid", "OwnClassEntries",
+    "NewUnitName",     "NewUnit",        "EquipAvail",      "EquipAvailName",    "EquipAvailCount",
+    "PurchaseClass",   "OfferedLists",   "ChosenPurchase",  "Figures",           "FacingFlag"};
+
+// The variables above and the undo's.
+std::set<std::string> LoadLeaves(const testing::GameSnapshot& s) {
+  std::set<std::string> leave = kLoadLeaves;
+  for (const auto& [name, value] : s.values)
+    if (name.starts_with("Undo")) leave.insert(name);
+  return leave;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct LoadCase {
+  const char* scenario;
+  testing::Players players;
+  int supplyRule;  // -1: as the installation has it
+  const char* name;
+};
+
+class SaveAndLoadGame : public testing::WholeGameFixture,
+                        public ::testing::WithParamInterface<LoadCase> {
+ protected:
+  SaveAndLoadGame() : WholeGameFixture(20261219u) {}
+  void SetUp() override {
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
+    AnswerEveryQuestionYes();
+    // A single scenario's game names no campaign file.
+    CampaignFile.clear();
+  }
+
+  static bool OnTheMap(int u) {
+    return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) >= kOnMap &&
+           UnitData(u, UnitField::EntryTurn) <= TurnNumber &&
+           OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+  }
+
+  // A hex of the picked unit's range where a click makes the act: an attack when the range
+  // holds one, else the move nearest an enemy; false when there is neither.
+  static bool HexToAct(int u, int& bestCol, int& bestRow, bool& attack) {
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    const int reach = std::min<int>(std::max<int>(UnitData(u, UnitField::MoveRate), 1), 10) + 2;
+    int best = 1 << 20;
+    bestCol = bestRow = -1;
+    attack = false;
+    for (int c = std::max(0, col - reach); c <= std::min<int>(MapMaxCol, col + reach); ++c)
+      for (int r = std::max(0, row - reach); r <= std::min<int>(MapMaxRow, row + reach); ++r) {
+        if (c == col && r == row) continue;
+        int g = 0, a = 0;
+        const int code = DeriveClickAction(c, r, g, a);
+        if (code == kClickAttackGround || code == kClickAttackAir) {
+          bestCol = c, bestRow = r, attack = true;
+          return true;
+        }
+        if ((code != kClickMoveSurface && code != kClickMoveAir) ||
+            std::as_const(MoveCostMap)(c, r) < 1)
+          continue;
+        for (int e = 1; e <= UnitCount; ++e) {
+          if (!OnTheMap(e) || UnitData(e, UnitField::Side) == UnitData(u, UnitField::Side))
+            continue;
+          const int d = HexDistance(c, r, UnitData(e, UnitField::Col), UnitData(e, UnitField::Row));
+          if (d < best) best = d, bestCol = c, bestRow = r;
+        }
+      }
+    return bestCol >= 0;
+  }
+
+  // One act of the person who plays the side to move: the next of its units that has not
+  // acted this turn is picked and moves toward the enemy or attacks; when none is left
+  // (or `actsPerSide` have been made), the E key ends the side. The act is a function of
+  // the game alone, so the same game gives the same act.
+  std::string Act() {
+    const std::string who =
+        "turn " + std::to_string(TurnNumber) + ", side " + std::to_string(CurSide);
+    const int turn = TurnNumber * 100 + CurSide;
+    if (turn != tried_.turn) tried_ = {turn, {}};
+    if (tried_.units.size() < kActsPerSide)
+      for (int u = 1; u <= UnitCount; ++u) {
+        if (!OnTheMap(u) || UnitData(u, UnitField::Side) != CurSide ||
+            UnitData(u, UnitField::Moved) != 0 || UnitData(u, UnitField::Fired) != 0 ||
+            UnitData(u, UnitField::MoveRate) <= 0 || tried_.units.count(u) != 0)
+          continue;
+        tried_.units.insert(u);
+        PickByClick(u);
+        if (CurUnit != u) continue;
+        int col = -1, row = -1;
+        bool attack = false;
+        if (!HexToAct(u, col, row, attack)) continue;
+        ClickHex(col, row);
+        return who + ": unit " + std::to_string(u) + (attack ? " attacks " : " moves to ") +
+               std::to_string(col) + "," + std::to_string(row);
+      }
+    Press('E');
+    return who + ": E";
+  }
+
+  static constexpr std::size_t kActsPerSide = 4;
+  // The units the person has taken up in the side's turn (turn x 100 + side).
+  struct Tried {
+    int turn = -1;
+    std::set<int> units;
+  } tried_;
+  int loads_ = 0, acts_ = 0, ends_ = 0, attacks_ = 0;
+};
+
+TEST_P(SaveAndLoadGame, TheGameOpenedAgainIsTheGameSavedActByAct) {
+  const LoadCase& c = GetParam();
+  if (c.supplyRule >= 0) {
+    ASSERT_TRUE(testing::SetOptionInFile(root_, "Supply_Rules", std::to_string(c.supplyRule)));
+  }
+  ASSERT_TRUE(OpenFromTitle(c.scenario, c.players));
+  ScenarioTurns = 6;
+  EndTurn();  // the first move of the mouse over the map starts the game
+  const std::filesystem::path probe = root_ / "sav" / "probe.sav";
+  const std::filesystem::path again = root_ / "sav" / "again.sav";
+  constexpr int kStretch = 7;
+  for (int stretch = 0; GameOver == 0 && TurnNumber <= 4 && stretch < 8; ++stretch) {
+    // A few acts into the side's turn (none in every third stretch: at its start).
+    for (int k = 0; k < stretch % 3 && GameOver == 0; ++k) Act();
+    if (GameOver != 0 || SideIsComputer(CurSide)) break;
+    const int side = CurSide;
+    const std::string at = "turn " + std::to_string(TurnNumber) + ", side " + std::to_string(side);
+    Press(platform::ui::vbKeyF5);
+    const std::filesystem::path saved = root_ / "sav" / ("autosav" + std::to_string(side) + ".sav");
+    ASSERT_TRUE(std::filesystem::exists(saved)) << at;
+    std::filesystem::copy_file(saved, probe, std::filesystem::copy_options::overwrite_existing);
+    const auto random = platform::basic::GetRandomState();
+    const Tried triedAtSave = tried_;
+    const testing::GameSnapshot atSave = testing::TakeGameSnapshot();
+    std::vector<testing::GameSnapshot> played;
+    std::vector<std::string> acts;
+    for (int k = 0; k < kStretch && GameOver == 0; ++k) {
+      acts.push_back(Act());
+      played.push_back(testing::TakeGameSnapshot());
+    }
+    // The save opened again: the game stands as saved, and a save at once is the same file.
+    ASSERT_TRUE(OpenSaveFromTitle("probe.sav")) << at;
+    ++loads_;
+    // The generator's place is no part of a game: every side's turn seeds it afresh.
+    platform::basic::SetRandomState(random);
+    tried_ = triedAtSave;
+    for (const auto& f :
+         testing::SnapshotDifferences(atSave, testing::TakeGameSnapshot(), LoadLeaves(atSave)))
+      ADD_FAILURE() << at << ", opened again: " << f;
+    ASSERT_TRUE(Save_Game("\\sav\\again.sav")) << at;
+    EXPECT_TRUE(FileBytes(again) == FileBytes(probe))
+        << at << ": the game saved again at once is another file";
+    // The same acts give the same game, act by act.
+    for (std::size_t k = 0; k < played.size(); ++k) {
+      const std::string act = Act();
+      ++acts_;
+      ends_ += act.ends_with(": E");
+      attacks_ += act.find(" attacks ") != std::string::npos;
+      ASSERT_EQ(act, acts[k]) << at << ": act " << k << " after the load";
+      const auto found =
+          testing::SnapshotDifferences(played[k], testing::TakeGameSnapshot(), LoadLeaves(atSave));
+      for (const auto& f : found)
+        ADD_FAILURE() << at << ", act " << k << " (" << act << ") after the load: " << f;
+      if (!found.empty()) return;
+    }
+  }
+  EXPECT_GE(loads_, 3);
+  EXPECT_GT(ends_, 0);
+  std::printf("[ game     ] %s: %d loads, %d acts played again (%d attacks, %d ends)\n", c.name,
+              loads_, acts_, attacks_, ends_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, SaveAndLoadGame,
+    ::testing::Values(
+        LoadCase{"duel.scn", testing::Players::People, -1, "HotSeatDuel"},
+        LoadCase{"duel.scn", testing::Players::FirstSideAPerson, -1, "DuelAgainstTheComputer"},
+        LoadCase{"duel.scn", testing::Players::People, 4, "HotSeatDuelDepotRule"},
+        LoadCase{"northern.scn", testing::Players::FirstSideAPerson, -1, "NorthernFront"}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game
