@@ -287,6 +287,17 @@ void ForgetWaitingCommands() {
   ShowDeploymentInFlag();
 }
 
+namespace {
+
+// The deployment list's choice: a unit of the side to move, a side a person plays, that
+// waits for its deployment, in the list open for its side, while no computer turn runs.
+bool ChosenUnitMayDeploy(int unit) {
+  return AITurnRunning == 0 && CurSide > 0 && !SideIsComputer(CurSide) && UnitWaitsForDeployment(unit) &&
+         UnitData(unit, UnitField::Side) == CurSide && DeploymentWaitsForSide();
+}
+
+}  // namespace
+
 bool CurrentUnitMayAct() {
   return AITurnRunning == 0 && CurSide > 0 && UnitInPlay(CurUnit) && UnitData(CurUnit, UnitField::Side) == CurSide;
 }
@@ -295,7 +306,9 @@ bool OpenUnitWindow(UnitWindow window, int unit) {
   if (window == UnitWindow::Count) return false;
   UnitWindowNote& note = NoteOf(window);
   note = UnitWindowNote{};
-  if (AITurnRunning != 0 || CurSide <= 0 || !UnitInPlay(unit) || UnitData(unit, UnitField::Side) != CurSide)
+  if (window == UnitWindow::DeploymentPick) {
+    if (!ChosenUnitMayDeploy(unit)) return false;
+  } else if (AITurnRunning != 0 || CurSide <= 0 || !UnitInPlay(unit) || UnitData(unit, UnitField::Side) != CurSide)
     return false;
   note.open = true;
   note.unit = unit;
@@ -308,7 +321,7 @@ bool UnitWindowHolds(UnitWindow window) {
   if (window == UnitWindow::Count) return false;
   const UnitWindowNote& note = NoteOf(window);
   return note.open && note.unit == CurUnit && note.side == CurSide && note.turn == TurnNumber &&
-         CurrentUnitMayAct();
+         (window == UnitWindow::DeploymentPick ? ChosenUnitMayDeploy(CurUnit) : CurrentUnitMayAct());
 }
 
 int UnitWindowUnit(UnitWindow window) {

@@ -144,6 +144,8 @@ void Form4::OpenSavedGame() {
   BuildSpottedZOC();
   BuildObjectiveLists();
   UpdateAirfieldSides();
+  // A game saved with the deployment list open shows the side what the list shows it.
+  ShowDeploymentSight();
   RedrawBuffers();
   BlitPic1();
   ShowTurnBanner();
