@@ -62,6 +62,12 @@ UnitWindowNote& NoteOf(UnitWindow window) {
 void CloseUnitWindows(WaitingEnd why) {
   for (std::size_t k = 0; k < unitWindows.size(); ++k) {
     if (!unitWindows[k].open) continue;
+    // The deployment list's choice lasts, as the list does, through its unit's own acts
+    // (an upgrade) and the side's saves: its note holds only while that unit stays the
+    // current one, and a pick of another unit ends it so.
+    if (static_cast<UnitWindow>(k) == UnitWindow::DeploymentPick && why != WaitingEnd::SideChange &&
+        why != WaitingEnd::GameReplaced)
+      continue;
     unitWindows[k] = UnitWindowNote{};
     switch (static_cast<UnitWindow>(k)) {
       case UnitWindow::ActionMenu: UnloadUnitActionMenu(); break;

@@ -714,10 +714,15 @@ TEST_F(WaitingCommands, TheListsUpgradeActsOnlyForItsChosenWaitingUnitWhileItIsC
   for (const TakeUp& t : takeUps) {
     SCOPED_TRACE(t.name);
     ASSERT_TRUE(choose(waiting));
-    // Chosen in the list, the unit's upgrade window opens (and is closed unused).
+    // Chosen in the list, the unit's upgrade window opens (and is closed unused), again
+    // after that, and after a save: the choice lasts while its unit is current.
     int shown = upgradesShown();
     session_.Click(list.Label1);
-    EXPECT_EQ(upgradesShown(), shown + 1);
+    session_.Click(list.Label1);
+    Press(ui::vbKeyF5);
+    ASSERT_EQ(CurUnit, waiting);
+    session_.Click(list.Label1);
+    EXPECT_EQ(upgradesShown(), shown + 3);
     EXPECT_TRUE(list.IsLoaded());
 
     t.act();
