@@ -53,7 +53,7 @@ void SeeDeploymentHexes(int side) {
       SpotMap(1, col, row) = 0;
       const int g = HexGroundUnit(col, row), a = HexAirUnit(col, row);
       if ((IsUnit(g) && U(g, UnitField::Side) == side) || (IsUnit(a) && U(a, UnitField::Side) == side) ||
-          MoveCostMap(col, row) == 1)
+          (MoveCostMap.InBounds(col, row) && MoveCostMap(col, row) == 1))
         SpotMap(1, col, row) = 1;
     }
 }
@@ -276,7 +276,14 @@ void ShowDeploymentList() {
 }
 
 void ShowDeploymentSight() {
-  if (DeploymentWaitsForSide()) SeeDeploymentHexes(CurSide);
+  if (!DeploymentWaitsForSide()) return;
+  // The marks the list's clicks are judged by, built again by its rule when anything
+  // else has been written over them since it opened.
+  if (!DeploymentMarksHold()) {
+    MarkDeploymentHexes(CurSide);
+    NoteDeploymentMarks();
+  }
+  SeeDeploymentHexes(CurSide);
 }
 
 void MarkDeploymentHexes(int side) {
