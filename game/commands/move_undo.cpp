@@ -444,13 +444,10 @@ void TakeObjectiveMarkInto(Copies& copies, std::index_sequence<I...>) {
 
 void KeepSavedMarkInMoveRecord() {
   // The save writes the last objective's supply mark (the file's check value) into the
-  // game: both states of the record take it, so that the save neither ends the undo nor
-  // is given back by it.
-  for (MoveRecord* r : {&lastMove, &pending}) {
-    if (r->unit == 0) continue;
-    for (Game* g : {&r->before, &r->after})
-      TakeObjectiveMarkInto(g->tables, std::make_index_sequence<std::tuple_size_v<Copies>>{});
-  }
+  // game: the state the move left takes it, so that the save does not end the undo, and
+  // the undo gives the game back as it stood before the move, the mark too.
+  for (MoveRecord* r : {&lastMove, &pending})
+    if (r->unit != 0) TakeObjectiveMarkInto(r->after.tables, std::make_index_sequence<std::tuple_size_v<Copies>>{});
 }
 
 void UndoMove() {

@@ -598,8 +598,8 @@ TEST(UndoByClicks, TheTKeyEndsTheUndoOfTheLastMove) {
 }
 
 // A save between a move and its undo writes its check value into the last objective's
-// supply mark: the undo stays lit and gives the move back, keeping the mark the save
-// wrote.
+// supply mark: the undo stays lit and gives the game back as it stood before the move,
+// the mark too.
 TEST(UndoByClicks, ASaveBetweenAMoveAndItsUndoLeavesTheUndoLit) {
   platform::headless::Session s;
   CloseFilesAtEnd closer;
@@ -625,7 +625,7 @@ TEST(UndoByClicks, ASaveBetweenAMoveAndItsUndoLeavesTheUndoLit) {
   ASSERT_TRUE(UndoLit()) << "the save turned the undo grey";
   Press(1);
   ExpectAsBefore(before);
-  EXPECT_EQ(ObjectiveSupplied(ObjectiveCount), 13);
+  EXPECT_EQ(ObjectiveSupplied(ObjectiveCount), 2);
 }
 
 // Looking at units changes nothing the undo compares: under shared funds a selection

@@ -75,7 +75,7 @@ class FixedSeedGame : public testing::WholeGameFixture {
 
 TEST_F(FixedSeedGame, TheAllComputerNorthernFrontPlaysTheRecordedGameInEveryBuild) {
   // The state at every showing of the AI options window between turns, and at the end.
-  const std::vector<uint64_t> recorded = {0x24d71451794a71d5ull, 0x9621d9e79b70a865ull, 0x683ad0a0a4ab2507ull, 0xd7921f9ea8192188ull,
+  const std::vector<uint64_t> recorded = {0x07bd37649bef0755ull, 0x28f7af75148e3ecdull, 0x7124421f60722f0full, 0x262ce3be62d28fd8ull,
                                            0x9b99f7bb56ff9e12ull, 0x594f37008b4615d8ull, 0x5033db8c3ab170d3ull};
   std::vector<uint64_t> states;
   maxTurns_ = 6;
