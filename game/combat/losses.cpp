@@ -55,6 +55,17 @@ bool ValidUnit(int unit) { return unit > 0 && unit <= UnitCount; }
 
 std::string CasualtyLogPath(int side) { return "\\" + platform::basic::CStr(side) + " .log"; }
 
+int UnitLostAboard(int unit) {
+  if (!ValidUnit(unit)) return 0;
+  const int cls = ClassOf(unit), aboard = U(unit, UnitField::Passenger);
+  if (!ValidUnit(aboard) || aboard == unit || U(aboard, UnitField::CarriedBy) != unit) return 0;
+  // A ship's or an air transport's passenger; one that has landed, and names another
+  // carrier or none, stays. A train's rider likewise.
+  if (cls == kClassNavalTransport || cls == kClassAirTransport) return aboard;
+  if (cls == kClassGroundTransport && RidesTrain(aboard)) return aboard;
+  return 0;
+}
+
 void EliminateUnit(int unit) {
   const int cls = ClassOf(unit), side = U(unit, UnitField::Side);
   // A transport leaves its side's counters here, whatever ends it, and only while it
@@ -73,20 +84,8 @@ void EliminateUnit(int unit) {
     RecomputeZOCAround(U(unit, UnitField::StackLayer), col, row);
     BuildLocalZOC(col, row);
   }
-  // The unit aboard a ship or an air transport is lost with it: nothing would ever set
-  // it down again. One that has landed, and names another carrier or none, stays.
-  if (cls == kClassNavalTransport || cls == kClassAirTransport) {
-    const int passenger = U(unit, UnitField::Passenger);
-    if (ValidUnit(passenger) && passenger != unit && U(passenger, UnitField::CarriedBy) == unit)
-      U(passenger, UnitField::Strength) = 0;
-  }
-  // A train's rider is lost with its train as a ship's passenger is with its ship:
-  // nothing would ever set it down again.
-  if (cls == kClassGroundTransport) {
-    const int rider = U(unit, UnitField::Passenger);
-    if (ValidUnit(rider) && RidesTrain(rider) && U(rider, UnitField::CarriedBy) == unit)
-      U(rider, UnitField::Strength) = 0;
-  }
+  // The unit aboard is lost with its transport: nothing would ever set it down again.
+  if (const int aboard = UnitLostAboard(unit); aboard != 0) U(aboard, UnitField::Strength) = 0;
   if (cls < kClassGroundTransport && ScenarioType == 0) {
     if (U(unit, UnitField::Core) == 1) {
       if (CoreUsed.InBounds(side) && CoreUsed(side) > 1) --CoreUsed(side);

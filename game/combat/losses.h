@@ -17,6 +17,9 @@ constexpr int kCasualtyRecordBytes = 26;
 // moving, strength 0, out of its stack, zones of control, a transport's passenger, core
 // and auxiliary counts, a carrier's aircraft, the sinking of a ship, its hit tally.
 void EliminateUnit(int unit);
+// The unit that rides aboard the unit and is lost with it when it goes: the passenger
+// of a ship or an air transport, the rider of a train; 0 for none.
+int UnitLostAboard(int unit);
 // Adds lost strength points (and a destroyed unit when its strength is below 1) to
 // LossTable and DestroyedUnitsTable under the unit's nation and class, and under the
 // classes of its transport or passenger.

@@ -27,6 +27,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/unit_entry.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 
@@ -91,6 +92,8 @@ void FinalPhase() {
       BuildOwnAirfieldList();
       for (int u = 1; u <= UnitCount; ++u) {
         CurUnit = static_cast<int16_t>(u);
+        // A unit yet to enter play keeps its marks for its entry.
+        if (UnitYetToEnter(u)) continue;
         if (UnitData(u, UnitField::Side) == CurSide && UnitData(u, UnitField::MapPresence) >= 0 && UnitData(u, UnitField::Strength) > 0)
           EndTurnUnitUpkeep();
         UnitData(u, UnitField::Fired) = 0;
@@ -108,7 +111,7 @@ void FinalPhase() {
   // loses it here, so that it starts its next turn free to move and fire, as the
   // computer's units do.
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != CurSide) continue;
+    if (UnitData(u, UnitField::Side) != CurSide || UnitYetToEnter(u)) continue;
     if (UnitData(u, UnitField::Moved) == kMovedLeftToPlayer)
       UnitData(u, UnitField::Moved) = kNotMoved;
     if (UnitData(u, UnitField::Fired) == kFiredLeftToPlayer)

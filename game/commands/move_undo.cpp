@@ -418,6 +418,38 @@ bool UndoOffered() {
 
 std::size_t UndoRecordBytes() { return lastMove.Bytes() + pending.Bytes(); }
 
+namespace {
+
+// The copy of the last objective's supply mark takes what the game holds now; every
+// other table's copy is left as it is.
+template <typename Live, typename Copy>
+void TakeObjectiveMark(const Live& live, Copy& copy) {
+  if constexpr (std::is_same_v<Live, std::remove_cvref_t<decltype(ObjectiveSupplied)>> &&
+                std::is_same_v<Live, Copy>) {
+    if (static_cast<const void*>(&live) != static_cast<const void*>(&ObjectiveSupplied)) return;
+    const int last = ObjectiveCount;
+    if (!live.InBounds(last) || !copy.IsAllocated()) return;
+    if (!copy.InBounds(last)) copy.RedimPreserve(basic::Dim(0, last));
+    copy(last) = live(last);
+  }
+}
+
+template <std::size_t... I>
+void TakeObjectiveMarkInto(Copies& copies, std::index_sequence<I...>) {
+  auto live = CopiedTables();
+  (TakeObjectiveMark(std::get<I>(live), std::get<I>(copies)), ...);
+}
+
+}  // namespace
+
+void KeepSavedMarkInMoveRecord() {
+  // The save writes the last objective's supply mark (the file's check value) into the
+  // game: the state the move left takes it, so that the save does not end the undo, and
+  // the undo gives the game back as it stood before the move, the mark too.
+  for (MoveRecord* r : {&lastMove, &pending})
+    if (r->unit != 0) TakeObjectiveMarkInto(r->after.tables, std::make_index_sequence<std::tuple_size_v<Copies>>{});
+}
+
 void UndoMove() {
   // The selected unit's own last move, also when another unit was looked at in between;
   // else the move of the unit last moved. Nothing else is offered: the selection stays.

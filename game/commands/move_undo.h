@@ -31,5 +31,8 @@ void SealMoveRecord();
 // The memory the undo's records hold, in bytes: it grows with the units, nations and
 // sides, and with the hexes a move reaches, not with the map.
 std::size_t UndoRecordBytes();
+// A save wrote its check value into the last objective's supply mark: the state the
+// last move left, which the undo compares, takes the mark as the game now holds it.
+void KeepSavedMarkInMoveRecord();
 
 }  // namespace game

@@ -81,6 +81,11 @@ void MarkCoreOrAux(bool core) {
   MainWindow().Label13.SetFontBold(core);
   MainWindow().Label14.SetFontBold(!core);
 }
+void ClearCoreOrAuxMark() {
+  if (!MainWindowLoaded()) return;
+  MainWindow().Label13.SetFontBold(false);
+  MainWindow().Label14.SetFontBold(false);
+}
 void SetOrdersLineCaption(std::string_view text) {
   orders_line = text;
   if (MainWindowLoaded()) MainWindow().Label8.SetCaption(text);

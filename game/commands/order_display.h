@@ -34,8 +34,10 @@ void ShowWeaponChoice(bool torpedoesChosen);
 void HideWeaponChoice();
 // 0 hidden, 1 bombs chosen, 2 torpedoes chosen.
 int WeaponChoiceShown();
-// The core and auxiliary marks of the unit panel: which of the two is bold.
+// The core and auxiliary marks of the unit panel: which of the two is bold, or
+// neither (a unit that shows no mark leaves none of an earlier unit's).
 void MarkCoreOrAux(bool core);
+void ClearCoreOrAuxMark();
 // The orders line of the unit panel.
 void SetOrdersLineCaption(std::string_view text);
 std::string OrdersLineCaption();

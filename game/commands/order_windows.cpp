@@ -53,11 +53,8 @@ void PurchaseNewUnit() {
 
 void UpgradeUnit() {
   // A unit aboard a transport is not re-equipped; a unit waiting for its deployment only
-  // from the deployment list open for its side.
-  if (IsUnit(CurUnit) && !UnitInPlay(CurUnit) &&
-      !(UnitWaitsForDeployment(CurUnit) && DeploymentWaitsForSide() &&
-        UnitData(CurUnit, UnitField::Side) == CurSide))
-    return;
+  // while it is the unit chosen in the deployment list open for its side.
+  if (IsUnit(CurUnit) && !UnitInPlay(CurUnit) && !UnitWindowHolds(UnitWindow::DeploymentPick)) return;
   // The unit's type changes and the funds are charged (under factory production from a
   // factory the upgrade chooses): a command that waited ends first, and a purchase is
   // given back to the funds it was paid from.

@@ -189,6 +189,9 @@ void Form13::Form_Load() {
           U(u, UnitField::SupplyState) = own && HexLayers(col, row, 0) == kTerrainPort ? 1 : -1;
         }
         DisbandMessage(s);
+        // The unit aboard goes with its transport, and the person is told so.
+        if (const int aboard = UnitLostAboard(u); aboard != 0)
+          s += std::string(kCR) + "Unit # " + Signed(aboard) + " aboard is lost with it.";
       }
       break;
     }

@@ -42,6 +42,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/spotting.h"
+#include "game/world/unit_entry.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 #include "game/world/zones_of_control.h"
@@ -162,7 +163,7 @@ void PoliticalDecay() {
 
 void StandingOrderAlarm() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0 || UnitWaitsForDeployment(u))
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0 || UnitYetToEnter(u))
       continue;
     if (UnitData(u, UnitField::Spotted) < 0) UnitData(u, UnitField::Spotted) = 0;
     if (UnitData(u, UnitField::Orders) < kOrdersHold) continue;
@@ -276,8 +277,9 @@ bool SuddenVictory() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != CurSide && UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::TargetType) != kTargetAir) {
       ++enemies;
-      // A unit waiting for its deployment counts, but takes no part in the turn.
-      if (UnitWaitsForDeployment(u)) continue;
+      // A unit yet to enter play (waiting for its deployment, or a reinforcement not yet
+      // due) counts, but takes no part in the turn.
+      if (UnitYetToEnter(u)) continue;
       UnitData(u, UnitField::Moved) = 0;
       UnitData(u, UnitField::Fired) = 0;
     }
@@ -369,7 +371,7 @@ PassEnd EndTurnPass() {
       if (human || wars > 0) UpdateSpotting(1);
       ReleaseCarrierAircraft();
       for (int u = 1; u <= UnitCount; ++u)
-        if (UnitData(u, UnitField::Side) == CurSide) UnitData(u, UnitField::MovesUsed) = 0;
+        if (UnitData(u, UnitField::Side) == CurSide && !UnitYetToEnter(u)) UnitData(u, UnitField::MovesUsed) = 0;
       if (human) StandingOrderAlarm();
       ValidateUnits();
       if (human || wars > 0) {

@@ -27,6 +27,7 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/platform_services.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
 #include "game/world/unit_records.h"
@@ -369,6 +370,13 @@ void MarkNewUnitPlacementHexes() {
 }
 
 void StartDepotPlacement() {
+  // Under the depot rule a depot is a unit of the set's supply type: a set that names
+  // none gives the command nothing to place, and the person is told so rather than left
+  // to click for nothing.
+  if (SupplyRule == 4 && GenericEqp1 < 1) {
+    ShowMessageBox("This equipment set has no supply unit: no depot can be placed.");
+    return;
+  }
   // The depot's marks are taken by the depot rule, which the waiting mode chooses; the
   // click is judged by them alone.
   StartWaitingCommand(WaitingKind::Depot, 0);

@@ -177,6 +177,7 @@ void PickUpStuff() {
   // A unit not in play (aboard a transport, or waiting for its deployment) has no move
   // range, no menu and no offer: nothing is prepared for an act it may not take.
   if (!unit || !UnitInPlay(u)) {
+    ClearCoreOrAuxMark();
     HaltTimer();
     return;
   }
@@ -212,8 +213,12 @@ void PickUpStuff() {
     OfferWeaponChoice(u);
   }
   const int nation = UnitData(u, UnitField::Nation);
+  // The core or auxiliary mark is the picked unit's; a unit that shows none leaves
+  // neither label bold, never the mark of the unit picked before it.
   if (NationAI.InBounds(nation) && NationAI(nation) > 0 && SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0)
     MarkCoreOrAux(UnitData(u, UnitField::Core) != 0);
+  else
+    ClearCoreOrAuxMark();
   HaltTimer();
 }
 

@@ -65,6 +65,12 @@ UnitWindowNote& NoteOf(UnitWindow window) {
 void CloseUnitWindows(WaitingEnd why) {
   for (std::size_t k = 0; k < unitWindows.size(); ++k) {
     if (!unitWindows[k].open) continue;
+    // The deployment list's choice lasts, as the list does, through its unit's own acts
+    // (an upgrade) and the side's saves: its note holds only while that unit stays the
+    // current one, and a pick of another unit ends it so.
+    if (static_cast<UnitWindow>(k) == UnitWindow::DeploymentPick && why != WaitingEnd::SideChange &&
+        why != WaitingEnd::GameReplaced)
+      continue;
     unitWindows[k] = UnitWindowNote{};
     switch (static_cast<UnitWindow>(k)) {
       case UnitWindow::ActionMenu: UnloadUnitActionMenu(); break;
@@ -290,6 +296,17 @@ void ForgetWaitingCommands() {
   ShowDeploymentInFlag();
 }
 
+namespace {
+
+// The deployment list's choice: a unit of the side to move, a side a person plays, that
+// waits for its deployment, in the list open for its side, while no computer turn runs.
+bool ChosenUnitMayDeploy(int unit) {
+  return PersonsPhase() && UnitWaitsForDeployment(unit) &&
+         UnitData(unit, UnitField::Side) == CurSide && DeploymentWaitsForSide();
+}
+
+}  // namespace
+
 bool CurrentUnitMayAct() {
   return PersonsPhase() && UnitInPlay(CurUnit) && UnitData(CurUnit, UnitField::Side) == CurSide;
 }
@@ -298,7 +315,11 @@ bool OpenUnitWindow(UnitWindow window, int unit) {
   if (window == UnitWindow::Count) return false;
   UnitWindowNote& note = NoteOf(window);
   note = UnitWindowNote{};
-  if (!PersonsPhase() || !UnitInPlay(unit) || UnitData(unit, UnitField::Side) != CurSide) return false;
+  if (window == UnitWindow::DeploymentPick) {
+    if (!ChosenUnitMayDeploy(unit)) return false;
+  } else if (!PersonsPhase() || !UnitInPlay(unit) || UnitData(unit, UnitField::Side) != CurSide) {
+    return false;
+  }
   note.open = true;
   note.unit = unit;
   note.side = CurSide;
@@ -310,7 +331,7 @@ bool UnitWindowHolds(UnitWindow window) {
   if (window == UnitWindow::Count) return false;
   const UnitWindowNote& note = NoteOf(window);
   return note.open && note.unit == CurUnit && note.side == CurSide && note.turn == TurnNumber &&
-         CurrentUnitMayAct();
+         (window == UnitWindow::DeploymentPick ? ChosenUnitMayDeploy(CurUnit) : CurrentUnitMayAct());
 }
 
 int UnitWindowUnit(UnitWindow window) {

@@ -106,15 +106,19 @@ enum class UnitWindow {
   HangarDeck,     // the hangar deck of a carrier
   WeaponChoice,   // the bombs or torpedoes labels of the unit panel
   DivisionsPick,  // the unit picked in the divisions window (the window stays open)
+  DeploymentPick, // the waiting unit chosen in the deployment list (the list stays open)
   Count
 };
 
 // Notes the window as opened for the unit, the side to move and the turn. A unit not in
 // play, or not of the side to move, or a computer turn, opens nothing: false, and the
-// caller does not show the window.
+// caller does not show the window. The deployment list's choice is noted instead for a
+// unit that waits for its deployment, while the list is open for the unit's side.
 bool OpenUnitWindow(UnitWindow window, int unit);
 // True while the window's note holds: the unit it opened for is the current unit, still
-// in play and of the side to move, in the turn it opened, and no computer turn runs.
+// in play and of the side to move, in the turn it opened, and no computer turn runs. The
+// deployment list's choice holds while its unit is current and still waits for its
+// deployment, with the list open for the side to move.
 bool UnitWindowHolds(UnitWindow window);
 // The unit the window was opened for, 0 when none is noted.
 int UnitWindowUnit(UnitWindow window);

@@ -21,6 +21,7 @@
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
+#include "game/world/unit_entry.h"
 #include "game/world/unit_state.h"
 #include "game/world/zones_of_control.h"
 #include "game/world/hex_stacks.h"
@@ -47,7 +48,7 @@ bool NationAtWar(int nation) {
 // they are 0.
 void KeepPeoplesUnits() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != CurSide || UnitWaitsForDeployment(u)) continue;
+    if (UnitData(u, UnitField::Side) != CurSide || UnitYetToEnter(u)) continue;
     const int tactical = Level(TacticalAI, UnitData(u, UnitField::Nation));
     const bool people = tactical == 0 || (tactical == 2 && UnitData(u, UnitField::Core) == kCoreUnit);
     if (!people) continue;
@@ -151,7 +152,7 @@ void ReportComputerTurnError(std::string_view procedure, std::string_view error)
 void ResetUnitTurnFlags() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Nation) != CurNation || UnitData(u, UnitField::Moved) != kNotMoved ||
-        UnitWaitsForDeployment(u))
+        UnitYetToEnter(u))
       continue;
     if (UnitData(u, UnitField::MaxStrength) > 1) {
       if (UnitData(u, UnitField::Orders) != kOrdersGuard) {

@@ -89,7 +89,8 @@ void SpreadFromShip(int ship) {
 // be replaced (the supply phase keeps it likewise).
 void UpkeepOfShips() {
   for (int u = 1; u <= UnitCount; ++u) {
-    if (!SupplyShip(u) || !OfSide(u)) continue;
+    // Only a ship in play: one yet to enter play is refuelled by no phase.
+    if (!SupplyShip(u) || !OfSide(u) || !UnitInPlay(u)) continue;
     if (OnMap(Col(u), Row(u)) && SupplyAt(Col(u), Row(u)) > 0 &&
         F(u, UnitField::Fuel) < F(u, UnitField::MoveRate))
       F(u, UnitField::Fuel) = F(u, UnitField::MaxFuel);

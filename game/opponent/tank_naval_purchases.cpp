@@ -124,8 +124,10 @@ void BuyNavalUnits() {
   if (OwnObjCount <= 0) return;
   for (int u = 1; u <= UnitCount; ++u) {
     CurUnit = Wrap16(u);
+    // Only the nation's ships in play are given orders: one yet to enter, or aboard, has
+    // none to take.
     if (UnitData(u, UnitField::Nation) != CurNation ||
-        UnitData(u, UnitField::TargetType) != kTargetNaval)
+        UnitData(u, UnitField::TargetType) != kTargetNaval || !UnitInPlay(u))
       continue;
     const int s = UnitData(u, UnitField::Strength);
     if (s > 0 && s < UnitData(u, UnitField::MaxStrength)) AIUnitOrders();

@@ -31,6 +31,7 @@
 #include "game/world/options_state.h"
 #include "game/world/threat_tests.h"
 #include "game/world/transports.h"
+#include "game/world/unit_entry.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
 
@@ -545,8 +546,9 @@ void AirChain(int u) {
 
 void AIUnitOrders() {
   const int u = CurUnit;
-  // Only a unit of the table has orders (row 0 is the scratch row).
-  if (!IsUnit(u)) return;
+  // Only a unit of the table has orders (row 0 is the scratch row), and only one that
+  // has entered play: a unit waiting for its deployment or not yet due takes none.
+  if (!IsUnit(u) || UnitYetToEnter(u)) return;
   const int16_t callingPhase = AIPhaseCode;
   AIPhaseCode = 0;
   AirLayerOn = F(u, UnitField::StackLayer) != 0 ? -1 : 0;

@@ -29,6 +29,7 @@
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
 #include "game/world/terrain_codes.h"
+#include "game/world/unit_entry.h"
 #include "game/world/world_objectives.h"
 #include "game/commands/order_state.h"
 #include "game/world/hex_stacks.h"
@@ -264,9 +265,9 @@ void DefensivePosture() {
 }
 
 void EndOfTurn(int side) {
-  // The marks of the turn go; a unit waiting for its deployment took no part in it.
+  // The marks of the turn go; a unit yet to enter play took no part in it.
   for (int u = 1; u <= UnitCount; ++u)
-    if (!UnitWaitsForDeployment(u)) W(u, UnitField::OpponentMark) = 0;
+    if (!UnitYetToEnter(u)) W(u, UnitField::OpponentMark) = 0;
   CurUnit = 0;
   ActionHexCol = ActionHexRow = 0;
   AITurnRunning = 0;

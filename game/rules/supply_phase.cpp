@@ -26,6 +26,7 @@
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
+#include "game/world/unit_entry.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/format.h"
 #include "platform/files/binary_file.h"
@@ -62,12 +63,13 @@ bool NeverNeedsSupply(int u) {
          eqp == BuildEqp3;
 }
 
-// A unit waiting for its deployment is not in play: no phase counts it or marks it.
-bool WaitsOffTheMap(int u) { return UnitData(u, UnitField::MapPresence) == kWaitingForDeployment; }
+// A unit that has not entered play (waiting for its deployment, or a reinforcement not
+// yet due) is not in play: no phase counts it or marks it.
+bool WaitsOffTheMap(int u) { return UnitYetToEnter(u); }
 
 // The preparation pass over CurSide's rows; the number of rows of the side. A carried
-// unit counts its phases out of supply as it rides; a unit waiting for its deployment is
-// passed over.
+// unit counts its phases out of supply as it rides; a unit yet to enter play is passed
+// over.
 int PrepareSideUnits() {
   int rows = 0;
   for (int u = 1; u <= UnitCount; ++u) {

@@ -19,6 +19,7 @@
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/unit_entry.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/zones_of_control.h"
@@ -176,8 +177,8 @@ bool ExtendBySupplyUnits() {
 
 void ReadBackSupply() {
   for (int u = 1; u <= UnitCount; ++u) {
-    // A unit waiting for its deployment stands on no hex: it gets no supply state.
-    if (UnitData(u, UnitField::Side) != CurSide || UnitWaitsForDeployment(u)) continue;
+    // A unit yet to enter play stands on no hex: it gets no supply state.
+    if (UnitData(u, UnitField::Side) != CurSide || UnitYetToEnter(u)) continue;
     FreeHeldUnit(u, kMovedCannotMove);
     const int c = UnitData(u, UnitField::Col), r = UnitData(u, UnitField::Row);
     if (!OnMap(c, r)) continue;
@@ -225,7 +226,7 @@ void SupplyPhaseSources() {
   // walks so it can act as a depot. Their maximum strength follows their strength up
   // but never down, so battle damage to a supply unit can still be replaced.
   for (int u = 1; u <= UnitCount; ++u) {
-    if (!IsSupplyUnit(u) || UnitWaitsForDeployment(u)) continue;
+    if (!IsSupplyUnit(u) || UnitYetToEnter(u)) continue;
     int16_t& maxStrength = UnitData(u, UnitField::MaxStrength);
     maxStrength = std::max(maxStrength, UnitData(u, UnitField::Strength));
     if (UnitData(u, UnitField::TargetType) == kTargetNaval)

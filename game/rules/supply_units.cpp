@@ -21,6 +21,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
+#include "game/world/unit_entry.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/zones_of_control.h"
@@ -134,9 +135,9 @@ void ServePorts() {
 void ServeSupplyUnits() {
   AITurnRunning = -1;
   for (int u = 1; u <= UnitCount; ++u) {
-    // A supply unit waiting for its deployment is not in play: it is neither served nor
-    // given the points ceiling.
-    if (!IsSupplyUnit(u) || UnitWaitsForDeployment(u)) continue;
+    // A supply unit yet to enter play (waiting for its deployment, or not yet due) is
+    // not in play: it is neither served nor given the points ceiling.
+    if (!IsSupplyUnit(u) || UnitYetToEnter(u)) continue;
     UnitData(u, UnitField::MaxFuel) = kPointsCeiling;
     if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0 || UnitData(u, UnitField::MapPresence) <= -1)
       continue;

@@ -22,6 +22,7 @@
 #include "game/world/map_state.h"
 #include "game/world/move_cost_rules.h"
 #include "game/world/nation_state.h"
+#include "game/world/unit_entry.h"
 #include "game/world/war_and_truce.h"
 #include "game/world/objective_fields.h"
 #include "game/world/unit_state.h"
@@ -286,10 +287,10 @@ void DisbandUnits() {
   if (!IsNation(L)) return;
   SetPhaseCaption("Disbanding Units");
   int count = 0;
-  // The units to disband are the nation's in play or aboard: one waiting for its
-  // deployment takes no part in the turn's terms.
+  // The units to disband are the nation's in play or aboard: one yet to enter play
+  // (waiting for its deployment, or not yet due) takes no part in the turn's terms.
   for (int u = 1; u <= UnitCount; ++u)
-    if (UnitData(u, UnitField::Nation) == L && UnitData(u, UnitField::Strength) > 0 && !UnitWaitsForDeployment(u))
+    if (UnitData(u, UnitField::Nation) == L && UnitData(u, UnitField::Strength) > 0 && !UnitYetToEnter(u))
       ++count;
   if (count == 0) return;
   int n = m == 1 ? count / 4 : m == 2 ? count / 2 : 0;
@@ -299,7 +300,7 @@ void DisbandUnits() {
   NewsFlash(text);
   SetPhaseCaption(text);
   for (int u = 1; u <= UnitCount && n > 0; ++u) {
-    if (UnitData(u, UnitField::Nation) != L || UnitData(u, UnitField::Strength) <= 0 || UnitWaitsForDeployment(u))
+    if (UnitData(u, UnitField::Nation) != L || UnitData(u, UnitField::Strength) <= 0 || UnitYetToEnter(u))
       continue;
     if (ScenarioType == 2 && UnitData(u, UnitField::MapPresence) == kOffMapAboard)
       LoadSectorForHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));

@@ -4,6 +4,7 @@
 #include "game/rules/strategic_rules.h"
 #include "game/rules/turn_rules.h"
 #include "game/world/game_state.h"
+#include "game/world/unit_entry.h"
 #include "game/world/unit_state.h"
 #include "game/world/hex_stacks.h"
 #include "platform/basic/strings.h"
@@ -51,7 +52,7 @@ void ScenarioTurnEvents() {
   // The surprise: during side 1's first turn every other side's unit counts as having
   // fired all its shots.
   for (int u = 1; u <= UnitCount; ++u)
-    if (UnitData(u, UnitField::Side) != 1 && !UnitWaitsForDeployment(u))
+    if (UnitData(u, UnitField::Side) != 1 && !UnitYetToEnter(u))
       UnitData(u, UnitField::Fired) = kSurprisedShots;
 }
 

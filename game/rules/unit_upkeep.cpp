@@ -23,6 +23,7 @@
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
 #include "game/world/stack_check.h"
+#include "game/world/unit_entry.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -317,7 +318,8 @@ void SideUnitUpkeep(int u) {
 
 void EndTurnUnitUpkeep() {
   const int u = CurUnit;
-  if (!IsUnit(u)) return;
+  // A unit yet to enter play takes no step of the turn: its marks wait for its entry.
+  if (!IsUnit(u) || UnitYetToEnter(u)) return;
   const bool idleComputerDepot = UnitData(u, UnitField::Class) == kClassSupply && UnitData(u, UnitField::Moved) == kNotMoved &&
                                  ComputerNation(UnitData(u, UnitField::Nation));
   if (!idleComputerDepot) {

@@ -44,6 +44,20 @@ bool closingQuietly = false;
 // Rows the list area holds at the counter height (3 with 50-pixel counters).
 int VisibleRows(Form6& f) { return std::max(1, f.Label2.Height() / std::max<int>(UnitIconHeight, 1)); }
 
+// The hexes the deploying side sees: those the head of its surface or air stack stands
+// on, and its deployment marks (MoveCostMap 1); every other hex is hidden.
+void SeeDeploymentHexes(int side) {
+  for (int col = 0; col <= MapMaxCol; ++col)
+    for (int row = 0; row <= MapMaxRow; ++row) {
+      if (!SpotMap.InBounds(1, col, row)) continue;
+      SpotMap(1, col, row) = 0;
+      const int g = HexGroundUnit(col, row), a = HexAirUnit(col, row);
+      if ((IsUnit(g) && U(g, UnitField::Side) == side) || (IsUnit(a) && U(a, UnitField::Side) == side) ||
+          (MoveCostMap.InBounds(col, row) && MoveCostMap(col, row) == 1))
+        SpotMap(1, col, row) = 1;
+    }
+}
+
 }  // namespace
 
 Form6::Form6() : ui::Form("Form6") {
@@ -165,12 +179,16 @@ void Form6::Label2_MouseDown(int, int, float, float Y) {
   // ends first.
   EndWaitingCommand(WaitingEnd::UnitChange);
   CurUnit = static_cast<int16_t>(u);
+  // The list's buttons act for this unit while it stays the current one.
+  OpenUnitWindow(UnitWindow::DeploymentPick, u);
   Blit2();
 }
 
 void Form6::Label1_Click() {
-  // Nothing to re-equip until a waiting unit is chosen.
-  if (!IsUnit(CurUnit)) return;
+  // The button re-equips the waiting unit chosen in the list, only while it is the
+  // current unit: a unit taken up otherwise since (the map, the keys, the force
+  // review) is no choice of the list, and nothing is re-equipped until a row is chosen.
+  if (!UnitWindowHolds(UnitWindow::DeploymentPick)) return;
   UpgradeUnit();
   Blit2();
 }
@@ -182,6 +200,9 @@ void Form6::Form_MouseMove(int, int, float, float) {
 }
 
 void Form6::Form_Unload() {
+  // The list leaves the screen before its closing steps run: the next side's list or
+  // the first turn's banner are shown without it.
+  Hide();
   FinishDeploymentWait();
   CurUnit = 0;
   if (closingQuietly) {
@@ -230,15 +251,7 @@ void deploy(int side, int mode) {
   // Only the deployment hexes are marked: a range or zone an earlier command left in the
   // cost map is no deployment hex.
   MarkDeploymentHexes(side);
-  for (int col = 0; col <= MapMaxCol; ++col)
-    for (int row = 0; row <= MapMaxRow; ++row) {
-      if (!SpotMap.InBounds(1, col, row)) continue;
-      SpotMap(1, col, row) = 0;
-      const int g = HexGroundUnit(col, row), a = HexAirUnit(col, row);
-      if ((IsUnit(g) && U(g, UnitField::Side) == side) || (IsUnit(a) && U(a, UnitField::Side) == side) ||
-          MoveCostMap(col, row) == 1)
-        SpotMap(1, col, row) = 1;
-    }
+  SeeDeploymentHexes(side);
   OverlayKind = 1;
   SetMapViewMode(-1);
   if (MainWindowLoaded()) RedrawBuffers();
@@ -250,14 +263,27 @@ void deploy(int side, int mode) {
 void ShowDeploymentList() {
   // The list opens on the marks its rule builds, shown in the overlay view as an opening
   // shows them: never on what the cost map happens to hold (after a load, the map file's
-  // layers).
+  // layers). The side sees what the opening showed it, so the units it places are drawn
+  // at once.
   MarkDeploymentHexes(CurSide);
+  SeeDeploymentHexes(CurSide);
   OverlayKind = 1;
   SetMapViewMode(-1);
   if (MainWindowLoaded()) RedrawBuffers();
   StartDeploymentWait();
   DeploymentList().BuildMyTroops();
   DeploymentList().Show();
+}
+
+void ShowDeploymentSight() {
+  if (!DeploymentWaitsForSide()) return;
+  // The marks the list's clicks are judged by, built again by its rule when anything
+  // else has been written over them since it opened.
+  if (!DeploymentMarksHold()) {
+    MarkDeploymentHexes(CurSide);
+    NoteDeploymentMarks();
+  }
+  SeeDeploymentHexes(CurSide);
 }
 
 void MarkDeploymentHexes(int side) {
@@ -288,7 +314,10 @@ void CloseDeploymentList() {
 }
 
 void DeploymentUnitPickedUp(int unit) {
-  if (DeploymentList().IsLoaded()) DeploymentList().SetVbar(unit);
+  if (!DeploymentList().IsLoaded()) return;
+  // The unit taken back from the map is the list's chosen unit.
+  if (unit == CurUnit) OpenUnitWindow(UnitWindow::DeploymentPick, unit);
+  DeploymentList().SetVbar(unit);
 }
 
 void DeploymentClickDone() {

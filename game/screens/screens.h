@@ -34,6 +34,10 @@ void deploy(int side, int mode);
 // The deployment list Form6 of the side to move, rebuilt (BuildMyTroops) and shown
 // without blocking: a game saved with the list open reopens it.
 void ShowDeploymentList();
+// The side to move sees what its deployment list shows it: the hexes of its units and
+// its deployment marks, every other hex hidden. A game opened with the list open shows
+// it so once its sight is built, so that the units it places are drawn at once.
+void ShowDeploymentSight();
 // The help window Form19 for DialogMode: the keyboard list (13, or 0) or the weapon
 // specifications form (14); modal or beside the map.
 void ShowHelpWindow(bool modal);

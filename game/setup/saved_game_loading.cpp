@@ -6,6 +6,7 @@
 
 #include "game/commands/campaign_deployment.h"
 #include "game/commands/move_state.h"
+#include "game/commands/move_undo.h"
 #include "game/commands/waiting_command.h"
 #include "game/opponent/nation_control.h"
 #include "game/opponent/opponent.h"
@@ -251,12 +252,12 @@ void SetStrengthTiles() {
 
 // Older files stored air transports that carried nobody with another record; they
 // are re-equipped and seated on their hex again. The repair restores the record only:
-// the unit keeps its fuel and ammunition (within what its equipment holds), the
-// transport that takes it aboard its moved flag, and no reserve is drawn on, so that
-// the load gives the same game whatever nation or unit the game before it left current.
+// the unit keeps its fuel and ammunition (within what its equipment holds), stands
+// where it stood, and boards nothing. Under the standard rule a boarding would put the
+// air transport aboard a new transport drawn from its side's pool, which the same
+// moment saved by this version never does: the repair gives the game that version
+// holds, whatever nation or unit the game before it left current.
 void RepairEmptyAirTransports() {
-  const int16_t saved_ai = AITurnRunning;
-  AITurnRunning = -1;
   for (int u = 1; u <= UnitCount; ++u) {
     // A destroyed transport is out of play: it is not seated again.
     if (UnitData(u, UnitField::Class) != kClassAirTransport || UnitData(u, UnitField::Strength) <= 0 ||
@@ -267,19 +268,7 @@ void RepairEmptyAirTransports() {
     CopyEquipmentRecordToUnit(u, UnitData(u, UnitField::Equipment));
     KeepSuppliesWithinEquipment(u);
     if (OnMap(col, row)) PutUnitInHex(col, row, u);
-    const int16_t saved_nation = CurNation, saved_side = CurSide;
-    const int16_t moved = UnitData(u, UnitField::Moved);
-    CurNation = UnitData(u, UnitField::Nation);
-    CurSide = UnitData(u, UnitField::Side);
-    RestoreAirPassenger(u);
-    CurNation = saved_nation;
-    CurSide = saved_side;
-    // The transport made for it has moved as the record did.
-    const int transport = UnitData(u, UnitField::CarriedBy);
-    if (IsUnit(transport) && transport != u && UnitData(transport, UnitField::Passenger) == u)
-      UnitData(transport, UnitField::Moved) = moved;
   }
-  AITurnRunning = saved_ai;
 }
 
 // A naval transport that names a passenger which is not aboard it leaves play the
@@ -395,6 +384,8 @@ bool Save_Game(std::string_view path) {
   f.PutInt16(GameVersion);
   SavedGameArchive ar(f, false, GameVersion);
   TransferSavedGame(ar);
+  // The check value the save wrote into the game is no step of a move.
+  KeepSavedMarkInMoveRecord();
   return true;
 }
 

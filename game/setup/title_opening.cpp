@@ -152,6 +152,8 @@ void Form4::OpenSavedGame() {
   if (!sightHeld) BuildSpottedZOC();
   BuildObjectiveLists();
   UpdateAirfieldSides();
+  // A game saved with the deployment list open shows the side what the list shows it.
+  ShowDeploymentSight();
   RedrawBuffers();
   BlitPic1();
   ShowTurnBanner();

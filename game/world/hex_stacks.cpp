@@ -1,5 +1,7 @@
 #include "game/world/hex_stacks.h"
 
+#include "game/world/unit_entry.h"
+
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
@@ -98,6 +100,12 @@ bool UnitWaitsForDeployment(int unit) {
   return IsUnit(unit) && UnitData(unit, UnitField::EntryTurn) == -1 &&
          UnitData(unit, UnitField::Strength) > 0 &&
          UnitData(unit, UnitField::MapPresence) == kWaitingForDeployment;
+}
+
+bool UnitYetToEnter(int unit) {
+  if (!IsUnit(unit)) return false;
+  return UnitWaitsForDeployment(unit) ||
+         (UnitData(unit, UnitField::EntryTurn) > TurnNumber && UnitData(unit, UnitField::MapPresence) < kOnMap);
 }
 
 void SendUnitToWaitForDeployment(int unit) {

@@ -95,9 +95,22 @@ void AddPaidIntoPool(int side, int transportClass, int64_t amount) {
 
 void BoundPoolPaidByRefundRule() {
   TransportPoolPaid.Redim(basic::Dim(0, SideCount), basic::Dim(0, 1));
+  // A transport of the scenario that is a unit of its own (on the map, or arriving
+  // later) and carries nothing is one of its side's available transports (its loss takes
+  // one from them) but was never drawn: it holds what it was paid itself, and the pool
+  // holds nothing for it.
+  basic::Array<int> standing;
+  standing.Redim(basic::Dim(0, SideCount), basic::Dim(0, 1));
+  for (int t = 1; t <= UnitCount; ++t) {
+    if (!IsTransportRow(t) || UnitData(t, UnitField::Strength) <= 0) continue;
+    const int side = UnitData(t, UnitField::Side), p = UnitData(t, UnitField::Passenger);
+    const bool carrying = p >= 1 && p <= UnitCount && p != t && UnitData(p, UnitField::CarriedBy) == t;
+    if (!carrying && side >= 1 && side <= SideCount) ++standing(side, KindOf(UnitData(t, UnitField::Class)));
+  }
   for (int s = 1; s <= SideCount; ++s)
     for (const int cls : {kClassAirTransport, kClassNavalTransport}) {
-      const int64_t free = std::max(Count(Available(cls), s) - Count(InUse(cls), s), 0);
+      const int64_t free =
+          std::max(Count(Available(cls), s) - Count(InUse(cls), s) - standing(s, KindOf(cls)), 0);
       TransportPoolPaid(s, KindOf(cls)) = static_cast<int32_t>(
           std::min<int64_t>(free * WholeTransportPrice(s, cls), std::numeric_limits<int32_t>::max()));
     }

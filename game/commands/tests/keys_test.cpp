@@ -15,6 +15,7 @@
 #include "game/view/strategic_picture.h"
 #include "game/world/engine.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/platform_services.h"
 #include "game/world/rule_tables.h"
 #include "platform/headless/session.h"
 
@@ -85,10 +86,25 @@ TEST(Keys, TableOfKeysModifiersAndStates) {
       {"D under supply rule 4 without a unit waits for a depot", 'D', 0,
        [] {
          SupplyRule = 4;
+         GenericEqp1 = 1;
          CurUnit = 0;
          ForgetWaitingCommands();
        },
        [] { return DepotPlacementMode == 1; }},
+      {"D with no supply type in the set says so and waits for nothing", 'D', 0,
+       [] {
+         SupplyRule = 4;
+         GenericEqp1 = 0;
+         CurUnit = 0;
+         ForgetWaitingCommands();
+         ClearMessageBoxHistory();
+       },
+       [] {
+         const bool told = !MessageBoxHistory().empty() &&
+                           MessageBoxHistory().back().find("no supply unit") != std::string::npos;
+         GenericEqp1 = 1;
+         return DepotPlacementMode == 0 && CurrentWaitingCommand().kind == WaitingKind::None && told;
+       }},
       {"D with a unit selected does nothing", 'D', 0,
        [&] {
          SupplyRule = 4;

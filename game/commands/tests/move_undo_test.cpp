@@ -17,6 +17,8 @@
 #include "game/rules/politics_window.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/scenario_state.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
@@ -25,6 +27,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/nations.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/transport_pool.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/random.h"
 #include "platform/files/file_numbers.h"
@@ -592,6 +595,37 @@ TEST(UndoByClicks, TheTKeyEndsTheUndoOfTheLastMove) {
   Key('T');
   ClickGround(3, 1);
   ExpectNoUndo(mover, 3, 1);
+}
+
+// A save between a move and its undo writes its check value into the last objective's
+// supply mark: the undo stays lit and gives the game back as it stood before the move,
+// the mark too.
+TEST(UndoByClicks, ASaveBetweenAMoveAndItsUndoLeavesTheUndoLit) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  UndoMap({".........", ".........", "........."});
+  const int mover = AddMover(1, 0, 1, kLeg, 3);
+  // A game the save's unit check finds whole: the mover's fuel spent by a mode that
+  // uses fuel, the pools sized.
+  ASSERT_TRUE(MoveModeUsesFuel.InBounds(kLeg));
+  MoveModeUsesFuel(kLeg) = 1;
+  BoundPoolPaidByRefundRule();
+  ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
+  ASSERT_GE(ObjectiveCount, 0);
+  ObjectiveSupplied(ObjectiveCount) = 2;
+  ClickGround(0, 1);
+  const Tables before;
+  ClickHex(3, 1);
+  ASSERT_EQ(UnitData(mover, UnitField::Col), 3);
+  ASSERT_TRUE(UndoLit());
+  ASSERT_TRUE(Save_Game("\\undo.sav"));
+  ASSERT_EQ(ObjectiveSupplied(ObjectiveCount), 13);
+  ClickGround(3, 1);
+  ASSERT_EQ(CurUnit, mover);
+  ASSERT_TRUE(UndoLit()) << "the save turned the undo grey";
+  Press(1);
+  ExpectAsBefore(before);
+  EXPECT_EQ(ObjectiveSupplied(ObjectiveCount), 2);
 }
 
 // Looking at units changes nothing the undo compares: under shared funds a selection

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/commands/name_unit_window.h"
+#include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/unit_commands.h"
@@ -10,6 +11,8 @@
 #include "game/commands/waiting_command.h"
 #include "game/view/main_window.h"
 #include "game/world/engine.h"
+#include "game/world/hex_stacks.h"
+#include "game/world/nation_state.h"
 #include "game/world/work_files.h"
 #include "platform/headless/session.h"
 
@@ -166,6 +169,31 @@ TEST(PanelLabels, LoadCoreAuxiliaryAndFlightDeck) {
   s.Click(f.Label6);
   s.Click(f.Label8);
   EXPECT_EQ(CurUnit, plane);
+
+  // The next pick shows its own unit's mark, or none where the panel shows no mark for
+  // it (a nation wholly played by a person, a unit not in play): never the plane's.
+  const int other = AddMover(1, 2, 1, kLeg, 3);
+  UnitData(other, UnitField::Core) = kCoreUnit;
+  struct PickCase {
+    const char* what;
+    int nationAI;
+    bool inPlay;
+    bool core, aux;
+  };
+  const PickCase picks[] = {{"a nation played by a person", 0, true, false, false},
+                            {"a nation the computer helps play", 1, true, true, false},
+                            {"a unit not in play", 1, false, false, false}};
+  for (const PickCase& c : picks) {
+    SCOPED_TRACE(c.what);
+    MarkCoreOrAux(false);  // the plane's auxiliary mark
+    NationAI(1) = static_cast<int16_t>(c.nationAI);
+    SideIsAI(1) = 0;
+    if (!c.inPlay) RemoveUnitFromHex(other);
+    CurUnit = static_cast<int16_t>(other);
+    PickUpStuff();
+    EXPECT_EQ(f.Label13.FontBold(), c.core);
+    EXPECT_EQ(f.Label14.FontBold(), c.aux);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/commands/unit_commands.h"
 #include "game/rules/strategic_rules.h"
 #include "game/world/buying.h"
+#include "game/world/hex_stacks.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -150,6 +151,22 @@ TEST(QuestionWindow, DisbandShowsTheRefundAndDisbandsOnYes) {
   const std::string shipText = Ask(s, kQuestionDisband, [&](Form13& f) { No(s, f); });
   EXPECT_NE(shipText.find("Not in friendly port.\rNo points will be reclaimed."), std::string::npos);
   EXPECT_EQ(UnitData(ship, UnitField::SupplyState), 1);
+  EXPECT_EQ(shipText.find("lost with it"), std::string::npos) << "a ship that carries nobody";
+
+  // A transport's question says that the unit aboard is lost with it, and the Yes loses
+  // both.
+  UnitData(ship, UnitField::Class) = kClassNavalTransport;
+  const int rider = AddMover(1, 2, 0, kLeg, 3);
+  RemoveUnitFromHex(rider);
+  UnitData(rider, UnitField::MapPresence) = kCarried;
+  UnitData(rider, UnitField::CarriedBy) = static_cast<int16_t>(ship);
+  UnitData(ship, UnitField::Passenger) = static_cast<int16_t>(rider);
+  const std::string carrying = Ask(s, kQuestionDisband, [&](Form13& f) { No(s, f); });
+  EXPECT_NE(carrying.find("\rUnit #  " + std::to_string(rider) + " aboard is lost with it."), std::string::npos)
+      << carrying;
+  Ask(s, kQuestionDisband, [&](Form13& f) { Yes(s, f); });
+  EXPECT_LT(UnitData(ship, UnitField::Strength), 1);
+  EXPECT_LT(UnitData(rider, UnitField::Strength), 1);
 }
 
 TEST(QuestionWindow, ADisbandedUnitGivesBackNoMoreThanItsPurchaseInAnyTurn) {

@@ -21,6 +21,7 @@
 #include "game/commands/question_window.h"
 #include "game/commands/standing_orders.h"
 #include "game/commands/tests/orders_fixture.h"
+#include "game/commands/tests/units_out_of_play.h"
 #include "game/commands/order_display.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_commands.h"
@@ -29,6 +30,7 @@
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/deployment_list.h"
+#include "game/screens/force_review_window.h"
 #include "game/screens/force_tables.h"
 #include "game/screens/force_windows.h"
 #include "game/screens/purchase_window.h"
@@ -659,6 +661,107 @@ TEST_F(WaitingCommands, TheDeploymentPlacesOnlyAWaitingUnitOfItsSideOnItsOwnMark
   EXPECT_EQ(UnitData(second, UnitField::EntryTurn), -1);
   EXPECT_EQ(HexGroundUnit(otherCol, otherRow), 0);
   onMapUnitsStay(atEnd, "the other side's click");
+}
+
+// The list's " Upgrade Unit " is a command of the waiting unit chosen in the list: it
+// opens the upgrade window for that unit only while it is the current unit. A unit in
+// play taken up since by N, the stack panel or the force review's Jump is no choice of
+// the list, and the button does nothing for it.
+TEST_F(WaitingCommands, TheListsUpgradeActsOnlyForItsChosenWaitingUnitWhileItIsCurrent) {
+  NewDuel(0, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  const int waiting = UnitOf(1, kClassInfantry);
+  const int tank = UnitOf(1, kClassTank);
+  ASSERT_GT(waiting, 0);
+  ASSERT_GT(tank, 0);
+  SendUnitToWaitForDeployment(waiting);
+  deploy(CurSide, -1);
+  ASSERT_TRUE(DeploymentWaitsForSide());
+  SeeAll();
+  Form6& list = DeploymentList();
+  const auto upgradesShown = [&] {
+    int n = 0;
+    for (const auto& m : session_.Modals()) n += m.form == "Upgrade" ? 1 : 0;
+    return n;
+  };
+  const auto choose = [&](int u) {
+    ChooseInDeploymentList(session_, u);
+    return CurUnit == u;
+  };
+
+  struct TakeUp {
+    const char* name;
+    std::function<void()> act;
+    bool picksAnother = true;  // a unit in play becomes the current one
+  };
+  const TakeUp takeUps[] = {
+      {"N", [&] { Press('N'); }},
+      {"the stack panel",
+       [&] {
+         Show_Stack(UnitData(tank, UnitField::Col), UnitData(tank, UnitField::Row));
+         session_.MouseDown(MainWindow().Picture4, ui::vbLeftButton, 0, 1, 1);
+       }},
+      {"the force review's Jump",
+       [&] {
+         review& r = ReviewWindow();
+         r.Show();
+         r.ReviewChosenUnit = static_cast<int16_t>(tank);
+         session_.Click(r.Label4);
+       }},
+      {"another side's turn", [&] { CurSide = 2; }, false},
+      {"a computer turn", [&] { AITurnRunning = -1; }, false},
+  };
+  for (const TakeUp& t : takeUps) {
+    SCOPED_TRACE(t.name);
+    ASSERT_TRUE(choose(waiting));
+    // Chosen in the list, the unit's upgrade window opens (and is closed unused), again
+    // after that, and after a save: the choice lasts while its unit is current.
+    int shown = upgradesShown();
+    session_.Click(list.Label1);
+    session_.Click(list.Label1);
+    Press(ui::vbKeyF5);
+    ASSERT_EQ(CurUnit, waiting);
+    session_.Click(list.Label1);
+    EXPECT_EQ(upgradesShown(), shown + 3);
+    EXPECT_TRUE(list.IsLoaded());
+
+    t.act();
+    if (t.picksAnother) EXPECT_TRUE(UnitInPlay(CurUnit)) << "unit " << CurUnit;
+    const std::vector<int16_t> units(UnitData.begin(), UnitData.end());
+    const std::vector<int32_t> funds(Prestige.begin(), Prestige.end());
+    shown = upgradesShown();
+    list.Label1_Click();
+    EXPECT_EQ(upgradesShown(), shown) << "the upgrade window opened for unit " << CurUnit;
+    EXPECT_TRUE(std::vector<int16_t>(UnitData.begin(), UnitData.end()) == units);
+    EXPECT_TRUE(std::vector<int32_t>(Prestige.begin(), Prestige.end()) == funds);
+    CurSide = 1;
+    AITurnRunning = 0;
+  }
+
+  // A unit placed and taken back from the map is the list's choice again.
+  ASSERT_TRUE(choose(waiting));
+  int col = -1, row = -1;
+  for (int c = 0; c <= MapMaxCol && col < 0; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (MoveCostMap(c, r) == 1 && Land(c, r) && HexLayers(c, r, 0) == kTerrainClear) {
+        col = c;
+        row = r;
+        break;
+      }
+  ASSERT_GE(col, 0);
+  // A click on marks written over by the picks builds them again and places nothing;
+  // the next places the unit.
+  for (int k = 0; k < 2 && HexGroundUnit(col, row) != waiting; ++k) ClickHex(col, row);
+  ASSERT_EQ(HexGroundUnit(col, row), waiting);
+  const int shown = upgradesShown();
+  list.Label1_Click();
+  EXPECT_EQ(upgradesShown(), shown) << "nothing is chosen once the unit is placed";
+  UnitData(waiting, UnitField::Core) = 1;
+  ClickHex(col, row);
+  ASSERT_EQ(CurUnit, waiting);
+  ASSERT_TRUE(UnitWaitsForDeployment(waiting));
+  session_.Click(list.Label1);
+  EXPECT_EQ(upgradesShown(), shown + 1);
 }
 
 // The rail boarding under the rail-unit rule boards the unit it was given for, only

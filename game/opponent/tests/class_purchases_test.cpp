@@ -138,8 +138,27 @@ TEST_F(ClassBuys, NavalBudgetBuysWarshipsForLinkedPortsAndCountsTheirClass) {
   AddOffer({kClassSubmarine, 60, 5, kNaval, {{EF::NavalAttack, 6}}});
   AddObjective({2, 4}, 1, 1);
   const int enemyPort = AddObjective({9, 4}, 1, 3);
+  // A damaged ship of the nation yet to enter play (a reinforcement not yet due, off
+  // the map) is given no orders: its record stays as it is.
+  const int late = PutShip(1, kClassLtCapitalShip, {5, 3}, 6);
+  UnitData(late, UnitField::TargetType) = kTargetNaval;
+  RemoveUnitFromHex(late);
+  UnitData(late, UnitField::MapPresence) = kOffMapAboard;
+  UnitData(late, UnitField::EntryTurn) = static_cast<int16_t>(TurnNumber + 3);
+  UnitData(late, UnitField::Fuel) = 0;  // the fixture's naval mode uses no fuel
+  std::vector<int16_t> lateRecord;
+  for (int f = 0; f <= UnitFieldMax; ++f) lateRecord.push_back(UnitData(late, f));
+  const auto lateKept = [&] {
+    std::string changed;
+    for (int f = 0; f <= UnitFieldMax; ++f)
+      if (UnitData(late, f) != lateRecord[static_cast<size_t>(f)])
+        changed += " field " + std::to_string(f) + " " + std::to_string(lateRecord[static_cast<size_t>(f)]) + " -> " +
+                   std::to_string(UnitData(late, f));
+    return changed;
+  };
   NavalBudget(1) = 99;
   BuyNavalUnits();
+  EXPECT_EQ(lateKept(), "");
   EXPECT_EQ(NavalBudget(1), 99);
   EXPECT_EQ(CountOwn(kClassSubmarine), 0);
   NavalBudget(1) = 150;
@@ -152,6 +171,7 @@ TEST_F(ClassBuys, NavalBudgetBuysWarshipsForLinkedPortsAndCountsTheirClass) {
   EXPECT_EQ(AIClassTotals3(0), 0);
   EXPECT_EQ(NavalBudget(1), 90);
   EXPECT_EQ(Prestige(1), 500);
+  EXPECT_EQ(lateKept(), "");
 }
 
 // The first-turn plan of a scenario of type 2: artillery at the own main objective that

@@ -51,6 +51,16 @@ TEST_F(SupplyUnitsPhase, ShipUpkeepOnlyUnderTheAdvancedRuleAndOncePerSide) {
   // upkeep never lowers it for good.
   EXPECT_EQ(Fld(s, UnitField::MaxStrength), 10);
   EXPECT_EQ(Fld(s, UnitField::Strength), 6);
+
+  // A supply ship yet to enter play (a reinforcement not yet due, off the map on the same
+  // hex of supply) is refuelled by no upkeep.
+  RemoveUnitFromHex(s);
+  Fld(s, UnitField::MapPresence) = kOffMapAboard;
+  Fld(s, UnitField::EntryTurn) = static_cast<int16_t>(TurnNumber + 2);
+  Fld(s, UnitField::Fuel) = 1;
+  SideAIPhasesDone = 0;
+  AISupplyUnits();
+  EXPECT_EQ(Fld(s, UnitField::Fuel), 1);
 }
 
 // A port out of supply and a source port on the same water: a nation with funds of 2

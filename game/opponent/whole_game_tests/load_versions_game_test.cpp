@@ -2,7 +2,9 @@
 // layout the loader reads (the older layout without a header, and the headed layout of
 // every version at which the loader reads otherwise) opened from the title window in a
 // program that has played no game and in one that has just played a turn of another
-// scenario, then played for a turn on one seed, saves the same bytes.
+// scenario, then played for a turn on one seed, saves the same bytes. The load of every
+// layout holds the units the game saved: an older file's repairs make none (under the
+// standard transport rule an empty air transport is seated again, not boarded).
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,6 +105,12 @@ class LoadVersions : public testing::WholeGameFixture, public ::testing::WithPar
       GameOver = 0;
       TitleScreen().Load();
       if (!OpenSaveFromTitle(FileOf(version))) return FileOf(version) + " did not open:" + Shown();
+      // The load makes no unit: an older file's repairs give the game as saved.
+      int saved = -1;
+      std::ifstream(platform::files::Resolve("\\sav\\units.txt")) >> saved;
+      if (UnitCount != saved)
+        return FileOf(version) + ": the load holds " + std::to_string(UnitCount) + " units, the game saved " +
+               std::to_string(saved);
       platform::basic::Randomize(20261217u);
       const int first = TurnNumber;
       PlayATurn();
@@ -148,12 +156,12 @@ TEST_P(LoadVersions, EveryLayoutGivesTheSameGameInAFreshProgramAndAfterAnotherGa
                 empty += UnitData(u, UnitField::Class) == kClassAirTransport && UnitData(u, UnitField::Strength) > 0 &&
                          UnitData(u, UnitField::Passenger) == 0 && UnitData(u, UnitField::MapPresence) == kOnMap;
               std::ofstream(platform::files::Resolve("\\sav\\empty.txt")) << empty;
+              std::ofstream(platform::files::Resolve("\\sav\\units.txt")) << UnitCount;
               return "";
             }),
             "");
   std::ifstream(platform::files::Resolve("\\sav\\empty.txt")) >> emptyAirTransports;
-  if (std::string(c.navalTransport) == "1")
-    EXPECT_GT(emptyAirTransports, 0) << "no air transport stands empty on the map, which older files repair";
+  EXPECT_GT(emptyAirTransports, 0) << "no air transport stands empty on the map, which older files repair";
 
   // A program that has played no game: no unit or nation is current.
   CurUnit = 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/commands/orders.h"
+#include "game/commands/question_window.h"
 #include "game/commands/unit_commands.h"
 #include "game/opponent/whole_game_tests/placed_by_player.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
@@ -26,6 +27,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -86,6 +88,11 @@ class SampleCampaign : public testing::WholeGameFixture {
     const fs::path shipped = fs::path(TRZ_INSTALL_DIR) / "sav" / "campaign.sav";
     ASSERT_TRUE(fs::exists(shipped)) << "the sample ships no campaign save";
     fs::copy_file(shipped, root_ / "sav" / "campaign.sav", fs::copy_options::overwrite_existing);
+    // Every banner counted, and whether the deployment list stood on the screen under it.
+    session_.OnModal<Form12>([this](Form12&) {
+      ++banners_;
+      listUnderBanner_ = listUnderBanner_ || (DeploymentList().IsLoaded() && DeploymentList().Visible());
+    });
   }
 
   // " Saved" on the title window, the campaign's save chosen in its list, " Open ".
@@ -124,6 +131,8 @@ class SampleCampaign : public testing::WholeGameFixture {
   }
 
   std::vector<int> placedByHand_;
+  int banners_ = 0;
+  bool listUnderBanner_ = false;
 };
 
 TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEnds) {
@@ -221,13 +230,33 @@ TEST_F(SampleCampaign, EveryCoreUnitEntersPlayAtItsSidesTurnZeroHoweverTheTurnEn
     std::pair<int, int> coresInPlay{0, 0};
     if (c.end != TurnZeroEnd::HandTheSideToTheComputer) {
       PlaceFromRow(0);
-      PlaceFromRow(1);
       if (HasFatalFailure()) return;
+      if (c.end == TurnZeroEnd::PlaceTwoThenCloseTheList) {
+        // Saved with the list open and opened again: the list opens again, and what the
+        // person placed before the save and places after it is drawn on the map at once.
+        ASSERT_TRUE(Save_Game("\\sav\\deploying.sav"));
+        MainWindow().Unload();
+        ASSERT_TRUE(OpenSaveFromTitle("deploying.sav"));
+        ASSERT_EQ(TurnNumber, 0);
+        ASSERT_TRUE(DeploymentList().IsLoaded() && DeploymentList().Visible()) << "the list did not open again";
+        EXPECT_TRUE(UnitShownOnMap(placedByHand_[0])) << "the unit placed before the save is not drawn";
+        PlaceFromRow(0);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(UnitShownOnMap(placedByHand_[1])) << "the unit placed after the load is not drawn";
+      } else {
+        PlaceFromRow(1);
+        if (HasFatalFailure()) return;
+      }
       for (int u : placedByHand_) handHexes.emplace_back(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+      // The list has left the screen when the first turn's banner shows.
+      banners_ = 0;
+      listUnderBanner_ = false;
       if (c.end == TurnZeroEnd::PlaceTwoThenEnd)
         Press('E');
       else
         session_.Close(DeploymentList());
+      EXPECT_GE(banners_, 1) << "no banner showed the first turn";
+      EXPECT_FALSE(listUnderBanner_) << "the closed list stood on the screen behind the banner";
       // The first turn is the person's at once: no key meets another side at turn 0.
       EXPECT_EQ(TurnNumber, 1);
       EXPECT_EQ(CurSide, 1);

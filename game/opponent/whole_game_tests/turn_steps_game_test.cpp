@@ -1,6 +1,7 @@
 // Whole Border Duels in which some units of every side are out of play for the whole
 // game: waiting for their deployment at (0,0) as a campaign's next scenario leaves its
-// core units, and, on a person's side, one aboard an aircraft. People (or the computer)
+// core units, reinforcements not yet due (off the map, their entry turn ahead), and, on
+// a person's side, one aboard an aircraft. People (or the computer)
 // play every turn through: a person presses X twice, picks units with N, Space and B,
 // saves with F5 and loads the save from the title window, and ends the turn with E. Watched
 // from outside after every act: no step of a turn (upkeep, capture, supply, training,
@@ -104,6 +105,31 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
         --count;
       }
   }
+  // Reinforcements not yet due, as the order of battle leaves them: off the map
+  // (presence -2), in no stack, their entry turn ahead. A damaged ship and a supply unit
+  // of the side when it has them (the computer's naval phase and the supply phases walk
+  // those), never due in the game, and a surface unit due in the third turn.
+  void PutSideNotDue(int side) {
+    for (const int kind : {0, 1, 2})
+      for (int u = 1; u <= UnitCount; ++u) {
+        if (UnitData(u, UnitField::Side) != side || !Listed(u) || UnitData(u, UnitField::Strength) <= 0 ||
+            waiting_.count(u) != 0 || notDue_.count(u) != 0)
+          continue;
+        const bool naval = UnitData(u, UnitField::MoveMode) == kMoveModeNaval;
+        const bool supply = UnitData(u, UnitField::Class) == kClassSupply;
+        if ((kind == 0 && !naval) || (kind == 1 && !supply) ||
+            (kind == 2 && UnitData(u, UnitField::StackLayer) != kLayerSurface))
+          continue;
+        RemoveUnitFromHex(u);
+        UnitData(u, UnitField::MapPresence) = kOffMapAboard;
+        UnitData(u, UnitField::EntryTurn) = static_cast<int16_t>(kind == 2 ? 3 : ScenarioTurns + 5);
+        if (naval && UnitData(u, UnitField::MaxStrength) > 3)
+          UnitData(u, UnitField::Strength) = static_cast<int16_t>(UnitData(u, UnitField::MaxStrength) - 3);
+        notDue_[u] = {};
+        break;
+      }
+  }
+
   // A land unit of the side that may fly boards an air transport made on an own airfield.
   int BoardAircraft(int side) {
     for (int u = 1; u <= UnitCount; ++u) {
@@ -133,6 +159,7 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
   void Remember() {
     for (auto& [u, record] : waiting_) record = Record(u);
     for (auto& [u, record] : aboard_) record = Record(u);
+    for (auto& [u, record] : notDue_) record = Record(u);
   }
   static std::vector<int16_t> Record(int u) {
     std::vector<int16_t> r;
@@ -154,6 +181,26 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
           EXPECT_EQ(now[f], before[f]) << when << ": waiting unit " << u << ", "
                                      << (f <= static_cast<size_t>(FieldNumber(UnitField::Last)) ? "field " : "transport element ")
                                      << f;
+    }
+    // A reinforcement not yet due is in no stack and keeps its record but the sight
+    // marks, as a waiting unit does; once its turn has come it arrives (or is delayed)
+    // and is no longer watched.
+    for (auto it = notDue_.begin(); it != notDue_.end();) {
+      const int u = it->first;
+      const std::vector<int16_t>& before = it->second;
+      if (before[static_cast<size_t>(FieldNumber(UnitField::EntryTurn))] <= TurnNumber) {
+        ++arrivals_;
+        it = notDue_.erase(it);
+        continue;
+      }
+      EXPECT_FALSE(Listed(u)) << when << ": reinforcement " << u << " not yet due stands in a stack";
+      const std::vector<int16_t> now = Record(u);
+      for (size_t f = 0; f < now.size(); ++f)
+        if (static_cast<int>(f) != FieldNumber(UnitField::Spotted))
+          EXPECT_EQ(now[f], before[f]) << when << ": reinforcement " << u << " not yet due, "
+                                     << (f <= static_cast<size_t>(FieldNumber(UnitField::Last)) ? "field " : "transport element ")
+                                     << f;
+      ++it;
     }
     for (const auto& [u, before] : aboard_) {
       const int carrier = UnitData(u, UnitField::CarriedBy);
@@ -261,8 +308,8 @@ class TurnStepsGame : public testing::WholeGameFixture, public ::testing::WithPa
     Press('E');
   }
 
-  std::map<int, std::vector<int16_t>> waiting_, aboard_;
-  int checks_ = 0, xPresses_ = 0, loads_ = 0, deployed_ = 0;
+  std::map<int, std::vector<int16_t>> waiting_, aboard_, notDue_;
+  int checks_ = 0, xPresses_ = 0, loads_ = 0, deployed_ = 0, arrivals_ = 0;
 };
 
 TEST_P(TurnStepsGame, NoStepOfATurnChangesAUnitOutOfPlay) {
@@ -272,10 +319,12 @@ TEST_P(TurnStepsGame, NoStepOfATurnChangesAUnitOutOfPlay) {
   ASSERT_EQ(SupplyRule, k.supplyRule);
   ScenarioTurns = 4;
   for (int side = 1; side <= SideCount; ++side) {
+    PutSideNotDue(side);
     PutSideWaiting(side, 3);
     if (!SideIsComputer(side)) BoardAircraft(side);
   }
   ASSERT_FALSE(waiting_.empty());
+  ASSERT_FALSE(notDue_.empty());
   Remember();
   // A game without people is watched at each new turn, where it shows the AI options.
   atNewTurn_ = [this] { Check("turn " + std::to_string(TurnNumber) + " of the computer's game", true); };
@@ -292,8 +341,10 @@ TEST_P(TurnStepsGame, NoStepOfATurnChangesAUnitOutOfPlay) {
     EXPECT_EQ(loads_, 1);
     EXPECT_EQ(deployed_, 1);
   }
-  std::printf("[ game     ] duel, %s, supply rule %d: %zu units waiting, %zu aboard, %d checks, %d X pairs\n",
-              k.name, k.supplyRule, waiting_.size(), aboard_.size(), checks_, xPresses_);
+  EXPECT_GE(arrivals_, 1) << "no reinforcement came due in the game";
+  std::printf("[ game     ] duel, %s, supply rule %d: %zu units waiting, %zu aboard, %zu reinforcements not due, "
+              "%d due, %d checks, %d X pairs\n",
+              k.name, k.supplyRule, waiting_.size(), aboard_.size(), notDue_.size(), arrivals_, checks_, xPresses_);
 }
 
 INSTANTIATE_TEST_SUITE_P(

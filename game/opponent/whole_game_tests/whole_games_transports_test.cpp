@@ -449,11 +449,23 @@ TEST_F(TransportsGame, ASavedGameHoldsWhatEachPoolWasPaid) {
   std::ofstream(root_ / "sav" / "nopool.sav", std::ios::binary) << bytes.substr(0, at);
   ASSERT_TRUE(LoadSavedGame("\\sav\\nopool.sav"));
   ASSERT_TRUE(PoolPaidFitsSides());
+  // The free transports are those of the counters that are no unit of their own: a
+  // transport of the scenario that carries nothing holds what it was paid itself.
+  const auto ownUnits = [](int side, int cls) {
+    int n = 0;
+    for (int t = 1; t <= UnitCount; ++t)
+      n += Alive(t) && UnitData(t, UnitField::Class) == cls && UnitData(t, UnitField::Side) == side &&
+           !(IsUnit(UnitData(t, UnitField::Passenger)) && UnitData(t, UnitField::Passenger) != t &&
+             UnitData(UnitData(t, UnitField::Passenger), UnitField::CarriedBy) == t);
+    return n;
+  };
   for (int s = 1; s <= SideCount; ++s) {
-    EXPECT_EQ(TransportPoolPaid(s, 0), std::max(AirTransportAvailable(s) - AirTransportInUse(s), 0) *
-                                           PriceOfStrength(SideAirTransport(s, TransportField::Cost), 10));
-    EXPECT_EQ(TransportPoolPaid(s, 1), std::max(NavalTransportAvailable(s) - NavalTransportInUse(s), 0) *
-                                           PriceOfStrength(SideNavalTransport(s, TransportField::Cost), 10));
+    EXPECT_EQ(TransportPoolPaid(s, 0),
+              std::max(AirTransportAvailable(s) - AirTransportInUse(s) - ownUnits(s, kClassAirTransport), 0) *
+                  PriceOfStrength(SideAirTransport(s, TransportField::Cost), 10));
+    EXPECT_EQ(TransportPoolPaid(s, 1),
+              std::max(NavalTransportAvailable(s) - NavalTransportInUse(s) - ownUnits(s, kClassNavalTransport), 0) *
+                  PriceOfStrength(SideNavalTransport(s, TransportField::Cost), 10));
   }
 
   // A negative amount is refused; so is a count that is not the file's sides.

@@ -205,6 +205,39 @@ TEST_F(TransportPool, APoolTransportHoldsNoMoreThanWasPaidIntoThePool) {
   }
 }
 
+// A transport of the scenario that stands on the map as a unit of its own holds what it
+// was paid itself: the pool holds nothing for it, though it is one of the side's
+// available transports and its loss takes one from them. Lost, it leaves the pool with
+// what was paid into the pool alone: slots bought at 22 after it give back 22 each, not
+// the 25 the refund rule gives for a whole ship.
+TEST_F(TransportPool, AScenariosTransportStandingOnTheMapIsNoneOfThePoolsPaidFunds) {
+  for (const int cls : {kClassNavalTransport, kClassAirTransport}) {
+    SCOPED_TRACE(cls == kClassNavalTransport ? "a ship" : "an air transport");
+    RedimUnitTables(0);
+    const int equipment = cls == kClassNavalTransport ? kShip : kPlane;
+    const int standing =
+        testing::AddUnit(1, cls, cls == kClassNavalTransport ? 2 : 1, 5, 10, cls == kClassAirTransport ? 1 : 0);
+    UnitData(standing, UnitField::Equipment) = static_cast<int16_t>(equipment);
+    AirTransportAvailable(1) = NavalTransportAvailable(1) = 1;
+    AirTransportInUse(1) = NavalTransportInUse(1) = 0;
+    BoundPoolPaidByRefundRule();
+    EXPECT_EQ(PoolPaid(1, cls), 0);
+    EliminateUnit(standing);
+    ASSERT_EQ(Available(cls), 0);
+    Prestige(1) = 1000;
+    for (int k = 0; k < 4; ++k) BuyIntoPool(cls, equipment, 22);
+    ASSERT_EQ(Available(cls), 4);
+    int held = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int t = Voyage(cls);
+      ASSERT_GT(t, 0);
+      EXPECT_LE(PaidIntoUnit(t), 22);
+      held += PaidIntoUnit(t);
+    }
+    EXPECT_EQ(held, 4 * 22);
+  }
+}
+
 // A transport drawn beyond the free ones of its pool, or from a pool whose payments
 // are known to be none, holds nothing to give back.
 TEST_F(TransportPool, ATransportDrawnWithNoFreeSlotHoldsNothing) {
