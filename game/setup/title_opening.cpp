@@ -10,6 +10,7 @@
 #include "game/screens/screens.h"
 #include "game/setup/game_end.h"
 #include "game/setup/new_game.h"
+#include "game/setup/scenario_state.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/title_window.h"
@@ -89,6 +90,14 @@ void Form4::Label8_Click() {
   Unload();
 }
 
+void Form4::OpenAsCampaign(const std::string& scenario, const std::string& campaignFile) {
+  campaignToBegin_ = campaignFile;
+  ListMode = "scn";
+  SelectedFile = scenario;
+  Label8_Click();
+  campaignToBegin_.clear();
+}
+
 void Form4::OpenScenario() {
   const bool world = SelectedFile == kWorldScenario;
   if (world && !files::Exists("\\world\\world.dat")) {
@@ -101,6 +110,10 @@ void Form4::OpenScenario() {
   // The title opens every scenario as a single scenario: a campaign goes on only by its
   // own step or from its saved game.
   EndGameLeftForTitle();
+  if (!campaignToBegin_.empty()) {
+    CampaignMode = -1;
+    CampaignFile = campaignToBegin_;
+  }
   // A scenario that cannot be started leaves the title screen in place, not an empty
   // world in the main window.
   if (!Start_Scenario(SelectedFile)) return;

@@ -60,6 +60,10 @@ class Form4 : public platform::ui::Form {
   void HideLabels();
   // Shows a text on the message line.
   void ShowMessage(std::string_view text);
+  // Opens the scenario of the installation as the first scenario of the campaign file
+  // named, as Open opens a scenario otherwise (the campaign's saved game is written from
+  // such an opening). Open itself always begins a single scenario.
+  void OpenAsCampaign(const std::string& scenario, const std::string& campaignFile);
 
  protected:
   void InitializeComponent() override;
@@ -71,6 +75,8 @@ class Form4 : public platform::ui::Form {
   void OpenScenario();
   void OpenSavedGame();
   void OpenEmailTurn();
+  // The campaign file that the scenario being opened begins; empty for a single scenario.
+  std::string campaignToBegin_;
   // Stacks the shown description lines in the area below the buttons, each wrapped.
   void LayoutDescription();
 };

@@ -74,11 +74,7 @@ bool WriteCampaignSave(const fs::path& scratch) {
     }
     session.Click(f.Label4);
   });
-  game::CampaignMode = -1;
-  game::CampaignFile = sample::kCampaignFileName;
-  game::ListMode = "scn";
-  game::SelectedFile = "duel.scn";
-  game::TitleScreen().Label8_Click();
+  game::TitleScreen().OpenAsCampaign("duel.scn", sample::kCampaignFileName);
   if (!game::MainWindowLoaded() || game::TurnNumber != 0 || game::CampaignMode != -1) {
     std::fprintf(stderr, "trz_sample_saves: the duel did not open as a campaign\n");
     for (const auto& m : game::MessageBoxHistory()) std::fprintf(stderr, "  %s\n", m.c_str());

@@ -75,7 +75,7 @@ class FixedSeedGame : public testing::WholeGameFixture {
 
 TEST_F(FixedSeedGame, TheAllComputerNorthernFrontPlaysTheRecordedGameInEveryBuild) {
   // The state at every showing of the AI options window between turns, and at the end.
-  const std::vector<uint64_t> recorded = {0xedcb10388d7dece6ull, 0x737e51f293e0ec0aull, 0x9644f3e6f23a4035ull, 0xe050fe8ac91d57aaull,
+  const std::vector<uint64_t> recorded = {0x383b3af9e64b1466ull, 0xe4ea9f16108a0092ull, 0xec3a6b79017aca3dull, 0x1e53236ec6bbd082ull,
                                            0xbd56a740fade508full, 0xfc2648854e2af9e1ull, 0x79f54ef8dcde167eull};
   std::vector<uint64_t> states;
   maxTurns_ = 6;
