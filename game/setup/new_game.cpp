@@ -119,6 +119,7 @@ void ResetForNewGame() {
   LabelByte = 0;
   FreeSetupMode = 0;
   UndoSnapshotUnit = 0;
+  UndoFired = UndoEntrench = UndoMovesUsed = UndoFuel = UndoRailPoints = 0;
   UndoState = 0;
   SelectedCol = SelectedRow = 0;
   UndoBlocked = 0;
