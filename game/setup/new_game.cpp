@@ -88,6 +88,7 @@ void ResetForNewGame() {
   ResetComputerOpponentState();
   ForgetComputerTallies();
   SpotStamp = 0;
+  SpottedCount = 0;
   // The last game's supply source is a unit of that game.
   SupplySourceUnit = 0;
   LastAirAttacker.Erase();

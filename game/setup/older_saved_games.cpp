@@ -73,7 +73,8 @@ int32_t LeadingValue(SavedGameArchive& ar, int bytes) {
 void ReadHeadAndMap(SavedGameArchive& ar) {
   ar.I16(CampaignMode);
   ar.ShortString(CampaignFile);
-  CampaignFile = SafeOrEmpty(CampaignFile);
+  // A single scenario's file holds "Scenario" there: it names no campaign.
+  CampaignFile = CampaignMode == -1 ? SafeOrEmpty(CampaignFile) : std::string();
   ar.ShortString(ScenarioFile);
   ScenarioFile = SafeOrEmpty(ScenarioFile);
   ar.ShortString(MapFileName);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/rules/strategic_rules.h"
 #include "game/setup/rule_tables_file.h"
@@ -57,12 +58,15 @@ class SampleWorldSupply : public ::testing::Test {
 
 TEST_F(SampleWorldSupply, EveryUnitOfTheSideIsTracedInItsOwnWindow) {
   SupplyRule = 2;
+  std::vector<int16_t> before;
+  for (int u = 1; u <= UnitCount; ++u) before.push_back(UnitData(u, UnitField::SupplyState));
   SupplyPhase();
   int traced = 0, supplied = 0;
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != 1 || UnitData(u, UnitField::Strength) <= 0) continue;
     if (UnitData(u, UnitField::EntryTurn) > TurnNumber) {
-      EXPECT_EQ(UnitData(u, UnitField::SupplyState), -1) << "a reinforcement not yet entered is not traced";
+      EXPECT_EQ(UnitData(u, UnitField::SupplyState), before[static_cast<std::size_t>(u - 1)])
+          << "a reinforcement not yet entered takes no step of the supply phase";
       continue;
     }
     ++traced;

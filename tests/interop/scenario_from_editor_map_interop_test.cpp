@@ -172,7 +172,12 @@ TEST(ScenarioFromEditorMap, AMapSavedByTheEditorIsPlayedAsANewScenario) {
   ASSERT_TRUE(fs::exists(root / "scenario" / "newtown.scn"));
   ASSERT_TRUE(fs::exists(root / "scenario" / "newtown.oob"));
   s.Click(debug.Label2);
-  const std::vector<UnitFacts> units = Units();
+  std::vector<UnitFacts> units = Units();
+  // A unit the scenario leaves to its player to place (entry turn -1) is placed on its
+  // hex when the scenario opens, and enters with turn 0.
+  const std::size_t entryTurn = 8;
+  for (UnitFacts& x : units)
+    if (x.f[entryTurn] == -1) x.f[entryTurn] = 0;
   std::vector<std::string> nations;
   for (int n = 1; n <= game::NationCount; ++n)
     nations.push_back(game::NationSide(n) ? game::NationName(n) : "");

@@ -88,9 +88,7 @@ class ActingSide : public testing::WholeGameFixture {
     WholeGameFixture::SetUp();
     if (IsSkipped()) return;
     AnswerEveryQuestionYes();
-    const fs::path shipped = fs::path(TRZ_INSTALL_DIR) / "sav" / "campaign.sav";
-    ASSERT_TRUE(fs::exists(shipped)) << "the sample ships no campaign save";
-    fs::copy_file(shipped, root_ / "sav" / "campaign.sav", fs::copy_options::overwrite_existing);
+    CopyShippedCampaignSave();
   }
   void TearDown() override {
     if (ReviewWindow().IsLoaded()) ReviewWindow().Unload();
@@ -260,18 +258,8 @@ TEST_F(ActingSide, NoKeyButtonOrListActsForAnotherSideInHotSeatOrAgainstTheCompu
 TEST_F(ActingSide, AtBothTurnZerosOfTheSampleCampaignOnlyTheSideToMoveActs) {
   // The campaign from the title, both sides given to people, so that both sides' turn 0
   // of the next scenario are a person's.
-  Form4& title = TitleScreen();
-  title.Show();
-  session_.Click(title.Label7);
-  int entry = -1;
-  for (int i = 0; i < title.List1.ListCount(); ++i)
-    if (title.List1.List(i) == "campaign.sav") entry = i;
-  ASSERT_GE(entry, 0) << "\" Saved\" does not list the campaign's save";
-  session_.Select(title.List1, entry);
-  players_ = Players::People;
-  opening_ = true;
-  session_.Click(title.Label8);
-  ASSERT_TRUE(MainWindowLoaded());
+  OpenFromTheTitlesList(TitleScreen().Label7, "campaign.sav", Players::People, true);
+  if (HasFatalFailure()) return;
   ASSERT_EQ(CampaignMode, -1);
   ASSERT_EQ(TurnNumber, 0);
   ExpectActingNationOfSide("the campaign's first turn 0, before any act");

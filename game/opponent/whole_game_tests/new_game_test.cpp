@@ -60,6 +60,10 @@ const std::set<std::string> kMayDiffer = {
     // The clock's tick count at the last start of the stopwatch: the program's clock runs
     // on from one game to the next.
     "StopwatchStart",
+    // The size the person last gave the Strategic View, which it opens with again: a
+    // window's place on the screen, kept through the program's run as the windows are.
+    "StrategicViewHeight",
+    "StrategicViewWidth",
 };
 
 enum class GameBefore { SampleCampaign, WorldGame, HotSeatWithWindowsOpen };
@@ -94,28 +98,6 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
     });
   }
 
-  void CopyTheCampaignSave() {
-    const fs::path shipped = fs::path(TRZ_INSTALL_DIR) / "sav" / "campaign.sav";
-    ASSERT_TRUE(fs::exists(shipped)) << "the sample ships no campaign save";
-    fs::copy_file(shipped, root_ / "sav" / "campaign.sav", fs::copy_options::overwrite_existing);
-  }
-
-  // The list button chosen on the title window, the file chosen in its list, " Open ".
-  void OpenFromTheTitlesList(platform::ui::Label& listButton, const std::string& file, Players players,
-                             bool opening) {
-    Form4& title = TitleScreen();
-    title.Show();
-    session_.Click(listButton);
-    int entry = -1;
-    for (int i = 0; i < title.List1.ListCount(); ++i)
-      if (title.List1.List(i) == file) entry = i;
-    ASSERT_GE(entry, 0) << "the title's list does not hold " << file;
-    session_.Select(title.List1, entry);
-    players_ = players;
-    opening_ = opening;
-    session_.Click(title.Label8);
-    ASSERT_TRUE(MainWindowLoaded()) << file << " did not open";
-  }
   void OpenScenario(const std::string& file, Players players) {
     OpenFromTheTitlesList(TitleScreen().Label5, file, players, true);
   }
@@ -152,7 +134,7 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
   }
 
   void PlayTheSampleCampaignAndLeaveIt() {
-    CopyTheCampaignSave();
+    CopyShippedCampaignSave();
     if (HasFatalFailure()) return;
     OpenFromTheTitlesList(TitleScreen().Label7, "campaign.sav", Players::People, false);
     if (HasFatalFailure()) return;

@@ -85,9 +85,7 @@ class SampleCampaign : public testing::WholeGameFixture {
     if (IsSkipped()) return;
     AnswerEveryQuestionYes();
     // The installation's saved games, as the sample ships them.
-    const fs::path shipped = fs::path(TRZ_INSTALL_DIR) / "sav" / "campaign.sav";
-    ASSERT_TRUE(fs::exists(shipped)) << "the sample ships no campaign save";
-    fs::copy_file(shipped, root_ / "sav" / "campaign.sav", fs::copy_options::overwrite_existing);
+    CopyShippedCampaignSave();
     // Every banner counted, and whether the deployment list stood on the screen under it.
     session_.OnModal<Form12>([this](Form12&) {
       ++banners_;
@@ -97,17 +95,7 @@ class SampleCampaign : public testing::WholeGameFixture {
 
   // " Saved" on the title window, the campaign's save chosen in its list, " Open ".
   void OpenTheCampaignFromTheTitle() {
-    Form4& title = TitleScreen();
-    title.Show();
-    session_.Click(title.Label7);
-    int entry = -1;
-    for (int i = 0; i < title.List1.ListCount(); ++i)
-      if (title.List1.List(i) == "campaign.sav") entry = i;
-    ASSERT_GE(entry, 0) << "\" Saved\" does not list the campaign's save";
-    session_.Select(title.List1, entry);
-    opening_ = false;
-    session_.Click(title.Label8);
-    ASSERT_TRUE(MainWindowLoaded());
+    OpenFromTheTitlesList(TitleScreen().Label7, "campaign.sav", Players::FirstSideAPerson, false);
   }
 
   void Hover() { MainWindow().Picture1_MouseMove(0, 0, 10, 10); }

@@ -137,6 +137,35 @@ class WholeGameFixture : public ::testing::Test {
     return MainWindowLoaded();
   }
 
+  // The sample's campaign save as the installation ships it, put into the test's save
+  // folder; a fatal failure when the sample ships none.
+  void CopyShippedCampaignSave() {
+    const std::filesystem::path shipped = std::filesystem::path(TRZ_INSTALL_DIR) / "sav" / "campaign.sav";
+    ASSERT_TRUE(std::filesystem::exists(shipped)) << "the sample ships no campaign save";
+    std::filesystem::copy_file(shipped, root_ / "sav" / "campaign.sav",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  // The list button chosen on the title window (" Saved" is Label7, the scenarios'
+  // Label5), the file chosen in its list, " Open ". The AI options window, if it shows,
+  // gives the sides to `players` when `opening` is set and is closed as it is otherwise.
+  // A fatal failure when the list lacks the file or no game opens.
+  void OpenFromTheTitlesList(platform::ui::Label& listButton, const std::string& file, Players players,
+                             bool opening) {
+    Form4& title = TitleScreen();
+    title.Show();
+    session_.Click(listButton);
+    int entry = -1;
+    for (int i = 0; i < title.List1.ListCount(); ++i)
+      if (title.List1.List(i) == file) entry = i;
+    ASSERT_GE(entry, 0) << "the title's list does not hold " << file;
+    session_.Select(title.List1, entry);
+    players_ = players;
+    opening_ = opening;
+    session_.Click(title.Label8);
+    ASSERT_TRUE(MainWindowLoaded()) << file << " did not open"
+                                    << (MessageBoxHistory().empty() ? "" : ": " + MessageBoxHistory().back());
+  }
+
   // ---- A person's hands on the main window.
   // A click on the middle of a hex of the map.
   void ClickHex(int col, int row, int button = platform::ui::vbLeftButton) {

@@ -286,22 +286,10 @@ class WholeGamesSideWindows : public testing::WholeGameFixture {
 // The sample campaign's duel, its first turn made its last: the E key ends it, and the
 // campaign step opens the northern front, a game of its own.
 TEST_F(WholeGamesSideWindows, TheCampaignStepEndsEveryWindowOfTheScenarioBefore) {
-  const std::filesystem::path shipped = std::filesystem::path(TRZ_INSTALL_DIR) / "sav" / "campaign.sav";
-  ASSERT_TRUE(std::filesystem::exists(shipped)) << "the sample ships no campaign save";
-  std::filesystem::copy_file(shipped, root_ / "sav" / "campaign.sav",
-                             std::filesystem::copy_options::overwrite_existing);
-  // " Saved" on the title window, the campaign's save chosen in its list, " Open ".
-  Form4& title = TitleScreen();
-  title.Show();
-  session_.Click(title.Label7);
-  int entry = -1;
-  for (int i = 0; i < title.List1.ListCount(); ++i)
-    if (title.List1.List(i) == "campaign.sav") entry = i;
-  ASSERT_GE(entry, 0) << "\" Saved\" does not list the campaign's save";
-  session_.Select(title.List1, entry);
-  opening_ = false;
-  session_.Click(title.Label8);
-  ASSERT_TRUE(MainWindowLoaded()) << (MessageBoxHistory().empty() ? "" : MessageBoxHistory().back());
+  CopyShippedCampaignSave();
+  if (HasFatalFailure()) return;
+  OpenFromTheTitlesList(TitleScreen().Label7, "campaign.sav", players_, false);
+  if (HasFatalFailure()) return;
   ASSERT_EQ(CampaignMode, -1);
   MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts it
   ASSERT_EQ(TurnNumber, 1);

@@ -19,6 +19,13 @@
 #include <vector>
 
 #include "game/combat/combat_records.h"
+#include "game/commands/move_state.h"
+#include "game/opponent/ai_searches.h"
+#include "game/opponent/computer_state.h"
+#include "game/opponent/move_executor.h"
+#include "game/opponent/opponent.h"
+#include "game/rules/strategic_rules.h"
+#include "game/world/spotting.h"
 #include "game/commands/turn_sequence.h"
 #include "game/rules/tests/rules_fixture.h"
 #include "game/world/buying.h"
@@ -264,6 +271,21 @@ NotHeld Kept(const char* name, T& value, bool startsFresh = true) {
   return f;
 }
 
+// A field whose load takes only the values of its rule: spoilt to one of them.
+NotHeld SpoiltTo(NotHeld f, std::function<void()> spoil) {
+  f.spoil = std::move(spoil);
+  return f;
+}
+
+// A map of marks (0 or 1) of the later layouts: spoilt to every mark set.
+NotHeld Marks(const char* name, basic::Array<uint8_t>& value) {
+  NotHeld f = Kept(name, value, false);
+  f.spoil = [&value] {
+    if (value.IsAllocated()) value.Fill(1);
+  };
+  return f;
+}
+
 // An option of the later layouts, which the older layout's load takes from the
 // installation's options: spoilt to the other of its first two values.
 template <typename T>
@@ -396,6 +418,23 @@ std::vector<NotHeld> NotHeldByTheOlderLayout() {
       Kept("UnitOrd", UnitOrd, false),
       // What each unit was paid, which an older file's units get from the refund rule.
       PaidFunds(),
+      // The blocks of later layouts that an older file lacks: the sight and zones of
+      // control as the game saw them, every side's unit limits, and what the last acts
+      // leave for the next (its load works them out again or starts them as a new game
+      // does). Kept as the game played them, so that the twins play alike.
+      Marks("SpotMap", SpotMap), Marks("ZOCMap", ZOCMap), Kept("MaxCoreUnits", MaxCoreUnits, false),
+      Kept("MaxAuxUnits", MaxAuxUnits, false), Kept("AttackState", AttackState, false),
+      Kept("SpotStamp", SpotStamp, false), Kept("SpottedCount", SpottedCount, false),
+      Kept("SupplySourceUnit", SupplySourceUnit, false), SpoiltTo(Kept("StackedAirStrikeSeen", StackedAirStrikeSeen, false), [] { StackedAirStrikeSeen = 1; }),
+      SpoiltTo(Kept("TransportChoice", TransportChoice, false), [] { TransportChoice = 1; }), SpoiltTo(Kept("PurchaseMode", PurchaseMode, false), [] { PurchaseMode = kPurchaseEngineer; }),
+      SpoiltTo(Kept("AIStance", AIStance, false), [] { AIStance = kStanceDefend; }), Kept("AIPosture", AIPosture, false), Kept("AIPhaseCode", AIPhaseCode, false),
+      Kept("SideAIPhasesDone", SideAIPhasesDone, false), Kept("GuardUnitsPrice", GuardUnitsPrice, false),
+      Kept("MoveBlockingUnit", MoveBlockingUnit, false), Kept("AirThreat", AirThreat, false),
+      Kept("AIBuyClass", AIBuyClass, false), Kept("PlannedBuyEntry", PlannedBuyEntry, false),
+      Kept("BuyEngineer", BuyEngineer, false), Kept("UpgradePricing", UpgradePricing, false),
+      Kept("FuelShortfall", FuelShortfall, false), Kept("LastAirAttacker", LastAirAttacker, false),
+      Kept("LastSupportUnit", LastSupportUnit, false), Kept("UnitCombatTally", UnitCombatTally, false),
+      Kept("ClassPermission", ClassPermission, false),
   };
 }
 
@@ -452,6 +491,13 @@ std::map<std::string, std::string> NamedTables() {
   TRZ_TABLE(CombatSystem); TRZ_TABLE(HistoryLogPath); TRZ_TABLE(RailMovementRule); TRZ_TABLE(AvgProduction);
   TRZ_TABLE(TrainingPenalty); TRZ_TABLE(LendLease); TRZ_TABLE(ResearchOption); TRZ_TABLE(HalfSizeUnits);
   TRZ_TABLE(DataSetFolder); TRZ_TABLE(CampaignFile); TRZ_TABLE(StrategicMapFile); TRZ_TABLE(UnitPaid);
+  TRZ_TABLE(SpotMap); TRZ_TABLE(ZOCMap); TRZ_TABLE(MaxCoreUnits); TRZ_TABLE(MaxAuxUnits); TRZ_TABLE(AttackState);
+  TRZ_TABLE(SpotStamp); TRZ_TABLE(SpottedCount); TRZ_TABLE(SupplySourceUnit); TRZ_TABLE(StackedAirStrikeSeen);
+  TRZ_TABLE(TransportChoice); TRZ_TABLE(PurchaseMode); TRZ_TABLE(AIStance); TRZ_TABLE(AIPosture);
+  TRZ_TABLE(AIPhaseCode); TRZ_TABLE(SideAIPhasesDone); TRZ_TABLE(GuardUnitsPrice); TRZ_TABLE(MoveBlockingUnit);
+  TRZ_TABLE(AirThreat); TRZ_TABLE(AIBuyClass); TRZ_TABLE(PlannedBuyEntry); TRZ_TABLE(BuyEngineer);
+  TRZ_TABLE(UpgradePricing); TRZ_TABLE(FuelShortfall); TRZ_TABLE(LastAirAttacker); TRZ_TABLE(LastSupportUnit);
+  TRZ_TABLE(UnitCombatTally); TRZ_TABLE(ClassPermission);
 #undef TRZ_TABLE
   t["bomb.dat"] = BombFileBytes();
   return t;

@@ -13,6 +13,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/computer_turn.h"
 #include "game/rules/tests/rules_fixture.h"
+#include "game/screens/screens.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
 #include "game/setup/rule_tables_file.h"
@@ -70,11 +71,17 @@ void StartHotSeat(const std::string& scenario) {
   for (int n = 1; n <= NationCount; ++n) NationAI(n) = PoliticalAI(n) = StrategicAI(n) = TacticalAI(n) = 0;
   NavalTransport = 1;
   PlaceDueUnits();
+  // As the title's opening does, each side of people places what the scenario leaves to
+  // its player on its own hexes.
+  for (int s = 1; s <= SideCount; ++s) {
+    SetSideToMove(s);
+    deploy(s, 0);
+  }
   for (int u = 1; u <= UnitCount; ++u)
     if (UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= 0 && ScenarioType != 2)
       PutUnitInHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), u);
   CurUnit = 0;
-  CurSide = 0;
+  SetSideToMove(0);
 }
 
 // Moves a land unit onto an objective of a nation it is at war with and takes it; the
@@ -157,7 +164,13 @@ TEST_P(HotSeatWithRules, TwentyTurnsAndEveryFileWrittenReadsBack) {
     ASSERT_TRUE(LoadSavedGame(path)) << MessageBoxHistory().back();
     EXPECT_EQ(HistoryLogPath, "hotseat");
     ASSERT_TRUE(Save_Game("\\sav\\again.sav"));
-    EXPECT_TRUE(Bytes(platform::files::Resolve(path)) == Bytes(root_ / "sav" / "again.sav")) << path;
+    const auto saved = Bytes(platform::files::Resolve(path)), again = Bytes(root_ / "sav" / "again.sav");
+    std::size_t at = 0;
+    while (at < saved.size() && at < again.size() && saved[at] == again[at]) ++at;
+    EXPECT_TRUE(saved == again) << path << ": " << saved.size() << " and " << again.size()
+                                << " bytes, the first difference at byte " << at << " ("
+                                << (at < saved.size() ? int(static_cast<unsigned char>(saved[at])) : -1) << " -> "
+                                << (at < again.size() ? int(static_cast<unsigned char>(again[at])) : -1) << ")";
   }
 }
 
