@@ -5,9 +5,10 @@
 // victory. Around it: the end-of-side phase, the campaign deployment of turn 0, the
 // autosaves and the AI options and exit commands.
 
-#include "game/world/side_to_move.h"
 #include <cstdint>
 #include <string>
+
+#include "game/world/side_to_move.h"
 
 namespace game {
 

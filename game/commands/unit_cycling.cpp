@@ -18,11 +18,11 @@
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
 #include "game/world/game_state.h"
-#include "game/world/side_to_move.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 

@@ -1,8 +1,8 @@
 #include "game/world/side_to_move.h"
 
+#include "game/opponent/opponent.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
-#include "game/opponent/opponent.h"
 
 namespace game {
 
