@@ -304,19 +304,6 @@ bool TurnZeroOverForSide(int side) {
   return SideDeployed.InBounds(side) && SideDeployed(side) != 0;
 }
 
-// True when the unit is listed in a stack of its own hex, whatever its map presence.
-bool ListedInAStack(int u) {
-  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-  if (!OnMap(col, row)) return false;
-  bool found = false;
-  for (int layer : {kLayerSurface, kLayerAir})
-    WalkStack(FirstUnitInStack(layer, col, row), [&](int k) {
-      found = found || k == u;
-      return !found;
-    });
-  return found;
-}
-
 // No deployment list is offered to a side past its turn 0: what an older game left
 // waiting there enters play at the load, on the hexes the deployment rule gives (its
 // own hex of the side while free, else the side's first free mark). A unit its player
@@ -327,7 +314,7 @@ void PlaceUnitsLeftWaitingPastTurnZero() {
   for (int u = 1; u <= UnitCount; ++u)
     if (UnitData(u, UnitField::EntryTurn) == -1 && UnitData(u, UnitField::Strength) > 0 &&
         UnitData(u, UnitField::MapPresence) == kOffMapAboard && UnitData(u, UnitField::CarriedBy) == 0 &&
-        !ListedInAStack(u))
+        !UnitListedInItsStack(u))
       UnitData(u, UnitField::MapPresence) = kWaitingForDeployment;
   for (int side = 1; side <= SideCount; ++side)
     if (TurnZeroOverForSide(side)) PlaceWaitingUnitsOnDeploymentHexes(side);

@@ -84,6 +84,11 @@ bool UnitInPlay(int unit) {
   if (!IsUnit(unit) || UnitData(unit, UnitField::Strength) < 1 ||
       UnitData(unit, UnitField::MapPresence) < kOnMap)
     return false;
+  return UnitListedInItsStack(unit);
+}
+
+bool UnitListedInItsStack(int unit) {
+  if (!IsUnit(unit)) return false;
   const int col = UnitData(unit, UnitField::Col), row = UnitData(unit, UnitField::Row);
   if (!OnMap(col, row)) return false;
   // Either stack of its hex: a unit's layer field changes with its mount while it stands.

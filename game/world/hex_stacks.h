@@ -23,6 +23,9 @@ void RemoveUnitFromHex(int unit);
 // transport, a carrier or a train, and in a world game one outside the loaded window,
 // stands in no stack and is not in play.
 bool UnitInPlay(int unit);
+// True when the unit is listed in a stack of the hex its record names (either layer),
+// whatever its map presence says.
+bool UnitListedInItsStack(int unit);
 // True when the unit waits for its player to deploy it: alive, entry turn -1 and map
 // presence kWaitingForDeployment (which keeps it in no stack). It is reached only
 // through the deployment list and placed only by the list's click on its marks.
