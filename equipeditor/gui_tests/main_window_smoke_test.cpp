@@ -23,6 +23,7 @@
 #include "platform/gdi/picture_io.h"
 #include "platform/qt/offscreen_session.h"
 #include "platform/ui/program.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace equipeditor {
 namespace {
@@ -44,7 +45,7 @@ std::string Record(std::initializer_list<std::pair<int, int>> fields) {
 }
 
 TEST(MainWindowOnScreen, ShowsTheOpenRecordWithItsIcon) {
-  const fs::path root = fs::path(TRZ_TEST_TMP) / "gui_smoke";
+  const fs::path root = trz_testing::ProcessScratchRoot() / "gui_smoke";
   fs::remove_all(root);
   const fs::path set = root / "default";
   Write(root / "data" / "classnames.txt", "Infantry\r\nTanks\r\n");
@@ -87,7 +88,7 @@ TEST(MainWindowOnScreen, StartsOnTheSampleSet) {
   const fs::path install = TRZ_INSTALL_DIR;
   if (!fs::exists(install / "default" / "equipment" / "trzeqp.eqp"))
     GTEST_SKIP() << "the sample installation has not been generated";
-  const fs::path root = fs::path(TRZ_TEST_TMP) / "gui_sample";
+  const fs::path root = trz_testing::ProcessScratchRoot() / "gui_sample";
   fs::remove_all(root);
   fs::create_directories(root);
   for (const char* part : {"data", "default", "bmp"})
@@ -130,7 +131,7 @@ TEST(MainWindowOnScreen, StartsOnTheSampleSet) {
 // Closing the main window after some work ends the program at once, whatever windows
 // the session left open.
 TEST(MainWindowOnScreen, ClosingTheMainWindowEndsTheProgramAtOnce) {
-  const fs::path root = fs::path(TRZ_TEST_TMP) / "gui_close";
+  const fs::path root = trz_testing::ProcessScratchRoot() / "gui_close";
   fs::remove_all(root);
   const fs::path set = root / "default";
   Write(root / "data" / "classnames.txt", "Infantry\r\nTanks\r\n");
@@ -180,7 +181,7 @@ TEST(MainWindowOnScreen, ClosingTheMainWindowEndsTheProgramAtOnce) {
 // Enter in the unit list's Find box lands on the first match, and a record chosen by
 // number shows in the unit list even below its visible rows.
 TEST(MainWindowOnScreen, KeysStepOneRecordAndFindLandsOnTheFirstMatch) {
-  const fs::path root = fs::path(TRZ_TEST_TMP) / "gui_keys";
+  const fs::path root = trz_testing::ProcessScratchRoot() / "gui_keys";
   fs::remove_all(root);
   const fs::path set = root / "default";
   Write(root / "data" / "classnames.txt", "Infantry\r\nTanks\r\n");

@@ -13,6 +13,7 @@
 #include "platform/files/install_folder.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/picture_io.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace equipeditor::testing {
 
@@ -102,7 +103,7 @@ std::vector<Rec> SampleRecords() {
 
 void EditorTest::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  root = fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+  root = trz_testing::ProcessScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(root);
   fs::create_directories(root);
   equipment = root / "default" / "equipment";

@@ -10,6 +10,7 @@
 
 #include "sample/art/art.h"
 #include "sample/generator.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace sample::testing {
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 // generated original belongs to this process and goes when it ends.
 inline const fs::path& GeneratedOriginal() {
   struct Original {
-    fs::path folder = fs::path(TRZ_TEST_TMP) / ("installation_" + std::to_string(::getpid()));
+    fs::path folder = trz_testing::ProcessScratchRoot() / ("installation_" + std::to_string(::getpid()));
     Original() {
       fs::remove_all(folder);
       GenerateInstallation(folder, DefaultInputsFolder());

@@ -21,6 +21,7 @@
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
 #include "sample/game_tests/fresh_installation.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class SampleInGame : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(TRZ_TEST_TMP) / (std::string("game_") + info->name());
+    folder_ = trz_testing::ProcessScratchRoot() / (std::string("game_") + info->name());
     sample::testing::FreshInstallation(folder_);
     platform::files::SetInstallFolder(folder_);
     // The cases expect no message from their own game; earlier cases in the same run

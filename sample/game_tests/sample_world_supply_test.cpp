@@ -21,6 +21,7 @@
 #include "platform/files/install_folder.h"
 #include "platform/headless/session.h"
 #include "sample/game_tests/fresh_installation.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class SampleWorldSupply : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(TRZ_TEST_TMP) / (std::string("world_supply_") + info->name());
+    folder_ = trz_testing::ProcessScratchRoot() / (std::string("world_supply_") + info->name());
     sample::testing::FreshInstallation(folder_);
     platform::files::SetInstallFolder(folder_);
     TurnNumber = 0;

@@ -36,6 +36,7 @@
 #include "sample/game_tests/fresh_installation.h"
 #include "sample/generator.h"
 #include "sample/world_scenario.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class SampleWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(TRZ_TEST_TMP) / (std::string("world_") + info->name());
+    folder_ = trz_testing::ProcessScratchRoot() / (std::string("world_") + info->name());
     sample::testing::FreshInstallation(folder_);
     platform::files::SetInstallFolder(folder_);
     // Messages of earlier tests in the same run stay in the history.
@@ -504,7 +505,7 @@ class DamagedWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(TRZ_TEST_TMP) / (std::string("damaged_") + info->name());
+    folder_ = trz_testing::ProcessScratchRoot() / (std::string("damaged_") + info->name());
     // With its pictures, so that the only message of a refused start is the refusal.
     sample::testing::FreshInstallation(folder_);
     platform::files::SetInstallFolder(folder_);

@@ -23,6 +23,7 @@
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
 #include "sample/game_tests/fresh_installation.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace sample::testing {
 
@@ -34,7 +35,7 @@ class WorldFirstTurnTest : public ::testing::Test {
   void SetUp() override {
     using namespace game;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::path(TRZ_TEST_TMP) / (prefix_ + info->name());
+    folder_ = trz_testing::ProcessScratchRoot() / (prefix_ + info->name());
     FreshInstallation(folder_);
     platform::files::SetInstallFolder(folder_);
     messages_ = MessageBoxHistory().size();

@@ -12,6 +12,7 @@
 
 #include "platform/files/text_input.h"
 #include "sample/generator.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace sample::testing {
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 // A folder below the test area, emptied first.
 inline fs::path FreshFolder(const std::string& name) {
-  const fs::path folder = fs::path(TRZ_TEST_TMP) / name;
+  const fs::path folder = trz_testing::ProcessScratchRoot() / name;
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;

@@ -24,6 +24,7 @@
 #include "platform/basic/strings.h"
 #include "platform/files/install_folder.h"
 #include "platform/headless/session.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::vector<int> ListedNumbers(const std::string& list) {
 }
 
 TEST(PurchaseListInterop, TheGameOffersWhatTheEditorListed) {
-  const fs::path root = fs::path(TRZ_TEST_TMP) / "purchase_lists_interop";
+  const fs::path root = trz_testing::ProcessScratchRoot() / "purchase_lists_interop";
   fs::remove_all(root);
   const fs::path equipment = root / "default" / "equipment";
   std::string classes;

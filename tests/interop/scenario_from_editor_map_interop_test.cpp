@@ -33,6 +33,7 @@
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
 #include "platform/headless/session.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ fs::path SharedInstallation() {
   const fs::path install = TRZ_INSTALL_DIR;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const fs::path root =
-      fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+      trz_testing::ProcessScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(root);
   fs::create_directories(root);
   for (const auto& entry : fs::directory_iterator(install)) {

@@ -35,6 +35,7 @@
 #include "platform/basic/random.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace game::testing {
 
@@ -49,7 +50,7 @@ class CombatTest : public ::testing::Test {
  public:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+    dir_ = trz_testing::ProcessScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     platform::files::SetInstallFolder(dir_);

@@ -10,6 +10,7 @@
 
 #include "game/world/options_state.h"
 #include "platform/files/install_folder.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ class OptionsFile : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+    dir_ = trz_testing::ProcessScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     platform::files::SetInstallFolder(dir_);

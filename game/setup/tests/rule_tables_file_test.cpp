@@ -10,6 +10,7 @@
 #include "game/world/platform_services.h"
 #include "game/world/rule_tables.h"
 #include "platform/files/install_folder.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,7 @@ class RuleTables : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+    dir_ = trz_testing::ProcessScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(dir_);
     platform::files::SetInstallFolder(dir_);
     std::ostringstream classes;

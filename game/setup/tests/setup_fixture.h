@@ -23,6 +23,7 @@
 #include "game/world/rule_tables.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace game::testing {
 
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 
 inline fs::path FreshInstall() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+  fs::path dir = trz_testing::ProcessScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(dir);
   fs::create_directories(dir);
   platform::files::SetInstallFolder(dir);

@@ -12,6 +12,7 @@
 #include "platform/files/text_input.h"
 #include "platform/gdi/picture_io.h"
 #include "platform/headless/session.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace game {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(MainWindowTest, ShowsTheMapOfTheLargeSampleScenario) {
   for (int y = 0; y < pic.Height(); y += 7)
     for (int x = 0; x < pic.Width(); x += 7) colours.insert(pic.Row(y)[x] & 0xFFFFFF);
   EXPECT_GT(colours.size(), 50u);
-  gdi::SaveBmp(pic, std::filesystem::path(TRZ_TEST_TMP) / "northern_picture1.bmp");
-  gdi::SaveBmp(f.Image(), std::filesystem::path(TRZ_TEST_TMP) / "northern_form1.bmp");
+  gdi::SaveBmp(pic, trz_testing::ProcessScratchRoot() / "northern_picture1.bmp");
+  gdi::SaveBmp(f.Image(), trz_testing::ProcessScratchRoot() / "northern_form1.bmp");
 }
 
 TEST_F(MainWindowTest, NoPlaceholderTextShowsAndThePanelFitsOnTheScreen) {

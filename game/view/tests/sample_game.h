@@ -24,6 +24,7 @@
 #include "platform/files/file_numbers.h"
 #include "platform/files/install_folder.h"
 #include "platform/headless/session.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace game::testing {
 
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 // every folder and file of it linked, except the folders and work files a game writes
 // (those are made empty, or copied for the world's window files).
 inline fs::path SampleFolder(const std::string& name) {
-  const fs::path folder = fs::path(TRZ_TEST_TMP) / name;
+  const fs::path folder = trz_testing::ProcessScratchRoot() / name;
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path install(TRZ_INSTALL_DIR);

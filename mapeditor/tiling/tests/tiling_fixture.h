@@ -11,6 +11,7 @@
 #include "mapeditor/document/editor_state.h"
 #include "mapeditor/document/tile_metadata.h"
 #include "platform/files/install_folder.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace mapeditor::testing {
 
@@ -24,7 +25,7 @@ class TilingFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::path(TRZ_TEST_TMP) / (std::string("tiling.") + info->name());
+    root_ = trz_testing::ProcessScratchRoot() / (std::string("tiling.") + info->name());
     fs::remove_all(root_);
     for (const char* f : {"roadpatterns", "bridgepatterns", "riverpatterns", "forestpatterns"})
       fs::create_directories(root_ / "mapedit" / f);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/files/install_folder.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace mapeditor::testing {
 
@@ -33,7 +34,7 @@ inline void WriteBytes(const fs::path& file, const std::string& bytes) {
 inline fs::path MakeEditorInstallation() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const fs::path root =
-      fs::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+      trz_testing::ProcessScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(root);
   fs::create_directories(root);
   const fs::path sample = TRZ_INSTALL_DIR;

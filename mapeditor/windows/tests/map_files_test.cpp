@@ -17,6 +17,7 @@
 #include "mapeditor/windows/tile_palette.h"
 #include "platform/files/install_folder.h"
 #include "platform/ui/constants.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace mapeditor::testing {
 namespace {
@@ -488,7 +489,7 @@ TEST(HexGeometry, ReadFromHexInfo) {
     std::string text;  // "" for no file
     int width, height, edge, slant, colPixels;
   };
-  const fs::path root = fs::path(TRZ_TEST_TMP) / "HexGeometry";
+  const fs::path root = trz_testing::ProcessScratchRoot() / "HexGeometry";
   platform::files::SetInstallFolder(root);
   for (const Case& c :
        {Case{"", 60, 50, 30, 15, 45}, Case{"w,60,h,50,e,20", 60, 50, 20, 20, 40},

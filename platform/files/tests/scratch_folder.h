@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/files/install_folder.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace platform::files::testing {
 
@@ -17,7 +18,7 @@ class ScratchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::path(TRZ_TEST_TMP) / (std::string(info->test_suite_name()) + "." + info->name());
+    root_ = trz_testing::ProcessScratchRoot() / (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     SetInstallFolder(root_);

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "platform/files/tests/process_scratch.h"
 
 namespace platform::gdi {
 namespace {
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 class PictureFiles : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(TRZ_TEST_TMP) / "gdi" /
+    dir_ = trz_testing::ProcessScratchRoot() / "gdi" /
            testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);

@@ -11,6 +11,7 @@
 #include "platform/headless/session.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/message_box.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST(Session, BoxesAnsweredByPromptLeaveTheQueuedAnswersForTheOthers) {
 TEST(Session, FolderListsChangeOnEveryAssignmentAndOnOpening) {
   platform::headless::Session session;
   namespace fs = std::filesystem;
-  fs::path root = fs::path(TRZ_TEST_TMP) / "folders";
+  fs::path root = trz_testing::ProcessScratchRoot() / "folders";
   fs::remove_all(root);
   fs::create_directories(root / "beta");
   fs::create_directories(root / "Alpha");

@@ -25,6 +25,7 @@
 #include "platform/qt/list_views.h"
 #include "platform/qt/offscreen_session.h"
 #include "platform/ui/ui.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace platform::qt {
 namespace {
@@ -575,7 +576,7 @@ TEST(SoundPlayerTest, PlaysStopsAndStaysQuietWithoutFileOrDevice) {
   OffscreenSession session;
   // A short silent WAV: 8-bit mono PCM, 800 samples.
   std::filesystem::create_directories(TRZ_TEST_TMP);
-  std::filesystem::path file = std::filesystem::path(TRZ_TEST_TMP) / "click.wav";
+  std::filesystem::path file = trz_testing::ProcessScratchRoot() / "click.wav";
   {
     std::FILE* f = std::fopen(file.c_str(), "wb");
     ASSERT_NE(f, nullptr);
@@ -623,7 +624,7 @@ class FolderForm : public ui::Form {
 
 TEST(FolderListTest, RowsShowTheFolderChainAndOpenOnActivation) {
   OffscreenSession session;
-  std::filesystem::path root = std::filesystem::path(TRZ_TEST_TMP) / "folders";
+  std::filesystem::path root = trz_testing::ProcessScratchRoot() / "folders";
   std::filesystem::create_directories(root / "alpha");
   std::filesystem::create_directories(root / "beta");
   FolderForm form;

@@ -9,6 +9,7 @@
 #include "platform/gdi/text.h"
 #include "platform/headless/session.h"
 #include "test_forms.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ namespace {
 
 TEST(Drawing, PicturesSavedAndLoadedThroughProgramPaths) {
   platform::headless::Session session;
-  std::filesystem::path dir = std::filesystem::path(TRZ_TEST_TMP) / "pictures";
+  std::filesystem::path dir = trz_testing::ProcessScratchRoot() / "pictures";
   std::filesystem::create_directories(dir);
   Surface s(7, 5);
   platform::gdi::FillRect(s, 2, 1, 1, 1, vbRed);

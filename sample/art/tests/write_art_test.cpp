@@ -13,6 +13,7 @@
 #include "sample/art/art_parts.h"
 #include "sample/art/counter_catalogue.h"
 #include "sample/art/tile_catalogue.h"
+#include "platform/files/tests/process_scratch.h"
 
 namespace sample::art {
 namespace {
@@ -25,7 +26,7 @@ using platform::gdi::Surface;
 class WriteArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(TRZ_TEST_TMP) / ("writeart-" + std::to_string(::getpid()));
+    dir_ = trz_testing::ProcessScratchRoot() / ("writeart-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
