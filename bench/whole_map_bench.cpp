@@ -7,7 +7,9 @@
 //   the next turn begins;
 // - a pick and a move click: a click on a unit's hex and a click on a hex its range
 //   reaches, as a person makes them (the move's Undo outside the time); and the first
-//   pick and move of the game on the grown map, before any solver has run there.
+//   pick and move of the game on the grown map, before any solver has run there. The
+//   move goes to a hex next to the unit, or ("Routed") two hexes away, so that the move
+//   plans its route through the range before it steps.
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +79,7 @@ using bench::Trip;
 // A trip found on the scenario's own map before the map is grown: the grown map keeps
 // the scenario in its corner, so the trip holds there too, and the solvers have not yet
 // run on the grown map when the first pick there is timed.
-Trip tripBeforeGrowing;
+Trip tripBeforeGrowing, routedTripBeforeGrowing;
 
 // The large sample in the main window, every side played by a person, side 1 to move,
 // the map grown to cols x rows first when they are given.
@@ -93,6 +95,7 @@ bool OpenGame(int cols, int rows) {
   if (cols > 0) {
     CurSide = 1;
     tripBeforeGrowing = FindTrip();
+    routedTripBeforeGrowing = FindTrip(2);
     CurUnit = 0;
     GrowMap(cols, rows);
   }
@@ -168,14 +171,14 @@ void ClickHex(int col, int row) {
                          static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
 }
 
-void PickAndMove(benchmark::State& state, int cols, int rows) {
+void PickAndMove(benchmark::State& state, int cols, int rows, int distance) {
   if (!OpenGame(cols, rows)) {
     state.SkipWithError("the sample installation has not been generated");
     return;
   }
   using namespace game;
   CurSide = 1;
-  const Trip t = FindTrip();
+  const Trip t = FindTrip(distance);
   if (t.unit == 0) {
     state.SkipWithError("no unit of side 1 can move");
     return;
@@ -200,8 +203,9 @@ void PickAndMove(benchmark::State& state, int cols, int rows) {
 
 // The first pick and move click of a game on the map: the game just opened, no solver
 // has yet run on its map. One iteration, as only the first is first; set beside a later
-// pick and move (BM_PickAndMoveClick) of the same map.
-void FirstPickAndMove(benchmark::State& state, int cols, int rows) {
+// pick and move (BM_PickAndMoveClick, BM_PickAndRoutedMoveClick) of the same map. One
+// process times one of the two first picks (choose it with --benchmark_filter).
+void FirstPickAndMove(benchmark::State& state, int cols, int rows, int distance) {
   if (!OpenGame(cols, rows)) {
     state.SkipWithError("the sample installation has not been generated");
     return;
@@ -213,7 +217,7 @@ void FirstPickAndMove(benchmark::State& state, int cols, int rows) {
     return;
   }
   done = true;
-  const Trip t = tripBeforeGrowing;
+  const Trip t = distance > 1 ? routedTripBeforeGrowing : tripBeforeGrowing;
   if (t.unit == 0) {
     state.SkipWithError("no unit of side 1 can move");
     return;
@@ -239,18 +243,26 @@ void FirstPickAndMove(benchmark::State& state, int cols, int rows) {
 
 void BM_BombRepair_NorthernFront(benchmark::State& state) { BombRepair(state, -1, -1); }
 void BM_TurnEndNoMoves_NorthernFront(benchmark::State& state) { TurnEnd(state, -1, -1); }
-void BM_PickAndMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1); }
+void BM_PickAndMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1, 1); }
+void BM_PickAndRoutedMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1, 2); }
 void BM_BombRepair_4095x4095(benchmark::State& state) { BombRepair(state, kLargest, kLargest); }
 void BM_TurnEndNoMoves_4095x4095(benchmark::State& state) { TurnEnd(state, kLargest, kLargest); }
-void BM_PickAndMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest); }
-void BM_FirstPickAndMoveClick_4095x4095(benchmark::State& state) { FirstPickAndMove(state, kLargest, kLargest); }
+void BM_PickAndMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest, 1); }
+void BM_PickAndRoutedMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest, 2); }
+void BM_FirstPickAndMoveClick_4095x4095(benchmark::State& state) { FirstPickAndMove(state, kLargest, kLargest, 1); }
+void BM_FirstPickAndRoutedMoveClick_4095x4095(benchmark::State& state) {
+  FirstPickAndMove(state, kLargest, kLargest, 2);
+}
 
 // The map is grown once: the Northern Front's runs come first.
 BENCHMARK(BM_PickAndMoveClick_NorthernFront)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndRoutedMoveClick_NorthernFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BombRepair_NorthernFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnEndNoMoves_NorthernFront)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstPickAndRoutedMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndRoutedMoveClick_4095x4095)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BombRepair_4095x4095)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnEndNoMoves_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -256,6 +256,8 @@ void ClearMoveData() { MoveDataExtent().Clear(7); }
 
 bool CostMapExtentKnown(Box& box) { return CostMapExtent().Known(box); }
 
+bool MoveDataExtentKnown(Box& box) { return MoveDataExtent().Known(box); }
+
 Mover ReadMover(int unit) {
   Mover m;
   m.unit = unit;

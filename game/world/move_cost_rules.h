@@ -151,6 +151,8 @@ Grid BindGridWithin(const Box& box);
 // change since its last clear came through a solver that named its box, or through a
 // few single elements).
 bool CostMapExtentKnown(Box& box);
+// The same for HexMoveData (the box holds for each of its layers).
+bool MoveDataExtentKnown(Box& box);
 // The smallest cost above 0 among the hex's neighbours on the map; 0 when none.
 int SmallestPositiveNeighbour(const Grid& g, int col, int row);
 // Makes MoveCostMap span the whole map, all 0 (its storage is kept between calls; where

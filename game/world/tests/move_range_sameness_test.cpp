@@ -17,6 +17,8 @@
 #include "game/world/move_cost_rules.h"
 #include "game/world/move_range.h"
 #include "game/world/relaxation_stamps.h"
+#include "game/world/route_toward_hex.h"
+#include "game/world/map_state.h"
 #include "movement_fixture.h"
 #include "platform/basic/random.h"
 
@@ -379,6 +381,100 @@ TEST(MoveRangeSameness, RangesAfterOtherRangesGiveTheRangesOfAClearedMap) {
     }
     if (HasFailure()) return;
   }
+}
+
+// A pick after a move that planned its route (a move of two hexes or more) clears only
+// what the range and the route before it reached: on larger maps, pick, route, pick
+// again; each pick gives what a pick on a map cleared whole gives, the route gives the
+// cost and first step it gives on a map cleared whole, and what the next clear writes
+// is the range's and the route's frames, not the map.
+TEST(MoveRangeSameness, PicksAfterRoutedMovesGiveTheRangesOfAClearedMap) {
+  struct Step {
+    int col, row;         // where the unit is picked
+    int destCol, destRow; // where its move goes
+  };
+  const Step steps[] = {{5, 5, 8, 7}, {150, 110, 146, 112}, {40, 100, 40, 96}, {152, 4, 140, 20}, {3, 118, 4, 116}};
+  for (int seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    int mover = 0;
+    auto world = [&] {
+      RandomWorld(seed, 150, 115, 8);
+      NavalAirRules = 0;  // the ranges by rings of fuel build no counters
+      mover = CurUnit;
+    };
+    auto place = [&](const Step& step) {
+      UnitData(mover, UnitField::Col) = static_cast<int16_t>(std::min<int>(step.col, MapMaxCol));
+      UnitData(mover, UnitField::Row) = static_cast<int16_t>(std::min<int>(step.row, MapMaxRow));
+      CurUnit = static_cast<int16_t>(mover);
+    };
+    struct Route {
+      int16_t cost = 0, step = 0;
+      std::string costs;
+    };
+    auto route = [&](const Step& step) {
+      int16_t uc = UnitData(mover, UnitField::Col), ur = UnitData(mover, UnitField::Row);
+      int16_t dc = static_cast<int16_t>(std::min<int>(step.destCol, MapMaxCol));
+      int16_t dr = static_cast<int16_t>(std::min<int>(step.destRow, MapMaxRow));
+      int16_t unit = static_cast<int16_t>(mover);
+      Route r;
+      MoveCost(uc, ur, dc, dr, unit, r.cost, r.step);
+      r.costs = CostMapText();
+      return r;
+    };
+    auto clearWhole = [] {
+      MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+      HexMoveData.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 6));
+    };
+    std::vector<Outcome> cleared;
+    std::vector<Route> clearedRoutes;
+    world();
+    for (const Step& step : steps) {
+      place(step);
+      clearWhole();
+      cleared.push_back(Solve(true, 0));
+      clearWhole();
+      clearedRoutes.push_back(route(step));
+    }
+    world();
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+      place(steps[k]);
+      const Outcome o = Solve(true, 0);
+      EXPECT_EQ(o.costs, cleared[k].costs) << "step " << k;
+      EXPECT_EQ(o.counters, cleared[k].counters) << "step " << k;
+      const Route r = route(steps[k]);
+      EXPECT_EQ(r.cost, clearedRoutes[k].cost) << "step " << k;
+      EXPECT_EQ(r.step, clearedRoutes[k].step) << "step " << k;
+      EXPECT_EQ(r.costs, clearedRoutes[k].costs) << "step " << k;
+      // The route searches B = 20 hexes around its destination at these rates, so its
+      // frame spans 43 x 43 hexes at most, a fraction of the map.
+      Box known;
+      ASSERT_TRUE(CostMapExtentKnown(known)) << "step " << k;
+      EXPECT_LE((known.c1 - known.c0 + 1) * (known.r1 - known.r0 + 1), 43 * 43) << "step " << k;
+      EXPECT_TRUE(MoveDataExtentKnown(known)) << "step " << k;
+    }
+    if (HasFailure()) return;
+  }
+}
+
+// A map's load leaves the solvers' scratch tables all 0 and known to be so: the first
+// pick of the game writes 0 over nothing before its range.
+TEST(MoveRangeSameness, AMapsLoadLeavesTheScratchTablesKnownEmpty) {
+  RandomWorld(3, 150, 115, 8);
+  MoveCostMap.Redim(basic::Dim(0, 3), basic::Dim(0, 3));
+  HexMoveData.Erase();
+  RedimMapArrays();
+  Box known;
+  ASSERT_TRUE(CostMapExtentKnown(known));
+  EXPECT_GT(known.c0, known.c1);
+  ASSERT_TRUE(MoveDataExtentKnown(known));
+  EXPECT_GT(known.c0, known.c1);
+  const basic::Array<int16_t>& cost = MoveCostMap;
+  const basic::Array<uint8_t>& data = HexMoveData;
+  EXPECT_EQ(cost.UBound(1), MapMaxCol);
+  EXPECT_EQ(cost.UBound(2), MapMaxRow);
+  EXPECT_EQ(data.UBound(3), 6);
+  EXPECT_TRUE(std::all_of(cost.begin(), cost.end(), [](int16_t v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(data.begin(), data.end(), [](uint8_t v) { return v == 0; }));
 }
 
 }  // namespace
