@@ -477,5 +477,51 @@ TEST(MoveRangeSameness, AMapsLoadLeavesTheScratchTablesKnownEmpty) {
   EXPECT_TRUE(std::all_of(data.begin(), data.end(), [](uint8_t v) { return v == 0; }));
 }
 
+// A cost map that a file was read into whole: its extent is learnt from what it holds,
+// the smallest box outside which it holds only 0, and the clear after writes 0 over the
+// whole map's values all the same.
+TEST(MoveRangeSameness, ACostMapsLearntExtentHoldsEveryValueItHolds) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> hexes;  // written with a value other than 0
+    int16_t value;
+    Box expected;  // c1 < c0: nothing
+  };
+  const Case cases[] = {
+      {"nothing", {}, 5, Box{}},
+      {"the first hex", {{0, 0}}, 7, Box{0, 0, 0, 0}},
+      {"the last hex", {{39, 29}}, 1, Box{39, 39, 29, 29}},
+      {"a blocked mark", {{12, 3}}, -1, Box{12, 12, 3, 3}},
+      {"scattered", {{30, 4}, {5, 20}, {17, 11}}, 2, Box{5, 30, 4, 20}},
+      {"a row's two ends", {{0, 9}, {39, 9}}, 3, Box{0, 39, 9, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeDrawnMap(std::vector<std::string>(30, std::string(40, '.')));
+    MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    // Written whole, as a file's read writes it: the extent is not known.
+    int16_t* cells = MoveCostMap.data();
+    for (const auto& [col, row] : c.hexes) cells[col + (MapMaxCol + 1) * row] = c.value;
+    LearnCostMapExtent();
+    Box known;
+    ASSERT_TRUE(CostMapExtentKnown(known));
+    EXPECT_EQ(known.c0 <= known.c1, c.expected.c0 <= c.expected.c1);
+    if (c.expected.c0 <= c.expected.c1) {
+      EXPECT_EQ(known.c0, c.expected.c0);
+      EXPECT_EQ(known.c1, c.expected.c1);
+      EXPECT_EQ(known.r0, c.expected.r0);
+      EXPECT_EQ(known.r1, c.expected.r1);
+    }
+    ClearCostMap();
+    const basic::Array<int16_t>& cost = MoveCostMap;
+    EXPECT_TRUE(std::all_of(cost.begin(), cost.end(), [](int16_t v) { return v == 0; }));
+  }
+  // A table not of the map's shape is left unknown.
+  MoveCostMap.Redim(basic::Dim(0, 3), basic::Dim(0, 3));
+  LearnCostMapExtent();
+  Box known;
+  EXPECT_FALSE(CostMapExtentKnown(known));
+}
+
 }  // namespace
 }  // namespace game
