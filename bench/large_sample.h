@@ -12,6 +12,7 @@
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/setup/scenario_start.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/unit_state.h"
@@ -61,8 +62,10 @@ inline void GrowMapTables(int cols, int rows) {
   HexLandmass.RedimPreserve(c, r);
   HexGroundUnit.RedimPreserve(c, r);
   HexAirUnit.RedimPreserve(c, r);
+  // As a map's load leaves them: the cost map holds what was read into it, the path
+  // counters are all 0 and known to be so.
   MoveCostMap.RedimPreserve(c, r);
-  HexMoveData.RedimPreserve(c, r, sides);
+  movement::ClearMoveData();
   WeatherMap.RedimPreserve(c, r);
   SupplyMap.RedimPreserve(c, r);
   SpotMap.RedimPreserve(layers, c, r);
@@ -75,7 +78,9 @@ inline void GrowMapTables(int cols, int rows) {
 struct Trip {
   int unit = 0, col = 0, row = 0;
 };
-inline Trip FindTrip() {
+// With distance 2 or more, the hex is that many hexes away, so that the move click plans
+// the unit's route through the range.
+inline Trip FindTrip(int distance = 1) {
   using namespace game;
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::Side) != 1 || UnitData(u, UnitField::Strength) <= 0 ||
@@ -88,8 +93,10 @@ inline Trip FindTrip() {
     const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
     for (int d = 1; d <= 6; ++d) {
       int nc = col, nr = row;
-      HexStep(nc, nr, d);
-      if (!OnMap(nc, nr) || HexGroundUnit(nc, nr) != 0 || HexAirUnit(nc, nr) != 0) continue;
+      for (int k = 0; k < distance; ++k) HexStep(nc, nr, d);
+      if (!OnMap(nc, nr) || HexDistance(col, row, nc, nr) != distance || HexGroundUnit(nc, nr) != 0 ||
+          HexAirUnit(nc, nr) != 0)
+        continue;
       // Read without telling the map's watches: the pick's bounded clear keeps its box.
       const int cost = std::as_const(MoveCostMap)(nc, nr);
       if (cost >= 1 && cost <= UnitData(u, UnitField::MoveRate)) return {u, nc, nr};

@@ -7,7 +7,13 @@
 //   the next turn begins;
 // - a pick and a move click: a click on a unit's hex and a click on a hex its range
 //   reaches, as a person makes them (the move's Undo outside the time); and the first
-//   pick and move of the game on the grown map, before any solver has run there.
+//   pick and move of the game on the grown map, before any solver has run there. The
+//   move goes to a hex next to the unit, or ("Routed") two hexes away, so that the move
+//   plans its route through the range before it steps;
+// - the pick of a unit that has just made a routed move;
+// - the first routed pick and move of the grown game saved and opened from the title
+//   screen's list of saved games, as a person opens a game ("AfterLoad"), beside the
+//   later ones there.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +23,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench/large_sample.h"
 #include "game/commands/move_undo.h"
@@ -24,6 +31,8 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/turn_rules.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/title_window.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
@@ -33,6 +42,7 @@
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/platform_services.h"
 #include "game/world/spotting.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
@@ -64,11 +74,28 @@ void GrowMap(int cols, int rows) {
     header.push_back(static_cast<char>(v & 0xFF));
     header.push_back(static_cast<char>((v >> 8) & 0xFF));
   }
+  const std::string oldIndex = ScenarioFolder + "northern.ndx";
   MapFileName = "largest.map";
   std::ofstream out(platform::files::Resolve(ScenarioFolder + MapFileName), std::ios::binary | std::ios::trunc);
   out.write(header.data(), static_cast<std::streamsize>(header.size()));
-  const auto bytes = std::as_const(HexLayers).Bytes();
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  auto write = [&](std::span<const std::byte> bytes) {
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  write(std::as_const(HexLayers).Bytes());
+  write(std::as_const(HexTile).Bytes());
+  write(std::as_const(HexOwner).Bytes());
+  // The deployment layer: no deployment hexes.
+  const std::vector<std::byte> deployment(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows) * 2);
+  write(deployment);
+  write(std::as_const(HexLandmass).Bytes());
+  const int16_t objectives = ObjectiveCount;
+  write(std::as_bytes(std::span(&objectives, 1)));
+  write(std::as_const(Objectives).Bytes());
+  out.close();
+  // The scenario's place names go with the grown map, which holds its map in the corner.
+  std::filesystem::copy_file(platform::files::Resolve(oldIndex),
+                             platform::files::Resolve(ScenarioFolder + "largest.ndx"),
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 using bench::FindTrip;
@@ -77,7 +104,7 @@ using bench::Trip;
 // A trip found on the scenario's own map before the map is grown: the grown map keeps
 // the scenario in its corner, so the trip holds there too, and the solvers have not yet
 // run on the grown map when the first pick there is timed.
-Trip tripBeforeGrowing;
+Trip tripBeforeGrowing, routedTripBeforeGrowing;
 
 // The large sample in the main window, every side played by a person, side 1 to move,
 // the map grown to cols x rows first when they are given.
@@ -93,6 +120,7 @@ bool OpenGame(int cols, int rows) {
   if (cols > 0) {
     CurSide = 1;
     tripBeforeGrowing = FindTrip();
+    routedTripBeforeGrowing = FindTrip(2);
     CurUnit = 0;
     GrowMap(cols, rows);
   }
@@ -168,14 +196,14 @@ void ClickHex(int col, int row) {
                          static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
 }
 
-void PickAndMove(benchmark::State& state, int cols, int rows) {
+void PickAndMove(benchmark::State& state, int cols, int rows, int distance) {
   if (!OpenGame(cols, rows)) {
     state.SkipWithError("the sample installation has not been generated");
     return;
   }
   using namespace game;
   CurSide = 1;
-  const Trip t = FindTrip();
+  const Trip t = FindTrip(distance);
   if (t.unit == 0) {
     state.SkipWithError("no unit of side 1 can move");
     return;
@@ -198,10 +226,47 @@ void PickAndMove(benchmark::State& state, int cols, int rows) {
   }
 }
 
+// A pick of the unit that has just made a routed move (the move and its Undo outside the
+// time): the clear before its range writes 0 over what the route reached.
+void PickAfterRoutedMove(benchmark::State& state, int cols, int rows) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  using namespace game;
+  CurSide = 1;
+  const Trip t = FindTrip(2);
+  if (t.unit == 0) {
+    state.SkipWithError("no unit of side 1 can move");
+    return;
+  }
+  Center_Hex(t.col, t.row);
+  RedrawBuffers();
+  for (auto _ : state) {
+    state.PauseTiming();
+    CurUnit = 0;
+    AirLayerOn = 0;
+    ClickHex(UnitData(t.unit, UnitField::Col), UnitData(t.unit, UnitField::Row));
+    ClickHex(t.col, t.row);
+    const bool moved = UnitData(t.unit, UnitField::Col) == t.col && UnitData(t.unit, UnitField::Row) == t.row;
+    CurUnit = 0;
+    state.ResumeTiming();
+    ClickHex(t.col, t.row);
+    state.PauseTiming();
+    if (moved) UndoMove();
+    state.ResumeTiming();
+    if (!moved) {
+      state.SkipWithError("the clicks did not move the unit");
+      break;
+    }
+  }
+}
+
 // The first pick and move click of a game on the map: the game just opened, no solver
 // has yet run on its map. One iteration, as only the first is first; set beside a later
-// pick and move (BM_PickAndMoveClick) of the same map.
-void FirstPickAndMove(benchmark::State& state, int cols, int rows) {
+// pick and move (BM_PickAndMoveClick, BM_PickAndRoutedMoveClick) of the same map. One
+// process times one of the two first picks (choose it with --benchmark_filter).
+void FirstPickAndMove(benchmark::State& state, int cols, int rows, int distance) {
   if (!OpenGame(cols, rows)) {
     state.SkipWithError("the sample installation has not been generated");
     return;
@@ -213,12 +278,69 @@ void FirstPickAndMove(benchmark::State& state, int cols, int rows) {
     return;
   }
   done = true;
-  const Trip t = tripBeforeGrowing;
+  const Trip t = distance > 1 ? routedTripBeforeGrowing : tripBeforeGrowing;
   if (t.unit == 0) {
     state.SkipWithError("no unit of side 1 can move");
     return;
   }
   CurSide = 1;
+  Center_Hex(t.col, t.row);
+  RedrawBuffers();
+  for (auto _ : state) {
+    CurUnit = 0;
+    AirLayerOn = 0;
+    ClickHex(UnitData(t.unit, UnitField::Col), UnitData(t.unit, UnitField::Row));
+    ClickHex(t.col, t.row);
+    state.PauseTiming();
+    const bool moved = UnitData(t.unit, UnitField::Col) == t.col && UnitData(t.unit, UnitField::Row) == t.row;
+    if (moved) UndoMove();
+    state.ResumeTiming();
+    if (!moved) {
+      state.SkipWithError("the clicks did not move the unit");
+      break;
+    }
+  }
+}
+
+// The game of OpenGame(cols, rows) saved and opened from the title screen; its first
+// pick and routed move (first) or a later one.
+void PickAndMoveAfterLoad(benchmark::State& state, int cols, int rows, bool first) {
+  using namespace game;
+  static bool loaded = false, firstDone = false;
+  if (!loaded) {
+    if (!OpenGame(cols, rows)) {
+      state.SkipWithError("the sample installation has not been generated");
+      return;
+    }
+    CurSide = 1;
+    CurUnit = 0;
+    const std::string name = "largest.sav";
+    if (!Save_Game("\\sav\\" + name)) {
+      state.SkipWithError("the grown game was not saved");
+      return;
+    }
+    MainWindow().Unload();
+    ListMode = "sav";
+    SelectedFile = name;
+    TitleScreen().Label8_Click();
+    if (!MainWindowLoaded()) {
+      for (const std::string& m : MessageBoxHistory()) std::fprintf(stderr, "%s\n", m.c_str());
+      state.SkipWithError("the saved game did not open");
+      return;
+    }
+    loaded = true;
+  }
+  if (first == firstDone) {
+    state.SkipWithError(first ? "the first pick of the opened game was timed already"
+                              : "the first pick of the opened game is to be timed before the later ones");
+    return;
+  }
+  firstDone = true;
+  const Trip t = routedTripBeforeGrowing;
+  if (t.unit == 0) {
+    state.SkipWithError("no unit of side 1 can move");
+    return;
+  }
   Center_Hex(t.col, t.row);
   RedrawBuffers();
   for (auto _ : state) {
@@ -239,18 +361,36 @@ void FirstPickAndMove(benchmark::State& state, int cols, int rows) {
 
 void BM_BombRepair_NorthernFront(benchmark::State& state) { BombRepair(state, -1, -1); }
 void BM_TurnEndNoMoves_NorthernFront(benchmark::State& state) { TurnEnd(state, -1, -1); }
-void BM_PickAndMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1); }
+void BM_PickAndMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1, 1); }
+void BM_PickAndRoutedMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1, 2); }
+void BM_PickAfterRoutedMove_4095x4095(benchmark::State& state) { PickAfterRoutedMove(state, kLargest, kLargest); }
 void BM_BombRepair_4095x4095(benchmark::State& state) { BombRepair(state, kLargest, kLargest); }
 void BM_TurnEndNoMoves_4095x4095(benchmark::State& state) { TurnEnd(state, kLargest, kLargest); }
-void BM_PickAndMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest); }
-void BM_FirstPickAndMoveClick_4095x4095(benchmark::State& state) { FirstPickAndMove(state, kLargest, kLargest); }
+void BM_PickAndMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest, 1); }
+void BM_PickAndRoutedMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest, 2); }
+void BM_FirstPickAndMoveClick_4095x4095(benchmark::State& state) { FirstPickAndMove(state, kLargest, kLargest, 1); }
+void BM_FirstPickAndRoutedMoveAfterLoad_4095x4095(benchmark::State& state) {
+  PickAndMoveAfterLoad(state, kLargest, kLargest, true);
+}
+void BM_PickAndRoutedMoveAfterLoad_4095x4095(benchmark::State& state) {
+  PickAndMoveAfterLoad(state, kLargest, kLargest, false);
+}
+void BM_FirstPickAndRoutedMoveClick_4095x4095(benchmark::State& state) {
+  FirstPickAndMove(state, kLargest, kLargest, 2);
+}
 
 // The map is grown once: the Northern Front's runs come first.
 BENCHMARK(BM_PickAndMoveClick_NorthernFront)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndRoutedMoveClick_NorthernFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BombRepair_NorthernFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnEndNoMoves_NorthernFront)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstPickAndRoutedMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAndRoutedMoveClick_4095x4095)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickAfterRoutedMove_4095x4095)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPickAndRoutedMoveAfterLoad_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PickAndRoutedMoveAfterLoad_4095x4095)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BombRepair_4095x4095)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnEndNoMoves_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -3,6 +3,8 @@
 // by non-allied units, spotting after each step and the class rules after the move.
 // The record of the move for the undo is kept in move_undo.cpp.
 
+#include <utility>
+
 #include "game/combat/attack.h"
 #include "game/commands/command_services.h"
 #include "game/commands/move_state.h"
@@ -186,7 +188,7 @@ void Putting_Unit_Down() {
   if (MoveModeUsesFuel.InBounds(mode) && MoveModeUsesFuel(mode) == 1 && f0 < allowance) allowance = f0;
 
   const int tc = ActionHexCol, tr = ActionHexRow;
-  const int c = OnMap(tc, tr) ? MoveCostMap(tc, tr) : -1;
+  const int c = OnMap(tc, tr) ? std::as_const(MoveCostMap)(tc, tr) : -1;
   if (c == -1) ShowMessageBox("Unit can not get to that hex");
   if (c > allowance && c != -1) ShowMessageBox("Unit can not reach that hex this turn");
   if (c == -2) ShowMessageBox("Invalid Location");

@@ -9,6 +9,7 @@
 #include "game/world/game_state.h"
 #include "game/world/hex_table_checks.h"
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/nation_state.h"
 #include "game/world/war_and_truce.h"
 #include "game/world/work_files.h"
@@ -112,6 +113,9 @@ bool load_map(std::string& error) {
         if (MoveCostMap(c, r) >= 1 && HexOwner(c, r, 0) == 0)
           HexOwner(c, r, 0) = static_cast<uint8_t>(MoveCostMap(c, r) & 0xFF);
   }
+  // The deployment layer read into the cost map covers a part of the map at most: the
+  // first clear of the cost map (the game's first pick) writes 0 over that part alone.
+  movement::LearnCostMapExtent();
   // A map without its hex-name pair is played without place names.
   OpenHexNameFiles(path);
   return true;

@@ -1,6 +1,7 @@
 #include "game/world/cost_map_steps.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
@@ -293,7 +294,7 @@ void LowestCostNeighbour(int16_t& col, int16_t& row, int16_t& best, int16_t& dir
     int nc = col, nr = row;
     StepHex(nc, nr, dir);
     if (!OnMap(nc, nr)) continue;
-    int v = MoveCostMap(nc, nr);
+    int v = std::as_const(MoveCostMap)(nc, nr);
     if (v <= 0 || v >= best) continue;
     const int head = HexGroundUnit(nc, nr);
     bool take = false;
@@ -304,7 +305,7 @@ void LowestCostNeighbour(int16_t& col, int16_t& row, int16_t& best, int16_t& dir
     } else if (MoveCostMapMode == 5) {
       if (onLand && HexLayers(nc, nr, 0) == kTerrainSea && head != 0)
         MoveCostMap(nc, nr) = static_cast<int16_t>(best + 1);
-      v = MoveCostMap(nc, nr);
+      v = std::as_const(MoveCostMap)(nc, nr);
       if (head != 0 && rate == 1 && direction != 0) v = best + 1;
       take = v < best;
     } else if (rate > 1) {
@@ -321,10 +322,12 @@ void LowestCostNeighbour(int16_t& col, int16_t& row, int16_t& best, int16_t& dir
 
 void PickLowestDirection(int16_t& col, int16_t& row, int16_t&, int16_t& direction) {
   direction = 0;
-  if (!HexMoveData.InBounds(static_cast<int>(col), static_cast<int>(row), 0)) return;
-  int m = HexMoveData(col, row, 1);
+  // Read without telling the table's watches: a move reads these counters at every step.
+  const platform::basic::Array<uint8_t>& data = HexMoveData;
+  if (!data.InBounds(static_cast<int>(col), static_cast<int>(row), 0)) return;
+  int m = data(col, row, 1);
   for (int k = 1; k <= 6; ++k) {
-    const int b = HexMoveData(col, row, k);
+    const int b = data(col, row, k);
     if (b != 0 && (b <= m || m == 0)) {
       m = b;
       direction = static_cast<int16_t>(k);

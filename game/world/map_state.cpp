@@ -8,6 +8,8 @@
 #include <cstring>
 #include <span>
 
+#include "game/world/move_cost_rules.h"
+
 namespace game {
 
 int16_t MapMaxCol = -1;
@@ -46,8 +48,11 @@ void RedimMapArrays() {
   HexLandmass.Redim(c, r);
   HexGroundUnit.Redim(c, r);
   HexAirUnit.Redim(c, r);
-  MoveCostMap.Redim(c, r);
-  HexMoveData.Redim(c, r, basic::Dim(0, 6));
+  // The solvers' scratch tables, all 0 over the map, are made so by their clears: the
+  // clears then know that nothing has been written yet, and the first pick of the game
+  // writes 0 over what it reached rather than over the whole map again.
+  movement::ClearCostMap();
+  movement::ClearMoveData();
   WeatherMap.Redim(c, r);
   SupplyMap.Redim(c, r);
   SpotMap.Redim(basic::Dim(0, 1), c, r);

@@ -95,6 +95,47 @@ class ScratchExtent final : private basic::ArrayWatch {
     }
   }
 
+  // The extent learnt from what the table holds over the map (col, row) or (col, row,
+  // 0..layers - 1): the smallest box outside which every layer holds only 0. For a
+  // table that a file was read into whole, so that the next clear writes over what the
+  // file put there, not over the map. A table not of the map's shape is left unknown.
+  void Learn(int layers) {
+    const int w = MapMaxCol + 1, h = MapMaxRow + 1;
+    if (w <= 0 || h <= 0 || !Shaped(layers)) return;
+    const T* elements = std::as_const(table_).data();
+    const std::size_t width = static_cast<std::size_t>(w);
+    const std::size_t plane = width * static_cast<std::size_t>(h);
+    Box found;
+    for (int k = 0; k < std::max(layers, 1); ++k)
+      for (int r = 0; r < h; ++r) {
+        const T* row = elements + plane * static_cast<std::size_t>(k) + width * static_cast<std::size_t>(r);
+        T any{};
+        for (std::size_t c = 0; c < width; ++c) any |= row[c];
+        if (any == T{}) continue;
+        int c0 = 0, c1 = w - 1;
+        while (row[c0] == T{}) ++c0;
+        while (row[c1] == T{}) --c1;
+        const Box b{c0, c1, r, r};
+        if (found.c1 < found.c0) {
+          found = b;
+        } else {
+          found.c0 = std::min(found.c0, b.c0);
+          found.c1 = std::max(found.c1, b.c1);
+          found.r0 = std::min(found.r0, b.r0);
+          found.r1 = std::max(found.r1, b.r1);
+        }
+      }
+    w_ = w;
+    h_ = h;
+    box_ = found;
+    notes_ = 0;
+    known_ = true;
+    if (!watching_) {
+      table_.AddWatch(this);
+      watching_ = true;
+    }
+  }
+
   // The table's elements for a solver that writes inside box alone: the box joins the
   // extent.
   T* Within(const Box& box) {
@@ -254,7 +295,11 @@ void ClearCostMap() { CostMapExtent().Clear(0); }
 
 void ClearMoveData() { MoveDataExtent().Clear(7); }
 
+void LearnCostMapExtent() { CostMapExtent().Learn(0); }
+
 bool CostMapExtentKnown(Box& box) { return CostMapExtent().Known(box); }
+
+bool MoveDataExtentKnown(Box& box) { return MoveDataExtent().Known(box); }
 
 Mover ReadMover(int unit) {
   Mover m;

@@ -151,6 +151,11 @@ Grid BindGridWithin(const Box& box);
 // change since its last clear came through a solver that named its box, or through a
 // few single elements).
 bool CostMapExtentKnown(Box& box);
+// The same for HexMoveData (the box holds for each of its layers).
+bool MoveDataExtentKnown(Box& box);
+// Learns where MoveCostMap holds values other than 0 from the table itself (after a
+// file was read into it whole), so that its next clear writes 0 over that box alone.
+void LearnCostMapExtent();
 // The smallest cost above 0 among the hex's neighbours on the map; 0 when none.
 int SmallestPositiveNeighbour(const Grid& g, int col, int row);
 // Makes MoveCostMap span the whole map, all 0 (its storage is kept between calls; where

@@ -498,9 +498,11 @@ void MoveRangeVariant() {
   ClearCostMap();
   OverlayKind = static_cast<int16_t>(fuel);
   if (!OnMap(col, row)) return;
-  Grid g = BindGrid();
-  g.cost[g.Index(col, row)] = 1;
   const Box box = ClampedBox(col - fuel, col + fuel, row - fuel, row + fuel);
+  // The unit's hex and the box alone are written.
+  Grid g = BindGridWithin(ClampedBox(std::min(col, box.c0), std::max(col, box.c1), std::min(row, box.r0),
+                                     std::max(row, box.r1)));
+  g.cost[g.Index(col, row)] = 1;
   // The fuel may reach beyond the map: the rings stop at it.
   const int rings = RingsReachingMap(col, row, std::max(fuel, 1));
   for (int k = 1; k <= rings; ++k) {

@@ -51,7 +51,10 @@ void MoveCost(int16_t& unitCol, int16_t& unitRow, int16_t& destCol, int16_t& des
   }
   const Box frame = ClampedBox(box.c0 - 1, box.c1 + 1, box.r0 - 1, box.r1 + 1);
 
-  Grid g = BindGrid();
+  // Everything below writes the frame alone (the box and its border; the hex of the
+  // current unit is written only where the frame marked it blocked), so the next clear
+  // writes 0 over the frame rather than over the map.
+  Grid g = BindGridWithin(frame);
   Mover marker = ReadMover(u);
   MarkRouteBlocked(g, marker, frame);
   g.cost[g.Index(dc, dr)] = 0;

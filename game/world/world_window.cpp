@@ -20,6 +20,7 @@
 #include "game/world/hex_stacks.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
+#include "game/world/move_cost_rules.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/spotting.h"
@@ -172,8 +173,9 @@ void SizeWindowTables() {
   HexGroundUnit.Redim(c, r);
   HexTile.Redim(c, r);
   HexLandmass.Redim(c, r);
-  MoveCostMap.Redim(c, r);
-  HexMoveData.Redim(c, r, basic::Dim(0, 6));
+  // All 0 over the window's map, through the clears that then know it (as a map's load).
+  movement::ClearCostMap();
+  movement::ClearMoveData();
   HexLayers.Redim(c, r, basic::Dim(0, 6));
   if (WeatherRules == 1) WeatherMap.Redim(c, r);
 }

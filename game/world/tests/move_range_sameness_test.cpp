@@ -17,6 +17,8 @@
 #include "game/world/move_cost_rules.h"
 #include "game/world/move_range.h"
 #include "game/world/relaxation_stamps.h"
+#include "game/world/route_toward_hex.h"
+#include "game/world/map_state.h"
 #include "movement_fixture.h"
 #include "platform/basic/random.h"
 
@@ -379,6 +381,146 @@ TEST(MoveRangeSameness, RangesAfterOtherRangesGiveTheRangesOfAClearedMap) {
     }
     if (HasFailure()) return;
   }
+}
+
+// A pick after a move that planned its route (a move of two hexes or more) clears only
+// what the range and the route before it reached: on larger maps, pick, route, pick
+// again; each pick gives what a pick on a map cleared whole gives, the route gives the
+// cost and first step it gives on a map cleared whole, and what the next clear writes
+// is the range's and the route's frames, not the map.
+TEST(MoveRangeSameness, PicksAfterRoutedMovesGiveTheRangesOfAClearedMap) {
+  struct Step {
+    int col, row;         // where the unit is picked
+    int destCol, destRow; // where its move goes
+  };
+  const Step steps[] = {{5, 5, 8, 7}, {150, 110, 146, 112}, {40, 100, 40, 96}, {152, 4, 140, 20}, {3, 118, 4, 116}};
+  for (int seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    int mover = 0;
+    auto world = [&] {
+      RandomWorld(seed, 150, 115, 8);
+      NavalAirRules = 0;  // the ranges by rings of fuel build no counters
+      mover = CurUnit;
+    };
+    auto place = [&](const Step& step) {
+      UnitData(mover, UnitField::Col) = static_cast<int16_t>(std::min<int>(step.col, MapMaxCol));
+      UnitData(mover, UnitField::Row) = static_cast<int16_t>(std::min<int>(step.row, MapMaxRow));
+      CurUnit = static_cast<int16_t>(mover);
+    };
+    struct Route {
+      int16_t cost = 0, step = 0;
+      std::string costs;
+    };
+    auto route = [&](const Step& step) {
+      int16_t uc = UnitData(mover, UnitField::Col), ur = UnitData(mover, UnitField::Row);
+      int16_t dc = static_cast<int16_t>(std::min<int>(step.destCol, MapMaxCol));
+      int16_t dr = static_cast<int16_t>(std::min<int>(step.destRow, MapMaxRow));
+      int16_t unit = static_cast<int16_t>(mover);
+      Route r;
+      MoveCost(uc, ur, dc, dr, unit, r.cost, r.step);
+      r.costs = CostMapText();
+      return r;
+    };
+    auto clearWhole = [] {
+      MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+      HexMoveData.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 6));
+    };
+    std::vector<Outcome> cleared;
+    std::vector<Route> clearedRoutes;
+    world();
+    for (const Step& step : steps) {
+      place(step);
+      clearWhole();
+      cleared.push_back(Solve(true, 0));
+      clearWhole();
+      clearedRoutes.push_back(route(step));
+    }
+    world();
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+      place(steps[k]);
+      const Outcome o = Solve(true, 0);
+      EXPECT_EQ(o.costs, cleared[k].costs) << "step " << k;
+      EXPECT_EQ(o.counters, cleared[k].counters) << "step " << k;
+      const Route r = route(steps[k]);
+      EXPECT_EQ(r.cost, clearedRoutes[k].cost) << "step " << k;
+      EXPECT_EQ(r.step, clearedRoutes[k].step) << "step " << k;
+      EXPECT_EQ(r.costs, clearedRoutes[k].costs) << "step " << k;
+      // The route searches B = 20 hexes around its destination at these rates, so its
+      // frame spans 43 x 43 hexes at most, a fraction of the map.
+      Box known;
+      ASSERT_TRUE(CostMapExtentKnown(known)) << "step " << k;
+      EXPECT_LE((known.c1 - known.c0 + 1) * (known.r1 - known.r0 + 1), 43 * 43) << "step " << k;
+      EXPECT_TRUE(MoveDataExtentKnown(known)) << "step " << k;
+    }
+    if (HasFailure()) return;
+  }
+}
+
+// A map's load leaves the solvers' scratch tables all 0 and known to be so: the first
+// pick of the game writes 0 over nothing before its range.
+TEST(MoveRangeSameness, AMapsLoadLeavesTheScratchTablesKnownEmpty) {
+  RandomWorld(3, 150, 115, 8);
+  MoveCostMap.Redim(basic::Dim(0, 3), basic::Dim(0, 3));
+  HexMoveData.Erase();
+  RedimMapArrays();
+  Box known;
+  ASSERT_TRUE(CostMapExtentKnown(known));
+  EXPECT_GT(known.c0, known.c1);
+  ASSERT_TRUE(MoveDataExtentKnown(known));
+  EXPECT_GT(known.c0, known.c1);
+  const basic::Array<int16_t>& cost = MoveCostMap;
+  const basic::Array<uint8_t>& data = HexMoveData;
+  EXPECT_EQ(cost.UBound(1), MapMaxCol);
+  EXPECT_EQ(cost.UBound(2), MapMaxRow);
+  EXPECT_EQ(data.UBound(3), 6);
+  EXPECT_TRUE(std::all_of(cost.begin(), cost.end(), [](int16_t v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(data.begin(), data.end(), [](uint8_t v) { return v == 0; }));
+}
+
+// A cost map that a file was read into whole: its extent is learnt from what it holds,
+// the smallest box outside which it holds only 0, and the clear after writes 0 over the
+// whole map's values all the same.
+TEST(MoveRangeSameness, ACostMapsLearntExtentHoldsEveryValueItHolds) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> hexes;  // written with a value other than 0
+    int16_t value;
+    Box expected;  // c1 < c0: nothing
+  };
+  const Case cases[] = {
+      {"nothing", {}, 5, Box{}},
+      {"the first hex", {{0, 0}}, 7, Box{0, 0, 0, 0}},
+      {"the last hex", {{39, 29}}, 1, Box{39, 39, 29, 29}},
+      {"a blocked mark", {{12, 3}}, -1, Box{12, 12, 3, 3}},
+      {"scattered", {{30, 4}, {5, 20}, {17, 11}}, 2, Box{5, 30, 4, 20}},
+      {"a row's two ends", {{0, 9}, {39, 9}}, 3, Box{0, 39, 9, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeDrawnMap(std::vector<std::string>(30, std::string(40, '.')));
+    MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    // Written whole, as a file's read writes it: the extent is not known.
+    int16_t* cells = MoveCostMap.data();
+    for (const auto& [col, row] : c.hexes) cells[col + (MapMaxCol + 1) * row] = c.value;
+    LearnCostMapExtent();
+    Box known;
+    ASSERT_TRUE(CostMapExtentKnown(known));
+    EXPECT_EQ(known.c0 <= known.c1, c.expected.c0 <= c.expected.c1);
+    if (c.expected.c0 <= c.expected.c1) {
+      EXPECT_EQ(known.c0, c.expected.c0);
+      EXPECT_EQ(known.c1, c.expected.c1);
+      EXPECT_EQ(known.r0, c.expected.r0);
+      EXPECT_EQ(known.r1, c.expected.r1);
+    }
+    ClearCostMap();
+    const basic::Array<int16_t>& cost = MoveCostMap;
+    EXPECT_TRUE(std::all_of(cost.begin(), cost.end(), [](int16_t v) { return v == 0; }));
+  }
+  // A table not of the map's shape is left unknown.
+  MoveCostMap.Redim(basic::Dim(0, 3), basic::Dim(0, 3));
+  LearnCostMapExtent();
+  Box known;
+  EXPECT_FALSE(CostMapExtentKnown(known));
 }
 
 }  // namespace
