@@ -594,6 +594,16 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     // Another map written over them (a unit picked meanwhile) is replaced by the marks
     // built again, and that click places nothing.
     if (!DeploymentWaitsForSide()) return;
+    if (Button == platform::ui::vbRightButton) {
+      // A right click drops the selection here as everywhere: the chosen unit stays in
+      // the list, nothing is placed or taken back, and the marks stay for the next choice.
+      EndWaitingCommand(WaitingEnd::UnitChange);
+      CurUnit = 0;
+      UndoState = 0;
+      ButtonStatus();
+      DeploymentClickDone();
+      return;
+    }
     if (!DeploymentMarksHold()) {
       MarkDeploymentHexes(CurSide);
       NoteDeploymentMarks();
