@@ -168,11 +168,12 @@ void Form4::Form_Load() {
   // the person's, which the title's Optional Rules show and save.
   if (!firstOpening) {
     EndGameLeftForTitle();
-    // The list shows again what it showed before the game, chosen as at the first
-    // showing: a single entry is selected, and Open waits for a choice otherwise.
+    // The list shows again what it showed before the game. As at the first showing a
+    // single entry is selected, unless another file was the one chosen last; Open waits
+    // for a choice otherwise.
     if (ListMode == "scn" && listed_folder == "\\scenario\\kwlq\\") ListMode = "cam";
     ListFiles();
-    AfterListing(nullptr);
+    if (List1.ListCount() == 1 && (SelectedFile.empty() || SelectedFile == List1.List(0))) List1.SetListIndex(0);
   }
   ScenarioType = 1;
 }

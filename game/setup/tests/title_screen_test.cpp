@@ -409,7 +409,7 @@ TEST_F(TitleScreenTest, GameSavedFromTheSaveWindowOpensAgainToTheSameState) {
 
 // A game left by Exit and " NO " brings back the title listing what it listed before the
 // game, chosen as at its first showing: the scenarios with none chosen, or the saved
-// games with their single entry chosen.
+// games with their single entry, the game left, chosen.
 TEST_F(TitleScreenTest, AGameLeftUnsavedBringsBackTheTitlesList) {
   session.OnModal<Form8>([this](Form8& f) {
     if (DialogMode == kSaveWindowExit) {
@@ -440,7 +440,6 @@ TEST_F(TitleScreenTest, AGameLeftUnsavedBringsBackTheTitlesList) {
   EXPECT_GE(IndexOf(t.List1, "duel.scn"), 0);
   EXPECT_EQ(t.List1.ListIndex(), -1);
   EXPECT_FALSE(t.Label8.Visible());
-  EXPECT_TRUE(SelectedFile.empty());
 
   session.Click(t.Label7);
   ASSERT_EQ(t.List1.ListCount(), 1);
