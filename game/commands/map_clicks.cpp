@@ -482,12 +482,9 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     if (SupplyRule == 2 || SupplyRule == 3) {
       if (t == kTerrainCity || t == kTerrainPort) HexOwner(col, row, 1) = 2;
     } else if (SupplyRule == 4) {
-      // The depot is placed only on a hex its marks hold (the nation's own territory) and
-      // joins the stack of the hex: only one whose every unit is of the nation to move or
-      // an allied one, and never off the world, on the sea or what else the supply
-      // column's move table refuses.
-      if (MoveCostMap.InBounds(col, row) && MoveCostMap(col, row) == 1 &&
-          StackAdmitsNation(kLayerSurface, col, row, CurNation) && GenericSupplyMayStand(col, row))
+      // The depot is placed on a hex its marks hold (the nation's own territory), which
+      // were made by the same test of the hex as this click's.
+      if (MoveCostMap.InBounds(col, row) && MoveCostMap(col, row) == 1 && DepotMayStandOn(col, row))
         CreateNewUnit(GenericEqp1, 0, col, row);
     }
     RedrawBuffers();
@@ -597,6 +594,16 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
     // Another map written over them (a unit picked meanwhile) is replaced by the marks
     // built again, and that click places nothing.
     if (!DeploymentWaitsForSide()) return;
+    if (Button == platform::ui::vbRightButton) {
+      // A right click drops the selection here as everywhere: the chosen unit stays in
+      // the list, nothing is placed or taken back, and the marks stay for the next choice.
+      EndWaitingCommand(WaitingEnd::UnitChange);
+      CurUnit = 0;
+      UndoState = 0;
+      ButtonStatus();
+      DeploymentClickDone();
+      return;
+    }
     if (!DeploymentMarksHold()) {
       MarkDeploymentHexes(CurSide);
       NoteDeploymentMarks();

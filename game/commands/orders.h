@@ -4,6 +4,7 @@
 // the placement of new units.
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -102,11 +103,24 @@ void NewUnitPlacementHexes();
 // own territory where a supply column may stand) are built, shown and noted for it, and
 // its click places only on them.
 void StartDepotPlacement();
+// True where a supply depot of the nation to move may stand: a hex the supply column's
+// move table takes, whose stack is empty or topped by a supply column and holds only
+// units of that nation or its allies. The depot marks and the depot click both ask it.
+bool DepotMayStandOn(int col, int row);
 void MarkNewUnitPlacementHexes();
 
 // Panels of the main window.
 // Refuels and rearms CurUnit from its owner's reserves; mode 1 is the refit call.
 void SupplyUnit(int mode);
+// Under the depot rule: looks for the supply unit that serves the unit where it stands
+// (FindSupplySource) and remembers the answer for the unit, its hex, the turn and the
+// side; the supply unit found, 0 when none.
+int SearchDepotFor(int unit);
+// Under the depot rule: why the resupply of the unit would give it nothing, judged by
+// the last depot search made for it where it stands this turn; empty when it would
+// receive fuel or ammunition. The command bar lights its resupply button by it and the
+// resupply order refuses by it.
+std::string DepotSupplyRefusal(int unit);
 // Shows the units of the hex in the stack panel.
 void Show_Stack(int col, int row);
 // The short status lines of the unit in the unit panel.

@@ -32,6 +32,8 @@
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/platform_services.h"
+#include "game/world/side_to_move.h"
 #include "platform/basic/numbers.h"
 
 namespace game {
@@ -161,7 +163,48 @@ int ReserveOwner(int u) {
   return 0;
 }
 
+// The last depot search made for a unit: the unit, where it stood, the turn and the
+// side to move then, and the supply unit found (0 when none).
+struct DepotSearch {
+  int unit = 0, col = -1, row = -1, turn = -1, side = -1, source = 0;
+};
+DepotSearch lastDepotSearch;
+
+// The supply unit the unit draws from under the depot rule, judged by the last depot
+// search: the one that supplied it in the last supply phase while that one still
+// serves it and has fuel, else the one the search found. 0 when the search found none.
+int DepotSupplier(int u) {
+  const DepotSearch& d = lastDepotSearch;
+  if (d.unit != u || d.col != F(u, UnitField::Col) || d.row != F(u, UnitField::Row) ||
+      d.turn != TurnNumber || d.side != CurSide || d.source == 0)
+    return 0;
+  int s = UnitSupplyTurns.InBounds(u) ? UnitSupplyTurns(u) : 0;
+  if (!SupplySourceServes(s, u) || F(s, UnitField::Fuel) <= 0) s = d.source;
+  return SupplySourceServes(s, u) ? s : 0;
+}
+
 }  // namespace
+
+int SearchDepotFor(int unit) {
+  if (!IsUnit(unit)) return 0;
+  int source = 0;
+  FindSupplySource(unit, source);
+  lastDepotSearch = {unit, F(unit, UnitField::Col), F(unit, UnitField::Row), TurnNumber, CurSide, source};
+  return source;
+}
+
+std::string DepotSupplyRefusal(int u) {
+  if (!IsUnit(u)) return "No unit is selected.";
+  const bool lacksFuel = F(u, UnitField::Fuel) < FuelLimit(u);
+  const bool lacksAmmo = F(u, UnitField::Ammo) < AmmoLimit(u);
+  if (!lacksFuel && !lacksAmmo) return "This unit has all the fuel and ammunition it can carry.";
+  // A supply unit refills itself.
+  if (F(u, UnitField::Class) == kClassSupply) return {};
+  const int s = DepotSupplier(u);
+  if (s == 0) return "No supply unit is within reach of this unit: it cannot be resupplied here.";
+  if ((lacksFuel && F(s, UnitField::Fuel) > 0) || (lacksAmmo && F(s, UnitField::Ammo) > 0)) return {};
+  return "The supply unit within reach has none of the fuel or ammunition this unit lacks.";
+}
 
 void SupplyUnit(int mode) {
   const int u = CurUnit;
@@ -193,10 +236,19 @@ void SupplyUnit(int mode) {
   fuelBefore = F(u, UnitField::Fuel);
   ammoBefore = F(u, UnitField::Ammo);
 
+  // Under the depot rule the unit draws from the supply unit a search finds for it where
+  // it stands: with none that holds what it lacks nothing is given, and a person who
+  // pressed for it is told why.
   int source = 0;
   if (SupplyRule == 4) {
-    FindSupplySource(u, source);
-    if (source == 0) return;
+    SearchDepotFor(u);
+    const std::string refusal = DepotSupplyRefusal(u);
+    if (!refusal.empty()) {
+      const bool lacks = F(u, UnitField::Fuel) < FuelLimit(u) || F(u, UnitField::Ammo) < AmmoLimit(u);
+      if (mode == 1 && lacks && AITurnRunning == 0 && PersonsPhase()) ShowMessageBox(refusal);
+      return;
+    }
+    source = DepotSupplier(u);
   }
   const int r = ReserveOwner(u);
   if (r < 0) {
@@ -236,7 +288,9 @@ void SupplyUnit(int mode) {
       FT = F(u, UnitField::MoveRate);
     }
   }
-  if (an == 0 && fn > 0 && ReserveOf(FuelReserve, r) == 0) return;
+  // The reserves decide only where supply is paid from them: under the depot rule the
+  // supply unit alone does.
+  if (SupplyRule != 4 && an == 0 && fn > 0 && ReserveOf(FuelReserve, r) == 0) return;
   if (ReplacementRule == 1) {
     if (F(u, UnitField::Class) != kClassCarrier)
       fn = std::min(
@@ -312,23 +366,8 @@ void SupplyUnit(int mode) {
     }
     case 4: {
       if (fn <= 0 && an <= 0) break;
-      // The unit's supplier of the last supply phase, else the source found last; either
-      // only while it may still serve this unit (in play, of its side), else a new search.
-      int s = UnitSupplyTurns.InBounds(u) ? UnitSupplyTurns(u) : 0;
-      if (s == 0) s = SupplySourceUnit;
-      if (!SupplySourceServes(s, u)) s = 0;
-      if (s == 0 || F(s, UnitField::Fuel) <= 0) {
-        FindSupplySource(u, s);
-        if (!SupplySourceServes(s, u)) s = 0;
-      }
-      if (s == 0) {
-        if (F(u, UnitField::MoveMode) == kMoveModeNaval) {
-          F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + fn);
-          F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + an);
-        }
-        closingCheck();
-        return;
-      }
+      // The supplier is the one the refusal above was judged by.
+      const int s = source;
       fn = std::max(std::min<int>(fn, F(s, UnitField::Fuel)), 0);
       an = std::max(std::min<int>(an, F(s, UnitField::Ammo)), 0);
       F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + fn);

@@ -14,6 +14,7 @@
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/rules/strategic_rules.h"
+#include "game/rules/supply.h"
 #include "game/screens/screens.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
@@ -360,13 +361,19 @@ void MarkNewUnitPlacementHexes() {
   // A new unit joins a stack only where every unit of it, not only the first, is of its
   // nation or of one allied with it; and a bought unit is offered only hexes its own
   // move table takes, the only ones its placement accepts.
-  // A depot, which its click tests against the supply column's own move table, only on
-  // a hex of the world in a world game.
+  // A depot is offered exactly the hexes its click places it on.
   for (int c = 0; c <= MapMaxCol; ++c)
     for (int r = 0; r <= MapMaxRow; ++r)
       if (MoveCostMap(c, r) == 1 &&
-          (!StackAdmitsNation(layer, c, r, nation) || !(depot ? MapHexInPlay(c, r) : NewUnitMayStandOn(c, r))))
+          !(depot ? DepotMayStandOn(c, r) : StackAdmitsNation(layer, c, r, nation) && NewUnitMayStandOn(c, r)))
         MoveCostMap(c, r) = -1;
+}
+
+bool DepotMayStandOn(int col, int row) {
+  if (!OnMap(col, row) || !GenericSupplyMayStand(col, row)) return false;
+  const int head = HexGroundUnit(col, row);
+  if (head != 0 && UnitData(head, UnitField::Class) != kClassSupply) return false;
+  return StackAdmitsNation(kLayerSurface, col, row, CurNation);
 }
 
 void StartDepotPlacement() {

@@ -11,6 +11,7 @@
 #include "game/commands/stopwatch.h"
 #include "game/commands/unit_menu.h"
 #include "game/commands/waiting_command.h"
+#include "game/screens/force_tables.h"
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
@@ -44,8 +45,7 @@ namespace {
 // its nation as the source holds them.
 void SettleRuleFourSupply(int u) {
   const int nation = UnitData(u, UnitField::Nation);
-  int source = 0;
-  FindSupplySource(u, source);
+  const int source = SearchDepotFor(u);
   if (UnitHexInPlay(source)) ShowActionHex(UnitData(source, UnitField::Col), UnitData(source, UnitField::Row));
   if (UnitData(u, UnitField::Fired) == 0) {
     const bool needs = UnitData(u, UnitField::Fuel) < UnitData(u, UnitField::MaxFuel) ||
@@ -181,9 +181,16 @@ void PickUpStuff() {
     HaltTimer();
     return;
   }
+  // Under the depot rule with incremental supply a unit that has moved may still draw
+  // supply: its supply unit is looked for where it stands now. The search writes the
+  // move-cost map, which then holds no range: nothing waits for a click on it.
+  const bool searchMoved = UnitData(u, UnitField::Moved) != 0 && SupplyRule == 4 && ReplacementRule == 1 &&
+                           CurrentWaitingCommand().kind == WaitingKind::None && UnitListMode == 0;
+  const bool rangeHeld = ClickMapHeld(ClickMap::MoveRange);
+  if (searchMoved) SearchDepotFor(u);
   if (UnitData(u, UnitField::Moved) == 0) {
     ShowMoveRange(u);
-  } else if (ClickMapHeld(ClickMap::MoveRange)) {
+  } else if (rangeHeld || searchMoved) {
     // No range for a unit that has moved: the one an earlier selection left goes, so
     // that neither a click nor the overlay reads it for this unit.
     movement::ClearCostMap();

@@ -56,6 +56,10 @@ std::string message_line;
 // The message of a hex geometry file the map cannot be drawn with; empty when usable.
 std::string geometry_problem;
 
+// The folder the file list showed last: a title screen loaded again after a game lists
+// it again.
+std::string listed_folder;
+
 // The hex geometry of the tiles and counters. A file the map cannot be drawn with is
 // refused with a message, keeps the defaults and lets no game start.
 void ReadHexGeometry() {
@@ -162,7 +166,15 @@ void Form4::Form_Load() {
   // Loaded again, the title follows a game the person left: that game and its campaign
   // are over, and the options it played with (a saved game's, a campaign's) give way to
   // the person's, which the title's Optional Rules show and save.
-  if (!firstOpening) EndGameLeftForTitle();
+  if (!firstOpening) {
+    EndGameLeftForTitle();
+    // The list shows again what it showed before the game. As at the first showing a
+    // single entry is selected, unless another file was the one chosen last; Open waits
+    // for a choice otherwise.
+    if (ListMode == "scn" && listed_folder == "\\scenario\\kwlq\\") ListMode = "cam";
+    ListFiles();
+    if (List1.ListCount() == 1 && (SelectedFile.empty() || SelectedFile == List1.List(0))) List1.SetListIndex(0);
+  }
   ScenarioType = 1;
 }
 
@@ -183,6 +195,7 @@ void Form4::ListFiles() {
   } else {
     folder = "\\sav\\";
   }
+  listed_folder = folder;
   List1.Clear();
   for (const std::string& name : files::Dir(folder + "*." + ListMode)) List1.AddItem(name);
 }

@@ -146,15 +146,39 @@ void Form18::Form_Unload() {
   StrategicViewHeight = Height();
 }
 
+int Form18::PictureScale() {
+  const int cols = MapMaxCol + 1, rows = MapMaxRow + 1;
+  if (cols < 1 || rows < 1) return 1;
+  return std::max(1, std::min(ScaleWidth() / cols, ScaleHeight() / rows));
+}
+
+int Form18::PictureCol(float x) {
+  const int k = PictureScale();
+  return k > 1 ? static_cast<int>(x) / k : static_cast<int>(x) + HScroll1.Value();
+}
+
+int Form18::PictureRow(float y) {
+  const int k = PictureScale();
+  return k > 1 ? static_cast<int>(y) / k : static_cast<int>(y) + VScroll1.Value();
+}
+
 void Form18::Blit18() {
   // A side of people sees its own picture only: one built for the side before is built
   // again for it first.
   if (MainWindowLoaded() && StrategicPictureOfAnotherSide()) ZoomMap();
-  const int x0 = HScroll1.Value(), y0 = VScroll1.Value();
   const int W = ScaleWidth(), H = ScaleHeight();
   gdi::Surface& s = hDC();
   gdi::FillRect(s, 0, 0, W, H, 0);
-  if (MainWindowLoaded()) gdi::BitBlt(s, 0, 0, W, H, MainWindow().Picture2.hDC(), x0, y0, gdi::SRCCOPY);
+  if (MainWindowLoaded()) {
+    const gdi::Surface& picture = MainWindow().Picture2.hDC();
+    if (const int k = PictureScale(); k > 1) {
+      // The whole map fits: it is drawn enlarged from the window's corner.
+      const int cols = MapMaxCol + 1, rows = MapMaxRow + 1;
+      gdi::StretchBlt(s, 0, 0, cols * k, rows * k, picture, 0, 0, cols, rows, gdi::SRCCOPY);
+    } else {
+      gdi::BitBlt(s, 0, 0, W, H, picture, HScroll1.Value(), VScroll1.Value(), gdi::SRCCOPY);
+    }
+  }
   DrawViewFrame();
   Refresh();
 }
@@ -162,8 +186,10 @@ void Form18::Blit18() {
 void Form18::DrawViewFrame() {
   SetDrawWidth(2);
   if (ViewFrameColor == 0) ViewFrameColor = 0xFFFFFF;
-  const int x1 = ScrollCol - HScroll1.Value(), y1 = ScrollRow - VScroll1.Value();
-  gdi::Box(hDC(), x1, y1, x1 + ViewCols, y1 + ViewRows, static_cast<gdi::Colour>(ViewFrameColor), 2);
+  const int k = PictureScale();
+  const int x1 = k > 1 ? ScrollCol * k : ScrollCol - HScroll1.Value();
+  const int y1 = k > 1 ? ScrollRow * k : ScrollRow - VScroll1.Value();
+  gdi::Box(hDC(), x1, y1, x1 + ViewCols * k, y1 + ViewRows * k, static_cast<gdi::Colour>(ViewFrameColor), 2);
 }
 
 void Form18::FillStrategicCountryList() {
@@ -177,8 +203,8 @@ void Form18::VScroll1_Change() { Blit18(); }
 void Form18::Form_MouseDown(int Button, int, float X, float Y) {
   if (List1.Visible()) List1.SetVisible(false);
   Form1& f = MainWindow();
-  int x = static_cast<int>(X) - ViewCols / 2 + HScroll1.Value();
-  int y = static_cast<int>(Y) - ViewRows / 2 + VScroll1.Value();
+  int x = PictureCol(X) - ViewCols / 2;
+  int y = PictureRow(Y) - ViewRows / 2;
   auto clampToBars = [&f](int& cx, int& cy) {
     cx = std::clamp(cx, f.HScroll1.Min(), std::max(f.HScroll1.Min(), f.HScroll1.Max()));
     cy = std::clamp(cy, f.VScroll1.Min(), std::max(f.VScroll1.Min(), f.VScroll1.Max()));
@@ -211,8 +237,8 @@ void Form18::Form_MouseDown(int Button, int, float X, float Y) {
 
 void Form18::Form_MouseMove(int, int, float X, float Y) {
   if (!OnMap(0, 0)) return;
-  const int x = std::clamp(static_cast<int>(X) + HScroll1.Value(), 0, static_cast<int>(MapMaxCol));
-  const int y = std::clamp(static_cast<int>(Y) + VScroll1.Value(), 0, static_cast<int>(MapMaxRow));
+  const int x = std::clamp(PictureCol(X), 0, static_cast<int>(MapMaxCol));
+  const int y = std::clamp(PictureRow(Y), 0, static_cast<int>(MapMaxRow));
   std::string name = TrimRecordString(HexPlaceName(x, y));
   if (name.empty()) {
     const int terrain = HexLayers(x, y, 0);

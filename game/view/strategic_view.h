@@ -70,6 +70,13 @@ class Form18 : public platform::ui::Form {
 
  private:
   void LayOutBars(bool fresh);
+  // Client pixels per picture pixel: a map small enough to fit the window at least
+  // twice over is drawn at the largest whole scale that still fits it, the same across
+  // and down; any other map at one pixel per hex, scrolled by the bars.
+  int PictureScale();
+  // The picture column and row under a client point.
+  int PictureCol(float x);
+  int PictureRow(float y);
 };
 
 // The one Strategic View window of the program.

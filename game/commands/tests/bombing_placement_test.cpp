@@ -253,8 +253,10 @@ TEST_F(Placement, ABoughtUnitIsOfferedOnlyHexesItsOwnMoveTableTakes) {
   EXPECT_EQ(MoveCostMap(0, 0), 1);
   EXPECT_EQ(MoveCostMap(1, 0), -1);
   DepotPlacementMode = 1;
+  GenericEqp1 = 1;  // the set's supply column, whose move table takes the mountain
   NewUnitPlacementHexes();
   EXPECT_EQ(MoveCostMap(1, 0), 1);
+  GenericEqp1 = 0;
   DepotPlacementMode = 0;
   NewUnit(FieldNumber(UnitField::MoveMode)) = kLeg;
   NewUnitPlacementHexes();

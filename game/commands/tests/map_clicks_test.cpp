@@ -551,7 +551,9 @@ TEST(MapClicks, ADepotJoinsOnlyAStackWhoseEveryUnitIsAllied) {
   // Nation 1 is allied to 2, 2 to 4, and 1 is at war with 4. Under supply rule 4 a
   // depot click on a hex of nation 1's own territory that the D key marked (empty, or
   // topped by a supply column) makes a supply unit of nation 1 there, unless a unit of
-  // the stack is of a nation 1 is not allied with. No other hex takes a depot.
+  // the stack is of a nation 1 is not allied with, or the supply column's move table
+  // refuses the hex. No other hex takes a depot, and the D marks are exactly the hexes
+  // that take one.
   struct Case {
     const char* what;
     std::vector<int> held;  // nations of supply columns on the clicked hex, the last on top
@@ -568,6 +570,7 @@ TEST(MapClicks, ADepotJoinsOnlyAStackWhoseEveryUnitIsAllied) {
       {"an ally's hex", {}, false, '.', 2},
       {"an enemy's empty hex", {}, false, '.', 4},
       {"a hex of nation 1 holding a fighting unit", {1}, false, '.', 1, true},
+      {"an owned hex of terrain the supply column may not enter", {}, false, 'z'},
   };
   platform::headless::Session s;
   for (const Case& k : cases) {
@@ -594,6 +597,7 @@ TEST(MapClicks, ADepotJoinsOnlyAStackWhoseEveryUnitIsAllied) {
     }
     const int units = UnitCount;
     StartDepotPlacement();
+    EXPECT_EQ(MoveCostMap(3, 1) == 1, k.made) << k.what;
     ClickHex(3, 1);
     EXPECT_EQ(DepotPlacementMode, 0) << k.what;
     if (k.made) {

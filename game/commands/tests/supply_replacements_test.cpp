@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "game/commands/main_window_services.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/unit_commands.h"
 #include "game/rules/calendar.h"
@@ -14,6 +15,7 @@
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
+#include "game/world/platform_services.h"
 #include "platform/headless/session.h"
 
 namespace game {
@@ -159,6 +161,62 @@ TEST(Supply, RuleFourDrawsOnlyFromTheSourceFoundForTheUnit) {
     EXPECT_EQ(UnitData(found, UnitField::Fuel), 80);
     EXPECT_EQ(UnitData(stale, UnitField::Fuel), 100);
   }
+}
+
+// Under rule 4 the resupply button, lit after the unit is picked, is lit exactly when
+// the order gives the unit something; an order that gives nothing tells the person why.
+TEST(Supply, RuleFourLightsResupplyExactlyWhenASupplyUnitInReachHoldsWhatTheUnitLacks) {
+  platform::headless::Session s;
+  struct LitCase {
+    const char* what;
+    int turn;
+    int supplyFuel, supplyAmmo;  // the supply unit beside the unit; -1: none on the map
+    bool moved;                  // the unit has moved, under incremental supply
+    bool gives;
+  };
+  const LitCase cases[] = {
+      {"a supply unit beside it holding fuel", 3, 100, 0, false, true},
+      {"no supply unit on the map", 3, -1, 0, false, false},
+      {"no supply unit on the map in the first turn", 1, -1, 0, false, false},
+      {"a supply unit holding only the ammunition the unit has", 3, 0, 5, false, false},
+      {"the same in the first turn", 1, 0, 5, false, false},
+      {"a moved unit beside a supply unit under incremental supply", 3, 100, 0, true, true},
+  };
+  for (const LitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SupplyMap_({"....."});
+    SupplyRule = 4;
+    TurnNumber = c.turn;
+    ReplacementRule = c.moved ? 1 : 0;
+    const int u = HalfFull();
+    int supply = 0;
+    if (c.supplyFuel >= 0) {
+      supply = AddMover(1, 2, 0, kMarch, 4);
+      UnitData(supply, UnitField::Class) = kClassSupply;
+      UnitData(supply, UnitField::Fuel) = static_cast<int16_t>(c.supplyFuel);
+      UnitData(supply, UnitField::Ammo) = static_cast<int16_t>(c.supplyAmmo);
+    }
+    UnitSupplyTurns.Redim(basic::Dim(0, UnitCount));
+    if (c.moved) {
+      UnitData(u, UnitField::Moved) = 1;
+      UnitData(u, UnitField::MovesUsed) = 2;
+    }
+    CurUnit = static_cast<int16_t>(u);
+    PickUpStuff();
+    ButtonStatus();
+    EXPECT_EQ(ButtonEnabled[10] == -1, c.gives);
+
+    ClearMessageBoxHistory();
+    SupplyUnit(1);
+    // Incremental supply gives at most the unit's move rate (4) of fuel at a time.
+    const int given = c.gives ? (c.moved ? 4 : 20) : 0;
+    EXPECT_EQ(UnitData(u, UnitField::Fuel), 20 + given);
+    if (supply > 0) EXPECT_EQ(UnitData(supply, UnitField::Fuel), c.supplyFuel - given);
+    EXPECT_EQ(MessageBoxHistory().size(), c.gives ? 0u : 1u);
+    EXPECT_EQ(UnitData(u, UnitField::Moved), c.gives || c.moved ? 1 : 0);
+  }
+  ReplacementRule = 0;
+  SupplyRule = 0;
 }
 
 TEST(Supply, AComputerSideBuysFuelWithTheFundsItHas) {

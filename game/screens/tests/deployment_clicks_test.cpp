@@ -19,16 +19,17 @@ namespace {
 
 using namespace testing;
 
-void ClickHex(int col, int row) {
+void ClickHex(int col, int row, int button = platform::ui::vbLeftButton) {
   int x = 0, y = 0;
   HexToPixel(col, row, x, y);
   x += HexColStep / 2 - ScrollCol * HexColStep;
   y += HexRowStep / 2 - ScrollRow * HexRowStep;
-  MainWindow().Picture1_MouseDown(platform::ui::vbLeftButton, 0, static_cast<float>(x), static_cast<float>(y));
+  MainWindow().Picture1_MouseDown(button, 0, static_cast<float>(x), static_cast<float>(y));
 }
 
-TEST(DeploymentClicks, AChosenUnitGoesDownOnlyOnALegalHex) {
-  platform::headless::Session s;
+// Side 1's turn 0 with its list open: a core unit of its own waits for deployment,
+// columns 0 to 2 are its land, an enemy unit stands on the rest. The waiting unit.
+int OpenSideOnesList() {
   MainWindow().Load();
   OrdersMap({".......", ".......", "......."});
   SideDeployed.Redim(basic::Dim(0, SideCount));
@@ -42,6 +43,18 @@ TEST(DeploymentClicks, AChosenUnitGoesDownOnlyOnALegalHex) {
   AddMover(3, 5, 1, kLeg, 3);
   MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   deploy(1, -1);
+  return u;
+}
+
+void CloseTheList() {
+  TurnNumber = 3;  // closing at turn 0 would hand the deployment on
+  DeploymentList().Unload();
+  MainWindow().Unload();
+}
+
+TEST(DeploymentClicks, AChosenUnitGoesDownOnlyOnALegalHex) {
+  platform::headless::Session s;
+  const int u = OpenSideOnesList();
   Form6& list = DeploymentList();
   list.Label2_MouseDown(platform::ui::vbLeftButton, 0, 5, 5);
   ASSERT_EQ(CurUnit, u);
@@ -60,9 +73,39 @@ TEST(DeploymentClicks, AChosenUnitGoesDownOnlyOnALegalHex) {
   EXPECT_EQ(CurUnit, u);
   EXPECT_EQ(HexGroundUnit(2, 1), 0);
   EXPECT_EQ(UnitData(u, UnitField::EntryTurn), -1);
-  TurnNumber = 3;  // closing at turn 0 would hand the deployment on
-  list.Unload();
-  MainWindow().Unload();
+  CloseTheList();
+}
+
+// A right click on one of the side's marked hexes only drops the selection: the unit
+// chosen in the list is not placed, and a placed unit is not taken back.
+TEST(DeploymentClicks, ARightClickDropsTheChoiceAndPlacesNothing) {
+  platform::headless::Session s;
+  const int u = OpenSideOnesList();
+  Form6& list = DeploymentList();
+  list.Label2_MouseDown(platform::ui::vbLeftButton, 0, 5, 5);
+  ASSERT_EQ(CurUnit, u);
+  ASSERT_EQ(MoveCostMap(2, 1), 1);
+
+  ClickHex(2, 1, platform::ui::vbRightButton);
+  EXPECT_EQ(CurUnit, 0);
+  EXPECT_EQ(HexGroundUnit(2, 1), 0);
+  EXPECT_EQ(UnitData(u, UnitField::EntryTurn), -1);
+  EXPECT_TRUE(list.Visible());
+
+  // Chosen again and placed by the left button; a right click on it leaves it there.
+  list.Label2_MouseDown(platform::ui::vbLeftButton, 0, 5, 5);
+  ClickHex(2, 1);
+  ASSERT_EQ(HexGroundUnit(2, 1), u);
+  ClickHex(2, 1, platform::ui::vbRightButton);
+  EXPECT_EQ(CurUnit, 0);
+  EXPECT_EQ(HexGroundUnit(2, 1), u);
+  EXPECT_EQ(UnitData(u, UnitField::EntryTurn), 0);
+
+  // The marks still take the left button's choice.
+  ClickHex(2, 1);
+  EXPECT_EQ(CurUnit, u);
+  EXPECT_EQ(UnitData(u, UnitField::EntryTurn), -1);
+  CloseTheList();
 }
 
 }  // namespace

@@ -407,6 +407,52 @@ TEST_F(TitleScreenTest, GameSavedFromTheSaveWindowOpensAgainToTheSameState) {
   EXPECT_EQ(NationSide(CurNation), 1);
 }
 
+// A game left by Exit and " NO " brings back the title listing what it listed before the
+// game, chosen as at its first showing: the scenarios with none chosen, or the saved
+// games with their single entry, the game left, chosen.
+TEST_F(TitleScreenTest, AGameLeftUnsavedBringsBackTheTitlesList) {
+  session.OnModal<Form8>([this](Form8& f) {
+    if (DialogMode == kSaveWindowExit) {
+      session.Click(f.Label2);  // " NO "
+      return;
+    }
+    session.Click(f.Label3);  // a name of the person's own
+    f.Text1.SetText("kept");
+    session.Click(f.Label4);
+  });
+  const auto leave = [] {
+    CurSide = 1;
+    TurnNumber = 1;
+    MainWindow().Label5_MouseUp(26, 0, 0, 0.0f, 0.0f);
+    ASSERT_FALSE(MainWindowLoaded());
+  };
+  Form4& t = Title();
+  const int scenarios = t.List1.ListCount();
+  ASSERT_GT(scenarios, 1);
+  Open(t, "duel.scn");
+  ASSERT_TRUE(MainWindowLoaded());
+  DialogMode = kSaveWindowSave;
+  ShowSaveWindow();
+  ASSERT_TRUE(fs::exists(folder_ / "sav" / "kept.sav"));
+  leave();
+  ASSERT_TRUE(t.IsLoaded() && t.Visible());
+  EXPECT_EQ(t.List1.ListCount(), scenarios);
+  EXPECT_GE(IndexOf(t.List1, "duel.scn"), 0);
+  EXPECT_EQ(t.List1.ListIndex(), -1);
+  EXPECT_FALSE(t.Label8.Visible());
+
+  session.Click(t.Label7);
+  ASSERT_EQ(t.List1.ListCount(), 1);
+  session.Click(t.Label8);
+  ASSERT_TRUE(MainWindowLoaded());
+  leave();
+  ASSERT_TRUE(t.IsLoaded() && t.Visible());
+  ASSERT_EQ(t.List1.ListCount(), 1);
+  EXPECT_EQ(t.List1.List(0), "kept.sav");
+  EXPECT_EQ(SelectedFile, "kept.sav");
+  EXPECT_TRUE(t.Label8.Visible());
+}
+
 TEST_F(TitleScreenTest, SaveWindowModes) {
   ScenarioFile = "Poland.scn";
   SideName.Redim(platform::basic::Dim(0, 2));
