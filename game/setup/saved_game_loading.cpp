@@ -46,6 +46,7 @@
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_map_files.h"
 #include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
@@ -104,18 +105,69 @@ void MatchTransportCounts() {
   }
 }
 
+// The home objective values that the world's preparation found at the end of turn 0, as
+// the world's objective file keeps them; the file's other tables are left to the game's
+// own, which the saved game holds. No values when the file cannot be read.
+void ReadHomeObjectiveValues() {
+  const int16_t count = WorldObjectiveCount;
+  auto records = std::move(WorldObjectives);
+  auto positions = std::move(WorldObjectivePos);
+  auto sides = std::move(SideObjectiveCount);
+  HomeObjectiveValue.Erase();
+  {
+    files::BinaryFile f;
+    std::string error;
+    const std::string path = std::string(kWorldFolder) + "mobj.dat";
+    if (!files::Exists(path) || !f.OpenReadOnly(path) || !ReadWorldObjectiveFile(f, error))
+      HomeObjectiveValue.Erase();
+  }
+  WorldObjectiveCount = count;
+  WorldObjectives = std::move(records);
+  WorldObjectivePos = std::move(positions);
+  SideObjectiveCount = std::move(sides);
+}
+
 // A world game: the index of the world objectives from the restored records, and the
-// window it was saved in, with its units.
+// files of the window it was saved in. The file holds the window as it was played (its
+// hexes, objectives and airfields, its units on their hexes, the sight and zones of the
+// side to move), so the window is not loaded anew from its map file: that would lift the
+// units off the map and place them again, take the objectives and airfields as the map
+// file has them and walk the sight afresh, which is another game than the one saved.
+// Only what the file does not hold is opened: the window's hex names and picture.
 void FinishWorldGame(int version) {
   if (version < 637) {
     SectorColSaved = SectorCol;
     SectorRowSaved = SectorRow;
   }
   RebuildObjectiveIndex();
+  if (TurnNumber >= 1) ReadHomeObjectiveValues();
   SectorColSaved = SectorCol;
   SectorRowSaved = SectorRow;
-  std::string error;
-  if (!LoadMapSectorChecked(error)) throw SavedGameError(error);
+  const std::string base = WindowBasePath(SectorCol, SectorRow);
+  WindowMapData window;
+  {
+    files::BinaryFile f;
+    std::string error;
+    if (!files::Exists(base + ".map") || !f.OpenReadOnly(base + ".map"))
+      throw SavedGameError("the world has no window " + base + ".map");
+    if (!ReadWindowMapFile(f, MapMaxCol, MapMaxRow, window, error)) throw SavedGameError(error);
+  }
+  // What the file does not hold of the window's hexes: their tiles and land masses, which
+  // no act of the game changes.
+  HexTile = std::move(window.tile);
+  HexLandmass = std::move(window.landmass);
+  // A file written before it held the window's airfields takes them as the window file
+  // gives them.
+  if (!SavedGameHeldAirfields()) {
+    AirfieldCount = static_cast<int16_t>(window.airfieldCount);
+    AirfieldTable = std::move(window.airfields);
+  }
+  OpenHexNameFiles(base + ".map");
+  auto picture = LoadBitmapDC(base + ".bmp");
+  if (!picture || picture->Width() == 0)
+    picture = std::make_shared<platform::gdi::Surface>(3 * SectorWidth, 3 * SectorHeight);
+  StrategicMapDC = picture;
+  if (TurnNumber > 0) SetSectorLabel(SectorCode(SectorCol, SectorRow));
   // The ends of the map view's scroll bars page the world window.
   ScrollState = -1;
 }
@@ -172,7 +224,7 @@ void BuildTablesNotStored(int version) {
   ClearUnknownOwners();
   LoadScenarioHcd();
   BuildHexPixelTable();
-  BuildAirfieldTable();
+  if (!SavedGameHeldAirfields()) BuildAirfieldTable();
   BuildAlliedCarrierList();
   // A file that holds no paid funds (an older layout, or a headed file written without
   // the block) leaves each unit what the refund rule gives for it, as before.
@@ -431,8 +483,7 @@ bool LoadSavedGame(std::string_view path) {
       FinishOlderFile();
     }
     FinishLoadedGame(version);
-    // A world game sees anew with the window its load opens.
-    loadedSight = headed && SavedGameHeldSight() && ScenarioType != 2;
+    loadedSight = headed && SavedGameHeldSight();
   } catch (const SavedGameError& e) {
     AbandonLoad(CannotLoad(name, e.what()));
     return false;

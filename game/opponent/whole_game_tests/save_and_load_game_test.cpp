@@ -44,13 +44,14 @@ namespace {
 // What the person has in hand and looks at, which an opened game starts afresh with nothing
 // in hand: the unit in hand, the selected hex and unit's readouts (the equipment record
 // read for them), the stack panel, the hex of the last action shown, the lit buttons, the
-// view and overlay modes, the scroll of the map, the range drawn in the move-cost map and
-// its mode, the question window's text and last answer. The undo of the last move (the
-// variables named Undo...), which a load never gives back, and the person's marks of the
-// units checked this turn, which the opening clears. Scratch tables that their users fill
-// before they read them: the movement solvers' table of path lengths (which the load fills
-// from the map file), and the computer's counts and purchase lists of its last phase, its
-// figures of the last turn and the flag of its attack sweeps.
+// view and overlay modes and the layer shown, the scroll of the map, the range drawn in the
+// move-cost map and its mode, the question window's text and last answer. The undo of the
+// last move (the variables named Undo...), which a load never gives back, and the person's
+// marks of the units checked this turn, which the opening clears. Scratch tables that their
+// users fill before they read them: the movement solvers' table of path lengths (which the
+// load fills from the map file), and the computer's counts and purchase lists of its last
+// phase (its assets in each world sector among them), its figures of the last turn and the
+// flag of its attack sweeps.
 const std::set<std::string> kLoadLeaves = {
     "ListMode",        "SelectedFile",   "StopwatchStart",  "RingHexesWalked",   "SelectedCol",
     "SelectedRow",     "EqpRec",         "EquipmentName",   "StackPanelCol",     "StackPanelRow",
@@ -59,7 +60,7 @@ const std::set<std::string> kLoadLeaves = {
     "LastAnswer",      "CurUnit",        "MoveCostMapMode", "UnitDone",          "HexMoveData",
     "AIClassTotals",   "AIClassTotals2", "AIClassTotals3",  "PurchasePricePaid", "OwnClassEntries",
     "NewUnitName",     "NewUnit",        "EquipAvail",      "EquipAvailName",    "EquipAvailCount",
-    "PurchaseClass",   "OfferedLists",   "ChosenPurchase",  "Figures",           "FacingFlag"};
+    "PurchaseClass",   "OfferedLists",   "ChosenPurchase",  "Figures",           "FacingFlag", "SectorAssets", "AirLayerOn"};
 
 // The variables above and the undo's.
 std::set<std::string> LoadLeaves(const testing::GameSnapshot& s) {
@@ -235,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"duel.scn", testing::Players::People, -1, "HotSeatDuel"},
         LoadCase{"duel.scn", testing::Players::FirstSideAPerson, -1, "DuelAgainstTheComputer"},
         LoadCase{"duel.scn", testing::Players::People, 4, "HotSeatDuelDepotRule"},
-        LoadCase{"northern.scn", testing::Players::FirstSideAPerson, -1, "NorthernFront"}),
+        LoadCase{"northern.scn", testing::Players::FirstSideAPerson, -1, "NorthernFront"},
+        LoadCase{"world.scn", testing::Players::FirstSideAPerson, -1, "WorldGame"}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
