@@ -16,6 +16,7 @@
 #include "game/screens/force_tables.h"
 #include "game/setup/game_discard.h"
 #include "game/setup/map_loading.h"
+#include "game/setup/options_file.h"
 #include "game/setup/saved_game_archive.h"
 #include "game/setup/saved_game_format.h"
 #include "game/setup/saved_game_loading.h"
@@ -965,6 +966,64 @@ TEST_F(SavedGame, AnOptionValueWithoutARuleIsRefusedInBothLayouts) {
   WriteBytes(s.root / "sav" / "old.sav", OlderSave(plan));
   EXPECT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
   EXPECT_EQ(SupplyRule, 4);
+}
+
+// A refused load leaves the program as it stood before the attempt: the options the
+// person had at the title (chosen there and not yet saved), no campaign, the same
+// equipment set and game names. Saving the options afterwards writes the person's, never
+// the refused file's rules. Each way of refusing is tried: a rule the game does not know,
+// a file cut short, a unit type the equipment set does not hold.
+TEST_F(SavedGame, ARefusedLoadLeavesTheProgramAsBefore) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoilGame;          // before the save
+    std::function<void(const fs::path&)> spoilFile;  // after it
+  } const cases[] = {
+      {"a rule the game does not know", [] { AlliedEquipmentPurchase = 3; }, {}},
+      {"cut short",
+       {},
+       [](const fs::path& sav) { WriteBytes(sav, ReadBytes(sav).substr(0, ReadBytes(sav).size() / 2)); }},
+      {"a unit type not in the equipment set", [] { UnitData(1, UnitField::Equipment) = 999; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartGame();
+    // The file's game: a campaign's, played with rules other than the person's.
+    CampaignMode = -1;
+    CampaignFile = "far.cam";
+    SupplyRule = 4;
+    NavalAirRules = 1;
+    HalfSizeUnits = 1;
+    if (c.spoilGame) c.spoilGame();
+    ASSERT_TRUE(Save_Game(SavePath("refused.sav")));
+    if (c.spoilFile) c.spoilFile(s.root / "sav" / "refused.sav");
+    // At the title: the person's options, two of them changed in the options window.
+    RestorePlayerOptions();
+    HalfSizeUnits = 0;
+    CampaignMode = 0;
+    CampaignFile.clear();
+    SupplyRule = 1;
+    FuelPercentage = 33;
+    const std::vector<double> options = TakeEveryOption();
+    const std::string scenario = ScenarioFile, map = MapFileName, set = DataSetFolder;
+    ASSERT_TRUE(SaveSettings());
+    const std::string optionsFile = ReadBytes(s.root / "opt_set.txt");
+    fs::remove(s.root / "opt_set.txt");
+
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(LoadSavedGame(SavePath("refused.sav")));
+    EXPECT_TRUE(LastMessageContains("cannot be loaded")) << MessageBoxHistory().back();
+    EXPECT_FALSE(GameLoaded());
+    EXPECT_EQ(TakeEveryOption(), options);
+    EXPECT_EQ(HalfSizeUnits, 0);
+    EXPECT_EQ(CampaignMode, 0);
+    EXPECT_EQ(CampaignFile, "");
+    EXPECT_EQ(ScenarioFile, scenario);
+    EXPECT_EQ(MapFileName, map);
+    EXPECT_EQ(DataSetFolder, set);
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(ReadBytes(s.root / "opt_set.txt"), optionsFile) << "the options saved after the refusal";
+  }
 }
 
 // Every unit's type is a record of the game's equipment file, as a scenario's units
