@@ -25,6 +25,7 @@
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/transport_types.h"
+#include "game/view/display_options.h"
 #include "game/view/view_settings.h"
 #include "game/view/world_view.h"
 #include "game/world/airfields.h"
@@ -407,11 +408,45 @@ void FinishLoadedGame(int version) {
   PlaceUnitsLeftWaitingPastTurnZero();
 }
 
+namespace {
+
+// While a save is written under "View ALL Units", the game holds the side's own sight:
+// the spotting map and the units' spotted marks that the display lifted. The display's
+// all-seeing sight comes back when the save is written, so the running game goes on as it
+// was shown.
+class OwnSightWhileSaving {
+ public:
+  OwnSightWhileSaving() {
+    if (!ViewAllUnitsOwnSight(spots_, spotted_)) return;
+    on_ = true;
+    Swap();
+  }
+  ~OwnSightWhileSaving() {
+    if (on_) Swap();
+  }
+  OwnSightWhileSaving(const OwnSightWhileSaving&) = delete;
+  OwnSightWhileSaving& operator=(const OwnSightWhileSaving&) = delete;
+
+ private:
+  void Swap() {
+    std::swap(SpotMap, spots_);
+    for (int u = 1; u <= UnitCount && u < static_cast<int>(spotted_.size()); ++u)
+      std::swap(UnitData(u, UnitField::Spotted), spotted_[static_cast<std::size_t>(u)]);
+  }
+  bool on_ = false;
+  basic::Array<uint8_t> spots_;
+  std::vector<int16_t> spotted_;
+};
+
+}  // namespace
+
 bool Save_Game(std::string_view path) {
   // A command waiting for its click is not saved: it ends, and a bought unit waiting for
   // its placement is refunded, so the file holds the funds as they are without it.
   EndWaitingCommand(WaitingEnd::Save);
   ValidateUnits();
+  // A save holds the side's own sight, whatever the Strategic View displays.
+  const OwnSightWhileSaving ownSight;
   if (ScenarioType == 2) WriteWorldControlFile();
   files::Kill(path);
   files::BinaryFile f;

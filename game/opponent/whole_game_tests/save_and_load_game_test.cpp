@@ -25,6 +25,8 @@
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
+#include "game/view/display_options.h"
+#include "game/view/strategic_picture.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -228,6 +230,47 @@ TEST_P(SaveAndLoadGame, TheGameOpenedAgainIsTheGameSavedActByAct) {
   EXPECT_GT(ends_, 0);
   std::printf("[ game     ] %s: %d loads, %d acts played again (%d attacks, %d ends)\n", c.name,
               loads_, acts_, attacks_, ends_);
+}
+
+// A save holds the side's own sight whatever the Strategic View displays: F5 with every
+// unit of every side shown ("View ALL Units") writes the same file as F5 a moment before
+// without it, the running game goes on showing every unit, and " Reset Default" gives the
+// side its own sight back.
+class SaveWhileEveryUnitIsShown : public SaveAndLoadGame {};
+
+TEST_F(SaveWhileEveryUnitIsShown, TheSaveHoldsTheSidesOwnSight) {
+  ASSERT_TRUE(OpenFromTitle("duel.scn", testing::Players::People));
+  EndTurn();  // the first move of the mouse over the map starts the game
+  for (int k = 0; k < 3; ++k) Act();
+  const int side = CurSide;
+  const std::filesystem::path autosave = root_ / "sav" / ("autosav" + std::to_string(side) + ".sav");
+  auto spotted = [] {
+    std::vector<int16_t> marks;
+    for (int u = 1; u <= UnitCount; ++u) marks.push_back(UnitData(u, UnitField::Spotted));
+    return marks;
+  };
+  Press(platform::ui::vbKeyF5);
+  const std::string ownSave = FileBytes(autosave);
+  ASSERT_FALSE(ownSave.empty());
+  const basic::Array<uint8_t> ownSight = SpotMap;
+  const std::vector<int16_t> ownMarks = spotted();
+
+  Press(platform::ui::vbKeyF1);
+  session_.Click(DisplayOptions().Label7);
+  ASSERT_EQ(StrategicDisplay, 700);
+  const basic::Array<uint8_t> allSight = SpotMap;
+  const std::vector<int16_t> allMarks = spotted();
+  ASSERT_FALSE(allSight == ownSight && allMarks == ownMarks) << "View ALL Units showed no more than the side sees";
+
+  Press(platform::ui::vbKeyF5);
+  EXPECT_TRUE(FileBytes(autosave) == ownSave) << "the save made with every unit shown is another file";
+  EXPECT_EQ(StrategicDisplay, 700);
+  EXPECT_TRUE(SpotMap == allSight) << "the save changed the sight the display shows";
+  EXPECT_EQ(spotted(), allMarks) << "the save changed the units' marks the display shows";
+
+  session_.Click(DisplayOptions().Label1);
+  EXPECT_TRUE(SpotMap == ownSight) << "Reset Default did not give the side its own sight back";
+  EXPECT_EQ(spotted(), ownMarks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
