@@ -362,15 +362,25 @@ bool TurnZeroOverForSide(int side) {
 // own hex of the side while free, else the side's first free mark). A unit its player
 // was to place that an older order of battle held off the map (entry turn -1, aboard
 // nothing, in no stack) waits first, as the order of battle now gives it.
+// True when the load put a unit in play that the file held waiting: the sight the file
+// holds was seen without it.
+bool placedAtTheLoad = false;
+
 void PlaceUnitsLeftWaitingPastTurnZero() {
+  placedAtTheLoad = false;
   if (ScenarioType == 2) return;
   for (int u = 1; u <= UnitCount; ++u)
     if (UnitData(u, UnitField::EntryTurn) == -1 && UnitData(u, UnitField::Strength) > 0 &&
         UnitData(u, UnitField::MapPresence) == kOffMapAboard && UnitData(u, UnitField::CarriedBy) == 0 &&
         !UnitListedInItsStack(u))
       UnitData(u, UnitField::MapPresence) = kWaitingForDeployment;
-  for (int side = 1; side <= SideCount; ++side)
-    if (TurnZeroOverForSide(side)) PlaceWaitingUnitsOnDeploymentHexes(side);
+  for (int side = 1; side <= SideCount; ++side) {
+    if (!TurnZeroOverForSide(side)) continue;
+    int waiting = 0;
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, UnitField::Side) == side && UnitWaitsForDeployment(u)) ++waiting;
+    if (PlaceWaitingUnitsOnDeploymentHexes(side) < waiting) placedAtTheLoad = true;
+  }
 }
 
 }  // namespace
@@ -565,7 +575,9 @@ bool LoadSavedGame(std::string_view path) {
       FinishOlderFile();
     }
     FinishLoadedGame(version);
-    loadedSight = headed && SavedGameHeldSight();
+    // The units placed at the load are seen, and see, as every other unit: the sight is
+    // worked out again from where the units stand.
+    loadedSight = headed && SavedGameHeldSight() && !placedAtTheLoad;
   } catch (const SavedGameError& e) {
     before.Refuse(CannotLoad(name, e.what()));
     return false;

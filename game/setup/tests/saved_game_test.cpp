@@ -500,7 +500,8 @@ TEST_F(SavedGame, DeploymentListHexesAreRebuiltByTheDeploymentRuleForEverySide) 
 
 // A unit left waiting for its deployment at a save: no list is offered to a side past
 // its turn 0, so the load puts the unit in play on the hexes the deployment rule gives
-// (its own hex of the side while free); a side still to deploy at a campaign's turn 0,
+// (its own hex of the side while free, else the side's first free hex) and the opening
+// sees anew with it; a side still to deploy at a campaign's turn 0,
 // or whose list was open at the save, keeps it waiting for the list. A unit its player
 // was to place that an older order of battle held off the map is taken as waiting.
 TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
@@ -514,6 +515,7 @@ TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
     int turn, campaign, deployed, listMode, side;
     int16_t presence;  // the waiting unit's map presence as the save holds it
     bool placed;
+    bool ownHexTaken = false;  // another unit of the side stands on the unit's own hex
   };
   const Case cases[] = {
       {"a single game's third turn", 3, 0, 1, 0, 2, kWaitingForDeployment, true},
@@ -522,6 +524,7 @@ TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
       {"a campaign's turn 0, the side still to deploy", 0, -1, 0, 0, 1, kWaitingForDeployment, false},
       {"the side's own list open at the save", 0, -1, 1, -1, 1, kWaitingForDeployment, false},
       {"an older order of battle's mark, second turn", 2, 0, 1, 0, 1, kOffMapAboard, true},
+      {"an older order of battle's mark, its own hex taken", 2, 0, 1, 0, 1, kOffMapAboard, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -534,14 +537,29 @@ TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
     SideDeployed(1) = static_cast<int16_t>(c.deployed);
     UnitListMode = static_cast<int16_t>(c.listMode);
     CurSide = static_cast<int16_t>(c.side);
+    if (c.ownHexTaken) {
+      RemoveUnitFromHex(1);
+      PutUnitInHex(0, 5, 1);
+    }
     ASSERT_TRUE(Save_Game(SavePath("w.sav")));
     ASSERT_TRUE(LoadSavedGame(SavePath("w.sav"))) << MessageBoxHistory().back();
     ASSERT_EQ(UnitCount, u);
     EXPECT_EQ(UnitInPlay(u), c.placed);
     EXPECT_EQ(UnitWaitsForDeployment(u), !c.placed);
-    EXPECT_EQ(UnitData(u, UnitField::Col), 0);
-    EXPECT_EQ(UnitData(u, UnitField::Row), 5);
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    if (c.ownHexTaken) {
+      // The first free hex the side owns, as the placement of its deployment gives it.
+      EXPECT_NE(std::make_pair(col, row), std::make_pair(0, 5));
+      EXPECT_EQ(HexOwner(col, row, 0), 1) << col << "," << row;
+      EXPECT_EQ(FirstUnitInStack(kLayerSurface, col, row), u) << col << "," << row;
+    } else {
+      EXPECT_EQ(col, 0);
+      EXPECT_EQ(row, 5);
+    }
     EXPECT_EQ(UnitData(u, UnitField::EntryTurn), c.placed ? 0 : -1);
+    // The sight the file holds was seen without a unit the load put in play: the opening
+    // works it out again (a file whose units all stood as saved opens with its own sight).
+    EXPECT_EQ(LoadedGameHoldsItsSight(), !c.placed);
     EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
     CampaignMode = 0;
     UnitListMode = 0;
