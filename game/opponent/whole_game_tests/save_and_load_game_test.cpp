@@ -22,11 +22,14 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/setup/game_discard.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
+#include "game/view/main_window.h"
 #include "game/view/display_options.h"
 #include "game/view/strategic_picture.h"
+#include "game/world/airfields.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -271,6 +274,57 @@ TEST_F(SaveWhileEveryUnitIsShown, TheSaveHoldsTheSidesOwnSight) {
   session_.Click(DisplayOptions().Label1);
   EXPECT_TRUE(SpotMap == ownSight) << "Reset Default did not give the side its own sight back";
   EXPECT_EQ(spotted(), ownMarks);
+}
+
+// A world game's save holds the airfields of its window. A file whose airfield block is
+// damaged is refused with its reason, as every other damaged block is.
+class DamagedWorldSave : public SaveAndLoadGame {};
+
+TEST_F(DamagedWorldSave, IsRefusedWithItsReason) {
+  ASSERT_TRUE(OpenFromTitle("world.scn", testing::Players::FirstSideAPerson));
+  EndTurn();  // the first move of the mouse over the map starts the game
+  const int saved = AirfieldCount;
+  ASSERT_GT(saved, 0);
+  Press(platform::ui::vbKeyF5);
+  MainWindow().Unload();
+  const std::string good = FileBytes(root_ / "sav" / "autosav1.sav");
+  const std::string tag = std::string("\x09") + "Airfields";
+  const std::size_t block = good.rfind(tag);
+  ASSERT_NE(block, std::string::npos) << "the world game's save holds no airfields";
+  const std::size_t count = block + tag.size(), table = count + 2;
+  const int airfields = static_cast<uint8_t>(good[count]) | static_cast<uint8_t>(good[count + 1]) << 8;
+  ASSERT_EQ(airfields, saved);
+  // Field f of airfield k, the airfields fastest.
+  const auto at = [&](int k, int f) { return table + 2 * static_cast<std::size_t>(k + (airfields + 1) * f); };
+  const auto put = [](std::string b, std::size_t where, int v) {
+    b[where] = static_cast<char>(v & 0xFF);
+    b[where + 1] = static_cast<char>((v >> 8) & 0xFF);
+    return b;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"an airfield off the window", put(good, at(1, 1), 30000), "it holds airfield 1 off the window or of no side"},
+      {"an airfield of no side", put(good, at(1, 0), SideCount + 1), "it holds airfield 1 off the window or of no side"},
+      {"more airfields than the window has hexes", put(good, count, 32000), "it holds 32000 airfields"},
+      {"a negative count", put(good, count, -1), "it holds -1 airfields"},
+      {"cut short", good.substr(0, good.size() - 1), "ends before"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(root_ / "sav" / "damaged.sav", std::ios::binary) << c.bytes;
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(OpenSaveFromTitle("damaged.sav"));
+    ASSERT_FALSE(MessageBoxHistory().empty());
+    EXPECT_NE(MessageBoxHistory().back().find(c.message), std::string::npos) << MessageBoxHistory().back();
+    EXPECT_FALSE(GameLoaded());
+  }
+  // The file as saved opens.
+  std::ofstream(root_ / "sav" / "world.sav", std::ios::binary) << good;
+  EXPECT_TRUE(OpenSaveFromTitle("world.sav"));
+  EXPECT_EQ(ScenarioType, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
