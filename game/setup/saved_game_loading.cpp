@@ -481,52 +481,6 @@ bool LoadedGameHoldsItsSight() {
   return loadedSight;
 }
 
-namespace {
-
-// What a load writes that outlives the game it would open: every option (the person's,
-// and the rules a saved game holds), the campaign, the equipment set and the names of the
-// game. A refused load gives them back once the game's tables are discarded, so that the
-// program stands as before the attempt: the title's options window shows and saves the
-// person's options, not the refused file's, and the next game opens as it would have.
-class StateBeforeLoad {
- public:
-  StateBeforeLoad()
-      : options_(TakeEveryOption()),
-        rules_(TakeGameOptions()),
-        campaignMode_(CampaignMode),
-        scenarioType_(ScenarioType),
-        campaignFile_(CampaignFile),
-        dataSet_(DataSetFolder),
-        scenario_(ScenarioFile),
-        map_(MapFileName),
-        strategicMap_(StrategicMapFile) {}
-
-  // Discards what the load read and gives back what stood before it.
-  void Refuse(std::string_view message) const {
-    AbandonLoad(message);
-    PutEveryOption(options_);
-    PutGameOptions(rules_);
-    CampaignMode = campaignMode_;
-    ScenarioType = scenarioType_;
-    CampaignFile = campaignFile_;
-    ScenarioFile = scenario_;
-    MapFileName = map_;
-    StrategicMapFile = strategicMap_;
-    if (DataSetFolder != dataSet_) {
-      DataSetFolder = dataSet_;
-      LoadNations(DataSetFolder);
-    }
-  }
-
- private:
-  std::vector<double> options_;
-  GameOptions rules_;
-  int16_t campaignMode_, scenarioType_;
-  std::string campaignFile_, dataSet_, scenario_, map_, strategicMap_;
-};
-
-}  // namespace
-
 bool LoadSavedGame(std::string_view path) {
   const std::string name(path);
   loadedSight = false;

@@ -990,18 +990,35 @@ TEST_F(SavedGame, AnOptionValueWithoutARuleIsRefusedInBothLayouts) {
 // person had at the title (chosen there and not yet saved), no campaign, the same
 // equipment set and game names. Saving the options afterwards writes the person's, never
 // the refused file's rules. Each way of refusing is tried: a rule the game does not know,
-// a file cut short, a unit type the equipment set does not hold.
+// a file cut short, a unit type the equipment set does not hold, and a scenario that
+// cannot start.
 TEST_F(SavedGame, ARefusedLoadLeavesTheProgramAsBefore) {
   struct Case {
     const char* what;
-    std::function<void()> spoilGame;          // before the save
-    std::function<void(const fs::path&)> spoilFile;  // after it
+    std::function<void()> spoilGame;                 // before the save
+    std::function<void(const fs::path&)> spoilFiles;  // after it, given the installation
+    bool startsScenario;                             // the attempt starts test.scn, not the save
+    const char* message;
   } const cases[] = {
-      {"a rule the game does not know", [] { AlliedEquipmentPurchase = 3; }, {}},
+      {"a rule the game does not know", [] { AlliedEquipmentPurchase = 3; }, {}, false, "cannot be loaded"},
       {"cut short",
        {},
-       [](const fs::path& sav) { WriteBytes(sav, ReadBytes(sav).substr(0, ReadBytes(sav).size() / 2)); }},
-      {"a unit type not in the equipment set", [] { UnitData(1, UnitField::Equipment) = 999; }, {}},
+       [](const fs::path& root) {
+         const fs::path sav = root / "sav" / "refused.sav";
+         WriteBytes(sav, ReadBytes(sav).substr(0, ReadBytes(sav).size() / 2));
+       },
+       false,
+       "cannot be loaded"},
+      {"a unit type not in the equipment set",
+       [] { UnitData(1, UnitField::Equipment) = 999; },
+       {},
+       false,
+       "cannot be loaded"},
+      {"a scenario whose nations are gone",
+       {},
+       [](const fs::path& root) { fs::remove(root / "default" / "nations" / "nations.txt"); },
+       true,
+       "nations.txt not found."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1014,7 +1031,6 @@ TEST_F(SavedGame, ARefusedLoadLeavesTheProgramAsBefore) {
     HalfSizeUnits = 1;
     if (c.spoilGame) c.spoilGame();
     ASSERT_TRUE(Save_Game(SavePath("refused.sav")));
-    if (c.spoilFile) c.spoilFile(s.root / "sav" / "refused.sav");
     // At the title: the person's options, two of them changed in the options window.
     RestorePlayerOptions();
     HalfSizeUnits = 0;
@@ -1027,10 +1043,12 @@ TEST_F(SavedGame, ARefusedLoadLeavesTheProgramAsBefore) {
     ASSERT_TRUE(SaveSettings());
     const std::string optionsFile = ReadBytes(s.root / "opt_set.txt");
     fs::remove(s.root / "opt_set.txt");
+    if (c.spoilFiles) c.spoilFiles(s.root);
 
     ClearMessageBoxHistory();
-    EXPECT_FALSE(LoadSavedGame(SavePath("refused.sav")));
-    EXPECT_TRUE(LastMessageContains("cannot be loaded")) << MessageBoxHistory().back();
+    EXPECT_FALSE(c.startsScenario ? Start_Scenario("test.scn") : LoadSavedGame(SavePath("refused.sav")));
+    ASSERT_FALSE(MessageBoxHistory().empty());
+    EXPECT_TRUE(LastMessageContains(c.message)) << MessageBoxHistory().back();
     EXPECT_FALSE(GameLoaded());
     EXPECT_EQ(TakeEveryOption(), options);
     EXPECT_EQ(HalfSizeUnits, 0);
