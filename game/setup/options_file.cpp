@@ -169,7 +169,8 @@ void PutGameOptions(const GameOptions& options) {
 
 std::vector<double> TakeEveryOption() {
   std::vector<double> values;
-  for (const Option& o : kOptions) std::visit([&](auto* p) { values.push_back(static_cast<double>(*p)); }, o.value);
+  for (const Option& o : kOptions)
+    std::visit([&](auto* p) { values.push_back(static_cast<double>(*p)); }, o.value);
   return values;
 }
 

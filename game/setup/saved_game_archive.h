@@ -39,7 +39,7 @@ class SavedGameArchive {
   // The same for checks made once for each of many values (each cell of a map, each
   // unit): the message is made only when the check fails.
   template <typename MakeMessage>
-    requires std::invocable<MakeMessage>
+  requires std::invocable<MakeMessage>
   void Check(bool ok, MakeMessage&& message) const {
     if (reading_ && !ok) throw SavedGameError(message());
   }

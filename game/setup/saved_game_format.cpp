@@ -519,11 +519,10 @@ void PaidItems(SavedGameArchive& ar) {
                                    std::to_string(UnitCount));
   ar.Table(UnitPaid, Dim(0, UnitCount));
   for (int u = 0; u <= UnitCount; ++u)
-    ar.Check(UnitPaid(u) >= 0 && (u > 0 || UnitPaid(u) == 0),
-             [&] {
-               return "it holds the paid funds of unit " + std::to_string(u) + " out of range (" +
-                      std::to_string(UnitPaid(u)) + ")";
-             });
+    ar.Check(UnitPaid(u) >= 0 && (u > 0 || UnitPaid(u) == 0), [&] {
+      return "it holds the paid funds of unit " + std::to_string(u) + " out of range (" +
+             std::to_string(UnitPaid(u)) + ")";
+    });
 }
 
 // The funds paid into each side's pools of air and naval transports, in a block of its
@@ -554,8 +553,8 @@ void PoolPaidItems(SavedGameArchive& ar) {
   for (int s = 0; s <= SideCount; ++s)
     for (int k = 0; k <= 1; ++k)
       ar.Check(TransportPoolPaid(s, k) >= 0, [&] {
-        return "it holds the paid funds of side " + std::to_string(s) + "'s transport pool out of range (" +
-               std::to_string(TransportPoolPaid(s, k)) + ")";
+        return "it holds the paid funds of side " + std::to_string(s) +
+               "'s transport pool out of range (" + std::to_string(TransportPoolPaid(s, k)) + ")";
       });
 }
 
@@ -604,7 +603,8 @@ void SightItems(SavedGameArchive& ar) {
   for (const uint8_t cell : std::as_const(spots))
     ar.Check(cell <= 2, [&] { return "it holds a sight mark of " + std::to_string(cell); });
   for (const uint8_t cell : std::as_const(zones))
-    ar.Check(cell <= 1, [&] { return "it holds a zone of control mark of " + std::to_string(cell); });
+    ar.Check(cell <= 1,
+             [&] { return "it holds a zone of control mark of " + std::to_string(cell); });
   SpotMap = std::move(spots);
   ZOCMap = std::move(zones);
   sightRead = true;
@@ -712,7 +712,8 @@ void LastActsItems(SavedGameArchive& ar) {
   // walk with a value of its own below 0.
   const auto check_unit = [&](int v, const char* what) {
     ar.Check(v >= 0 && v <= UnitCount, [&] {
-      return "it names unit " + std::to_string(v) + " of " + std::to_string(UnitCount) + " as " + what;
+      return "it names unit " + std::to_string(v) + " of " + std::to_string(UnitCount) + " as " +
+             what;
     });
   };
   check_unit(AttackState, "the unit that moved last");
@@ -764,9 +765,12 @@ void AirfieldItems(SavedGameArchive& ar) {
   ar.Table(table, Dim(0, count), fields);
   for (int k = 1; k <= count; ++k) {
     const int side = table(k, FieldNumber(AirfieldField::Side));
-    const int col = table(k, FieldNumber(AirfieldField::Col)), row = table(k, FieldNumber(AirfieldField::Row));
-    ar.Check(side >= 0 && side <= SideCount && col >= 0 && col <= MapMaxCol && row >= 0 && row <= MapMaxRow,
-             [&] { return "it holds airfield " + std::to_string(k) + " off the window or of no side"; });
+    const int col = table(k, FieldNumber(AirfieldField::Col)),
+              row = table(k, FieldNumber(AirfieldField::Row));
+    ar.Check(
+        side >= 0 && side <= SideCount && col >= 0 && col <= MapMaxCol && row >= 0 &&
+            row <= MapMaxRow,
+        [&] { return "it holds airfield " + std::to_string(k) + " off the window or of no side"; });
   }
   AirfieldCount = count;
   AirfieldTable = std::move(table);

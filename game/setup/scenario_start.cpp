@@ -104,9 +104,11 @@ bool Start_Scenario(std::string_view file, const GameOptions* rules) {
   // file's name: a game of the world type under another name, or the world's file of
   // another type, would play on and be refused by the load of every save of it.
   if ((ScenarioType == 2) != (ScenarioFile == kWorldScenarioFile))
-    return Fail(before, "The scenario " + ScenarioFile + " cannot be played: " +
-                (ScenarioType == 2 ? "only " + std::string(kWorldScenarioFile) + " is a world of sectors."
-                                   : "it is not of the world type (Scenarion type 2)."));
+    return Fail(before,
+                "The scenario " + ScenarioFile + " cannot be played: " +
+                    (ScenarioType == 2
+                         ? "only " + std::string(kWorldScenarioFile) + " is a world of sectors."
+                         : "it is not of the world type (Scenarion type 2)."));
   WorldSize world;
   if (ScenarioType == 2) {
     // The world's sizes are known before the order of battle, whose units stand in
@@ -122,7 +124,8 @@ bool Start_Scenario(std::string_view file, const GameOptions* rules) {
   nations += "\\nations\\nations.txt";
   if (!files::Exists(nations)) return Fail(before, nations + " not found.");
   LoadNations(DataSetFolder);
-  if (NationCount == 0) return Fail(before, "The equipment set " + DataSetFolder + " has no nations.");
+  if (NationCount == 0)
+    return Fail(before, "The equipment set " + DataSetFolder + " has no nations.");
   ScenarioBytes.Redim(basic::Dim(0, NationCount));
   ForceTypeOptions();
   if (ScenarioType == 2) {

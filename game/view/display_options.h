@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/basic/array.h"
-
 #include "platform/ui/ui.h"
 
 namespace game {

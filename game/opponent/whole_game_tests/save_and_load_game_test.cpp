@@ -26,8 +26,8 @@
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
-#include "game/view/main_window.h"
 #include "game/view/display_options.h"
+#include "game/view/main_window.h"
 #include "game/view/strategic_picture.h"
 #include "game/world/airfields.h"
 #include "game/world/game_state.h"
@@ -65,7 +65,8 @@ const std::set<std::string> kLoadLeaves = {
     "LastAnswer",      "CurUnit",        "MoveCostMapMode", "UnitDone",          "HexMoveData",
     "AIClassTotals",   "AIClassTotals2", "AIClassTotals3",  "PurchasePricePaid", "OwnClassEntries",
     "NewUnitName",     "NewUnit",        "EquipAvail",      "EquipAvailName",    "EquipAvailCount",
-    "PurchaseClass",   "OfferedLists",   "ChosenPurchase",  "Figures",           "FacingFlag", "SectorAssets", "AirLayerOn"};
+    "PurchaseClass",   "OfferedLists",   "ChosenPurchase",  "Figures",           "FacingFlag",
+    "SectorAssets",    "AirLayerOn"};
 
 // The variables above and the undo's.
 std::set<std::string> LoadLeaves(const testing::GameSnapshot& s) {
@@ -246,7 +247,8 @@ TEST_F(SaveWhileEveryUnitIsShown, TheSaveHoldsTheSidesOwnSight) {
   EndTurn();  // the first move of the mouse over the map starts the game
   for (int k = 0; k < 3; ++k) Act();
   const int side = CurSide;
-  const std::filesystem::path autosave = root_ / "sav" / ("autosav" + std::to_string(side) + ".sav");
+  const std::filesystem::path autosave =
+      root_ / "sav" / ("autosav" + std::to_string(side) + ".sav");
   auto spotted = [] {
     std::vector<int16_t> marks;
     for (int u = 1; u <= UnitCount; ++u) marks.push_back(UnitData(u, UnitField::Spotted));
@@ -263,10 +265,12 @@ TEST_F(SaveWhileEveryUnitIsShown, TheSaveHoldsTheSidesOwnSight) {
   ASSERT_EQ(StrategicDisplay, 700);
   const basic::Array<uint8_t> allSight = SpotMap;
   const std::vector<int16_t> allMarks = spotted();
-  ASSERT_FALSE(allSight == ownSight && allMarks == ownMarks) << "View ALL Units showed no more than the side sees";
+  ASSERT_FALSE(allSight == ownSight && allMarks == ownMarks)
+      << "View ALL Units showed no more than the side sees";
 
   Press(platform::ui::vbKeyF5);
-  EXPECT_TRUE(FileBytes(autosave) == ownSave) << "the save made with every unit shown is another file";
+  EXPECT_TRUE(FileBytes(autosave) == ownSave)
+      << "the save made with every unit shown is another file";
   EXPECT_EQ(StrategicDisplay, 700);
   EXPECT_TRUE(SpotMap == allSight) << "the save changed the sight the display shows";
   EXPECT_EQ(spotted(), allMarks) << "the save changed the units' marks the display shows";
@@ -292,10 +296,13 @@ TEST_F(DamagedWorldSave, IsRefusedWithItsReason) {
   const std::size_t block = good.rfind(tag);
   ASSERT_NE(block, std::string::npos) << "the world game's save holds no airfields";
   const std::size_t count = block + tag.size(), table = count + 2;
-  const int airfields = static_cast<uint8_t>(good[count]) | static_cast<uint8_t>(good[count + 1]) << 8;
+  const int airfields =
+      static_cast<uint8_t>(good[count]) | (static_cast<uint8_t>(good[count + 1]) << 8);
   ASSERT_EQ(airfields, saved);
   // Field f of airfield k, the airfields fastest.
-  const auto at = [&](int k, int f) { return table + 2 * static_cast<std::size_t>(k + (airfields + 1) * f); };
+  const auto at = [&](int k, int f) {
+    return table + 2 * static_cast<std::size_t>(k + (airfields + 1) * f);
+  };
   const auto put = [](std::string b, std::size_t where, int v) {
     b[where] = static_cast<char>(v & 0xFF);
     b[where + 1] = static_cast<char>((v >> 8) & 0xFF);
@@ -306,9 +313,12 @@ TEST_F(DamagedWorldSave, IsRefusedWithItsReason) {
     std::string bytes;
     const char* message;
   } cases[] = {
-      {"an airfield off the window", put(good, at(1, 1), 30000), "it holds airfield 1 off the window or of no side"},
-      {"an airfield of no side", put(good, at(1, 0), SideCount + 1), "it holds airfield 1 off the window or of no side"},
-      {"more airfields than the window has hexes", put(good, count, 32000), "it holds 32000 airfields"},
+      {"an airfield off the window", put(good, at(1, 1), 30000),
+       "it holds airfield 1 off the window or of no side"},
+      {"an airfield of no side", put(good, at(1, 0), SideCount + 1),
+       "it holds airfield 1 off the window or of no side"},
+      {"more airfields than the window has hexes", put(good, count, 32000),
+       "it holds 32000 airfields"},
       {"a negative count", put(good, count, -1), "it holds -1 airfields"},
       {"cut short", good.substr(0, good.size() - 1), "ends before"},
   };
@@ -318,7 +328,8 @@ TEST_F(DamagedWorldSave, IsRefusedWithItsReason) {
     ClearMessageBoxHistory();
     EXPECT_FALSE(OpenSaveFromTitle("damaged.sav"));
     ASSERT_FALSE(MessageBoxHistory().empty());
-    EXPECT_NE(MessageBoxHistory().back().find(c.message), std::string::npos) << MessageBoxHistory().back();
+    EXPECT_NE(MessageBoxHistory().back().find(c.message), std::string::npos)
+        << MessageBoxHistory().back();
     EXPECT_FALSE(GameLoaded());
   }
   // The file as saved opens.

@@ -520,11 +520,14 @@ TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
   const Case cases[] = {
       {"a single game's third turn", 3, 0, 1, 0, 2, kWaitingForDeployment, true},
       {"a single game's opening", 0, 0, 1, 0, 0, kWaitingForDeployment, true},
-      {"a campaign's turn 0, the side deployed, the next side's list open", 0, -1, 1, -1, 2, kWaitingForDeployment, true},
-      {"a campaign's turn 0, the side still to deploy", 0, -1, 0, 0, 1, kWaitingForDeployment, false},
+      {"a campaign's turn 0, the side deployed, the next side's list open", 0, -1, 1, -1, 2,
+       kWaitingForDeployment, true},
+      {"a campaign's turn 0, the side still to deploy", 0, -1, 0, 0, 1, kWaitingForDeployment,
+       false},
       {"the side's own list open at the save", 0, -1, 1, -1, 1, kWaitingForDeployment, false},
       {"an older order of battle's mark, second turn", 2, 0, 1, 0, 1, kOffMapAboard, true},
-      {"an older order of battle's mark, its own hex taken", 2, 0, 1, 0, 1, kOffMapAboard, true, true},
+      {"an older order of battle's mark, its own hex taken", 2, 0, 1, 0, 1, kOffMapAboard, true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -995,12 +998,16 @@ TEST_F(SavedGame, AnOptionValueWithoutARuleIsRefusedInBothLayouts) {
 TEST_F(SavedGame, ARefusedLoadLeavesTheProgramAsBefore) {
   struct Case {
     const char* what;
-    std::function<void()> spoilGame;                 // before the save
+    std::function<void()> spoilGame;                  // before the save
     std::function<void(const fs::path&)> spoilFiles;  // after it, given the installation
-    bool startsScenario;                             // the attempt starts test.scn, not the save
+    bool startsScenario;                              // the attempt starts test.scn, not the save
     const char* message;
   } const cases[] = {
-      {"a rule the game does not know", [] { AlliedEquipmentPurchase = 3; }, {}, false, "cannot be loaded"},
+      {"a rule the game does not know",
+       [] { AlliedEquipmentPurchase = 3; },
+       {},
+       false,
+       "cannot be loaded"},
       {"cut short",
        {},
        [](const fs::path& root) {
@@ -1046,7 +1053,8 @@ TEST_F(SavedGame, ARefusedLoadLeavesTheProgramAsBefore) {
     if (c.spoilFiles) c.spoilFiles(s.root);
 
     ClearMessageBoxHistory();
-    EXPECT_FALSE(c.startsScenario ? Start_Scenario("test.scn") : LoadSavedGame(SavePath("refused.sav")));
+    EXPECT_FALSE(c.startsScenario ? Start_Scenario("test.scn")
+                                  : LoadSavedGame(SavePath("refused.sav")));
     ASSERT_FALSE(MessageBoxHistory().empty());
     EXPECT_TRUE(LastMessageContains(c.message)) << MessageBoxHistory().back();
     EXPECT_FALSE(GameLoaded());
@@ -1058,7 +1066,8 @@ TEST_F(SavedGame, ARefusedLoadLeavesTheProgramAsBefore) {
     EXPECT_EQ(MapFileName, map);
     EXPECT_EQ(DataSetFolder, set);
     ASSERT_TRUE(SaveSettings());
-    EXPECT_EQ(ReadBytes(s.root / "opt_set.txt"), optionsFile) << "the options saved after the refusal";
+    EXPECT_EQ(ReadBytes(s.root / "opt_set.txt"), optionsFile)
+        << "the options saved after the refusal";
   }
 }
 
