@@ -362,12 +362,27 @@ bool TurnZeroOverForSide(int side) {
 // own hex of the side while free, else the side's first free mark). A unit its player
 // was to place that an older order of battle held off the map (entry turn -1, aboard
 // nothing, in no stack) waits first, as the order of battle now gives it.
-// True when the load put a unit in play that the file held waiting: the sight the file
-// holds was seen without it.
-bool placedAtTheLoad = false;
+// The side to move sees what a unit the load put in play sees, as the other units' sight
+// is marked (1 seen, 2 sighted from afar), in the view of the side and the people's: the
+// sight the file holds was seen without it. Only cells are lit; no unit's sighting mark
+// changes, as none would by a unit standing still.
+void SeeFromUnitPlacedAtTheLoad(int u) {
+  if (UnitData(u, UnitField::Side) != CurSide) return;
+  const int c0 = UnitData(u, UnitField::Col), r0 = UnitData(u, UnitField::Row);
+  const int range = UnitData(u, UnitField::SpottingRange);
+  for (int layer = 0; layer <= 1; ++layer) {
+    if (!SpotMap.InBounds(layer, c0, r0)) continue;
+    SpotMap(layer, c0, r0) = 1;
+    const int rings = RingsReachingMap(c0, r0, range);
+    for (int d = 1; d <= rings; ++d)
+      WalkRing(c0, r0, d, [&](int c, int r) {
+        if (!SpotMap.InBounds(layer, c, r) || SpotMap(layer, c, r) == 1) return;
+        SpotMap(layer, c, r) = range >= 7 && d >= 3 ? 2 : 1;
+      });
+  }
+}
 
 void PlaceUnitsLeftWaitingPastTurnZero() {
-  placedAtTheLoad = false;
   if (ScenarioType == 2) return;
   for (int u = 1; u <= UnitCount; ++u)
     if (UnitData(u, UnitField::EntryTurn) == -1 && UnitData(u, UnitField::Strength) > 0 &&
@@ -376,10 +391,13 @@ void PlaceUnitsLeftWaitingPastTurnZero() {
       UnitData(u, UnitField::MapPresence) = kWaitingForDeployment;
   for (int side = 1; side <= SideCount; ++side) {
     if (!TurnZeroOverForSide(side)) continue;
-    int waiting = 0;
+    std::vector<int> waiting;
     for (int u = 1; u <= UnitCount; ++u)
-      if (UnitData(u, UnitField::Side) == side && UnitWaitsForDeployment(u)) ++waiting;
-    if (PlaceWaitingUnitsOnDeploymentHexes(side) < waiting) placedAtTheLoad = true;
+      if (UnitData(u, UnitField::Side) == side && UnitWaitsForDeployment(u)) waiting.push_back(u);
+    if (waiting.empty()) continue;
+    PlaceWaitingUnitsOnDeploymentHexes(side);
+    for (const int u : waiting)
+      if (UnitInPlay(u)) SeeFromUnitPlacedAtTheLoad(u);
   }
 }
 
@@ -529,9 +547,7 @@ bool LoadSavedGame(std::string_view path) {
       FinishOlderFile();
     }
     FinishLoadedGame(version);
-    // The units placed at the load are seen, and see, as every other unit: the sight is
-    // worked out again from where the units stand.
-    loadedSight = headed && SavedGameHeldSight() && !placedAtTheLoad;
+    loadedSight = headed && SavedGameHeldSight();
   } catch (const SavedGameError& e) {
     before.Refuse(CannotLoad(name, e.what()));
     return false;

@@ -500,8 +500,8 @@ TEST_F(SavedGame, DeploymentListHexesAreRebuiltByTheDeploymentRuleForEverySide) 
 
 // A unit left waiting for its deployment at a save: no list is offered to a side past
 // its turn 0, so the load puts the unit in play on the hexes the deployment rule gives
-// (its own hex of the side while free, else the side's first free hex) and the opening
-// sees anew with it; a side still to deploy at a campaign's turn 0,
+// (its own hex of the side while free, else the side's first free hex), and its side sees
+// it there; a side still to deploy at a campaign's turn 0,
 // or whose list was open at the save, keeps it waiting for the list. A unit its player
 // was to place that an older order of battle held off the map is taken as waiting.
 TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
@@ -560,9 +560,11 @@ TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
       EXPECT_EQ(row, 5);
     }
     EXPECT_EQ(UnitData(u, UnitField::EntryTurn), c.placed ? 0 : -1);
-    // The sight the file holds was seen without a unit the load put in play: the opening
-    // works it out again (a file whose units all stood as saved opens with its own sight).
-    EXPECT_EQ(LoadedGameHoldsItsSight(), !c.placed);
+    // The side to move sees the hex of a unit of its own that the load put in play.
+    if (c.placed && CurSide == UnitData(u, UnitField::Side)) {
+      EXPECT_EQ(SpotMap(0, col, row), 1) << "the people's view";
+      EXPECT_EQ(SpotMap(1, col, row), 1) << "the side's view";
+    }
     EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
     CampaignMode = 0;
     UnitListMode = 0;
