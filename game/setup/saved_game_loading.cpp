@@ -119,8 +119,7 @@ void ReadHomeObjectiveValues() {
     files::BinaryFile f;
     std::string error;
     const std::string path = std::string(kWorldFolder) + "mobj.dat";
-    if (!files::Exists(path) || !f.OpenReadOnly(path) || !ReadWorldObjectiveFile(f, error))
-      HomeObjectiveValue.Erase();
+    if (files::Exists(path) && f.OpenReadOnly(path)) ReadWorldObjectiveFile(f, error);
   }
   WorldObjectiveCount = count;
   WorldObjectives = std::move(records);
@@ -357,11 +356,6 @@ bool TurnZeroOverForSide(int side) {
   return SideDeployed.InBounds(side) && SideDeployed(side) != 0;
 }
 
-// No deployment list is offered to a side past its turn 0: what an older game left
-// waiting there enters play at the load, on the hexes the deployment rule gives (its
-// own hex of the side while free, else the side's first free mark). A unit its player
-// was to place that an older order of battle held off the map (entry turn -1, aboard
-// nothing, in no stack) waits first, as the order of battle now gives it.
 // The side to move sees what a unit the load put in play sees, as the other units' sight
 // is marked (1 seen, 2 sighted from afar), in the view of the side and the people's: the
 // sight the file holds was seen without it. Only cells are lit; no unit's sighting mark
@@ -382,6 +376,12 @@ void SeeFromUnitPlacedAtTheLoad(int u) {
   }
 }
 
+// No deployment list is offered to a side past its turn 0: what an older game left
+// waiting there enters play at the load, on the hexes the deployment rule gives (its
+// own hex of the side while free, else the side's first free mark). A unit its player
+// was to place that an older order of battle held off the map (entry turn -1, aboard
+// nothing, in no stack) waits first, as the order of battle now gives it. The side to
+// move sees from where its own units were placed.
 void PlaceUnitsLeftWaitingPastTurnZero() {
   if (ScenarioType == 2) return;
   for (int u = 1; u <= UnitCount; ++u)
