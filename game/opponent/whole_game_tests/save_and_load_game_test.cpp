@@ -239,7 +239,8 @@ TEST_P(SaveAndLoadGame, TheGameOpenedAgainIsTheGameSavedActByAct) {
 // A save holds the side's own sight whatever the Strategic View displays: F5 with every
 // unit of every side shown ("View ALL Units") writes the same file as F5 a moment before
 // without it, the running game goes on showing every unit, and " Reset Default" gives the
-// side its own sight back.
+// side its own sight back. The save opened while every unit is shown opens with the
+// Strategic View's own display and the side's own sight.
 class SaveWhileEveryUnitIsShown : public SaveAndLoadGame {};
 
 TEST_F(SaveWhileEveryUnitIsShown, TheSaveHoldsTheSidesOwnSight) {
@@ -277,6 +278,18 @@ TEST_F(SaveWhileEveryUnitIsShown, TheSaveHoldsTheSidesOwnSight) {
 
   session_.Click(DisplayOptions().Label1);
   EXPECT_TRUE(SpotMap == ownSight) << "Reset Default did not give the side its own sight back";
+  EXPECT_EQ(spotted(), ownMarks);
+
+  // The save opened while every unit is shown again: the game opened shows its own units
+  // by the side's own sight.
+  Press(platform::ui::vbKeyF1);
+  session_.Click(DisplayOptions().Label7);
+  ASSERT_EQ(StrategicDisplay, 700);
+  std::filesystem::copy_file(autosave, root_ / "sav" / "shown.sav",
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(OpenSaveFromTitle("shown.sav"));
+  EXPECT_EQ(StrategicDisplay, 0);
+  EXPECT_TRUE(SpotMap == ownSight) << "the save opened does not show the side's own sight";
   EXPECT_EQ(spotted(), ownMarks);
 }
 
