@@ -1,6 +1,7 @@
 #include "game/setup/game_discard.h"
 
 #include "game/setup/loading_messages.h"
+#include "game/setup/options_file.h"
 #include "game/setup/scenario_state.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
@@ -8,6 +9,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/nations.h"
 #include "game/world/platform_services.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -42,6 +44,33 @@ void AbandonLoad(std::string_view message) {
   ScenarioFolder = "\\scenario\\";
   CloseWorkFiles();
   ShowMessageBox(message);
+}
+
+StateBeforeLoad::StateBeforeLoad()
+    : options_(TakeEveryOption()),
+      rules_(TakeGameOptions()),
+      campaignMode_(CampaignMode),
+      scenarioType_(ScenarioType),
+      campaignFile_(CampaignFile),
+      dataSet_(DataSetFolder),
+      scenario_(ScenarioFile),
+      map_(MapFileName),
+      strategicMap_(StrategicMapFile) {}
+
+void StateBeforeLoad::Refuse(std::string_view message) const {
+  AbandonLoad(message);
+  PutEveryOption(options_);
+  PutGameOptions(rules_);
+  CampaignMode = campaignMode_;
+  ScenarioType = scenarioType_;
+  CampaignFile = campaignFile_;
+  ScenarioFile = scenario_;
+  MapFileName = map_;
+  StrategicMapFile = strategicMap_;
+  if (DataSetFolder != dataSet_) {
+    DataSetFolder = dataSet_;
+    LoadNations(DataSetFolder);
+  }
 }
 
 bool GameLoaded() { return UnitData.IsAllocated() && HexLayers.IsAllocated() && SideCount > 0; }

@@ -19,7 +19,9 @@
 #include "game/screens/screens.h"
 #include "game/setup/options_file.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/display_options.h"
 #include "game/view/map_view.h"
+#include "game/view/strategic_picture.h"
 #include "game/world/airfields.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
@@ -111,6 +113,11 @@ void ResetForNewGame() {
   ViewMode = 0;
   OverlayKind = 0;
   AirLayerOn = 0;
+  // The Strategic View's display of the last game (its units shown by class, kind or
+  // state, or every unit of every side) and the sight that "View ALL Units" lifted from
+  // it: the new game shows its own units by its own sight.
+  StrategicDisplay = 0;
+  ForgetViewAllUnits();
   ActionHexCol = ActionHexRow = 0;
   StackPanelCol = StackPanelRow = 0;
   StackPanelUnits.Erase();

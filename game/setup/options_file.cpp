@@ -167,6 +167,22 @@ void PutGameOptions(const GameOptions& options) {
   AiExperienceBonus = options.aiExperienceBonus;
 }
 
+std::vector<double> TakeEveryOption() {
+  std::vector<double> values;
+  for (const Option& o : kOptions)
+    std::visit([&](auto* p) { values.push_back(static_cast<double>(*p)); }, o.value);
+  return values;
+}
+
+void PutEveryOption(const std::vector<double>& values) {
+  std::size_t k = 0;
+  for (const Option& o : kOptions) {
+    if (k >= values.size()) break;
+    const double v = values[k++];
+    std::visit([v](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(v); }, o.value);
+  }
+}
+
 std::string SavedOptionOutOfRange() {
   for (const Option& o : kOptions) {
     const std::optional<int> v = WholeValue(o);

@@ -36,6 +36,11 @@ GameOptions TakeGameOptions();
 // Makes them the rules of the game again (a campaign's next scenario plays by them).
 void PutGameOptions(const GameOptions& options);
 
+// Every option of the file as it stands now, in the file's order, and the same put back:
+// a load that is refused gives the program back the options it had before it.
+std::vector<double> TakeEveryOption();
+void PutEveryOption(const std::vector<double>& values);
+
 // The first option that saved games hold whose current value the game has no rule for,
 // as its name and value ("NavalAirRules 2"); empty when every one holds a value of its
 // option or 0 (every option's value in a program that has read no options file).

@@ -5,6 +5,7 @@
 // checks every length against what is left of the file and throws SavedGameError
 // instead of reading past the end.
 
+#include <concepts>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,13 @@ class SavedGameArchive {
   void Require(int64_t n) const;
   // Throws with the message when the condition fails (reading only).
   void Check(bool ok, const std::string& message) const;
+  // The same for checks made once for each of many values (each cell of a map, each
+  // unit): the message is made only when the check fails.
+  template <typename MakeMessage>
+  requires std::invocable<MakeMessage>
+  void Check(bool ok, MakeMessage&& message) const {
+    if (reading_ && !ok) throw SavedGameError(message());
+  }
 
   void U8(uint8_t& v);
   void I16(int16_t& v);

@@ -342,9 +342,11 @@ void PoliticsAndEconomyItems(SavedGameArchive& ar) {
         for (int k = 0; k <= NationCount; ++k)
           ar.Check(ReplacementPool(k) >= 0 && ReplacementPool(k) <= INT32_MAX - INT16_MAX &&
                        ReplacementExp(k) >= INT16_MIN && ReplacementExp(k) <= INT16_MAX,
-                   "it holds a replacement pool out of range (" +
-                       std::to_string(ReplacementPool(k)) + " points of experience " +
-                       std::to_string(ReplacementExp(k)) + ")");
+                   [&] {
+                     return "it holds a replacement pool out of range (" +
+                            std::to_string(ReplacementPool(k)) + " points of experience " +
+                            std::to_string(ReplacementExp(k)) + ")";
+                   });
     } else if (r) {
       ReplacementPool.Erase();
       ReplacementExp.Erase();
@@ -517,9 +519,10 @@ void PaidItems(SavedGameArchive& ar) {
                                    std::to_string(UnitCount));
   ar.Table(UnitPaid, Dim(0, UnitCount));
   for (int u = 0; u <= UnitCount; ++u)
-    ar.Check(UnitPaid(u) >= 0 && (u > 0 || UnitPaid(u) == 0),
-             "it holds the paid funds of unit " + std::to_string(u) + " out of range (" +
-                 std::to_string(UnitPaid(u)) + ")");
+    ar.Check(UnitPaid(u) >= 0 && (u > 0 || UnitPaid(u) == 0), [&] {
+      return "it holds the paid funds of unit " + std::to_string(u) + " out of range (" +
+             std::to_string(UnitPaid(u)) + ")";
+    });
 }
 
 // The funds paid into each side's pools of air and naval transports, in a block of its
@@ -549,9 +552,10 @@ void PoolPaidItems(SavedGameArchive& ar) {
   ar.Table(TransportPoolPaid, sides, kinds);
   for (int s = 0; s <= SideCount; ++s)
     for (int k = 0; k <= 1; ++k)
-      ar.Check(TransportPoolPaid(s, k) >= 0, "it holds the paid funds of side " + std::to_string(s) +
-                                                 "'s transport pool out of range (" +
-                                                 std::to_string(TransportPoolPaid(s, k)) + ")");
+      ar.Check(TransportPoolPaid(s, k) >= 0, [&] {
+        return "it holds the paid funds of side " + std::to_string(s) +
+               "'s transport pool out of range (" + std::to_string(TransportPoolPaid(s, k)) + ")";
+      });
 }
 
 // What the side to move and the people see, and the zones of control the side to move
@@ -594,10 +598,13 @@ void SightItems(SavedGameArchive& ar) {
   basic::Array<uint8_t> spots, zones;
   ar.Table(spots, layers, c, rw);
   ar.Table(zones, layers, c, rw);
+  // The largest map holds tens of millions of cells: the message is made only for the
+  // cell that fails.
   for (const uint8_t cell : std::as_const(spots))
-    ar.Check(cell <= 2, "it holds a sight mark of " + std::to_string(cell));
+    ar.Check(cell <= 2, [&] { return "it holds a sight mark of " + std::to_string(cell); });
   for (const uint8_t cell : std::as_const(zones))
-    ar.Check(cell <= 1, "it holds a zone of control mark of " + std::to_string(cell));
+    ar.Check(cell <= 1,
+             [&] { return "it holds a zone of control mark of " + std::to_string(cell); });
   SpotMap = std::move(spots);
   ZOCMap = std::move(zones);
   sightRead = true;
@@ -703,9 +710,11 @@ void LastActsItems(SavedGameArchive& ar) {
   ar.Table(ClassPermission, n, classes);
   // What names a unit names one of the game, or none; the move executor marks a blocked
   // walk with a value of its own below 0.
-  const auto check_unit = [&](int v, const std::string& what) {
-    ar.Check(v >= 0 && v <= UnitCount, "it names unit " + std::to_string(v) + " of " +
-                                           std::to_string(UnitCount) + " as " + what);
+  const auto check_unit = [&](int v, const char* what) {
+    ar.Check(v >= 0 && v <= UnitCount, [&] {
+      return "it names unit " + std::to_string(v) + " of " + std::to_string(UnitCount) + " as " +
+             what;
+    });
   };
   check_unit(AttackState, "the unit that moved last");
   check_unit(SupplySourceUnit, "the last supply source");
@@ -721,6 +730,51 @@ void LastActsItems(SavedGameArchive& ar) {
                PurchaseMode <= kPurchaseEngineer && AIStance >= kStancePeace &&
                AIStance <= kStanceDefend,
            "it holds a choice of the computer that it has no rule for");
+}
+
+// A world game's airfield table, in a block of its own after the last acts, written for
+// world games alone. The window's table is the window file's, each airfield's side and
+// kind as the window's load and the turns since have set them (the kind tells the supply
+// rule whether the airfield serves), which the map's hexes cannot give again. The count,
+// then the table (airfield fastest, the fields Side to Kind). A file without it has its
+// table built from its map, as before.
+constexpr const char* kAirfieldsBlockTag = "Airfields";
+
+// Set by the last read: the file held the airfield table, and the game holds it as saved.
+bool airfieldsRead = false;
+
+void AirfieldItems(SavedGameArchive& ar) {
+  const Dim fields(0, FieldNumber(AirfieldField::Last));
+  if (!ar.Reading()) {
+    if (ScenarioType != 2) return;
+    std::string tag = kAirfieldsBlockTag;
+    ar.ShortString(tag);
+    int16_t count = AirfieldCount;
+    ar.I16(count);
+    ar.Table(AirfieldTable, Dim(0, count), fields);
+    return;
+  }
+  airfieldsRead = false;
+  if (!ReadOptionalBlockTag(ar, kAirfieldsBlockTag)) return;
+  ar.Check(ScenarioType == 2, "it holds a world window's airfields in a game that is no world");
+  int16_t count = 0;
+  ar.I16(count);
+  ar.Check(count >= 0 && count <= (MapMaxCol + 1) * (MapMaxRow + 1),
+           "it holds " + std::to_string(count) + " airfields");
+  basic::Array<int16_t> table;
+  ar.Table(table, Dim(0, count), fields);
+  for (int k = 1; k <= count; ++k) {
+    const int side = table(k, FieldNumber(AirfieldField::Side));
+    const int col = table(k, FieldNumber(AirfieldField::Col)),
+              row = table(k, FieldNumber(AirfieldField::Row));
+    ar.Check(
+        side >= 0 && side <= SideCount && col >= 0 && col <= MapMaxCol && row >= 0 &&
+            row <= MapMaxRow,
+        [&] { return "it holds airfield " + std::to_string(k) + " off the window or of no side"; });
+  }
+  AirfieldCount = count;
+  AirfieldTable = std::move(table);
+  airfieldsRead = true;
 }
 
 }  // namespace
@@ -752,10 +806,15 @@ void TransferSavedGame(SavedGameArchive& ar) {
   SightItems(ar);
   SideLimitItems(ar);
   LastActsItems(ar);
+  AirfieldItems(ar);
 }
 
 bool SavedGameHeldSight() {
   return sightRead;
+}
+
+bool SavedGameHeldAirfields() {
+  return airfieldsRead;
 }
 
 }  // namespace game

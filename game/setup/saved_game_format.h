@@ -31,6 +31,10 @@ void RefuseObjectivesSharingAHex();
 // saved; false for a file without them, whose sight is to be worked out again from its
 // units.
 bool SavedGameHeldSight();
+// True when the last file read held its world window's airfield table (AirfieldCount and
+// AirfieldTable put back as saved); false for any other file, whose table is built again
+// from its map.
+bool SavedGameHeldAirfields();
 
 // The header that newer saved games begin with.
 inline constexpr std::string_view kSavedGameHeader = "Version ";

@@ -25,6 +25,7 @@
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/transport_types.h"
+#include "game/view/display_options.h"
 #include "game/view/view_settings.h"
 #include "game/view/world_view.h"
 #include "game/world/airfields.h"
@@ -46,6 +47,7 @@
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_map_files.h"
 #include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
@@ -104,18 +106,68 @@ void MatchTransportCounts() {
   }
 }
 
+// The home objective values that the world's preparation found at the end of turn 0, as
+// the world's objective file keeps them; the file's other tables are left to the game's
+// own, which the saved game holds. No values when the file cannot be read.
+void ReadHomeObjectiveValues() {
+  const int16_t count = WorldObjectiveCount;
+  auto records = std::move(WorldObjectives);
+  auto positions = std::move(WorldObjectivePos);
+  auto sides = std::move(SideObjectiveCount);
+  HomeObjectiveValue.Erase();
+  {
+    files::BinaryFile f;
+    std::string error;
+    const std::string path = std::string(kWorldFolder) + "mobj.dat";
+    if (files::Exists(path) && f.OpenReadOnly(path)) ReadWorldObjectiveFile(f, error);
+  }
+  WorldObjectiveCount = count;
+  WorldObjectives = std::move(records);
+  WorldObjectivePos = std::move(positions);
+  SideObjectiveCount = std::move(sides);
+}
+
 // A world game: the index of the world objectives from the restored records, and the
-// window it was saved in, with its units.
+// files of the window it was saved in. The file holds the window as it was played (its
+// hexes, objectives and airfields, its units on their hexes, the sight and zones of the
+// side to move), so the window is not loaded anew from its map file: that would lift the
+// units off the map and place them again, take the objectives and airfields as the map
+// file has them and walk the sight afresh, which is another game than the one saved.
+// Only what the file does not hold is opened: the window's hex names and picture.
 void FinishWorldGame(int version) {
   if (version < 637) {
     SectorColSaved = SectorCol;
     SectorRowSaved = SectorRow;
   }
   RebuildObjectiveIndex();
+  if (TurnNumber >= 1) ReadHomeObjectiveValues();
   SectorColSaved = SectorCol;
   SectorRowSaved = SectorRow;
-  std::string error;
-  if (!LoadMapSectorChecked(error)) throw SavedGameError(error);
+  const std::string base = WindowBasePath(SectorCol, SectorRow);
+  WindowMapData window;
+  {
+    files::BinaryFile f;
+    std::string error;
+    if (!files::Exists(base + ".map") || !f.OpenReadOnly(base + ".map"))
+      throw SavedGameError("the world has no window " + base + ".map");
+    if (!ReadWindowMapFile(f, MapMaxCol, MapMaxRow, window, error)) throw SavedGameError(error);
+  }
+  // What the file does not hold of the window's hexes: their tiles and land masses, which
+  // no act of the game changes.
+  HexTile = std::move(window.tile);
+  HexLandmass = std::move(window.landmass);
+  // A file written before it held the window's airfields takes them as the window file
+  // gives them.
+  if (!SavedGameHeldAirfields()) {
+    AirfieldCount = static_cast<int16_t>(window.airfieldCount);
+    AirfieldTable = std::move(window.airfields);
+  }
+  OpenHexNameFiles(base + ".map");
+  auto picture = LoadBitmapDC(base + ".bmp");
+  if (!picture || picture->Width() == 0)
+    picture = std::make_shared<platform::gdi::Surface>(3 * SectorWidth, 3 * SectorHeight);
+  StrategicMapDC = picture;
+  if (TurnNumber > 0) SetSectorLabel(SectorCode(SectorCol, SectorRow));
   // The ends of the map view's scroll bars page the world window.
   ScrollState = -1;
 }
@@ -172,7 +224,7 @@ void BuildTablesNotStored(int version) {
   ClearUnknownOwners();
   LoadScenarioHcd();
   BuildHexPixelTable();
-  BuildAirfieldTable();
+  if (!SavedGameHeldAirfields()) BuildAirfieldTable();
   BuildAlliedCarrierList();
   // A file that holds no paid funds (an older layout, or a headed file written without
   // the block) leaves each unit what the refund rule gives for it, as before.
@@ -304,11 +356,32 @@ bool TurnZeroOverForSide(int side) {
   return SideDeployed.InBounds(side) && SideDeployed(side) != 0;
 }
 
+// The side to move sees what a unit the load put in play sees, as the other units' sight
+// is marked (1 seen, 2 sighted from afar), in the view of the side and the people's: the
+// sight the file holds was seen without it. Only cells are lit; no unit's sighting mark
+// changes, as none would by a unit standing still.
+void SeeFromUnitPlacedAtTheLoad(int u) {
+  if (UnitData(u, UnitField::Side) != CurSide) return;
+  const int c0 = UnitData(u, UnitField::Col), r0 = UnitData(u, UnitField::Row);
+  const int range = UnitData(u, UnitField::SpottingRange);
+  for (int layer = 0; layer <= 1; ++layer) {
+    if (!SpotMap.InBounds(layer, c0, r0)) continue;
+    SpotMap(layer, c0, r0) = 1;
+    const int rings = RingsReachingMap(c0, r0, range);
+    for (int d = 1; d <= rings; ++d)
+      WalkRing(c0, r0, d, [&](int c, int r) {
+        if (!SpotMap.InBounds(layer, c, r) || SpotMap(layer, c, r) == 1) return;
+        SpotMap(layer, c, r) = range >= 7 && d >= 3 ? 2 : 1;
+      });
+  }
+}
+
 // No deployment list is offered to a side past its turn 0: what an older game left
 // waiting there enters play at the load, on the hexes the deployment rule gives (its
 // own hex of the side while free, else the side's first free mark). A unit its player
 // was to place that an older order of battle held off the map (entry turn -1, aboard
-// nothing, in no stack) waits first, as the order of battle now gives it.
+// nothing, in no stack) waits first, as the order of battle now gives it. The side to
+// move sees from where its own units were placed.
 void PlaceUnitsLeftWaitingPastTurnZero() {
   if (ScenarioType == 2) return;
   for (int u = 1; u <= UnitCount; ++u)
@@ -316,8 +389,16 @@ void PlaceUnitsLeftWaitingPastTurnZero() {
         UnitData(u, UnitField::MapPresence) == kOffMapAboard && UnitData(u, UnitField::CarriedBy) == 0 &&
         !UnitListedInItsStack(u))
       UnitData(u, UnitField::MapPresence) = kWaitingForDeployment;
-  for (int side = 1; side <= SideCount; ++side)
-    if (TurnZeroOverForSide(side)) PlaceWaitingUnitsOnDeploymentHexes(side);
+  for (int side = 1; side <= SideCount; ++side) {
+    if (!TurnZeroOverForSide(side)) continue;
+    std::vector<int> waiting;
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, UnitField::Side) == side && UnitWaitsForDeployment(u)) waiting.push_back(u);
+    if (waiting.empty()) continue;
+    PlaceWaitingUnitsOnDeploymentHexes(side);
+    for (const int u : waiting)
+      if (UnitInPlay(u)) SeeFromUnitPlacedAtTheLoad(u);
+  }
 }
 
 }  // namespace
@@ -355,11 +436,45 @@ void FinishLoadedGame(int version) {
   PlaceUnitsLeftWaitingPastTurnZero();
 }
 
+namespace {
+
+// While a save is written under "View ALL Units", the game holds the side's own sight:
+// the spotting map and the units' spotted marks that the display lifted. The display's
+// all-seeing sight comes back when the save is written, so the running game goes on as it
+// was shown.
+class OwnSightWhileSaving {
+ public:
+  OwnSightWhileSaving() {
+    if (!ViewAllUnitsOwnSight(spots_, spotted_)) return;
+    on_ = true;
+    Swap();
+  }
+  ~OwnSightWhileSaving() {
+    if (on_) Swap();
+  }
+  OwnSightWhileSaving(const OwnSightWhileSaving&) = delete;
+  OwnSightWhileSaving& operator=(const OwnSightWhileSaving&) = delete;
+
+ private:
+  void Swap() {
+    std::swap(SpotMap, spots_);
+    for (int u = 1; u <= UnitCount && u < static_cast<int>(spotted_.size()); ++u)
+      std::swap(UnitData(u, UnitField::Spotted), spotted_[static_cast<std::size_t>(u)]);
+  }
+  bool on_ = false;
+  basic::Array<uint8_t> spots_;
+  std::vector<int16_t> spotted_;
+};
+
+}  // namespace
+
 bool Save_Game(std::string_view path) {
   // A command waiting for its click is not saved: it ends, and a bought unit waiting for
   // its placement is refunded, so the file holds the funds as they are without it.
   EndWaitingCommand(WaitingEnd::Save);
   ValidateUnits();
+  // A save holds the side's own sight, whatever the Strategic View displays.
+  const OwnSightWhileSaving ownSight;
   if (ScenarioType == 2) WriteWorldControlFile();
   files::Kill(path);
   files::BinaryFile f;
@@ -392,6 +507,7 @@ bool LoadSavedGame(std::string_view path) {
     AbandonLoad(name + " not found.");
     return false;
   }
+  const StateBeforeLoad before;
   ResetForNewGame();
   // No unit or nation is current while the game is read and repaired: the game played
   // before this load does not reach into it through them (the side to move comes from
@@ -431,16 +547,15 @@ bool LoadSavedGame(std::string_view path) {
       FinishOlderFile();
     }
     FinishLoadedGame(version);
-    // A world game sees anew with the window its load opens.
-    loadedSight = headed && SavedGameHeldSight() && ScenarioType != 2;
+    loadedSight = headed && SavedGameHeldSight();
   } catch (const SavedGameError& e) {
-    AbandonLoad(CannotLoad(name, e.what()));
+    before.Refuse(CannotLoad(name, e.what()));
     return false;
   } catch (const files::FileFormatError& e) {
-    AbandonLoad(CannotLoad(name, e.what()));
+    before.Refuse(CannotLoad(name, e.what()));
     return false;
   } catch (const basic::SubscriptOutOfRange&) {
-    AbandonLoad(CannotLoad(name, "it names a unit, hex or nation that it does not hold"));
+    before.Refuse(CannotLoad(name, "it names a unit, hex or nation that it does not hold"));
     return false;
   }
   return true;

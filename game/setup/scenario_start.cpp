@@ -79,14 +79,15 @@ bool StartWorld(std::string& error) {
   return true;
 }
 
-bool Fail(const std::string& message) {
-  AbandonLoad(message);
+bool Fail(const StateBeforeLoad& before, const std::string& message) {
+  before.Refuse(message);
   return false;
 }
 
 }  // namespace
 
 bool Start_Scenario(std::string_view file, const GameOptions* rules) {
+  const StateBeforeLoad before;
   ResetForNewGame();
   if (rules != nullptr) PutGameOptions(*rules);
   TurnNumber = 0;
@@ -98,19 +99,21 @@ bool Start_Scenario(std::string_view file, const GameOptions* rules) {
     return false;
   }
   std::string error;
-  if (!ReadScenarioSettings(path, error)) return Fail(error);
+  if (!ReadScenarioSettings(path, error)) return Fail(before, error);
   // The world is the one scenario of the world type, and its saved games are known by its
   // file's name: a game of the world type under another name, or the world's file of
   // another type, would play on and be refused by the load of every save of it.
   if ((ScenarioType == 2) != (ScenarioFile == kWorldScenarioFile))
-    return Fail("The scenario " + ScenarioFile + " cannot be played: " +
-                (ScenarioType == 2 ? "only " + std::string(kWorldScenarioFile) + " is a world of sectors."
-                                   : "it is not of the world type (Scenarion type 2)."));
+    return Fail(before,
+                "The scenario " + ScenarioFile + " cannot be played: " +
+                    (ScenarioType == 2
+                         ? "only " + std::string(kWorldScenarioFile) + " is a world of sectors."
+                         : "it is not of the world type (Scenarion type 2)."));
   WorldSize world;
   if (ScenarioType == 2) {
     // The world's sizes are known before the order of battle, whose units stand in
     // world coordinates.
-    if (!ReadWorldDescription(world, error)) return Fail(error);
+    if (!ReadWorldDescription(world, error)) return Fail(before, error);
     ApplyWorldSize(world);
   }
   ShowLoadingMessage("Loading Map Data");
@@ -119,15 +122,16 @@ bool Start_Scenario(std::string_view file, const GameOptions* rules) {
   std::string nations = "\\";
   nations += files::SafeName(DataSetFolder.empty() ? "default" : DataSetFolder);
   nations += "\\nations\\nations.txt";
-  if (!files::Exists(nations)) return Fail(nations + " not found.");
+  if (!files::Exists(nations)) return Fail(before, nations + " not found.");
   LoadNations(DataSetFolder);
-  if (NationCount == 0) return Fail("The equipment set " + DataSetFolder + " has no nations.");
+  if (NationCount == 0)
+    return Fail(before, "The equipment set " + DataSetFolder + " has no nations.");
   ScenarioBytes.Redim(basic::Dim(0, NationCount));
   ForceTypeOptions();
   if (ScenarioType == 2) {
-    if (!StartWorld(error)) return Fail(error);
+    if (!StartWorld(error)) return Fail(before, error);
   } else if (!load_map(error) || !load_ob(error)) {
-    return Fail(error);
+    return Fail(before, error);
   }
   if (ScenarioType == 0) WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   ShowLoadingMessage("Loading Unit Data");
@@ -137,7 +141,7 @@ bool Start_Scenario(std::string_view file, const GameOptions* rules) {
   ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
   BombFile();
   ShowLoadingMessage("Creating Bomb Damage File");
-  if (!load_nMod(error)) return Fail(error);
+  if (!load_nMod(error)) return Fail(before, error);
   BuildOwnAirfieldList();
   BuildAlliedCarrierList();
   if (SectorCount == 1) ObjectiveTable();

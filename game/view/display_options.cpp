@@ -15,6 +15,7 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
 #include "platform/files/binary_file.h"
+#include "platform/files/dir.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/draw.h"
 
@@ -64,6 +65,23 @@ void LeaveViewAllUnits() {
   for (int u = 1; u <= UnitCount && u <= static_cast<int>(spottedBeforeViewAll.size()) - 1; ++u)
     UnitData(u, UnitField::Spotted) = spottedBeforeViewAll[static_cast<size_t>(u)];
   spottedBeforeViewAll.clear();
+}
+
+void ForgetViewAllUnits() {
+  spottedBeforeViewAll.clear();
+  files::Kill(kReconPath);
+}
+
+bool ViewAllUnitsOwnSight(platform::basic::Array<uint8_t>& spots, std::vector<int16_t>& spotted) {
+  if (StrategicDisplay != 700 || !SpotMap.IsAllocated() ||
+      static_cast<int>(spottedBeforeViewAll.size()) != UnitCount + 1)
+    return false;
+  files::BinaryFile f;
+  if (!f.OpenReadOnly(kReconPath) || f.Lof() != static_cast<int64_t>(SpotMap.Count())) return false;
+  spots = SpotMap;
+  f.GetArray(1, spots);
+  spotted = spottedBeforeViewAll;
+  return true;
 }
 
 ZoomOpt::ZoomOpt() : ui::Form("ZoomOpt") {

@@ -6,7 +6,9 @@
 // window is shown or not; ZoomMap and the keys call them directly.
 
 #include <cstdint>
+#include <vector>
 
+#include "platform/basic/array.h"
 #include "platform/ui/ui.h"
 
 namespace game {
@@ -53,6 +55,14 @@ void ShowAll();
 // Gives back the spotting that "View ALL Units" lifted (nothing when that display is
 // not on); called before StrategicDisplay leaves 700 by any way.
 void LeaveViewAllUnits();
+// Forgets the spotting that "View ALL Units" lifted, of a game that is being replaced:
+// the next game's display starts from its own sight, never the last game's.
+void ForgetViewAllUnits();
+// While "View ALL Units" is on, the side's own sight that the display lifted: the
+// spotting map and each unit's spotted field (indexed by unit, 1 to UnitCount). False
+// when the display is not on, or its record cannot be read; the game then holds its own
+// sight.
+bool ViewAllUnitsOwnSight(platform::basic::Array<uint8_t>& spots, std::vector<int16_t>& spotted);
 void ShowRoads();
 // The main view's rectangle on the strategic picture.
 void ViewBox();

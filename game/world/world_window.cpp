@@ -201,6 +201,7 @@ class WindowLoadUndo {
         costs_(MoveCostMap),
         landmass_(HexLandmass),
         objectives_(Objectives),
+        objectiveSupply_(ObjectiveSupplyFlag),
         airfields_(AirfieldTable),
         ownAirfields_(OwnAirfieldList),
         ground_(HexGroundUnit),
@@ -229,6 +230,7 @@ class WindowLoadUndo {
     MoveCostMap = std::move(costs_);
     HexLandmass = std::move(landmass_);
     Objectives = std::move(objectives_);
+    ObjectiveSupplyFlag = std::move(objectiveSupply_);
     AirfieldTable = std::move(airfields_);
     OwnAirfieldList = std::move(ownAirfields_);
     HexGroundUnit = std::move(ground_);
@@ -253,6 +255,7 @@ class WindowLoadUndo {
   basic::Array<int16_t> costs_;
   basic::Array<int16_t> landmass_;
   basic::Array<int16_t> objectives_, airfields_, ownAirfields_, ground_, air_;
+  basic::Array<uint8_t> objectiveSupply_;
   basic::Array<uint8_t> spots_, zoc_;
   basic::Array<int16_t> ownObjectives_, targetObjectives_;
   int16_t ownObjectiveCount_, targetObjectiveCount_;
@@ -277,6 +280,9 @@ void FitGameToWindow(const std::string& base, WindowMapData& window) {
   Objectives = std::move(window.objectives);
   AirfieldCount = static_cast<int16_t>(window.airfieldCount);
   AirfieldTable = std::move(window.airfields);
+  // The supply marks of the objectives belong to the window's objectives: the new window's
+  // start unmarked until the supply pass marks them.
+  ObjectiveSupplyFlag.Redim(basic::Dim(0, ObjectiveCount));
   // The world tables exist once they are prepared (turn 0) or restored from a save.
   if (TurnNumber > 1 && WorldObjectivePos.IsAllocated()) TakeOwnersFromWorld();
   if (CurSide > 0) BuildWindowAirfieldList();

@@ -4,7 +4,8 @@
 // The fresh program is this test program started anew, which opens the scenario as its
 // first game and hands its snapshot back in a file. The games before are the sample
 // campaign (its saved game opened from " Saved" and left by Exit and " NO "), the world
-// game, and a hot-seat duel left with its windows open; after the campaign the person
+// game (left showing its air units in the Strategic View), and a hot-seat duel left with
+// its windows open and every unit of every side shown; after the campaign the person
 // also opens the title's Optional Rules and saves them, and the duel then opened is a
 // single scenario played to its end.
 
@@ -28,6 +29,7 @@
 #include "game/setup/save_window.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
+#include "game/view/display_options.h"
 #include "game/view/main_window.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
@@ -152,6 +154,9 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
     ASSERT_EQ(ScenarioType, 2);
     Hover();
     ASSERT_EQ(TurnNumber, 1);
+    // The display options show the air units, and are left so.
+    Press(platform::ui::vbKeyF1);
+    session_.Click(DisplayOptions().Label4(0));
     ExitWithoutSaving();
   }
 
@@ -176,6 +181,9 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
       AirLayerOn = -1;
       if (turn == 0) Press('E');
     }
+    // The display options show every unit of every side, and are left so.
+    Press(platform::ui::vbKeyF1);
+    session_.Click(DisplayOptions().Label7);
     ExitWithoutSaving();
   }
 };

@@ -22,9 +22,14 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/setup/game_discard.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_state.h"
 #include "game/setup/title_window.h"
+#include "game/view/display_options.h"
+#include "game/view/main_window.h"
+#include "game/view/strategic_picture.h"
+#include "game/world/airfields.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -44,13 +49,14 @@ namespace {
 // What the person has in hand and looks at, which an opened game starts afresh with nothing
 // in hand: the unit in hand, the selected hex and unit's readouts (the equipment record
 // read for them), the stack panel, the hex of the last action shown, the lit buttons, the
-// view and overlay modes, the scroll of the map, the range drawn in the move-cost map and
-// its mode, the question window's text and last answer. The undo of the last move (the
-// variables named Undo...), which a load never gives back, and the person's marks of the
-// units checked this turn, which the opening clears. Scratch tables that their users fill
-// before they read them: the movement solvers' table of path lengths (which the load fills
-// from the map file), and the computer's counts and purchase lists of its last phase, its
-// figures of the last turn and the flag of its attack sweeps.
+// view and overlay modes and the layer shown, the scroll of the map, the range drawn in the
+// move-cost map and its mode, the question window's text and last answer. The undo of the
+// last move (the variables named Undo...), which a load never gives back, and the person's
+// marks of the units checked this turn, which the opening clears. Scratch tables that their
+// users fill before they read them: the movement solvers' table of path lengths (which the
+// load fills from the map file), and the computer's counts and purchase lists of its last
+// phase (its assets in each world sector among them), its figures of the last turn and the
+// flag of its attack sweeps.
 const std::set<std::string> kLoadLeaves = {
     "ListMode",        "SelectedFile",   "StopwatchStart",  "RingHexesWalked",   "SelectedCol",
     "SelectedRow",     "EqpRec",         "EquipmentName",   "StackPanelCol",     "StackPanelRow",
@@ -59,7 +65,8 @@ const std::set<std::string> kLoadLeaves = {
     "LastAnswer",      "CurUnit",        "MoveCostMapMode", "UnitDone",          "HexMoveData",
     "AIClassTotals",   "AIClassTotals2", "AIClassTotals3",  "PurchasePricePaid", "OwnClassEntries",
     "NewUnitName",     "NewUnit",        "EquipAvail",      "EquipAvailName",    "EquipAvailCount",
-    "PurchaseClass",   "OfferedLists",   "ChosenPurchase",  "Figures",           "FacingFlag"};
+    "PurchaseClass",   "OfferedLists",   "ChosenPurchase",  "Figures",           "FacingFlag",
+    "SectorAssets",    "AirLayerOn"};
 
 // The variables above and the undo's.
 std::set<std::string> LoadLeaves(const testing::GameSnapshot& s) {
@@ -229,13 +236,129 @@ TEST_P(SaveAndLoadGame, TheGameOpenedAgainIsTheGameSavedActByAct) {
               loads_, acts_, attacks_, ends_);
 }
 
+// A save holds the side's own sight whatever the Strategic View displays: F5 with every
+// unit of every side shown ("View ALL Units") writes the same file as F5 a moment before
+// without it, the running game goes on showing every unit, and " Reset Default" gives the
+// side its own sight back. The save opened while every unit is shown opens with the
+// Strategic View's own display and the side's own sight.
+class SaveWhileEveryUnitIsShown : public SaveAndLoadGame {};
+
+TEST_F(SaveWhileEveryUnitIsShown, TheSaveHoldsTheSidesOwnSight) {
+  ASSERT_TRUE(OpenFromTitle("duel.scn", testing::Players::People));
+  EndTurn();  // the first move of the mouse over the map starts the game
+  for (int k = 0; k < 3; ++k) Act();
+  const int side = CurSide;
+  const std::filesystem::path autosave =
+      root_ / "sav" / ("autosav" + std::to_string(side) + ".sav");
+  auto spotted = [] {
+    std::vector<int16_t> marks;
+    for (int u = 1; u <= UnitCount; ++u) marks.push_back(UnitData(u, UnitField::Spotted));
+    return marks;
+  };
+  Press(platform::ui::vbKeyF5);
+  const std::string ownSave = FileBytes(autosave);
+  ASSERT_FALSE(ownSave.empty());
+  const basic::Array<uint8_t> ownSight = SpotMap;
+  const std::vector<int16_t> ownMarks = spotted();
+
+  Press(platform::ui::vbKeyF1);
+  session_.Click(DisplayOptions().Label7);
+  ASSERT_EQ(StrategicDisplay, 700);
+  const basic::Array<uint8_t> allSight = SpotMap;
+  const std::vector<int16_t> allMarks = spotted();
+  ASSERT_FALSE(allSight == ownSight && allMarks == ownMarks)
+      << "View ALL Units showed no more than the side sees";
+
+  Press(platform::ui::vbKeyF5);
+  EXPECT_TRUE(FileBytes(autosave) == ownSave)
+      << "the save made with every unit shown is another file";
+  EXPECT_EQ(StrategicDisplay, 700);
+  EXPECT_TRUE(SpotMap == allSight) << "the save changed the sight the display shows";
+  EXPECT_EQ(spotted(), allMarks) << "the save changed the units' marks the display shows";
+
+  session_.Click(DisplayOptions().Label1);
+  EXPECT_TRUE(SpotMap == ownSight) << "Reset Default did not give the side its own sight back";
+  EXPECT_EQ(spotted(), ownMarks);
+
+  // The save opened while every unit is shown again: the game opened shows its own units
+  // by the side's own sight.
+  Press(platform::ui::vbKeyF1);
+  session_.Click(DisplayOptions().Label7);
+  ASSERT_EQ(StrategicDisplay, 700);
+  std::filesystem::copy_file(autosave, root_ / "sav" / "shown.sav",
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(OpenSaveFromTitle("shown.sav"));
+  EXPECT_EQ(StrategicDisplay, 0);
+  EXPECT_TRUE(SpotMap == ownSight) << "the save opened does not show the side's own sight";
+  EXPECT_EQ(spotted(), ownMarks);
+}
+
+// A world game's save holds the airfields of its window. A file whose airfield block is
+// damaged is refused with its reason, as every other damaged block is.
+class DamagedWorldSave : public SaveAndLoadGame {};
+
+TEST_F(DamagedWorldSave, IsRefusedWithItsReason) {
+  ASSERT_TRUE(OpenFromTitle("world.scn", testing::Players::FirstSideAPerson));
+  EndTurn();  // the first move of the mouse over the map starts the game
+  const int saved = AirfieldCount;
+  ASSERT_GT(saved, 0);
+  Press(platform::ui::vbKeyF5);
+  MainWindow().Unload();
+  const std::string good = FileBytes(root_ / "sav" / "autosav1.sav");
+  const std::string tag = std::string("\x09") + "Airfields";
+  const std::size_t block = good.rfind(tag);
+  ASSERT_NE(block, std::string::npos) << "the world game's save holds no airfields";
+  const std::size_t count = block + tag.size(), table = count + 2;
+  const int airfields =
+      static_cast<uint8_t>(good[count]) | (static_cast<uint8_t>(good[count + 1]) << 8);
+  ASSERT_EQ(airfields, saved);
+  // Field f of airfield k, the airfields fastest.
+  const auto at = [&](int k, int f) {
+    return table + 2 * static_cast<std::size_t>(k + (airfields + 1) * f);
+  };
+  const auto put = [](std::string b, std::size_t where, int v) {
+    b[where] = static_cast<char>(v & 0xFF);
+    b[where + 1] = static_cast<char>((v >> 8) & 0xFF);
+    return b;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"an airfield off the window", put(good, at(1, 1), 30000),
+       "it holds airfield 1 off the window or of no side"},
+      {"an airfield of no side", put(good, at(1, 0), SideCount + 1),
+       "it holds airfield 1 off the window or of no side"},
+      {"more airfields than the window has hexes", put(good, count, 32000),
+       "it holds 32000 airfields"},
+      {"a negative count", put(good, count, -1), "it holds -1 airfields"},
+      {"cut short", good.substr(0, good.size() - 1), "ends before"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(root_ / "sav" / "damaged.sav", std::ios::binary) << c.bytes;
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(OpenSaveFromTitle("damaged.sav"));
+    ASSERT_FALSE(MessageBoxHistory().empty());
+    EXPECT_NE(MessageBoxHistory().back().find(c.message), std::string::npos)
+        << MessageBoxHistory().back();
+    EXPECT_FALSE(GameLoaded());
+  }
+  // The file as saved opens.
+  std::ofstream(root_ / "sav" / "world.sav", std::ios::binary) << good;
+  EXPECT_TRUE(OpenSaveFromTitle("world.sav"));
+  EXPECT_EQ(ScenarioType, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sample, SaveAndLoadGame,
     ::testing::Values(
         LoadCase{"duel.scn", testing::Players::People, -1, "HotSeatDuel"},
         LoadCase{"duel.scn", testing::Players::FirstSideAPerson, -1, "DuelAgainstTheComputer"},
         LoadCase{"duel.scn", testing::Players::People, 4, "HotSeatDuelDepotRule"},
-        LoadCase{"northern.scn", testing::Players::FirstSideAPerson, -1, "NorthernFront"}),
+        LoadCase{"northern.scn", testing::Players::FirstSideAPerson, -1, "NorthernFront"},
+        LoadCase{"world.scn", testing::Players::FirstSideAPerson, -1, "WorldGame"}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

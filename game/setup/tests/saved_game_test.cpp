@@ -16,6 +16,7 @@
 #include "game/screens/force_tables.h"
 #include "game/setup/game_discard.h"
 #include "game/setup/map_loading.h"
+#include "game/setup/options_file.h"
 #include "game/setup/saved_game_archive.h"
 #include "game/setup/saved_game_format.h"
 #include "game/setup/saved_game_loading.h"
@@ -499,7 +500,8 @@ TEST_F(SavedGame, DeploymentListHexesAreRebuiltByTheDeploymentRuleForEverySide) 
 
 // A unit left waiting for its deployment at a save: no list is offered to a side past
 // its turn 0, so the load puts the unit in play on the hexes the deployment rule gives
-// (its own hex of the side while free); a side still to deploy at a campaign's turn 0,
+// (its own hex of the side while free, else the side's first free hex), and its side sees
+// it there; a side still to deploy at a campaign's turn 0,
 // or whose list was open at the save, keeps it waiting for the list. A unit its player
 // was to place that an older order of battle held off the map is taken as waiting.
 TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
@@ -513,14 +515,19 @@ TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
     int turn, campaign, deployed, listMode, side;
     int16_t presence;  // the waiting unit's map presence as the save holds it
     bool placed;
+    bool ownHexTaken = false;  // another unit of the side stands on the unit's own hex
   };
   const Case cases[] = {
       {"a single game's third turn", 3, 0, 1, 0, 2, kWaitingForDeployment, true},
       {"a single game's opening", 0, 0, 1, 0, 0, kWaitingForDeployment, true},
-      {"a campaign's turn 0, the side deployed, the next side's list open", 0, -1, 1, -1, 2, kWaitingForDeployment, true},
-      {"a campaign's turn 0, the side still to deploy", 0, -1, 0, 0, 1, kWaitingForDeployment, false},
+      {"a campaign's turn 0, the side deployed, the next side's list open", 0, -1, 1, -1, 2,
+       kWaitingForDeployment, true},
+      {"a campaign's turn 0, the side still to deploy", 0, -1, 0, 0, 1, kWaitingForDeployment,
+       false},
       {"the side's own list open at the save", 0, -1, 1, -1, 1, kWaitingForDeployment, false},
       {"an older order of battle's mark, second turn", 2, 0, 1, 0, 1, kOffMapAboard, true},
+      {"an older order of battle's mark, its own hex taken", 2, 0, 1, 0, 1, kOffMapAboard, true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -533,14 +540,31 @@ TEST_F(SavedGame, UnitsLeftWaitingPastTheirSidesTurnZeroEnterPlayAtTheLoad) {
     SideDeployed(1) = static_cast<int16_t>(c.deployed);
     UnitListMode = static_cast<int16_t>(c.listMode);
     CurSide = static_cast<int16_t>(c.side);
+    if (c.ownHexTaken) {
+      RemoveUnitFromHex(1);
+      PutUnitInHex(0, 5, 1);
+    }
     ASSERT_TRUE(Save_Game(SavePath("w.sav")));
     ASSERT_TRUE(LoadSavedGame(SavePath("w.sav"))) << MessageBoxHistory().back();
     ASSERT_EQ(UnitCount, u);
     EXPECT_EQ(UnitInPlay(u), c.placed);
     EXPECT_EQ(UnitWaitsForDeployment(u), !c.placed);
-    EXPECT_EQ(UnitData(u, UnitField::Col), 0);
-    EXPECT_EQ(UnitData(u, UnitField::Row), 5);
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    if (c.ownHexTaken) {
+      // The first free hex the side owns, as the placement of its deployment gives it.
+      EXPECT_NE(std::make_pair(col, row), std::make_pair(0, 5));
+      EXPECT_EQ(HexOwner(col, row, 0), 1) << col << "," << row;
+      EXPECT_EQ(FirstUnitInStack(kLayerSurface, col, row), u) << col << "," << row;
+    } else {
+      EXPECT_EQ(col, 0);
+      EXPECT_EQ(row, 5);
+    }
     EXPECT_EQ(UnitData(u, UnitField::EntryTurn), c.placed ? 0 : -1);
+    // The side to move sees the hex of a unit of its own that the load put in play.
+    if (c.placed && CurSide == UnitData(u, UnitField::Side)) {
+      EXPECT_EQ(SpotMap(0, col, row), 1) << "the people's view";
+      EXPECT_EQ(SpotMap(1, col, row), 1) << "the side's view";
+    }
     EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
     CampaignMode = 0;
     UnitListMode = 0;
@@ -965,6 +989,88 @@ TEST_F(SavedGame, AnOptionValueWithoutARuleIsRefusedInBothLayouts) {
   WriteBytes(s.root / "sav" / "old.sav", OlderSave(plan));
   EXPECT_TRUE(LoadSavedGame(SavePath("old.sav"))) << MessageBoxHistory().back();
   EXPECT_EQ(SupplyRule, 4);
+}
+
+// A refused load leaves the program as it stood before the attempt: the options the
+// person had at the title (chosen there and not yet saved), no campaign, the same
+// equipment set and game names. Saving the options afterwards writes the person's, never
+// the refused file's rules. Each way of refusing is tried: a rule the game does not know,
+// a file cut short, a unit type the equipment set does not hold, and a scenario that
+// cannot start.
+TEST_F(SavedGame, ARefusedLoadLeavesTheProgramAsBefore) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoilGame;                  // before the save
+    std::function<void(const fs::path&)> spoilFiles;  // after it, given the installation
+    bool startsScenario;                              // the attempt starts test.scn, not the save
+    const char* message;
+  } const cases[] = {
+      {"a rule the game does not know",
+       [] { AlliedEquipmentPurchase = 3; },
+       {},
+       false,
+       "cannot be loaded"},
+      {"cut short",
+       {},
+       [](const fs::path& root) {
+         const fs::path sav = root / "sav" / "refused.sav";
+         WriteBytes(sav, ReadBytes(sav).substr(0, ReadBytes(sav).size() / 2));
+       },
+       false,
+       "cannot be loaded"},
+      {"a unit type not in the equipment set",
+       [] { UnitData(1, UnitField::Equipment) = 999; },
+       {},
+       false,
+       "cannot be loaded"},
+      {"a scenario whose nations are gone",
+       {},
+       [](const fs::path& root) { fs::remove(root / "default" / "nations" / "nations.txt"); },
+       true,
+       "nations.txt not found."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartGame();
+    // The file's game: a campaign's, played with rules other than the person's.
+    CampaignMode = -1;
+    CampaignFile = "far.cam";
+    SupplyRule = 4;
+    NavalAirRules = 1;
+    HalfSizeUnits = 1;
+    if (c.spoilGame) c.spoilGame();
+    ASSERT_TRUE(Save_Game(SavePath("refused.sav")));
+    // At the title: the person's options, two of them changed in the options window.
+    RestorePlayerOptions();
+    HalfSizeUnits = 0;
+    CampaignMode = 0;
+    CampaignFile.clear();
+    SupplyRule = 1;
+    FuelPercentage = 33;
+    const std::vector<double> options = TakeEveryOption();
+    const std::string scenario = ScenarioFile, map = MapFileName, set = DataSetFolder;
+    ASSERT_TRUE(SaveSettings());
+    const std::string optionsFile = ReadBytes(s.root / "opt_set.txt");
+    fs::remove(s.root / "opt_set.txt");
+    if (c.spoilFiles) c.spoilFiles(s.root);
+
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(c.startsScenario ? Start_Scenario("test.scn")
+                                  : LoadSavedGame(SavePath("refused.sav")));
+    ASSERT_FALSE(MessageBoxHistory().empty());
+    EXPECT_TRUE(LastMessageContains(c.message)) << MessageBoxHistory().back();
+    EXPECT_FALSE(GameLoaded());
+    EXPECT_EQ(TakeEveryOption(), options);
+    EXPECT_EQ(HalfSizeUnits, 0);
+    EXPECT_EQ(CampaignMode, 0);
+    EXPECT_EQ(CampaignFile, "");
+    EXPECT_EQ(ScenarioFile, scenario);
+    EXPECT_EQ(MapFileName, map);
+    EXPECT_EQ(DataSetFolder, set);
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(ReadBytes(s.root / "opt_set.txt"), optionsFile)
+        << "the options saved after the refusal";
+  }
 }
 
 // Every unit's type is a record of the game's equipment file, as a scenario's units
