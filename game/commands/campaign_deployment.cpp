@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "game/commands/orders.h"
+#include "game/commands/side_start_view.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/waiting_command.h"
 #include "game/screens/screens.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/strategic_picture.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/side_to_move.h"
@@ -121,9 +123,15 @@ void GoOnWithCampaignDeployment(bool mayOpenList) {
     if (SideDeployed.InBounds(side) && SideDeployed(side) == 0) {
       const bool person = side >= 1 && !SideIsComputer(side);
       if (person && AnyUnitWaits(side)) {
+        // The side's person is handed the screen: its own map, panel and labels are
+        // drawn before its list opens or the side waits for the map's hover to open it.
+        if (step > 0) ShowSideStart();
         if (!mayOpenList) return;
         MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
         SideDeployed(side) = 1;
+        // The list shows the side its deployment hexes: the Strategic View left open is
+        // built again by that sight at the list's redraw.
+        ForgetStrategicPicture();
         deploy(side, -1);
         return;
       }
