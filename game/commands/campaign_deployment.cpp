@@ -3,6 +3,7 @@
 
 #include "game/commands/campaign_deployment.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
@@ -88,7 +89,12 @@ int PlaceWaitingUnitsOnDeploymentHexes(int side) {
         chosen = h;
         break;
       }
-    if (chosen.first < 0) {
+    // A unit whose terrain the side's ground takes (a land unit, an aircraft) is placed
+    // only there: with the side's ground full it waits, rather than stand on ground that
+    // no nation of the side holds, in front of the enemy's line.
+    const bool standsOnOwnGround =
+        std::any_of(own.begin(), own.end(), [u](const Hex& h) { return UnitMayBePlacedOn(u, h.first, h.second); });
+    if (chosen.first < 0 && !standsOnOwnGround) {
       // No hex of the side takes it (a ship among the side's land): the nearest free
       // hex that no enemy owns.
       int best = INT_MAX;
@@ -105,8 +111,9 @@ int PlaceWaitingUnitsOnDeploymentHexes(int side) {
     }
     if (chosen.first < 0) {
       ++left;
-      LogGameError("No hex of the map takes " + ReadUnitName(u) + " (unit " + std::to_string(u) +
-                   ") of side " + std::to_string(side) + " at its deployment.");
+      LogGameError((standsOnOwnGround ? "No hex of its side's ground is free for " : "No hex of the map takes ") +
+                   ReadUnitName(u) + " (unit " + std::to_string(u) + ") of side " + std::to_string(side) +
+                   " at its deployment.");
       continue;
     }
     PutUnitInHex(chosen.first, chosen.second, u);

@@ -13,6 +13,8 @@
 //   not see;
 // - the turn line names the side and its turn, the economy line holds its figures;
 // - the Undo button is not drawn lit.
+// After the step into the next scenario, the counters' strength figures are those the
+// same game has once saved and opened again.
 
 #include <gtest/gtest.h>
 
@@ -339,7 +341,7 @@ TEST_F(SideStart, TheCampaignsTurnZeroIsHandedOverWithTheNextSidesOwnScreen) {
               looks_, windowsLookedBehind_, unseenWatched_);
 }
 
-TEST_F(SideStart, AgainstTheComputerTheStepIntoTheNextScenarioShowsThePersonsOwnScreen) {
+TEST_F(SideStart, AgainstTheComputerTheStepIntoTheNextScenarioShowsThePersonsOwnScreenAndCounters) {
   OpenFromTheTitlesList(TitleScreen().Label7, "campaign.sav", Players::FirstSideAPerson, true);
   if (HasFatalFailure()) return;
   ASSERT_EQ(CampaignMode, -1);
@@ -354,6 +356,21 @@ TEST_F(SideStart, AgainstTheComputerTheStepIntoTheNextScenarioShowsThePersonsOwn
   ExpectTheScreenOfTheSideToMove("the step into the Northern Front", true);
   Hover();
   ExpectTheScreenOfTheSideToMove("the Northern Front's first hover");
+  // The counters' strength figures are those of the same game saved and opened again.
+  const int units = UnitCount;
+  std::vector<std::pair<int, int>> figures;
+  for (int u = 1; u <= units; ++u) figures.emplace_back(UnitStrengthTile(0, u), UnitStrengthTile(1, u));
+  ASSERT_TRUE(Save_Game("\\sav\\step.sav"));
+  MainWindow().Unload();
+  ASSERT_TRUE(OpenSaveFromTitle("step.sav"));
+  ASSERT_EQ(UnitCount, units);
+  int differing = 0, ofNationRows = 0;
+  for (int u = 1; u <= units; ++u) {
+    differing += figures[u - 1] != std::pair<int, int>(UnitStrengthTile(0, u), UnitStrengthTile(1, u));
+    ofNationRows += figures[u - 1].first != 0;
+  }
+  EXPECT_EQ(differing, 0) << differing << " of " << units << " units' strength figures differ from the saved game's";
+  EXPECT_GT(ofNationRows, 0);
 }
 
 TEST_F(SideStart, InHotSeatASidesStartWithAQuestionShowsTheSidesOwnScreen) {
