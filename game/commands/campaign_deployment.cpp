@@ -3,16 +3,19 @@
 
 #include "game/commands/campaign_deployment.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/commands/orders.h"
+#include "game/commands/side_start_view.h"
 #include "game/commands/turn_sequence.h"
 #include "game/commands/waiting_command.h"
 #include "game/screens/screens.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/strategic_picture.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/side_to_move.h"
@@ -86,7 +89,12 @@ int PlaceWaitingUnitsOnDeploymentHexes(int side) {
         chosen = h;
         break;
       }
-    if (chosen.first < 0) {
+    // A unit whose terrain the side's ground takes (a land unit, an aircraft) is placed
+    // only there: with the side's ground full it waits, rather than stand on ground that
+    // no nation of the side holds, in front of the enemy's line.
+    const bool standsOnOwnGround =
+        std::any_of(own.begin(), own.end(), [u](const Hex& h) { return UnitMayBePlacedOn(u, h.first, h.second); });
+    if (chosen.first < 0 && !standsOnOwnGround) {
       // No hex of the side takes it (a ship among the side's land): the nearest free
       // hex that no enemy owns.
       int best = INT_MAX;
@@ -103,8 +111,9 @@ int PlaceWaitingUnitsOnDeploymentHexes(int side) {
     }
     if (chosen.first < 0) {
       ++left;
-      LogGameError("No hex of the map takes " + ReadUnitName(u) + " (unit " + std::to_string(u) +
-                   ") of side " + std::to_string(side) + " at its deployment.");
+      LogGameError((standsOnOwnGround ? "No hex of its side's ground is free for " : "No hex of the map takes ") +
+                   ReadUnitName(u) + " (unit " + std::to_string(u) + ") of side " + std::to_string(side) +
+                   " at its deployment.");
       continue;
     }
     PutUnitInHex(chosen.first, chosen.second, u);
@@ -121,9 +130,15 @@ void GoOnWithCampaignDeployment(bool mayOpenList) {
     if (SideDeployed.InBounds(side) && SideDeployed(side) == 0) {
       const bool person = side >= 1 && !SideIsComputer(side);
       if (person && AnyUnitWaits(side)) {
+        // The side's person is handed the screen: its own map, panel and labels are
+        // drawn before its list opens or the side waits for the map's hover to open it.
+        if (step > 0) ShowSideStart();
         if (!mayOpenList) return;
         MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
         SideDeployed(side) = 1;
+        // The list shows the side its deployment hexes: the Strategic View left open is
+        // built again by that sight at the list's redraw.
+        ForgetStrategicPicture();
         deploy(side, -1);
         return;
       }

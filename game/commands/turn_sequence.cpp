@@ -23,6 +23,7 @@
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/side_start_view.h"
 #include "game/commands/waiting_command.h"
 #include "game/opponent/computer_turn.h"
 #include "game/opponent/opponent.h"
@@ -193,21 +194,6 @@ void StandingOrderAlarm() {
 
 namespace {
 
-// A side that people play sees its own view from the moment it is the side to move:
-// what its start draws (the new turn's events, the reinforcements that arrive, the
-// alarms of its units) is drawn on what it sees, not on the view of the side before,
-// which may be the computer's or another person's. Its spotting is built again once its
-// reinforcements have arrived, so that their sight counts.
-void ShowTheSideItsOwnView() {
-  if (CurSide < 1 || CurSide > SideCount || !HumanSide(CurSide)) return;
-  const int nation = ActingNation(CurSide);
-  if (nation == 0) return;
-  const int16_t acting = CurNation;
-  CurNation = static_cast<int16_t>(nation);
-  UpdateSpotting(1);
-  CurNation = acting;
-}
-
 // The labels of a side that people play, from the first thing its start shows: the
 // economy line with its own figures (not those of the side before, nor an attack
 // preview the computer left) and the date line with its turn. Shown again once its
@@ -239,9 +225,13 @@ void NewTurn() {
   ++TurnNumber;
   SetSideToMove(1);
   RunTurnPass("NewTurn", [] {
-    ShowTheSideItsOwnView();
     AdvanceCalendar();
-    ShowTheSideItsOwnLabels();
+    // A side that people play sees its own start from the moment it is the side to move:
+    // what its start shows (the new turn's news, events and questions, the reinforcements
+    // that arrive, the alarms of its units) is shown on its own map, panel and labels,
+    // not on those of the side before, the computer's or another person's. Its spotting
+    // is built again once its reinforcements have arrived, so that their sight counts.
+    ShowSideStart();
     WeatherPhase();
     PoliticalNews();
     ProductionPhase();
@@ -333,8 +323,7 @@ PassEnd EndTurnPass() {
       }
       if (HumanSide(CurSide)) CopySpotLayer(1, 0);
       SetSideToMove(CurSide + 1);
-      ShowTheSideItsOwnView();
-      ShowTheSideItsOwnLabels();
+      ShowSideStart();
       if (CurSide == 1 && TurnNumber == 1) ScenarioTurnEvents();
       if (CurSide > SideCount) NewTurn();
       if (TurnNumber > ScenarioTurns) {
@@ -381,12 +370,7 @@ PassEnd EndTurnPass() {
       BuildOwnAirfieldList();
       BuildAlliedCarrierList();
       CurUnit = 0;
-      if (human) {
-        ClearUnitPanelForNewSide();
-        SetMapViewMode(0);
-        RedrawBuffers();
-        BlitPic1();
-      }
+      if (human) ShowSideStartScreen();
       AnnounceSideTurn();
       if (human && AutoSave == 1) SaveSideAutosave(CurSide);
       if (!human) {

@@ -289,19 +289,6 @@ void RefuseOptionsWithoutARule() {
     throw SavedGameError("it holds the option " + option + ", which the game has no rule for");
 }
 
-void SetStrengthTiles() {
-  files::BinaryFile f;
-  const std::string path = EquipmentFolderPath() + "trzeqp.eqp";
-  if (!f.OpenReadOnly(path)) FileMustExist(path);
-  for (int u = 1; u <= UnitCount; ++u) {
-    const int nation = UnitData(u, UnitField::Nation);
-    const int number = UnitData(u, UnitField::Equipment);
-    const int16_t row = f.IsOpen() && number >= 0 ? f.GetInt16(static_cast<int64_t>(number) * 92 + 38 * 2 + 1) : 0;
-    UnitStrengthTile(0, u) = static_cast<uint8_t>(NationTileRow.InBounds(nation) ? NationTileRow(nation) & 0xFF : 0);
-    UnitStrengthTile(1, u) = static_cast<uint8_t>(row & 0xFF);
-  }
-}
-
 // Older files stored air transports that carried nobody with another record; they
 // are re-equipped and seated on their hex again. The repair restores the record only:
 // the unit keeps its fuel and ammunition (within what its equipment holds), stands
@@ -422,7 +409,7 @@ void FinishLoadedGame(int version) {
     if (version < 598) ReequipMismatchedUnits();
     RetireTransportsOfMissingPassengers();
   }
-  SetStrengthTiles();
+  SetUnitStrengthTiles();
   if (ScenarioType == 0) CountCoreAuxUnits();
   {
     // A game saved without a turn length plays on with turns of one day.
@@ -467,6 +454,19 @@ class OwnSightWhileSaving {
 };
 
 }  // namespace
+
+void SetUnitStrengthTiles() {
+  files::BinaryFile f;
+  const std::string path = EquipmentFolderPath() + "trzeqp.eqp";
+  if (!f.OpenReadOnly(path)) FileMustExist(path);
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int nation = UnitData(u, UnitField::Nation);
+    const int number = UnitData(u, UnitField::Equipment);
+    const int16_t row = f.IsOpen() && number >= 0 ? f.GetInt16(static_cast<int64_t>(number) * 92 + 38 * 2 + 1) : 0;
+    UnitStrengthTile(0, u) = static_cast<uint8_t>(NationTileRow.InBounds(nation) ? NationTileRow(nation) & 0xFF : 0);
+    UnitStrengthTile(1, u) = static_cast<uint8_t>(row & 0xFF);
+  }
+}
 
 bool Save_Game(std::string_view path) {
   // A command waiting for its click is not saved: it ends, and a bought unit waiting for

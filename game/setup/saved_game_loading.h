@@ -35,4 +35,8 @@ void RebuildDeploymentHexes();
 // transport repairs, strength figures, core counts, the calendar.
 void FinishLoadedGame(int version);
 
+// The strength figure each unit's counter is drawn with: the tile row of the unit's
+// nation and the column of its equipment type (read from the equipment file).
+void SetUnitStrengthTiles();
+
 }  // namespace game

@@ -9,10 +9,12 @@
 #include "game/commands/campaign_deployment.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
+#include "game/commands/side_start_view.h"
 #include "game/rules/strategic_rules.h"
 #include "game/setup/campaign_file.h"
 #include "game/setup/game_end.h"
 #include "game/setup/options_file.h"
+#include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
@@ -422,6 +424,8 @@ void CampaignStep() {
     UnitPaid(u) = k.paid;
     WriteUnitName(u, k.name);
   }
+  // The counters' strength figures of the new table, as a load sets them.
+  SetUnitStrengthTiles();
   // The hex stacks are rebuilt from the new table.
   if (HexGroundUnit.IsAllocated()) HexGroundUnit.Fill(0);
   if (HexAirUnit.IsAllocated()) HexAirUnit.Fill(0);
@@ -447,8 +451,10 @@ void CampaignStep() {
   // The next scenario's turn 0 starts with its first side and that side's acting nation,
   // as the nations' control carried over says who plays them.
   SetSideToMove(1);
-  // The window's title and banner name the new scenario.
+  // The window's title and banner name the new scenario, and a first side that a person
+  // plays is shown its own start, nothing of the scenario before left in view.
   ShowScenarioTitle();
+  ShowSideStart();
   if (!leaving.empty()) {
     std::string text = ScenarioFile + " cannot take these core units, which leave the campaign:";
     for (const std::string& line : leaving) text += "\r" + line;

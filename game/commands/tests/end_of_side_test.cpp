@@ -324,6 +324,31 @@ TEST(Deployment, AUnitNoHexTakesIsLoggedAndTheRestPlaced) {
   CampaignMode = 0;
 }
 
+// With the side's ground full, the land units and the aircraft keep waiting rather than
+// stand on ground no nation of the side holds, in front of the enemy's line; the ship
+// still goes to the sea that no enemy owns.
+TEST(Deployment, WithTheSidesGroundFullOnlyTheShipIsPlacedOutsideIt) {
+  const std::vector<int> waiting = CoastAtTurnZero();
+  // Column 5 is ground of no nation between side 1's land and side 2's.
+  for (int r = 0; r <= MapMaxRow; ++r) HexOwner(5, r, 0) = 0;
+  for (int c = 2; c <= 4; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if (HexGroundUnit(c, r) == 0) AddMover(1, c, r, kLeg, 3);
+  EXPECT_EQ(PlaceWaitingUnitsOnDeploymentHexes(1), 4);
+  for (int u : waiting) {
+    if (UnitData(u, UnitField::Side) != 1) continue;
+    SCOPED_TRACE("unit " + std::to_string(u) + ", move mode " + std::to_string(UnitData(u, UnitField::MoveMode)));
+    if (UnitData(u, UnitField::MoveMode) == kNaval) {
+      EXPECT_TRUE(UnitInPlay(u));
+      EXPECT_EQ(HexLayers(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), 0), 0) << "a ship off the sea";
+    } else {
+      EXPECT_TRUE(UnitWaitsForDeployment(u)) << "placed at (" << UnitData(u, UnitField::Col) << ","
+                                             << UnitData(u, UnitField::Row) << ")";
+    }
+  }
+  CampaignMode = 0;
+}
+
 // A waiting unit goes back to its own hex when that is its side's and free (where the
 // scenario put a unit its player was to place); one whose hex is taken, or the enemy's,
 // goes to the first free mark of its side.

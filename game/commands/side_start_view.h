@@ -1,0 +1,20 @@
+#pragma once
+// What the person who plays the side to move sees at the side's start: drawn when the
+// side becomes the side to move, before anything of its start (a question, a message,
+// the turn's banner, the deployment list) is shown, so that nothing of the side before,
+// the computer's or another person's, stays in view.
+
+namespace game {
+
+// At the start of a side that a person plays: the side's own sight, built from its
+// acting nation, then its screen (ShowSideStartScreen). Nothing for a side the computer
+// plays, whose moves the map shows by the people's view.
+void ShowSideStart();
+// The screen of the side to move, a person's, its sight built already: no unit
+// selected, the unit panel and stack strip emptied of the last side's unit, the command
+// bar lit for no unit (no Undo of the last side's move), the turn line and the economy
+// line of the side's acting nation, the map drawn by its sight in the normal view, and
+// the Strategic View, when open, showing the side's own picture.
+void ShowSideStartScreen();
+
+}  // namespace game
