@@ -3,7 +3,6 @@
 
 #include "game/commands/campaign_deployment.h"
 
-#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "game/screens/screens.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/strategic_picture.h"
+#include "game/world/equipment_fields.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/side_to_move.h"
@@ -89,11 +89,10 @@ int PlaceWaitingUnitsOnDeploymentHexes(int side) {
         chosen = h;
         break;
       }
-    // A unit whose terrain the side's ground takes (a land unit, an aircraft) is placed
-    // only there: with the side's ground full it waits, rather than stand on ground that
-    // no nation of the side holds, in front of the enemy's line.
-    const bool standsOnOwnGround =
-        std::any_of(own.begin(), own.end(), [u](const Hex& h) { return UnitMayBePlacedOn(u, h.first, h.second); });
+    // A land unit or an aircraft is placed only on the side's ground: with that ground
+    // full it waits, rather than stand on ground that no nation of the side holds, in
+    // front of the enemy's line. Only a ship may go beyond it.
+    const bool standsOnOwnGround = UnitData(u, UnitField::MoveMode) != kMoveModeNaval;
     if (chosen.first < 0 && !standsOnOwnGround) {
       // No hex of the side takes it (a ship among the side's land): the nearest free
       // hex that no enemy owns.

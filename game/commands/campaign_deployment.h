@@ -9,13 +9,12 @@ namespace game {
 // Puts every unit of the side that waits for its deployment on a hex of the deployment
 // rule: its own hex when that is the side's and free for it (where the scenario put a
 // unit its player was to place), else a marked hex (owned by a nation of the side, no
-// surface unit there), then, only for a unit whose terrain no hex of the side takes (a
-// ship), the free hex of no enemy nation nearest to the side's marks; always a hex whose
-// terrain takes the unit and whose stack of the unit's layer is empty, and never the
-// same hex twice for one layer. A unit the side's ground takes (a land unit, an
-// aircraft) stands nowhere else: with that ground full it keeps waiting, named in the
-// error log. Returns the number of the side's units still waiting (none unless the map
-// has no hex left for them).
+// surface unit there), then, only for a ship that no mark takes, the free hex of no
+// enemy nation nearest to the side's marks; always a hex whose terrain takes the unit and
+// whose stack of the unit's layer is empty, and never the same hex twice for one layer.
+// A land unit or an aircraft stands nowhere but on the side's ground: with that ground
+// full it keeps waiting, named in the error log. Returns the number of the side's units
+// still waiting (none unless the map has no hex left for them).
 int PlaceWaitingUnitsOnDeploymentHexes(int side);
 
 // The deployment of a campaign's turn 0 goes on from the side to move: a side the
