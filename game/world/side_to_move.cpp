@@ -33,7 +33,7 @@ bool ChooseActingNation(int nation) {
 }
 
 bool PersonsPhase() {
-  return AITurnRunning == 0 && CurSide >= 1 && CurSide <= SideCount && !SideIsComputer(CurSide);
+  return AITurnRunning == 0 && GameOver == 0 && CurSide >= 1 && CurSide <= SideCount && !SideIsComputer(CurSide);
 }
 
 void KeepActingNationOfSideToMove() {
