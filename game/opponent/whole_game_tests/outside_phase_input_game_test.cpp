@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/commands/map_clicks.h"
 #include "game/commands/move_state.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
@@ -29,6 +31,8 @@
 #include "game/view/main_window.h"
 #include "game/view/strategic_view.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
+#include "game/world/map_state.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -213,6 +217,34 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
     return testing::TakeGameSnapshot();
   }
 
+  // The selected unit moved one hex by a click on a neighbouring hex of its range; false
+  // when its range holds none it moves to.
+  bool MoveOneHex(int u) {
+    const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+    for (int c = std::max(0, col - 1); c <= std::min<int>(MapMaxCol, col + 1); ++c)
+      for (int r = std::max(0, row - 1); r <= std::min<int>(MapMaxRow, row + 1); ++r) {
+        if (HexDistance(col, row, c, r) != 1 || std::as_const(MoveCostMap)(c, r) < 1) continue;
+        int g = 0, a = 0;
+        const int code = DeriveClickAction(c, r, g, a);
+        if (code != kClickMoveSurface && code != kClickMoveAir) continue;
+        ClickHex(c, r);
+        return UnitData(u, UnitField::Col) != col || UnitData(u, UnitField::Row) != row;
+      }
+    return false;
+  }
+  // A unit of the side to move, moved by the person a hex and left with part of its
+  // allowance, as the unit whose move the next pick closes; 0 when no unit of the side
+  // is left so.
+  int MovePartly() {
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (UnitData(u, UnitField::Side) != CurSide || !UnitInPlay(u) || UnitData(u, UnitField::Moved) != 0) continue;
+      PickByClick(u);
+      if (CurUnit != u || !MoveOneHex(u)) continue;
+      if (UnitData(u, UnitField::Moved) == 0 && UnitData(u, UnitField::MovesUsed) > 0) return u;
+    }
+    return 0;
+  }
+
   std::vector<int> handsAt_;
   int pumps_ = 0, acts_ = 0, handsDuringComputer_ = 0;
   bool posted_ = false, busy_ = false;
@@ -238,6 +270,44 @@ TEST_F(OutsidePhaseInput, KeysAndClicksWhileTheComputerMovesAndAfterTheEndChange
   }
   EXPECT_EQ(handsDuringComputer_, 4);
   std::printf("[ game     ] duel and northern front: %d acts of a person outside the person's phase watched\n", acts_);
+}
+
+// Hot seat: the first side's person moves a unit only part of its allowance and ends the
+// turn; the second side's person drops a selection by a right click, or moves a unit of
+// its own. Neither closes the first side's move: the unit's record stays as its side
+// left it.
+TEST_F(OutsidePhaseInput, TheNextSideClosesNoMoveOfTheSideBefore) {
+  struct Case {
+    const char* act;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"a right click", [this] { ClickRight(); }},
+      {"a move of its own unit", [this] { EXPECT_GT(MovePartly(), 0) << "no unit moved"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.act);
+    ASSERT_TRUE(OpenFromTitle("duel.scn", Players::People));
+    MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts it
+    ASSERT_EQ(CurSide, 1);
+    const int moved = MovePartly();
+    ASSERT_GT(moved, 0) << "no unit of side 1 was left with part of its allowance";
+    ASSERT_EQ(AttackState, moved);
+    const int16_t used = UnitData(moved, UnitField::MovesUsed);
+    Press('E');
+    ASSERT_EQ(CurSide, 2);
+    ASSERT_EQ(GameOver, 0);
+    // The side's end gave the unit its points back; in a world game a unit outside the
+    // loaded window keeps them into the next side's turn, as it keeps them here.
+    UnitData(moved, UnitField::MovesUsed) = used;
+    std::vector<int16_t> record;
+    for (int f = UnitData.LBound(2); f <= UnitData.UBound(2); ++f) record.push_back(UnitData(moved, f));
+    c.run();
+    for (int f = UnitData.LBound(2); f <= UnitData.UBound(2); ++f)
+      EXPECT_EQ(UnitData(moved, f), record[static_cast<std::size_t>(f - UnitData.LBound(2))])
+          << "side 2's " << c.act << " changed field " << f << " of side 1's unit " << moved;
+    MainWindow().Unload();
+  }
 }
 
 }  // namespace
