@@ -2,15 +2,16 @@
 // window events run), and after the game's end with the results told and the main
 // window still up. The person presses every key of the main window and of the Strategic
 // View, chooses every entry of the Strategic View's menus and every country of its list,
-// clicks its picture, every label of the display options, the command bar (while the
-// computer moves; after the end a press of it is the way back to the title), the
+// clicks its picture, every label of the display options, the command bar (but after
+// the end, when a press of it is the way back to the title), the
 // nations' list, the stack panel, the unit panel's labels and the map, left and right.
 // Watched from outside, on the duel and the northern front against the computer:
 // - each of those acts changes no variable of the game;
-// - the computer's turn, and with it the game, ends as the same game (the same seed)
-//   ends in which the person kept his hands still.
-// And in hot seat: the unit one side moved only part of its allowance is not closed by
-// the next side's right click or move.
+// - the game ends as the same game (the same seed) ends in which the person kept his
+//   hands still.
+// Input that reaches the game while a step of its own work lets window events run, in
+// the person's own turn, changes nothing either. And in hot seat: the unit one side moved
+// only part of its allowance is not closed by the next side's right click or move.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include "game/view/display_options.h"
 #include "game/view/main_window.h"
 #include "game/view/strategic_view.h"
+#include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -69,25 +71,25 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
     WholeGameFixture::SetUp();
     if (IsSkipped()) return;
     AnswerEveryQuestionYes();
-    // The computer's moves let window events run: at the chosen ones of its turn the
-    // person's hands act, once each.
+    // The computer's moves let window events run: while the person's End is handled, at
+    // the first and the sixth such event of the computer's turn, the person's hands act.
     session_.Backend().OnRefresh([this](const platform::headless::RefreshRecord&) {
-      if (handsAt_.empty() || posted_ || busy_ || AITurnRunning != -1) return;
+      if (!handsArmed_ || posted_ || busy_ || AITurnRunning != -1) return;
       posted_ = true;
       session_.Post([this] {
         posted_ = false;
-        if (handsAt_.empty() || busy_ || AITurnRunning != -1) return;
-        if (++pumps_ < handsAt_.front()) return;
-        handsAt_.erase(handsAt_.begin());
+        if (!handsArmed_ || busy_ || AITurnRunning != -1) return;
+        if (++computerEvents_ != 1 && computerEvents_ != 6) return;
+        ++handsWhileComputerMoves_;
         busy_ = true;
-        EveryAct("while the computer moves (side " + std::to_string(CurSide) + ")", true);
+        EveryAct("while the computer moves (side " + std::to_string(CurSide) + ", turn " + std::to_string(TurnNumber) + ")",
+                 true);
         busy_ = false;
-        ++handsDuringComputer_;
       });
     });
   }
   void TearDown() override {
-    handsAt_.clear();
+    handsArmed_ = false;
     if (StrategicView().IsLoaded()) StrategicView().Unload();
     if (DisplayOptions().IsLoaded()) DisplayOptions().Unload();
     WholeGameFixture::TearDown();
@@ -103,10 +105,10 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
 
   // Every act of a person's hands, by name; those that need a window act only while it
   // is up.
-  // While the computer moves the command bar is pressed too; after the end a press of it
-  // is the way back to the title. Z, which closes the Strategic View the other hands work
-  // in, is pressed last, after the end.
-  std::vector<std::pair<std::string, std::function<void()>>> Acts(bool computerMoves) {
+  // Before the end the command bar is pressed too; after it a press of the bar is the
+  // way back to the title. Z, which closes the Strategic View the other hands work in, is
+  // pressed last, after the end.
+  std::vector<std::pair<std::string, std::function<void()>>> Acts(bool beforeTheEnd) {
     std::vector<std::pair<std::string, std::function<void()>>> acts;
     auto strategic = [this](std::function<void(Form18&)> act) {
       return [this, act] {
@@ -150,7 +152,7 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
       acts.emplace_back("the nations' row " + std::to_string(i), [this, &f, i] {
         if (i < f.List1.ListCount()) session_.Select(f.List1, i);
       });
-    if (computerMoves)
+    if (beforeTheEnd)
       for (int i = 0; i <= 32; ++i)
         acts.emplace_back("command button " + std::to_string(i), [this, &f, i] {
           session_.MouseDown(f.Label5(i), ui::vbLeftButton, 0, 5, 5);
@@ -170,7 +172,7 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
     for (const auto& [key, shift] : EveryKey())
       acts.emplace_back("key " + std::to_string(key) + (shift ? " with Shift" : "") + " in the main window",
                         [this, key = key, shift = shift] { Press(key, shift); });
-    if (!computerMoves) {
+    if (!beforeTheEnd) {
       acts.emplace_back("Z in the Strategic View", strategic([this](Form18& w) { session_.PressKey(w, 'Z'); }));
       acts.emplace_back("Z in the main window", [this] { Press('Z'); });
     }
@@ -178,8 +180,8 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
   }
 
   // Every act, each watched: the game's variables are the same after it as before.
-  void EveryAct(const std::string& when, bool computerMoves) {
-    for (const auto& [name, act] : Acts(computerMoves)) {
+  void EveryAct(const std::string& when, bool beforeTheEnd) {
+    for (const auto& [name, act] : Acts(beforeTheEnd)) {
       if (!MainWindowLoaded()) return;
       const testing::GameSnapshot before = testing::TakeGameSnapshot();
       act();
@@ -193,26 +195,31 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
     }
   }
 
+  // The person's End of the side's turn, the hands acting while it is handled when
+  // `hands` is set.
+  void End(bool hands) {
+    handsArmed_ = hands;
+    computerEvents_ = 0;
+    Press('E');
+    handsArmed_ = false;
+  }
+
   // The scenario against the computer, played to its end from its first turn: the
   // person opens the Strategic View and the display options, which stay open through the
-  // computer's turn, and ends the side's turn, the last of the game. The person's hands
-  // act at the computer's window events numbered in `handsAt` (none: the hands stay
-  // still). The game as it ends.
-  testing::GameSnapshot PlayToTheEnd(const std::string& scenario, std::vector<int> handsAt) {
+  // computer's turns, and ends the side's turn twice, the second End the last of the
+  // game; the hands act while each End is handled, or stay still. The game as it ends.
+  testing::GameSnapshot PlayToTheEnd(const std::string& scenario, bool hands) {
     EXPECT_TRUE(OpenFromTitle(scenario, Players::FirstSideAPerson)) << scenario;
     if (!MainWindowLoaded()) return {};
     MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts it
     EXPECT_EQ(TurnNumber, 1) << scenario;
-    ScenarioTurns = TurnNumber;
+    ScenarioTurns = TurnNumber + 1;
     Press('Z');
     Press(ui::vbKeyF1);
     EXPECT_TRUE(StrategicView().IsLoaded() && DisplayOptions().IsLoaded()) << scenario;
-    handsAt_ = std::move(handsAt);
-    pumps_ = 0;
-    Press('E');
-    EXPECT_TRUE(handsAt_.empty()) << scenario << ": the computer's turn let " << pumps_
-                                  << " window events run, fewer than the hands waited for";
-    handsAt_.clear();
+    End(hands);
+    EXPECT_TRUE(TurnNumber == 2 && CurSide == 1 && GameOver == 0) << scenario << ": side 1's second turn did not start";
+    End(hands);
     EXPECT_EQ(GameOver, -1) << scenario << ": the game did not end";
     return testing::TakeGameSnapshot();
   }
@@ -245,17 +252,16 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
     return 0;
   }
 
-  std::vector<int> handsAt_;
-  int pumps_ = 0, acts_ = 0, handsDuringComputer_ = 0;
-  bool posted_ = false, busy_ = false;
+  int acts_ = 0, computerEvents_ = 0, handsWhileComputerMoves_ = 0;
+  bool handsArmed_ = false, posted_ = false, busy_ = false;
 };
 
 TEST_F(OutsidePhaseInput, KeysAndClicksWhileTheComputerMovesAndAfterTheEndChangeNothing) {
   for (const char* scenario : {"duel.scn", "northern.scn"}) {
     SCOPED_TRACE(scenario);
-    const testing::GameSnapshot still = PlayToTheEnd(scenario, {});
+    const testing::GameSnapshot still = PlayToTheEnd(scenario, false);
     if (HasFatalFailure()) return;
-    const testing::GameSnapshot busy = PlayToTheEnd(scenario, {1, 6});
+    const testing::GameSnapshot busy = PlayToTheEnd(scenario, true);
     if (HasFatalFailure()) return;
     std::string text;
     for (const std::string& c : testing::SnapshotDifferences(still, busy, kViewOnly)) text += "\n    " + c;
@@ -268,8 +274,47 @@ TEST_F(OutsidePhaseInput, KeysAndClicksWhileTheComputerMovesAndAfterTheEndChange
     EveryAct(std::string(scenario) + ", after the game's end", false);
     MainWindow().Unload();
   }
-  EXPECT_EQ(handsDuringComputer_, 4);
+  // Twice in each computer's turn: two in each of the two hands' games.
+  EXPECT_EQ(handsWhileComputerMoves_, 8);
   std::printf("[ game     ] duel and northern front: %d acts of a person outside the person's phase watched\n", acts_);
+}
+
+// In the person's own turn a step of the game's work (a search, a phase) lets window
+// events run: a key, a click on the map or a press of the command bar that arrives then
+// acts in the middle of that work, and does nothing. The same key pressed afterwards
+// acts.
+TEST_F(OutsidePhaseInput, InputInsideTheGamesOwnWorkChangesNothing) {
+  ASSERT_TRUE(OpenFromTitle("duel.scn", Players::FirstSideAPerson));
+  MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts it
+  ASSERT_EQ(CurSide, 1);
+  const int own = UnitOfSide(CurSide, true);
+  ASSERT_GT(own, 0);
+  struct Case {
+    const char* act;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"N", [this] { Press('N'); }},
+      {"a click on a unit of the side", [this, own] {
+         ClickHex(UnitData(own, UnitField::Col), UnitData(own, UnitField::Row));
+       }},
+      {"the hourglass button", [this] {
+         session_.MouseDown(MainWindow().Label5(25), ui::vbLeftButton, 0, 5, 5);
+         session_.MouseUp(MainWindow().Label5(25), ui::vbLeftButton, 0, 5, 5);
+       }},
+  };
+  for (const Case& c : cases) {
+    const testing::GameSnapshot before = testing::TakeGameSnapshot();
+    session_.Post(c.run);
+    LetEventsRun();
+    std::string text;
+    for (const std::string& d : testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly))
+      text += "\n    " + d;
+    EXPECT_TRUE(text.empty()) << c.act << " inside the game's work changed the game:" << text;
+  }
+  const int current = CurUnit;
+  Press('N');
+  EXPECT_NE(CurUnit, current) << "N picked no unit in the person's phase";
 }
 
 // Hot seat: the first side's person moves a unit only part of its allowance and ends the
