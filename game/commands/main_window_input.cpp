@@ -1,7 +1,7 @@
 // The main window's keyboard commands: one ordered chain of key tests. Keys act only
-// in a person's phase; while the computer moves only the quit keys act, after the
-// game's end only the quit keys and those that look at the map, and Shift+K (a standing
-// choice of the person) acts at any time.
+// in a person's phase; while the computer moves only the quit keys act, outside a
+// person's phase otherwise (after the game's end, say) only the quit keys and those that
+// look at the map, and Shift+K (a standing choice of the person) acts at any time.
 
 #include <cmath>
 #include <string>
@@ -225,9 +225,10 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
   }
   if (CurSide <= 0) return;
   if (AITurnRunning == 0 && !PersonsPhase()) {
-    // Outside a person's phase (the game is over, or a side the computer plays is to
-    // move between its phases) a key changes nothing of the game: the map scrolls, the
-    // Strategic View closes, and the quit question is asked; no other key acts.
+    // Outside a person's phase (the game is over, a side the computer plays is to move
+    // between its phases, or a step of the game lets events run from inside its work) a
+    // key changes nothing of the game: the map scrolls, the Strategic View closes, and
+    // the quit question is asked; no other key acts.
     switch (key) {
       case ui::vbKeyUp: StepBar(VScroll1, -1); break;
       case ui::vbKeyDown: StepBar(VScroll1, 1); break;
