@@ -55,8 +55,12 @@ const std::set<std::string> kViewOnly = {
 // opens the AI options, is meant to be asked at any time), and so is Shift+K, the
 // person's standing choice of being asked about kamikaze attacks.
 std::vector<std::pair<int, int>> EveryKey() {
-  std::vector<std::pair<int, int>> keys = {{ui::vbKeySpace, 0}, {ui::vbKeyUp, 0},   {ui::vbKeyDown, 0},
-                                           {ui::vbKeyLeft, 0},  {ui::vbKeyRight, 0}, {'B', 1},
+  std::vector<std::pair<int, int>> keys = {{ui::vbKeySpace, 0},
+                                           {ui::vbKeyUp, 0},
+                                           {ui::vbKeyDown, 0},
+                                           {ui::vbKeyLeft, 0},
+                                           {ui::vbKeyRight, 0},
+                                           {'B', 1},
                                            {'C', 1}};
   for (int k = ui::vbKeyF1; k <= ui::vbKeyF12; ++k) keys.emplace_back(k, 0);
   for (int k = 'A'; k <= 'Z'; ++k)
@@ -82,7 +86,8 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
         if (++computerEvents_ != 1 && computerEvents_ != 6) return;
         ++handsWhileComputerMoves_;
         busy_ = true;
-        EveryAct("while the computer moves (side " + std::to_string(CurSide) + ", turn " + std::to_string(TurnNumber) + ")",
+        EveryAct("while the computer moves (side " + std::to_string(CurSide) + ", turn " +
+                     std::to_string(TurnNumber) + ")",
                  true);
         busy_ = false;
       });
@@ -95,19 +100,19 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
     WholeGameFixture::TearDown();
   }
 
-  // A unit in play of the side, 0 when none.
+  // A unit in play of the side (of another side when `same` is false), 0 when none.
   static int UnitOfSide(int side, bool same) {
     for (int u = 1; u <= UnitCount; ++u)
-      if ((UnitData(u, UnitField::Side) == side) == same && UnitInPlay(u) && UnitData(u, UnitField::Strength) > 0)
+      if ((UnitData(u, UnitField::Side) == side) == same && UnitInPlay(u) &&
+          UnitData(u, UnitField::Strength) > 0)
         return u;
     return 0;
   }
 
   // Every act of a person's hands, by name; those that need a window act only while it
-  // is up.
-  // Before the end the command bar is pressed too; after it a press of the bar is the
-  // way back to the title. Z, which closes the Strategic View the other hands work in, is
-  // pressed last, after the end.
+  // is up. Before the end the command bar is pressed too; after it a press of the bar is
+  // the way back to the title. Z, which closes the Strategic View the other hands work
+  // in, is pressed last, after the end.
   std::vector<std::pair<std::string, std::function<void()>>> Acts(bool beforeTheEnd) {
     std::vector<std::pair<std::string, std::function<void()>>> acts;
     auto strategic = [this](std::function<void(Form18&)> act) {
@@ -121,22 +126,27 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
       };
     };
     for (const auto& [key, shift] : EveryKey())
-      acts.emplace_back("key " + std::to_string(key) + (shift ? " with Shift" : "") + " in the Strategic View",
-                        strategic([this, key = key, shift = shift](Form18& v) { session_.PressKey(v, key, shift); }));
+      acts.emplace_back(
+          "key " + std::to_string(key) + (shift ? " with Shift" : "") + " in the Strategic View",
+          strategic(
+              [this, key = key, shift = shift](Form18& v) { session_.PressKey(v, key, shift); }));
     Form18& v = StrategicView();
-    for (ui::Menu* m : {&v.DisplayObjectives, &v.displayobj2, &v.DisplayOil, &v.DisplayUnits, &v.dWeather,
-                        &v.ShowDepots, &v.listcountries, &v.mCHN, &v.mEO})
-      acts.emplace_back("the Strategic View's menu " + m->Caption(), strategic([this, m](Form18&) { session_.ClickMenu(*m); }));
+    for (ui::Menu* m : {&v.DisplayObjectives, &v.displayobj2, &v.DisplayOil, &v.DisplayUnits,
+                        &v.dWeather, &v.ShowDepots, &v.listcountries, &v.mCHN, &v.mEO})
+      acts.emplace_back("the Strategic View's menu " + m->Caption(),
+                        strategic([this, m](Form18&) { session_.ClickMenu(*m); }));
     for (int i = 0; i < 12; ++i)
-      acts.emplace_back("country " + std::to_string(i) + " of the Strategic View", strategic([this, i](Form18& w) {
+      acts.emplace_back("country " + std::to_string(i) + " of the Strategic View",
+                        strategic([this, i](Form18& w) {
                           if (i < w.List1.ListCount()) session_.Select(w.List1, i);
                         }));
     for (int button : {ui::vbLeftButton, ui::vbRightButton})
-      acts.emplace_back("a click on the Strategic View's picture with button " + std::to_string(button),
-                        strategic([this, button](Form18& w) {
-                          session_.MouseDownAt(w, 30, 30, button);
-                          session_.MouseUpAt(w, 30, 30, button);
-                        }));
+      acts.emplace_back(
+          "a click on the Strategic View's picture with button " + std::to_string(button),
+          strategic([this, button](Form18& w) {
+            session_.MouseDownAt(w, 30, 30, button);
+            session_.MouseUpAt(w, 30, 30, button);
+          }));
     ZoomOpt& o = DisplayOptions();
     std::vector<std::pair<std::string, ui::Label*>> labels = {
         {"Division", &o.Label6}, {"View ALL Units", &o.Label7}, {"Reset Default", &o.Label1}};
@@ -146,7 +156,8 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
     // View ALL first, so that every later label would leave it.
     std::swap(labels[0], labels[1]);
     for (const auto& [name, label] : labels)
-      acts.emplace_back("the display options' " + name, options([this, label = label](ZoomOpt&) { session_.Click(*label); }));
+      acts.emplace_back("the display options' " + name,
+                        options([this, label = label](ZoomOpt&) { session_.Click(*label); }));
     Form1& f = MainWindow();
     for (int i = 0; i < 12; ++i)
       acts.emplace_back("the nations' row " + std::to_string(i), [this, &f, i] {
@@ -160,20 +171,26 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
         });
     for (int slot = 0; slot < 3; ++slot)
       acts.emplace_back("the stack panel's counter " + std::to_string(slot), [this, &f, slot] {
-        session_.MouseDown(f.Picture4, ui::vbLeftButton, 0, static_cast<float>(slot * TileWidth + 1), 1);
+        session_.MouseDown(f.Picture4, ui::vbLeftButton, 0,
+                           static_cast<float>(slot * TileWidth + 1), 1);
       });
     for (ui::Label* l : {&f.Label6, &f.Label8, &f.Label11, &f.Label12, &f.Label13, &f.Label14})
       acts.emplace_back("the unit panel's " + l->Name(), [this, l] { session_.Click(*l); });
     for (const bool own : {true, false})
-      acts.emplace_back(std::string("a click on a unit of ") + (own ? "the side to move" : "another side"), [this, own] {
-        if (const int u = UnitOfSide(CurSide, own)) ClickHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-      });
+      acts.emplace_back(
+          std::string("a click on a unit of ") + (own ? "the side to move" : "another side"),
+          [this, own] {
+            if (const int u = UnitOfSide(CurSide, own))
+              ClickHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+          });
     acts.emplace_back("a right click on the map", [this] { ClickRight(); });
     for (const auto& [key, shift] : EveryKey())
-      acts.emplace_back("key " + std::to_string(key) + (shift ? " with Shift" : "") + " in the main window",
-                        [this, key = key, shift = shift] { Press(key, shift); });
+      acts.emplace_back(
+          "key " + std::to_string(key) + (shift ? " with Shift" : "") + " in the main window",
+          [this, key = key, shift = shift] { Press(key, shift); });
     if (!beforeTheEnd) {
-      acts.emplace_back("Z in the Strategic View", strategic([this](Form18& w) { session_.PressKey(w, 'Z'); }));
+      acts.emplace_back("Z in the Strategic View",
+                        strategic([this](Form18& w) { session_.PressKey(w, 'Z'); }));
       acts.emplace_back("Z in the main window", [this] { Press('Z'); });
     }
     return acts;
@@ -186,7 +203,8 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
       const testing::GameSnapshot before = testing::TakeGameSnapshot();
       act();
       ++acts_;
-      const auto changed = testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly);
+      const auto changed =
+          testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly);
       if (!changed.empty()) {
         std::string text;
         for (const std::string& c : changed) text += "\n    " + c;
@@ -218,7 +236,8 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
     Press(ui::vbKeyF1);
     EXPECT_TRUE(StrategicView().IsLoaded() && DisplayOptions().IsLoaded()) << scenario;
     End(hands);
-    EXPECT_TRUE(TurnNumber == 2 && CurSide == 1 && GameOver == 0) << scenario << ": side 1's second turn did not start";
+    EXPECT_TRUE(TurnNumber == 2 && CurSide == 1 && GameOver == 0)
+        << scenario << ": side 1's second turn did not start";
     End(hands);
     EXPECT_EQ(GameOver, -1) << scenario << ": the game did not end";
     return testing::TakeGameSnapshot();
@@ -244,7 +263,9 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
   // is left so.
   int MovePartly() {
     for (int u = 1; u <= UnitCount; ++u) {
-      if (UnitData(u, UnitField::Side) != CurSide || !UnitInPlay(u) || UnitData(u, UnitField::Moved) != 0) continue;
+      if (UnitData(u, UnitField::Side) != CurSide || !UnitInPlay(u) ||
+          UnitData(u, UnitField::Moved) != 0)
+        continue;
       PickByClick(u);
       if (CurUnit != u || !MoveOneHex(u)) continue;
       if (UnitData(u, UnitField::Moved) == 0 && UnitData(u, UnitField::MovesUsed) > 0) return u;
@@ -264,9 +285,11 @@ TEST_F(OutsidePhaseInput, KeysAndClicksWhileTheComputerMovesAndAfterTheEndChange
     const testing::GameSnapshot busy = PlayToTheEnd(scenario, true);
     if (HasFatalFailure()) return;
     std::string text;
-    for (const std::string& c : testing::SnapshotDifferences(still, busy, kViewOnly)) text += "\n    " + c;
-    EXPECT_TRUE(text.empty()) << scenario
-                              << ": the game a person's hands acted in while the computer moved ends otherwise:" << text;
+    for (const std::string& c : testing::SnapshotDifferences(still, busy, kViewOnly))
+      text += "\n    " + c;
+    EXPECT_TRUE(text.empty())
+        << scenario
+        << ": the game a person's hands acted in while the computer moved ends otherwise:" << text;
     // The results told, the main window still up.
     ASSERT_TRUE(MainWindowLoaded()) << scenario;
     EXPECT_TRUE(StrategicView().IsLoaded() && DisplayOptions().IsLoaded())
@@ -276,7 +299,10 @@ TEST_F(OutsidePhaseInput, KeysAndClicksWhileTheComputerMovesAndAfterTheEndChange
   }
   // Twice in each computer's turn: two in each of the two hands' games.
   EXPECT_EQ(handsWhileComputerMoves_, 8);
-  std::printf("[ game     ] duel and northern front: %d acts of a person outside the person's phase watched\n", acts_);
+  std::printf(
+      "[ game     ] duel and northern front: %d acts of a person outside the person's phase "
+      "watched\n",
+      acts_);
 }
 
 // In the person's own turn a step of the game's work (a search, a phase) lets window
@@ -295,10 +321,10 @@ TEST_F(OutsidePhaseInput, InputInsideTheGamesOwnWorkChangesNothing) {
   };
   const Case cases[] = {
       {"N", [this] { Press('N'); }},
-      {"a click on a unit of the side", [this, own] {
-         ClickHex(UnitData(own, UnitField::Col), UnitData(own, UnitField::Row));
-       }},
-      {"the hourglass button", [this] {
+      {"a click on a unit of the side",
+       [this, own] { ClickHex(UnitData(own, UnitField::Col), UnitData(own, UnitField::Row)); }},
+      {"the hourglass button",
+       [this] {
          session_.MouseDown(MainWindow().Label5(25), ui::vbLeftButton, 0, 5, 5);
          session_.MouseUp(MainWindow().Label5(25), ui::vbLeftButton, 0, 5, 5);
        }},
@@ -308,7 +334,8 @@ TEST_F(OutsidePhaseInput, InputInsideTheGamesOwnWorkChangesNothing) {
     session_.Post(c.run);
     LetEventsRun();
     std::string text;
-    for (const std::string& d : testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly))
+    for (const std::string& d :
+         testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly))
       text += "\n    " + d;
     EXPECT_TRUE(text.empty()) << c.act << " inside the game's work changed the game:" << text;
   }
@@ -346,7 +373,8 @@ TEST_F(OutsidePhaseInput, TheNextSideClosesNoMoveOfTheSideBefore) {
     // loaded window keeps them into the next side's turn, as it keeps them here.
     UnitData(moved, UnitField::MovesUsed) = used;
     std::vector<int16_t> record;
-    for (int f = UnitData.LBound(2); f <= UnitData.UBound(2); ++f) record.push_back(UnitData(moved, f));
+    for (int f = UnitData.LBound(2); f <= UnitData.UBound(2); ++f)
+      record.push_back(UnitData(moved, f));
     c.run();
     for (int f = UnitData.LBound(2); f <= UnitData.UBound(2); ++f)
       EXPECT_EQ(UnitData(moved, f), record[static_cast<std::size_t>(f - UnitData.LBound(2))])
