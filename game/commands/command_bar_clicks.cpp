@@ -184,7 +184,11 @@ void Form1::Label5_MouseDown(int Index, int, int, float, float) {
 void Form1::Label5_MouseUp(int Index, int, int, float, float) {
   if (Index < 0 || Index > 32) return;
   if (CurSide <= 0 || AITurnRunning != 0) return;
-  // Once the game is over any press returns to the title screen; no command runs.
+  // A command runs only in a person's phase: a press that arrives while a step of the
+  // game (a side's start) lets events run, or while a side nobody plays is to move, does
+  // nothing. Once the game is over any press returns to the title screen; no command
+  // runs.
+  if (GameOver == 0 && !PersonsPhase()) return;
   if (GameOver == 0 && (ButtonEnabled[Index] == -1 || Index == 0)) {
     DrawButtonCell(*this, Index, 0);
     RunCommandButton(Index);

@@ -1,6 +1,7 @@
 // The main window's keyboard commands: one ordered chain of key tests. Keys act only
-// while a side is to move; while the computer moves only the quit keys act, and
-// Shift+K acts at any time.
+// in a person's phase; while the computer moves only the quit keys act, outside a
+// person's phase otherwise (after the game's end, say) only the quit keys and those that
+// look at the map, and Shift+K (a standing choice of the person) acts at any time.
 
 #include <cmath>
 #include <string>
@@ -37,6 +38,7 @@
 #include "game/world/purchase_lists.h"
 #include "game/world/road_net_distances.h"
 #include "game/world/rule_tables.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/screens/force_windows.h"
@@ -222,6 +224,26 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
     NewsFlash(text);
   }
   if (CurSide <= 0) return;
+  if (AITurnRunning == 0 && !PersonsPhase()) {
+    // Outside a person's phase (the game is over, a side the computer plays is to move
+    // between its phases, or a step of the game lets events run from inside its work) a
+    // key changes nothing of the game: the map scrolls, the Strategic View closes, and
+    // the quit question is asked; no other key acts.
+    switch (key) {
+      case ui::vbKeyUp: StepBar(VScroll1, -1); break;
+      case ui::vbKeyDown: StepBar(VScroll1, 1); break;
+      case ui::vbKeyLeft: StepBar(HScroll1, -1); break;
+      case ui::vbKeyRight: StepBar(HScroll1, 1); break;
+      case 'Z':
+        if (StrategicView().IsLoaded()) StrategicView().Unload();
+        StrategicViewOn = 0;
+        break;
+      case 'Q':
+      case ui::vbKeyEscape: AskQuit(false); break;
+      default: break;
+    }
+    return;
+  }
   if (AITurnRunning == 0) {
     switch (key) {
       case ui::vbKeySpace: {

@@ -416,7 +416,9 @@ void RunClickAction(int code, int col, int row, int g, int a) {
 }
 
 void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
-  if (AITurnRunning == -1) return;
+  // A click acts only in a person's phase: not while the computer moves, nor after the
+  // game's end, when the turn order has left a side to move that nobody plays on.
+  if (!PersonsPhase()) return;
   EdgeScrolling = 0;
   CloseMessageWindow();
   UnloadUnitActionMenu();
@@ -663,8 +665,7 @@ void Form1::Picture1_MouseDown(int Button, int, float X, float Y) {
       SelectedRow = U(u, UnitField::Row);
     }
     UndoState = static_cast<int16_t>(u);
-    if (AttackState > UnitCount || AttackState < 0) AttackState = 0;
-    if (IsUnit(AttackState) && U(AttackState, UnitField::MovesUsed) > 0) U(AttackState, UnitField::Moved) = 1;
+    CloseLastPartialMove(0);
     CurUnit = 0;
     SetMapViewMode(0);
     RedrawBuffers();

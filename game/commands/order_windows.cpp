@@ -52,9 +52,10 @@ void PurchaseNewUnit() {
 }
 
 void UpgradeUnit() {
-  // A unit aboard a transport is not re-equipped; a unit waiting for its deployment only
-  // while it is the unit chosen in the deployment list open for its side.
-  if (IsUnit(CurUnit) && !UnitInPlay(CurUnit) && !UnitWindowHolds(UnitWindow::DeploymentPick)) return;
+  // Only a person re-equips, in the phase of the side to move, a unit of that side in
+  // play; a unit waiting for its deployment only while it is the unit chosen in the
+  // deployment list open for its side. A unit aboard a transport is not re-equipped.
+  if (!PersonsPhase() || (IsUnit(CurUnit) && !CurrentUnitMayBeReequipped())) return;
   // The unit's type changes and the funds are charged (under factory production from a
   // factory the upgrade chooses): a command that waited ends first, and a purchase is
   // given back to the funds it was paid from.

@@ -23,6 +23,7 @@
 #include "game/world/map_state.h"
 #include "game/world/rule_tables.h"
 #include "game/world/threat_tests.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/format.h"
 
@@ -86,7 +87,9 @@ bool StackPressAttacks(int U) {
 }
 
 void Form1::Picture4_MouseDown(int, int, float X, float) {
-  if (AITurnRunning == -1 || TileWidth <= 0) return;
+  // A press picks or attacks: a person's phase only (not while the computer moves, nor
+  // after the game's end).
+  if (!PersonsPhase() || TileWidth <= 0) return;
   const int slot = static_cast<int>(std::nearbyint(X)) / TileWidth + 1;
   const int U = StackPanelUnits.InBounds(slot) ? StackPanelUnits(slot) : 0;
   if (!IsUnit(U)) return;

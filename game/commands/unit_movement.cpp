@@ -155,6 +155,15 @@ int Engage(int u, int nc, int nr, int used, int allowance, bool& stayed) {
 
 }  // namespace
 
+void CloseLastPartialMove(int moving) {
+  const int last = AttackState;
+  if (!IsUnit(last) || Field(last, UnitField::Side) != CurSide) {
+    AttackState = 0;
+    return;
+  }
+  if (last != moving && Field(last, UnitField::MovesUsed) > 0) Field(last, UnitField::Moved) = 1;
+}
+
 void Putting_Unit_Down() {
   const int u = CurUnit;
   // Only a unit in play moves: one aboard a transport moves with it, one waiting for its
@@ -324,8 +333,7 @@ void Putting_Unit_Down() {
     const int cls = Field(u, UnitField::Class);
     if (cls == kClassFighter || cls == kClassTacticalBomber) OfferCarrierLanding(u);
     UndoState = CurUnit;
-    if (AttackState > 0 && AttackState <= UnitCount && Field(AttackState, UnitField::MovesUsed) > 0 && AttackState != CurUnit)
-      Field(AttackState, UnitField::Moved) = 1;
+    CloseLastPartialMove(CurUnit);
     if (Field(u, UnitField::MovesUsed) > 0) AttackState = CurUnit;
     SetMapViewMode(0);
     RedrawBuffers();

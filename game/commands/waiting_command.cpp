@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "game/commands/main_window_services.h"
+#include "game/commands/move_state.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
@@ -209,6 +210,15 @@ void StartWaitingCommand(WaitingKind kind, int unit) {
 
 void EndWaitingCommand(WaitingEnd why) {
   CloseUnitWindows(why);
+  if (why == WaitingEnd::SideChange) {
+    // What the side's person did to its own view and moves ends with the side, before
+    // any computer nation or the next side moves: "View ALL Units" gives the side's own
+    // sight back (the spotting map and the units' spotted marks), and the unit it moved
+    // last without using its whole allowance is no longer one whose move a later pick
+    // or right click closes.
+    ResetStrategicDisplay();
+    AttackState = 0;
+  }
   if (why == WaitingEnd::SideChange || why == WaitingEnd::GameReplaced) {
     if (deployment.open) {
       deployment = DeploymentWait{};
@@ -309,6 +319,10 @@ bool ChosenUnitMayDeploy(int unit) {
 
 bool CurrentUnitMayAct() {
   return PersonsPhase() && UnitInPlay(CurUnit) && UnitData(CurUnit, UnitField::Side) == CurSide;
+}
+
+bool CurrentUnitMayBeReequipped() {
+  return IsUnit(CurUnit) && (CurrentUnitMayAct() || UnitWindowHolds(UnitWindow::DeploymentPick));
 }
 
 bool OpenUnitWindow(UnitWindow window, int unit) {

@@ -125,8 +125,12 @@ int UnitWindowUnit(UnitWindow window);
 // The window closed by its own act or button: its note goes, nothing else is closed.
 void FinishUnitWindow(UnitWindow window);
 // True when the current unit may take a person's act: it is in play, of the side to
-// move, a person plays that side and no computer turn runs. Every act of a person on a
-// unit (a key, a button of the command bar, a menu, a list row) asks this one question.
+// move, and it is a person's phase (a person plays that side, no computer turn runs and
+// the game is not over). Every act of a person on a unit (a key, a button of the command
+// bar, a menu, a list row) asks this one question.
 bool CurrentUnitMayAct();
+// True when the current unit may be re-equipped by a person: one that may act, or the
+// unit chosen in the deployment list open for its side, in a person's phase.
+bool CurrentUnitMayBeReequipped();
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // its nation pays the total.
 
 #include "game/commands/main_window_services.h"
+#include "game/commands/waiting_command.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/screens.h"
 #include "game/screens/upgrade_window.h"
@@ -26,7 +27,7 @@ void Upgrade::Label10_Click() {
   const int u = unit_;
   const int32_t funds = GetPrestige();
   const int total = static_cast<int>(basic::Val(Label21.Caption()));
-  if (u != 0 && u == CurUnit && static_cast<double>(total) <= static_cast<double>(funds)) {
+  if (u != 0 && u == CurUnit && CurrentUnitMayBeReequipped() && static_cast<double>(total) <= static_cast<double>(funds)) {
     // Only a row that the current list holds is installed.
     const int entry = ChosenEntry >= 1 && ChosenEntry <= ClassRowCount(PurchaseClass) && ChosenEntry <= ClassEntryNames.UBound()
                           ? ChosenEntry

@@ -4,6 +4,7 @@
 #include "game/screens/upgrade_window.h"
 
 #include "game/commands/orders.h"
+#include "game/commands/waiting_command.h"
 #include "game/screens/purchase_state.h"
 #include "game/screens/screens.h"
 #include "game/world/buying.h"
@@ -14,6 +15,7 @@
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "platform/basic/format.h"
@@ -120,7 +122,9 @@ void Upgrade::Form_Load() {
   transportListBuilt_ = false;
   TransportEntries.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)), basic::Dim(0, 0));
   TransportEntryNames.Redim(basic::Dim(0, 0));
-  unit_ = IsUnit(CurUnit) ? CurUnit : 0;
+  // Only a unit a person may re-equip now is shown for an upgrade: the window is never
+  // one for another side's unit, nor open outside a person's phase.
+  unit_ = CurrentUnitMayBeReequipped() ? CurUnit : 0;
   const int u = unit_;
   if (u == 0) return;  // no unit to upgrade: the window shows its stored texts only
   if (UnitData(u, UnitField::Mounted) == 1) {
@@ -161,7 +165,8 @@ void Upgrade::Form_Load() {
   TransportFirstRow = 1;
   PrimaryCost = 0;
   TransportCost = 0;
-  CurNation = UnitData(u, UnitField::Nation);
+  // The unit's nation acts for the upgrade: one of the side to move, as the unit is.
+  ChooseActingNation(UnitData(u, UnitField::Nation));
   // The funds are named as the game's builds name them; nothing is chosen yet, so the
   // total is 0.
   Label8.SetCaption(PrestigeProduction == 0 ? "PRESTIGE" : "PRODUCTION");

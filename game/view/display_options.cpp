@@ -13,6 +13,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/rule_tables.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
@@ -56,7 +57,7 @@ int TransportClassOf(int u) {
 // Leaves the "View ALL Units" display: the spotting map from recon.tmp and the units'
 // spotted fields as they were. Every way out of the display comes through here.
 void LeaveViewAllUnits() {
-  if (StrategicDisplay != 700) return;
+  if (StrategicDisplay != kViewAllUnitsDisplay) return;
   files::BinaryFile f;
   if (SpotMap.IsAllocated() && f.OpenReadOnly(kReconPath)) {
     f.GetArray(1, SpotMap);
@@ -146,7 +147,13 @@ void ZoomOpt::Highlight(ui::Label* label) {
 
 void ZoomOpt::Form_MouseMove(int, int, float, float) { Highlight(nullptr); }
 
+// Every choice of the window is the side to move's display: it marks the side's own
+// units and those it has spotted, and "View ALL Units" lifts the side's sight until the
+// display is left. The window stays open while the computer moves and after the game's
+// end, and its labels then change nothing: the computer's sight stays its own, and the
+// person sees no picture drawn from it.
 void ZoomOpt::Label3_Click(int Index) {
+  if (!PersonsPhase()) return;
   LeaveViewAllUnits();
   int16_t cls = static_cast<int16_t>(Index);
   ShowClass(cls);
@@ -154,6 +161,7 @@ void ZoomOpt::Label3_Click(int Index) {
 }
 
 void ZoomOpt::Label4_Click(int Index) {
+  if (!PersonsPhase()) return;
   LeaveViewAllUnits();
   StrategicDisplay = static_cast<int16_t>(400 + Index);
   int16_t mode = Index == 0 ? kMoveModeAir : kMoveModeNaval;
@@ -162,19 +170,22 @@ void ZoomOpt::Label4_Click(int Index) {
 }
 
 void ZoomOpt::Label5_Click(int Index) {
+  if (!PersonsPhase()) return;
   LeaveViewAllUnits();
   StrategicDisplay = static_cast<int16_t>(500 + Index);
   Show500();
 }
 
 void ZoomOpt::Label6_Click() {
+  if (!PersonsPhase()) return;
   LeaveViewAllUnits();
   ShowDiv();
   StrategicDisplay = 600;
 }
 
 void ZoomOpt::Label7_Click() {
-  if (StrategicDisplay == 700) return;
+  if (!PersonsPhase()) return;
+  if (StrategicDisplay == kViewAllUnitsDisplay) return;
   files::BinaryFile f;
   if (SpotMap.IsAllocated() && f.Open(kReconPath)) {
     f.PutArray(1, SpotMap);
@@ -182,11 +193,12 @@ void ZoomOpt::Label7_Click() {
   }
   spottedBeforeViewAll.assign(static_cast<size_t>(UnitCount) + 1, 0);
   for (int u = 1; u <= UnitCount; ++u) spottedBeforeViewAll[static_cast<size_t>(u)] = UnitData(u, UnitField::Spotted);
-  StrategicDisplay = 700;
+  StrategicDisplay = kViewAllUnitsDisplay;
   ShowAll();
 }
 
 void ZoomOpt::Label1_Click() {
+  if (!PersonsPhase()) return;
   LeaveViewAllUnits();
   StrategicDisplay = 0;
 }

@@ -17,6 +17,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/paths.h"
@@ -131,6 +132,9 @@ void MarkUnit(int u, bool small) {
 void ZoomMap() {
   int d = StrategicDisplay;
   if (NewUnitPending == -1 && FreeSetupMode == 0) d = -2;
+  // Every unit is shown by lifting the side's sight, which only a person's phase may do:
+  // outside it the picture shows the side's own units and what it spotted.
+  if (d == kViewAllUnitsDisplay && !PersonsPhase()) d = 0;
   unitMarkersShown = d == 0;
   LoadStrategicMap();
   ui::PictureBox& p = MainWindow().Picture2;
@@ -174,7 +178,7 @@ void ZoomMap() {
     Show500();
   } else if (d == 600) {
     ShowDiv();
-  } else if (d == 700) {
+  } else if (d == kViewAllUnitsDisplay) {
     ShowAll();
   }
   if (StrategicDisplay > 0 && DisplayOptions().IsLoaded()) DisplayOptions().Unload();

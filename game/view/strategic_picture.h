@@ -13,6 +13,8 @@ namespace game {
 // 500 to 508 the side to move's units in a state, 600 the selected unit's division,
 // 700 every unit of every side.
 extern int16_t StrategicDisplay;
+// The display code of "View ALL Units", which lifts the side's sight while it is on.
+constexpr int16_t kViewAllUnitsDisplay = 700;
 
 // Puts the base picture (the scenario's strategic map) into Picture2.
 void LoadStrategicMap();

@@ -19,6 +19,7 @@
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_sectors.h"
@@ -29,6 +30,17 @@ namespace game {
 
 namespace ui = platform::ui;
 namespace gdi = platform::gdi;
+
+namespace {
+
+// The Display menu's flag and objective pictures and the nations' list draw what the
+// side to move knows: they are chosen in a person's phase, or while nobody plays a side
+// and the whole map is shown anyway. While the computer moves, or after the game's end,
+// the window keeps the picture it shows; the person still scrolls it and centres the
+// map with a click.
+bool FlagPictureMayBeChosen() { return PersonsPhase() || view::WholeMapShown(); }
+
+}  // namespace
 
 int32_t StrategicViewWidth = 0;
 int32_t StrategicViewHeight = 0;
@@ -210,9 +222,10 @@ void Form18::Form_MouseDown(int Button, int, float X, float Y) {
     cy = std::clamp(cy, f.VScroll1.Min(), std::max(f.VScroll1.Min(), f.VScroll1.Max()));
   };
   clampToBars(x, y);
-  if (Button == ui::vbRightButton && ScenarioType == 2 && SectorWidth > 0 && SectorHeight > 0) {
+  if (Button == ui::vbRightButton && ScenarioType == 2 && SectorWidth > 0 && SectorHeight > 0 && PersonsPhase()) {
     // The window that holds the world hex under the view's middle is loaded; the view
-    // then starts so that this hex lies in its middle again, within the bars.
+    // then starts so that this hex lies in its middle again, within the bars. Loading
+    // another window changes the game's map, which only a person's phase may do.
     int wc = SectorCol * SectorWidth + x + ViewCols / 2;
     if (wc > WorldMaxCol) wc -= WorldMaxCol;
     const int wr = SectorRow * SectorHeight + y + ViewRows / 2;
@@ -248,16 +261,15 @@ void Form18::Form_MouseMove(int, int, float X, float Y) {
 }
 
 void Form18::Form_KeyDown(int& KeyCode, int Shift) {
-  int16_t step = 0;
   switch (KeyCode) {
     case ui::vbKeyB:
-      step = -1;
-      NextUnit(step);
+    case ui::vbKeyN: {
+      // The next or previous unit, whatever the shift keys, as the main window's plain
+      // key picks it: there only, in a person's phase, with a command that waited ended.
+      int code = KeyCode;
+      MainWindow().Form_KeyDown(code, 0);
       break;
-    case ui::vbKeyN:
-      step = 1;
-      NextUnit(step);
-      break;
+    }
     case ui::vbKeyZ:
       KeyCode = 0;
       StrategicViewOn = 0;
@@ -283,6 +295,7 @@ void Form18::FollowMainView() {
 }
 
 void Form18::List1_Click() {
+  if (!FlagPictureMayBeChosen()) return;
   const int k = List1.ListIndex();
   if (k < 0 || !ActiveNationList.InBounds(k + 1)) return;
   const int nation = ActiveNationList(k + 1);
@@ -293,24 +306,30 @@ void Form18::List1_Click() {
 }
 
 void Form18::DisplayObjectives_Click() {
+  if (!FlagPictureMayBeChosen()) return;
   Cls();
   ZoomFlags(0);
   Blit18();
 }
 
 void Form18::displayobj2_Click() {
+  if (!FlagPictureMayBeChosen()) return;
   Cls();
   ZoomFlags(-1);
   Blit18();
 }
 
 void Form18::DisplayOil_Click() {
+  if (!FlagPictureMayBeChosen()) return;
   Cls();
   ZoomFlags(-3);
   Blit18();
 }
 
+// The unit pictures choose the display the person's side sees its units by (and leave
+// "View ALL Units", giving the side's sight back): a person's phase only.
 void Form18::DisplayUnits_Click() {
+  if (!PersonsPhase()) return;
   Cls();
   LeaveViewAllUnits();
   StrategicDisplay = 0;
@@ -321,6 +340,7 @@ void Form18::DisplayUnits_Click() {
 void Form18::dWeather_Click() { PlotWeatherOverlay(); }
 
 void Form18::ShowDepots_Click() {
+  if (!PersonsPhase()) return;
   LeaveViewAllUnits();
   StrategicDisplay = 318;
   ZoomMap();
@@ -331,12 +351,14 @@ void Form18::ShowDepots_Click() {
 void Form18::listcountries_Click() { List1.SetVisible(true); }
 
 void Form18::mCHN_Click() {
+  if (!FlagPictureMayBeChosen()) return;
   Cls();
   ZoomFlags(-4);
   Blit18();
 }
 
 void Form18::mEO_Click() {
+  if (!FlagPictureMayBeChosen()) return;
   Cls();
   ZoomFlags(-5);
   Blit18();

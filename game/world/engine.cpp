@@ -53,6 +53,8 @@ void NoteMainWindowUnload() {
   if (pumpsRunning > 0) endAfterPump = true;
 }
 
+bool GameStepLetsEventsRun() { return pumpsRunning > 0; }
+
 void LetEventsRun() {
   if (platform::ui::HasBackend()) RunPump([] { platform::ui::DoEvents(); });
 }

@@ -21,6 +21,10 @@ void Pause(int milliseconds);
 // Lets pending window events run (DoEvents) from inside a long step of the game, such as
 // the computer's turn.
 void LetEventsRun();
+// True while a step of the game pauses or lets events run: an event handled then arrives
+// in the middle of the game's own work (a side's start, the computer's turn, a search)
+// and is no act of a person's phase.
+bool GameStepLetsEventsRun();
 // Called when the main window unloads. A person who closes it while the game pauses or
 // lets events run has ended the program: it ends as soon as that pause or event run
 // returns, so the step that was running goes no further over the game tables that the

@@ -1,6 +1,7 @@
 #include "game/world/side_to_move.h"
 
 #include "game/opponent/opponent.h"
+#include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
 
@@ -33,7 +34,8 @@ bool ChooseActingNation(int nation) {
 }
 
 bool PersonsPhase() {
-  return AITurnRunning == 0 && CurSide >= 1 && CurSide <= SideCount && !SideIsComputer(CurSide);
+  return AITurnRunning == 0 && GameOver == 0 && !GameStepLetsEventsRun() && CurSide >= 1 && CurSide <= SideCount &&
+         !SideIsComputer(CurSide);
 }
 
 void KeepActingNationOfSideToMove() {

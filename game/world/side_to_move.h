@@ -23,8 +23,11 @@ bool NationOfSideToMove(int nation);
 // the caller moves them around the call.)
 bool ChooseActingNation(int nation);
 
-// True while a person plays the side to move and no computer turn runs: the phase in
-// which a person's acts are taken.
+// True while a person plays the side to move, no computer turn runs, the game is not
+// over and no step of the game (a side's start, a search) is letting window events run
+// from inside its work: the phase in which a person's acts are taken. Outside it a person's input
+// changes nothing of the game; every handler of a window that can stay open through a
+// computer's turn or past the game's end asks this before it acts.
 bool PersonsPhase();
 
 // In a person's phase the acting nation is a nation of the side to move: one that is not

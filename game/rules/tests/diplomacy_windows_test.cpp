@@ -222,6 +222,7 @@ TEST_F(PoliticsWindowTest, PoliticalReportLayout) {
 }
 
 TEST_F(PoliticsWindowTest, TheMapWindowsF11OpensItWhenPoliticsAreOn) {
+  SideIsAI(CurSide) = 0;  // the key is pressed by the person of the side to move
   int opened = 0;
   session_.OnModal<Form15>([&](Form15& f) {
     ++opened;

@@ -117,6 +117,7 @@ TEST_F(PurchaseCountersTest, PurchaseCellsShowTheirCountersOnTheBackgroundPageAf
 TEST_F(PurchaseCountersTest, TheUpgradedUnitAndItsCandidatesStandOnTheBackground) {
   const gdi::Surface ground = Background();
   const int u = AddEquippedUnit(testing::kRifles, testing::kTruck);
+  SideIsAI(1) = 0;  // the window is opened by the person of the side to move
   CurUnit = static_cast<int16_t>(u);
   Upgrade& w = UpgradeWindow();
   w.Show();

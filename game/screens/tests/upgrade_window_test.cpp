@@ -21,7 +21,9 @@ class UpgradeWindowTest : public testing::ScreensWorld {
     if (UpgradeWindow().IsLoaded()) UpgradeWindow().Unload();
     ScreensWorld::TearDown();
   }
+  // The window as a person opens it: for a unit of the side to move, a person's.
   Upgrade& Open(int unit) {
+    SideIsAI(1) = 0;
     CurUnit = static_cast<int16_t>(unit);
     Upgrade& w = UpgradeWindow();
     if (w.IsLoaded()) w.Unload();
