@@ -152,16 +152,14 @@ void ScrollDown() {
 void Form1::HScroll1_Change() {
   const uint32_t deadline = platform::basic::GetTickCount() + 20;
   FollowBar(ScrollCol, HScroll1.Value(), &ScrollLeft, &ScrollRight);
-  // A bar moved by the person while the computer moves pages no sector: the computer's
-  // turn works on the window it loaded.
-  if (ScrollState == -1 && AITurnRunning == 0) PageColumns(*this);
+  if (ScrollState == -1) PageColumns(*this);
   WaitUntil(deadline);
 }
 
 void Form1::VScroll1_Change() {
   const uint32_t deadline = platform::basic::GetTickCount() + 20;
   FollowBar(ScrollRow, VScroll1.Value(), &ScrollUp, &ScrollDown);
-  if (ScrollState == -1 && AITurnRunning == 0) PageRows(*this);
+  if (ScrollState == -1) PageRows(*this);
   WaitUntil(deadline);
 }
 

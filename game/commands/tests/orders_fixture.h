@@ -26,6 +26,7 @@ inline void ResetOrders() {
   ForgetWaitingCommands();
   SpotStamp = 0;
   AITurnRunning = 0;
+  GameOver = 0;  // a game over takes no person's acts; an earlier case may have ended one
   AIPhaseCode = 0;
   FreeSetupMode = 0;
   DebugLevel = 0;
