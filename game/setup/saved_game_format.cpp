@@ -781,6 +781,7 @@ void AirfieldItems(SavedGameArchive& ar) {
 
 void TransferSavedGame(SavedGameArchive& ar) {
   const bool r = ar.Reading();
+  if (r) ForgetBlocksOfLastRead();
   ar.I16(CampaignMode);
   std::string campaign = CampaignMode == -1 ? CampaignFile : std::string("Scenario");
   ar.ShortString(campaign);
@@ -807,6 +808,11 @@ void TransferSavedGame(SavedGameArchive& ar) {
   SideLimitItems(ar);
   LastActsItems(ar);
   AirfieldItems(ar);
+}
+
+void ForgetBlocksOfLastRead() {
+  sightRead = false;
+  airfieldsRead = false;
 }
 
 bool SavedGameHeldSight() {

@@ -35,6 +35,10 @@ bool SavedGameHeldSight();
 // AirfieldTable put back as saved); false for any other file, whose table is built again
 // from its map.
 bool SavedGameHeldAirfields();
+// Forgets what the file read before held: every load starts with it, whatever its layout
+// (an older file holds none of the optional blocks), so that a block of the game opened
+// before is never taken for one of this file.
+void ForgetBlocksOfLastRead();
 
 // The header that newer saved games begin with.
 inline constexpr std::string_view kSavedGameHeader = "Version ";

@@ -522,6 +522,7 @@ bool LoadSavedGame(std::string_view path) {
   // The work files are made afresh from the copies in the saved game; bytes left from
   // an earlier game would otherwise come back in the next save.
   CloseWorkFiles();
+  ForgetBlocksOfLastRead();
   int version = 0;
   try {
     const bool headed = f.GetBytes(1, kSavedGameHeader.size()) == kSavedGameHeader;
