@@ -93,9 +93,8 @@ function(trz_register_tests target)
       DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY "${ARG_WORKING_DIRECTORY}"
       PROPERTIES ENVIRONMENT "${environment}")
-    # The cases use the same folders when ctest runs them one by one, so the whole run
-    # must not overlap them.
-    set_tests_properties(${whole_runs} PROPERTIES RUN_SERIAL TRUE)
+    # Every process has scratch folders of its own: the whole runs and the single cases
+    # go side by side.
   endif()
 endfunction()
 
