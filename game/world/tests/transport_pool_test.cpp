@@ -132,7 +132,10 @@ TEST_F(TransportPool, ATransportLeavesItsCountersOnceAndItsPassengerWithIt) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    // Each case starts with no unit: the stacks the case before filled go with its units.
     RedimUnitTables(0);
+    HexGroundUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    HexAirUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
     AirTransportAvailable(1) = NavalTransportAvailable(1) = 2;
     AirTransportInUse(1) = NavalTransportInUse(1) = 0;
     BoundPoolPaidByRefundRule();
@@ -170,7 +173,10 @@ TEST_F(TransportPool, APoolTransportHoldsNoMoreThanWasPaidIntoThePool) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    // Each case starts with no unit: the stacks the case before filled go with its units.
     RedimUnitTables(0);
+    HexGroundUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    HexAirUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
     AirTransportAvailable(1) = NavalTransportAvailable(1) = 0;
     AirTransportInUse(1) = NavalTransportInUse(1) = 0;
     BoundPoolPaidByRefundRule();
