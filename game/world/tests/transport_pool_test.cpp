@@ -47,7 +47,7 @@ class TransportPool : public ::testing::Test {
     testing::MakeNations({1, 2});
     SideNavalTransport(1, TransportField::Equipment) = kShip;
     SideAirTransport(1, TransportField::Equipment) = kPlane;
-    RedimUnitTables(0);
+    StartWithNoUnits();
     NewUnit.Redim(basic::Dim(0, UnitFieldMax));
     NavalTransport = 0;
     TurnNumber = 3;
@@ -65,6 +65,12 @@ class TransportPool : public ::testing::Test {
     EquipAvailName.Redim(basic::Dim(0, 3));
     EquipAvailCount = 3;
     ChosenTransport.Redim(basic::Dim(0, FieldNumber(PurchaseColumn::Last)));
+  }
+  // No unit at all: the hex stacks a case before filled go with the unit table.
+  static void StartWithNoUnits() {
+    RedimUnitTables(0);
+    HexGroundUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    HexAirUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   }
   void TearDown() override {
     ForgetWaitingCommands();
@@ -132,10 +138,7 @@ TEST_F(TransportPool, ATransportLeavesItsCountersOnceAndItsPassengerWithIt) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    // Each case starts with no unit: the stacks the case before filled go with its units.
-    RedimUnitTables(0);
-    HexGroundUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-    HexAirUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    StartWithNoUnits();
     AirTransportAvailable(1) = NavalTransportAvailable(1) = 2;
     AirTransportInUse(1) = NavalTransportInUse(1) = 0;
     BoundPoolPaidByRefundRule();
@@ -173,10 +176,7 @@ TEST_F(TransportPool, APoolTransportHoldsNoMoreThanWasPaidIntoThePool) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    // Each case starts with no unit: the stacks the case before filled go with its units.
-    RedimUnitTables(0);
-    HexGroundUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
-    HexAirUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    StartWithNoUnits();
     AirTransportAvailable(1) = NavalTransportAvailable(1) = 0;
     AirTransportInUse(1) = NavalTransportInUse(1) = 0;
     BoundPoolPaidByRefundRule();
@@ -219,7 +219,7 @@ TEST_F(TransportPool, APoolTransportHoldsNoMoreThanWasPaidIntoThePool) {
 TEST_F(TransportPool, AScenariosTransportStandingOnTheMapIsNoneOfThePoolsPaidFunds) {
   for (const int cls : {kClassNavalTransport, kClassAirTransport}) {
     SCOPED_TRACE(cls == kClassNavalTransport ? "a ship" : "an air transport");
-    RedimUnitTables(0);
+    StartWithNoUnits();
     const int equipment = cls == kClassNavalTransport ? kShip : kPlane;
     const int standing =
         testing::AddUnit(1, cls, cls == kClassNavalTransport ? 2 : 1, 5, 10, cls == kClassAirTransport ? 1 : 0);
