@@ -196,18 +196,10 @@ void ClickHex(int col, int row) {
                          static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
 }
 
-void PickAndMove(benchmark::State& state, int cols, int rows, int distance) {
-  if (!OpenGame(cols, rows)) {
-    state.SkipWithError("the sample installation has not been generated");
-    return;
-  }
+// Times the pick of the trip's unit and the click on the trip's hex, the move's Undo
+// outside the time, with the map's view on the trip.
+void TimePickAndMove(benchmark::State& state, const Trip& t) {
   using namespace game;
-  CurSide = 1;
-  const Trip t = FindTrip(distance);
-  if (t.unit == 0) {
-    state.SkipWithError("no unit of side 1 can move");
-    return;
-  }
   Center_Hex(t.col, t.row);
   RedrawBuffers();
   for (auto _ : state) {
@@ -224,6 +216,21 @@ void PickAndMove(benchmark::State& state, int cols, int rows, int distance) {
       break;
     }
   }
+}
+
+void PickAndMove(benchmark::State& state, int cols, int rows, int distance) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  using namespace game;
+  CurSide = 1;
+  const Trip t = FindTrip(distance);
+  if (t.unit == 0) {
+    state.SkipWithError("no unit of side 1 can move");
+    return;
+  }
+  TimePickAndMove(state, t);
 }
 
 // A pick of the unit that has just made a routed move (the move and its Undo outside the
@@ -284,22 +291,7 @@ void FirstPickAndMove(benchmark::State& state, int cols, int rows, int distance)
     return;
   }
   CurSide = 1;
-  Center_Hex(t.col, t.row);
-  RedrawBuffers();
-  for (auto _ : state) {
-    CurUnit = 0;
-    AirLayerOn = 0;
-    ClickHex(UnitData(t.unit, UnitField::Col), UnitData(t.unit, UnitField::Row));
-    ClickHex(t.col, t.row);
-    state.PauseTiming();
-    const bool moved = UnitData(t.unit, UnitField::Col) == t.col && UnitData(t.unit, UnitField::Row) == t.row;
-    if (moved) UndoMove();
-    state.ResumeTiming();
-    if (!moved) {
-      state.SkipWithError("the clicks did not move the unit");
-      break;
-    }
-  }
+  TimePickAndMove(state, t);
 }
 
 // The game of OpenGame(cols, rows) saved and opened from the title screen; its first
@@ -341,22 +333,7 @@ void PickAndMoveAfterLoad(benchmark::State& state, int cols, int rows, bool firs
     state.SkipWithError("no unit of side 1 can move");
     return;
   }
-  Center_Hex(t.col, t.row);
-  RedrawBuffers();
-  for (auto _ : state) {
-    CurUnit = 0;
-    AirLayerOn = 0;
-    ClickHex(UnitData(t.unit, UnitField::Col), UnitData(t.unit, UnitField::Row));
-    ClickHex(t.col, t.row);
-    state.PauseTiming();
-    const bool moved = UnitData(t.unit, UnitField::Col) == t.col && UnitData(t.unit, UnitField::Row) == t.row;
-    if (moved) UndoMove();
-    state.ResumeTiming();
-    if (!moved) {
-      state.SkipWithError("the clicks did not move the unit");
-      break;
-    }
-  }
+  TimePickAndMove(state, t);
 }
 
 void BM_BombRepair_NorthernFront(benchmark::State& state) { BombRepair(state, -1, -1); }

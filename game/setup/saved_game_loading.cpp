@@ -42,6 +42,7 @@
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
+#include "game/world/spotting.h"
 #include "game/world/transport_pool.h"
 #include "game/world/transports.h"
 #include "game/world/unit_records.h"
@@ -163,10 +164,7 @@ void FinishWorldGame(int version) {
     AirfieldTable = std::move(window.airfields);
   }
   OpenHexNameFiles(base + ".map");
-  auto picture = LoadBitmapDC(base + ".bmp");
-  if (!picture || picture->Width() == 0)
-    picture = std::make_shared<platform::gdi::Surface>(3 * SectorWidth, 3 * SectorHeight);
-  StrategicMapDC = picture;
+  OpenWindowPicture(base);
   if (TurnNumber > 0) SetSectorLabel(SectorCode(SectorCol, SectorRow));
   // The ends of the map view's scroll bars page the world window.
   ScrollState = -1;
@@ -349,18 +347,7 @@ bool TurnZeroOverForSide(int side) {
 // changes, as none would by a unit standing still.
 void SeeFromUnitPlacedAtTheLoad(int u) {
   if (UnitData(u, UnitField::Side) != CurSide) return;
-  const int c0 = UnitData(u, UnitField::Col), r0 = UnitData(u, UnitField::Row);
-  const int range = UnitData(u, UnitField::SpottingRange);
-  for (int layer = 0; layer <= 1; ++layer) {
-    if (!SpotMap.InBounds(layer, c0, r0)) continue;
-    SpotMap(layer, c0, r0) = 1;
-    const int rings = RingsReachingMap(c0, r0, range);
-    for (int d = 1; d <= rings; ++d)
-      WalkRing(c0, r0, d, [&](int c, int r) {
-        if (!SpotMap.InBounds(layer, c, r) || SpotMap(layer, c, r) == 1) return;
-        SpotMap(layer, c, r) = range >= 7 && d >= 3 ? 2 : 1;
-      });
-  }
+  for (int layer = 0; layer <= 1; ++layer) MarkUnitSight(layer, u);
 }
 
 // No deployment list is offered to a side past its turn 0: what an older game left

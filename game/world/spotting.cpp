@@ -163,20 +163,23 @@ void UpdateSpotting(int layer) {
 void MarkSideSight(int layer, int side) {
   if ((layer != 0 && layer != 1) || !SpotMap.InBounds(layer, MapMaxCol, MapMaxRow)) return;
   ResetLayer(layer, ShowUnspotted != 0 ? 1 : 0);
-  for (int u = 1; u <= UnitCount; ++u) {
-    const int c0 = UnitData(u, UnitField::Col), r0 = UnitData(u, UnitField::Row);
-    if (!InPlayOnMap(u) || UnitData(u, UnitField::Side) != side || !OnMap(c0, r0)) continue;
-    SpotMap(layer, c0, r0) = 1;
-    const int range = UnitData(u, UnitField::SpottingRange);
-    // Rings beyond the map's reach pass no hex of it, whatever range the unit holds.
-    const int rings = RingsReachingMap(c0, r0, range);
-    for (int d = 1; d <= rings; ++d)
-      WalkRing(c0, r0, d, [&](int c, int r) {
-        if (!OnMap(c, r) || SpotMap(layer, c, r) == 1) return;
-        SpotMap(layer, c, r) = range >= 7 && d >= 3 ? 2 : 1;
-      });
-  }
+  for (int u = 1; u <= UnitCount; ++u)
+    if (InPlayOnMap(u) && UnitData(u, UnitField::Side) == side) MarkUnitSight(layer, u);
   MarkOwnTerritory(layer, side);
+}
+
+void MarkUnitSight(int layer, int unit) {
+  const int c0 = UnitData(unit, UnitField::Col), r0 = UnitData(unit, UnitField::Row);
+  if (!SpotMap.InBounds(layer, c0, r0) || !OnMap(c0, r0)) return;
+  SpotMap(layer, c0, r0) = 1;
+  const int range = UnitData(unit, UnitField::SpottingRange);
+  // Rings beyond the map's reach pass no hex of it, whatever range the unit holds.
+  const int rings = RingsReachingMap(c0, r0, range);
+  for (int d = 1; d <= rings; ++d)
+    WalkRing(c0, r0, d, [&](int c, int r) {
+      if (!OnMap(c, r) || SpotMap(layer, c, r) == 1) return;
+      SpotMap(layer, c, r) = range >= 7 && d >= 3 ? 2 : 1;
+    });
 }
 
 void SpotFromUnit(int layer, int unit) {

@@ -18,5 +18,8 @@ void SpotFromUnit(int layer, int unit);
 // seen, 2 sighted from afar or own territory out of sight), without spotting any unit:
 // for a view shown to people, which must not change the game.
 void MarkSideSight(int layer, int side);
+// Marks in the layer what one unit standing on the map sees, as MarkSideSight marks each
+// unit's sight (1 seen, 2 sighted from afar), without spotting any unit.
+void MarkUnitSight(int layer, int unit);
 
 }  // namespace game

@@ -99,6 +99,9 @@ bool LoadMapSector();
 // The same load, giving the error back instead of reporting it: for the start and the
 // loading of a world game, which are abandoned with it.
 bool LoadMapSectorChecked(std::string& error);
+// The window's picture (base + ".bmp", base from WindowBasePath) as the Strategic View's
+// map, blank of the window's size when the window has none.
+void OpenWindowPicture(const std::string& base);
 // Loads the loaded window again, from turn 1 on, so that it holds the units that lie in
 // it: the game's first turn starts with the window loaded at turn 0, which places none.
 void PlaceUnitsOfLoadedWindow();

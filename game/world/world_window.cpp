@@ -289,10 +289,7 @@ void FitGameToWindow(const std::string& base, WindowMapData& window) {
   if (UnitCount != 0 && TurnNumber != 0) PlaceUnitsOfWindow();
   SectorColSaved = SectorCol;
   SectorRowSaved = SectorRow;
-  auto picture = LoadBitmapDC(base + ".bmp");
-  if (!picture || picture->Width() == 0)
-    picture = std::make_shared<platform::gdi::Surface>(3 * SectorWidth, 3 * SectorHeight);
-  StrategicMapDC = picture;
+  OpenWindowPicture(base);
   if (TurnNumber > 0 && StrategicViewOn == -1) {
     ShowStrategicPicture(*StrategicMapDC);
     ZoomMap();
@@ -327,6 +324,13 @@ bool LoadWorldDimensionsChecked(std::string& error) {
   // The per-side control flags set by the order of battle are kept through the build.
   SectorCount = -1;
   return BuildWorldFromSectors(error);
+}
+
+void OpenWindowPicture(const std::string& base) {
+  auto picture = LoadBitmapDC(base + ".bmp");
+  if (!picture || picture->Width() == 0)
+    picture = std::make_shared<platform::gdi::Surface>(3 * SectorWidth, 3 * SectorHeight);
+  StrategicMapDC = picture;
 }
 
 bool LoadMapSectorChecked(std::string& error) {
