@@ -398,10 +398,14 @@ int16_t RailPointsOfProduction(double rate) {
   return static_cast<int16_t>(std::clamp<long long>(whole / 10, 1, 32767));
 }
 
-bool ReadOrderOfBattleNations(const std::string& file, std::vector<ScenarioNation>& nations) {
-  nations.assign(static_cast<std::size_t>(NationCount) + 1, ScenarioNation{});
+namespace {
+
+// The nation records of the order of battle `file` of `folder`, nations 1 to lastNation.
+bool ReadNationRecords(const std::string& folder, const std::string& file, int lastNation,
+                       std::vector<ScenarioNation>& nations) {
+  nations.assign(static_cast<std::size_t>(lastNation) + 1, ScenarioNation{});
   OobInput in;
-  const std::string path = ScenarioFolder + files::SafeName(file);
+  const std::string path = folder + files::SafeName(file);
   if (file.empty() || !files::Exists(path) || !in.Open(path)) return false;
   try {
     in.Skip();
@@ -414,7 +418,7 @@ bool ReadOrderOfBattleNations(const std::string& file, std::vector<ScenarioNatio
     in.Skip();
     for (int k = 1; k <= m; ++k) {
       const int n = in.ReadInt();
-      in.Check(n >= 1 && n <= NationCount, "nation number");
+      in.Check(n >= 1 && n <= lastNation, "nation number");
       in.Skip();
       ScenarioNation& nation = nations[static_cast<std::size_t>(n)];
       nation.production = ReadProduction(in, "production");
@@ -423,10 +427,24 @@ bool ReadOrderOfBattleNations(const std::string& file, std::vector<ScenarioNatio
       in.Skip();
     }
   } catch (const files::FileFormatError&) {
-    nations.assign(static_cast<std::size_t>(NationCount) + 1, ScenarioNation{});
+    nations.assign(static_cast<std::size_t>(lastNation) + 1, ScenarioNation{});
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadOrderOfBattleNations(const std::string& file, std::vector<ScenarioNation>& nations) {
+  return ReadNationRecords(ScenarioFolder, file, NationCount, nations);
+}
+
+bool ReadOrderOfBattleSides(const std::string& folder, const std::string& file, std::vector<uint8_t>& sides) {
+  std::vector<ScenarioNation> nations;
+  const bool read = ReadNationRecords(folder, file, kMaxNationNumber, nations);
+  sides.assign(nations.size(), 0);
+  for (std::size_t n = 0; n < nations.size(); ++n) sides[n] = static_cast<uint8_t>(nations[n].side);
+  return read;
 }
 
 bool load_ob(std::string& error) {

@@ -41,6 +41,14 @@ struct ScenarioNation {
 // nation unlisted, when the file is missing or damaged before its nation records end.
 bool ReadOrderOfBattleNations(const std::string& file, std::vector<ScenarioNation>& nations);
 
+// The highest nation number a map's owner layer (a byte) can name.
+constexpr int kMaxNationNumber = 255;
+// The side the order-of-battle file `file` of the program folder `folder` gives each
+// nation 0 to kMaxNationNumber (0 for a nation it does not list), whatever equipment set
+// is loaded, read without changing the game. False, with every nation of no side, when
+// the file is missing or damaged before its nation records end.
+bool ReadOrderOfBattleSides(const std::string& folder, const std::string& file, std::vector<uint8_t>& sides);
+
 // Fills the unit fields that follow from the unit's equipment record (EqpRec holds
 // it on entry) and from the rules: maximum strength, fuel, ammunition, map presence,
 // facing, fields 31 to 63, and the organic transport record. Fields 1 to 4, 7, 9 to

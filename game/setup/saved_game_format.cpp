@@ -777,6 +777,33 @@ void AirfieldItems(SavedGameArchive& ar) {
   airfieldsRead = true;
 }
 
+// The nation that acts for the side to move (CurNation), in a block of its own after the
+// airfields: the side's acting nation is the person's choice among its nations (a pick, a
+// row of the nations list), which the side to move alone does not give back. A 16-bit
+// nation number, 0 for none. A file without it opens with the side's acting nation as a
+// side's start chooses it.
+constexpr const char* kActingNationBlockTag = "ActingNation";
+
+// Set by the last read: the acting nation the file held, -1 when it held none.
+int actingNationRead = -1;
+
+void ActingNationItems(SavedGameArchive& ar) {
+  if (!ar.Reading()) {
+    std::string tag = kActingNationBlockTag;
+    ar.ShortString(tag);
+    int16_t nation = CurNation;
+    ar.I16(nation);
+    return;
+  }
+  actingNationRead = -1;
+  if (!ReadOptionalBlockTag(ar, kActingNationBlockTag)) return;
+  int16_t nation = 0;
+  ar.I16(nation);
+  ar.Check(nation >= 0 && nation <= NationCount, "it names nation " + std::to_string(nation) + " of " +
+                                                      std::to_string(NationCount) + " as the acting one");
+  actingNationRead = nation;
+}
+
 }  // namespace
 
 void TransferSavedGame(SavedGameArchive& ar) {
@@ -808,11 +835,17 @@ void TransferSavedGame(SavedGameArchive& ar) {
   SideLimitItems(ar);
   LastActsItems(ar);
   AirfieldItems(ar);
+  ActingNationItems(ar);
 }
 
 void ForgetBlocksOfLastRead() {
   sightRead = false;
   airfieldsRead = false;
+  actingNationRead = -1;
+}
+
+int SavedGameActingNation() {
+  return actingNationRead;
 }
 
 bool SavedGameHeldSight() {

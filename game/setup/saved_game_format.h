@@ -35,6 +35,9 @@ bool SavedGameHeldSight();
 // AirfieldTable put back as saved); false for any other file, whose table is built again
 // from its map.
 bool SavedGameHeldAirfields();
+// The acting nation the last file read held (0 for none), -1 when it held none: an older
+// file, whose side to move opens with the side's acting nation.
+int SavedGameActingNation();
 // Forgets what the file read before held: every load starts with it, whatever its layout
 // (an older file holds none of the optional blocks), so that a block of the game opened
 // before is never taken for one of this file.

@@ -42,12 +42,14 @@
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
+#include "game/world/side_to_move.h"
 #include "game/world/spotting.h"
 #include "game/world/transport_pool.h"
 #include "game/world/transports.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_folder_kept.h"
 #include "game/world/world_map_files.h"
 #include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
@@ -72,6 +74,7 @@ std::string CannotLoad(const std::string& path, std::string reason) {
 
 // A copy of the world's owners, rewritten with every save of a world game.
 void WriteWorldControlFile() {
+  NoteWorldFileChange(std::string(kWorldFolder) + "control.dat");
   files::BinaryFile f;
   if (f.Open(std::string(kWorldFolder) + "control.dat") && WorldOwner.IsAllocated()) f.PutArray(1, WorldOwner);
 }
@@ -107,27 +110,6 @@ void MatchTransportCounts() {
   }
 }
 
-// The home objective values that the world's preparation found at the end of turn 0, as
-// the world's objective file keeps them; the file's other tables are left to the game's
-// own, which the saved game holds. No values when the file cannot be read.
-void ReadHomeObjectiveValues() {
-  const int16_t count = WorldObjectiveCount;
-  auto records = std::move(WorldObjectives);
-  auto positions = std::move(WorldObjectivePos);
-  auto sides = std::move(SideObjectiveCount);
-  HomeObjectiveValue.Erase();
-  {
-    files::BinaryFile f;
-    std::string error;
-    const std::string path = std::string(kWorldFolder) + "mobj.dat";
-    if (files::Exists(path) && f.OpenReadOnly(path)) ReadWorldObjectiveFile(f, error);
-  }
-  WorldObjectiveCount = count;
-  WorldObjectives = std::move(records);
-  WorldObjectivePos = std::move(positions);
-  SideObjectiveCount = std::move(sides);
-}
-
 // A world game: the index of the world objectives from the restored records, and the
 // files of the window it was saved in. The file holds the window as it was played (its
 // hexes, objectives and airfields, its units on their hexes, the sight and zones of the
@@ -141,7 +123,7 @@ void FinishWorldGame(int version) {
     SectorRowSaved = SectorRow;
   }
   RebuildObjectiveIndex();
-  if (TurnNumber >= 1) ReadHomeObjectiveValues();
+  if (TurnNumber >= 1) HomeObjectiveValuesOfRecords();
   SectorColSaved = SectorCol;
   SectorRowSaved = SectorRow;
   const std::string base = WindowBasePath(SectorCol, SectorRow);
@@ -153,6 +135,7 @@ void FinishWorldGame(int version) {
       throw SavedGameError("the world has no window " + base + ".map");
     if (!ReadWindowMapFile(f, MapMaxCol, MapMaxRow, window, error)) throw SavedGameError(error);
   }
+  GiveWindowTheWorldsSides(window);
   // What the file does not hold of the window's hexes: their tiles and land masses, which
   // no act of the game changes.
   HexTile = std::move(window.tile);
@@ -495,6 +478,9 @@ bool LoadSavedGame(std::string_view path) {
     return false;
   }
   const StateBeforeLoad before;
+  // A refused load leaves the world folder as it found it: the window files it built for
+  // an installation that had none, the objective index it wrote.
+  WorldFolderKept worldFolder;
   ResetForNewGame();
   // No unit or nation is current while the game is read and repaired: the game played
   // before this load does not reach into it through them (the side to move comes from
@@ -536,13 +522,19 @@ bool LoadSavedGame(std::string_view path) {
     }
     FinishLoadedGame(version);
     loadedSight = headed && SavedGameHeldSight();
+    // The game opens with the nation that acted at the save (a file without it, with the
+    // side's acting nation), through the one place that sets who acts.
+    SetSideToMove(CurSide, SavedGameActingNation());
   } catch (const SavedGameError& e) {
+    worldFolder.GiveBack();
     before.Refuse(CannotLoad(name, e.what()));
     return false;
   } catch (const files::FileFormatError& e) {
+    worldFolder.GiveBack();
     before.Refuse(CannotLoad(name, e.what()));
     return false;
   } catch (const basic::SubscriptOutOfRange&) {
+    worldFolder.GiveBack();
     before.Refuse(CannotLoad(name, "it names a unit, hex or nation that it does not hold"));
     return false;
   }

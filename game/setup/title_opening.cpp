@@ -11,6 +11,7 @@
 #include "game/setup/game_end.h"
 #include "game/setup/new_game.h"
 #include "game/setup/scenario_state.h"
+#include "game/setup/saved_game_format.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/title_window.h"
@@ -40,9 +41,9 @@ namespace {
 
 constexpr const char* kWorldScenario = "world.scn";
 
-// The side to move of the opened game, with its acting nation as its start chooses it:
-// its first nation that people play, else its first nation.
-void ChooseNationOfSide() { SetSideToMove(CurSide); }
+// The side to move of the opened game, with the nation that acted for it at the save (a
+// file that does not say: its acting nation as its start chooses it).
+void ChooseNationOfSide() { SetSideToMove(CurSide, SavedGameActingNation()); }
 
 }  // namespace
 

@@ -22,6 +22,11 @@ void SetSideToMove(int side) {
   CurNation = static_cast<int16_t>(side >= 1 && side <= SideCount ? ActingNation(side) : 0);
 }
 
+void SetSideToMove(int side, int nation) {
+  SetSideToMove(side);
+  if (nation >= 1) ChooseActingNation(nation);
+}
+
 bool NationOfSideToMove(int nation) {
   return CurSide >= 1 && nation >= 1 && nation <= NationCount && NationSide.InBounds(nation) &&
          NationSide(nation) == CurSide;

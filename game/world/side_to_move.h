@@ -14,6 +14,10 @@ int ActingNation(int side);
 
 // The side to move becomes `side` (0 for none) and its acting nation the acting one.
 void SetSideToMove(int side);
+// The same, with `nation` the acting one when it is a nation of the side: the side to
+// move of a saved game opened again, with the nation that acted for it at the save.
+// Another side's nation, or none, leaves the side's acting nation acting.
+void SetSideToMove(int side, int nation);
 
 // True when the nation is one of the side to move.
 bool NationOfSideToMove(int nation);

@@ -23,6 +23,7 @@
 #include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_folder_kept.h"
 #include "game/world/world_map_files.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
@@ -92,6 +93,8 @@ struct WindowNames {
     strings += sector_strings;
   }
   bool Write(const std::string& base) const {
+    NoteWorldFileChange(base + ".ndx");
+    NoteWorldFileChange(base + ".str");
     files::Kill(base + ".ndx");
     files::Kill(base + ".str");
     files::BinaryFile ndx, str;
@@ -125,7 +128,8 @@ void PlaceSector(const WorldMapLayers& s, int i, int j, basic::Array<uint8_t>& h
 
 // The window's objective and airfield tables from its hexes, column by column: every
 // hex with a feature is an objective (its owner also its home nation unless the
-// sector maps name another), every airfield hex an airfield.
+// sector maps name another), every airfield hex an airfield. Their sides are the world's
+// (WorldNationSide): the files are the same whichever game or load builds them.
 void BuildWindowTables(const basic::Array<uint8_t>& home) {
   int objectives = 0, airfields = 0;
   for (int c = 0; c <= MapMaxCol; ++c)
@@ -146,7 +150,7 @@ void BuildWindowTables(const basic::Array<uint8_t>& home) {
         Objectives(k, ObjectiveField::Col) = static_cast<int16_t>(c);
         Objectives(k, ObjectiveField::Row) = static_cast<int16_t>(r);
         Objectives(k, ObjectiveField::OwnerNation) = static_cast<int16_t>(owner);
-        Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(SideOfNation(owner));
+        Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(WorldSideOfNation(owner));
         Objectives(k, ObjectiveField::HomeNation) = static_cast<int16_t>(owner);
         Objectives(k, ObjectiveField::TurnsHeld) = kTurnsHeldFromMap;
         const int h = home(c, r);
@@ -155,7 +159,7 @@ void BuildWindowTables(const basic::Array<uint8_t>& home) {
       }
       if (HexLayers(c, r, 0) == kTerrainAirfield) {
         ++a;
-        AirfieldTable(a, AirfieldField::Side) = static_cast<int16_t>(SideOfNation(owner));
+        AirfieldTable(a, AirfieldField::Side) = static_cast<int16_t>(WorldSideOfNation(owner));
         AirfieldTable(a, AirfieldField::Col) = static_cast<int16_t>(c);
         AirfieldTable(a, AirfieldField::Row) = static_cast<int16_t>(r);
         AirfieldTable(a, AirfieldField::Kind) = kAirfieldFromMap;
@@ -164,6 +168,7 @@ void BuildWindowTables(const basic::Array<uint8_t>& home) {
 }
 
 bool WriteWindowMap(const std::string& path, const std::string& tag) {
+  NoteWorldFileChange(path);
   files::Kill(path);
   files::BinaryFile f;
   if (!f.Open(path)) return false;
@@ -199,7 +204,10 @@ void ClearWindowTables() {
 void RemoveWindowFiles() {
   for (int sc = 0; sc <= SectorsAcross; ++sc)
     for (int sr = 0; sr <= SectorsDown; ++sr)
-      for (const char* ext : {".map", ".ndx", ".str", ".bmp", ".tmp"}) files::Kill(WindowBasePath(sc, sr) + ext);
+      for (const char* ext : {".map", ".ndx", ".str", ".bmp", ".tmp"}) {
+        NoteWorldFileChange(WindowBasePath(sc, sr) + ext);
+        files::Kill(WindowBasePath(sc, sr) + ext);
+      }
 }
 
 }  // namespace
@@ -207,6 +215,11 @@ void RemoveWindowFiles() {
 bool BuildWorldFromSectors(std::string& error) {
   WorldSize size;
   if (!ReadWorldDescription(size, error)) return false;
+  if (!WorldNationSide.IsAllocated() && !ReadWorldNationSides()) {
+    error = "The world's windows cannot be built: the order of battle of " + std::string(kWorldScenarioFile) +
+            " cannot be read.";
+    return false;
+  }
   ApplyWorldSize(size);
   // Every sector map is checked before anything is written.
   for (int sc = 0; sc <= SectorsAcross; ++sc)
@@ -229,6 +242,7 @@ bool BuildWorldFromSectors(std::string& error) {
   files::Close(kHexNameIndexFile);
   files::Close(kHexNameStringFile);
   files::MkDir(std::string(kWorldFolder.substr(0, kWorldFolder.size() - 1)));
+  for (const char* name : {"world.ndx", "world.str", "control.dat"}) NoteWorldFileChange(std::string(kWorldFolder) + name);
   files::Kill(std::string(kWorldFolder) + "world.ndx");
   files::Kill(std::string(kWorldFolder) + "world.str");
   WindowNames names;
@@ -263,6 +277,7 @@ bool BuildWorldFromSectors(std::string& error) {
       // Window (0, 0) is written last under its own name: its map file tells later
       // starts that the world is built.
       const std::string map_path = wc == 0 && wr == 0 ? base + ".tmp" : base + ".map";
+      NoteWorldFileChange(base + ".bmp");
       files::Kill(base + ".bmp");
       if (!gdi::SaveBmp(*StrategicMapDC, files::Resolve(base + ".bmp"), 24) || !names.Write(base) ||
           !WriteWindowMap(map_path, tag)) {
@@ -271,6 +286,7 @@ bool BuildWorldFromSectors(std::string& error) {
         return false;
       }
     }
+  NoteWorldFileChange(WindowBasePath(0, 0) + ".map");
   if (!files::Name(WindowBasePath(0, 0) + ".tmp", WindowBasePath(0, 0) + ".map")) {
     error = "The window file " + WindowBasePath(0, 0) + ".map cannot be written.";
     RemoveWindowFiles();

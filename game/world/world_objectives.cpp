@@ -7,6 +7,7 @@
 #include "game/world/hex_table_checks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/world_folder_kept.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/dir.h"
@@ -195,6 +196,7 @@ bool PrepareWorldMapTables(int flag, std::string& error) {
     SideObjectiveCount = std::move(sides);
   } else if (whole) {
     // Records that miss a sector are kept for this game only, never stored for the next.
+    NoteWorldFileChange(ObjectiveFilePath());
     files::Kill(ObjectiveFilePath());
     files::BinaryFile f;
     if (f.Open(ObjectiveFilePath())) WriteWorldObjectiveFile(f);
@@ -212,6 +214,7 @@ bool PrepareWorldMapTables(int flag, std::string& error) {
 }
 
 void RebuildObjectiveIndex() {
+  NoteWorldFileChange(IndexFilePath());
   files::Kill(IndexFilePath());
   files::BinaryFile f;
   if (!f.Open(IndexFilePath())) return;
@@ -227,6 +230,18 @@ void RebuildObjectiveIndex() {
       WorldOwner(c, r) = static_cast<uint8_t>(recorded);
     }
     f.PutInt16(IndexPosition(c, r), static_cast<int16_t>(n));
+  }
+}
+
+void HomeObjectiveValuesOfRecords() {
+  HomeObjectiveValue.Redim(basic::Dim(0, NationCount));
+  for (int n = 1; n <= WorldObjectiveCount; ++n) {
+    if (!WorldObjectives.InBounds(static_cast<int>(kWorldObjTerrain), n) ||
+        WorldObjectives(kWorldObjTerrain, n) == kTerrainAirfield)
+      continue;
+    const int home = WorldObjectives(kWorldObjHome, n);
+    const int home_of = NationHome.InBounds(home) ? NationHome(home) : home;
+    if (HomeObjectiveValue.InBounds(home_of)) HomeObjectiveValue(home_of) += WorldObjectives(kWorldObjFeature, n);
   }
 }
 

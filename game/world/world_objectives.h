@@ -57,6 +57,12 @@ bool PrepareWorldMapTables(int flag, std::string& error);
 // a new owner found on a record's hex (not an ally of the recorded one) takes the
 // record over with 1 turn held; an unowned hex gets the record's owner.
 void RebuildObjectiveIndex();
+// The home objective values as the world's preparation found them at turn 0, from the
+// world objective records: the features of the records that are no airfield, summed for
+// the home of each record's home nation. No play changes a record's home nation, feature
+// or terrain, so a saved game's records give them whatever the installation's mobj.dat
+// holds, or when it has none.
+void HomeObjectiveValuesOfRecords();
 // The world objective record number at the world hex of a window hex.
 void ReadWorldObjectiveIndex(int col, int row, int16_t& n);
 // The record number at a world hex (0 outside the world or where none lies).

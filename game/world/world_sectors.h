@@ -46,6 +46,13 @@ extern int16_t WorldMaxRow;
 extern platform::basic::Array<uint8_t> WorldOwner;
 // The loaded window's strategic picture, one pixel per hex.
 extern std::shared_ptr<platform::gdi::Surface> StrategicMapDC;
+// (nation 0..255): the side the world scenario's order of battle gives each nation, 0
+// none; empty when that order of battle cannot be read. The sides of a window's
+// objectives and airfields as its window file holds them: the build writes them from
+// this table and a window's load takes them from it, so they are the world's own
+// whichever game or load builds or loads the window, never the sides the game in memory
+// (or the one before it) gives its nations.
+extern platform::basic::Array<uint8_t> WorldNationSide;
 
 // The four sizes of world.dat.
 struct WorldSize {
@@ -82,10 +89,26 @@ inline bool InWorld(int worldCol, int worldRow) {
 int WindowToWorldColumn(int col);
 int WindowToWorldRow(int row);
 
-// Reads world.dat, sizes every per-hex table to the window and WorldOwner to the world,
-// and builds the window files when they are missing. A missing or malformed world.dat
-// or sector file gives false with error; nothing is then sized.
+// Reads world.dat and the world's sides (WorldNationSide), sizes every per-hex table to
+// the window and WorldOwner to the world, and builds the window files when they are
+// missing. A missing or malformed world.dat or sector file, or window files to build
+// without the world's sides, give false with error; nothing is then sized.
 bool LoadWorldDimensionsChecked(std::string& error);
+// Reads WorldNationSide from the order of battle of the world scenario (kWorldScenarioFile
+// in the scenario folder), whatever game is in memory; false, with the table empty, when
+// it cannot be read.
+bool ReadWorldNationSides();
+// The side WorldNationSide gives a nation; 0 for a nation outside it.
+int WorldSideOfNation(int nation);
+
+// A window as its window file holds it (world_map_files.h).
+struct WindowMapData;
+// Gives the objectives and airfields of a window read from its file the world's sides:
+// each objective the side of its owning nation, each airfield the side of its hex's owner.
+// What a sound window file holds already; a file written by an older build from the sides
+// of whatever game was in memory is read as a sound one. Nothing changes while
+// WorldNationSide is empty.
+void GiveWindowTheWorldsSides(WindowMapData& window);
 
 // Brings SectorCol and SectorRow into range and loads that window: its map, place
 // names and picture, the owners kept for the world from turn 2 on, the airfield list

@@ -9,6 +9,8 @@
 #include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
+#include "game/setup/order_of_battle.h"
+#include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/map_view.h"
 #include "game/view/world_view.h"
@@ -45,6 +47,7 @@ int16_t WorldMaxCol = 0;
 int16_t WorldMaxRow = 0;
 basic::Array<uint8_t> WorldOwner;
 std::shared_ptr<platform::gdi::Surface> StrategicMapDC;
+basic::Array<uint8_t> WorldNationSide;
 
 namespace {
 
@@ -306,10 +309,41 @@ void FitGameToWindow(const std::string& base, WindowMapData& window) {
 
 }  // namespace
 
+bool ReadWorldNationSides() {
+  WorldNationSide.Erase();
+  // The order of battle lies beside the world's settings file, whichever scenario
+  // folder the game before chose.
+  const std::string settings = FindScenarioSettingsFile(kWorldScenarioFile);
+  const std::string folder = settings.substr(0, settings.rfind('\\') + 1);
+  std::vector<uint8_t> sides;
+  if (settings.empty() || !ReadOrderOfBattleSides(folder, ScenarioOrderOfBattleFile(kWorldScenarioFile), sides))
+    return false;
+  WorldNationSide.Redim(basic::Dim(0, static_cast<int>(sides.size()) - 1));
+  for (std::size_t n = 0; n < sides.size(); ++n) WorldNationSide(static_cast<int>(n)) = sides[n];
+  return true;
+}
+
+int WorldSideOfNation(int nation) {
+  return WorldNationSide.InBounds(nation) ? WorldNationSide(nation) : 0;
+}
+
+void GiveWindowTheWorldsSides(WindowMapData& window) {
+  if (!WorldNationSide.IsAllocated()) return;
+  for (int k = 1; k <= window.objectiveCount; ++k)
+    window.objectives(k, ObjectiveField::OwnerSide) =
+        static_cast<int16_t>(WorldSideOfNation(window.objectives(k, ObjectiveField::OwnerNation)));
+  for (int a = 1; a <= window.airfieldCount; ++a) {
+    const int c = window.airfields(a, AirfieldField::Col), r = window.airfields(a, AirfieldField::Row);
+    window.airfields(a, AirfieldField::Side) = static_cast<int16_t>(WorldSideOfNation(window.owner(c, r, 0)));
+  }
+}
+
 bool LoadWorldDimensionsChecked(std::string& error) {
   PrestigeProduction = 1;
   WorldSize size;
   if (!ReadWorldDescription(size, error)) return false;
+  // The world's own sides, for the windows built or loaded from now on.
+  ReadWorldNationSides();
   ApplyWorldSize(size);
   MapMaxCol = static_cast<int16_t>(3 * SectorWidth);
   MapMaxRow = static_cast<int16_t>(3 * SectorHeight);
@@ -351,6 +385,7 @@ bool LoadMapSectorChecked(std::string& error) {
     SectorRow = SectorRowSaved;
     return false;
   }
+  GiveWindowTheWorldsSides(window);
   // Another window's hexes replace the map: a command that waited for a click on the
   // marks of the window before ends first, and gives back what it charged.
   EndWaitingCommand(WaitingEnd::UnitChange);
@@ -395,6 +430,7 @@ void DiscardWorldTables() {
   HomeObjectiveValue.Erase();
   WorldObjectiveCount = 0;
   StrategicMapDC.reset();
+  WorldNationSide.Erase();
 }
 
 }  // namespace game

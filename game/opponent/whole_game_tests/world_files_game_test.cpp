@@ -1,0 +1,294 @@
+// A world game's save opened in an installation that never started a world game: its
+// world folder holds world.dat alone, so the load builds the world's window files. The
+// files are the world's own, byte for byte the files a world game builds, whatever game
+// the program held before; and the game opened plays on through its ends and pagings as
+// the same save plays on where a world game built the files, and as the game went on in
+// the program that saved it. A refused world save leaves the world folder as it was. And
+// the nation that acts for the side to move comes back with the save.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/game_snapshot.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/setup/saved_game_loading.h"
+#include "game/setup/title_window.h"
+#include "game/view/main_window.h"
+#include "game/view/strategic_view.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/side_to_move.h"
+#include "game/world/unit_state.h"
+#include "game/world/world_sectors.h"
+#include "platform/basic/random.h"
+#include "platform/ui/constants.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = platform::ui;
+
+using Files = std::map<std::string, std::string>;
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The files of the installation's world folder, by name, with their bytes.
+Files WorldFolder(const fs::path& root) {
+  Files files;
+  for (const auto& entry : fs::directory_iterator(root / "world"))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = FileBytes(entry.path());
+  return files;
+}
+
+// The window files among them: "s" CC RR with its extensions, and the place-name pair the
+// build leaves open.
+Files WindowFiles(const Files& folder) {
+  Files windows;
+  for (const auto& [name, bytes] : folder)
+    if (name[0] == 's' || name == "world.ndx" || name == "world.str") windows[name] = bytes;
+  return windows;
+}
+
+// The world folder made to hold these files and no other.
+void PutWorldFolder(const fs::path& root, const Files& files) {
+  for (const auto& entry : fs::directory_iterator(root / "world")) fs::remove(entry.path());
+  for (const auto& [name, bytes] : files) std::ofstream(root / "world" / name, std::ios::binary) << bytes;
+}
+
+// The world folder as an older build wrote it from a game with no sides in memory: every
+// window file's objectives and airfields of no side.
+Files WithoutSides(Files folder) {
+  const auto i16 = [](const std::string& b, std::size_t at) {
+    return static_cast<int>(static_cast<int16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8)));
+  };
+  for (auto& [name, bytes] : folder) {
+    if (name[0] != 's' || !name.ends_with(".map")) continue;
+    const std::size_t hexes = static_cast<std::size_t>(i16(bytes, 10) + 1) * (i16(bytes, 12) + 1);
+    std::size_t at = 14 + 7 * hexes + 2 * hexes + 2 * hexes + 2 * hexes + 2 * hexes;
+    const int objectives = i16(bytes, at);
+    at += 2;
+    for (int k = 0; k <= objectives; ++k) bytes[at + 2 * (k + (objectives + 1) * 3)] = bytes[at + 2 * (k + (objectives + 1) * 3) + 1] = 0;
+    at += 2 * 6 * static_cast<std::size_t>(objectives + 1);
+    const int airfields = i16(bytes, at);
+    at += 2;
+    for (int k = 0; k <= airfields; ++k) bytes[at + 2 * k] = bytes[at + 2 * k + 1] = 0;
+  }
+  return folder;
+}
+
+// The names that differ between two world folders.
+std::string Differing(const Files& a, const Files& b) {
+  std::string names;
+  std::set<std::string> all;
+  for (const auto& [name, bytes] : a) all.insert(name);
+  for (const auto& [name, bytes] : b) all.insert(name);
+  for (const std::string& name : all)
+    if (!a.contains(name) || !b.contains(name) || a.at(name) != b.at(name)) names += " " + name;
+  return names;
+}
+
+// What a game opened from its save starts afresh with, whichever installation opened it:
+// the title window's selection it was opened through, the program's stopwatch and count
+// of hexes its sight walked.
+const std::set<std::string> kBetweenLoads = {"ListMode", "SelectedFile", "StopwatchStart", "RingHexesWalked"};
+
+// What the game opened from its save starts afresh with, beyond the above, against the
+// game that went on in the program that saved it: what the person has in hand and looks
+// at (the unit in hand, the selected hex's readouts, the stack panel, the lit buttons,
+// the view's mode and scroll, the range drawn in the move-cost map, the Strategic View
+// and its list of nations), the undo of the last move (the variables named Undo...), the
+// checked marks of the turn, and scratch tables that their users fill before they read
+// them. And what a scenario's start reads from its files for itself alone, which no step
+// of a game opened from a save reads (the order of battle's name and its per-side nation
+// lists, the version of a single map's file): the program that saved started the world,
+// the one that opens the save started another scenario last.
+const std::set<std::string> kAfterTheSave = {
+    "SelectedCol",     "SelectedRow",     "EqpRec",          "EquipmentName",     "StackPanelCol",
+    "StackPanelRow",   "StackPanelUnits", "ActionHexCol",    "ActionHexRow",      "ButtonEnabled",
+    "ViewMode",        "OverlayKind",     "ScrollCol",       "ScrollRow",         "MoveCostMap",
+    "DialogText",      "LastAnswer",      "CurUnit",         "MoveCostMapMode",   "UnitDone",
+    "HexMoveData",     "AIClassTotals",   "AIClassTotals2",  "AIClassTotals3",    "PurchasePricePaid",
+    "OwnClassEntries", "NewUnitName",     "NewUnit",         "EquipAvail",        "EquipAvailName",
+    "EquipAvailCount", "PurchaseClass",   "OfferedLists",    "ChosenPurchase",    "Figures",
+    "FacingFlag",      "SectorAssets",    "AirLayerOn",      "StrategicViewOn",   "StrategicViewWidth",
+    "StrategicViewHeight", "ActiveNationList", "OobFile",      "SideNationsAvailable", "MapVersion"};
+
+std::set<std::string> Leaves(const testing::GameSnapshot& s, bool afterTheSave) {
+  std::set<std::string> leave = kBetweenLoads;
+  if (!afterTheSave) return leave;
+  leave.insert(kAfterTheSave.begin(), kAfterTheSave.end());
+  for (const auto& [name, value] : s.values)
+    if (name.starts_with("Undo")) leave.insert(name);
+  return leave;
+}
+
+class WorldFilesGame : public testing::WholeGameFixture {
+ protected:
+  WorldFilesGame() : WholeGameFixture(20261221u) {}
+  void SetUp() override {
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
+    AnswerEveryQuestionYes();
+    CampaignFile.clear();
+    ASSERT_EQ(WindowFiles(WorldFolder(root_)).size(), 0u) << "the sample's world folder holds window files";
+  }
+  void TearDown() override {
+    if (StrategicView().IsLoaded()) StrategicView().Unload();
+    WholeGameFixture::TearDown();
+  }
+
+  // Another game, of another scenario, in the program: its nations and sides are what a
+  // load finds in memory.
+  void PlayAnotherScenario() {
+    ASSERT_TRUE(OpenFromTitle("duel.scn", Players::FirstSideAPerson));
+    EndTurn();
+    Press('E');
+    MainWindow().Unload();
+  }
+
+  // A step of the person who plays the side to move, a function of the game alone: the
+  // first of each side's turn pages the world window by a right click on the far corner
+  // of the Strategic View (the window that holds the hex there is loaded), the next
+  // presses E. Returns what it did.
+  std::string Step() {
+    const int turn = TurnNumber * 100 + CurSide;
+    const std::string who = "turn " + std::to_string(TurnNumber) + ", side " + std::to_string(CurSide);
+    if (turn != paged_) {
+      paged_ = turn;
+      const int col = SectorCol, row = SectorRow;
+      if (!StrategicView().IsLoaded()) Press('Z');
+      EXPECT_TRUE(StrategicView().IsLoaded()) << who << ": no Strategic View to page the world by";
+      if (StrategicView().IsLoaded()) {
+        Form18& v = StrategicView();
+        session_.MouseDownAt(v, v.ScaleWidth() - 1, v.ScaleHeight() - 1, ui::vbRightButton);
+        session_.MouseUpAt(v, v.ScaleWidth() - 1, v.ScaleHeight() - 1, ui::vbRightButton);
+      }
+      ++pagings_;
+      EXPECT_TRUE(SectorCol != col || SectorRow != row) << who << ": the right click paged no window";
+      return who + ": paged from " + std::to_string(col) + "," + std::to_string(row) + " to " +
+             std::to_string(SectorCol) + "," + std::to_string(SectorRow);
+    }
+    Press('E');
+    ++ends_;
+    return who + ": E";
+  }
+
+  // Plays `steps` steps, the whole game taken after each.
+  std::vector<testing::GameSnapshot> Play(int steps, std::vector<std::string>& done) {
+    std::vector<testing::GameSnapshot> taken;
+    for (int k = 0; k < steps && GameOver == 0 && MainWindowLoaded(); ++k) {
+      done.push_back(Step());
+      taken.push_back(testing::TakeGameSnapshot());
+    }
+    return taken;
+  }
+
+  int paged_ = -1, pagings_ = 0, ends_ = 0;
+};
+
+struct Route {
+  const char* name;
+  bool email;  // opened by " Email Moves" (which ends the side saved at once), else " Saved"
+  testing::Players players;
+};
+
+class WorldSaveInAFreshInstallation : public WorldFilesGame, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(WorldSaveInAFreshInstallation, BuildsTheWorldsOwnFilesAndPlaysOnAsSaved) {
+  const Route& route = GetParam();
+  constexpr int kSteps = 6;
+  ASSERT_TRUE(OpenFromTitle("world.scn", route.players));
+  ScenarioTurns = 8;
+  EndTurn();  // the first move of the mouse over the map starts the game
+  // The game saved after its first step and a paging, as a person saves it.
+  std::vector<std::string> before;
+  Play(1, before);
+  Press(ui::vbKeyF5);
+  const std::string save = FileBytes(root_ / "sav" / ("autosav" + std::to_string(CurSide) + ".sav"));
+  ASSERT_FALSE(save.empty());
+  const std::string file = route.email ? "world.eml" : "world.sav";
+  std::ofstream(root_ / "sav" / file, std::ios::binary) << save;
+  const Files builtByAGame = WorldFolder(root_);
+  ASSERT_FALSE(WindowFiles(builtByAGame).empty()) << "the world game built no window files";
+  const auto random = platform::basic::GetRandomState();
+  const int pagedAtSave = paged_;
+
+  // The game goes on in the program that saved it.
+  std::vector<std::string> wentOn;
+  const std::vector<testing::GameSnapshot> onwards = Play(kSteps, wentOn);
+  MainWindow().Unload();
+
+  // Opened from the title (after another scenario's game) where the world folder holds
+  // `folder`, and played on by the same steps.
+  auto openAndPlay = [&](const Files& folder, std::vector<std::string>& done) {
+    PutWorldFolder(root_, folder);
+    PlayAnotherScenario();
+    OpenFromTheTitlesList(route.email ? TitleScreen().Label11 : TitleScreen().Label7, file, route.players, false);
+    platform::basic::SetRandomState(random);
+    paged_ = route.email ? -1 : pagedAtSave;
+    return Play(route.email ? kSteps - 1 : kSteps, done);
+  };
+  std::vector<std::string> freshSteps, builtSteps;
+  const std::vector<testing::GameSnapshot> fresh = openAndPlay({{"world.dat", builtByAGame.at("world.dat")}}, freshSteps);
+  if (HasFatalFailure()) return;
+  const Files builtByTheLoad = WorldFolder(root_);
+  EXPECT_EQ(Differing(WindowFiles(builtByTheLoad), WindowFiles(builtByAGame)), "")
+      << "the window files the load built are not those the world game built";
+  const std::vector<testing::GameSnapshot> built = openAndPlay(builtByAGame, builtSteps);
+  if (HasFatalFailure()) return;
+  // Window files an older build wrote without sides, left in the installation: the game
+  // takes its sides from the world, not from them.
+  const Files stale = WithoutSides(builtByAGame);
+  ASSERT_NE(Differing(stale, builtByAGame), "");
+  std::vector<std::string> staleSteps;
+  const std::vector<testing::GameSnapshot> onStale = openAndPlay(stale, staleSteps);
+  if (HasFatalFailure()) return;
+
+  // The same steps give the same game, step by step, in every installation.
+  for (const auto& [games, steps, where] :
+       {std::tuple{&fresh, &freshSteps, "world.dat alone"}, std::tuple{&onStale, &staleSteps, "stale window files"}}) {
+    ASSERT_EQ(*steps, builtSteps) << where;
+    ASSERT_EQ(games->size(), built.size()) << where;
+    for (std::size_t k = 0; k < built.size(); ++k) {
+      const auto found = testing::SnapshotDifferences(built[k], (*games)[k], Leaves(built[k], false));
+      for (const auto& f : found) ADD_FAILURE() << where << ", step " << k << " (" << builtSteps[k] << "): " << f;
+      if (!found.empty()) break;
+    }
+  }
+  // Opened by " Saved", the game is the game that went on in the program that saved it.
+  if (!route.email) {
+    ASSERT_EQ(freshSteps, wentOn);
+    for (std::size_t k = 0; k < fresh.size(); ++k) {
+      const auto found = testing::SnapshotDifferences(onwards[k], fresh[k], Leaves(onwards[k], true));
+      for (const auto& f : found) ADD_FAILURE() << "step " << k << " (" << wentOn[k] << ") after the load: " << f;
+      if (!found.empty()) break;
+    }
+  }
+  EXPECT_GE(ends_, 6);
+  EXPECT_GE(pagings_, 6);
+  std::printf("[ game     ] %s: %d ends, %d pagings\n", route.name, ends_, pagings_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, WorldSaveInAFreshInstallation,
+    ::testing::Values(Route{"SavedAgainstTheComputer", false, testing::Players::FirstSideAPerson},
+                      Route{"SavedHotSeat", false, testing::Players::People},
+                      Route{"EmailMovesHotSeat", true, testing::Players::People}),
+    [](const ::testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game
