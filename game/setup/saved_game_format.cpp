@@ -595,18 +595,19 @@ void SightItems(SavedGameArchive& ar) {
   ar.I16(held);
   ar.Check(held == 0 || held == 1, "it holds a sight block marked " + std::to_string(held));
   if (held == 0) return;
-  basic::Array<uint8_t> spots, zones;
-  ar.Table(spots, layers, c, rw);
-  ar.Table(zones, layers, c, rw);
+  // Read straight into the game's own tables, whose storage the load has sized already:
+  // the largest map's two tables are tens of megabytes each, which fresh tables would
+  // allocate and touch again. A load has discarded the game before it from its start, and
+  // a refused one discards whatever it read, so nothing of a refused file stays in them.
+  ar.Table(SpotMap, layers, c, rw);
+  ar.Table(ZOCMap, layers, c, rw);
   // The largest map holds tens of millions of cells: the message is made only for the
   // cell that fails.
-  for (const uint8_t cell : std::as_const(spots))
+  for (const uint8_t cell : std::as_const(SpotMap))
     ar.Check(cell <= 2, [&] { return "it holds a sight mark of " + std::to_string(cell); });
-  for (const uint8_t cell : std::as_const(zones))
+  for (const uint8_t cell : std::as_const(ZOCMap))
     ar.Check(cell <= 1,
              [&] { return "it holds a zone of control mark of " + std::to_string(cell); });
-  SpotMap = std::move(spots);
-  ZOCMap = std::move(zones);
   sightRead = true;
 }
 
