@@ -1,0 +1,156 @@
+// The nation that acts for the side to move is part of the game saved. A world game in
+// hot seat, its side's second nation chosen in the nations list by the person, saved with
+// F5 and opened again from the title after another scenario's game: the same nation acts,
+// and what follows from it (the economy line shown, the objective lists, the nations
+// list's row) is that nation's as at the save. The same file without the block that holds
+// the nation (as an older program wrote it) opens with the side's acting nation, as a
+// side's start chooses it; a block that names no nation of the game is refused.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/commands/turn_sequence.h"
+#include "game/commands/unit_panels.h"
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/setup/game_discard.h"
+#include "game/setup/title_window.h"
+#include "game/view/main_window.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/nation_state.h"
+#include "game/world/side_to_move.h"
+#include "platform/ui/constants.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What follows from the acting nation, as the main window shows it and the game holds it.
+struct ActingView {
+  int nation = 0;
+  std::string economyLine;
+  int ownObjectives = 0, targetObjectives = 0;
+  basic::Array<int16_t> ownList, targetList;
+  std::vector<std::string> nationsList;
+
+  static ActingView Take() {
+    ActingView v;
+    v.nation = CurNation;
+    v.economyLine = MainWindow().Label2.Caption();
+    v.ownObjectives = OwnObjCount;
+    v.targetObjectives = TargetObjCount;
+    v.ownList = OwnObjList;
+    v.targetList = TargetObjList;
+    for (int i = 0; i < MainWindow().List1.ListCount(); ++i) v.nationsList.push_back(MainWindow().List1.List(i));
+    return v;
+  }
+  // The same nation acts, the economy line shown is its own, and the objective lists and
+  // the nations list are those of the save.
+  void ExpectSame(const ActingView& o, const std::string& when) const {
+    EXPECT_EQ(o.nation, nation) << when;
+    EXPECT_EQ(o.economyLine, EconomyTextOf(CurSide, nation)) << when << ": the economy line shown";
+    EXPECT_EQ(o.ownObjectives, ownObjectives) << when;
+    EXPECT_EQ(o.targetObjectives, targetObjectives) << when;
+    EXPECT_TRUE(o.ownList == ownList) << when << ": the own objectives list differs";
+    EXPECT_TRUE(o.targetList == targetList) << when << ": the target objectives list differs";
+    EXPECT_EQ(o.nationsList, nationsList) << when << ": the nations list";
+  }
+};
+
+class ActingNationLoad : public testing::WholeGameFixture {
+ protected:
+  ActingNationLoad() : WholeGameFixture(20261222u) {}
+  void SetUp() override {
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
+    AnswerEveryQuestionYes();
+    CampaignFile.clear();
+  }
+
+  // Opens the save from the title's " Saved" list after a turn of another scenario.
+  void OpenAfterAnotherGame(const std::string& file, const std::string& bytes) {
+    std::ofstream(root_ / "sav" / file, std::ios::binary) << bytes;
+    ASSERT_TRUE(OpenFromTitle("duel.scn", Players::FirstSideAPerson));
+    EndTurn();
+    Press('E');
+    MainWindow().Unload();
+    OpenFromTheTitlesList(TitleScreen().Label7, file, Players::People, false);
+  }
+};
+
+TEST_F(ActingNationLoad, TheNationThatActedAtTheSaveActsAgain) {
+  ASSERT_TRUE(OpenFromTitle("world.scn", Players::People));
+  EndTurn();  // the first move of the mouse over the map starts the game
+  int checked = 0;
+  for (int side : {1, 2}) {
+    while (CurSide != side && GameOver == 0) Press('E');
+    ASSERT_EQ(CurSide, side);
+    const std::string when = "side " + std::to_string(side) + ", turn " + std::to_string(TurnNumber);
+    const int first = ActingNation(side);
+    ASSERT_EQ(CurNation, first) << when;
+    const ActingView atStart = ActingView::Take();
+    // The person makes the side's other nation act by its row in the nations list.
+    Form1& f = MainWindow();
+    int row = -1;
+    for (int i = 0; i < f.List1.ListCount(); ++i)
+      if (static_cast<int>(f.List1.ItemData(i)) != first) row = i;
+    ASSERT_GE(row, 0) << when << ": the side has one nation";
+    session_.Select(f.List1, row);
+    const int other = static_cast<int>(f.List1.ItemData(row));
+    ASSERT_EQ(CurNation, other) << when;
+    ClickRight();
+    const ActingView atSave = ActingView::Take();
+    Press(platform::ui::vbKeyF5);
+    const std::string save = FileBytes(root_ / "sav" / ("autosav" + std::to_string(side) + ".sav"));
+    ASSERT_FALSE(save.empty());
+
+    OpenAfterAnotherGame("acting.sav", save);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(CurSide, side) << when;
+    atSave.ExpectSame(ActingView::Take(), when + ", opened again");
+
+    // The same file as an older program wrote it, without the block: the side's acting
+    // nation acts, as at the side's start.
+    const std::string tag = std::string("\x0c") + "ActingNation";
+    ASSERT_EQ(save.rfind(tag), save.size() - tag.size() - 2) << "the save does not end with the acting nation";
+    OpenAfterAnotherGame("older.sav", save.substr(0, save.size() - tag.size() - 2));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(CurNation, first) << when << ", the older file";
+    EXPECT_EQ(MainWindow().Label2.Caption(), EconomyTextOf(side, first)) << when << ", the older file";
+    EXPECT_EQ(OwnObjCount, atStart.ownObjectives) << when << ", the older file";
+    EXPECT_EQ(TargetObjCount, atStart.targetObjectives) << when << ", the older file";
+
+    // A block that names no nation of the game is refused with its reason.
+    std::string damaged = save;
+    damaged[damaged.size() - 2] = 0x30;
+    damaged[damaged.size() - 1] = 0x75;
+    std::ofstream(root_ / "sav" / "damaged.sav", std::ios::binary) << damaged;
+    MainWindow().Unload();
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(OpenSaveFromTitle("damaged.sav")) << when;
+    ASSERT_FALSE(MessageBoxHistory().empty());
+    EXPECT_NE(MessageBoxHistory().back().find("it names nation 30000 of"), std::string::npos)
+        << MessageBoxHistory().back();
+    EXPECT_FALSE(GameLoaded());
+
+    // The game goes on from its save, for the next side.
+    OpenAfterAnotherGame("acting.sav", save);
+    if (HasFatalFailure()) return;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 2);
+}
+
+}  // namespace
+}  // namespace game
