@@ -283,6 +283,65 @@ TEST_P(WorldSaveInAFreshInstallation, BuildsTheWorldsOwnFilesAndPlaysOnAsSaved) 
   std::printf("[ game     ] %s: %d ends, %d pagings\n", route.name, ends_, pagings_);
 }
 
+// A world save that the load refuses leaves the world folder as it was: where the folder
+// holds world.dat alone (the load has built the window files before it finds the damage)
+// and where a world game built them (the load has written the objective index anew before
+// it finds the window the game was saved in missing; the index left there by the game
+// before is kept as it was). The sound file then opens where world.dat stands alone.
+TEST_F(WorldFilesGame, ARefusedWorldSaveLeavesTheWorldFolderAsItWas) {
+  ASSERT_TRUE(OpenFromTitle("world.scn", Players::FirstSideAPerson));
+  EndTurn();  // the first move of the mouse over the map starts the game
+  std::vector<std::string> done;
+  Play(1, done);
+  ASSERT_TRUE(SectorCol != 0 || SectorRow != 0) << "the game was not paged away from the first window";
+  const std::string window = "s" + SectorCode(SectorCol, SectorRow) + ".map";
+  Press(ui::vbKeyF5);
+  const std::string good = FileBytes(root_ / "sav" / "autosav1.sav");
+  MainWindow().Unload();
+  Files built = WorldFolder(root_);
+  ASSERT_TRUE(built.contains(window) && built.contains("mobjective.ndx"));
+  built["mobjective.ndx"] = "an index left by the game before";
+  const Files alone = {{"world.dat", built.at("world.dat")}};
+  Files withoutTheWindow = built;
+  withoutTheWindow.erase(window);
+
+  const std::string airfields = std::string("\x09") + "Airfields";
+  const std::size_t count = good.rfind(airfields) + airfields.size();
+  ASSERT_NE(good.rfind(airfields), std::string::npos);
+  std::string tooManyAirfields = good;
+  tooManyAirfields[count] = 0x00;
+  tooManyAirfields[count + 1] = 0x7d;
+  std::string noNation = good;
+  noNation[noNation.size() - 2] = 0x30;
+  noNation[noNation.size() - 1] = 0x75;
+  const struct {
+    const char* what;
+    const Files& folder;
+    const std::string& bytes;
+    const char* message;
+  } cases[] = {
+      {"airfields beyond the window, world.dat alone", alone, tooManyAirfields, "it holds 32000 airfields"},
+      {"no acting nation, world.dat alone", alone, noNation, "it names nation 30000"},
+      {"cut short, world.dat alone", alone, good.substr(0, good.size() - 1), "ends before"},
+      {"airfields beyond the window, files built", built, tooManyAirfields, "it holds 32000 airfields"},
+      {"the window saved in missing", withoutTheWindow, good, window.c_str()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutWorldFolder(root_, c.folder);
+    std::ofstream(root_ / "sav" / "damaged.sav", std::ios::binary) << c.bytes;
+    ClearMessageBoxHistory();
+    EXPECT_FALSE(OpenSaveFromTitle("damaged.sav"));
+    ASSERT_FALSE(MessageBoxHistory().empty());
+    EXPECT_NE(MessageBoxHistory().back().find(c.message), std::string::npos) << MessageBoxHistory().back();
+    EXPECT_EQ(Differing(WorldFolder(root_), c.folder), "") << "the refused load changed these world files";
+  }
+  PutWorldFolder(root_, alone);
+  std::ofstream(root_ / "sav" / "world.sav", std::ios::binary) << good;
+  EXPECT_TRUE(OpenSaveFromTitle("world.sav"));
+  EXPECT_EQ(Differing(WindowFiles(WorldFolder(root_)), WindowFiles(built)), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sample, WorldSaveInAFreshInstallation,
     ::testing::Values(Route{"SavedAgainstTheComputer", false, testing::Players::FirstSideAPerson},
