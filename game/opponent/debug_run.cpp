@@ -21,6 +21,7 @@
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
+#include "game/world/map_predicates.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "platform/basic/numbers.h"
@@ -53,6 +54,10 @@ void AIRunSelectedUnit() {
   // Without a selected unit in play the key does nothing: the chain takes no unit that
   // waits for its deployment or rides aboard a transport (row 0 is the scratch row).
   if (!UnitInPlay(u)) return;
+  // The chain reads the acting nation's objective lists (its own objectives, its
+  // targets): built here from the game as it stands, not taken from what another side's
+  // turn, or a load, left in them, so the same unit in the same game decides the same.
+  BuildObjectiveLists();
   if (F(u, UnitField::Mounted) == 1 && F(u, UnitField::Class) == kClassGroundTransport) {
     int16_t rider = static_cast<int16_t>(u);
     MountDismount(rider);

@@ -55,7 +55,8 @@ StateBeforeLoad::StateBeforeLoad()
       dataSet_(DataSetFolder),
       scenario_(ScenarioFile),
       map_(MapFileName),
-      strategicMap_(StrategicMapFile) {}
+      strategicMap_(StrategicMapFile),
+      description_(ScenarioDescription) {}
 
 void StateBeforeLoad::Refuse(std::string_view message) const {
   AbandonLoad(message);
@@ -67,6 +68,7 @@ void StateBeforeLoad::Refuse(std::string_view message) const {
   ScenarioFile = scenario_;
   MapFileName = map_;
   StrategicMapFile = strategicMap_;
+  ScenarioDescription = description_;
   if (DataSetFolder != dataSet_) {
     DataSetFolder = dataSet_;
     LoadNations(DataSetFolder);

@@ -31,7 +31,7 @@ class StateBeforeLoad {
   std::vector<double> options_;
   GameOptions rules_;
   int16_t campaignMode_, scenarioType_;
-  std::string campaignFile_, dataSet_, scenario_, map_, strategicMap_;
+  std::string campaignFile_, dataSet_, scenario_, map_, strategicMap_, description_;
 };
 
 // True when a game is loaded: a map and a unit table are in memory.

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "game/setup/options_file.h"
+#include "game/view/main_window.h"
 #include "game/world/buying.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
@@ -102,10 +103,12 @@ Form14::Form14() : ui::Form("Form14") {
   Label13.Click.Connect("Label13_Click", [this] {
     NavalTransport = 0;
     ShowOptionSettings();
+    OptionChanged();
   });
   Label14.Click.Connect("Label14_Click", [this] {
     NavalTransport = 1;
     ShowOptionSettings();
+    OptionChanged();
   });
   UI_HANDLE(Label27, Click, Label27_Click);
   UI_HANDLE(Text1, Change, Text1_Change);
@@ -127,6 +130,11 @@ void Form14::Choice(LabelArray& row, int index, void (*set)(int)) {
   }
   if (&row == &Label22) Text2.SetText(std::to_string(NavalSpeedMultiplier));
   ShowOptionSettings();
+  OptionChanged();
+}
+
+void Form14::OptionChanged() {
+  if (!MainWindowLoaded()) KeepPlayerOptions();
 }
 
 void Form14::InitializeComponent() {
@@ -260,6 +268,9 @@ void Form14::Form_Load() {
     line.SetX1(7);
     line.SetX2(712);
   }
+  // The corrections of the opening (the speed multiplier, the fuel share) hold as the
+  // boxes show them.
+  OptionChanged();
 }
 
 void Form14::ShowOptionSettings() {
@@ -316,11 +327,18 @@ void Form14::Text1_Change() {
   int16_t v = WholeNumber(Text1.Text());
   if (v < 0) v = 1;
   FuelPercentage = v;
+  OptionChanged();
 }
 
-void Form14::Text3_Change() { AiSetting = static_cast<float>(platform::basic::Val(Text3.Text())); }
+void Form14::Text3_Change() {
+  AiSetting = static_cast<float>(platform::basic::Val(Text3.Text()));
+  OptionChanged();
+}
 
-void Form14::Text4_Change() { AiExperienceBonus = WholeNumber(Text4.Text()); }
+void Form14::Text4_Change() {
+  AiExperienceBonus = WholeNumber(Text4.Text());
+  OptionChanged();
+}
 
 void Form14::ConvertNavalTransports() {
   // To the stay-on-map rule the pools keep their transports: emptying them would lose
@@ -361,6 +379,7 @@ void Form14::Form_Unload() {
   }
   ConvertNavalTransports();
   if (NavalSpeedMultiplier < 1) NavalSpeedMultiplier = 1;
+  OptionChanged();
 }
 
 }  // namespace game

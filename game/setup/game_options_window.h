@@ -76,6 +76,9 @@ class Form14 : public platform::ui::Form {
 
  private:
   void Choice(LabelArray& row, int index, void (*set)(int));
+  // An option changed: at the title screen (no game running) the change is the
+  // person's and holds for every later game of the run; during a game it is the game's.
+  void OptionChanged();
   void ConvertNavalTransports();
 };
 

@@ -39,6 +39,8 @@
 namespace game {
 
 void ResetForNewGame() {
+  // The person's options, the half-size units and the experience bonus among them: a
+  // new game plays under them, whatever options the game before played with.
   RestorePlayerOptions();
   // CampaignMode and CampaignFile stay: the campaign step starts its next scenario
   // through here and the scenario's start reads them; the title ends the campaign of
@@ -51,8 +53,6 @@ void ResetForNewGame() {
   // A scenario sets its hex scale only when its settings file names one; a saved game
   // does not store it. Either way the last game's scale must not apply.
   HexScale = 1;
-  HalfSizeUnits = 0;
-  AiExperienceBonus = 0;
   AvgProduction = 0;
   AITurnRunning = 0;
   AttackState = 0;

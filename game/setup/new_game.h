@@ -5,12 +5,13 @@
 
 namespace game {
 
-// Puts back the options as the player chose them (a loaded game's stored options end
-// with that game) and puts every value of a game in progress that neither the scenario
-// start nor every saved game sets back where a fresh program has it: the hex scale (back
-// to 1), the computer's turn and attack states, a pending new unit, the deployment list,
-// the experience bonus, the average production, the sectors and the world's tables, the
-// history log, the half-size counters, what the computer opponent and combat keep from
+// Puts back the person's options (RestorePlayerOptions: a loaded game's stored options
+// and a campaign's end with that game, the half-size units and the computer's experience
+// bonus are the person's again) and puts every value of a game in progress that neither
+// the scenario start nor every saved game sets back where a fresh program has it: the hex
+// scale (back to 1), the computer's turn and attack states, a pending new unit, the
+// deployment list, the average production, the sectors and the world's tables, the
+// history log, what the computer opponent and combat keep from
 // one turn to the next, the view's overlay and layer, the selection's hexes and stack
 // panel, the undo snapshot's unit, the unit information, the acting nation's objective,
 // nation and purchase lists, the last question's answer, and the random sequence (begun

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -144,7 +145,27 @@ void ReadOptionItems(files::TextInput& in) {
   }
 }
 
+// The person's options (see RestorePlayerOptions), held for the options file they belong
+// to: a program pointed at another installation reads that installation's file.
+struct PlayerOptions {
+  std::filesystem::path file;
+  std::vector<double> values;
+  int16_t halfSizeUnits = 0;
+  int32_t aiExperienceBonus = 0;
+};
+std::optional<PlayerOptions> playerOptions;
+
+std::filesystem::path OptionsFilePath() { return files::Resolve(kOptionsPath); }
+
+bool HoldsPlayerOptions() { return playerOptions && playerOptions->file == OptionsFilePath(); }
+
 }  // namespace
+
+void KeepPlayerOptions() {
+  playerOptions = PlayerOptions{OptionsFilePath(), TakeEveryOption(), HalfSizeUnits, AiExperienceBonus};
+}
+
+void ForgetPlayerOptions() { playerOptions.reset(); }
 
 GameOptions TakeGameOptions() {
   GameOptions kept;
@@ -209,13 +230,23 @@ void LoadOptions() {
     WeatherRulesAtOpen = WeatherRules;
     SaveSettings();
   }
+  KeepPlayerOptions();
 }
 
 void RestorePlayerOptions() {
+  if (HoldsPlayerOptions()) {
+    PutEveryOption(playerOptions->values);
+    HalfSizeUnits = playerOptions->halfSizeUnits;
+    AiExperienceBonus = playerOptions->aiExperienceBonus;
+    return;
+  }
   for (const Option& o : kOptions)
     std::visit([](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(0); }, o.value);
+  HalfSizeUnits = 0;
+  AiExperienceBonus = 0;
   files::TextInput in;
   if (in.Open(kOptionsPath)) ReadOptionItems(in);
+  KeepPlayerOptions();
 }
 
 bool SaveSettings() {
@@ -230,6 +261,13 @@ bool SaveSettings() {
     ok = out.Close();
   }
   if (!ok) ShowMessageBox(std::string(kOptionsPath) + " could not be written.");
+  // What the file now holds is the person's; the two values the file does not hold stay
+  // as the person chose them.
+  if (ok) {
+    const int16_t halfSize = HoldsPlayerOptions() ? playerOptions->halfSizeUnits : 0;
+    const int32_t bonus = HoldsPlayerOptions() ? playerOptions->aiExperienceBonus : 0;
+    playerOptions = PlayerOptions{OptionsFilePath(), TakeEveryOption(), halfSize, bonus};
+  }
   // Hex weather switched on during a game takes effect at once; without a loaded map
   // there is no weather to prepare.
   if (WeatherRules != WeatherRulesAtOpen && WeatherRules == 1 && HexLayers.IsAllocated() && MapMaxCol >= 0) {

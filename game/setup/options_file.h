@@ -17,11 +17,25 @@ void LoadOptions();
 // switched on while a game is loaded, prepares the weather at once. False when the
 // file cannot be written (reported in a message box).
 bool SaveSettings();
-// Puts back the options as the player chose them: the options file's values (read
-// without writing it), or, where the program has no options file yet, the values of
-// a program just started (all 0). A saved game stores the options it was played with;
-// a later game must not inherit them.
+// The person's options: the options file's values as the program read or last wrote
+// them, with what the person changed since in the Game Options window opened from the
+// title screen (an option changed there without saving holds for the rest of the run),
+// and the half-size units and the computer's experience bonus chosen there. They are
+// kept here, one copy for the options file of the installation the program runs from;
+// a saved game's or a campaign's options, and a change made in the window during a
+// game, never reach them unless the person saves them to the file.
+//
+// Puts back the person's options (a saved game stores the options it was played with,
+// a campaign its own; a later game must not inherit them). Before the program has read
+// or written its options file, the file's values (read without writing it), or, where
+// there is no file yet, the values of a program just started (all 0).
 void RestorePlayerOptions();
+// Makes the options now in memory the person's: the title screen's Game Options window
+// calls it for each change (LoadOptions and SaveSettings take them by themselves).
+void KeepPlayerOptions();
+// Drops the person's options held for the options file, so that the next restore reads
+// the file anew as a program started afresh would (for a file put there from outside).
+void ForgetPlayerOptions();
 // The rules a game is played with, as its saved game holds them: every option of the file
 // that saved games hold, the half-size units and the computer's experience bonus. The
 // installation's own options (sound, disbands, fuel share and the like) are not among

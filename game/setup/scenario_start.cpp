@@ -11,6 +11,7 @@
 #include "game/setup/order_of_battle.h"
 #include "game/setup/scenario_settings.h"
 #include "game/setup/scenario_state.h"
+#include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
@@ -37,14 +38,29 @@ namespace basic = platform::basic;
 
 namespace {
 
+// The scenario file's name without its extension ("painted.scn" -> "painted").
+std::string NameWithoutExtension(std::string_view file) {
+  const std::string name = files::FileNamePart(file);
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// The scenario's name, which the window's caption, the turn banner, the turn line and
+// its saved games show: the first item of its description file or, for a scenario
+// without one (none, or an empty one, as a map painted in the editor gets), its file's
+// own name. Never the name of the game played before.
 void ReadDescription(std::string_view file) {
+  ScenarioDescription.clear();
   const std::string path = ScenarioFolder + files::SafeName(ReplaceExtension(file, "txt"));
   files::TextInput in;
-  if (!files::Exists(path) || !in.Open(path)) return;
-  try {
-    if (!in.Eof()) ScenarioDescription = in.ReadItem();
-  } catch (const files::FileFormatError&) {
+  if (files::Exists(path) && in.Open(path)) {
+    try {
+      if (!in.Eof()) ScenarioDescription = in.ReadItem();
+    } catch (const files::FileFormatError&) {
+    }
   }
+  if (ScenarioDescription.empty()) ScenarioDescription = NameWithoutExtension(file);
+  ShowScenarioCaption();
 }
 
 void ForceTypeOptions() {

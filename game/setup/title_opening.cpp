@@ -49,6 +49,8 @@ void ChooseNationOfSide() { SetSideToMove(CurSide, SavedGameActingNation()); }
 
 void ShowLoadedGameWindows() {
   Form1& main = MainWindow();
+  // A window loaded before the game was read names the game opened.
+  ShowScenarioCaption();
   main.Show();
   LoadList1();
   if (ScenarioType == 2) ScrollState = -1;

@@ -89,6 +89,10 @@ Form1& MainWindow() {
 
 bool MainWindowLoaded() { return MainWindow().IsLoaded(); }
 
+void ShowScenarioCaption() {
+  if (MainWindowLoaded()) MainWindow().SetCaption(MainWindowTitle());
+}
+
 void ShowScenarioTitle() {
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();

@@ -128,5 +128,8 @@ bool MainWindowLoaded();
 // The main window's title and its turn banner name the scenario now in play (after a
 // campaign moved on to its next scenario); nothing when the window is not loaded.
 void ShowScenarioTitle();
+// The main window's title alone names the game now opened ("Trz3 - " and its name): a
+// window loaded before the game's name was read shows the name, not the last game's.
+void ShowScenarioCaption();
 
 }  // namespace game

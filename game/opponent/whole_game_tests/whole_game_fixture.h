@@ -36,6 +36,7 @@
 #include "game/commands/waiting_command.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
+#include "game/setup/options_file.h"
 #include "game/setup/title_window.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
@@ -61,7 +62,7 @@ enum class Players {
 
 // Puts a value into the options file of the installation, on the value line that follows
 // the description starting with the given text; false when there is no such line. A game
-// opened afterwards reads it, as a person's options are read.
+// opened afterwards plays by it, as by the options of a program started with that file.
 inline bool SetOptionInFile(const std::filesystem::path& root, const std::string& description,
                             const std::string& value) {
   std::ifstream in(root / "opt_set.txt", std::ios::binary);
@@ -74,6 +75,7 @@ inline bool SetOptionInFile(const std::filesystem::path& root, const std::string
   const std::size_t to = text.find("\r\n", from + 2);
   text.replace(from + 2, (to == std::string::npos ? text.size() : to) - from - 2, value);
   std::ofstream(root / "opt_set.txt", std::ios::binary) << text;
+  ForgetPlayerOptions();
   return true;
 }
 
