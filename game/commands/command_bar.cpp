@@ -180,11 +180,11 @@ void DecideForUnit(int u) {
 
   const int maxFuel = std::max<int>(UnitData(u, UnitField::MaxFuel), UnitTransport(u, TransportField::MaxFuel));
   const int maxAmmo = std::max<int>(UnitData(u, UnitField::MaxAmmo), UnitTransport(u, TransportField::MaxAmmo));
-  // Under the depot rule the button is lit only where the resupply finds a supply unit
-  // that holds what the unit lacks: the order refuses by the same test.
-  const bool depotGives = SupplyRule != 4 || DepotSupplyRefusal(u).empty();
+  // The button is lit only where the resupply order gives the unit something under the
+  // rule in force: the order refuses by the same test.
+  const bool orderGives = SupplyOrderRefusal(u).empty();
   if ((UnitData(u, UnitField::Fuel) < maxFuel || UnitData(u, UnitField::Ammo) < maxAmmo) &&
-      UnitData(u, UnitField::SupplyState) >= 0 && depotGives) {
+      UnitData(u, UnitField::SupplyState) >= 0 && orderGives) {
     if (!airUnit) {
       ButtonEnabled[10] = kOn;
     } else if (distance < 2) {

@@ -23,6 +23,7 @@
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/rule_tables.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "platform/basic/format.h"
@@ -41,8 +42,11 @@ namespace {
 // its map click ends first, as at any other pick. The window lists units that wait for
 // their deployment or arrival or ride aboard a transport as well: such a unit is shown
 // but not made current, and the window's commands act only for a pick of a unit in play
-// of the side to move, while it stays the current unit.
+// of the side to move, while it stays the current unit. Outside a person's phase (the
+// computer moves, a step of the game lets events run, the game is over) the window only
+// shows: no pick changes the current unit and no command acts.
 void SelectUnit(int u) {
+  if (!PersonsPhase()) return;
   EndWaitingCommand(WaitingEnd::UnitChange);
   CurUnit = static_cast<int16_t>(OpenUnitWindow(UnitWindow::DivisionsPick, u) ? u : 0);
 }
@@ -346,6 +350,7 @@ void Form25::Blit2() {
 }
 
 void Form25::Label1_MouseDown(int Button, int, float, float Y) {
+  if (!PersonsPhase()) return;
   RemoveMarker();
   if (Button == ui::vbLeftButton) {
     const int row = static_cast<int>(Y) / std::max<int>(UnitIconHeight, 1);
@@ -370,6 +375,7 @@ void Form25::Label1_MouseDown(int Button, int, float, float Y) {
 }
 
 void Form25::Label2_MouseDown(int Button, int, float X, float Y) {
+  if (!PersonsPhase()) return;
   Blit2();
   RemoveMarker();
   if (Button == ui::vbLeftButton) {
@@ -437,7 +443,8 @@ void Form25::RebuildAfterCommand() {
 }
 
 void Form25::Command1_Click() {
-  if (SelectedGroup == 0) return;
+  // Only a group of the acting nation is renamed, by a person in their phase.
+  if (!PersonsPhase() || !IsUnit(SelectedGroup) || F(SelectedGroup, UnitField::Nation) != CurNation) return;
   const std::string name = Text1.Text();
   WriteUnitName(SelectedGroup, name);
   for (int u = 1; u <= UnitCount; ++u)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/commands/question_window.h"
+#include "game/commands/waiting_command.h"
 #include "game/view/bitmap_resources.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
@@ -104,7 +105,8 @@ void Form10::Label1_MouseUp(int Index, int, int, float, float) {
   std::string name = Text1.Text() + std::string(kNameLength, ' ');
   name.resize(kNameLength);
   const int u = CurUnit;
-  if (Index == kOk && IsUnit(u)) {
+  // The name and the group are written for the current unit while it may act.
+  if (Index == kOk && IsUnit(u) && CurrentUnitMayAct()) {
     WriteUnitName(u, name);
     if (h > 0 && (UnitData(h, UnitField::Side) != UnitData(u, UnitField::Side) || UnitData(h, UnitField::Strength) < 1)) {
       ShowMessageWindow("HQ unit must be the same side as this unit.", true);

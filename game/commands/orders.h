@@ -121,6 +121,11 @@ int SearchDepotFor(int unit);
 // receive fuel or ammunition. The command bar lights its resupply button by it and the
 // resupply order refuses by it.
 std::string DepotSupplyRefusal(int unit);
+// Why a person's resupply order would give the unit nothing under the supply rule in
+// force (the depot rule's answer under it); empty when it would receive fuel or
+// ammunition. The command bar lights its resupply button by it and the order refuses by
+// it, so a press never marks a unit moved and fired for nothing.
+std::string SupplyOrderRefusal(int unit);
 // Shows the units of the hex in the stack panel.
 void Show_Stack(int col, int row);
 // The short status lines of the unit in the unit panel.

@@ -6,6 +6,8 @@
 #include "game/commands/order_display.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/strategic_picture.h"
+#include "game/view/strategic_view.h"
 #include "game/world/game_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/side_to_move.h"
@@ -28,6 +30,9 @@ void ShowSideStart() {
   CurNation = static_cast<int16_t>(nation);
   UpdateSpotting(1);
   CurNation = current;
+  // The phase line of the side before (a unit of its upkeep out of supply, an attack)
+  // goes: what the side's start writes there is its own.
+  SetPhaseCaption("");
   ShowSideStartScreen();
 }
 
@@ -39,6 +44,8 @@ void ShowSideStartScreen() {
   const int nation = ActingNation(CurSide);
   if (nation != 0) ShowSideStartLabels(nation);
   if (!MainWindowLoaded()) return;
+  // The nations list holds the side's own nations, the acting one among them.
+  LoadList1();
   SetMapViewMode(0);
   // The map is painted whole by the side's sight; the redraw builds the Strategic View's
   // picture again when the window is open.
@@ -46,6 +53,14 @@ void ShowSideStartScreen() {
   BlitPic1();
   // The command bar as it is for no unit: nothing lit for the last side's unit.
   ButtonStatus();
+}
+
+void ShowSideStartArrivals() {
+  if (!PersonPlaysTheSideToMove()) return;
+  // The picture was built for the side and turn before its units arrived: it is built
+  // again, with them.
+  ForgetStrategicPicture();
+  if (RebuildTheWatchedStrategicPicture()) StrategicView().FollowMainView();
 }
 
 }  // namespace game

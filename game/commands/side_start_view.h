@@ -16,5 +16,8 @@ void ShowSideStart();
 // line of the side's acting nation, the map drawn by its sight in the normal view, and
 // the Strategic View, when open, showing the side's own picture.
 void ShowSideStartScreen();
+// Once units of the side to move, a person's, have arrived at its start and before the
+// notice tells of them: the Strategic View, when open, shows them in the side's picture.
+void ShowSideStartArrivals();
 
 }  // namespace game

@@ -206,6 +206,36 @@ std::string DepotSupplyRefusal(int u) {
   return "The supply unit within reach has none of the fuel or ammunition this unit lacks.";
 }
 
+std::string SupplyOrderRefusal(int u) {
+  if (SupplyRule == 4) return DepotSupplyRefusal(u);
+  if (!IsUnit(u)) return "No unit is selected.";
+  const int fuel = std::max<int>(F(u, UnitField::Fuel), 0), ammo = std::max<int>(F(u, UnitField::Ammo), 0);
+  int fn = std::max(FuelLimit(u) - fuel, 0);
+  int an = std::max(AmmoLimit(u) - ammo, 0);
+  if (fn == 0 && an == 0) return "This unit has all the fuel and ammunition it can carry.";
+  // A supply unit refills itself, whatever the rule.
+  if (F(u, UnitField::Class) == kClassSupply) return {};
+  if (SupplyRule == 0) return "Under this supply rule no fuel or ammunition is issued to units.";
+  if (SupplyRule == 1) {
+    // Free supply, cut as the order cuts it: a need of one point halved is none.
+    if (ReplacementRule == 1) {
+      if (F(u, UnitField::Class) != kClassCarrier)
+        fn = std::min(fn, std::max<int>(F(u, UnitField::MoveRate), Transport(u, TransportField::MoveRate)));
+      an = std::min(an, kIncrementalAmmo);
+    }
+    const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+    if ((F(u, UnitField::StackLayer) == kLayerSurface && IsSupplyPoorTerrain(Terrain(col, row))) ||
+        GroundCondition > 0) {
+      fn /= 2;
+      an /= 2;
+    }
+    if (fn <= 0 && an <= 0) return "Here this unit can draw no fuel or ammunition: what it lacks is too little.";
+  }
+  // Under the reserve rules the order tells of a shortage itself, and takes nothing for
+  // nothing.
+  return {};
+}
+
 void SupplyUnit(int mode) {
   const int u = CurUnit;
   if (!IsUnit(u)) return;
@@ -237,18 +267,20 @@ void SupplyUnit(int mode) {
   ammoBefore = F(u, UnitField::Ammo);
 
   // Under the depot rule the unit draws from the supply unit a search finds for it where
-  // it stands: with none that holds what it lacks nothing is given, and a person who
-  // pressed for it is told why.
+  // it stands: with none that holds what it lacks nothing is given. A person's order
+  // (mode 1) that would give nothing under any rule takes nothing either, the unit's
+  // turn included, and the person who pressed for it is told why. The silent calls of
+  // the other rules (the end-of-side upkeep, the computer) go on as they always did.
   int source = 0;
-  if (SupplyRule == 4) {
-    SearchDepotFor(u);
-    const std::string refusal = DepotSupplyRefusal(u);
+  if (SupplyRule == 4) SearchDepotFor(u);
+  if (SupplyRule == 4 || mode == 1) {
+    const std::string refusal = SupplyOrderRefusal(u);
     if (!refusal.empty()) {
       const bool lacks = F(u, UnitField::Fuel) < FuelLimit(u) || F(u, UnitField::Ammo) < AmmoLimit(u);
       if (mode == 1 && lacks && AITurnRunning == 0 && PersonsPhase()) ShowMessageBox(refusal);
       return;
     }
-    source = DepotSupplier(u);
+    if (SupplyRule == 4) source = DepotSupplier(u);
   }
   const int r = ReserveOwner(u);
   if (r < 0) {

@@ -3,6 +3,7 @@
 // enemy, by a stack of a nation they are not allied with, by a full stack, or (once
 // they walk) of a terrain they may not stand on.
 
+#include "game/commands/side_start_view.h"
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
 #include "game/world/cost_map_steps.h"
@@ -160,7 +161,9 @@ void ArriveReinforcements() {
     ShowActionHex(col, row);
     any = true;
   }
-  if (any && people) ShowMessageBox("Re-inforcements have arrived.");
+  if (!any || !people) return;
+  ShowSideStartArrivals();
+  ShowMessageBox("Re-inforcements have arrived.");
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/world/nations.h"
 #include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "platform/basic/format.h"
@@ -259,7 +260,11 @@ void Form11::nxData() {
   }
 }
 
+// The window's edits change the game: a person makes them in their phase only. While
+// the computer moves, a step of the game lets events run or the game is over, the
+// window still shows what it holds.
 void Form11::SaveStuff() {
+  if (!PersonsPhase()) return;
   if (PrestigeProduction == 0 || PrestigeProduction == 1) {
     const int i = PrestigeProduction == 0 ? SideOfNation(SelectedNation) : SelectedNation;
     SetIfThere(PrestigeProduction == 0 ? SidePrestige : Prestige, i, Clamp32(BoxValue(Text1)));
@@ -287,12 +292,13 @@ void Form11::Text5_Change() {
   // The turn follows the box as it is typed; a box emptied or holding no number (on
   // the way to another value) leaves the turn alone rather than setting turn 0, the
   // deployment turn, in the middle of a game.
-  if (!basic::StartsWithNumber(Text5.Text())) return;
+  if (!PersonsPhase() || !basic::StartsWithNumber(Text5.Text())) return;
   const double v = BoxValue(Text5);
   if (v >= 0 && v <= 32767) TurnNumber = static_cast<int16_t>(v);
 }
 
 void Form11::Command1_Click() {
+  if (!PersonsPhase()) return;
   FreeSetupMode = static_cast<int16_t>(FreeSetupMode == 0 ? -1 : 0);
   Command1.SetCaption(FreeSetupMode == -1 ? "ON" : "OFF");
 }
@@ -300,6 +306,7 @@ void Form11::Command1_Click() {
 void Form11::Command3_Click() {
   const double n = BoxValue(Text12);
   if (n >= 1 && n <= 9) {
+    if (!PersonsPhase()) return;
     SetIfThere(NationAI, SelectedNation, static_cast<int32_t>(n));
     return;
   }
@@ -316,6 +323,7 @@ void Form11::Command2_Click() {
 }
 
 void Form11::Command4_Click() {
+  if (!PersonsPhase()) return;
   SetIfThere(RailPointsUsed, CurNation, 0);
   UnitOrd.Redim(basic::Dim(0, UnitCount));
   for (int u = 1; u <= UnitCount; ++u) {
@@ -327,6 +335,7 @@ void Form11::Command4_Click() {
 }
 
 void Form11::Command5_Click() {
+  if (!PersonsPhase()) return;
   files::Close(kHexNameIndexFile);
   files::Close(kHexNameStringFile);
   // The map loader reads into the tables in play; DialogMode 13 is set around the
@@ -354,6 +363,7 @@ void Form11::Command5_Click() {
 }
 
 void Form11::Label13_Click() {
+  if (!PersonsPhase()) return;
   StartDepotPlacement();
   Unload();
 }

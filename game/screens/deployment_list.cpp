@@ -21,6 +21,7 @@
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/spotting.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -174,7 +175,8 @@ void Form6::Label2_MouseDown(int, int, float, float Y) {
   const int i = FirstShown() + row;
   if (i < 1 || i > ListedCount()) return;
   const int u = MyTroops(i);
-  if (!IsUnit(u) || U(u, UnitField::EntryTurn) != -1) return;
+  // A row is taken up by a person in their phase only.
+  if (!PersonsPhase() || !IsUnit(u) || U(u, UnitField::EntryTurn) != -1) return;
   // Choosing a row changes the current unit: a command that waited for another unit
   // ends first.
   EndWaitingCommand(WaitingEnd::UnitChange);

@@ -359,6 +359,8 @@ void review::Label5_MouseDown(int, int, float, float Y) {
     row = F(carrier, UnitField::Row);
   }
   if (ScenarioType == 2 && F(u, UnitField::MapPresence) == kOffMapAboard) {
+    // Showing it loads its window of the world: a person's act, in their phase only.
+    if (!PersonsPhase()) return;
     LoadSectorForHex(col, row);
     col = F(u, UnitField::Col);
     row = F(u, UnitField::Row);
@@ -373,9 +375,9 @@ void review::Label5_MouseDown(int, int, float, float Y) {
 
 void review::Label4_Click() {
   // Only a live unit of the side to move, in play on the map, can be taken up for
-  // orders: one aboard a transport or waiting for its deployment takes none.
+  // orders, by a person in their phase: one aboard a transport or waiting for its deployment takes none.
   const int u = ReviewChosenUnit;
-  if (!UnitInPlay(u) || F(u, UnitField::Side) != CurSide) return;
+  if (!PersonsPhase() || !UnitInPlay(u) || F(u, UnitField::Side) != CurSide) return;
   EndWaitingCommand(WaitingEnd::UnitChange);
   CurUnit = static_cast<int16_t>(u);
   AirLayerOn = F(u, UnitField::StackLayer) != 0 ? -1 : 0;

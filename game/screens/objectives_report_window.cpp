@@ -19,6 +19,7 @@
 #include "game/world/nations.h"
 #include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/format.h"
@@ -254,6 +255,11 @@ void Form17::List1_Click() {
   const ReportObjective& o = lines[static_cast<size_t>(k)].objective;
   int col = o.col, row = o.row;
   if (ScenarioType == 2) {
+    // Another window of the world is loaded by a person in their phase only; outside it
+    // a line of the window in memory is still shown.
+    const bool loaded = SectorWidth > 0 && SectorHeight > 0 && col / SectorWidth - 1 == SectorCol &&
+                        row / SectorHeight - 1 == SectorRow;
+    if (!loaded && !PersonsPhase()) return;
     LoadSectorForHex(col, row);
     const int r = ObjectiveAtHex(col - SectorCol * SectorWidth, row - SectorRow * SectorHeight);
     if (r < 1) return;

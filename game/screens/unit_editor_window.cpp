@@ -10,6 +10,7 @@
 #include "game/world/equipment_value_limits.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "platform/basic/format.h"
@@ -283,6 +284,8 @@ void Form16::Label2_Click(int Index) {
       break;
     }
     case 3: {
+      // The record is written by a person in their phase only.
+      if (!PersonsPhase()) break;
       // The unit stays in the stack of the hex it stood on, whatever its position
       // fields now say: that hex is repainted so its counter shows what was written.
       const int u = ShownUnit;

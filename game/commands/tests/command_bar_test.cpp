@@ -83,8 +83,9 @@ TEST(CommandBar, ButtonsForTheSelectedUnit) {
        },
        {2},
        {}},
-      {"ground unit in a city, short of fuel: refit and resupply",
+      {"ground unit in a city, short of fuel under free supply: refit and resupply",
        [] {
+         SupplyRule = 1;
          const int u = Infantry(2, 0);
          UnitData(u, UnitField::MaxFuel) = 50;
          UnitData(u, UnitField::Fuel) = 10;

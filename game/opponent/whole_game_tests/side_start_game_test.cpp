@@ -12,7 +12,11 @@
 // - the unit panel and the stack strip name no unit of another side that the side does
 //   not see;
 // - the turn line names the side and its turn, the economy line holds its figures;
+// - the phase line names no unit of another side, and the nations list holds the side's
+//   own nations;
 // - the Undo button is not drawn lit.
+// When a side's start tells that reinforcements have arrived, the Strategic View, open,
+// shows the side's picture with them.
 // After the step into the next scenario, the counters' strength figures are those the
 // same game has once saved and opened again.
 
@@ -146,6 +150,10 @@ class SideStart : public testing::WholeGameFixture {
       LookBehind(r.form->Name());
     });
     AnswerEveryQuestionYes();
+    session_.Backend().OnMsgBox("Re-inforcements have arrived.", [this](std::string_view) {
+      ExpectTheStrategicViewWithTheArrivals();
+      return static_cast<int>(ui::vbOK);
+    });
   }
   void TearDown() override {
     armedSide_ = 0;
@@ -255,6 +263,49 @@ class SideStart : public testing::WholeGameFixture {
     EXPECT_EQ(turnLine[3], " Turn # " + platform::basic::Str(static_cast<int>(TurnNumber)));
     EXPECT_EQ(f.Label2.Caption(), EconomyTextOf(side, ActingNation(side))) << "the economy line is not side " << side << "'s";
     EXPECT_FALSE(ButtonDrawnLit(1)) << "the Undo button is drawn lit";
+    ExpectTheSidesOwnLines(side);
+  }
+
+  // The phase line names no unit of another side ("Unit # 25 Out of Supply" of the side
+  // before's upkeep), and the nations list holds the side's nations, each once.
+  void ExpectTheSidesOwnLines(int side) {
+    Form1& f = MainWindow();
+    const std::string phase = f.Label3.Caption();
+    for (std::size_t at = phase.find("Unit #"); at != std::string::npos; at = phase.find("Unit #", at + 1)) {
+      std::size_t d = at + 6;
+      while (d < phase.size() && phase[d] == ' ') ++d;
+      const std::size_t end = phase.find_first_not_of("0123456789", d);
+      const std::string digits = phase.substr(d, end == std::string::npos ? std::string::npos : end - d);
+      if (digits.empty() || digits.size() > 5) continue;
+      const int u = std::stoi(digits);
+      ++phaseUnitsWatched_;
+      EXPECT_TRUE(u >= 1 && u <= UnitCount && UnitData(u, UnitField::Side) == side)
+          << "the phase line of side " << side << " names unit " << u << " of another side: " << phase;
+    }
+    int ofTheSide = 0;
+    for (int n = 1; n <= NationCount; ++n) ofTheSide += NationSide(n) == side;
+    EXPECT_EQ(f.List1.ListCount(), ofTheSide) << "the nations list is not side " << side << "'s";
+    for (int i = 0; i < f.List1.ListCount(); ++i) {
+      const int n = static_cast<int>(f.List1.ItemData(i));
+      EXPECT_TRUE(n >= 1 && n <= NationCount && NationSide(n) == side)
+          << "the nations list of side " << side << " holds " << f.List1.List(i);
+    }
+  }
+
+  // Behind the notice of arrivals: the side's own lines, and the Strategic View, open,
+  // shows what the side's picture shows now, the units that arrived marked in it.
+  void ExpectTheStrategicViewWithTheArrivals() {
+    if (!MainWindowLoaded() || CurSide < 1 || CurSide > SideCount || SideIsComputer(CurSide)) return;
+    ++notices_;
+    ExpectTheSidesOwnLines(CurSide);
+    if (!StrategicView().IsLoaded() || !StrategicView().VisibleValue()) return;
+    Form1& f = MainWindow();
+    const platform::gdi::Surface picture = f.Picture2.Image();
+    ZoomMap();
+    EXPECT_TRUE(f.Picture2.Image() == picture)
+        << "the Strategic View shows side " << CurSide << "'s picture without the units that arrived, turn "
+        << TurnNumber;
+    ++arrivalsLooks_;
   }
 
   // The first unit of the side to move that a click picks and moves, its Undo offered.
@@ -285,6 +336,7 @@ class SideStart : public testing::WholeGameFixture {
   int armedSide_ = 0;
   std::string armedWhen_;
   int unseenHexesInView_ = 0;
+  int phaseUnitsWatched_ = 0, arrivalsLooks_ = 0, notices_ = 0;
   int looks_ = 0, windowsLookedBehind_ = 0, questionsLookedBehind_ = 0, strategicLooks_ = 0, unseenWatched_ = 0;
 };
 
@@ -402,6 +454,56 @@ TEST_F(SideStart, InHotSeatASidesStartWithAQuestionShowsTheSidesOwnScreen) {
   EXPECT_GT(unseenWatched_, 0);
   std::printf("[ game     ] northern front hand-overs: %d, %d behind a question, %d unseen units watched\n",
               handOvers, questionsLookedBehind_, unseenWatched_);
+}
+
+// Hot seat on the Northern Front, the Strategic View open, each side ended as it starts:
+// at every side's start the phase line and the nations list are the side's own, and
+// where reinforcements arrive, the notice shows them on the Strategic View.
+TEST_F(SideStart, InHotSeatEverySidesLinesAndArrivalsAreItsOwn) {
+  alliancesToPeople_ = true;
+  ASSERT_TRUE(OpenFromTitle("northern.scn", Players::People));
+  ASSERT_FALSE(SideIsComputer(1));
+  ASSERT_FALSE(SideIsComputer(2));
+  // Played under the reserves rule, where a unit out of supply loses factors.
+  SupplyRule = 2;
+  Hover();
+  Press('Z');
+  int factorsLost = 0;
+  // Units of a person's side due to arrive within the turns played.
+  constexpr int kTurns = 6;
+  int due = 0;
+  for (int u = 1; u <= UnitCount; ++u) {
+    const int entry = UnitData(u, UnitField::EntryTurn), side = UnitData(u, UnitField::Side);
+    due += entry > TurnNumber && entry <= kTurns && side >= 1 && side <= SideCount && !SideIsComputer(side);
+  }
+  int handOvers = 0;
+  for (int ends = 0; ends < 4 * kTurns && GameOver == 0 && TurnNumber <= kTurns; ++ends) {
+    // The side's ground units are cut off from supply: its upkeep at the End takes
+    // factors from some and writes their lines on the phase line.
+    const int ending = CurSide;
+    std::vector<int> cutOff;
+    int strength = 0;
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, UnitField::Side) == ending && OnTheMap(u) && UnitData(u, UnitField::TargetType) < kTargetAir &&
+          UnitData(u, UnitField::Strength) > 1) {
+        UnitData(u, UnitField::SupplyState) = -1;
+        cutOff.push_back(u);
+        strength += UnitData(u, UnitField::Strength);
+      }
+    ArmFor("the End of turn " + std::to_string(TurnNumber) + ", side " + std::to_string(ending));
+    Press('E');
+    if (HasFatalFailure()) return;
+    for (const int u : cutOff) strength -= std::max<int>(UnitData(u, UnitField::Strength), 0);
+    factorsLost += strength;
+    ++handOvers;
+    ExpectTheScreenOfTheSideToMove("after an End", true);
+  }
+  EXPECT_GT(handOvers, 2);
+  EXPECT_GT(factorsLost, 0) << "no unit lost a factor out of supply at a side's End";
+  if (due > 0) EXPECT_GT(arrivalsLooks_, 0) << due << " units were due, and no notice of arrivals was looked behind";
+  std::printf("[ game     ] northern front hot seat: %d hand-overs, %d units due, %d notices of arrivals, "
+              "%d factors lost out of supply, %d units named on phase lines\n",
+              handOvers, due, arrivalsLooks_, factorsLost, phaseUnitsWatched_);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class DebugWindowTest : public ScreensWorld {
  protected:
   void SetUp() override {
     ScreensWorld::SetUp();
+    // The window's edits are a person's: side 1 is a person's, in its phase.
+    SideIsAI(1) = 0;
     SideName(1) = "Axis";
     SideName(2) = "Allies";
     SidePrestige(1) = 111;

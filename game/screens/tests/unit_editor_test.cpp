@@ -23,6 +23,8 @@ class UnitEditor : public ScreensWorld {
  protected:
   void SetUp() override {
     ScreensWorld::SetUp();
+    // The editor writes for a person, in their phase: side 1 is a person's.
+    SideIsAI(1) = 0;
     for (int k = 0; k < 3; ++k) AddEquippedUnit(kRifles, kTruck);
     WriteUnitName(2, "Second Rifles");
     UnitData(3, UnitField::Col) = 0;
