@@ -359,6 +359,8 @@ void review::Label5_MouseDown(int, int, float, float Y) {
     row = F(carrier, UnitField::Row);
   }
   if (ScenarioType == 2 && F(u, UnitField::MapPresence) == kOffMapAboard) {
+    // Another window is loaded only by the person's act in the person's phase.
+    if (!PersonsPhase()) return;
     LoadSectorForHex(col, row);
     col = F(u, UnitField::Col);
     row = F(u, UnitField::Row);

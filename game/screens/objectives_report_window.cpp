@@ -19,6 +19,7 @@
 #include "game/world/nations.h"
 #include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/format.h"
@@ -254,7 +255,10 @@ void Form17::List1_Click() {
   const ReportObjective& o = lines[static_cast<size_t>(k)].objective;
   int col = o.col, row = o.row;
   if (ScenarioType == 2) {
-    LoadSectorForHex(col, row);
+    // Loading the window that holds the objective is the person's act in the person's
+    // phase; outside it the view goes to the objective only when it is in the loaded
+    // window.
+    if (PersonsPhase()) LoadSectorForHex(col, row);
     const int r = ObjectiveAtHex(col - SectorCol * SectorWidth, row - SectorRow * SectorHeight);
     if (r < 1) return;
     col = Objectives(r, ObjectiveField::Col);

@@ -238,6 +238,9 @@ void Form18::Form_MouseDown(int Button, int, float X, float Y) {
     clampToBars(x, y);
   }
   {
+    // The person's move of the main window's bars: it pages the world's window at a bar's
+    // end only in the person's phase.
+    const PersonMovesTheBars hands;
     const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
     ScrollCol = static_cast<int16_t>(x);
     ScrollRow = static_cast<int16_t>(y);
