@@ -205,8 +205,11 @@ void UnitClassDisplay(Form1& f) {
   OpenStrategicView();
 }
 
+// An arrow key moves the view a hex: the person's move of the bar, which pages the world's
+// window at the bar's end only in the person's phase.
 void StepBar(ui::ScrollBar& bar, int by) {
   const int v = bar.Value() + by;
+  const PersonMovesTheBars hands;
   if (v >= bar.Min() && v <= bar.Max()) bar.SetValue(v);
 }
 
@@ -384,10 +387,9 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
     // press of a button.
     if (GameOver == 0 && CurSide > 0 && AITurnRunning == 0 && MainWindowLoaded()) ButtonStatus();
   }
-  if (AITurnRunning == -1) {
-    if (LastAnswer == 13) LastAnswer = 0;
-    if (key == 'Q' || key == ui::vbKeyEscape) AskQuit(true);
-  }
+  // While the computer moves a key changes nothing of the game (LastAnswer holds the
+  // computer's own searches' answers): only the quit question is asked.
+  if (AITurnRunning == -1 && (key == 'Q' || key == ui::vbKeyEscape)) AskQuit(true);
 }
 
 void Form1::Picture1_MouseUp(int, int, float, float) {}

@@ -9,6 +9,7 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/strategic_view.h"
 #include "game/view/view_internal.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
@@ -201,6 +202,10 @@ void ZoomOpt::Label1_Click() {
   if (!PersonsPhase()) return;
   LeaveViewAllUnits();
   StrategicDisplay = 0;
+  // The picture is drawn again by the default display and the side's own sight: no
+  // marker of a unit "View ALL Units" showed stays on it.
+  ZoomMap();
+  if (StrategicView().IsLoaded()) StrategicView().Blit18();
 }
 
 void Show500() {

@@ -128,8 +128,22 @@ void ScrollRight();
 void ScrollUp();
 void ScrollDown();
 // Sets ScrollCol, ScrollRow and both scroll bars so that the hex lies near the middle
-// of the map picture. Redraws nothing: callers call RedrawBuffers.
+// of the map picture. Redraws nothing: callers call RedrawBuffers. Centring moves the
+// view within the loaded world window and never pages it.
 void Center_Hex(int col, int row);
+
+// For its lifetime, a change of the main window's scroll bars is the person's: the game's
+// code moves them for the person's hands (an arrow key of the main window, a click on the
+// Strategic View's picture). A change the platform reports as the user's own on the bar
+// is the person's without it. A person's change pages the world's window only in that
+// person's phase; outside it the view moves within the loaded window.
+class PersonMovesTheBars {
+ public:
+  PersonMovesTheBars();
+  ~PersonMovesTheBars();
+  PersonMovesTheBars(const PersonMovesTheBars&) = delete;
+  PersonMovesTheBars& operator=(const PersonMovesTheBars&) = delete;
+};
 
 // Builds the nation flag sheets for nations 1 to NationCount.
 void LoadNationFlags();

@@ -11,6 +11,7 @@
 #include "game/view/view_internal.h"
 #include "game/world/map_state.h"
 #include "game/world/game_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/clock.h"
 #include "platform/gdi/blit.h"
@@ -119,7 +120,21 @@ void PageRows(Form1& f) {
   }
 }
 
+// The stretches of the person's hands on the bars now running.
+int personsMoves = 0;
+
+// True when the change being handled of the main window's bar may page the world's
+// window: the game's own moves of the bars page as its steps need; a person's (the bar's
+// own input, or a stretch of the person's hands) only in that person's phase.
+bool ChangeMayPage(const platform::ui::ScrollBar& bar) {
+  const bool persons = bar.ChangedByUser() || personsMoves > 0;
+  return !persons || PersonsPhase();
+}
+
 }  // namespace
+
+PersonMovesTheBars::PersonMovesTheBars() { ++personsMoves; }
+PersonMovesTheBars::~PersonMovesTheBars() { --personsMoves; }
 
 void ScrollLeft() {
   if (!ActiveBuffer()) return;
@@ -152,35 +167,36 @@ void ScrollDown() {
 void Form1::HScroll1_Change() {
   const uint32_t deadline = platform::basic::GetTickCount() + 20;
   FollowBar(ScrollCol, HScroll1.Value(), &ScrollLeft, &ScrollRight);
-  if (ScrollState == -1) PageColumns(*this);
+  if (ScrollState == -1 && ChangeMayPage(HScroll1)) PageColumns(*this);
   WaitUntil(deadline);
 }
 
 void Form1::VScroll1_Change() {
   const uint32_t deadline = platform::basic::GetTickCount() + 20;
   FollowBar(ScrollRow, VScroll1.Value(), &ScrollUp, &ScrollDown);
-  if (ScrollState == -1) PageRows(*this);
+  if (ScrollState == -1 && ChangeMayPage(VScroll1)) PageRows(*this);
   WaitUntil(deadline);
 }
 
 void Center_Hex(int col, int row) {
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
-  const int16_t keptState = ScrollState;
-  const view::FlagForAStretch paging(
-      ScrollState, AITurnRunning == -1 && ScrollState == -1 ? 0 : ScrollState, keptState);
+  // Centring never pages the world's window: which window is loaded is the game's, and
+  // the view's place (which a save does not hold) decides nothing of it.
+  const bool windowPages = ScrollState == -1;
+  const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
   const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
   const int middleRow = ScrollRow + ViewRows / 2;
   const int half = ViewCols / 2;
   // Each axis moves only when the hex lies more than a quarter of the view from the
-  // middle. While the ends of the bars page a world window, the view stops one short
-  // of the bar's minimum, so that centring on a hex of the window's first columns or
-  // rows does not page two sectors away from it; elsewhere the first column and row
-  // of the map can be shown.
-  const int lowest = ScrollState == -1 ? 1 : 0;
-  auto place = [lowest](platform::ui::ScrollBar& bar, int16_t& scroll, int wanted) {
-    const int low = std::min(bar.Min() + lowest, bar.Max());
-    scroll = static_cast<int16_t>(std::clamp(wanted, low, std::max(low, bar.Max())));
+  // middle. While the ends of the bars page a world window, the view stops one short of
+  // each end, so that the person's next step towards it pages; elsewhere the map's
+  // first and last columns and rows can be shown.
+  const int inset = windowPages ? 1 : 0;
+  auto place = [inset](platform::ui::ScrollBar& bar, int16_t& scroll, int wanted) {
+    const int low = std::min(bar.Min() + inset, bar.Max());
+    const int high = std::max(low, bar.Max() - inset);
+    scroll = static_cast<int16_t>(std::clamp(wanted, low, high));
     if (scroll != bar.Value()) bar.SetValue(scroll);
   };
   if (std::abs(col - ScrollCol - half) > ViewCols / 4) place(f.HScroll1, ScrollCol, col - half);

@@ -3,8 +3,10 @@
 
 #include "game/view/strategic_picture.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
@@ -66,9 +68,44 @@ void PaintTerrainPicture(ui::PictureBox& p) {
       gdi::PSet(s, col, row, HexLayers(col, row, 0) == kTerrainSea ? 0x904020 : 0x40A060);
 }
 
+// A marker stamped on the picture at a hex: a unit's, an objective's flag. At one pixel
+// per hex it covers the hexes right of and below its own; the Strategic View, showing the
+// whole map enlarged, draws it again at the enlarged scale over what it covered.
+struct HexMark {
+  int x = 0, y = 0, w = 0, h = 0;  // on the picture
+  DC strip;                        // the cell drawn, or none for a plain fill
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  gdi::Colour fill = 0;
+  gdi::Surface under;  // the picture's pixels the marker covered
+};
+// The markers stamped since the picture was last built, in the order drawn.
+std::vector<HexMark> hexMarks;
+// The picture size of a unit's marker: at the enlarged scale it is one hex.
+constexpr int kUnitMarkPixels = 9;
+
+// Draws the marker on the picture (Picture2's image) and keeps it.
+void StampHexMark(gdi::Surface& s, HexMark m) {
+  if (m.w <= 0 || m.h <= 0) return;
+  m.under = gdi::Surface(m.w, m.h);
+  gdi::BitBlt(m.under, 0, 0, m.w, m.h, s, m.x, m.y, gdi::SRCCOPY);
+  if (m.strip) gdi::StretchBlt(s, m.x, m.y, m.w, m.h, *m.strip, m.sx, m.sy, m.sw, m.sh, gdi::SRCCOPY);
+  else gdi::FillRect(s, m.x, m.y, m.w, m.h, m.fill);
+  hexMarks.push_back(std::move(m));
+}
+
 // A scaled copy of a flag strip's cell for nation n onto the picture at (x, y).
 void StripFlag(gdi::Surface& s, const DC& strip, int cw, int ch, int n, int x, int y, int w, int h) {
-  if (strip) gdi::StretchBlt(s, x, y, w, h, *strip, cw * n, 0, cw, ch, gdi::SRCCOPY);
+  if (!strip) return;
+  HexMark m;
+  m.x = x, m.y = y, m.w = w, m.h = h;
+  m.strip = strip;
+  m.sx = cw * n, m.sy = 0, m.sw = cw, m.sh = ch;
+  StampHexMark(s, std::move(m));
+}
+
+// A nation's marker from the small flag strip, size x size pixels at the hex.
+void NationMark(gdi::Surface& s, int nation, int col, int row, int size) {
+  StripFlag(s, SmallFlagStripDC, 9, 9, nation, col, row, size, size);
 }
 
 int Feature(int col, int row) { return OnMap(col, row) ? HexOwner(col, row, 1) : 0; }
@@ -96,7 +133,31 @@ void LandAndSeaPicture(ui::PictureBox& p) {
 
 }  // namespace
 
+void ForgetStrategicMarks() { hexMarks.clear(); }
+
+void DrawEnlargedStrategicPicture(gdi::Surface& s, int k) {
+  if (!MainWindowLoaded() || k < 1) return;
+  const gdi::Surface& picture = MainWindow().Picture2.hDC();
+  const int cols = MapMaxCol + 1, rows = MapMaxRow + 1;
+  if (hexMarks.empty()) {
+    gdi::StretchBlt(s, 0, 0, cols * k, rows * k, picture, 0, 0, cols, rows, gdi::SRCCOPY);
+    return;
+  }
+  // The picture without its markers (each gives back what it covered, the last first),
+  // enlarged; then each marker at the enlarged scale at its hex.
+  gdi::Surface bare = picture;
+  for (auto m = hexMarks.rbegin(); m != hexMarks.rend(); ++m)
+    gdi::BitBlt(bare, m->x, m->y, m->w, m->h, m->under, 0, 0, gdi::SRCCOPY);
+  gdi::StretchBlt(s, 0, 0, cols * k, rows * k, bare, 0, 0, cols, rows, gdi::SRCCOPY);
+  for (const HexMark& m : hexMarks) {
+    const int w = std::max(1, m.w * k / kUnitMarkPixels), h = std::max(1, m.h * k / kUnitMarkPixels);
+    if (m.strip) gdi::StretchBlt(s, m.x * k, m.y * k, w, h, *m.strip, m.sx, m.sy, m.sw, m.sh, gdi::SRCCOPY);
+    else gdi::FillRect(s, m.x * k, m.y * k, w, h, m.fill);
+  }
+}
+
 void LoadStrategicMap() {
+  ForgetStrategicMarks();
   pictureSide = CurSide;
   pictureTurn = TurnNumber;
   ui::PictureBox& p = MainWindow().Picture2;
@@ -122,11 +183,8 @@ void LoadStrategicMap() {
 
 void MarkUnit(int u, bool small) {
   if (!SmallFlagStripDC) return;
-  gdi::Surface& s = MainWindow().Picture2.hDC();
-  const int n = Unit(u, UnitField::Nation);
-  const int x = Unit(u, UnitField::Col), y = Unit(u, UnitField::Row);
-  if (small) gdi::StretchBlt(s, x, y, 6, 6, *SmallFlagStripDC, 9 * n, 0, 9, 9, gdi::SRCCOPY);
-  else gdi::BitBlt(s, x, y, 9, 9, *SmallFlagStripDC, 9 * n, 0, gdi::SRCCOPY);
+  NationMark(MainWindow().Picture2.hDC(), Unit(u, UnitField::Nation), Unit(u, UnitField::Col),
+             Unit(u, UnitField::Row), small ? 6 : kUnitMarkPixels);
 }
 
 void ZoomMap() {
@@ -161,7 +219,11 @@ void ZoomMap() {
         MarkUnit(u, cls == kClassSupply);
       } else if (!own && onMap) {
         const int spot = whole ? 1 : Spot(1, Unit(u, UnitField::Col), Unit(u, UnitField::Row));
-        if (spot == 2) gdi::FillRect(s, Unit(u, UnitField::Col), Unit(u, UnitField::Row), 6, 6, 0);
+        if (spot == 2) {
+          HexMark m;
+          m.x = Unit(u, UnitField::Col), m.y = Unit(u, UnitField::Row), m.w = 6, m.h = 6;
+          StampHexMark(s, std::move(m));
+        }
         else if (spot == 1) MarkUnit(u);
       }
     }
@@ -216,7 +278,7 @@ void ZoomFlags(int16_t mode) {
     for (int i = 1; i <= ObjectiveCount; ++i) {
       const int owner = objective(i, 2);
       if (SideOfNation(owner) == CurSide || !IsAtWar(owner, CurNation) || !SmallFlagStripDC) continue;
-      gdi::BitBlt(s, objective(i, 0), objective(i, 1), 9, 9, *SmallFlagStripDC, 9 * owner, 0, gdi::SRCCOPY);
+      NationMark(s, owner, objective(i, 0), objective(i, 1), kUnitMarkPixels);
     }
   } else if (mode > 0 && mode <= NationCount) {
     const int home = NationHome.InBounds(mode) ? NationHome(mode) : mode;

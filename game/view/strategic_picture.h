@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/gdi/surface.h"
+
 namespace game {
 
 // What the strategic picture marks and which units the next-unit command steps
@@ -45,5 +47,12 @@ bool RebuildTheWatchedStrategicPicture();
 // Marks unit u on Picture2 with its nation's 9 x 9 marker at its hex, or scaled to
 // 6 x 6.
 void MarkUnit(int u, bool small = false);
+
+// The strategic picture k times enlarged onto s from its corner, for a map the Strategic
+// View shows whole: the markers stamped at hexes (units, flags) are drawn at the enlarged
+// scale, a unit's marker the size of one hex, over the picture as it was under them.
+void DrawEnlargedStrategicPicture(platform::gdi::Surface& s, int k);
+// The picture was replaced whole: no marker stamped before stands on it.
+void ForgetStrategicMarks();
 
 }  // namespace game

@@ -182,13 +182,13 @@ void Form18::Blit18() {
   gdi::Surface& s = hDC();
   gdi::FillRect(s, 0, 0, W, H, 0);
   if (MainWindowLoaded()) {
-    const gdi::Surface& picture = MainWindow().Picture2.hDC();
     if (const int k = PictureScale(); k > 1) {
-      // The whole map fits: it is drawn enlarged from the window's corner.
-      const int cols = MapMaxCol + 1, rows = MapMaxRow + 1;
-      gdi::StretchBlt(s, 0, 0, cols * k, rows * k, picture, 0, 0, cols, rows, gdi::SRCCOPY);
+      // The whole map fits: it is drawn enlarged from the window's corner, its markers
+      // at the enlarged scale.
+      DrawEnlargedStrategicPicture(s, k);
     } else {
-      gdi::BitBlt(s, 0, 0, W, H, picture, HScroll1.Value(), VScroll1.Value(), gdi::SRCCOPY);
+      gdi::BitBlt(s, 0, 0, W, H, MainWindow().Picture2.hDC(), HScroll1.Value(), VScroll1.Value(),
+                  gdi::SRCCOPY);
     }
   }
   DrawViewFrame();
@@ -238,6 +238,9 @@ void Form18::Form_MouseDown(int Button, int, float X, float Y) {
     clampToBars(x, y);
   }
   {
+    // The person's move of the main window's bars: it pages the world's window at a bar's
+    // end only in the person's phase.
+    const PersonMovesTheBars hands;
     const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
     ScrollCol = static_cast<int16_t>(x);
     ScrollRow = static_cast<int16_t>(y);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/view/main_window.h"
+#include "game/view/strategic_picture.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void ShowStrategicPicture(platform::gdi::Surface& picture) {
   p.Move(0, 0, picture.Width(), picture.Height());
   p.SetPicture(picture);
   p.CommitImage();
+  ForgetStrategicMarks();
   picture = p.Image();
 }
 

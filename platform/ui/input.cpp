@@ -338,7 +338,7 @@ void Scroll(ScrollBar& bar, ScrollAction action, int thumbValue) {
     case ScrollAction::ThumbTrack: bar.Scroll.Raise(); return;
     case ScrollAction::ThumbEnd: v = thumbValue; break;
   }
-  bar.SetValue(v);
+  ControlAccess::SetValueByUser(bar, v);
 }
 
 void MenuClick(Menu& menu) {

@@ -7,6 +7,7 @@
 #include "platform/ui/backend.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/scroll_bar.h"
 
 namespace platform::ui::detail {
 
@@ -76,6 +77,7 @@ struct ControlAccess {
   static bool Windowed(const Control& c) { return c.Windowed(); }
   static void Changed(Control& c, ControlProperty p) { c.Changed(p); }
   static Control* Container(const Control& c) { return c.container_; }
+  static void SetValueByUser(ScrollBar& bar, int v) { bar.SetValueByUser(v); }
 };
 
 }  // namespace platform::ui

@@ -3,10 +3,24 @@
 #include "platform/ui/scroll_bar.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::ui {
 namespace {
 int To16(int v) { return std::clamp(v, -32768, 32767); }
+
+// Marks a bar's Change as the user's or the code's for the time it is raised.
+class ChangeSource {
+ public:
+  ChangeSource(bool& flag, bool byUser) : flag_(flag), kept_(std::exchange(flag, byUser)) {}
+  ~ChangeSource() { flag_ = kept_; }
+  ChangeSource(const ChangeSource&) = delete;
+  ChangeSource& operator=(const ChangeSource&) = delete;
+
+ private:
+  bool& flag_;
+  bool kept_;
+};
 }  // namespace
 
 ScrollBar::ScrollBar(Form* owner, ControlKind kind, Control* container) : Control(owner, kind, container) {
@@ -74,19 +88,32 @@ void ScrollBar::SetMin(int v) {
   Touch();
   min_ = To16(v);
   Changed(ControlProperty::Range);
-  if (Clamp()) Change.Raise();
+  if (!Clamp()) return;
+  const ChangeSource source(changedByUser_, false);
+  Change.Raise();
 }
 
 void ScrollBar::SetMax(int v) {
   Touch();
   max_ = To16(v);
   Changed(ControlProperty::Range);
-  if (Clamp()) Change.Raise();
+  if (!Clamp()) return;
+  const ChangeSource source(changedByUser_, false);
+  Change.Raise();
 }
 
 void ScrollBar::SetValue(int v) {
   Touch();
-  if (Assign(To16(v))) Change.Raise();
+  if (!Assign(To16(v))) return;
+  const ChangeSource source(changedByUser_, false);
+  Change.Raise();
+}
+
+void ScrollBar::SetValueByUser(int v) {
+  Touch();
+  if (!Assign(To16(v))) return;
+  const ChangeSource source(changedByUser_, true);
+  Change.Raise();
 }
 
 void ScrollBar::SetValueSilently(int v) {

@@ -4,6 +4,7 @@
 // and Value stays between the two. Change is raised only when Value changes: by an
 // assignment, an arrow, a click in the trough, or at the end of a thumb drag (moving
 // the thumb raises nothing until it is released). SetValueSilently raises nothing.
+// ChangedByUser tells a handler of Change which of the two raised it.
 
 #include "platform/ui/control.h"
 #include "platform/ui/event.h"
@@ -40,6 +41,10 @@ class ScrollBar : public Control {
   // Value moved by `amount` towards Max (negative: towards Min), clamped to the
   // range (no load).
   int Stepped(int amount) const;
+  // True while the Change being raised comes from the user's hands on this bar (an
+  // arrow, the trough, the thumb, a key on the focused bar); false for one raised by an
+  // assignment from code, also by one made inside the user's Change.
+  bool ChangedByUser() const { return changedByUser_; }
 
  protected:
   ScrollBar(Form* owner, ControlKind kind, Control* container);
@@ -51,6 +56,7 @@ class ScrollBar : public Control {
  private:
   friend struct ControlAccess;
   bool Assign(int v);  // clamps; true when the value changed
+  void SetValueByUser(int v);  // as SetValue, the Change marked as the user's
   bool Clamp();        // after a range change; true when the value changed
 
   int min_ = 0;
@@ -58,6 +64,7 @@ class ScrollBar : public Control {
   int value_ = 0;
   int small_ = 1;
   int large_ = 1;
+  bool changedByUser_ = false;
 };
 
 class HScrollBar : public ScrollBar {

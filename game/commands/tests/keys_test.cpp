@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/commands/main_window_services.h"
+#include "game/commands/question_window.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/waiting_command.h"
 #include "game/setup/ai_options_window.h"
@@ -157,6 +158,18 @@ TEST(Keys, TableOfKeysModifiersAndStates) {
        [&] {
          const bool ok = UnitData(u, UnitField::Orders) == 0;
          AITurnRunning = 0;
+         return ok;
+       }},
+      // LastAnswer holds the answers of the computer's searches.
+      {"a plain key while the computer moves leaves its answer", 'A', 0,
+       [] {
+         LastAnswer = 13;
+         AITurnRunning = -1;
+       },
+       [] {
+         const bool ok = LastAnswer == 13;
+         AITurnRunning = 0;
+         LastAnswer = 0;
          return ok;
        }},
       {"L toggles the line-of-sight display", 'L', 0, [] { ShowLOSBlocking = 0; },

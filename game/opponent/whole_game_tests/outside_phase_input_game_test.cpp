@@ -9,6 +9,10 @@
 // - each of those acts changes no variable of the game;
 // - the game ends as the same game (the same seed) ends in which the person kept his
 //   hands still.
+// In a world game the person's hands page the world's window the ways a person pages it
+// in the person's phase (each bar of the main window dragged to each end, the Strategic
+// View's picture clicked near each edge, the arrow keys held to a bar's end); outside the
+// phase none of them loads another window, and the same acts in the person's phase do.
 // Input that reaches the game while a step of its own work lets window events run, in
 // the person's own turn, changes nothing either. And in hot seat: the unit one side moved
 // only part of its allowance is not closed by the next side's right click or move.
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -35,7 +40,9 @@
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
+#include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
+#include "game/world/world_sectors.h"
 
 namespace game {
 namespace {
@@ -115,6 +122,10 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
   // in, is pressed last, after the end.
   std::vector<std::pair<std::string, std::function<void()>>> Acts(bool beforeTheEnd) {
     std::vector<std::pair<std::string, std::function<void()>>> acts;
+    if (pagingActs_) {
+      for (const PagingAct& a : PagingActs()) acts.emplace_back(a.name, a.run);
+      return acts;
+    }
     auto strategic = [this](std::function<void(Form18&)> act) {
       return [this, act] {
         if (StrategicView().IsLoaded()) act(StrategicView());
@@ -196,6 +207,78 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
     return acts;
   }
 
+  // The main window made small, so that a world window's hexes need scrolling and each
+  // bar runs over many places between its paging ends.
+  static void SmallMainWindow() {
+    Form1& f = MainWindow();
+    f.SetWindowState(ui::vbNormal);
+    f.SetInnerPixelSize(600, 500);
+  }
+
+  // An act by which a person pages the world's window, and the way it pages: across, or
+  // north-south towards the window's first rows (start) or its last (end).
+  struct PagingAct {
+    std::string name;
+    std::function<void()> run;
+    bool across = true;
+    bool towardsEnd = false;
+  };
+  // The acts by which a person pages the world's window: each bar of the main window
+  // dragged (through the bar itself) to its middle and on to an end, the Strategic View's
+  // picture clicked with the left button near each edge (its own bars brought to that
+  // edge first), each arrow key pressed until the window changes or its bar stands at its
+  // end, and a plain key.
+  std::vector<PagingAct> PagingActs() {
+    std::vector<PagingAct> acts;
+    Form1& f = MainWindow();
+    for (ui::ScrollBar* bar :
+         {static_cast<ui::ScrollBar*>(&f.HScroll1), static_cast<ui::ScrollBar*>(&f.VScroll1)})
+      for (const bool toMax : {false, true})
+        acts.push_back({std::string("the main window's ") +
+                            (bar == &f.HScroll1 ? "horizontal" : "vertical") + " bar dragged to its " +
+                            (toMax ? "end" : "start"),
+                        [this, bar, toMax] {
+                          session_.DragThumb(*bar, (bar->Min() + bar->Max()) / 2);
+                          session_.DragThumb(*bar, toMax ? bar->Max() : bar->Min());
+                        },
+                        bar == &f.HScroll1, toMax});
+    const char* edges[] = {"left", "right", "top", "bottom"};
+    for (int edge = 0; edge < 4; ++edge)
+      acts.push_back(
+          {std::string("a click on the Strategic View near its ") + edges[edge] + " edge",
+           [this, edge] {
+             if (!StrategicView().IsLoaded()) return;
+             Form18& v = StrategicView();
+             ui::ScrollBar& own = edge < 2 ? static_cast<ui::ScrollBar&>(v.HScroll1)
+                                           : static_cast<ui::ScrollBar&>(v.VScroll1);
+             if (own.Visible()) session_.DragThumb(own, edge % 2 == 0 ? own.Min() : own.Max());
+             const int w = v.ScaleWidth() - (v.VScroll1.Visible() ? v.VScroll1.Width() : 0);
+             const int h = v.ScaleHeight() - (v.HScroll1.Visible() ? v.HScroll1.Height() : 0);
+             const int x = edge == 0 ? 2 : edge == 1 ? w - 3 : w / 2;
+             const int y = edge == 2 ? 2 : edge == 3 ? h - 3 : h / 2;
+             session_.MouseDownAt(v, x, y, ui::vbLeftButton);
+             session_.MouseUpAt(v, x, y, ui::vbLeftButton);
+           },
+           edge < 2, edge % 2 == 1});
+    for (const int key : {ui::vbKeyLeft, ui::vbKeyRight, ui::vbKeyUp, ui::vbKeyDown}) {
+      const bool across = key == ui::vbKeyLeft || key == ui::vbKeyRight;
+      acts.push_back({"arrow key " + std::to_string(key) + " held to its bar's end",
+                      [this, &f, key, across] {
+                        ui::ScrollBar& bar = across ? static_cast<ui::ScrollBar&>(f.HScroll1)
+                                                    : static_cast<ui::ScrollBar&>(f.VScroll1);
+                        const int presses = std::abs(bar.Max() - bar.Min()) + 2;
+                        const std::pair<int, int> window{SectorCol, SectorRow};
+                        for (int i = 0; i < presses && MainWindowLoaded() &&
+                                        window == std::pair<int, int>{SectorCol, SectorRow};
+                             ++i)
+                          Press(key);
+                      },
+                      across, key == ui::vbKeyRight || key == ui::vbKeyDown});
+    }
+    acts.push_back({"a plain key", [this] { Press('A'); }, false, false});
+    return acts;
+  }
+
   // Every act, each watched: the game's variables are the same after it as before.
   void EveryAct(const std::string& when, bool beforeTheEnd) {
     for (const auto& [name, act] : Acts(beforeTheEnd)) {
@@ -229,6 +312,7 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
   testing::GameSnapshot PlayToTheEnd(const std::string& scenario, bool hands) {
     EXPECT_TRUE(OpenFromTitle(scenario, Players::FirstSideAPerson)) << scenario;
     if (!MainWindowLoaded()) return {};
+    if (pagingActs_) SmallMainWindow();
     MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts it
     EXPECT_EQ(TurnNumber, 1) << scenario;
     ScenarioTurns = TurnNumber + 1;
@@ -274,7 +358,7 @@ class OutsidePhaseInput : public testing::WholeGameFixture {
   }
 
   int acts_ = 0, computerEvents_ = 0, handsWhileComputerMoves_ = 0;
-  bool handsArmed_ = false, posted_ = false, busy_ = false;
+  bool handsArmed_ = false, posted_ = false, busy_ = false, pagingActs_ = false;
 };
 
 TEST_F(OutsidePhaseInput, KeysAndClicksWhileTheComputerMovesAndAfterTheEndChangeNothing) {
@@ -303,6 +387,69 @@ TEST_F(OutsidePhaseInput, KeysAndClicksWhileTheComputerMovesAndAfterTheEndChange
       "[ game     ] duel and northern front: %d acts of a person outside the person's phase "
       "watched\n",
       acts_);
+}
+
+// The world: the window a person's view pages. The person opens the Strategic View,
+// which stays open through the computer's turns, and ends the side's turn twice; while
+// the computer moves, and after the game's end, the person drags each bar to each end,
+// clicks the Strategic View near each edge, holds each arrow key and presses a plain key.
+// No act changes a variable of the game, and the game ends as the same seed's without
+// the hands. In the person's own phase the same acts page the window.
+TEST_F(OutsidePhaseInput, TheWorldsWindowIsPagedByThePersonOnlyInThePersonsPhase) {
+  pagingActs_ = true;
+  const testing::GameSnapshot still = PlayToTheEnd("world.scn", false);
+  if (HasFatalFailure()) return;
+  const testing::GameSnapshot busy = PlayToTheEnd("world.scn", true);
+  if (HasFatalFailure()) return;
+  std::string text;
+  for (const std::string& c : testing::SnapshotDifferences(still, busy, kViewOnly))
+    text += "\n    " + c;
+  EXPECT_TRUE(text.empty())
+      << "the world game a person's hands acted in while the computer moved ends otherwise:"
+      << text;
+  EXPECT_GE(handsWhileComputerMoves_, 2);
+  ASSERT_TRUE(MainWindowLoaded());
+  ASSERT_EQ(ScrollState, -1) << "the bars page the world's windows no more";
+  EXPECT_TRUE(StrategicView().IsLoaded())
+      << "the Strategic View did not stay open through the computer's turn";
+  EveryAct("world.scn, after the game's end", false);
+  MainWindow().Unload();
+
+  // The person's own phase: each act that brings a bar to a paging end loads another
+  // window.
+  ASSERT_TRUE(OpenFromTitle("world.scn", Players::FirstSideAPerson));
+  SmallMainWindow();
+  MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts it
+  ASSERT_TRUE(PersonsPhase());
+  ASSERT_GT(MainWindow().HScroll1.Max() - MainWindow().HScroll1.Min(), 4);
+  ASSERT_GT(MainWindow().VScroll1.Max() - MainWindow().VScroll1.Min(), 4);
+  Press('Z');
+  ASSERT_TRUE(StrategicView().IsLoaded());
+  ASSERT_EQ(ScrollState, -1);
+  int paged = 0;
+  for (const PagingAct& a : PagingActs()) {
+    if (a.name == "a plain key") continue;
+    // Each act starts with the view in the middle of the window: a paging leaves the bar
+    // it paged by where the new window continues the old, which may be a bar's end.
+    for (ui::ScrollBar* bar : {static_cast<ui::ScrollBar*>(&MainWindow().HScroll1),
+                               static_cast<ui::ScrollBar*>(&MainWindow().VScroll1)})
+      session_.DragThumb(*bar, (bar->Min() + bar->Max()) / 2);
+    const std::pair<int, int> before{SectorCol, SectorRow};
+    // The world does not wrap north-south: at its first or last window row there is no
+    // window further that way.
+    const bool windowThatWay =
+        a.across || (a.towardsEnd ? SectorRow < SectorsDown - 2 : SectorRow > 0);
+    a.run();
+    ASSERT_TRUE(PersonsPhase()) << a.name;
+    const std::pair<int, int> after{SectorCol, SectorRow};
+    if (after != before) ++paged;
+    else if (windowThatWay) ADD_FAILURE() << a.name << " in the person's phase paged no window";
+    std::printf("[ game     ] world, the person's phase: %s, window %d,%d -> %d,%d\n", a.name.c_str(),
+                before.first, before.second, after.first, after.second);
+  }
+  EXPECT_GE(paged, 8);
+  MainWindow().Unload();
+  std::printf("[ game     ] world: %d acts of a person outside the phase watched\n", acts_);
 }
 
 // In the person's own turn a step of the game's work (a search, a phase) lets window

@@ -8,6 +8,7 @@
 #include "game/view/bitmap_resources.h"
 #include "game/view/display_options.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/strategic_view.h"
 #include "game/view/tests/sample_game.h"
 #include "platform/files/dir.h"
 #include "platform/files/paths.h"
@@ -171,14 +172,27 @@ TEST_F(StrategicPicture, ViewAllUnitsAndResetRestoreSpottingAndSpottedFlags) {
   const auto spot = SpotMap;
   std::vector<int16_t> spotted;
   for (int u = 0; u <= UnitCount; ++u) spotted.push_back(UnitData(u, UnitField::Spotted));
+  // The side's own picture, in the picture and in the open Strategic View.
+  ZoomMap();
+  const gdi::Surface own = Picture();
+  Form18& view = StrategicView();
+  view.Show();
+  view.Blit18();
+  const gdi::Surface ownView = view.Image();
   ZoomOpt& w = DisplayOptions();
   w.Label7_Click();
   EXPECT_EQ(StrategicDisplay, 700);
   EXPECT_EQ(files::FileLen("\\recon.tmp"), 2 * (MapMaxCol + 1) * (MapMaxRow + 1));
   for (int c = 0; c <= MapMaxCol; ++c) EXPECT_EQ(SpotMap(1, c, MapMaxRow), 1);
+  EXPECT_FALSE(Picture() == own) << "View ALL Units marked no unit the side does not see";
   w.Label1_Click();
   EXPECT_EQ(StrategicDisplay, 0);
   EXPECT_TRUE(SpotMap == spot);
+  // Reset Default leaves none of View ALL's markers: the picture and the view are the
+  // side's own again at once.
+  EXPECT_TRUE(Picture() == own) << "Reset Default kept View ALL's markers on the picture";
+  EXPECT_TRUE(view.Image() == ownView) << "the Strategic View kept View ALL's markers";
+  view.Unload();
   for (int u = 0; u <= UnitCount; ++u) EXPECT_EQ(UnitData(u, UnitField::Spotted), spotted[static_cast<size_t>(u)]) << u;
   // Choosing another display in between gives the spotting back as well.
   w.Label7_Click();
@@ -186,6 +200,62 @@ TEST_F(StrategicPicture, ViewAllUnitsAndResetRestoreSpottingAndSpottedFlags) {
   EXPECT_EQ(StrategicDisplay, 402);
   EXPECT_TRUE(SpotMap == spot);
   w.Unload();
+}
+
+// The duel's map fits the Strategic View many times over and is shown enlarged: a unit's
+// marker there is one hex at the shown scale, and the hexes its marker covers on the
+// picture at one pixel per hex show their own ground, as do those under an objective's
+// flag.
+TEST_F(StrategicPicture, MarkersOfTheEnlargedViewAreTheSizeOfAHex) {
+  const int own = UnitOf(1), enemy = UnitOf(2);
+  ASSERT_GT(own, 0);
+  ASSERT_GT(enemy, 0);
+  UnitData(own, UnitField::Col) = 3, UnitData(own, UnitField::Row) = 3;
+  UnitData(enemy, UnitField::Col) = 12, UnitData(enemy, UnitField::Row) = 8;
+  OnlyOnMap({own, enemy});
+  SpotMap(1, 12, 8) = 2;  // seen from afar: the black square
+  LoadStrategicMap();
+  const gdi::Surface ground = Picture();
+  ZoomMap();
+  Form18& v = StrategicView();
+  v.Show();
+  const int cols = MapMaxCol + 1, rows = MapMaxRow + 1;
+  const int k = std::min(v.ScaleWidth() / cols, v.ScaleHeight() / rows);
+  ASSERT_GT(k, 2) << "the duel is not shown enlarged";
+  v.Blit18();
+  const gdi::Surface& shown = v.Image();
+  // The middle of hex (col, row) at the shown scale.
+  auto middle = [&](int col, int row) {
+    return gdi::Surface::ToColour(shown.Row(row * k + k / 2)[col * k + k / 2]);
+  };
+  auto groundAt = [&](int col, int row) { return gdi::Surface::ToColour(ground.Row(row)[col]); };
+  const int n = UnitData(own, UnitField::Nation);
+  // The marker's cell scaled to k x k: its middle pixel is the cell's middle one.
+  gdi::Surface cell(k, k);
+  gdi::StretchBlt(cell, 0, 0, k, k, *SmallFlagStripDC, 9 * n, 0, 9, 9, gdi::SRCCOPY);
+  EXPECT_EQ(middle(3, 3), gdi::Surface::ToColour(cell.Row(k / 2)[k / 2]));
+  EXPECT_EQ(middle(12, 8), 0u) << "the unit seen from afar is not marked at its hex";
+  for (const auto& [c, r] : {std::pair{4, 3}, std::pair{5, 5}, std::pair{3, 6}, std::pair{11, 6},
+                            std::pair{13, 9}, std::pair{15, 11}})
+    EXPECT_EQ(middle(c, r), groundAt(c, r)) << "hex " << c << "," << r << " lies under a marker";
+  // Control flags (10 x 7 on the picture) are about a hex at the shown scale: a hex
+  // with no flag on it or just left of or above it shows its ground.
+  ZoomFlags(0);
+  v.Blit18();
+  auto flagged = [](int c, int r) {
+    return c >= 0 && r >= 0 && HexOwner(c, r, 1) >= 1 && HexOwner(c, r, 1) <= 3;
+  };
+  int flags = 0, bare = 0;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r) {
+      flags += flagged(c, r) ? 1 : 0;
+      if (flagged(c, r) || flagged(c - 1, r) || flagged(c, r - 1) || flagged(c - 1, r - 1)) continue;
+      ++bare;
+      EXPECT_EQ(middle(c, r), groundAt(c, r)) << "hex " << c << "," << r << " lies under a flag";
+    }
+  EXPECT_GT(flags, 0);
+  EXPECT_GT(bare, flags);
+  v.Unload();
 }
 
 TEST_F(StrategicPicture, StateDisplaysMarkTheSideToMovesUnits) {

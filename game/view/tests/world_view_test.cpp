@@ -63,6 +63,55 @@ TEST_F(WorldView, CentringOnTheWindowsFirstColumnsDoesNotPage) {
   EXPECT_EQ(ScrollState, -1);
 }
 
+// Which window is loaded is the game's: centring the view on a hex (T, N, a pick) pages
+// none, wherever the view stood before. Each hex of the window's corners and middle,
+// centred from the view at each end of the bars and in their middle, leaves the same
+// window loaded; the bars stop one short of their ends, so that the person's next step
+// towards an end pages (the test's own assignment stands for it).
+TEST_F(WorldView, CentringPagesNoWindowWhereverTheViewStood) {
+  Form1& f = MainWindow();
+  const int col = SectorCol, row = SectorRow;
+  const int hMin = f.HScroll1.Min(), hMax = f.HScroll1.Max();
+  const int vMin = f.VScroll1.Min(), vMax = f.VScroll1.Max();
+  ASSERT_GT(hMax - hMin, 2);
+  ASSERT_GT(vMax - vMin, 2);
+  const std::pair<int, int> hexes[] = {{0, 0},
+                                       {MapMaxCol, 0},
+                                       {0, MapMaxRow},
+                                       {MapMaxCol, MapMaxRow},
+                                       {MapMaxCol / 2, MapMaxRow / 2}};
+  const std::pair<int, int> views[] = {
+      {hMin, vMin}, {hMax, vMax}, {(hMin + hMax) / 2, (vMin + vMax) / 2}, {hMin, vMax}};
+  for (const auto& [hc, hr] : hexes)
+    for (const auto& [vc, vr] : views) {
+      SCOPED_TRACE("hex " + std::to_string(hc) + "," + std::to_string(hr) + " from view " +
+                   std::to_string(vc) + "," + std::to_string(vr));
+      // The view placed without paging, as a window's load leaves it.
+      SettingScrollBars = -1;
+      ScrollState = 0;
+      f.HScroll1.SetValue(vc);
+      f.VScroll1.SetValue(vr);
+      ScrollState = -1;
+      SettingScrollBars = 0;
+      ScrollCol = static_cast<int16_t>(vc);
+      ScrollRow = static_cast<int16_t>(vr);
+      Center_Hex(hc, hr);
+      EXPECT_EQ(SectorCol, col);
+      EXPECT_EQ(SectorRow, row);
+      EXPECT_EQ(ScrollState, -1);
+      EXPECT_EQ(ScrollCol, f.HScroll1.Value());
+      EXPECT_EQ(ScrollRow, f.VScroll1.Value());
+      // Where the view moved, it stops short of the bars' ends.
+      if (ScrollCol != vc) EXPECT_TRUE(ScrollCol > hMin && ScrollCol < hMax) << ScrollCol;
+      if (ScrollRow != vr) EXPECT_TRUE(ScrollRow > vMin && ScrollRow < vMax) << ScrollRow;
+    }
+  // The person's next step of the bar from there pages.
+  Center_Hex(MapMaxCol, MapMaxRow);
+  ASSERT_EQ(f.HScroll1.Value(), hMax - 1);
+  f.HScroll1.SetValue(hMax);
+  EXPECT_NE(SectorCol, col);
+}
+
 TEST_F(WorldView, OpeningASavedWorldGameKeepsTheWindowItWasSavedIn) {
   SectorCol = 3;
   SectorRow = 1;

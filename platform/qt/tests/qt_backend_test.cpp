@@ -105,7 +105,11 @@ class MainForm : public Form {
   }
   void Text1_Change() { ++textChanges; }
   void Check1_Click() { ++checkClicks; }
-  void VScroll1_Change() { ++scrollChanges; }
+  void VScroll1_Change() {
+    ++scrollChanges;
+    if (VScroll1.ChangedByUser()) ++scrollChangesByUser;
+  }
+  int scrollChangesByUser = 0;
   void mExit_Click() { ++menuClicks; }
   int keyDowns = 0, keyUps = 0, keyPresses = 0, textKeyDowns = 0;
   void Form_KeyDown(int& KeyCode, int Shift) override {
@@ -254,7 +258,12 @@ TEST_F(QtBackendTest, ButtonListTextCheckAndScrollInputReachHandlers) {
   bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(form.VScroll1.ValueValue(), 9);
   EXPECT_EQ(form.scrollChanges, 1);
+  EXPECT_EQ(form.scrollChangesByUser, 1) << "the bar's Change does not know it came from the user";
   EXPECT_EQ(bar->value(), 1);
+  // An assignment from code is the program's own.
+  form.VScroll1.SetValue(5);
+  EXPECT_EQ(form.scrollChanges, 2);
+  EXPECT_EQ(form.scrollChangesByUser, 1);
 }
 
 TEST_F(QtBackendTest, LabelsAndPicturesTakeTheMouseOnTheSurface) {

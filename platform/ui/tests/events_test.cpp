@@ -123,6 +123,35 @@ TEST_F(EventsTest, ScrollBarArrowsMoveTowardsMaxAndDragChangesOnceAtTheEnd) {
   EXPECT_EQ(form.log, std::vector<std::string>{"HScroll1_Change 1"});
 }
 
+// A handler of Change tells the user's hands on the bar from an assignment in code:
+// arrows, the trough and the released thumb are the user's; an assignment, a range that
+// moves the value, and an assignment made inside the user's own Change are the code's.
+TEST_F(EventsTest, ScrollBarChangeTellsTheUsersHandsFromCode) {
+  std::vector<std::string> seen;
+  form.HScroll1.Change.Connect("HScroll1_Change", [&] {
+    const int v = form.HScroll1.Value();
+    seen.push_back(std::to_string(v) + (form.HScroll1.ChangedByUser() ? " user" : " code"));
+    // At the end the handler puts the bar back from code, as a paging does.
+    if (v == 10) form.HScroll1.SetValue(5);
+    seen.push_back("after " + std::to_string(v) +
+                   (form.HScroll1.ChangedByUser() ? " user" : " code"));
+  });
+  form.HScroll1.SetMin(0);
+  form.HScroll1.SetMax(10);
+  form.HScroll1.SetLargeChange(3);
+  form.HScroll1.SetValueSilently(0);
+  session.Scroll(form.HScroll1, input::ScrollAction::LineDown);
+  session.Scroll(form.HScroll1, input::ScrollAction::PageDown);
+  form.HScroll1.SetValue(2);
+  session.DragThumb(form.HScroll1, 10);
+  form.HScroll1.SetMax(4);
+  EXPECT_EQ(seen, (std::vector<std::string>{"1 user", "after 1 user", "4 user", "after 4 user",
+                                            "2 code", "after 2 code", "10 user", "5 code",
+                                            "after 5 code", "after 10 user", "4 code",
+                                            "after 4 code"}));
+  EXPECT_FALSE(form.HScroll1.ChangedByUser());
+}
+
 TEST_F(EventsTest, ListEditsKeepTheSelectionOnItsEntry) {
   form.List1.AddItem("b");
   form.List1.AddItem("d");
