@@ -13,7 +13,9 @@
 // - the pick of a unit that has just made a routed move;
 // - the first routed pick and move of the grown game saved and opened from the title
 //   screen's list of saved games, as a person opens a game ("AfterLoad"), beside the
-//   later ones there.
+//   later ones there;
+// - the first routed pick and move after a turn's end: End for every side in turn until
+//   the next turn begins (outside the time), then the pick and move ("AfterTurnEnd").
 
 #include <benchmark/benchmark.h>
 
@@ -196,26 +198,30 @@ void ClickHex(int col, int row) {
                          static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
 }
 
+// The pick of the trip's unit and the click on the trip's hex, in the time; the move's
+// Undo outside it. False, the run ended with an error, when the unit did not move.
+bool PickAndMoveOnce(benchmark::State& state, const Trip& t) {
+  using namespace game;
+  CurUnit = 0;
+  AirLayerOn = 0;
+  ClickHex(UnitData(t.unit, UnitField::Col), UnitData(t.unit, UnitField::Row));
+  ClickHex(t.col, t.row);
+  state.PauseTiming();
+  const bool moved = UnitData(t.unit, UnitField::Col) == t.col && UnitData(t.unit, UnitField::Row) == t.row;
+  if (moved) UndoMove();
+  state.ResumeTiming();
+  if (!moved) state.SkipWithError("the clicks did not move the unit");
+  return moved;
+}
+
 // Times the pick of the trip's unit and the click on the trip's hex, the move's Undo
 // outside the time, with the map's view on the trip.
 void TimePickAndMove(benchmark::State& state, const Trip& t) {
   using namespace game;
   Center_Hex(t.col, t.row);
   RedrawBuffers();
-  for (auto _ : state) {
-    CurUnit = 0;
-    AirLayerOn = 0;
-    ClickHex(UnitData(t.unit, UnitField::Col), UnitData(t.unit, UnitField::Row));
-    ClickHex(t.col, t.row);
-    state.PauseTiming();
-    const bool moved = UnitData(t.unit, UnitField::Col) == t.col && UnitData(t.unit, UnitField::Row) == t.row;
-    if (moved) UndoMove();
-    state.ResumeTiming();
-    if (!moved) {
-      state.SkipWithError("the clicks did not move the unit");
-      break;
-    }
-  }
+  for (auto _ : state)
+    if (!PickAndMoveOnce(state, t)) break;
 }
 
 void PickAndMove(benchmark::State& state, int cols, int rows, int distance) {
@@ -336,6 +342,35 @@ void PickAndMoveAfterLoad(benchmark::State& state, int cols, int rows, bool firs
   TimePickAndMove(state, t);
 }
 
+// The routed pick and move of a unit of side 1 right after End was pressed for every side
+// until the next turn began: the turn's end and the trip's search (itself a pick) and the
+// move's Undo outside the time.
+void FirstPickAfterTurnEnd(benchmark::State& state, int cols, int rows) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  using namespace game;
+  ScenarioTurns = 30000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    CurSide = 1;
+    const Trip t = FindTrip(2);
+    CurUnit = 0;
+    const int turn = TurnNumber;
+    // The first End of the game may begin turn 1 with another side to move.
+    for (int k = 0; k <= 2 * (SideCount + 1) && (TurnNumber == turn || CurSide != 1) && GameOver == 0; ++k) EndTurn();
+    if (t.unit == 0 || TurnNumber == turn || CurSide != 1) {
+      state.SkipWithError("no unit of side 1 can move, or the turn did not end with side 1 to move");
+      break;
+    }
+    Center_Hex(t.col, t.row);
+    RedrawBuffers();
+    state.ResumeTiming();
+    if (!PickAndMoveOnce(state, t)) break;
+  }
+}
+
 void BM_BombRepair_NorthernFront(benchmark::State& state) { BombRepair(state, -1, -1); }
 void BM_TurnEndNoMoves_NorthernFront(benchmark::State& state) { TurnEnd(state, -1, -1); }
 void BM_PickAndMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1, 1); }
@@ -343,6 +378,9 @@ void BM_PickAndRoutedMoveClick_NorthernFront(benchmark::State& state) { PickAndM
 void BM_PickAfterRoutedMove_4095x4095(benchmark::State& state) { PickAfterRoutedMove(state, kLargest, kLargest); }
 void BM_BombRepair_4095x4095(benchmark::State& state) { BombRepair(state, kLargest, kLargest); }
 void BM_TurnEndNoMoves_4095x4095(benchmark::State& state) { TurnEnd(state, kLargest, kLargest); }
+void BM_FirstPickAndRoutedMoveAfterTurnEnd_4095x4095(benchmark::State& state) {
+  FirstPickAfterTurnEnd(state, kLargest, kLargest);
+}
 void BM_PickAndMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest, 1); }
 void BM_PickAndRoutedMoveClick_4095x4095(benchmark::State& state) { PickAndMove(state, kLargest, kLargest, 2); }
 void BM_FirstPickAndMoveClick_4095x4095(benchmark::State& state) { FirstPickAndMove(state, kLargest, kLargest, 1); }
@@ -370,5 +408,6 @@ BENCHMARK(BM_FirstPickAndRoutedMoveAfterLoad_4095x4095)->Unit(benchmark::kMillis
 BENCHMARK(BM_PickAndRoutedMoveAfterLoad_4095x4095)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BombRepair_4095x4095)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnEndNoMoves_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstPickAndRoutedMoveAfterTurnEnd_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace

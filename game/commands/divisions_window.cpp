@@ -24,6 +24,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/rule_tables.h"
 #include "game/world/side_to_move.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "platform/basic/format.h"
@@ -488,12 +489,15 @@ void Form25::Command5_Click() {
   if (D == 0) {
     // An unattached unit is a group of its own: only it takes the value.
     UnitData(picked, UnitField::Experience) = value;
+    KeepStrengthWithinMaximum(picked);
     return;
   }
   const int side = F(picked, UnitField::Side);
   for (int u = 1; u <= UnitCount; ++u)
-    if (F(u, UnitField::Side) == side && F(u, UnitField::DivisionLeader) == D)
+    if (F(u, UnitField::Side) == side && F(u, UnitField::DivisionLeader) == D) {
       UnitData(u, UnitField::Experience) = value;
+      KeepStrengthWithinMaximum(u);
+    }
 }
 
 Form25& DivisionsWindow() {

@@ -539,7 +539,7 @@ void Replacements() {
     const int s = F(u, UnitField::Strength), e = F(u, UnitField::Experience);
     if (e > 0)
       F(u, UnitField::Experience) = To16(std::lround(basic::RoundHalfEven(s * e / (s + n / 2.0))));
-    F(u, UnitField::Strength) = To16(s + n);
+    SetStrengthWithinMaximum(u, s + n);
     const int nation = F(u, UnitField::Nation);
     if (Prestige.InBounds(nation)) {
       Prestige(nation) -= n * cost;
@@ -569,7 +569,7 @@ void EReplacements() {
   int n = 0, cost = 0;
   MaxReplacementsAllowed(n, mode, cost);
   if (n <= 0) return;
-  F(u, UnitField::Strength) = To16(F(u, UnitField::Strength) + n);
+  SetStrengthWithinMaximum(u, F(u, UnitField::Strength) + n);
   const int nation = F(u, UnitField::Nation);
   if (Prestige.InBounds(nation)) {
     Prestige(nation) -= n * cost;

@@ -28,6 +28,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -104,7 +105,10 @@ void OfferUnitMenu(int u) {
       break;
     case kClassSubmarine:
       if (UnitData(u, UnitField::Ammo) != UnitData(u, UnitField::MaxAmmo)) break;
-      if (UnitData(u, UnitField::MoveRate) == 0) UnitData(u, UnitField::MaxStrength) = 1;
+      if (UnitData(u, UnitField::MoveRate) == 0) {
+        UnitData(u, UnitField::MaxStrength) = 1;
+        KeepStrengthWithinMaximum(u);
+      }
       if (UnitData(u, UnitField::MaxStrength) > 1) {
         DialogMode = kMenuMines;
         ShowUnitMenuFor(u);

@@ -19,6 +19,7 @@
 #include "game/world/map_predicates.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/unit_records.h"
 
 namespace game {
 
@@ -207,6 +208,7 @@ void SPPhase() {
     CurUnit = static_cast<int16_t>(u);
     if (EngineeringWork(u)) {
       F(u, UnitField::MaxStrength) = 1;
+      KeepStrengthWithinMaximum(u);
     } else {
       if (F(u, UnitField::MaxStrength) > 1) {
         if (Prestige(CurNation) == 0 && PrestigeProduction == 2) {

@@ -32,6 +32,7 @@
 #include "game/world/threat_tests.h"
 #include "game/world/transports.h"
 #include "game/world/unit_entry.h"
+#include "game/world/unit_records.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random.h"
 
@@ -327,8 +328,10 @@ void NavalChain(int u) {
   // N1: a weak transport takes its passenger's maximum strength.
   const int passenger = F(u, UnitField::Passenger);
   if (cls == kClassNavalTransport && F(u, UnitField::Strength) < 10 && IsUnit(passenger) &&
-      F(u, UnitField::MaxStrength) != F(passenger, UnitField::MaxStrength))
+      F(u, UnitField::MaxStrength) != F(passenger, UnitField::MaxStrength)) {
     F(u, UnitField::MaxStrength) = F(passenger, UnitField::MaxStrength);
+    KeepStrengthWithinMaximum(u);
+  }
   // N2: the need.
   const int str = F(u, UnitField::Strength), maxStr = F(u, UnitField::MaxStrength);
   auto suppliedEnough = [&] {

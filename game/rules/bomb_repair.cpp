@@ -1,9 +1,11 @@
 // Repair of bomb damage at every production phase, with the road links that heavy
 // damage cut given back once the damage falls below the cutting level.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/commands/engineering.h"
@@ -15,6 +17,7 @@
 #include "game/world/work_files.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/random.h"
+#include "platform/files/binary_file.h"
 #include "platform/files/paths.h"
 
 namespace game {
@@ -23,15 +26,81 @@ namespace {
 
 namespace basic = platform::basic;
 
-// Reloads the map file's hex-side links into HexMoveData; false (and nothing
-// restored from it) when the map file is missing or cannot be read.
-bool ReloadMapFileLinks() {
+// The map file of the map in play, "" where there is none to read the links from.
+std::string LinksMapFile() {
   const std::string path = ScenarioType == 2
                                ? WindowBasePath(SectorCol, SectorRow) + ".map"
                                : ScenarioFolder + platform::files::SafeName(MapFileName);
-  if (MapFileName.empty() && ScenarioType != 2) return false;
-  if (!platform::files::Exists(path)) return false;
-  return LoadWorldDirData();
+  if (MapFileName.empty() && ScenarioType != 2) return "";
+  if (!platform::files::Exists(path)) return "";
+  return path;
+}
+
+// The hexes whose hex-side links the repair gives back from the map file: a bit a hex,
+// row by row, and the columns each row's marks span.
+class LinkMarks {
+ public:
+  LinkMarks(int cols, int rows)
+      : words_((static_cast<std::size_t>(std::max(cols, 0)) + 63) / 64),
+        bits_(words_ * static_cast<std::size_t>(std::max(rows, 0)), 0),
+        first_(static_cast<std::size_t>(std::max(rows, 0)), cols), last_(static_cast<std::size_t>(std::max(rows, 0)), -1) {}
+
+  void Mark(int col, int row) {
+    const std::size_t r = static_cast<std::size_t>(row);
+    bits_[r * words_ + static_cast<std::size_t>(col) / 64] |= uint64_t{1} << (col % 64);
+    first_[r] = std::min(first_[r], col);
+    last_[r] = std::max(last_[r], col);
+  }
+  bool Marked(int col, int row) const {
+    return ((bits_[static_cast<std::size_t>(row) * words_ + static_cast<std::size_t>(col) / 64] >> (col % 64)) & 1) != 0;
+  }
+  int First(int row) const { return first_[static_cast<std::size_t>(row)]; }
+  int Last(int row) const { return last_[static_cast<std::size_t>(row)]; }
+
+ private:
+  std::size_t words_;
+  std::vector<uint64_t> bits_;
+  std::vector<int> first_, last_;
+};
+
+// Gives the marked hexes back the links of the map file, as CountFlaggedNeighbours gives
+// them from the file's layers: a side linked in the file and unlinked on the map is
+// linked again. The layers are read from the file a row of marks at a time, so that the
+// movement solvers' scratch table (which LoadWorldDirData reads the whole file into)
+// keeps what they know of it, and the first pick after the turn's end clears what it
+// reached rather than the whole map. A file that is not whole is left to
+// LoadWorldDirData, which reports it as every read of the map's links does.
+void RestoreMarkedLinks(const std::string& path, const LinkMarks& marks) {
+  const int w = MapMaxCol + 1, h = MapMaxRow + 1;
+  const int64_t plane = static_cast<int64_t>(w) * h;
+  platform::files::BinaryFile f;
+  const bool whole = f.OpenReadOnly(path) && f.Lof() >= 14 && f.GetInt16(11) == MapMaxCol &&
+                     f.GetInt16(13) == MapMaxRow && f.Lof() >= 14 + plane * 7;
+  if (!whole) {
+    f.Close();
+    if (!LoadWorldDirData()) return;
+    for (int r = 0; r < h; ++r)
+      for (int c = std::max(marks.First(r), 0); c <= marks.Last(r); ++c)
+        if (marks.Marked(c, r)) {
+          int16_t count = 0;
+          CountFlaggedNeighbours(static_cast<int16_t>(c), static_cast<int16_t>(r), count);
+        }
+    return;
+  }
+  std::vector<std::byte> links;
+  for (int r = 0; r < h; ++r) {
+    const int c0 = marks.First(r), c1 = marks.Last(r);
+    if (c1 < c0) continue;
+    links.resize(static_cast<std::size_t>(c1 - c0 + 1));
+    for (int d = 1; d <= 6; ++d) {
+      // The layers lie after the 14 bytes of the header, each a plane of the map, row
+      // after row.
+      f.ReadBytes(15 + plane * d + static_cast<int64_t>(w) * r + c0, links);
+      for (int c = c0; c <= c1; ++c)
+        if (marks.Marked(c, r) && links[static_cast<std::size_t>(c - c0)] == std::byte{1} && HexLayers(c, r, d) == 0)
+          HexLayers(c, r, d) = 1;
+    }
+  }
 }
 
 // Which hexes of columns col0..col1 and rows 0..rows-1 have an owner (layer 0 of the
@@ -61,11 +130,12 @@ int TwoDice() {
 
 void RepairBombDamage() {
   if (MapMaxCol < 0 || MapMaxRow < 0 || !HexOwner.InBounds(MapMaxCol, MapMaxRow, 0)) return;
-  const bool links = ReloadMapFileLinks();
+  // The links of a hex come back from the map file once the damage pass is over: they
+  // are of the hex alone, whatever the dice and the damage of the others.
+  const std::string links = LinksMapFile();
+  LinkMarks marks(links.empty() ? 0 : MapMaxCol + 1, links.empty() ? 0 : MapMaxRow + 1);
   auto restore = [&](int c, int r) {
-    if (!links) return;
-    int16_t count = 0;
-    CountFlaggedNeighbours(static_cast<int16_t>(c), static_cast<int16_t>(r), count);
+    if (!links.empty()) marks.Mark(c, r);
   };
   const basic::Array<uint8_t>& owner = HexOwner;
   const int rows = MapMaxRow + 1;
@@ -106,6 +176,7 @@ void RepairBombDamage() {
       }
   });
   BombDamage = last;
+  if (!links.empty()) RestoreMarkedLinks(links, marks);
 }
 
 }  // namespace game

@@ -116,6 +116,7 @@ void Restore(int u) {
     maxStrength = static_cast<int16_t>(experience > 0 ? 10 + experience / 100 : 10);
   }
   if (maxStrength > kCappedMaxStrength) maxStrength = kCappedMaxStrength;
+  KeepStrengthWithinMaximum(u);
   UnitData(u, UnitField::Suppressed) = 0;
   if (UnitData(u, UnitField::Fuel) < 0) UnitData(u, UnitField::Fuel) = 0;
   if (UnitData(u, UnitField::Moved) == kMovedNoGoal) UnitData(u, UnitField::Moved) = kNotMoved;

@@ -160,7 +160,7 @@ void SpawnUprisingUnit(int16_t obj, int16_t nation) {
   const int u = CurUnit;
   if (u < 1 || u > UnitCount || (u <= before && UnitData(u, UnitField::Equipment) != UprisingEqp)) return;
   SetAmmoWithinEquipment(u, static_cast<int>(basic::Rnd() * UnitData(u, UnitField::MaxAmmo)) + 1);
-  UnitData(u, UnitField::Strength) = static_cast<int16_t>(RollOf(5) + 5);
+  SetStrengthWithinMaximum(u, RollOf(5) + 5);
   UnitData(u, UnitField::TargetObjective) = obj;
   UnitData(u, UnitField::Orders) = kPartisanOrder;
   if (IsAtWar(nation, hexOwner)) CaptureObjectiveHex(static_cast<int16_t>(u));

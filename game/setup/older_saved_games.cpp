@@ -21,6 +21,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
 #include "game/world/world_objectives.h"
@@ -401,6 +402,7 @@ void SetMaximumStrengths() {
   for (int u = 1; u <= UnitCount; ++u) {
     if (UnitData(u, UnitField::MaxStrength) >= 1 && UnitData(u, UnitField::MaxStrength) <= 15) continue;
     UnitData(u, UnitField::MaxStrength) = static_cast<int16_t>(IsSpecialEquipment(UnitData(u, UnitField::Equipment)) ? 1 : std::min(UnitData(u, UnitField::Experience) / 100 + 10, 15));
+    KeepStrengthWithinMaximum(u);
   }
 }
 

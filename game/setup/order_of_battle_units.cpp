@@ -10,6 +10,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
+#include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void CompleteUnitFromEquipment(int u) {
     d(u, f) = 0;
   const int experience = d(u, UnitField::Experience);
   d(u, UnitField::MaxStrength) = static_cast<int16_t>(IsSpecialEquipment(d(u, UnitField::Equipment)) ? 1 : std::min(10 + experience / 100, 15));
+  KeepStrengthWithinMaximum(u);
   d(u, UnitField::Fuel) = movement::ModeUsesFuel(EqpRec(EquipmentField::MoveMode)) ? EqpRec(EquipmentField::MaxFuel) : 0;
   d(u, UnitField::Ammo) = EqpRec(EquipmentField::MaxAmmo);
   // On the map from the start (entry turn 0); placed by its player at the side's turn 0

@@ -304,8 +304,10 @@ bool BoardAirTransport(int unit, int transport, bool tested) {
     const int t = CreateTransportAt(e, kClassAirTransport, col, row);
     // Without a transport the unit stays on the map instead of being lost.
     if (t == 0) return false;
-    UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
+    // The transport carries the passenger's strength, up to what the transport itself
+    // may hold (a veteran's points above the cap are its own experience's).
     UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
+    SetStrengthWithinMaximum(t, UnitData(unit, UnitField::Strength));
     UnitData(t, UnitField::Passenger) = static_cast<int16_t>(unit);
     // A transport made at the airfield is fresh: it may fly its whole move this turn
     // (a unit placed during the game otherwise starts with its points spent).
@@ -349,8 +351,8 @@ int EmbarkOnNewNavalTransport(int unit, int col, int row) {
   const int t = CreateTransportAt(e, kClassNavalTransport, col, row);
   if (t == 0) return 0;
   LeaveOrganicVehicle(unit);
-  UnitData(t, UnitField::Strength) = UnitData(unit, UnitField::Strength);
   UnitData(t, UnitField::MaxStrength) = UnitData(unit, UnitField::MaxStrength);
+  SetStrengthWithinMaximum(t, UnitData(unit, UnitField::Strength));
   WriteUnitName(t, ReadUnitName(unit));
   UnitData(t, UnitField::Passenger) = static_cast<int16_t>(unit);
   const int old_col = UnitData(unit, UnitField::Col), old_row = UnitData(unit, UnitField::Row);

@@ -158,6 +158,16 @@ int StrengthLimit(int unit) {
   return std::max(most, kReplacementCap + UnitData(unit, UnitField::Experience) / 100);
 }
 
+void SetStrengthWithinMaximum(int unit, int strength) {
+  if (unit < 1 || unit > UnitCount) return;
+  UnitData(unit, UnitField::Strength) = static_cast<int16_t>(std::clamp(std::min(strength, StrengthLimit(unit)), -32768, 32767));
+}
+
+void KeepStrengthWithinMaximum(int unit) {
+  if (unit < 1 || unit > UnitCount) return;
+  if (UnitData(unit, UnitField::Strength) > StrengthLimit(unit)) SetStrengthWithinMaximum(unit, UnitData(unit, UnitField::Strength));
+}
+
 std::string SuppliesAboveMaxima(int unit) {
   if (unit < 1 || unit > UnitCount || UnitData(unit, UnitField::Strength) <= 0) return "";
   std::string text;

@@ -36,6 +36,13 @@ inline constexpr int kReplacementCap = 10;
 // reaches the replacement cap, the cap plus one point per hundred experience (what
 // elite replacements give).
 int StrengthLimit(int unit);
+// Every write that gives a unit strength, or that lowers its maximum strength or its
+// experience, goes through these: a unit's strength never exceeds StrengthLimit, whoever
+// changes either side of it. The first gives the unit the value, but never more than it
+// may hold; the second lowers the strength to what the unit may hold after its maximum
+// or its experience changed, and never raises it.
+void SetStrengthWithinMaximum(int unit, int strength);
+void KeepStrengthWithinMaximum(int unit);
 // What the unit holds above its maxima (fuel, ammunition, strength), as one line
 // naming the unit; "" when it holds nothing above them or is not in play.
 std::string SuppliesAboveMaxima(int unit);

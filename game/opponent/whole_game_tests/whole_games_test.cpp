@@ -9,7 +9,9 @@
 // after against the price list, and the unit each placement puts on the map, paid as its
 // size says, on a hex its own move table takes. Every move of the move executor is
 // watched (MovePointsWatch): no unit's moves of a turn, the computer's or a person's
-// standing orders, take more than its move points.
+// standing orders, take more than its move points. Every unit's strength is watched
+// (StrengthWatch) after every step of the computer's turns, every move, at every attack
+// and at every new turn: no unit holds more strength than its maximum allows.
 // Each game reports what happened in it: units bought, losses in battle, hexes
 // captured and the result of each side.
 
@@ -22,6 +24,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -36,6 +39,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/tests/move_points_watch.h"
+#include "game/opponent/tests/strength_watch.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/unit_position_check.h"
 #include "game/setup/ai_options_window.h"
@@ -112,6 +116,7 @@ class WholeGames : public testing::WholeGameFixture {
     EXPECT_EQ(attackWatch_.faultCount(), 0) << attackWatch_.Describe();
     EXPECT_EQ(purchaseWatch_.faultCount(), 0) << purchaseWatch_.Describe();
     EXPECT_EQ(movePointsWatch_.faultCount(), 0) << movePointsWatch_.Describe();
+    EXPECT_EQ(strengthWatch_.faultCount(), 0) << strengthWatch_.Describe();
     WholeGameFixture::TearDown();
   }
 
@@ -124,7 +129,10 @@ class WholeGames : public testing::WholeGameFixture {
     GameReport report;
     opening_ = true;
     maxTurns_ = maxTurns;
-    atNewTurn_ = atNewTurn;
+    atNewTurn_ = [this, atNewTurn] {
+      strengthWatch_.Look("at the new turn");
+      if (atNewTurn) atNewTurn();
+    };
     const int findingsBefore = UnitCheckFindingsInRun();
     const int attacksBefore = attackWatch_.attacks();
     const std::size_t shownBefore = MessageWindowHistory().size();
@@ -137,6 +145,7 @@ class WholeGames : public testing::WholeGameFixture {
     HistoryLogPath = "whole";
     report.unitsAtStart = UnitCount;
     EndTurn();
+    strengthWatch_.Look("at the game's end");
     report.turns = TurnNumber - 1;
     report.unitsAtEnd = UnitCount;
     for (int n = LossTable.LBound(1); n <= LossTable.UBound(1); ++n)
@@ -160,6 +169,8 @@ class WholeGames : public testing::WholeGameFixture {
   testing::AttackWatch attackWatch_;
   testing::PurchaseWatch purchaseWatch_;
   testing::MovePointsWatch movePointsWatch_;
+  // Set up after the watches above: it chains itself after their hooks.
+  testing::StrengthWatch strengthWatch_;
 };
 
 // Prints the game's report after the title the caller printed, and checks what every game must end with:
@@ -321,6 +332,65 @@ INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameUnderOtherOptions,
                            return std::string(info.param.scenario) + "_seed" + std::to_string(info.param.seed) +
                                   (info.param.supplyRule != 2 ? "_supply" + std::to_string(info.param.supplyRule) : "");
                          });
+
+// The Northern Front played by the computer alone under mixes of the options file's
+// rules (supply, combat system, weather, replacements, the training penalty, the
+// computer's production and experience bonus, the transport rule, production): whatever
+// changes a unit's strength, maximum strength or experience, no unit holds more strength
+// than it may, after any step of the game (the strength watch of every whole game).
+struct MixedRulesCase {
+  uint32_t seed;
+  int supplyRule, combatSystem, weatherRules, replacementRule, trainingPenalty, prestigeProduction,
+      navalTransport;
+  const char* aiSetting;
+};
+
+class ComputerGameUnderMixedRules : public WholeGames, public ::testing::WithParamInterface<MixedRulesCase> {};
+
+TEST_P(ComputerGameUnderMixedRules, NoUnitEverHoldsMoreStrengthThanItsMaximum) {
+  const MixedRulesCase c = GetParam();
+  platform::basic::SetSeedSource([seed = c.seed] { return seed; });
+  const struct {
+    const char* description;
+    std::string value;
+  } options[] = {
+      {"Supply_Rules", std::to_string(c.supplyRule)},
+      {"Combat system", std::to_string(c.combatSystem)},
+      {"Weather Rules", std::to_string(c.weatherRules)},
+      {"Replacement Rule", std::to_string(c.replacementRule)},
+      {"New Unit Training", std::to_string(c.trainingPenalty)},
+      {"Prestige_Production", std::to_string(c.prestigeProduction)},
+      {"Naval_Transport", std::to_string(c.navalTransport)},
+      {"AI Setting", c.aiSetting},
+  };
+  for (const auto& o : options) ASSERT_TRUE(testing::SetOptionInFile(root_, o.description, o.value)) << o.description;
+  // The rules the game reads from the file are given back for the tests after this one.
+  const auto kept = std::make_tuple(SupplyRule, CombatSystem, WeatherRules, ReplacementRule, TrainingPenalty,
+                                    PrestigeProduction, NavalTransport, AiSetting, AiExperienceBonus);
+  const GameReport r = Play("northern", 8);
+  const int16_t playedSupply = SupplyRule, playedReplacements = ReplacementRule;
+  const uint8_t playedTransport = NavalTransport;
+  std::tie(SupplyRule, CombatSystem, WeatherRules, ReplacementRule, TrainingPenalty, PrestigeProduction,
+           NavalTransport, AiSetting, AiExperienceBonus) = kept;
+  std::printf("[ game     ] northern, seed %u, supply %d, combat %d, weather %d, replacements %d, training %d, "
+              "production %d, transport %d, computer x%s: ",
+              c.seed, c.supplyRule, c.combatSystem, c.weatherRules, c.replacementRule, c.trainingPenalty,
+              c.prestigeProduction, c.navalTransport, c.aiSetting);
+  ExpectAWholeGame(r);
+  EXPECT_EQ(playedSupply, c.supplyRule) << "the game was played under the options file's rules";
+  EXPECT_EQ(playedReplacements, c.replacementRule);
+  EXPECT_EQ(playedTransport, c.navalTransport);
+  // The watch looked at every step: the computer's steps, moves and attacks.
+  EXPECT_GT(strengthWatch_.looks(), 100) << strengthWatch_.Describe();
+  EXPECT_GT(r.attacks, 0) << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, ComputerGameUnderMixedRules,
+                         ::testing::Values(MixedRulesCase{302, 0, 2, 2, 0, 0, 1, 0, "2"},
+                                           MixedRulesCase{303, 4, 1, 2, 1, 0, 0, 0, "2"},
+                                           MixedRulesCase{106, 4, 2, 1, 1, 1, 0, 1, "2"},
+                                           MixedRulesCase{103, 3, 1, 2, 1, 1, 2, 0, "1"}),
+                         [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 // What a game is at a moment: the unit table, the map's owners and every nation's money.
 std::string Fingerprint() {

@@ -7,6 +7,7 @@
 
 #include "game/commands/engineering.h"
 #include "game/rules/tests/rules_fixture.h"
+#include "game/world/error_log.h"
 #include "game/world/move_cost_rules.h"
 #include "game/world/world_sectors.h"
 #include "platform/files/dir.h"
@@ -346,6 +347,46 @@ TEST(BombRepair, WholeColumnsRepairAsHexByHex) {
     EXPECT_NE(whole.bombFile, bombFile) << k.name;
     EXPECT_EQ(whole.bombFile.size(), bombFile.size()) << k.name;
     if (!k.world) EXPECT_NE(whole.layers, std::vector<uint8_t>(layers.begin(), layers.end())) << k.name;
+  }
+}
+
+// The repair reads the links it gives back from the map file itself: the movement
+// solvers' scratch table keeps what they know of it (cleared by the last pick, it stays
+// known to be empty, so the first pick of the next turn clears what it reaches and not
+// the map). A map file without its layers gives nothing back and is reported, as every
+// read of the map's links reports it; the damage is repaired all the same.
+TEST(BombRepair, LinksComeBackFromTheFileWithoutTheSolversTable) {
+  for (const bool whole : {true, false}) {
+    SCOPED_TRACE(whole ? "the map file whole" : "a map file cut before its layers");
+    const auto root = RulesMap(kField);
+    OwnAll(1);
+    for (int c = 1; c <= 4; ++c) Link(c, 2, 6);
+    WriteMapFile(root);
+    if (!whole) std::filesystem::resize_file(root / "scenario" / "test.map", 20);
+    for (int c = 1; c <= 4; ++c)
+      for (int d = 1; d <= 6; ++d) HexLayers(c, 2, d) = 0;  // cut by bombs
+    WriteBombDamage(2, 2, 150);
+    WriteBombDamage(3, 2, 250);
+    platform::files::Kill(std::string(kErrorLogPath));
+    ClearMessageBoxHistory();
+    movement::ClearMoveData();
+    RepairBombDamage();
+    EXPECT_EQ(HexLayers(1, 2, 6), whole ? 1 : 0) << "an undamaged hex gets its links back";
+    EXPECT_EQ(HexLayers(2, 2, 6), whole ? 1 : 0) << "damage below 200";
+    EXPECT_EQ(HexLayers(3, 2, 6), 0) << "damage that still cuts them";
+    ReadBombDamage(2, 2);
+    EXPECT_LT(BombDamage, 150) << "the damage is repaired";
+    // Reported in the error log or a box, as the game decides who is there to read it.
+    std::string log = ReadText(root / "errors.log");
+    for (const std::string& m : MessageBoxHistory()) log += m;
+    if (whole) {
+      movement::Box box;
+      ASSERT_TRUE(movement::MoveDataExtentKnown(box));
+      EXPECT_LT(box.c1, box.c0) << "the solvers' table is known to be empty";
+      EXPECT_EQ(log, "");
+    } else {
+      EXPECT_NE(log.find("test.map ends before its hex layers"), std::string::npos) << log;
+    }
   }
 }
 

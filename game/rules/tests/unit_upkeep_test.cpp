@@ -156,6 +156,40 @@ TEST_F(Upkeep, ACutOffAirfieldGivesNoMoreThanTheAircraftHolds) {
   }
 }
 
+// The upkeep makes a unit's maximum strength from its experience: a strength above the
+// new maximum comes down to it, so that no unit holds more than it may (a transport made
+// for a veteran's 11 holds no experience of its own), and a veteran's points above the
+// cap stay.
+TEST_F(Upkeep, AMaximumMadeFromExperienceTakesTheStrengthAboveItDown) {
+  struct Case {
+    const char* what;
+    int strength, maxStrength, experience;
+    int expectedStrength, expectedMax;
+  };
+  const Case cases[] = {
+      {"a transport of a veteran's 11, no experience of its own", 11, 11, 0, 10, 10},
+      {"a veteran given 11 by elite replacements", 11, 10, 150, 11, 11},
+      {"a veteran of two stars at 12", 12, 12, 250, 12, 12},
+      {"a unit of 11 whose experience fell below a star", 11, 11, 60, 10, 10},
+      {"a half-size unit keeps its own maximum", 5, 5, 0, 5, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const int u = AddMover(1, 2, 1, kMoveModeLeg, 3);
+    UnitData(u, UnitField::Strength) = static_cast<int16_t>(c.strength);
+    UnitData(u, UnitField::MaxStrength) = static_cast<int16_t>(c.maxStrength);
+    UnitData(u, UnitField::Experience) = static_cast<int16_t>(c.experience);
+    UnitData(u, UnitField::MaxFuel) = UnitData(u, UnitField::Fuel);
+    UnitData(u, UnitField::SupplyState) = 1;
+    Run(u);
+    EXPECT_EQ(UnitData(u, UnitField::MaxStrength), c.expectedMax);
+    EXPECT_EQ(UnitData(u, UnitField::Strength), c.expectedStrength);
+    EXPECT_EQ(SuppliesAboveMaxima(u), "");
+    platform::files::CloseAll();
+  }
+}
+
 // A work under construction gets its round of ammunition each turn only where its
 // equipment holds ammunition at all.
 TEST_F(Upkeep, AWorkGetsItsRoundOnlyWhereItHoldsAmmunition) {

@@ -365,6 +365,9 @@ TEST_F(PurchaseWindowTest, APoolTransportIsBoughtWholeAndGivesBackNoMore) {
   for (const int strength : {10, 12}) {
     SCOPED_TRACE(strength);
     const int inf = AddEquippedUnit(testing::kRifles);
+    // A veteran of two stars holds 12: its maximum follows its experience.
+    UnitData(inf, UnitField::Experience) = static_cast<int16_t>((strength - 10) * 100);
+    UnitData(inf, UnitField::MaxStrength) = static_cast<int16_t>(strength);
     UnitData(inf, UnitField::Strength) = static_cast<int16_t>(strength);
     UnitData(inf, UnitField::SupplyState) = 1;
     // Aboard a transport of the pool as a file holds it: the boarding's own tests of the

@@ -16,6 +16,7 @@
 #include "game/world/movement_globals.h"
 #include "game/world/options_state.h"
 #include "game/world/platform_services.h"
+#include "game/world/unit_records.h"
 #include "game/world/work_files.h"
 #include "world_fixture.h"
 
@@ -78,6 +79,44 @@ TEST_F(Transports, NavalEmbarkationAtAPortAndLandingUnderTheStandardRule) {
   EXPECT_EQ(UnitData(inf, UnitField::Moved), kMovedThisTurn);
   EXPECT_EQ(UnitData(inf, UnitField::SupplyState), kSupplied);
   EXPECT_EQ(UnitData(inf, UnitField::MapPresence), kOnMap);
+}
+
+// A transport made for its passenger carries the passenger's strength up to what the
+// transport itself may hold: a veteran's points above the cap of 10 are the veteran's
+// own experience, not the transport's. The passenger keeps them.
+TEST_F(Transports, ANewTransportHoldsNoMoreThanItsMaximumStrength) {
+  struct Case {
+    const char* what;
+    int strength, maxStrength, experience;
+    int expectedTransport;
+  };
+  const Case cases[] = {
+      {"a veteran of 11 before its maximum followed", 11, 10, 150, 10},
+      {"a veteran of 11 of 11", 11, 11, 150, 11},
+      {"a unit of 7", 7, 10, 0, 7},
+  };
+  for (const Case& c : cases)
+    for (const bool air : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (air ? ", an air transport" : ", a naval transport"));
+      SetUp();
+      HexLayers(1, 1, 0) = kTerrainAirfield;
+      const int inf = testing::AddUnit(1, kClassInfantry, air ? 1 : 2, air ? 1 : 2, c.strength);
+      UnitData(inf, UnitField::Equipment) = 1;
+      UnitData(inf, UnitField::PassengerType) = 2;
+      UnitData(inf, UnitField::MaxStrength) = static_cast<int16_t>(c.maxStrength);
+      UnitData(inf, UnitField::Experience) = static_cast<int16_t>(c.experience);
+      CurNation = 1;
+      CurUnit = static_cast<int16_t>(inf);
+      AITurnRunning = -1;
+      ASSERT_TRUE(air ? MountAirTransport(inf, 0) : AirTransportUnit(inf, 2, 2));
+      AITurnRunning = 0;
+      const int t = UnitData(inf, UnitField::CarriedBy);
+      ASSERT_GT(t, 0);
+      EXPECT_EQ(UnitData(t, UnitField::Strength), c.expectedTransport);
+      EXPECT_EQ(SuppliesAboveMaxima(t), "");
+      EXPECT_EQ(UnitData(inf, UnitField::Strength), c.strength) << "the passenger keeps its strength";
+      platform::files::CloseAll();
+    }
 }
 
 TEST_F(Transports, EmbarkingOnABeachLeavesOneMove) {
