@@ -54,7 +54,11 @@ void PutUnitInHex(int col, int row, int unit) {
   }
   UnitData(unit, UnitField::Col) = static_cast<int16_t>(col);
   UnitData(unit, UnitField::Row) = static_cast<int16_t>(row);
-  if (UnitData(unit, UnitField::MapPresence) == kWaitingForDeployment)
+  // A unit listed in a stack is in play: whatever kept it off the map (its deployment
+  // to come, a transport it rode, a window of the world it lay outside of), it stands on
+  // the map from now on, so that no stack ever lists a unit that is not in play.
+  const int presence = UnitData(unit, UnitField::MapPresence);
+  if ((head != nullptr && presence < kOnMap) || presence == kWaitingForDeployment)
     UnitData(unit, UnitField::MapPresence) = kOnMap;
 }
 

@@ -11,7 +11,9 @@ namespace game {
 // its old one and a unit put on its own hex again comes to the front, listed once.
 // A unit whose field 45 is neither 0 nor 1 only leaves its stack and gets its
 // position. A hex off the map throws and changes nothing. A unit that waited for its
-// deployment is on the map from then on (map presence 0).
+// deployment is on the map from then on (map presence 0), and so is any unit the call
+// lists in a stack (one that rode aboard or lay outside the world's window): a stack
+// lists no unit that is not in play.
 void PutUnitInHex(int col, int row, int unit);
 // Unlinks the unit from its stack at the hex of its fields 1 and 2 (the stack of its
 // layer, else the other stack of that hex) and sets its field 0 to 0; the position

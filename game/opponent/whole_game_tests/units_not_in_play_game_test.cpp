@@ -408,6 +408,70 @@ TEST_F(UnitsNotInPlayGame, EveryUnitAScenarioLeavesToItsPlayerEntersPlayAtTheOpe
   EXPECT_GE(scenariosWithSuch, 2) << "the duel and the northern front leave units to their player";
 }
 
+// The units a map stack lists while not in play (off the map aboard or outside the world's
+// window, carried, waiting, destroyed), read from the stacks alone: one line each.
+std::vector<std::string> ListedWhileNotInPlay() {
+  std::vector<std::string> out;
+  for (const auto& [c, r] : HexesWithStacks())
+    for (const basic::Array<int16_t>* heads : {&HexGroundUnit, &HexAirUnit}) {
+      int guard = UnitCount + 1;
+      for (int k = (*heads)(c, r); k > 0 && k <= UnitCount && guard-- > 0; k = UnitData(k, UnitField::NextInStack))
+        if (UnitData(k, UnitField::MapPresence) < kOnMap || UnitData(k, UnitField::Strength) < 1)
+          out.push_back("unit " + std::to_string(k) + " (presence " +
+                        std::to_string(UnitData(k, UnitField::MapPresence)) + ", strength " +
+                        std::to_string(UnitData(k, UnitField::Strength)) + ") listed in the stack of (" +
+                        std::to_string(c) + "," + std::to_string(r) + ")");
+    }
+  return out;
+}
+
+// A world game against the computer, the person pressing T (the computer's decision chain)
+// on each unit of the side in turn, through twelve turns: the chain embarks, boards and
+// moves the units, and the window of the world pages. After every T and every End no
+// stack lists a unit that is not in play.
+TEST_F(UnitsNotInPlayGame, InAWorldGameTOnThePersonsUnitsLeavesNoUnitOutOfPlayInAStack) {
+  ASSERT_TRUE(OpenFromTitle("world.scn", Players::FirstSideAPerson));
+  ASSERT_EQ(ScenarioType, 2);
+  MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts it
+  const int person = CurSide;
+  ASSERT_FALSE(SideIsComputer(person));
+  int presses = 0, leftPlay = 0, turns = 0;
+  for (; turns < 12 && GameOver == 0; ++turns) {
+    ASSERT_EQ(CurSide, person);
+    std::vector<int> own;
+    for (int u = 1; u <= UnitCount; ++u)
+      if (UnitData(u, UnitField::Side) == person && UnitInPlay(u)) own.push_back(u);
+    for (const int u : own) {
+      if (!UnitInPlay(u) || UnitData(u, UnitField::Moved) != 0) continue;
+      // The view put one short of an end of a bar in turn, as a person's own paging
+      // leaves it: the chain's centrings then may page the window in its middle.
+      {
+        Form1& f = MainWindow();
+        const int k = presses % 4;
+        platform::ui::ScrollBar& bar = k < 2 ? static_cast<platform::ui::ScrollBar&>(f.HScroll1)
+                                             : static_cast<platform::ui::ScrollBar&>(f.VScroll1);
+        const int v = k % 2 == 0 ? bar.Min() + 1 : bar.Max() - 1;
+        if (v >= bar.Min() && v <= bar.Max()) bar.SetValue(v);
+      }
+      if (!UnitInPlay(u)) continue;
+      CurUnit = static_cast<int16_t>(u);
+      Press('T');
+      ++presses;
+      leftPlay += !UnitInPlay(u);
+      const std::vector<std::string> listed = ListedWhileNotInPlay();
+      ASSERT_TRUE(listed.empty()) << "turn " << TurnNumber << ", T on unit " << u << ":\n"
+                                  << ::testing::PrintToString(listed);
+      ASSERT_EQ(DescribeStackFaults(FindStackFaults()), "") << "turn " << TurnNumber << ", T on unit " << u;
+    }
+    Press('E');
+    const std::vector<std::string> listed = ListedWhileNotInPlay();
+    ASSERT_TRUE(listed.empty()) << "the End of turn " << TurnNumber << ":\n" << ::testing::PrintToString(listed);
+  }
+  EXPECT_GT(presses, 0);
+  std::printf("[ game     ] world game against the computer: %d turns, T pressed %d times, %d units left play by it\n",
+              turns, presses, leftPlay);
+}
+
 // The watch finds each breach it is for, and passes the acts the rule allows.
 TEST(UnitsNotInPlayWatch, FindsAUnitOutOfPlayThatEntersAStackAndACarriedRecordThatChanges) {
   testing::MakeMap(5, 5);

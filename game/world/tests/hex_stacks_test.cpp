@@ -251,6 +251,39 @@ TEST_F(HexStacks, PuttingAUnitTakesItOutOfTheStackItStandsIn) {
   }
 }
 
+// Whatever kept a unit off the map, a unit the call lists in a stack is in play; one
+// of a layer that has no stack only takes its position and keeps its state.
+TEST_F(HexStacks, AUnitPutInAStackIsInPlayWhateverKeptItOffTheMap) {
+  struct Case {
+    const char* what;
+    int presence, layer;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"carried by a transport", kCarried, kLayerSurface, true},
+      {"aboard, or outside the world's window", kOffMapAboard, kLayerSurface, true},
+      {"an aircraft aboard", kOffMapAboard, kLayerAir, true},
+      {"waiting for its deployment", kWaitingForDeployment, kLayerSurface, true},
+      {"carried, of no stack's layer", kCarried, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RedimUnitTables(0);
+    testing::MakeMap(5, 5);
+    const int u = testing::AddUnit(1, 0, 1, 1);
+    RemoveUnitFromHex(u);
+    UnitData(u, UnitField::StackLayer) = static_cast<int16_t>(c.layer);
+    UnitData(u, UnitField::MapPresence) = static_cast<int16_t>(c.presence);
+    PutUnitInHex(3, 3, u);
+    EXPECT_EQ(UnitListedInItsStack(u), c.listed);
+    EXPECT_EQ(UnitData(u, UnitField::MapPresence), c.listed ? kOnMap : c.presence);
+    if (c.listed) {
+      EXPECT_TRUE(UnitInPlay(u));
+      EXPECT_EQ(DescribeStackFaults(FindStackFaults()), "");
+    }
+  }
+}
+
 TEST_F(HexStacks, PuttingAUnitOnAHexOffTheMapChangesNothing) {
   const int a = testing::AddUnit(1, kClassInfantry, 2, 2);
   const int b = testing::AddUnit(1, kClassInfantry, 2, 2);
