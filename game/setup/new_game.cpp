@@ -19,6 +19,7 @@
 #include "game/screens/screens.h"
 #include "game/setup/options_file.h"
 #include "game/setup/scenario_state.h"
+#include "game/setup/title_window.h"
 #include "game/view/display_options.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
@@ -69,6 +70,8 @@ void ResetForNewGame() {
   // A deployment list a loaded game had open is not the next game's either.
   ForgetWaitingCommands();
   GameOver = 0;
+  // The file of the last game's e-mail turn is not this game's.
+  EmailGamePath.clear();
   SectorCol = 0;
   SectorRow = 0;
   // A single map until a world's load sizes the world: the last world game's sectors
