@@ -148,6 +148,10 @@ class WorldFilesGame : public testing::WholeGameFixture {
   }
   void TearDown() override {
     if (StrategicView().IsLoaded()) StrategicView().Unload();
+    // The e-mail game opened by " Email Moves" is this test's alone: no later case in the
+    // program starts from its file.
+    EmailGame = 0;
+    EmailGamePath.clear();
     WholeGameFixture::TearDown();
   }
 
