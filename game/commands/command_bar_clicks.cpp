@@ -219,6 +219,8 @@ void Form1::List1_Click() {
     Prestige(CurNation) = SidePrestige(CurSide);
     SidePrestige(CurSide) = 0;
   }
+  // The economy line is the acting nation's, whether or not a unit of it is picked next.
+  Label2.SetCaption(EconomyTextOf(CurSide, CurNation));
   Picture1.SetFocus();
   CurUnit = 0;
   int16_t step = 1;

@@ -218,7 +218,10 @@ void StepBar(ui::ScrollBar& bar, int by) {
 void Form1::Form_KeyDown(int& KeyCode, int Shift) {
   const int key = KeyCode;
   KeyCode = 0;
-  if (Shift == kShift && key == 'K') {
+  // The kamikaze rule is the game's: the person switches it in their own phase, or
+  // before the first side moves; never while the computer moves or after the end.
+  const bool mayToggle = AITurnRunning == 0 && GameOver == 0 && (CurSide <= 0 || PersonsPhase());
+  if (Shift == kShift && key == 'K' && mayToggle) {
     KamikazeMode = KamikazeMode == -1 ? 0 : -1;
     const std::string text = KamikazeMode == -1 ? "Kamikaze Mode ON" : "kamikaze Mode OFF";
     Label3.SetCaption(text);

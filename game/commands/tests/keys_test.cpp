@@ -172,6 +172,16 @@ TEST(Keys, TableOfKeysModifiersAndStates) {
          LastAnswer = 0;
          return ok;
        }},
+      {"Shift+K while the computer moves leaves the kamikaze rule", 'K', 1,
+       [] {
+         KamikazeMode = 0;
+         AITurnRunning = -1;
+       },
+       [] {
+         const bool ok = KamikazeMode == 0;
+         AITurnRunning = 0;
+         return ok;
+       }},
       {"L toggles the line-of-sight display", 'L', 0, [] { ShowLOSBlocking = 0; },
        [] { return ShowLOSBlocking == -1; }},
       {"U from no filter starts at the unit's class", 'U', 0,

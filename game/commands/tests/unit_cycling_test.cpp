@@ -9,6 +9,7 @@
 #include "game/commands/tests/panels_fixture.h"
 #include "game/view/strategic_picture.h"
 #include "game/world/nation_state.h"
+#include "game/world/side_to_move.h"
 
 namespace game {
 namespace {
@@ -135,6 +136,28 @@ TEST_F(Cycling, NationListShowsOnlyForTwoOrMoreNations) {
   LoadList1();
   EXPECT_EQ(f.List1.ListCount(), 1);
   EXPECT_FALSE(f.List1.Visible());
+}
+
+TEST_F(Cycling, ChoosingANationInTheListShowsItsEconomyLine) {
+  NationSorted.Redim(basic::Dim(0, NationCount));
+  for (int k = 0; k <= NationCount; ++k) NationSorted(k) = static_cast<int16_t>(k);
+  AITurnRunning = 0;
+  GameOver = 0;
+  CurSide = 1;
+  CurNation = 1;
+  Fighter(1, 0, 0, "A");
+  const int b = Fighter(2, 1, 0, "B");
+  LoadList1();
+  Form1& f = MainWindow();
+  ASSERT_EQ(f.List1.ListCount(), 2);
+  const int row = ListNation(1) == 2 ? 0 : 1;
+  f.Label2.SetCaption("");
+  ASSERT_EQ(ListNation(row + 1), 2);
+  ASSERT_TRUE(PersonsPhase());
+  f.List1.SetListIndex(row);
+  ASSERT_EQ(CurNation, 2);
+  EXPECT_EQ(CurUnit, b);
+  EXPECT_EQ(f.Label2.Caption(), EconomyTextOf(1, 2));
 }
 
 }  // namespace
