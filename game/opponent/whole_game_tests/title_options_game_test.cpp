@@ -57,6 +57,8 @@ class TitleOptions : public testing::WholeGameFixture {
     // Exit asks whether to save the game: " NO " leaves it unsaved.
     session_.OnModal<Form8>([this](Form8& f) { session_.Click(f.Label2); });
     file_ = ReadBytes(root_ / "opt_set.txt");
+    // The title opens with the installation's options, as in a fresh program.
+    RestorePlayerOptions();
   }
 
   // At the title: Optional Rules, a row's choice clicked, the window closed by its close

@@ -89,6 +89,9 @@ class WholeGameFixture : public ::testing::Test {
     root_ = SampleInstallFolder();
     if (root_.empty()) GTEST_SKIP() << "the sample installation has not been generated";
     ClearMessageBoxHistory();
+    // The options a person chose at the title in an earlier case are not this case's: its
+    // games play by the installation's options file until it chooses otherwise.
+    ForgetPlayerOptions();
     GameOver = 0;
     EmailGame = 0;
     CampaignMode = 0;
