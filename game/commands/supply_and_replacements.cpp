@@ -206,6 +206,28 @@ std::string DepotSupplyRefusal(int u) {
   return "The supply unit within reach has none of the fuel or ammunition this unit lacks.";
 }
 
+namespace {
+
+// Under incremental replacements a resupply gives at most a move's fuel (a carrier
+// excepted) and a few rounds of ammunition.
+void CutToIncrementalSupply(int u, int& fn, int& an) {
+  if (ReplacementRule != 1) return;
+  if (F(u, UnitField::Class) != kClassCarrier)
+    fn = std::min(fn, std::max<int>(F(u, UnitField::MoveRate), Transport(u, TransportField::MoveRate)));
+  an = std::min(an, kIncrementalAmmo);
+}
+
+// Free supply is halved for a surface unit on terrain poor in supply, and for every unit
+// while the ground is not dry.
+void HalveFreeSupplyWhereThin(int u, int col, int row, int& fn, int& an) {
+  const bool poor = F(u, UnitField::StackLayer) == kLayerSurface && IsSupplyPoorTerrain(Terrain(col, row));
+  if (!poor && GroundCondition <= 0) return;
+  fn /= 2;
+  an /= 2;
+}
+
+}  // namespace
+
 std::string SupplyOrderRefusal(int u) {
   if (SupplyRule == 4) return DepotSupplyRefusal(u);
   if (!IsUnit(u)) return "No unit is selected.";
@@ -218,17 +240,8 @@ std::string SupplyOrderRefusal(int u) {
   if (SupplyRule == 0) return "Under this supply rule no fuel or ammunition is issued to units.";
   if (SupplyRule == 1) {
     // Free supply, cut as the order cuts it: a need of one point halved is none.
-    if (ReplacementRule == 1) {
-      if (F(u, UnitField::Class) != kClassCarrier)
-        fn = std::min(fn, std::max<int>(F(u, UnitField::MoveRate), Transport(u, TransportField::MoveRate)));
-      an = std::min(an, kIncrementalAmmo);
-    }
-    const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
-    if ((F(u, UnitField::StackLayer) == kLayerSurface && IsSupplyPoorTerrain(Terrain(col, row))) ||
-        GroundCondition > 0) {
-      fn /= 2;
-      an /= 2;
-    }
+    CutToIncrementalSupply(u, fn, an);
+    HalveFreeSupplyWhereThin(u, F(u, UnitField::Col), F(u, UnitField::Row), fn, an);
     if (fn <= 0 && an <= 0) return "Here this unit can draw no fuel or ammunition: what it lacks is too little.";
   }
   // Under the reserve rules the order tells of a shortage itself, and takes nothing for
@@ -323,12 +336,7 @@ void SupplyUnit(int mode) {
   // The reserves decide only where supply is paid from them: under the depot rule the
   // supply unit alone does.
   if (SupplyRule != 4 && an == 0 && fn > 0 && ReserveOf(FuelReserve, r) == 0) return;
-  if (ReplacementRule == 1) {
-    if (F(u, UnitField::Class) != kClassCarrier)
-      fn = std::min(
-          fn, std::max<int>(F(u, UnitField::MoveRate), Transport(u, TransportField::MoveRate)));
-    an = std::min(an, kIncrementalAmmo);
-  }
+  CutToIncrementalSupply(u, fn, an);
   if (mode == 1 && SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0 &&
       (SupplyRule == 2 || SupplyRule == 3)) {
     if (!AskAboutShortage(r, fn, an)) {
@@ -344,12 +352,7 @@ void SupplyUnit(int mode) {
       break;
     case 1: {
       due = fn > 0 || an > 0;
-      const bool poor =
-          F(u, UnitField::StackLayer) == kLayerSurface && IsSupplyPoorTerrain(Terrain(col, row));
-      if (poor || GroundCondition > 0) {
-        fn /= 2;
-        an /= 2;
-      }
+      HalveFreeSupplyWhereThin(u, col, row, fn, an);
       F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + fn);
       F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + an);
       break;

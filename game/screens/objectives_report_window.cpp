@@ -257,9 +257,7 @@ void Form17::List1_Click() {
   if (ScenarioType == 2) {
     // Another window of the world is loaded by a person in their phase only; outside it
     // a line of the window in memory is still shown.
-    const bool loaded = SectorWidth > 0 && SectorHeight > 0 && col / SectorWidth - 1 == SectorCol &&
-                        row / SectorHeight - 1 == SectorRow;
-    if (!loaded && !PersonsPhase()) return;
+    if (!WindowHoldsWorldHex(col, row) && !PersonsPhase()) return;
     LoadSectorForHex(col, row);
     const int r = ObjectiveAtHex(col - SectorCol * SectorWidth, row - SectorRow * SectorHeight);
     if (r < 1) return;

@@ -131,6 +131,8 @@ void PlaceUnitsOfLoadedWindow();
 // Loads the window that has the world hex's sector in its middle, unless it is the
 // loaded one.
 void LoadSectorForHex(int worldCol, int worldRow);
+// True when the loaded window is the one LoadSectorForHex loads for the world hex.
+bool WindowHoldsWorldHex(int worldCol, int worldRow);
 // Walks the whole world window by window: the windows three sectors apart from sector
 // (0, 0), a window row beyond the last taken as the last, each loaded and handed to
 // visit with the sectors that earlier windows showed marked in visited (sector column

@@ -413,13 +413,15 @@ void PlaceUnitsOfLoadedWindow() {
   LoadMapSector();
 }
 
+bool WindowHoldsWorldHex(int worldCol, int worldRow) {
+  return SectorWidth > 0 && SectorHeight > 0 && worldCol / SectorWidth - 1 == SectorCol &&
+         worldRow / SectorHeight - 1 == SectorRow;
+}
+
 void LoadSectorForHex(int worldCol, int worldRow) {
-  if (SectorWidth <= 0 || SectorHeight <= 0) return;
-  const int sc = worldCol / SectorWidth - 1;
-  const int sr = worldRow / SectorHeight - 1;
-  if (sc == SectorCol && sr == SectorRow) return;
-  SectorCol = static_cast<int16_t>(sc);
-  SectorRow = static_cast<int16_t>(sr);
+  if (SectorWidth <= 0 || SectorHeight <= 0 || WindowHoldsWorldHex(worldCol, worldRow)) return;
+  SectorCol = static_cast<int16_t>(worldCol / SectorWidth - 1);
+  SectorRow = static_cast<int16_t>(worldRow / SectorHeight - 1);
   LoadMapSector();
 }
 
