@@ -222,7 +222,10 @@ class Checker {
 
 std::vector<StackFault> FindStackFaults() { return Checker().Run(); }
 
-std::vector<std::pair<int, int>> HexesWithStacks() {
+namespace {
+
+// The hexes with a stack, found by scanning both stack tables.
+std::vector<std::pair<int, int>> ScanHexesWithStacks() {
   std::vector<std::pair<int, int>> hexes;
   for (const basic::Array<int16_t>* table : {&HexGroundUnit, &HexAirUnit}) {
     const basic::Array<int16_t>& heads = *table;
@@ -263,6 +266,44 @@ std::vector<std::pair<int, int>> HexesWithStacks() {
   std::sort(hexes.begin(), hexes.end());
   hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
   return hexes;
+}
+
+// The last scan's hexes, kept while neither stack table changes: the scan reads two
+// tables of the map's size, and the whole-map checks ask for the hexes several times
+// at each turn's end with nothing moved in between. The watch on both tables is told of
+// every change, and of every access that may write (a new shape, a load, a unit put in
+// or taken out of a stack), and the next call scans again.
+class StackHexesKept final : public basic::ArrayWatch {
+ public:
+  const std::vector<std::pair<int, int>>& Hexes() {
+    if (!watching_) {
+      HexGroundUnit.AddWatch(this);
+      HexAirUnit.AddWatch(this);
+      watching_ = true;
+    }
+    if (!valid_ || cols_ != MapMaxCol || rows_ != MapMaxRow) {
+      hexes_ = ScanHexesWithStacks();
+      cols_ = MapMaxCol;
+      rows_ = MapMaxRow;
+      valid_ = true;
+    }
+    return hexes_;
+  }
+  void BeforeChange(std::size_t, std::size_t) override { valid_ = false; }
+  void BeforeWholeChange() override { valid_ = false; }
+
+ private:
+  bool watching_ = false, valid_ = false;
+  int cols_ = -1, rows_ = -1;
+  std::vector<std::pair<int, int>> hexes_;
+};
+
+}  // namespace
+
+std::vector<std::pair<int, int>> HexesWithStacks() {
+  // Made once and never destroyed: it watches the tables for the whole run.
+  static StackHexesKept* kept = new StackHexesKept;
+  return kept->Hexes();
 }
 
 bool RidesTrain(int unit) {
