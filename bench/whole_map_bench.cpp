@@ -15,13 +15,21 @@
 //   screen's list of saved games, as a person opens a game ("AfterLoad"), beside the
 //   later ones there;
 // - the first routed pick and move after a turn's end: End for every side in turn until
-//   the next turn begins (outside the time), then the pick and move ("AfterTurnEnd").
+//   the next turn begins (outside the time), then the pick and move ("AfterTurnEnd");
+// - the load of the grown game's save and the open of the scenario on the grown map, both
+//   from the title screen's lists as a person opens them, and the end of a turn with no
+//   moves, on 2,049 x 2,049 and 4,095 x 4,095: the larger map's case reports how many
+//   times longer than the smaller map's it takes ("x_2049"), 4 where the time grows as
+//   the hexes do.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <span>
 #include <string>
 #include <utility>
@@ -33,6 +41,7 @@
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/turn_rules.h"
+#include "game/setup/ai_options_window.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/title_window.h"
 #include "game/setup/scenario_state.h"
@@ -59,6 +68,8 @@ using game::UnitData;
 using game::UnitField;
 
 constexpr int kLargest = 4095;
+// The map with a quarter of the largest map's hexes.
+constexpr int kHalf = 2049;
 
 platform::headless::Session& TheSession() {
   static platform::headless::Session session;
@@ -110,9 +121,11 @@ Trip tripBeforeGrowing, routedTripBeforeGrowing;
 
 // The large sample in the main window, every side played by a person, side 1 to move,
 // the map grown to cols x rows first when they are given.
+// The map's columns of the game OpenGame last opened (-2 none), and whether it opened.
+int openedCols = -2;
+bool opened = false;
+
 bool OpenGame(int cols, int rows) {
-  static int openedCols = -2;
-  static bool opened = false;
   if (openedCols == cols) return opened;
   TheSession();
   openedCols = cols;
@@ -169,7 +182,30 @@ void BombRepair(benchmark::State& state, int cols, int rows) {
   }
 }
 
-// End for every side until the turn after begins.
+using Clock = std::chrono::steady_clock;
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The mean seconds of one act at 2,049 x 2,049, by act, for the ratio the larger map's
+// case reports.
+std::map<std::string, double> secondsAtHalf;
+
+// Reports the mean seconds of the timed acts ("s") and, on 4,095 x 4,095, how many times
+// longer the act takes than on 2,049 x 2,049 when that case ran first in this process.
+void ReportGrowth(benchmark::State& state, const std::string& act, int cols, double seconds) {
+  if (state.iterations() == 0) return;
+  const double mean = seconds / static_cast<double>(state.iterations());
+  state.counters["s"] = mean;
+  if (cols == kHalf) {
+    secondsAtHalf[act] = mean;
+    return;
+  }
+  const auto half = secondsAtHalf.find(act);
+  if (half != secondsAtHalf.end() && half->second > 0) state.counters["x_2049"] = mean / half->second;
+}
+
+// End for every side until the turn after begins; the mean and growth reported.
 void TurnEnd(benchmark::State& state, int cols, int rows) {
   if (!OpenGame(cols, rows)) {
     state.SkipWithError("the sample installation has not been generated");
@@ -178,15 +214,17 @@ void TurnEnd(benchmark::State& state, int cols, int rows) {
   using namespace game;
   // The game runs as long as the benchmark does.
   ScenarioTurns = 30000;
+  const auto start = Clock::now();
   for (auto _ : state) {
     const int turn = TurnNumber;
     for (int k = 0; k <= SideCount + 1 && TurnNumber == turn && GameOver == 0; ++k) EndTurn();
     if (TurnNumber == turn || GameOver != 0) {
       std::fprintf(stderr, "turn %d side %d sides %d over %d\n", TurnNumber, CurSide, SideCount, GameOver);
       state.SkipWithError("the turn did not end");
-      break;
+      return;
     }
   }
+  ReportGrowth(state, "end", cols, SecondsSince(start));
 }
 
 void ClickHex(int col, int row) {
@@ -371,6 +409,84 @@ void FirstPickAfterTurnEnd(benchmark::State& state, int cols, int rows) {
   }
 }
 
+
+// Opens the title screen's choice (ListMode, SelectedFile) at each iteration, in the
+// time, the main window's unload before it outside; false, the run ended with an error,
+// when the game did not open on a map of cols columns.
+bool TimeOpensFromTitle(benchmark::State& state, const std::string& act, int cols, const std::string& list,
+                        const std::string& file) {
+  using namespace game;
+  double seconds = 0;
+  bool ok = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MainWindow().Unload();
+    ListMode = list;
+    SelectedFile = file;
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    TitleScreen().Label8_Click();
+    seconds += SecondsSince(start);
+    if (!MainWindowLoaded() || MapMaxCol != cols - 1) {
+      for (const std::string& m : MessageBoxHistory()) std::fprintf(stderr, "%s\n", m.c_str());
+      state.SkipWithError("the game did not open on the grown map");
+      ok = false;
+      break;
+    }
+  }
+  if (ok) ReportGrowth(state, act, cols, seconds);
+  // The game in play is the one just opened: the next case opens its own.
+  openedCols = -2;
+  return ok;
+}
+
+// The game of OpenGame(cols, rows) saved, then opened from the title screen's list of
+// saved games.
+void LoadGrownSave(benchmark::State& state, int cols, int rows) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  using namespace game;
+  CurSide = 1;
+  CurUnit = 0;
+  const std::string name = "grown.sav";
+  if (!Save_Game("\\sav\\" + name)) {
+    state.SkipWithError("the grown game was not saved");
+    return;
+  }
+  TimeOpensFromTitle(state, "load", cols, "sav", name);
+}
+
+// The Northern Front's scenario with the grown map of OpenGame(cols, rows) in place of its
+// own, opened from the title screen's list of scenarios, every side given to a person.
+void OpenGrownScenario(benchmark::State& state, int cols, int rows) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  using namespace game;
+  // The settings file names its map first.
+  std::ifstream in(platform::files::Resolve(ScenarioFolder + "northern.scn"), std::ios::binary);
+  std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = settings.find("northern.map");
+  if (at == std::string::npos) {
+    state.SkipWithError("the scenario's settings name no northern.map");
+    return;
+  }
+  settings.replace(at, std::string("northern.map").size(), MapFileName);
+  std::ofstream(platform::files::Resolve(ScenarioFolder + "largest.scn"), std::ios::binary | std::ios::trunc) << settings;
+  // The AI options window gives every side to a person and closes.
+  TheSession().OnModal<Form2>([](Form2& f) {
+    for (int i = 0; i < f.List1.ListCount(); ++i) {
+      TheSession().Select(f.List1, i);
+      TheSession().Click(f.Label2(0));
+    }
+    TheSession().Click(f.Label4);
+  });
+  TimeOpensFromTitle(state, "open", cols, "scn", "largest.scn");
+}
+
 void BM_BombRepair_NorthernFront(benchmark::State& state) { BombRepair(state, -1, -1); }
 void BM_TurnEndNoMoves_NorthernFront(benchmark::State& state) { TurnEnd(state, -1, -1); }
 void BM_PickAndMoveClick_NorthernFront(benchmark::State& state) { PickAndMove(state, -1, -1, 1); }
@@ -393,12 +509,23 @@ void BM_PickAndRoutedMoveAfterLoad_4095x4095(benchmark::State& state) {
 void BM_FirstPickAndRoutedMoveClick_4095x4095(benchmark::State& state) {
   FirstPickAndMove(state, kLargest, kLargest, 2);
 }
+void BM_LoadSave_2049x2049(benchmark::State& state) { LoadGrownSave(state, kHalf, kHalf); }
+void BM_OpenScenario_2049x2049(benchmark::State& state) { OpenGrownScenario(state, kHalf, kHalf); }
+void BM_TurnEndNoMoves_2049x2049(benchmark::State& state) { TurnEnd(state, kHalf, kHalf); }
+void BM_LoadSave_4095x4095(benchmark::State& state) { LoadGrownSave(state, kLargest, kLargest); }
+void BM_OpenScenario_4095x4095(benchmark::State& state) { OpenGrownScenario(state, kLargest, kLargest); }
 
-// The map is grown once: the Northern Front's runs come first.
+// The map is grown once for each size: the Northern Front's runs come first, then the
+// smaller map's, then the largest map's.
 BENCHMARK(BM_PickAndMoveClick_NorthernFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickAndRoutedMoveClick_NorthernFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BombRepair_NorthernFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnEndNoMoves_NorthernFront)->Unit(benchmark::kMillisecond)->Iterations(20);
+// The load, the open and the End on a map of a quarter of the largest map's hexes, before
+// the largest map's, which report their growth from these.
+BENCHMARK(BM_LoadSave_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenScenario_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TurnEndNoMoves_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstPickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FirstPickAndRoutedMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond);
@@ -409,5 +536,7 @@ BENCHMARK(BM_PickAndRoutedMoveAfterLoad_4095x4095)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_BombRepair_4095x4095)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnEndNoMoves_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstPickAndRoutedMoveAfterTurnEnd_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_LoadSave_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenScenario_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

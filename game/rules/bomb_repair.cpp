@@ -40,10 +40,13 @@ std::string LinksMapFile() {
 // row by row, and the columns each row's marks span.
 class LinkMarks {
  public:
-  LinkMarks(int cols, int rows)
-      : words_((static_cast<std::size_t>(std::max(cols, 0)) + 63) / 64),
-        bits_(words_ * static_cast<std::size_t>(std::max(rows, 0)), 0),
-        first_(static_cast<std::size_t>(std::max(rows, 0)), cols), last_(static_cast<std::size_t>(std::max(rows, 0)), -1) {}
+  // No hex marked on a map of cols x rows; the storage of earlier marks is kept.
+  void Reset(int cols, int rows) {
+    words_ = (static_cast<std::size_t>(std::max(cols, 0)) + 63) / 64;
+    bits_.assign(words_ * static_cast<std::size_t>(std::max(rows, 0)), 0);
+    first_.assign(static_cast<std::size_t>(std::max(rows, 0)), cols);
+    last_.assign(static_cast<std::size_t>(std::max(rows, 0)), -1);
+  }
 
   void Mark(int col, int row) {
     const std::size_t r = static_cast<std::size_t>(row);
@@ -58,7 +61,7 @@ class LinkMarks {
   int Last(int row) const { return last_[static_cast<std::size_t>(row)]; }
 
  private:
-  std::size_t words_;
+  std::size_t words_ = 0;
   std::vector<uint64_t> bits_;
   std::vector<int> first_, last_;
 };
@@ -107,10 +110,10 @@ void RestoreMarkedLinks(const std::string& path, const LinkMarks& marks) {
 // owner table, which starts at index 0), a bit a hex, column by column as the file
 // lays out the damage: `words` words a column. The table is read row by row, the order
 // it lies in memory; only an owned hex is written.
-std::vector<uint64_t> OwnedByColumn(const basic::Array<uint8_t>& owner, int col0, int col1,
-                                    int rows, std::size_t words) {
+void OwnedByColumn(const basic::Array<uint8_t>& owner, int col0, int col1, int rows, std::size_t words,
+                   std::vector<uint64_t>& owned) {
   const std::size_t width = static_cast<std::size_t>(owner.UBound(1)) + 1;
-  std::vector<uint64_t> owned(static_cast<std::size_t>(col1 - col0 + 1) * words, 0);
+  owned.assign(static_cast<std::size_t>(col1 - col0 + 1) * words, 0);
   const uint8_t* cells = owner.data();
   for (int r = 0; r < rows; ++r) {
     const uint8_t* line = cells + width * static_cast<std::size_t>(r);
@@ -119,7 +122,6 @@ std::vector<uint64_t> OwnedByColumn(const basic::Array<uint8_t>& owner, int col0
     for (int c = col0; c <= col1; ++c)
       if (line[c] != 0) owned[static_cast<std::size_t>(c - col0) * words + word] |= bit;
   }
-  return owned;
 }
 
 int TwoDice() {
@@ -133,7 +135,10 @@ void RepairBombDamage() {
   // The links of a hex come back from the map file once the damage pass is over: they
   // are of the hex alone, whatever the dice and the damage of the others.
   const std::string links = LinksMapFile();
-  LinkMarks marks(links.empty() ? 0 : MapMaxCol + 1, links.empty() ? 0 : MapMaxRow + 1);
+  // The marks and the owners' bits are kept from repair to repair, so that a large map's
+  // are not fetched from the system again at each turn; each repair clears them first.
+  static LinkMarks marks;
+  marks.Reset(links.empty() ? 0 : MapMaxCol + 1, links.empty() ? 0 : MapMaxRow + 1);
   auto restore = [&](int c, int r) {
     if (!links.empty()) marks.Mark(c, r);
   };
@@ -146,10 +151,10 @@ void RepairBombDamage() {
   const bool ownerFromZero =
       owner.Dims() == 3 && owner.LBound(1) == 0 && owner.LBound(2) == 0 && owner.LBound(3) == 0;
   const std::size_t words = (static_cast<std::size_t>(rows) + 63) / 64;
-  std::vector<uint64_t> owned;
+  static std::vector<uint64_t> owned;
   // Column by column, each column from its first row, as the dice are thrown.
   EditMapBombDamage([&](int col0, int col1, std::span<uint8_t> damage) {
-    if (ownerFromZero) owned = OwnedByColumn(owner, col0, col1, rows, words);
+    if (ownerFromZero) OwnedByColumn(owner, col0, col1, rows, words, owned);
     auto hasOwner = [&](int c, int r) {
       if (!ownerFromZero) return owner(c, r, 0) != 0;
       return ((owned[static_cast<std::size_t>(c - col0) * words +

@@ -2,6 +2,7 @@
 // of every hex from the weather table by its cloud level and cold.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/map_cells.h"
 #include "game/world/map_state.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
@@ -123,21 +125,49 @@ void RollHexWeather() {
   const basic::Array<int16_t>& clouds = cloud;
   const basic::Array<uint8_t>& layers = HexLayers;
   const basic::Array<uint8_t>& weatherTable = WeatherTable;
-  // The weather map is sized to the map above: its cells lie row by row, each written
-  // once, so the whole map is reached for writing at once.
+  // The next code of each old code, cloud level and cold, looked up once for the pass; a
+  // code beyond the last one in the weather file gives clear, dry weather.
+  constexpr int kCloudLevels = kCloudHeavy + 1;
+  std::array<std::array<std::array<uint8_t, 2>, kCloudLevels>, kHighestWeatherCode + 1> nextCode{};
+  if (table)
+    for (int old = 0; old <= kHighestWeatherCode; ++old)
+      for (int level = 0; level < kCloudLevels; ++level)
+        for (int cold = 0; cold <= 1; ++cold) {
+          const int next = weatherTable(old, level, cold);
+          nextCode[old][level][cold] = static_cast<uint8_t>(next <= kHighestWeatherCode ? next : 0);
+        }
+  // The weather map and the cloud grid are sized to the map above, and the terrain is read
+  // from its first layer where it starts at the map's first hex: each row by row, the
+  // order they lie in memory. The weather map's cells are each written once, so the whole
+  // map is reached for writing at once.
   const std::span<uint8_t> weather = WeatherMap.Elements(0, WeatherMap.Count());
+  const int16_t* cloudCells = clouds.data();
+  const uint8_t* terrainCells = MapPlane(layers);
   const std::size_t width = static_cast<std::size_t>(MapMaxCol) + 1;
+  const std::size_t terrainStride = terrainCells != nullptr ? MapRowStride(layers) : 0;
   for (int r = 0; r <= MapMaxRow; ++r) {
     const int band = RowBand(r, 6);
     uint8_t* line = weather.data() + width * static_cast<std::size_t>(r);
+    const int16_t* cloudLine = cloudCells + width * static_cast<std::size_t>(r);
+    const uint8_t* terrainLine = terrainCells != nullptr ? terrainCells + terrainStride * static_cast<std::size_t>(r) : nullptr;
     for (int c = 0; c <= MapMaxCol; ++c) {
       const int d6 = RollOf(6);
-      const int cold = (coldMod + band + d6 < 4 || layers(c, r, 0) == kTerrainColdGround) ? 1 : 0;
+      const int cold = (coldMod + band + d6 < 4 ||
+                        (terrainLine != nullptr ? terrainLine[c] : layers(c, r, 0)) == kTerrainColdGround)
+                           ? 1
+                           : 0;
       int old = line[c];
       if (old > kHighestWeatherCode) old = 0;
-      const int next = table ? weatherTable(old, clouds(c, r), cold) : 0;
-      // A weather file with a code beyond the last one gives clear, dry weather.
-      line[c] = static_cast<uint8_t>(next <= kHighestWeatherCode ? next : 0);
+      const int level = cloudLine[c];
+      if (!table) {
+        line[c] = 0;
+      } else if (level >= 0 && level < kCloudLevels) {
+        line[c] = nextCode[old][level][cold];
+      } else {
+        // A level the table does not hold fails as the table's own look-up does.
+        const int next = weatherTable(old, level, cold);
+        line[c] = static_cast<uint8_t>(next <= kHighestWeatherCode ? next : 0);
+      }
     }
   }
 }

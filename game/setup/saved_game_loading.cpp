@@ -36,6 +36,7 @@
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
+#include "game/world/map_cells.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -89,12 +90,12 @@ void WriteSupplyMapFile() {
 }
 
 void ClearUnknownOwners() {
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r)
-      if (HexOwner(c, r, 0) > NationCount) {
-        HexOwner(c, r, 0) = 0;
-        HexOwner(c, r, 1) = 0;
-      }
+  // The owners are read in the order they lie in memory; only a hex to clear is written.
+  ForEachMapCell(std::as_const(HexOwner), 0, [](int c, int r, uint8_t owner) {
+    if (owner <= NationCount) return;
+    HexOwner(c, r, 0) = 0;
+    HexOwner(c, r, 1) = 0;
+  });
   for (int k = 1; k <= ObjectiveCount; ++k) {
     if (Objectives(k, ObjectiveField::OwnerNation) > NationCount) Objectives(k, ObjectiveField::OwnerNation) = 0;
     if (Objectives(k, ObjectiveField::HomeNation) > NationCount) Objectives(k, ObjectiveField::HomeNation) = 0;

@@ -1,11 +1,13 @@
 #include "game/world/airfields.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/map_cells.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/unit_state.h"
@@ -19,26 +21,30 @@ int16_t AirfieldCount = 0;
 basic::Array<int16_t> OwnAirfieldList(basic::Dim(0, 0));
 
 namespace {
-int16_t SideOfHexOwner(int col, int row) { return static_cast<int16_t>(SideOfNation(HexOwner(col, row, 0))); }
+int16_t SideOfHexOwner(int col, int row) {
+  return static_cast<int16_t>(SideOfNation(std::as_const(HexOwner)(col, row, 0)));
+}
 }  // namespace
 
 void BuildAirfieldTable() {
-  int count = 0;
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r)
-      if (HexLayers(c, r, 0) == kTerrainAirfield) ++count;
+  // The airfields are numbered column by column, each column from its first row. The
+  // terrain is read in the order it lies in memory, row by row, and the hexes found are
+  // then put in the numbering's order.
+  std::vector<std::pair<int, int>> fields;  // (col, row)
+  ForEachMapCell(std::as_const(HexLayers), 0, [&](int c, int r, uint8_t terrain) {
+    if (terrain == kTerrainAirfield) fields.emplace_back(c, r);
+  });
+  std::sort(fields.begin(), fields.end());
+  const int count = static_cast<int>(fields.size());
   AirfieldCount = static_cast<int16_t>(count);
   AirfieldTable.Redim(basic::Dim(0, count), basic::Dim(0, FieldNumber(AirfieldField::Last)));
   int k = 0;
-  for (int c = 0; c <= MapMaxCol; ++c) {
-    for (int r = 0; r <= MapMaxRow; ++r) {
-      if (HexLayers(c, r, 0) != kTerrainAirfield) continue;
-      ++k;
-      AirfieldTable(k, AirfieldField::Side) = SideOfHexOwner(c, r);
-      AirfieldTable(k, AirfieldField::Col) = static_cast<int16_t>(c);
-      AirfieldTable(k, AirfieldField::Row) = static_cast<int16_t>(r);
-      AirfieldTable(k, AirfieldField::Kind) = 3;
-    }
+  for (const auto& [c, r] : fields) {
+    ++k;
+    AirfieldTable(k, AirfieldField::Side) = SideOfHexOwner(c, r);
+    AirfieldTable(k, AirfieldField::Col) = static_cast<int16_t>(c);
+    AirfieldTable(k, AirfieldField::Row) = static_cast<int16_t>(r);
+    AirfieldTable(k, AirfieldField::Kind) = 3;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
+#include "game/world/map_cells.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/platform_services.h"
@@ -209,14 +210,12 @@ void LoadHexTileTypes() {
     }
   }
   if (airfield_tile < 0) return;
-  for (int c = 0; c <= MapMaxCol; ++c) {
-    for (int r = 0; r <= MapMaxRow; ++r) {
-      if (HexLayers(c, r, 0) != kTerrainAirfield) continue;
-      const int tile = HexTile(c, r);
-      const bool is_airfield = tile >= 0 && tile < static_cast<int>(types.size()) && types[tile] == kTerrainAirfield;
-      if (!is_airfield) HexTile(c, r) = static_cast<int16_t>(airfield_tile);
-    }
-  }
+  ForEachMapCell(std::as_const(HexLayers), 0, [&](int c, int r, uint8_t terrain) {
+    if (terrain != kTerrainAirfield) return;
+    const int tile = std::as_const(HexTile)(c, r);
+    const bool is_airfield = tile >= 0 && tile < static_cast<int>(types.size()) && types[tile] == kTerrainAirfield;
+    if (!is_airfield) HexTile(c, r) = static_cast<int16_t>(airfield_tile);
+  });
 }
 
 }  // namespace game

@@ -222,7 +222,10 @@ class Checker {
 
 std::vector<StackFault> FindStackFaults() { return Checker().Run(); }
 
-std::vector<std::pair<int, int>> HexesWithStacks() {
+namespace {
+
+// The hexes with a stack, found by scanning both stack tables.
+std::vector<std::pair<int, int>> ScanHexesWithStacks() {
   std::vector<std::pair<int, int>> hexes;
   for (const basic::Array<int16_t>* table : {&HexGroundUnit, &HexAirUnit}) {
     const basic::Array<int16_t>& heads = *table;
@@ -263,6 +266,94 @@ std::vector<std::pair<int, int>> HexesWithStacks() {
   std::sort(hexes.begin(), hexes.end());
   hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
   return hexes;
+}
+
+// One stack table's watch: the cells the table was told to change since the hexes were
+// last given, or that the whole table may have changed (a new shape, a load, a raw write,
+// or more cells than are worth looking at one by one).
+class StackTableWatch final : public basic::ArrayWatch {
+ public:
+  void BeforeChange(std::size_t first, std::size_t count) override {
+    if (whole || count > kMostCells - cells.size()) {
+      Whole();
+      return;
+    }
+    for (std::size_t k = 0; k < count; ++k) cells.push_back(first + k);
+  }
+  void BeforeWholeChange() override { Whole(); }
+  void Whole() {
+    whole = true;
+    cells.clear();
+  }
+
+  bool whole = true;
+  std::vector<std::size_t> cells;
+  static constexpr std::size_t kMostCells = std::size_t{1} << 16;
+};
+
+bool StartsAtZero(const basic::Array<int16_t>& heads) {
+  return heads.Dims() == 2 && heads.LBound(1) == 0 && heads.LBound(2) == 0;
+}
+
+bool HasHead(const basic::Array<int16_t>& heads, int col, int row) {
+  return col <= MapMaxCol && row <= MapMaxRow && heads.InBounds(col, row) && heads(col, row) != 0;
+}
+
+// The hexes with a stack, kept between calls: the whole-map checks ask for them several
+// times at each turn's end, and a scan reads both tables of the map's size. A watch on
+// each table notes the cells that an access which may write reached (a unit put in or
+// taken out of a stack, or a read through the table's non-const access); the next call
+// looks again at those hexes alone, and scans both tables anew after a change of a whole
+// table, of the map's size, or of too many cells.
+class StackHexesKept {
+ public:
+  const std::vector<std::pair<int, int>>& Hexes() {
+    if (!watching_) {
+      HexGroundUnit.AddWatch(&ground_);
+      HexAirUnit.AddWatch(&air_);
+      watching_ = true;
+    }
+    const basic::Array<int16_t>& ground = HexGroundUnit;
+    const basic::Array<int16_t>& air = HexAirUnit;
+    if (ground_.whole || air_.whole || cols_ != MapMaxCol || rows_ != MapMaxRow || !StartsAtZero(ground) ||
+        !StartsAtZero(air)) {
+      hexes_ = ScanHexesWithStacks();
+      cols_ = MapMaxCol;
+      rows_ = MapMaxRow;
+      for (StackTableWatch* w : {&ground_, &air_}) {
+        w->whole = false;
+        w->cells.clear();
+      }
+      return hexes_;
+    }
+    for (const auto& [watch, table] : {std::pair{&ground_, &ground}, std::pair{&air_, &air}}) {
+      const std::size_t width = static_cast<std::size_t>(table->UBound(1)) + 1;
+      for (std::size_t cell : watch->cells) {
+        const std::pair<int, int> hex{static_cast<int>(cell % width), static_cast<int>(cell / width)};
+        const bool stack = HasHead(ground, hex.first, hex.second) || HasHead(air, hex.first, hex.second);
+        const auto at = std::lower_bound(hexes_.begin(), hexes_.end(), hex);
+        const bool listed = at != hexes_.end() && *at == hex;
+        if (stack && !listed) hexes_.insert(at, hex);
+        if (!stack && listed) hexes_.erase(at);
+      }
+      watch->cells.clear();
+    }
+    return hexes_;
+  }
+
+ private:
+  StackTableWatch ground_, air_;
+  bool watching_ = false;
+  int cols_ = -1, rows_ = -1;
+  std::vector<std::pair<int, int>> hexes_;
+};
+
+}  // namespace
+
+std::vector<std::pair<int, int>> HexesWithStacks() {
+  // Made once and never destroyed: it watches the tables for the whole run.
+  static StackHexesKept* kept = new StackHexesKept;
+  return kept->Hexes();
 }
 
 bool RidesTrain(int unit) {

@@ -129,7 +129,11 @@ void WriteBombDamage(int col, int row, int value) {
 void EditMapBombDamage(const std::function<void(int col0, int col1, std::span<uint8_t> bytes)>& edit) {
   if (MapMaxCol < 0 || MapMaxRow < 0) return;
   const std::size_t rows = static_cast<std::size_t>(MapMaxRow) + 1;
-  std::vector<uint8_t> before, after;
+  // The pass's two copies of the damage, kept from pass to pass so that a large map's
+  // copies are not fetched from the system again at each turn; each run of columns fills
+  // them afresh from the file, so nothing of an earlier pass or game is read. The edit
+  // starts no pass of its own.
+  static std::vector<uint8_t> before, after;
   int col0 = 0;
   while (col0 <= MapMaxCol) {
     // A run of columns whose bytes follow one another in the file (every column of a

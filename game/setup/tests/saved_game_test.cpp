@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "game/combat/combat_records.h"
 #include "game/commands/move_state.h"
@@ -28,6 +32,7 @@
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_geometry.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -35,6 +40,7 @@
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
 #include "game/world/stack_check.h"
+#include "game/world/terrain_codes.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -440,6 +446,64 @@ TEST_F(SavedGame, LoadingClearsOwnersBeyondTheNationList) {
   EXPECT_EQ(HexOwner(0, 0, 0), 0);
   EXPECT_EQ(HexOwner(0, 0, 1), 0);
   EXPECT_EQ(Objectives(2, ObjectiveField::OwnerNation), 0);
+}
+
+// Airfields scattered over the 10 x 6 map so that numbering them row by row would give
+// other numbers, and owners beyond the nation list on several hexes. The start numbers the
+// airfields column by column, each column from its first row, with the side of the hex's
+// owner; a save loads back with the same numbers and sides, every airfield's tile of the
+// airfield type, every other tile as the map has it, each unknown owner cleared on both
+// layers and nothing else, and every hex's pixel where the hex is drawn.
+TEST_F(SavedGame, AirfieldsKeepTheirNumbersAndTheMapItsHexesThroughASaveAndLoad) {
+  // (col, row) of each airfield, in the order of its number.
+  const std::vector<std::pair<int, int>> airfields = {{0, 4}, {2, 0}, {2, 5}, {6, 1}, {6, 3}, {9, 2}};
+  const std::set<std::pair<int, int>> fields(airfields.begin(), airfields.end());
+  s.map.terrain = [fields](int c, int r) { return fields.count({c, r}) != 0 ? kTerrainAirfield : 1; };
+  s.map.owners[{0, 4}] = {2, 0};
+  s.map.owners[{6, 1}] = {3, 0};
+  s.map.owners[{9, 2}] = {1, 0};
+  // Tile 7 is the airfield tile; the map's own tiles (100 + column) are plain ground.
+  constexpr int kAirfieldTile = 7;
+  StartGame([&] {
+    std::string types(300, '\1');
+    types[kAirfieldTile] = static_cast<char>(kTerrainAirfield);
+    WriteBytes(s.root / "mapedit" / "tiletype.dat", types);
+  });
+  auto expectAirfields = [&](const char* when) {
+    ASSERT_EQ(AirfieldCount, static_cast<int>(airfields.size())) << when;
+    for (int k = 1; k <= AirfieldCount; ++k) {
+      const auto [c, r] = airfields[static_cast<std::size_t>(k - 1)];
+      EXPECT_EQ(std::pair(int{AirfieldTable(k, AirfieldField::Col)}, int{AirfieldTable(k, AirfieldField::Row)}),
+                std::pair(c, r))
+          << when << ": airfield " << k;
+      EXPECT_EQ(AirfieldTable(k, AirfieldField::Side), SideOfNation(HexOwner(c, r, 0))) << when << ": airfield " << k;
+    }
+  };
+  expectAirfields("at the start");
+  EXPECT_EQ(AirfieldTable(1, AirfieldField::Side), 2);
+  const std::vector<std::pair<int, int>> unknownOwners = {{4, 4}, {7, 0}, {9, 5}};
+  for (const auto& [c, r] : unknownOwners) {
+    HexOwner(c, r, 0) = 9;
+    HexOwner(c, r, 1) = 2;
+  }
+  ASSERT_TRUE(Save_Game(SavePath("a.sav")));
+  const basic::Array<uint8_t> owners = HexOwner;
+  // A later game would leave other tables behind; loading replaces them all.
+  ForgetAirfields();
+  HexPixel.Fill(-1);
+  CloseWorkFiles();
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
+  expectAirfields("after the load");
+  for (int r = 0; r <= MapMaxRow; ++r)
+    for (int c = 0; c <= MapMaxCol; ++c) {
+      const bool unknown = std::find(unknownOwners.begin(), unknownOwners.end(), std::pair(c, r)) != unknownOwners.end();
+      for (int layer = 0; layer <= 1; ++layer)
+        EXPECT_EQ(HexOwner(c, r, layer), unknown ? 0 : owners(c, r, layer)) << c << "," << r << " layer " << layer;
+      EXPECT_EQ(HexTile(c, r), fields.count({c, r}) != 0 ? kAirfieldTile : 100 + c) << c << "," << r;
+      int x = 0, y = 0;
+      HexToPixel(c, r, x, y);
+      EXPECT_EQ(std::pair(HexPixel(c, r, 0), HexPixel(c, r, 1)), std::pair(x, y)) << c << "," << r;
+    }
 }
 
 // A game of type 1 with fewer sides than nations keeps its reserves per nation; one

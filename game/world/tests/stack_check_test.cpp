@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/commands/map_clicks.h"
@@ -232,6 +233,61 @@ TEST_F(StackCheck, FindsEachFaultOfItsKindAndNothingInASoundGame) {
     c.breakIt(*this);
     const std::vector<StackFault> faults = FindStackFaults();
     EXPECT_EQ(Kinds(faults), c.found) << DescribeStackFaults(faults);
+  }
+}
+
+// Every hex of the map whose ground or air stack has a head, column by column, read
+// from the tables themselves.
+std::vector<std::pair<int, int>> HeadsOnTheMap() {
+  std::vector<std::pair<int, int>> hexes;
+  const basic::Array<int16_t>& ground = HexGroundUnit;
+  const basic::Array<int16_t>& air = HexAirUnit;
+  for (int c = 0; c <= MapMaxCol; ++c)
+    for (int r = 0; r <= MapMaxRow; ++r)
+      if ((ground.InBounds(c, r) && ground(c, r) != 0) || (air.InBounds(c, r) && air(c, r) != 0))
+        hexes.emplace_back(c, r);
+  return hexes;
+}
+
+// The hexes with a stack are kept between calls: after each way the stack tables change,
+// asked again, they are the tables' own, in map order, never what an earlier call or
+// game found.
+TEST_F(StackCheck, HexesWithStacksFollowEveryChangeOfTheStackTables) {
+  struct Case {
+    const char* what;
+    std::function<void(int unit)> change;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](int) {}},
+      {"a unit moved to another hex", [](int u) { PutUnitInHex(5, 2, u); }},
+      {"a unit taken out of its stack", [](int u) { RemoveUnitFromHex(u); }},
+      {"an air unit put in its stack", [](int) { AddUnit(1, kClassFighter, 6, 0, 10, kLayerAir); }},
+      {"a head written at a hex that had none", [](int) { HexGroundUnit(0, 7) = 1; }},
+      {"a head cleared", [](int u) { HexGroundUnit(F(u, UnitField::Col), F(u, UnitField::Row)) = 0; }},
+      {"a head written through a reference kept from the access",
+       [](int) {
+         int16_t& head = HexAirUnit(7, 7);
+         head = 2;
+       }},
+      {"the table filled", [](int) { HexAirUnit.Fill(1); }},
+      {"the tables written raw", [](int) { HexGroundUnit.data()[3] = 1; }},
+      {"a new game's tables", [](int) { testing::MakeMap(7, 7); }},
+      {"a larger map", [](int) { testing::MakeMap(9, 4); }},
+      {"many heads written one by one",
+       [](int) {
+         for (int k = 0; k < 70000; ++k) HexGroundUnit(k % 8, (k / 8) % 8) = static_cast<int16_t>(k % 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const int u = AddUnit(1, kClassInfantry, 2, 3);
+    AddUnit(2, kClassInfantry, 4, 1);
+    ASSERT_EQ(HexesWithStacks(), HeadsOnTheMap());
+    c.change(u);
+    EXPECT_EQ(HexesWithStacks(), HeadsOnTheMap());
+    // Asked twice with nothing changed in between.
+    EXPECT_EQ(HexesWithStacks(), HeadsOnTheMap());
   }
 }
 
