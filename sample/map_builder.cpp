@@ -369,6 +369,21 @@ void ApplyMapScript(SampleMap& map, const std::filesystem::path& file) {
   ApplyMapScriptText(map, ReadInputText(file), file.string());
 }
 
+void CheckPortsBesideTheSea(const SampleMap& map, const std::string& name) {
+  for (int c = 0; c <= map.MaxCol(); ++c)
+    for (int r = 0; r <= map.MaxRow(); ++r) {
+      if (map.Terrain({c, r}) != art::kPort) continue;
+      bool sea = false;
+      for (int d = 1; d <= 6; ++d) {
+        const Hex n = Step({c, r}, d);
+        if (map.OnMap(n) && map.Terrain(n) == art::kSea) sea = true;
+      }
+      if (!sea)
+        throw std::runtime_error(name + ": the port at " + std::to_string(c) + "," +
+                                 std::to_string(r) + " has no sea beside it");
+    }
+}
+
 void FinishMap(SampleMap& map) {
   map.ComputeLandmasses();
   map.ChooseTiles();

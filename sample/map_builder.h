@@ -49,6 +49,10 @@ char CharForTerrain(int code);
 // sections, with column numbers above them; for looking at a generated map.
 std::string MapGridsText(const SampleMap& map);
 
+// Throws "<name>: the port at c,r has no sea beside it" for the first port of the map,
+// column by column, with no sea hex beside it.
+void CheckPortsBesideTheSea(const SampleMap& map, const std::string& name);
+
 // Finishes a map: land masses and tiles.
 void FinishMap(SampleMap& map);
 

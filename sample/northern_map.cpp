@@ -1,10 +1,10 @@
 #include "sample/northern_map.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "sample/art/tile_catalogue.h"
 #include "sample/map_builder.h"
+#include "sample/map_noise.h"
 #include "sample/terrain_table.h"
 
 namespace sample {
@@ -12,25 +12,8 @@ namespace {
 
 constexpr unsigned kSeed = 1940;
 
-// Smooth value noise in 0..1 from a fixed seed: lattice values every `scale` hexes,
-// blended with a smooth step.
-double Lattice(int x, int y, unsigned layer) {
-  unsigned h = kSeed * 2654435761u ^ (static_cast<unsigned>(x) * 374761393u) ^
-               (static_cast<unsigned>(y) * 668265263u) ^ (layer * 2246822519u);
-  h = (h ^ (h >> 13)) * 1274126177u;
-  h ^= h >> 16;
-  return (h & 0xFFFF) / 65535.0;
-}
-
 double Noise(double x, double y, double scale, unsigned layer) {
-  const double fx = x / scale, fy = y / scale;
-  const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-  const double tx = fx - x0, ty = fy - y0;
-  auto smooth = [](double t) { return t * t * (3 - 2 * t); };
-  const double sx = smooth(tx), sy = smooth(ty);
-  const double a = Lattice(x0, y0, layer), b = Lattice(x0 + 1, y0, layer);
-  const double c = Lattice(x0, y0 + 1, layer), d = Lattice(x0 + 1, y0 + 1, layer);
-  return (a * (1 - sx) + b * sx) * (1 - sy) + (c * (1 - sx) + d * sx) * sy;
+  return ValueNoise(kSeed, x, y, scale, layer);
 }
 
 double Wobble(double along, unsigned layer, double amount) {
@@ -131,18 +114,7 @@ SampleMap GenerateNorthernTerrain() {
 SampleMap BuildNorthernMap(const std::filesystem::path& script) {
   SampleMap map = GenerateNorthernTerrain();
   ApplyMapScript(map, script);
-  for (int c = 0; c <= map.MaxCol(); ++c)
-    for (int r = 0; r <= map.MaxRow(); ++r) {
-      if (map.Terrain({c, r}) != art::kPort) continue;
-      bool sea = false;
-      for (int d = 1; d <= 6; ++d) {
-        const Hex n = Step({c, r}, d);
-        if (map.OnMap(n) && map.Terrain(n) == art::kSea) sea = true;
-      }
-      if (!sea)
-        throw std::runtime_error("northern map: the port at " + std::to_string(c) + "," +
-                                 std::to_string(r) + " has no sea beside it");
-    }
+  CheckPortsBesideTheSea(map, "northern map");
   return map;
 }
 

@@ -98,7 +98,7 @@ void HeadlessBackend::ClearRecords() {
   doEventsCalls = 0;
 }
 
-ui::ScreenMetrics HeadlessBackend::Metrics() { return ui::ScreenMetrics{}; }
+ui::ScreenMetrics HeadlessBackend::Metrics() { return screen; }
 
 void HeadlessBackend::FormLoaded(ui::Form&) {}
 

@@ -1,5 +1,6 @@
 #pragma once
-// The back end for tests: no display, a fixed 1920 x 1080 screen with fixed window
+// The back end for tests: no display, a 1920 x 1080 screen (a test may give it another
+// size before the windows it measures are loaded) with fixed window
 // decorations (frame 4 px sizable / 3 px fixed, title 23 px, menu bar 20 px, scroll
 // bars 17 px), virtual time, scripted answers for message boxes, input boxes, pop-up
 // menus and modal windows, and a record of what the program showed (message boxes,
@@ -105,6 +106,9 @@ class HeadlessBackend : public ui::Backend {
   // for tests of what a person watching the program sees (the program then draws and
   // pauses for them).
   bool showsWindowsToAPerson = false;
+
+  // The screen and the window decorations, as Metrics gives them.
+  ui::ScreenMetrics screen;
 
   // ui::Backend.
   ui::ScreenMetrics Metrics() override;

@@ -49,14 +49,14 @@ class SampleWorldComputerTurn : public sample::testing::WorldFirstTurnTest {
 
 };
 
-// Nation 4's garrison at world (39, 3), in the last sector column, is played in the
+// Nation 4's garrison at world (199, 3), in the last sector column, is played in the
 // window that wraps round to the first sectors, where the enemy's ground lies just over
 // the seam: the garrison walks over it, and stands on the map in the first sector
 // column. The turn ends on that window.
 TEST_F(SampleWorldComputerTurn, AUnitBesideTheWorldsEdgeWalksOverTheSeam) {
   const int garrison = 16;
   ASSERT_EQ(UnitData(garrison, UnitField::Nation), 4);
-  ASSERT_EQ(WorldColumn(garrison), 39);
+  ASSERT_EQ(WorldColumn(garrison), 199);
   ASSERT_EQ(WorldRow(garrison), 3);
   CurNation = 4;
   CurSide = 2;

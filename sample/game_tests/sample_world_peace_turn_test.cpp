@@ -57,21 +57,21 @@ class SampleWorldPeaceTurn : public sample::testing::WorldFirstTurnTest {
 // the first picks window (0, 0), sectors 0 to 2 by 0 to 2; the one at (4, 0) is outside
 // it and picks window (4, 0), sectors 4, 0 and 1. Sector column 3 lies in neither.
 // At peace with everybody, French ground is neutral ground to Germany: a German unit on
-// it in window (4, 0) is sent toward its own objective at world (40, 4) (French ground
-// too, closed to it, so it stays where it is but has had its move); one on it in sector
+// it in window (4, 0) is sent toward its own objective at world (200, 12) (behind French
+// ground, closed to it, so it stays where it is but has had its move); one on it in sector
 // column 3 is never on a window played and is not touched.
 TEST_F(SampleWorldPeaceTurn, ANationAtPeacePlaysEachWindowOfItsObjectives) {
-  const int rifles = 2;     // world (17, 6): window (0, 0) only
+  const int rifles = 1;     // world (100, 18): window (0, 0) only
   const int garrison = 17;  // the garrison of world (40, 4), outside window (0, 0)
   const int tanks = 21;     // a reinforcement, brought in early
   ASSERT_EQ(UnitData(rifles, UnitField::Nation), 1);
   ASSERT_EQ(UnitData(garrison, UnitField::Nation), 1);
   ASSERT_EQ(UnitData(tanks, UnitField::Nation), 1);
-  ASSERT_EQ(WorldHex(rifles), Hex(17, 6));
-  PutOutside(garrison, {38, 6});  // French ground in sector 4
-  PutOutside(tanks, {28, 5});     // French ground in sector 3
-  ASSERT_EQ(WorldOwner(38, 6), 4);
-  ASSERT_EQ(WorldOwner(28, 5), 4);
+  ASSERT_EQ(WorldHex(rifles), Hex(100, 18));
+  PutOutside(garrison, {190, 18});  // French ground in sector 4
+  PutOutside(tanks, {140, 15});     // French ground in sector 3
+  ASSERT_EQ(WorldOwner(190, 18), 4);
+  ASSERT_EQ(WorldOwner(140, 15), 4);
   for (int n = 0; n <= AtWar.UBound(1); ++n) {
     if (AtWar.InBounds(1, n)) AtWar(1, n) = 0;
     if (AtWar.InBounds(n, 1)) AtWar(n, 1) = 0;
@@ -89,13 +89,13 @@ TEST_F(SampleWorldPeaceTurn, ANationAtPeacePlaysEachWindowOfItsObjectives) {
   EXPECT_EQ(SectorRow, 0);
   EXPECT_EQ(CurNation, 1);
   EXPECT_EQ(UnitData(rifles, UnitField::Moved), kMovedThisTurn) << "moved to an objective in window (0, 0)";
-  EXPECT_NE(WorldHex(rifles), Hex(17, 6));
+  EXPECT_NE(WorldHex(rifles), Hex(100, 18));
   // The garrison, played in window (4, 0), has had its move.
   EXPECT_EQ(UnitData(garrison, UnitField::MapPresence), kOnMap) << "on the last window played";
   EXPECT_EQ(UnitData(garrison, UnitField::Moved), kMovedThisTurn);
-  EXPECT_EQ(WorldHex(garrison), Hex(38, 6));
+  EXPECT_EQ(WorldHex(garrison), Hex(190, 18));
   // Outside every window played: untouched.
-  EXPECT_EQ(WorldHex(tanks), Hex(28, 5));
+  EXPECT_EQ(WorldHex(tanks), Hex(140, 15));
   EXPECT_EQ(UnitData(tanks, UnitField::MapPresence), kOffMapAboard);
   EXPECT_EQ(UnitData(tanks, UnitField::Moved), kNotMoved);
   // Other nations' units do not move in Germany's turn.

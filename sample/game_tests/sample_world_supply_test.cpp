@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/rules/strategic_rules.h"
@@ -57,36 +58,43 @@ class SampleWorldSupply : public ::testing::Test {
   fs::path folder_;
 };
 
+// Each side's units start within reach of their own cities: the Axis (Germany acting)
+// and the Allies (France acting).
 TEST_F(SampleWorldSupply, EveryUnitOfTheSideIsTracedInItsOwnWindow) {
   SupplyRule = 2;
-  std::vector<int16_t> before;
-  for (int u = 1; u <= UnitCount; ++u) before.push_back(UnitData(u, UnitField::SupplyState));
-  SupplyPhase();
-  int traced = 0, supplied = 0;
-  for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != 1 || UnitData(u, UnitField::Strength) <= 0) continue;
-    if (UnitData(u, UnitField::EntryTurn) > TurnNumber) {
-      EXPECT_EQ(UnitData(u, UnitField::SupplyState), before[static_cast<std::size_t>(u - 1)])
-          << "a reinforcement not yet entered takes no step of the supply phase";
-      continue;
+  for (const auto [side, nation] : {std::pair{1, 1}, std::pair{2, 4}}) {
+    SCOPED_TRACE("side " + std::to_string(side));
+    CurSide = static_cast<int16_t>(side);
+    CurNation = static_cast<int16_t>(nation);
+    std::vector<int16_t> before;
+    for (int u = 1; u <= UnitCount; ++u) before.push_back(UnitData(u, UnitField::SupplyState));
+    SupplyPhase();
+    int traced = 0, supplied = 0;
+    for (int u = 1; u <= UnitCount; ++u) {
+      if (UnitData(u, UnitField::Side) != side || UnitData(u, UnitField::Strength) <= 0) continue;
+      if (UnitData(u, UnitField::EntryTurn) > TurnNumber) {
+        EXPECT_EQ(UnitData(u, UnitField::SupplyState), before[static_cast<std::size_t>(u - 1)])
+            << "a reinforcement not yet entered takes no step of the supply phase";
+        continue;
+      }
+      ++traced;
+      if (UnitData(u, UnitField::SupplyState) > 0) ++supplied;
+      else
+        ADD_FAILURE() << ReadUnitName(u) << " state " << UnitData(u, UnitField::SupplyState);
     }
-    ++traced;
-    if (UnitData(u, UnitField::SupplyState) > 0) ++supplied;
-    else
-      ADD_FAILURE() << ReadUnitName(u) << " state " << UnitData(u, UnitField::SupplyState);
+    EXPECT_GT(traced, 0);
+    EXPECT_EQ(supplied, traced) << "the sample's sides stand within reach of their cities";
+    EXPECT_FALSE(fs::exists(folder_ / "ai" / "supply.map")) << "no dump in a world game";
+    EXPECT_TRUE(SupplyMap.InBounds(MapMaxCol, MapMaxRow));
   }
-  EXPECT_GT(traced, 0);
-  EXPECT_EQ(supplied, traced) << "the sample's side 1 stands within reach of its cities";
-  EXPECT_FALSE(fs::exists(folder_ / "ai" / "supply.map")) << "no dump in a world game";
-  EXPECT_TRUE(SupplyMap.InBounds(MapMaxCol, MapMaxRow));
 }
 
 TEST_F(SampleWorldSupply, AUnitInTheLastColumnGetsTheWindowAcrossTheSeam) {
   // Every other unit of the side needs no trace: only the garrison at world column
-  // 5 x 8 = 40, which is the first sector's column 0 again, is traced.
+  // 5 x 40 = 200, which is the first sector's column 0 again, is traced.
   const int garrison = UnitNamed("Wrapton Garrison");
   ASSERT_GT(garrison, 0);
-  ASSERT_EQ(UnitData(garrison, UnitField::Col), 40);
+  ASSERT_EQ(UnitData(garrison, UnitField::Col), 200);
   ASSERT_EQ(UnitData(garrison, UnitField::MapPresence), kOffMapAboard);
   for (int u = 1; u <= UnitCount; ++u)
     if (u != garrison) UnitData(u, UnitField::MaxStrength) = 1;

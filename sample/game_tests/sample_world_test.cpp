@@ -128,10 +128,10 @@ TEST_F(SampleWorld, StartsOnWindowZeroWithEveryUnitInWorldCoordinates) {
     for (int r = 0; r <= 1; ++r) EXPECT_TRUE(fs::exists(folder_ / "world" / ("s" + SectorCode(c, r) + ".map")));
   EXPECT_FALSE(fs::exists(folder_ / "world" / "s0002.map"));
   // Window (0, 0) shows world hexes at the same coordinates; column 0 is no sector's.
-  EXPECT_EQ(HexLayers(4, 3, 0), kTerrainCity);
-  EXPECT_EQ(HexOwner(4, 3, 0), 1);
-  EXPECT_EQ(HexOwner(4, 3, 1), 2);
-  EXPECT_EQ(HexPlaceName(4, 3).substr(0, 6), "Lindau");
+  EXPECT_EQ(HexLayers(20, 9, 0), kTerrainCity);
+  EXPECT_EQ(HexOwner(20, 9, 0), 1);
+  EXPECT_EQ(HexOwner(20, 9, 1), 2);
+  EXPECT_EQ(HexPlaceName(20, 9).substr(0, 6), "Lindau");
   EXPECT_EQ(HexLayers(0, 5, 0), kTerrainSea);
   EXPECT_EQ(HexOwner(0, 5, 0), 0);
   // The build kept the order of battle's control of every side.
@@ -143,19 +143,19 @@ TEST_F(SampleWorld, StartsOnWindowZeroWithEveryUnitInWorldCoordinates) {
   EXPECT_EQ(FuelReserve.UBound(1), NationCount);
   EXPECT_GT(FuelReserve(5), 0);
   // The production phase's copy of the window's own hex sides.
-  const uint8_t side = HexLayers(12, 9, 1);
-  HexLayers(12, 9, 1) = 77;
+  const uint8_t side = HexLayers(60, 27, 1);
+  HexLayers(60, 27, 1) = 77;
   LoadWorldDirData();
-  EXPECT_EQ(HexMoveData(12, 9, 1), side);
-  EXPECT_EQ(HexMoveData(4, 3, 0), kTerrainCity);
+  EXPECT_EQ(HexMoveData(60, 27, 1), side);
+  EXPECT_EQ(HexMoveData(20, 9, 0), kTerrainCity);
   EXPECT_EQ(MapMaxCol, 3 * W);
   // No unit is on the map before the first turn; each keeps its world hex.
   ASSERT_GT(UnitCount, 20);
   for (int u = 1; u <= UnitCount; ++u) EXPECT_EQ(UnitData(u, UnitField::MapPresence), -2) << "unit " << u;
-  EXPECT_EQ(WorldPosition(UnitNamed("Wrapton Garrison")), (WorldPos{40, 4}));
+  EXPECT_EQ(WorldPosition(UnitNamed("Wrapton Garrison")), (WorldPos{200, 12}));
   // The objective table is the window's: Grenzdorf stands in the last column of sector 1.
   bool grenzdorf = false;
-  for (int k = 1; k <= ObjectiveCount; ++k) grenzdorf |= Objectives(k, ObjectiveField::Col) == 16 && Objectives(k, ObjectiveField::Row) == 9;
+  for (int k = 1; k <= ObjectiveCount; ++k) grenzdorf |= Objectives(k, ObjectiveField::Col) == 2 * W && Objectives(k, ObjectiveField::Row) == 27;
   EXPECT_TRUE(grenzdorf);
   EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
 }
@@ -165,13 +165,13 @@ TEST_F(SampleWorld, WindowAtTheEastEdgeWrapsToTheWorldsFirstSectors) {
   SectorRow = 0;
   LoadMapSector();
   ASSERT_EQ(SectorCol, 4) << Messages();
-  // Sector 4 comes first, then sectors 0 and 1: Lindau (world 4,3) at window column W + 4,
-  // with its place name, and Wrapton (world 40,4) at window column W.
-  EXPECT_EQ(HexLayers(W + 4, 3, 0), kTerrainCity);
-  EXPECT_EQ(HexPlaceName(W + 4, 3).substr(0, 6), "Lindau");
-  EXPECT_EQ(HexPlaceName(W, 4).substr(0, 7), "Wrapton");
-  EXPECT_EQ(HexOwner(W, 4, 0), 1);
-  EXPECT_EQ(WindowToWorldColumn(W + 4), 4);
+  // Sector 4 comes first, then sectors 0 and 1: Lindau (world 20,9) at window column
+  // W + 20, with its place name, and Wrapton (world 200,12) at window column W.
+  EXPECT_EQ(HexLayers(W + 20, 9, 0), kTerrainCity);
+  EXPECT_EQ(HexPlaceName(W + 20, 9).substr(0, 6), "Lindau");
+  EXPECT_EQ(HexPlaceName(W, 12).substr(0, 7), "Wrapton");
+  EXPECT_EQ(HexOwner(W, 12, 0), 1);
+  EXPECT_EQ(WindowToWorldColumn(W + 20), 20);
   EXPECT_EQ(WindowToWorldColumn(5), 4 * W + 5);
   // Units across the seam meet on one window from turn 1 on.
   TurnNumber = 1;
@@ -183,7 +183,7 @@ TEST_F(SampleWorld, WindowAtTheEastEdgeWrapsToTheWorldsFirstSectors) {
   EXPECT_EQ(UnitData(garrison, UnitField::MapPresence), 0);
   EXPECT_EQ(UnitData(garrison, UnitField::Col), W);
   EXPECT_EQ(UnitData(regiment, UnitField::MapPresence), 0);
-  EXPECT_EQ(UnitData(regiment, UnitField::Col), W + 2);
+  EXPECT_EQ(UnitData(regiment, UnitField::Col), W + 4);
   EXPECT_TRUE(InStack(garrison));
   EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
 }
@@ -249,7 +249,9 @@ TEST_F(SampleWorld, AirfieldListAndSelectedUnitFollowTheWindow) {
   // With the overlay view on, the selected unit stays selected while the window shows
   // it, and is let go when the window leaves it.
   ViewMode = -1;
-  const int french = UnitNamed("1st Line Infantry"), german = UnitNamed("1st Rifle Regiment");
+  // The French unit stands in sector 2, the German one in sector 0, which window (2, 0)
+  // does not show.
+  const int french = UnitNamed("1st Line Infantry"), german = UnitNamed("3rd Rifle Regiment");
   CurUnit = static_cast<int16_t>(french);
   SectorCol = 2;
   LoadMapSector();
@@ -263,11 +265,11 @@ TEST_F(SampleWorld, AirfieldListAndSelectedUnitFollowTheWindow) {
 }
 
 TEST_F(SampleWorld, SectorForHexLoadsTheWindowAroundIt) {
-  // Tannenfeld (world 20,9) lies in sector (2, 1): the window (1, 0) shows it.
-  LoadSectorForHex(20, 9);
+  // Tannenfeld (world 100,27) lies in sector (2, 1): the window (1, 0) shows it.
+  LoadSectorForHex(100, 27);
   EXPECT_EQ(SectorCol, 1);
   EXPECT_EQ(SectorRow, 0);
-  EXPECT_EQ(HexPlaceName(20 - W, 9).substr(0, 10), "Tannenfeld");
+  EXPECT_EQ(HexPlaceName(100 - W, 27).substr(0, 10), "Tannenfeld");
   // A hex of sector column 0 wraps to the last window column, one of the last sector
   // row is clamped to the last window row.
   LoadSectorForHex(3, 4 * H - 1);
@@ -278,10 +280,12 @@ TEST_F(SampleWorld, SectorForHexLoadsTheWindowAroundIt) {
 TEST_F(SampleWorld, WorldObjectiveTablesAndCaptureTurns) {
   std::string error;
   ASSERT_TRUE(PrepareWorldMapTables(0, error)) << error;
-  EXPECT_EQ(WorldObjectiveCount, 24);
+  EXPECT_EQ(WorldObjectiveCount, 26);
   // Each objective once, in its own sector, even those in a sector's last column or row.
-  const int grenzdorf = ObjectiveRecordAt(16, 9), hedgemoor = ObjectiveRecordAt(29, 12),
-            wrapton = ObjectiveRecordAt(40, 4);
+  // Grenzdorf stands in the last column of sector column 1, Hedgemoor in the last row of
+  // sector row 1, Wrapton in the world's last column.
+  const int grenzdorf = ObjectiveRecordAt(2 * W, 27), hedgemoor = ObjectiveRecordAt(145, 2 * H),
+            wrapton = ObjectiveRecordAt(5 * W, 12);
   ASSERT_GT(grenzdorf, 0);
   ASSERT_GT(hedgemoor, 0);
   ASSERT_GT(wrapton, 0);
@@ -292,14 +296,14 @@ TEST_F(SampleWorld, WorldObjectiveTablesAndCaptureTurns) {
   EXPECT_EQ(WorldObjectives(kWorldObjOwner, wrapton), 1);
   EXPECT_EQ(WorldObjectives(kWorldObjHome, wrapton), 4);
   // Objectives are counted per owning side.
-  EXPECT_EQ(SideObjectiveCount(1) + SideObjectiveCount(2), 24);
-  EXPECT_EQ(WorldOwner(22, 6), 4);
+  EXPECT_EQ(SideObjectiveCount(1) + SideObjectiveCount(2), 26);
+  EXPECT_EQ(WorldOwner(110, 18), 4);
   EXPECT_TRUE(fs::exists(folder_ / "world" / "mobj.dat"));
   int16_t n = 0;
   SectorCol = 0;
   SectorRow = 0;
   LoadMapSector();
-  ReadWorldObjectiveIndex(16, 9, n);
+  ReadWorldObjectiveIndex(2 * W, 27, n);
   EXPECT_EQ(n, grenzdorf);
 
   // The tables read back from mobj.dat, with the owners of every world hex.
@@ -307,25 +311,25 @@ TEST_F(SampleWorld, WorldObjectiveTablesAndCaptureTurns) {
   WorldObjectives.Erase();
   WorldOwner.Erase();
   ASSERT_TRUE(PrepareWorldMapTables(1, error)) << error;
-  EXPECT_EQ(WorldObjectiveCount, 24);
+  EXPECT_EQ(WorldObjectiveCount, 26);
   for (int f = 0; f <= 6; ++f) EXPECT_EQ(WorldObjectives(f, wrapton), records(f, wrapton));
-  EXPECT_EQ(WorldOwner(22, 6), 4);
+  EXPECT_EQ(WorldOwner(110, 18), 4);
 
-  // France takes Falkenau (world 20,3) in turn 5; the capture is kept for the world
+  // France takes Falkenau (world 100,9) in turn 5; the capture is kept for the world
   // and the earliest capture turn for the scenario.
   SectorCol = 0;
   SectorRow = 0;
   TurnNumber = 5;
   LoadMapSector();
-  const int falkenau = ObjectiveRecordAt(20, 3);
-  HexOwner(20, 3, 0) = 4;
-  UpdateWorldOwner(20, 3);
-  EXPECT_EQ(WorldOwner(20, 3), 4);
+  const int falkenau = ObjectiveRecordAt(100, 9);
+  HexOwner(100, 9, 0) = 4;
+  UpdateWorldOwner(100, 9);
+  EXPECT_EQ(WorldOwner(100, 9), 4);
   EXPECT_EQ(WorldObjectives(kWorldObjOwner, falkenau), 4);
   EXPECT_EQ(WorldObjectives(kWorldObjTurnsHeld, falkenau), 0);
   int k = 0;
   for (int i = 1; i <= ObjectiveCount; ++i)
-    if (Objectives(i, ObjectiveField::Col) == 20 && Objectives(i, ObjectiveField::Row) == 3) k = i;
+    if (Objectives(i, ObjectiveField::Col) == 100 && Objectives(i, ObjectiveField::Row) == 9) k = i;
   ASSERT_GT(k, 0);
   struct Capture {
     int turn, stored;
@@ -342,10 +346,10 @@ TEST_F(SampleWorld, WorldObjectiveTablesAndCaptureTurns) {
   TurnNumber = 5;
   SectorCol = 1;
   LoadMapSector();
-  EXPECT_EQ(HexOwner(20 - W, 3, 0), 4);
+  EXPECT_EQ(HexOwner(100 - W, 9, 0), 4);
   bool owned = false;
   for (int i = 1; i <= ObjectiveCount; ++i)
-    if (Objectives(i, ObjectiveField::Col) == 20 - W && Objectives(i, ObjectiveField::Row) == 3) owned = Objectives(i, ObjectiveField::OwnerNation) == 4 && Objectives(i, ObjectiveField::OwnerSide) == 2;
+    if (Objectives(i, ObjectiveField::Col) == 100 - W && Objectives(i, ObjectiveField::Row) == 9) owned = Objectives(i, ObjectiveField::OwnerNation) == 4 && Objectives(i, ObjectiveField::OwnerSide) == 2;
   EXPECT_TRUE(owned);
   EXPECT_EQ(MessageBoxHistory().size(), messages_) << Messages();
 }
@@ -371,15 +375,15 @@ TEST_F(SampleWorld, WorldTablesWithAWindowFileLostHoldTheSectorsOtherWindowsShow
   ASSERT_TRUE(PrepareWorldMapTables(1, error)) << error;
   const std::set<Record> whole = records();
   const auto owners = WorldOwner;
-  ASSERT_EQ(whole.size(), 24u);
+  ASSERT_EQ(whole.size(), 26u);
   struct Case {
     const char* lost;
     bool everySector;
     std::size_t objectives;
   } cases[] = {
-      {"s0300", true, 24},  // sectors 3 and 4 of rows 0 to 2 also lie in s0100, s0200 and s0301
+      {"s0300", true, 26},  // sectors 3 and 4 of rows 0 to 2 also lie in s0100, s0200 and s0301
       // Sector (0, 0), with Lindau, lies in no other window but those wrapping round.
-      {"s0000", false, 23},
+      {"s0000", false, 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lost);
@@ -440,7 +444,7 @@ TEST_F(SampleWorld, SavedWorldGameLoadsAndSavesBackByteForByte) {
   EXPECT_EQ(ScenarioType, 2);
   EXPECT_EQ(SectorCol, 3);
   EXPECT_EQ(SectorRow, 1);
-  EXPECT_EQ(WorldObjectiveCount, 24);
+  EXPECT_EQ(WorldObjectiveCount, 26);
   EXPECT_EQ(ScrollState, -1);
   ReadBombDamage(2, 2);
   EXPECT_EQ(BombDamage, 7);
@@ -567,11 +571,11 @@ TEST_F(DamagedWorld, SectorMapOfAnotherSizeOrWithObjectivesOffTheMapIsRefused) {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::string wider = bytes;
-  wider[10] = 9;  // highest column 9 instead of 8
+  wider[10] = W + 1;  // highest column W + 1 instead of W
   Write("worldsectors/0201.map", wider);
-  ExpectRefused("holds a map of 10 x 7 hexes");
+  ExpectRefused("holds a map of " + std::to_string(W + 2) + " x " + std::to_string(H + 1) + " hexes");
   // The first objective of the sector moved to column 200.
-  const std::size_t objectives = 14 + 9 * 7 * 15;
+  const std::size_t objectives = 14 + (W + 1) * (H + 1) * 15;
   std::string off = bytes;
   off[objectives + 2 + 2] = static_cast<char>(200);
   Write("worldsectors/0201.map", off);
@@ -601,7 +605,7 @@ TEST_F(DamagedWorld, DamagedWindowFileKeepsTheWindowLoaded) {
   ASSERT_EQ(MessageBoxHistory().size(), before + 1);
   EXPECT_NE(MessageBoxHistory().back().find("s0200.map ends before its hex layers"), std::string::npos);
   EXPECT_EQ(SectorCol, 0);
-  EXPECT_EQ(HexLayers(4, 3, 0), kTerrainCity);
+  EXPECT_EQ(HexLayers(20, 9, 0), kTerrainCity);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/world/error_log.h"
 #include "game/setup/ai_options_window.h"
 #include "game/setup/game_end.h"
+#include "game/view/map_view.h"
 #include "game/view/tests/sample_game.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -176,6 +177,12 @@ TEST_F(WatchedGameView, AWindowOfTheWorldLoadedWhileNobodyPlaysShowsEveryUnit) {
     for (int r = 0; r <= MapMaxRow; ++r) unseen += SpotMap(0, c, r) != 1;
   EXPECT_EQ(unseen, 0)
       << "hexes out of the watcher's view, on which the computer's moves are not shown";
+  // The view on the window's first unit: a window is wider than the view.
+  for (int u = 1; u <= UnitCount; ++u)
+    if (testing::HeadsAGroundHex(u)) {
+      Center_Hex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+      break;
+    }
   RedrawBuffers();
   const std::vector<Shown> units = UnitsInThePicture();
   ASSERT_FALSE(units.empty());

@@ -21,7 +21,7 @@ namespace {
 class WorldWindowsView : public testing::HiddenMovesView {
  protected:
   // The sample world with a person on the Allies (side 2) and the Axis to move, played
-  // by the computer: every Allied unit waits off the map at world hex (36, 15), which
+  // by the computer: every Allied unit waits off the map at world hex (180, 45), which
   // window (4, 0) shows and window (0, 0) does not, but the one the case keeps at its
   // own hex in window (0, 0).
   void World(bool keepOneInWindowZero) {
@@ -43,8 +43,9 @@ class WorldWindowsView : public testing::HiddenMovesView {
       }
       if (UnitData(u, UnitField::MapPresence) == kOnMap) RemoveUnitFromHex(u);
       UnitData(u, UnitField::MapPresence) = kOffMapAboard;
-      UnitData(u, UnitField::Col) = 36;
-      UnitData(u, UnitField::Row) = 15;
+      // Ashcombe, in sector column 4: window (4, 0) shows it, window (0, 0) does not.
+      UnitData(u, UnitField::Col) = 180;
+      UnitData(u, UnitField::Row) = 45;
     }
     ASSERT_TRUE(kept);
   }

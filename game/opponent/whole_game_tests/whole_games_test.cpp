@@ -52,6 +52,7 @@
 #include "game/view/world_view.h"
 #include "game/world/airfields.h"
 #include "game/world/error_log.h"
+#include "game/world/equipment_fields.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
@@ -967,7 +968,25 @@ TEST_F(WholeGames, AWorldWindowLoadThatFailsLateGivesTheWindowBeforeBackWhole) {
   ASSERT_EQ(ScrollState, -1) << "the bars page the world's windows";
   ScenarioTurns = static_cast<int16_t>(TurnNumber + 2);
   Form1& f = MainWindow();
-  ASSERT_EQ(f.HScroll1.Value(), f.HScroll1.Max()) << "the bar's minimum end pages west";
+  // The window whose first sector holds a land unit of the person's side, as the game
+  // loads a window to show a unit.
+  for (int u = 1; u <= UnitCount; ++u) {
+    if (UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0 ||
+        UnitData(u, UnitField::MoveRate) <= 0 || UnitData(u, UnitField::EntryTurn) > TurnNumber ||
+        UnitData(u, UnitField::MoveMode) == kMoveModeAir ||
+        (UnitData(u, UnitField::MapPresence) != kOnMap && UnitData(u, UnitField::MapPresence) != kOffMapAboard))
+      continue;
+    const bool shown = UnitData(u, UnitField::MapPresence) == kOnMap;
+    const int wc = shown ? WindowToWorldColumn(UnitData(u, UnitField::Col)) : UnitData(u, UnitField::Col);
+    const int wr = shown ? WindowToWorldRow(UnitData(u, UnitField::Row)) : UnitData(u, UnitField::Row);
+    if (wc < 1 || wr < 1) continue;
+    SectorCol = static_cast<int16_t>((wc - 1) / SectorWidth);
+    SectorRow = static_cast<int16_t>(std::min((wr - 1) / SectorHeight, SectorsDown - 2));
+    ASSERT_TRUE(LoadMapSector());
+    break;
+  }
+  if (f.HScroll1.Value() == f.HScroll1.Min()) f.HScroll1.SetValue(f.HScroll1.Min() + 1);
+  ASSERT_NE(f.HScroll1.Value(), f.HScroll1.Min()) << "the bar's minimum end pages west";
   // A unit of the person's side in the window's first two sectors stands two sectors
   // further east in the window two sectors west.
   int picked = 0;

@@ -507,7 +507,7 @@ TEST(WorldGame, AWindowFileLostWhileNobodyPlaysIsLoggedAndTheWorldStaysWhole) {
   // turns 0 to 3, and turn 4, whose start ends the game.
   EXPECT_EQ(turns, (std::set<int>{0, 1, 2, 3, 4}));
 
-  EXPECT_EQ(WorldObjectiveCount, 24);
+  EXPECT_EQ(WorldObjectiveCount, 26);
   for (int n = 1; n <= WorldObjectiveCount; ++n)
     EXPECT_EQ(WorldObjectiveAt(WorldObjectivePos(0, n), WorldObjectivePos(1, n)), n)
         << "record " << n;

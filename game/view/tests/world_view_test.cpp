@@ -16,7 +16,7 @@ class WorldView : public testing::SampleView {
   void SetUp() override {
     Open("world.scn");
     ASSERT_EQ(ScenarioType, 2);
-    // A small window, so that the 24 x 18 hexes of a sector window need scrolling.
+    // A small window, so that the bars run over many places of the sector window.
     Form1& f = MainWindow();
     f.SetWindowState(platform::ui::vbNormal);
     f.SetInnerPixelSize(600, 500);

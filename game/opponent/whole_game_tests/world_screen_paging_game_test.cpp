@@ -1,0 +1,136 @@
+// The sample world on the screens people play on. At 1920 x 1080 and 2560 x 1440 the
+// world's window is wider and taller than the main view by at least four columns and
+// four rows, so the main bars run over many places; from the first phase of a world game
+// the person pages the world each way by those bars, the thumb dragged to an end or the
+// bar's arrow clicked until it pages, north before south and back. Where a sector is at
+// least as wide and as tall as the view (1920 x 1080), a paging across keeps the view
+// where it was, the new window going on from the world column the view showed, and never
+// leaves a bar at an end: each next act of the person pages at once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/view/main_window.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/side_to_move.h"
+#include "game/world/world_sectors.h"
+#include "platform/ui/input.h"
+
+namespace game {
+namespace {
+
+namespace ui = platform::ui;
+
+class WorldOnAScreen : public testing::WholeGameFixture {
+ protected:
+  WorldOnAScreen() : WholeGameFixture(20261222u) {}
+};
+
+// One act of the person's hands on a main bar: across (the horizontal bar) or not, to
+// the bar's end (east, south) or its start (west, north), by the thumb or the arrow.
+struct BarAct {
+  const char* name;
+  bool across;
+  bool toEnd;
+  bool arrow;
+};
+
+TEST_F(WorldOnAScreen, TheWindowIsLargerThanTheViewAndPagesEachWayFromTheFirstPhase) {
+  struct Screen {
+    int width, height;
+    bool sectorCoversTheView;
+  };
+  const Screen screens[] = {{1920, 1080, true}, {2560, 1440, false}};
+  const BarAct acts[] = {
+      {"east, the thumb dragged to the end", true, true, false},
+      {"west, the thumb dragged to the start", true, false, false},
+      {"west, the arrow clicked", true, false, true},
+      {"east, the arrow clicked", true, true, true},
+      {"north, the thumb dragged to the start", false, false, false},
+      {"south, the thumb dragged to the end", false, true, false},
+      {"north, the arrow clicked", false, false, true},
+      {"south, the arrow clicked", false, true, true},
+      {"north, the thumb dragged to the start", false, false, false},
+  };
+  for (const Screen& s : screens) {
+    const std::string screen = std::to_string(s.width) + " x " + std::to_string(s.height);
+    SCOPED_TRACE(screen);
+    session_.Backend().screen.screenWidth = s.width;
+    session_.Backend().screen.screenHeight = s.height;
+    ASSERT_TRUE(OpenFromTitle("world.scn", Players::FirstSideAPerson));
+    Form1& f = MainWindow();
+    f.Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts it
+    ASSERT_TRUE(PersonsPhase());
+    ASSERT_EQ(f.WindowState(), ui::vbMaximized);
+    std::printf("[ game     ] world on a %s screen: view %d x %d hexes, window %d x %d, sector %d x %d\n",
+                screen.c_str(), ViewCols, ViewRows, MapMaxCol + 1, MapMaxRow + 1, SectorWidth, SectorHeight);
+    EXPECT_GE(MapMaxCol - ViewCols, 4);
+    EXPECT_GE(MapMaxRow - ViewRows, 4);
+    EXPECT_GE(f.HScroll1.Max() - f.HScroll1.Min(), 4);
+    EXPECT_GE(f.VScroll1.Max() - f.VScroll1.Min(), 4);
+    if (s.sectorCoversTheView) {
+      EXPECT_GE(SectorWidth, ViewCols);
+      EXPECT_GE(SectorHeight, ViewRows);
+    }
+    ASSERT_EQ(ScrollState, -1);
+    // The first phase leaves neither bar at an end: the first step towards either pages.
+    for (ui::ScrollBar* bar : {static_cast<ui::ScrollBar*>(&f.HScroll1), static_cast<ui::ScrollBar*>(&f.VScroll1)})
+      EXPECT_TRUE(bar->Value() > bar->Min() && bar->Value() < bar->Max())
+          << bar->Min() << " <= " << bar->Value() << " <= " << bar->Max();
+
+    int pagedEast = 0, pagedWest = 0, pagedNorth = 0, pagedSouth = 0;
+    const ui::ScrollBar* pagedBy = nullptr;  // the bar of the last act that paged
+    for (const BarAct& a : acts) {
+      SCOPED_TRACE(a.name);
+      ui::ScrollBar& bar = a.across ? static_cast<ui::ScrollBar&>(f.HScroll1) : static_cast<ui::ScrollBar&>(f.VScroll1);
+      const int end = a.toEnd ? bar.Max() : bar.Min();
+      if (bar.Value() == end) {
+        // A bar left at the end the act goes to pages nothing until the person steps it
+        // back. A paging leaves its bar there only where a sector is narrower or lower
+        // than the view.
+        if (pagedBy == &bar) EXPECT_FALSE(s.sectorCoversTheView) << "a paging left the bar at its end";
+        session_.Scroll(bar, a.toEnd ? ui::input::ScrollAction::LineUp : ui::input::ScrollAction::LineDown);
+      }
+      const int col = SectorCol, row = SectorRow;
+      const int edgeCol = WindowToWorldColumn(end);
+      const int columns = SectorsAcross + 1;
+      const int wantCol = a.across ? (col + (a.toEnd ? 2 : columns - 2)) % columns : col;
+      const int wantRow = a.across ? row : a.toEnd ? std::min(row + 2, SectorsDown - 2) : std::max(row - 2, 0);
+      if (a.arrow) {
+        const int presses = bar.Max() - bar.Min() + 2;
+        for (int i = 0; i < presses && SectorCol == col && SectorRow == row; ++i)
+          session_.Scroll(bar, a.toEnd ? ui::input::ScrollAction::LineDown : ui::input::ScrollAction::LineUp);
+      } else {
+        session_.DragThumb(bar, end);
+      }
+      ASSERT_TRUE(PersonsPhase());
+      EXPECT_EQ(SectorCol, wantCol);
+      EXPECT_EQ(SectorRow, wantRow);
+      EXPECT_EQ(ScrollState, -1);
+      if (SectorCol == col && SectorRow == row) continue;
+      (a.across ? (a.toEnd ? pagedEast : pagedWest) : (a.toEnd ? pagedSouth : pagedNorth))++;
+      pagedBy = &bar;
+      if (a.across && s.sectorCoversTheView) {
+        // The view goes on from the world column it showed at the bar's end: at most one
+        // column on, the way the person paged.
+        const int step = a.toEnd ? 1 : -1;
+        const int shown = WindowToWorldColumn(ScrollCol);
+        EXPECT_TRUE(shown == edgeCol || shown == FoldWorldColumn(edgeCol + step))
+            << "the view showed world column " << edgeCol << " and shows " << shown;
+      }
+    }
+    EXPECT_GE(pagedEast, 2);
+    EXPECT_GE(pagedWest, 2);
+    EXPECT_GE(pagedSouth, 2);
+    EXPECT_GE(pagedNorth, 2);
+    MainWindow().Unload();
+  }
+}
+
+}  // namespace
+}  // namespace game
