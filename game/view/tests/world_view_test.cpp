@@ -2,7 +2,14 @@
 // window, and the scroll bars paging the window at their ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "game/setup/saved_game_loading.h"
+#include "game/opponent/opponent.h"
+#include "game/world/engine.h"
+#include "game/world/nation_state.h"
+#include "game/world/side_to_move.h"
 #include "game/view/strategic_picture.h"
 #include "game/view/world_view.h"
 #include "game/view/tests/sample_game.h"
@@ -37,7 +44,8 @@ TEST_F(WorldView, RightEndOfTheBarPagesTwoSectorsEastAndWraps) {
   f.HScroll1.SetValue(f.HScroll1.Max());
   EXPECT_EQ(SectorCol, (before + 2) % (SectorsAcross + 1));
   EXPECT_EQ(ScrollCol, f.HScroll1.Value());
-  EXPECT_EQ(f.HScroll1.Value(), std::max(SectorWidth - ViewCols, f.HScroll1.Min()));
+  // The view never stands at an end that pages: the person's next step towards it pages.
+  EXPECT_EQ(f.HScroll1.Value(), std::clamp(SectorWidth - ViewCols, f.HScroll1.Min() + 1, f.HScroll1.Max() - 1));
   EXPECT_EQ(ScrollState, -1);
   // Twice more east: past the last sector column the window wraps to the first.
   f.HScroll1.SetValue(f.HScroll1.Max());
@@ -59,7 +67,9 @@ TEST_F(WorldView, CentringOnTheWindowsFirstColumnsDoesNotPage) {
   EXPECT_EQ(SectorCol, col);
   EXPECT_EQ(SectorRow, row);
   EXPECT_EQ(ScrollCol, f.HScroll1.Min() + 1);
-  EXPECT_EQ(ScrollRow, f.VScroll1.Min() + 1);
+  // The window's first rows are the world's own when no window lies north: the view may
+  // stand at the bar's start, which pages nothing.
+  EXPECT_EQ(ScrollRow, f.VScroll1.Min() + (SectorRow > 0 ? 1 : 0));
   EXPECT_EQ(ScrollState, -1);
 }
 
@@ -101,9 +111,10 @@ TEST_F(WorldView, CentringPagesNoWindowWhereverTheViewStood) {
       EXPECT_EQ(ScrollState, -1);
       EXPECT_EQ(ScrollCol, f.HScroll1.Value());
       EXPECT_EQ(ScrollRow, f.VScroll1.Value());
-      // Where the view moved, it stops short of the bars' ends.
+      // Where the view moved, it stops short of the bars' ends that page (no window lies
+      // north of the world's first window row).
       if (ScrollCol != vc) EXPECT_TRUE(ScrollCol > hMin && ScrollCol < hMax) << ScrollCol;
-      if (ScrollRow != vr) EXPECT_TRUE(ScrollRow > vMin && ScrollRow < vMax) << ScrollRow;
+      if (ScrollRow != vr) EXPECT_TRUE(ScrollRow > vMin - (SectorRow == 0) && ScrollRow < vMax) << ScrollRow;
     }
   // The person's next step of the bar from there pages.
   Center_Hex(MapMaxCol, MapMaxRow);
@@ -135,6 +146,49 @@ TEST_F(WorldView, TheSectorLabelStandsInTheReadoutRowNamedAsASector) {
   EXPECT_EQ(f.Label15.Top(), f.Label3.Top());
   EXPECT_GT(f.Label15.Left(), f.Label2.Left());
   EXPECT_LE(f.Label15.Left() + 90, f.Label3.Left() + 1);
+}
+
+// A person's drag of a bar to an end that pages, refused outside the person's phase (a
+// step of the game's own work lets window events run), pages nothing and leaves the bar,
+// and the view with it, one short of that end; back in the phase, the person's next step
+// towards the end pages. Each end of each bar, the bottom first so that a window lies
+// north for the top.
+TEST_F(WorldView, ARefusedDragLeavesTheBarOneShortOfTheEndTheNextStepPagesFrom) {
+  Form1& f = MainWindow();
+  // Side 1, to move, is a person's.
+  SideIsAI(CurSide) = 0;
+  AITurnRunning = 0;
+  GameOver = 0;
+  ASSERT_LT(SectorRow, SectorsDown - 2);
+  struct Case {
+    const char* name;
+    platform::ui::ScrollBar* bar;
+    bool toMax;
+    int key;
+  };
+  const Case cases[] = {{"right", &f.HScroll1, true, platform::ui::vbKeyRight},
+                        {"left", &f.HScroll1, false, platform::ui::vbKeyLeft},
+                        {"bottom", &f.VScroll1, true, platform::ui::vbKeyDown},
+                        {"top", &f.VScroll1, false, platform::ui::vbKeyUp}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ui::ScrollBar& bar = *c.bar;
+    int16_t& scroll = &bar == &f.HScroll1 ? ScrollCol : ScrollRow;
+    ASSERT_GT(bar.Max() - bar.Min(), 2);
+    session.DragThumb(bar, (bar.Min() + bar.Max()) / 2);
+    ASSERT_TRUE(PersonsPhase());
+    const std::pair<int, int> window{SectorCol, SectorRow};
+    const int end = c.toMax ? bar.Max() : bar.Min();
+    session.Post([&] { session.DragThumb(bar, end); });
+    LetEventsRun();
+    EXPECT_EQ((std::pair<int, int>{SectorCol, SectorRow}), window);
+    EXPECT_EQ(bar.Value(), c.toMax ? end - 1 : end + 1);
+    EXPECT_EQ(scroll, bar.Value());
+    int key = c.key;
+    f.Form_KeyDown(key, 0);
+    EXPECT_NE((std::pair<int, int>{SectorCol, SectorRow}), window) << "the next step towards the end paged nothing";
+    EXPECT_EQ(scroll, bar.Value());
+  }
 }
 
 TEST_F(WorldView, BottomEndPagesDownOnlyWhileRowsAreLeft) {
