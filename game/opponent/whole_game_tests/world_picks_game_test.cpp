@@ -1,18 +1,23 @@
 // A person's picks in a world game, watched from outside: N walks every nation of the
-// person's side through its units, in a small main window and in the window as a game
-// opens. Every pick ends with its unit on the map inside the view (in the coordinates of
+// person's side through its units, each row of unattached units of the divisions window
+// is clicked and each row of the force review jumped to, in a
+// small main window and in the window as a game opens. Every pick ends with its unit on the map inside the view (in the coordinates of
 // the window then loaded), and the windows the picks load are chosen from the units'
 // hexes alone: the same walk from three places of the view loads the same windows.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "game/commands/divisions_window.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/screens/force_review_window.h"
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
@@ -66,21 +71,55 @@ class WorldPicks : public testing::WholeGameFixture {
       for (int u = 1; u <= UnitCount; ++u) units += UnitData(u, UnitField::Nation) == n;
       for (int i = 0; i <= units && MainWindowLoaded(); ++i) {
         Press('N');
-        const int u = CurUnit;
-        if (u < 1 || u > UnitCount) continue;
-        picks.emplace_back(u, SectorCol, SectorRow);
-        const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-        const bool shown = UnitData(u, UnitField::MapPresence) >= 0 && OnMap(col, row) && col >= ScrollCol &&
-                           col < ScrollCol + ViewCols && row >= ScrollRow && row < ScrollRow + ViewRows;
-        ++picked_;
-        if (!shown)
-          ADD_FAILURE() << "a pick of unit " << u << " (nation " << n << ") at " << col << "," << row
-                        << " of window " << SectorCol << "," << SectorRow << " leaves it off the view "
-                        << ScrollCol << "," << ScrollRow << " (" << ViewCols << " x " << ViewRows << " hexes)";
+        if (CurUnit >= 1 && CurUnit <= UnitCount) Watch("N", CurUnit, CurUnit, picks);
       }
     }
+    // The divisions window's rows of unattached units, nation by nation, each clicked.
+    for (int n = 1; n <= NationCount && MainWindowLoaded(); ++n) {
+      if (NationSide(n) != side) continue;
+      CurNation = static_cast<int16_t>(n);
+      Form25& d = DivisionsWindow();
+      d.Show();
+      for (int k = 1; k <= d.TroopCount && MainWindowLoaded(); ++k) {
+        if (d.VScroll1.Visible()) d.VScroll1.SetValue(std::min(k, d.VScroll1.Max()));
+        const int top = std::max<int>(d.TroopTop, 1);
+        d.Label1_MouseDown(ui::vbLeftButton, 0, 5, static_cast<float>((k - top) * UnitIconHeight + 10));
+        Watch("a divisions row", d.mTroops(k), d.mTroops(k), picks);
+      }
+      if (d.IsLoaded()) d.Unload();
+    }
+    // The force review's rows, each jumped to: a carried unit shows at its carrier's hex.
+    review& r = ReviewWindow();
+    r.Show();
+    for (int i = 1; i <= r.ReviewRowCount && MainWindowLoaded(); ++i) {
+      if (r.VScroll1.Visible()) r.VScroll1.SetValue(std::min(i, r.VScroll1.Max()));
+      const int first = std::max<int>(r.ReviewFirstRow, 1);
+      r.Label5_MouseDown(ui::vbLeftButton, 0, 5, static_cast<float>((i - first) * UnitIconHeight + 10));
+      const int u = r.ReviewRowUnits(i);
+      if (!IsUnit(u) || UnitData(u, UnitField::Side) != CurSide || r.ReviewChosenUnit != u) continue;
+      const int carrier = UnitData(u, UnitField::CarriedBy);
+      Watch("the force review's row", u,
+            UnitData(u, UnitField::MapPresence) == kCarried && IsUnit(carrier) ? carrier : u, picks);
+    }
+    if (r.IsLoaded()) r.Unload();
     if (MainWindowLoaded()) MainWindow().Unload();
     return picks;
+  }
+
+  // A pick of unit u, shown at the hex of `at` (u itself, or its carrier), is recorded and
+  // must show that hex inside the view. A unit a pick leaves off the map (one waiting to
+  // enter) shows nothing and is only recorded.
+  void Watch(const char* how, int u, int at, std::vector<Pick>& picks) {
+    picks.emplace_back(u, SectorCol, SectorRow);
+    if (UnitData(at, UnitField::MapPresence) < 0 && UnitData(u, UnitField::MapPresence) != kCarried) return;
+    const int col = UnitData(at, UnitField::Col), row = UnitData(at, UnitField::Row);
+    const bool shown = OnMap(col, row) && col >= ScrollCol && col < ScrollCol + ViewCols && row >= ScrollRow &&
+                       row < ScrollRow + ViewRows;
+    ++picked_;
+    if (!shown)
+      ADD_FAILURE() << how << ": a pick of unit " << u << " at " << col << "," << row << " of window " << SectorCol
+                    << "," << SectorRow << " leaves it off the view " << ScrollCol << "," << ScrollRow << " ("
+                    << ViewCols << " x " << ViewRows << " hexes)";
   }
 
   int picked_ = 0;

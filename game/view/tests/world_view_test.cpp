@@ -13,6 +13,7 @@
 #include "game/view/strategic_picture.h"
 #include "game/view/world_view.h"
 #include "game/view/tests/sample_game.h"
+#include "game/view/view_internal.h"
 #include "game/world/world_sectors.h"
 
 namespace game {
@@ -189,6 +190,58 @@ TEST_F(WorldView, ARefusedDragLeavesTheBarOneShortOfTheEndTheNextStepPagesFrom) 
     EXPECT_NE((std::pair<int, int>{SectorCol, SectorRow}), window) << "the next step towards the end paged nothing";
     EXPECT_EQ(scroll, bar.Value());
   }
+}
+
+// A pick in the person's phase shows its hex: where the view cannot show it inside the
+// loaded window (the band a view one short of each paging end leaves out), the window
+// chosen from the hex alone is loaded. The hexes of the window's corners, edges and
+// middle, picked in the world's first and last window rows from the view at each end of
+// its span and in its middle: the hex ends inside the view, and each view leaves the
+// same window.
+TEST_F(WorldView, APickShowsItsHexAndTheWindowItLoadsDoesNotDependOnTheView) {
+  Form1& f = MainWindow();
+  SideIsAI(CurSide) = 0;
+  AITurnRunning = 0;
+  GameOver = 0;
+  ASSERT_TRUE(PersonsPhase());
+  const int maxCol = MapMaxCol, maxRow = MapMaxRow;
+  const std::pair<int, int> hexes[] = {{0, 0},           {maxCol, 0},          {0, maxRow},
+                                       {maxCol, maxRow}, {maxCol / 2, maxRow}, {maxCol, maxRow / 2},
+                                       {1, 1},           {maxCol / 2, maxRow / 2}};
+  for (const int windowRow : {0, SectorsDown - 2})
+    for (const auto& [hc, hr] : hexes) {
+      std::pair<int, int> loaded{-1, -1};
+      for (const int place : {0, 1, 2}) {
+        SCOPED_TRACE("window row " + std::to_string(windowRow) + ", hex " + std::to_string(hc) + "," +
+                     std::to_string(hr) + ", view " + std::to_string(place));
+        SectorCol = 1;
+        SectorRow = static_cast<int16_t>(windowRow);
+        ASSERT_TRUE(LoadMapSector());
+        // The view placed without paging, anywhere it may stand.
+        {
+          const view::FlagForAStretch paging(ScrollState, 0, -1);
+          const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
+          for (platform::ui::ScrollBar* bar : {static_cast<platform::ui::ScrollBar*>(&f.HScroll1),
+                                               static_cast<platform::ui::ScrollBar*>(&f.VScroll1)})
+            bar->SetValue(place == 0 ? bar->Min() + 1 : place == 1 ? (bar->Min() + bar->Max()) / 2 : bar->Max() - 1);
+        }
+        ScrollCol = static_cast<int16_t>(f.HScroll1.Value());
+        ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
+        const int worldCol = WindowToWorldColumn(hc), worldRow = WindowToWorldRow(hr);
+        CentreOnPick(hc, hr);
+        int col = worldCol - SectorCol * SectorWidth;
+        if (col < 0) col += WorldMaxCol;
+        const int row = worldRow - SectorRow * SectorHeight;
+        EXPECT_TRUE(col >= ScrollCol && col < ScrollCol + ViewCols) << col << " from " << ScrollCol;
+        EXPECT_TRUE(row >= ScrollRow && row < ScrollRow + ViewRows) << row << " from " << ScrollRow;
+        EXPECT_EQ(ScrollCol, f.HScroll1.Value());
+        EXPECT_EQ(ScrollRow, f.VScroll1.Value());
+        EXPECT_EQ(ScrollState, -1);
+        const std::pair<int, int> window{SectorCol, SectorRow};
+        if (place == 0) loaded = window;
+        EXPECT_EQ(window, loaded);
+      }
+    }
 }
 
 TEST_F(WorldView, BottomEndPagesDownOnlyWhileRowsAreLeft) {
