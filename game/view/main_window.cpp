@@ -372,6 +372,7 @@ void Form1::FitViewToPicture() {
     ScrollCol = static_cast<int16_t>(HScroll1.Value());
     ScrollRow = static_cast<int16_t>(VScroll1.Value());
   }
+  KeepTheViewOffThePagingEnds();
   RedrawBuffers();
 }
 

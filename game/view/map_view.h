@@ -167,6 +167,11 @@ class PickIsCentred {
   PickIsCentred& operator=(const PickIsCentred&) = delete;
 };
 
+// Brings the main window's bars, and the view with them, off the ends that page the
+// world's window (after new bar ranges), so that the person's next step towards an end
+// pages. Pages nothing and draws nothing.
+void KeepTheViewOffThePagingEnds();
+
 // Center_Hex for a pick (PickIsCentred). A load moves the hex in the window: callers read
 // the picked unit's place again afterwards.
 void CentreOnPick(int col, int row);

@@ -196,6 +196,20 @@ void LoadWindowOfHex(int& col, int& row) {
 PickIsCentred::PickIsCentred() { ++picksCentred; }
 PickIsCentred::~PickIsCentred() { --picksCentred; }
 
+void KeepTheViewOffThePagingEnds() {
+  if (!MainWindowLoaded() || ScrollState != -1) return;
+  Form1& f = MainWindow();
+  const view::FlagForAStretch paging(ScrollState, 0, -1);
+  const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
+  auto keep = [](platform::ui::ScrollBar& bar, int16_t& scroll, PagingEnds ends) {
+    const Span span = StandingSpan(bar, ends);
+    bar.SetValue(std::clamp(bar.Value(), span.low, span.high));
+    scroll = static_cast<int16_t>(bar.Value());
+  };
+  keep(f.HScroll1, ScrollCol, ColumnPagingEnds(true));
+  keep(f.VScroll1, ScrollRow, RowPagingEnds(true));
+}
+
 void CentreOnPick(int col, int row) {
   const PickIsCentred pick;
   Center_Hex(col, row);

@@ -244,6 +244,25 @@ TEST_F(WorldView, APickShowsItsHexAndTheWindowItLoadsDoesNotDependOnTheView) {
     }
 }
 
+// A larger main window shortens the bars: a view that stood next to their ends is
+// brought off the ends that page, so that the person's next step towards them pages.
+TEST_F(WorldView, AResizeLeavesTheViewOffTheEndsThatPage) {
+  Form1& f = MainWindow();
+  ASSERT_LT(SectorRow, SectorsDown - 2);
+  {
+    const view::FlagForAStretch paging(ScrollState, 0, -1);
+    f.HScroll1.SetValue(f.HScroll1.Max() - 1);
+    f.VScroll1.SetValue(f.VScroll1.Max() - 1);
+  }
+  const std::pair<int, int> window{SectorCol, SectorRow};
+  f.SetInnerPixelSize(600 + 2 * HexColStep, 500 + 2 * HexRowStep);
+  EXPECT_EQ((std::pair<int, int>{SectorCol, SectorRow}), window);
+  EXPECT_EQ(f.HScroll1.Value(), f.HScroll1.Max() - 1);
+  EXPECT_EQ(f.VScroll1.Value(), f.VScroll1.Max() - 1);
+  EXPECT_EQ(ScrollCol, f.HScroll1.Value());
+  EXPECT_EQ(ScrollRow, f.VScroll1.Value());
+}
+
 TEST_F(WorldView, BottomEndPagesDownOnlyWhileRowsAreLeft) {
   Form1& f = MainWindow();
   ASSERT_EQ(SectorRow, 0);
