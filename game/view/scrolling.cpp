@@ -267,8 +267,9 @@ void Center_Hex(int col, int row) {
   Form1& f = MainWindow();
   // The view stops short of each bar end that pages, so that the person's next step
   // towards it pages; elsewhere the map's first and last columns and rows can be shown.
-  // Centring itself never pages the world's window, in no one's turn.
+  // The bars moved here never page the world's window, in no one's turn.
   const bool armed = ScrollState == -1;
+  const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
   Span cols = StandingSpan(f.HScroll1, ColumnPagingEnds(armed));
   Span rows = StandingSpan(f.VScroll1, RowPagingEnds(armed));
   // A pick in the person's phase that the view cannot show inside the loaded window
@@ -282,7 +283,6 @@ void Center_Hex(int col, int row) {
     loaded = SectorCol != sectorCol || SectorRow != sectorRow;
     rows = StandingSpan(f.VScroll1, RowPagingEnds(armed));
   }
-  const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
   const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
   const int middleRow = ScrollRow + ViewRows / 2;
   const int half = ViewCols / 2;
