@@ -160,7 +160,6 @@ TEST_F(WorldView, ARefusedDragLeavesTheBarOneShortOfTheEndTheNextStepPagesFrom) 
   SideIsAI(CurSide) = 0;
   AITurnRunning = 0;
   GameOver = 0;
-  ASSERT_LT(SectorRow, SectorsDown - 2);
   struct Case {
     const char* name;
     platform::ui::ScrollBar* bar;
@@ -175,6 +174,9 @@ TEST_F(WorldView, ARefusedDragLeavesTheBarOneShortOfTheEndTheNextStepPagesFrom) 
     SCOPED_TRACE(c.name);
     platform::ui::ScrollBar& bar = *c.bar;
     int16_t& scroll = &bar == &f.HScroll1 ? ScrollCol : ScrollRow;
+    // The world does not wrap north-south: at its first or last window row no window
+    // lies further that way, and that end pages nothing.
+    if (&bar == &f.VScroll1 && !(c.toMax ? SectorRow < SectorsDown - 2 : SectorRow > 0)) continue;
     ASSERT_GT(bar.Max() - bar.Min(), 2);
     session.DragThumb(bar, (bar.Min() + bar.Max()) / 2);
     ASSERT_TRUE(PersonsPhase());
@@ -248,7 +250,7 @@ TEST_F(WorldView, APickShowsItsHexAndTheWindowItLoadsDoesNotDependOnTheView) {
 // brought off the ends that page, so that the person's next step towards them pages.
 TEST_F(WorldView, AResizeLeavesTheViewOffTheEndsThatPage) {
   Form1& f = MainWindow();
-  ASSERT_LT(SectorRow, SectorsDown - 2);
+  const bool rowsPage = SectorRow < SectorsDown - 2;
   {
     const view::FlagForAStretch paging(ScrollState, 0, -1);
     f.HScroll1.SetValue(f.HScroll1.Max() - 1);
@@ -258,7 +260,7 @@ TEST_F(WorldView, AResizeLeavesTheViewOffTheEndsThatPage) {
   f.SetInnerPixelSize(600 + 2 * HexColStep, 500 + 2 * HexRowStep);
   EXPECT_EQ((std::pair<int, int>{SectorCol, SectorRow}), window);
   EXPECT_EQ(f.HScroll1.Value(), f.HScroll1.Max() - 1);
-  EXPECT_EQ(f.VScroll1.Value(), f.VScroll1.Max() - 1);
+  EXPECT_EQ(f.VScroll1.Value(), f.VScroll1.Max() - (rowsPage ? 1 : 0));
   EXPECT_EQ(ScrollCol, f.HScroll1.Value());
   EXPECT_EQ(ScrollRow, f.VScroll1.Value());
 }
