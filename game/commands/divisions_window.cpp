@@ -52,6 +52,13 @@ void SelectUnit(int u) {
   CurUnit = static_cast<int16_t>(OpenUnitWindow(UnitWindow::DivisionsPick, u) ? u : 0);
 }
 
+// A row's unit shown on the map: a unit on the window's map is centred as a pick (which
+// may load the window that holds it), then marked where it stands now.
+void ShowPickedUnit(int u) {
+  if (UnitData(u, UnitField::MapPresence) >= 0) CentreOnPick(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+  ShowActionHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+}
+
 // The pick the window's commands act for, 0 when none holds.
 int PickedUnit() {
   return UnitWindowHolds(UnitWindow::DivisionsPick) ? CurUnit : 0;
@@ -363,7 +370,7 @@ void Form25::Label1_MouseDown(int Button, int, float, float Y) {
       Label4.SetCaption("Unit # " + CStr(u) + ": " + UnitNameOf(u));
       Label4.SetVisible(true);
       Label6.SetVisible(false);
-      if (MainWindowLoaded()) ShowActionHex(F(u, UnitField::Col), F(u, UnitField::Row));
+      if (MainWindowLoaded()) ShowPickedUnit(u);
     }
   } else {
     SelectUnit(0);
@@ -396,7 +403,7 @@ void Form25::Label2_MouseDown(int Button, int, float X, float Y) {
     if (IsUnit(u)) {
       Label6.SetCaption("Unit # " + CStr(u) + ": " + UnitNameOf(u));
       Label6.SetVisible(true);
-      if (MainWindowLoaded()) ShowActionHex(F(u, UnitField::Col), F(u, UnitField::Row));
+      if (MainWindowLoaded()) ShowPickedUnit(u);
       Text2.SetText(CStr(F(u, UnitField::Experience)));
       Label4.SetVisible(false);
       PaintMarker(Label2.Left() + col * UnitIconWidth, Label2.Top() + row * UnitIconHeight);

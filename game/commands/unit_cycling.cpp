@@ -154,7 +154,7 @@ void SelectUnit(int u, int entryNation) {
   if (F(u, UnitField::MapPresence) == kOffMapAboard && ScenarioType == 2)
     LoadSectorForHex(F(u, UnitField::Col), F(u, UnitField::Row));
   CurUnit = static_cast<int16_t>(u);
-  Center_Hex(F(u, UnitField::Col), F(u, UnitField::Row));
+  CentreOnPick(F(u, UnitField::Col), F(u, UnitField::Row));
   CurUnit = static_cast<int16_t>(u);
   if (F(u, UnitField::Moved) == 0) {
     PickUpStuff();

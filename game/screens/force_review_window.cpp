@@ -366,7 +366,7 @@ void review::Label5_MouseDown(int, int, float, float Y) {
     row = F(u, UnitField::Row);
   }
   if (!MainWindowLoaded()) return;
-  Center_Hex(col, row);
+  CentreOnPick(col, row);
   CurUnit = static_cast<int16_t>(u);
   MarkGroupUnits();
   RedrawBuffers();
@@ -382,7 +382,7 @@ void review::Label4_Click() {
   CurUnit = static_cast<int16_t>(u);
   AirLayerOn = F(u, UnitField::StackLayer) != 0 ? -1 : 0;
   if (MainWindowLoaded()) {
-    Center_Hex(F(u, UnitField::Col), F(u, UnitField::Row));
+    CentreOnPick(F(u, UnitField::Col), F(u, UnitField::Row));
     PickUpStuff();
   }
   Unload();

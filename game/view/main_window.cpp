@@ -204,22 +204,22 @@ void Form1::Form_Load() {
     // first view's column and row, as the first game's bars do when its buffers are made.
     const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
     HScroll1.SetMin(0);
-    HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
+    HScroll1.SetMax(LastViewColumn());
     HScroll1.SetValue(ScrollCol);
     VScroll1.SetMin(0);
-    VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
+    VScroll1.SetMax(LastViewRow());
     VScroll1.SetValue(ScrollRow);
   }
 
   HScroll1.SetMin(0);
-  HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
+  HScroll1.SetMax(LastViewColumn());
   HScroll1.SetValue(ScrollCol);
   HScroll1.Move(Picture1.Left(), Bottom(Picture1), Picture1.Width());
   HScroll1.SetLargeChange(1);
   HScroll1.SetSmallChange(1);
   VScroll1.Move(Right(Picture1), Picture1.Top(), VScroll1.Width(), Picture1.Height());
   VScroll1.SetMin(0);
-  VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
+  VScroll1.SetMax(LastViewRow());
   VScroll1.SetLargeChange(1);
   VScroll1.SetSmallChange(1);
 
@@ -367,11 +367,12 @@ void Form1::FitViewToPicture() {
   {
     const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
     const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
-    HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
-    VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
+    HScroll1.SetMax(LastViewColumn());
+    VScroll1.SetMax(LastViewRow());
     ScrollCol = static_cast<int16_t>(HScroll1.Value());
     ScrollRow = static_cast<int16_t>(VScroll1.Value());
   }
+  KeepTheViewOffThePagingEnds();
   RedrawBuffers();
 }
 

@@ -43,6 +43,9 @@ int16_t ScrollState = 0;
 int16_t SettingScrollBars = 0;
 int16_t EdgeScrolling = 0;
 
+int LastViewColumn() { return std::max(MapMaxCol - ViewCols + 1, 1); }
+int LastViewRow() { return std::max(MapMaxRow - ViewRows + 1, 1); }
+
 int32_t BufferWidthFor(int cols) {
   return static_cast<int16_t>((cols + 2) * HexColStep + TileWidth);
 }
@@ -96,11 +99,11 @@ void LoadMapGraphics() {
   {
     const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
     f.HScroll1.SetMin(0);
-    f.HScroll1.SetMax(std::max(MapMaxCol - ViewCols - 1, 1));
+    f.HScroll1.SetMax(LastViewColumn());
     f.HScroll1.SetValue(ScrollCol);
     f.HScroll1.SetVisible(true);
     f.VScroll1.SetMin(0);
-    f.VScroll1.SetMax(std::max(MapMaxRow - ViewRows, 1));
+    f.VScroll1.SetMax(LastViewRow());
     f.VScroll1.SetValue(ScrollRow);
   }
   f.VScroll1.SetVisible(true);

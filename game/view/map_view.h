@@ -66,6 +66,10 @@ extern int16_t EdgeScrolling;
 // Buffer width and height for a view of cols x rows hexes.
 int32_t BufferWidthFor(int cols);
 int32_t BufferHeightFor(int rows);
+// The main window bars' highest values: the first column and row of a view that shows
+// the map's last column and row whole, at least 1 (a map no larger than the view).
+int LastViewColumn();
+int LastViewRow();
 // Top-left corner of a hex inside the buffers, and on the map picture.
 int HexBufferX(int col);
 int HexBufferY(int col, int row);
@@ -129,7 +133,10 @@ void ScrollUp();
 void ScrollDown();
 // Sets ScrollCol, ScrollRow and both scroll bars so that the hex lies near the middle
 // of the map picture. Redraws nothing: callers call RedrawBuffers. Centring moves the
-// view within the loaded world window and never pages it.
+// view within the loaded world window and never pages it; the view stops short of each
+// bar end that pages. In the person's phase the hex then lies inside the view, a pick's
+// hex (PickIsCentred) by loading the window that holds it where the view cannot show it
+// inside the loaded one.
 void Center_Hex(int col, int row);
 
 // For its lifetime, a change of the main window's scroll bars is the person's: the game's
@@ -144,6 +151,30 @@ class PersonMovesTheBars {
   PersonMovesTheBars(const PersonMovesTheBars&) = delete;
   PersonMovesTheBars& operator=(const PersonMovesTheBars&) = delete;
 };
+
+// For its lifetime, a centring is a pick's: the person's choice of a unit to see (N, B,
+// Space, a row of the force review or the divisions window). A pick's centring in the
+// person's phase in a world game whose hex the view cannot show inside the loaded window
+// loads the window that holds the hex, chosen from the hex alone (the window with the
+// hex's sector in its middle), so that which window is loaded never depends on where the
+// view stood. Other centrings never load a window: a step of the game holds window places
+// across its centring.
+class PickIsCentred {
+ public:
+  PickIsCentred();
+  ~PickIsCentred();
+  PickIsCentred(const PickIsCentred&) = delete;
+  PickIsCentred& operator=(const PickIsCentred&) = delete;
+};
+
+// Brings the main window's bars, and the view with them, off the ends that page the
+// world's window (after new bar ranges), so that the person's next step towards an end
+// pages. Pages nothing and draws nothing.
+void KeepTheViewOffThePagingEnds();
+
+// Center_Hex for a pick (PickIsCentred). A load moves the hex in the window: callers read
+// the picked unit's place again afterwards.
+void CentreOnPick(int col, int row);
 
 // Builds the nation flag sheets for nations 1 to NationCount.
 void LoadNationFlags();

@@ -76,9 +76,40 @@ void FollowBar(int16_t& scroll, int value, void (*back)(), void (*forward)()) {
   BlitPic1();
 }
 
-// Sets a bar's value after the world window was paged; when the value stays, the
-// view is redrawn from the new window all the same.
-void PlaceAfterPaging(platform::ui::ScrollBar& bar, int value) {
+// Which ends of a main window bar page the world's window: while paging is armed, both
+// ends of the columns' bar (the world wraps east to west), and of the rows' bar each end
+// beyond which sector rows are left.
+struct PagingEnds {
+  bool low = false, high = false;
+};
+
+PagingEnds ColumnPagingEnds(bool armed) { return {armed, armed}; }
+
+PagingEnds RowPagingEnds(bool armed) {
+  return {armed && SectorRow > 0, armed && SectorRow < SectorsDown - 2};
+}
+
+// The values a bar's view may stand at: the bar's range less each end that pages, so
+// that the person's next step towards that end pages. A bar too short for that keeps
+// the end the view would reach.
+struct Span {
+  int low, high;
+};
+
+Span StandingSpan(platform::ui::ScrollBar& bar, PagingEnds ends) {
+  const int low = std::min(bar.Min() + (ends.low ? 1 : 0), bar.Max());
+  return {low, std::max(low, bar.Max() - (ends.high ? 1 : 0))};
+}
+
+// True when a view standing within the span can show line `at` (a column with `count`
+// = ViewCols, a row with ViewRows) whole.
+bool SpanShows(Span span, int count, int at) { return at >= span.low && at < span.high + count; }
+
+// Sets a bar's value after the world window was paged, within the values the view may
+// stand at; when the value stays, the view is redrawn from the new window all the same.
+void PlaceAfterPaging(platform::ui::ScrollBar& bar, PagingEnds ends, int value) {
+  const Span span = StandingSpan(bar, ends);
+  value = std::clamp(value, span.low, span.high);
   if (bar.Value() != value) bar.SetValue(value);
   else RedrawBuffers();
 }
@@ -92,12 +123,12 @@ void PageColumns(Form1& f) {
     SectorCol = static_cast<int16_t>(SectorCol + 2);
     if (SectorCol > SectorsAcross) SectorCol = static_cast<int16_t>(SectorCol - columns);
     LoadMapSector();
-    PlaceAfterPaging(f.HScroll1, SectorWidth - ViewCols);
+    PlaceAfterPaging(f.HScroll1, ColumnPagingEnds(true), SectorWidth - ViewCols);
   } else if (v == f.HScroll1.Min()) {
     SectorCol = static_cast<int16_t>(SectorCol - 2);
     if (SectorCol < 0) SectorCol = static_cast<int16_t>(SectorCol + columns);
     LoadMapSector();
-    PlaceAfterPaging(f.HScroll1, f.HScroll1.Max() - SectorWidth + ViewCols);
+    PlaceAfterPaging(f.HScroll1, ColumnPagingEnds(true), f.HScroll1.Max() - SectorWidth + ViewCols);
   }
 }
 
@@ -109,13 +140,13 @@ void PageRows(Form1& f) {
     if (SectorRow < SectorsDown - 2) {
       SectorRow = static_cast<int16_t>(std::min(SectorRow + 2, SectorsDown - 2));
       LoadMapSector();
-      PlaceAfterPaging(f.VScroll1, SectorHeight - ViewRows);
+      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true), SectorHeight - ViewRows);
     }
   } else if (v == f.VScroll1.Min()) {
     if (SectorRow > 0) {
       SectorRow = static_cast<int16_t>(std::max(SectorRow - 2, 0));
       LoadMapSector();
-      PlaceAfterPaging(f.VScroll1, f.VScroll1.Max() - SectorHeight + ViewRows);
+      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true), f.VScroll1.Max() - SectorHeight + ViewRows);
     }
   }
 }
@@ -131,7 +162,58 @@ bool ChangeMayPage(const platform::ui::ScrollBar& bar) {
   return !persons || PersonsPhase();
 }
 
+// A change that brought the bar to an end that pages, refused the paging, leaves the bar
+// and the view one short of that end, where the view may stand: the person's next step
+// towards the end, in their phase, then pages. Where the bar has no value short of its
+// ends, the bar goes back to where the view stood.
+void KeepOffARefusedEnd(platform::ui::ScrollBar& bar, int16_t& scroll, PagingEnds ends) {
+  const int v = bar.Value();
+  const bool pagingEnd = (v == bar.Max() && ends.high) || (v == bar.Min() && ends.low);
+  if (!pagingEnd || ChangeMayPage(bar)) return;
+  const Span span = StandingSpan(bar, ends);
+  int back = std::clamp(v, span.low, span.high);
+  if (back == v) back = scroll;
+  bar.SetValueSilently(back);
+  // A caller that set the bars itself has set the view to the end as well.
+  if (SettingScrollBars != 0) scroll = static_cast<int16_t>(bar.Value());
+}
+
+// The picks being centred now.
+int picksCentred = 0;
+
+// Loads the window chosen from the hex alone that holds the window hex (col, row) in
+// its middle, and gives the hex's place in the window then loaded.
+void LoadWindowOfHex(int& col, int& row) {
+  const int worldCol = WindowToWorldColumn(col), worldRow = WindowToWorldRow(row);
+  LoadSectorForHex(worldCol, worldRow);
+  col = worldCol - SectorCol * SectorWidth;
+  if (col < 0) col += WorldMaxCol;
+  row = worldRow - SectorRow * SectorHeight;
+}
+
 }  // namespace
+
+PickIsCentred::PickIsCentred() { ++picksCentred; }
+PickIsCentred::~PickIsCentred() { --picksCentred; }
+
+void KeepTheViewOffThePagingEnds() {
+  if (!MainWindowLoaded() || ScrollState != -1) return;
+  Form1& f = MainWindow();
+  const view::FlagForAStretch paging(ScrollState, 0, -1);
+  const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
+  auto keep = [](platform::ui::ScrollBar& bar, int16_t& scroll, PagingEnds ends) {
+    const Span span = StandingSpan(bar, ends);
+    bar.SetValue(std::clamp(bar.Value(), span.low, span.high));
+    scroll = static_cast<int16_t>(bar.Value());
+  };
+  keep(f.HScroll1, ScrollCol, ColumnPagingEnds(true));
+  keep(f.VScroll1, ScrollRow, RowPagingEnds(true));
+}
+
+void CentreOnPick(int col, int row) {
+  const PickIsCentred pick;
+  Center_Hex(col, row);
+}
 
 PersonMovesTheBars::PersonMovesTheBars() { ++personsMoves; }
 PersonMovesTheBars::~PersonMovesTheBars() { --personsMoves; }
@@ -166,6 +248,7 @@ void ScrollDown() {
 
 void Form1::HScroll1_Change() {
   const uint32_t deadline = platform::basic::GetTickCount() + 20;
+  if (ScrollState == -1) KeepOffARefusedEnd(HScroll1, ScrollCol, ColumnPagingEnds(true));
   FollowBar(ScrollCol, HScroll1.Value(), &ScrollLeft, &ScrollRight);
   if (ScrollState == -1 && ChangeMayPage(HScroll1)) PageColumns(*this);
   WaitUntil(deadline);
@@ -173,6 +256,7 @@ void Form1::HScroll1_Change() {
 
 void Form1::VScroll1_Change() {
   const uint32_t deadline = platform::basic::GetTickCount() + 20;
+  if (ScrollState == -1) KeepOffARefusedEnd(VScroll1, ScrollRow, RowPagingEnds(true));
   FollowBar(ScrollRow, VScroll1.Value(), &ScrollUp, &ScrollDown);
   if (ScrollState == -1 && ChangeMayPage(VScroll1)) PageRows(*this);
   WaitUntil(deadline);
@@ -181,26 +265,35 @@ void Form1::VScroll1_Change() {
 void Center_Hex(int col, int row) {
   if (!MainWindowLoaded()) return;
   Form1& f = MainWindow();
-  // Centring never pages the world's window: which window is loaded is the game's, and
-  // the view's place (which a save does not hold) decides nothing of it.
-  const bool windowPages = ScrollState == -1;
+  // The view stops short of each bar end that pages, so that the person's next step
+  // towards it pages; elsewhere the map's first and last columns and rows can be shown.
+  // The bars moved here never page the world's window, in no one's turn.
+  const bool armed = ScrollState == -1;
   const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
+  Span cols = StandingSpan(f.HScroll1, ColumnPagingEnds(armed));
+  Span rows = StandingSpan(f.VScroll1, RowPagingEnds(armed));
+  // A pick in the person's phase that the view cannot show inside the loaded window
+  // loads the window that holds its hex in the middle: chosen from the hex alone, never
+  // from where the view stood. That view then shows the hex from anywhere.
+  bool loaded = false;
+  if ((!SpanShows(cols, ViewCols, col) || !SpanShows(rows, ViewRows, row)) && armed && picksCentred > 0 &&
+      ScenarioType == 2 && OnMap(col, row) && PersonsPhase()) {
+    const int sectorCol = SectorCol, sectorRow = SectorRow;
+    LoadWindowOfHex(col, row);
+    loaded = SectorCol != sectorCol || SectorRow != sectorRow;
+    rows = StandingSpan(f.VScroll1, RowPagingEnds(armed));
+  }
   const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
   const int middleRow = ScrollRow + ViewRows / 2;
   const int half = ViewCols / 2;
   // Each axis moves only when the hex lies more than a quarter of the view from the
-  // middle. While the ends of the bars page a world window, the view stops one short of
-  // each end, so that the person's next step towards it pages; elsewhere the map's
-  // first and last columns and rows can be shown.
-  const int inset = windowPages ? 1 : 0;
-  auto place = [inset](platform::ui::ScrollBar& bar, int16_t& scroll, int wanted) {
-    const int low = std::min(bar.Min() + inset, bar.Max());
-    const int high = std::max(low, bar.Max() - inset);
-    scroll = static_cast<int16_t>(std::clamp(wanted, low, high));
+  // middle (in a window just loaded, always).
+  auto place = [](platform::ui::ScrollBar& bar, int16_t& scroll, Span span, int wanted) {
+    scroll = static_cast<int16_t>(std::clamp(wanted, span.low, span.high));
     if (scroll != bar.Value()) bar.SetValue(scroll);
   };
-  if (std::abs(col - ScrollCol - half) > ViewCols / 4) place(f.HScroll1, ScrollCol, col - half);
-  if (std::abs(row - middleRow) > ViewRows / 4) place(f.VScroll1, ScrollRow, row - ViewRows / 2);
+  if (loaded || std::abs(col - ScrollCol - half) > ViewCols / 4) place(f.HScroll1, ScrollCol, cols, col - half);
+  if (loaded || std::abs(row - middleRow) > ViewRows / 4) place(f.VScroll1, ScrollRow, rows, row - ViewRows / 2);
   ScrollCol = static_cast<int16_t>(f.HScroll1.Value());
   ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
 }

@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, ResizedWindowShowsTheMapInTheNewSize) {
   EXPECT_EQ(PictureHeight, f.Picture1.ScaleHeight());
   EXPECT_EQ(ViewCols, PictureWidth / HexColStep - 1);
   EXPECT_EQ(MapBufferDC->Width(), BufferWidthFor(ViewCols));
-  EXPECT_EQ(f.HScroll1.Max(), MapMaxCol - ViewCols - 1);
+  EXPECT_EQ(f.HScroll1.Max(), MapMaxCol - ViewCols + 1);
   f.SetWindowState(ui::vbMaximized);
   EXPECT_GT(PictureWidth, 1700);
   // The whole picture is the map: no black band is left at its right edge (a few

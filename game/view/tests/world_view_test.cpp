@@ -2,10 +2,18 @@
 // window, and the scroll bars paging the window at their ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "game/setup/saved_game_loading.h"
+#include "game/opponent/opponent.h"
+#include "game/world/engine.h"
+#include "game/world/nation_state.h"
+#include "game/world/side_to_move.h"
 #include "game/view/strategic_picture.h"
 #include "game/view/world_view.h"
 #include "game/view/tests/sample_game.h"
+#include "game/view/view_internal.h"
 #include "game/world/world_sectors.h"
 
 namespace game {
@@ -37,7 +45,8 @@ TEST_F(WorldView, RightEndOfTheBarPagesTwoSectorsEastAndWraps) {
   f.HScroll1.SetValue(f.HScroll1.Max());
   EXPECT_EQ(SectorCol, (before + 2) % (SectorsAcross + 1));
   EXPECT_EQ(ScrollCol, f.HScroll1.Value());
-  EXPECT_EQ(f.HScroll1.Value(), std::max(SectorWidth - ViewCols, f.HScroll1.Min()));
+  // The view never stands at an end that pages: the person's next step towards it pages.
+  EXPECT_EQ(f.HScroll1.Value(), std::clamp(SectorWidth - ViewCols, f.HScroll1.Min() + 1, f.HScroll1.Max() - 1));
   EXPECT_EQ(ScrollState, -1);
   // Twice more east: past the last sector column the window wraps to the first.
   f.HScroll1.SetValue(f.HScroll1.Max());
@@ -59,7 +68,9 @@ TEST_F(WorldView, CentringOnTheWindowsFirstColumnsDoesNotPage) {
   EXPECT_EQ(SectorCol, col);
   EXPECT_EQ(SectorRow, row);
   EXPECT_EQ(ScrollCol, f.HScroll1.Min() + 1);
-  EXPECT_EQ(ScrollRow, f.VScroll1.Min() + 1);
+  // The window's first rows are the world's own when no window lies north: the view may
+  // stand at the bar's start, which pages nothing.
+  EXPECT_EQ(ScrollRow, f.VScroll1.Min() + (SectorRow > 0 ? 1 : 0));
   EXPECT_EQ(ScrollState, -1);
 }
 
@@ -101,9 +112,10 @@ TEST_F(WorldView, CentringPagesNoWindowWhereverTheViewStood) {
       EXPECT_EQ(ScrollState, -1);
       EXPECT_EQ(ScrollCol, f.HScroll1.Value());
       EXPECT_EQ(ScrollRow, f.VScroll1.Value());
-      // Where the view moved, it stops short of the bars' ends.
+      // Where the view moved, it stops short of the bars' ends that page (no window lies
+      // north of the world's first window row).
       if (ScrollCol != vc) EXPECT_TRUE(ScrollCol > hMin && ScrollCol < hMax) << ScrollCol;
-      if (ScrollRow != vr) EXPECT_TRUE(ScrollRow > vMin && ScrollRow < vMax) << ScrollRow;
+      if (ScrollRow != vr) EXPECT_TRUE(ScrollRow > vMin - (SectorRow == 0) && ScrollRow < vMax) << ScrollRow;
     }
   // The person's next step of the bar from there pages.
   Center_Hex(MapMaxCol, MapMaxRow);
@@ -135,6 +147,122 @@ TEST_F(WorldView, TheSectorLabelStandsInTheReadoutRowNamedAsASector) {
   EXPECT_EQ(f.Label15.Top(), f.Label3.Top());
   EXPECT_GT(f.Label15.Left(), f.Label2.Left());
   EXPECT_LE(f.Label15.Left() + 90, f.Label3.Left() + 1);
+}
+
+// A person's drag of a bar to an end that pages, refused outside the person's phase (a
+// step of the game's own work lets window events run), pages nothing and leaves the bar,
+// and the view with it, one short of that end; back in the phase, the person's next step
+// towards the end pages. Each end of each bar, the bottom first so that a window lies
+// north for the top.
+TEST_F(WorldView, ARefusedDragLeavesTheBarOneShortOfTheEndTheNextStepPagesFrom) {
+  Form1& f = MainWindow();
+  // Side 1, to move, is a person's.
+  SideIsAI(CurSide) = 0;
+  AITurnRunning = 0;
+  GameOver = 0;
+  struct Case {
+    const char* name;
+    platform::ui::ScrollBar* bar;
+    bool toMax;
+    int key;
+  };
+  const Case cases[] = {{"right", &f.HScroll1, true, platform::ui::vbKeyRight},
+                        {"left", &f.HScroll1, false, platform::ui::vbKeyLeft},
+                        {"bottom", &f.VScroll1, true, platform::ui::vbKeyDown},
+                        {"top", &f.VScroll1, false, platform::ui::vbKeyUp}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ui::ScrollBar& bar = *c.bar;
+    int16_t& scroll = &bar == &f.HScroll1 ? ScrollCol : ScrollRow;
+    // The world does not wrap north-south: at its first or last window row no window
+    // lies further that way, and that end pages nothing.
+    if (&bar == &f.VScroll1 && !(c.toMax ? SectorRow < SectorsDown - 2 : SectorRow > 0)) continue;
+    ASSERT_GT(bar.Max() - bar.Min(), 2);
+    session.DragThumb(bar, (bar.Min() + bar.Max()) / 2);
+    ASSERT_TRUE(PersonsPhase());
+    const std::pair<int, int> window{SectorCol, SectorRow};
+    const int end = c.toMax ? bar.Max() : bar.Min();
+    session.Post([&] { session.DragThumb(bar, end); });
+    LetEventsRun();
+    EXPECT_EQ((std::pair<int, int>{SectorCol, SectorRow}), window);
+    EXPECT_EQ(bar.Value(), c.toMax ? end - 1 : end + 1);
+    EXPECT_EQ(scroll, bar.Value());
+    int key = c.key;
+    f.Form_KeyDown(key, 0);
+    EXPECT_NE((std::pair<int, int>{SectorCol, SectorRow}), window) << "the next step towards the end paged nothing";
+    EXPECT_EQ(scroll, bar.Value());
+  }
+}
+
+// A pick in the person's phase shows its hex: where the view cannot show it inside the
+// loaded window (the band a view one short of each paging end leaves out), the window
+// chosen from the hex alone is loaded. The hexes of the window's corners, edges and
+// middle, picked in the world's first and last window rows from the view at each end of
+// its span and in its middle: the hex ends inside the view, and each view leaves the
+// same window.
+TEST_F(WorldView, APickShowsItsHexAndTheWindowItLoadsDoesNotDependOnTheView) {
+  Form1& f = MainWindow();
+  SideIsAI(CurSide) = 0;
+  AITurnRunning = 0;
+  GameOver = 0;
+  ASSERT_TRUE(PersonsPhase());
+  const int maxCol = MapMaxCol, maxRow = MapMaxRow;
+  const std::pair<int, int> hexes[] = {{0, 0},           {maxCol, 0},          {0, maxRow},
+                                       {maxCol, maxRow}, {maxCol / 2, maxRow}, {maxCol, maxRow / 2},
+                                       {1, 1},           {maxCol / 2, maxRow / 2}};
+  for (const int windowRow : {0, SectorsDown - 2})
+    for (const auto& [hc, hr] : hexes) {
+      std::pair<int, int> loaded{-1, -1};
+      for (const int place : {0, 1, 2}) {
+        SCOPED_TRACE("window row " + std::to_string(windowRow) + ", hex " + std::to_string(hc) + "," +
+                     std::to_string(hr) + ", view " + std::to_string(place));
+        SectorCol = 1;
+        SectorRow = static_cast<int16_t>(windowRow);
+        ASSERT_TRUE(LoadMapSector());
+        // The view placed without paging, anywhere it may stand.
+        {
+          const view::FlagForAStretch paging(ScrollState, 0, -1);
+          const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
+          for (platform::ui::ScrollBar* bar : {static_cast<platform::ui::ScrollBar*>(&f.HScroll1),
+                                               static_cast<platform::ui::ScrollBar*>(&f.VScroll1)})
+            bar->SetValue(place == 0 ? bar->Min() + 1 : place == 1 ? (bar->Min() + bar->Max()) / 2 : bar->Max() - 1);
+        }
+        ScrollCol = static_cast<int16_t>(f.HScroll1.Value());
+        ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
+        const int worldCol = WindowToWorldColumn(hc), worldRow = WindowToWorldRow(hr);
+        CentreOnPick(hc, hr);
+        int col = worldCol - SectorCol * SectorWidth;
+        if (col < 0) col += WorldMaxCol;
+        const int row = worldRow - SectorRow * SectorHeight;
+        EXPECT_TRUE(col >= ScrollCol && col < ScrollCol + ViewCols) << col << " from " << ScrollCol;
+        EXPECT_TRUE(row >= ScrollRow && row < ScrollRow + ViewRows) << row << " from " << ScrollRow;
+        EXPECT_EQ(ScrollCol, f.HScroll1.Value());
+        EXPECT_EQ(ScrollRow, f.VScroll1.Value());
+        EXPECT_EQ(ScrollState, -1);
+        const std::pair<int, int> window{SectorCol, SectorRow};
+        if (place == 0) loaded = window;
+        EXPECT_EQ(window, loaded);
+      }
+    }
+}
+
+// A larger main window shortens the bars: a view that stood next to their ends is
+// brought off the ends that page, so that the person's next step towards them pages.
+TEST_F(WorldView, AResizeLeavesTheViewOffTheEndsThatPage) {
+  Form1& f = MainWindow();
+  const bool rowsPage = SectorRow < SectorsDown - 2;
+  {
+    const view::FlagForAStretch paging(ScrollState, 0, -1);
+    f.HScroll1.SetValue(f.HScroll1.Max() - 1);
+    f.VScroll1.SetValue(f.VScroll1.Max() - 1);
+  }
+  const std::pair<int, int> window{SectorCol, SectorRow};
+  f.SetInnerPixelSize(600 + 2 * HexColStep, 500 + 2 * HexRowStep);
+  EXPECT_EQ((std::pair<int, int>{SectorCol, SectorRow}), window);
+  EXPECT_EQ(f.HScroll1.Value(), f.HScroll1.Max() - 1);
+  EXPECT_EQ(f.VScroll1.Value(), f.VScroll1.Max() - (rowsPage ? 1 : 0));
+  EXPECT_EQ(ScrollCol, f.HScroll1.Value());
+  EXPECT_EQ(ScrollRow, f.VScroll1.Value());
 }
 
 TEST_F(WorldView, BottomEndPagesDownOnlyWhileRowsAreLeft) {
