@@ -135,18 +135,25 @@ void PageColumns(Form1& f) {
 // Pages the world window two sectors up or down; the world does not wrap north-south.
 void PageRows(Form1& f) {
   const view::FlagForAStretch paging(ScrollState, 0, -1);
+  // Next to the world's first or last window row the window moves by one sector only;
+  // the view then keeps showing the rows it showed, one sector further up or down in
+  // the new window, instead of landing where a move of two sectors would put it.
   const int v = f.VScroll1.Value();
   if (v == f.VScroll1.Max()) {
     if (SectorRow < SectorsDown - 2) {
-      SectorRow = static_cast<int16_t>(std::min(SectorRow + 2, SectorsDown - 2));
+      const int moved = std::min(SectorRow + 2, SectorsDown - 2) - SectorRow;
+      SectorRow = static_cast<int16_t>(SectorRow + moved);
       LoadMapSector();
-      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true), SectorHeight - ViewRows);
+      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true),
+                       moved == 2 ? SectorHeight - ViewRows : v - moved * SectorHeight);
     }
   } else if (v == f.VScroll1.Min()) {
     if (SectorRow > 0) {
-      SectorRow = static_cast<int16_t>(std::max(SectorRow - 2, 0));
+      const int moved = SectorRow - std::max(SectorRow - 2, 0);
+      SectorRow = static_cast<int16_t>(SectorRow - moved);
       LoadMapSector();
-      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true), f.VScroll1.Max() - SectorHeight + ViewRows);
+      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true),
+                       moved == 2 ? f.VScroll1.Max() - SectorHeight + ViewRows : v + moved * SectorHeight);
     }
   }
 }

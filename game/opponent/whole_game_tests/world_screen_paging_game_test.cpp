@@ -3,8 +3,8 @@
 // four rows, so the main bars run over many places; from the first phase of a world game
 // the person pages the world each way by those bars, the thumb dragged to an end or the
 // bar's arrow clicked until it pages, north before south and back. Where a sector is at
-// least as wide and as tall as the view (1920 x 1080), a paging across keeps the view
-// where it was, the new window going on from the world column the view showed, and never
+// least as wide and as tall as the view (1920 x 1080), a paging keeps the view where it
+// was, the new window going on from the world column or row the view showed, and never
 // leaves a bar at an end: each next act of the person pages at once.
 
 #include <gtest/gtest.h>
@@ -98,6 +98,7 @@ TEST_F(WorldOnAScreen, TheWindowIsLargerThanTheViewAndPagesEachWayFromTheFirstPh
       }
       const int col = SectorCol, row = SectorRow;
       const int edgeCol = WindowToWorldColumn(end);
+      const int edgeRow = WindowToWorldRow(end);
       const int columns = SectorsAcross + 1;
       const int wantCol = a.across ? (col + (a.toEnd ? 2 : columns - 2)) % columns : col;
       const int wantRow = a.across ? row : a.toEnd ? std::min(row + 2, SectorsDown - 2) : std::max(row - 2, 0);
@@ -122,6 +123,13 @@ TEST_F(WorldOnAScreen, TheWindowIsLargerThanTheViewAndPagesEachWayFromTheFirstPh
         const int shown = WindowToWorldColumn(ScrollCol);
         EXPECT_TRUE(shown == edgeCol || shown == FoldWorldColumn(edgeCol + step))
             << "the view showed world column " << edgeCol << " and shows " << shown;
+      }
+      if (!a.across && s.sectorCoversTheView) {
+        // Rows too, also where the window moves by one sector only (next to the world's
+        // first or last window row).
+        const int shown = WindowToWorldRow(ScrollRow);
+        EXPECT_TRUE(shown == edgeRow || shown == edgeRow + (a.toEnd ? 1 : -1))
+            << "the view showed world row " << edgeRow << " and shows " << shown;
       }
     }
     EXPECT_GE(pagedEast, 2);
