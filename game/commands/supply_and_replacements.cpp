@@ -335,23 +335,18 @@ SupplyGift PlanSupply(int u, int source) {
       g.wantAmmo = an;
       // The computer turns funds into reserves when it runs short during its move.
       int32_t ownerFunds = PrestigeOf(r);
+      const auto topUp = [&](int32_t& reserve, int need, int32_t amount, const basic::Array<int32_t>& table,
+                             int32_t& boughtIn) {
+        if (reserve >= need || ownerFunds <= amount) return;
+        ownerFunds -= amount;
+        g.ownerFundsSpent += amount;
+        if (!table.InBounds(r)) return;
+        reserve += amount;
+        boughtIn += amount;
+      };
       if (AITurnRunning == -1 && NationAI.InBounds(r) && NationAI(r) > 0 && Prestige.InBounds(r)) {
-        if (fuelReserve < fn && ownerFunds > kComputerFuelTopUp) {
-          ownerFunds -= kComputerFuelTopUp;
-          g.ownerFundsSpent += kComputerFuelTopUp;
-          if (FuelReserve.InBounds(r)) {
-            fuelReserve += kComputerFuelTopUp;
-            g.fuelIn += kComputerFuelTopUp;
-          }
-        }
-        if (ammoReserve < an && ownerFunds > kComputerAmmoTopUp) {
-          ownerFunds -= kComputerAmmoTopUp;
-          g.ownerFundsSpent += kComputerAmmoTopUp;
-          if (AmmoReserve.InBounds(r)) {
-            ammoReserve += kComputerAmmoTopUp;
-            g.ammoIn += kComputerAmmoTopUp;
-          }
-        }
+        topUp(fuelReserve, fn, kComputerFuelTopUp, FuelReserve, g.fuelIn);
+        topUp(ammoReserve, an, kComputerAmmoTopUp, AmmoReserve, g.ammoIn);
       }
       if (fn <= 0 && an == 0) break;
       const int C = FuelCost(u, fn);
