@@ -1,5 +1,5 @@
-// The divisions window: the unattached units and the groups of the acting nation as
-// grids of counters. Choosing a unit selects it on the main map; choosing in the group
+// The divisions window: the unattached units and the groups of the nation acting when it
+// opened, as grids of counters. Choosing a unit selects it on the main map; choosing in the group
 // grid also marks the group's hexes and shows it on the strategic view. The commands
 // found, rename, join and leave groups and set a group's experience.
 

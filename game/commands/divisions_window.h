@@ -1,8 +1,8 @@
 #pragma once
-// Form25, the divisions window ("Organization"): the acting nation's unattached units
-// on the left and its groups (divisions) on the right, each a grid of counters, with
-// commands to rename a group, detach a unit, found a group, attach a unit to the
-// chosen group and set a group's experience. A group is its leader's unit number in
+// Form25, the divisions window ("Organization"): the unattached units of the nation
+// acting when it opened on the left and its groups (divisions) on the right, each a
+// grid of counters, with commands to rename a group, detach a unit, found a group,
+// attach a unit to the chosen group and set a group's experience. A group is its leader's unit number in
 // unit field 66 of every member.
 
 #include <cstdint>
