@@ -1,5 +1,5 @@
-// The divisions window: the unattached units and the groups of the acting nation as
-// grids of counters. Choosing a unit selects it on the main map; choosing in the group
+// The divisions window: the unattached units and the groups of the nation acting when it
+// opened, as grids of counters. Choosing a unit selects it on the main map; choosing in the group
 // grid also marks the group's hexes and shows it on the strategic view. The commands
 // found, rename, join and leave groups and set a group's experience.
 
@@ -167,6 +167,7 @@ void Form25::Form_Load() {
   SelectedGroup = 0;
   MarkerX = MarkerY = 0;
   WindowScroll = 0;
+  ShownNation = CurNation;
   build_mDiv();
   build_mTroops();
   VScroll1.SetLargeChange(kVisibleRows);
@@ -187,7 +188,7 @@ void Form25::build_mTroops() {
   std::vector<int16_t> list;
   for (int c = 0; c <= ClassMax; ++c)
     for (int i = 1; i <= UnitCount; ++i)
-      if (F(i, UnitField::Class) == c && F(i, UnitField::Nation) == CurNation &&
+      if (F(i, UnitField::Class) == c && F(i, UnitField::Nation) == ShownNation &&
           F(i, UnitField::Strength) >= 1 && F(i, UnitField::DivisionLeader) == 0 &&
           F(i, UnitField::MaxStrength) > 1)
         list.push_back(static_cast<int16_t>(i));
@@ -206,7 +207,7 @@ void Form25::build_mTroops() {
 void Form25::build_mDiv() {
   std::vector<int16_t> list;
   for (int i = 1; i <= UnitCount; ++i)
-    if (F(i, UnitField::Nation) == CurNation && F(i, UnitField::Strength) > 0 &&
+    if (F(i, UnitField::Nation) == ShownNation && F(i, UnitField::Strength) > 0 &&
         IsGroupLeaderClass(i))
       list.push_back(static_cast<int16_t>(i));
   DivCount = static_cast<int16_t>(list.size());
@@ -341,13 +342,13 @@ void Form25::Blit2() {
         ++column;
       }
     };
-    if (F(L, UnitField::Nation) == CurNation && F(L, UnitField::Strength) > 0) {
+    if (F(L, UnitField::Nation) == ShownNation && F(L, UnitField::Strength) > 0) {
       place(L);
       ++slot;
     }
     for (int c = 0; c <= ClassMax; ++c)
       for (int i = 1; i <= UnitCount; ++i) {
-        if (i == L || F(i, UnitField::Nation) != CurNation || F(i, UnitField::Class) != c ||
+        if (i == L || F(i, UnitField::Nation) != ShownNation || F(i, UnitField::Class) != c ||
             F(i, UnitField::Strength) <= 0 || F(i, UnitField::DivisionLeader) != L)
           continue;
         place(i);
@@ -450,9 +451,19 @@ void Form25::RebuildAfterCommand() {
   SelectUnit(0);
 }
 
+// A group the window lists, led by a unit of the side to move: the groups its commands
+// act on, whichever nation of the side acts now.
+bool Form25::ShowsGroupOfSideToMove(int leader) const {
+  if (!IsUnit(leader) || F(leader, UnitField::Side) != CurSide) return false;
+  for (int g = 1; g <= DivCount; ++g)
+    if (mDiv(g) == leader) return true;
+  return false;
+}
+
 void Form25::Command1_Click() {
-  // Only a group of the acting nation is renamed, by a person in their phase.
-  if (!PersonsPhase() || !IsUnit(SelectedGroup) || F(SelectedGroup, UnitField::Nation) != CurNation) return;
+  // A group the window shows is renamed, leader and members whatever their nation, by a
+  // person in their phase.
+  if (!PersonsPhase() || !ShowsGroupOfSideToMove(SelectedGroup)) return;
   const std::string name = Text1.Text();
   WriteUnitName(SelectedGroup, name);
   for (int u = 1; u <= UnitCount; ++u)
@@ -476,7 +487,7 @@ void Form25::Command3_Click() {
 
 void Form25::Command4_Click() {
   const int picked = PickedUnit();
-  if (picked == 0 || SelectedGroup == 0) return;
+  if (picked == 0 || !ShowsGroupOfSideToMove(SelectedGroup)) return;
   // A group that has been named passes its name on; one that still carries its
   // equipment's name leaves the unit its own.
   const std::string leaderName = ReadUnitName(SelectedGroup);

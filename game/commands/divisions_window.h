@@ -1,8 +1,8 @@
 #pragma once
-// Form25, the divisions window ("Organization"): the acting nation's unattached units
-// on the left and its groups (divisions) on the right, each a grid of counters, with
-// commands to rename a group, detach a unit, found a group, attach a unit to the
-// chosen group and set a group's experience. A group is its leader's unit number in
+// Form25, the divisions window ("Organization"): the unattached units of the nation
+// acting when it opened on the left and its groups (divisions) on the right, each a
+// grid of counters, with commands to rename a group, detach a unit, found a group,
+// attach a unit to the chosen group and set a group's experience. A group is its leader's unit number in
 // unit field 66 of every member.
 
 #include <cstdint>
@@ -45,6 +45,10 @@ class Form25 : public platform::ui::Form {
   int32_t MarkerX = 0;
   int32_t MarkerY = 0;
   int16_t WindowScroll = 0;
+  // The nation whose units and groups the window lists: the nation acting when it opened.
+  // Its lists and grids stay that nation's while another nation of the side acts, and its
+  // commands act on what it shows.
+  int16_t ShownNation = 0;
 
   void Form_Load() override;
   void Form_MouseDown(int Button, int Shift, float X, float Y) override;
@@ -72,6 +76,7 @@ class Form25 : public platform::ui::Form {
   void PaintMarker(int x, int y);
   void RemoveMarker();
   void RebuildAfterCommand();
+  bool ShowsGroupOfSideToMove(int leader) const;
 };
 
 // The one divisions window of the program.

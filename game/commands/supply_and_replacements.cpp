@@ -139,8 +139,8 @@ int FuelCost(int u, int fn) {
   return std::max(C, 0);
 }
 
-// The reserve owner of the unit's supply; -1 when the aircraft was offered a landing
-// on the carrier it stands with instead.
+// The reserve owner of the unit's supply; -1 when the aircraft stands with a carrier of
+// its own and is offered a landing on it instead. Reads only.
 int ReserveOwner(int u) {
   if (PrestigeProduction == 0) return F(u, UnitField::Side);
   if (F(u, UnitField::StackLayer) == kLayerSurface) return F(u, UnitField::Nation);
@@ -154,10 +154,7 @@ int ReserveOwner(int u) {
       return HexOwner.InBounds(ac, ar, 0) ? HexOwner(ac, ar, 0) : 0;
   }
   if (IsUnit(carrier)) {
-    if (F(carrier, UnitField::Col) == col && F(carrier, UnitField::Row) == row) {
-      OfferCarrierLanding(u);
-      return -1;
-    }
+    if (F(carrier, UnitField::Col) == col && F(carrier, UnitField::Row) == row) return -1;
     return F(carrier, UnitField::Nation);
   }
   return 0;
@@ -228,25 +225,213 @@ void HalveFreeSupplyWhereThin(int u, int col, int row, int& fn, int& an) {
 
 }  // namespace
 
+namespace {
+
+// Where a resupply stops before it gives anything.
+enum class SupplyStop {
+  None,            // it goes on to the amounts below
+  CarrierLanding,  // the aircraft is offered a landing on the carrier it stands with
+  NoReserves,      // production rule: the reserves hold nothing and there are no funds
+  NoFuelReserve,   // only fuel is lacking and its reserve is spent
+};
+
+// What one resupply of a unit does, worked out without writing anything: the points the
+// unit receives, what its reserves pay and receive, and the funds the computer turns
+// into reserves on the way. The order applies it; the button and the order's refusal
+// read it, so that the button is lit exactly where the press gives the unit something.
+struct SupplyGift {
+  SupplyStop stop = SupplyStop::None;
+  int owner = 0;   // whose reserves pay (a side, or a nation under the production rules)
+  int source = 0;  // the supply unit that gives under the depot rule
+  bool reservesFromSource = false;  // production rule and depot rule: the reserves are the supply unit's stock
+  bool airfieldTooFar = false;      // supply rule 3: an aircraft away from a supplied airfield
+  int fuelTarget = 0, ammoTarget = 0;  // what the unit is filled towards
+  int askFuel = 0, askAmmo = 0;        // the needs a person's shortage question tells of
+  int wantFuel = 0, wantAmmo = 0;      // the needs once cut and halved, before the reserves limit them
+  int fuel = 0, ammo = 0;              // points the unit receives
+  int32_t fuelIn = 0, ammoIn = 0;      // points the computer buys into the reserves
+  int32_t fuelPaid = 0, ammoPaid = 0;  // points the reserves pay
+  int32_t ownerFundsSpent = 0;         // the computer's funds for those reserves (of the owner)
+  int32_t actingFundsSpent = 0;        // and for fuel bought by the acting nation
+  bool marks = false;                  // the unit is marked moved and replaced this turn
+
+  bool Gives() const { return fuel > 0 || ammo > 0; }
+};
+
+// The resupply of unit u (not a supply unit) from the reserve owner or, under the depot
+// rule, from the supply unit `source`.
+SupplyGift PlanSupply(int u, int source) {
+  SupplyGift g;
+  g.source = source;
+  const int r = ReserveOwner(u);
+  g.owner = r;
+  if (r < 0) {
+    g.stop = SupplyStop::CarrierLanding;
+    return g;
+  }
+  int32_t fuelReserve = ReserveOf(FuelReserve, r), ammoReserve = ReserveOf(AmmoReserve, r);
+  if (PrestigeProduction == 1) {
+    if (SupplyRule == 4 && IsUnit(source)) {
+      g.reservesFromSource = true;
+      if (FuelReserve.InBounds(r)) fuelReserve = F(source, UnitField::Fuel);
+      if (AmmoReserve.InBounds(r)) ammoReserve = F(source, UnitField::Ammo);
+    }
+    if (fuelReserve < 1 && ammoReserve < 1 && PrestigeOf(r) <= 1) {
+      g.stop = SupplyStop::NoReserves;
+      return g;
+    }
+  }
+  const int fuel = std::max<int>(F(u, UnitField::Fuel), 0), ammo = std::max<int>(F(u, UnitField::Ammo), 0);
+  // The targets are what the unit's equipment holds, its organic transport's included:
+  // every amount below stays within them.
+  int FT = FuelLimit(u), AT = AmmoLimit(u);
+  int fn = fuel < FT ? FT - fuel : 0;
+  int an = ammo < AT ? AT - ammo : 0;
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  if (SupplyRule == 3 && F(u, UnitField::StackLayer) != kLayerSurface) {
+    int airfield = 0, carrier = 0, ac0 = col, ar0 = row;
+    NearestSupplyHexDistance(ac0, ar0, airfield, carrier);
+    int value = 0;
+    if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
+      const int ac = AirfieldTable(airfield, AirfieldField::Col),
+                ar = AirfieldTable(airfield, AirfieldField::Row);
+      value = SupplyMap.InBounds(ac, ar) ? SupplyMap(ac, ar) : 0;
+    }
+    if (value < 1 || value > 30) {
+      g.airfieldTooFar = true;
+      AT = 1;
+      FT = F(u, UnitField::MoveRate);
+    }
+  }
+  g.fuelTarget = FT;
+  g.ammoTarget = AT;
+  // The reserves decide only where supply is paid from them: under the depot rule the
+  // supply unit alone does.
+  if (SupplyRule != 4 && an == 0 && fn > 0 && fuelReserve == 0) {
+    g.stop = SupplyStop::NoFuelReserve;
+    return g;
+  }
+  CutToIncrementalSupply(u, fn, an);
+  g.askFuel = fn;
+  g.askAmmo = an;
+
+  switch (SupplyRule) {
+    case 0:
+      g.marks = fn > 0 || an > 0;
+      break;
+    case 1:
+      g.marks = fn > 0 || an > 0;
+      HalveFreeSupplyWhereThin(u, col, row, fn, an);
+      g.wantFuel = g.fuel = fn;
+      g.wantAmmo = g.ammo = an;
+      break;
+    case 2:
+    case 3: {
+      if (ZOCMap.InBounds(0, col, row) && ZOCMap(0, col, row) == 1) {
+        fn /= 2;
+        an = an == 1 ? 1 : an / 2;
+      }
+      g.wantFuel = fn;
+      g.wantAmmo = an;
+      // The computer turns funds into reserves when it runs short during its move.
+      int32_t ownerFunds = PrestigeOf(r);
+      const auto topUp = [&](int32_t& reserve, int need, int32_t amount, const basic::Array<int32_t>& table,
+                             int32_t& boughtIn) {
+        if (reserve >= need || ownerFunds <= amount) return;
+        ownerFunds -= amount;
+        g.ownerFundsSpent += amount;
+        if (!table.InBounds(r)) return;
+        reserve += amount;
+        boughtIn += amount;
+      };
+      if (AITurnRunning == -1 && NationAI.InBounds(r) && NationAI(r) > 0 && Prestige.InBounds(r)) {
+        topUp(fuelReserve, fn, kComputerFuelTopUp, FuelReserve, g.fuelIn);
+        topUp(ammoReserve, an, kComputerAmmoTopUp, AmmoReserve, g.ammoIn);
+      }
+      if (fn <= 0 && an == 0) break;
+      const int C = FuelCost(u, fn);
+      int32_t P = C;
+      if (C > fuelReserve) {
+        // A computer side short of fuel buys 50 points with its funds: the funds
+        // tested are the ones debited.
+        const int32_t actingFunds = CurNation == r ? ownerFunds : PrestigeOf(CurNation);
+        if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) > 0 && PrestigeProduction == 0 &&
+            actingFunds >= kComputerFuelTopUp) {
+          if (FuelReserve.InBounds(r)) {
+            fuelReserve += kComputerFuelTopUp;
+            g.fuelIn += kComputerFuelTopUp;
+          }
+          g.actingFundsSpent += kComputerFuelTopUp;
+        }
+        fn = fuelReserve;
+        P = fuelReserve;
+      }
+      fn = std::max(std::min<int>(fn, fuelReserve), 0);
+      an = std::min<int>(an, ammoReserve);
+      if (an < 1) an = 0;
+      // The unit never receives more fuel than its tanks hold.
+      const int given = std::max(std::min(fn, FT - fuel), 0);
+      g.fuel = given;
+      g.ammo = an;
+      g.fuelPaid = FuelReserve.InBounds(r) ? P : 0;
+      g.ammoPaid = AmmoReserve.InBounds(r) ? an : 0;
+      g.marks = given > 0 || an > 0;
+      break;
+    }
+    case 4: {
+      if (fn <= 0 && an <= 0) break;
+      // The supplier is the one the depot search found where the unit stands.
+      g.wantFuel = fn;
+      g.wantAmmo = an;
+      if (!IsUnit(source)) break;
+      g.fuel = std::max(std::min<int>(fn, F(source, UnitField::Fuel)), 0);
+      g.ammo = std::max(std::min<int>(an, F(source, UnitField::Ammo)), 0);
+      g.marks = g.Gives();
+      break;
+    }
+    default:
+      break;
+  }
+  return g;
+}
+
+// The supply unit the unit draws from under the depot rule, 0 under the other rules.
+int SupplierUnderRule(int u) {
+  return SupplyRule == 4 ? DepotSupplier(u) : 0;
+}
+
+// Why the gift gives nothing, in a person's words.
+std::string WhyNothingIsGiven(const SupplyGift& g) {
+  switch (g.stop) {
+    case SupplyStop::NoReserves:
+      return "The reserves hold no fuel or ammunition and there are no funds for them: this unit can receive none.";
+    case SupplyStop::NoFuelReserve:
+      return "The fuel reserve is spent: this unit lacks only fuel and can receive none.";
+    default:
+      break;
+  }
+  if (g.wantFuel <= 0 && g.wantAmmo <= 0)
+    return "Here this unit can draw no fuel or ammunition: what it lacks is too little.";
+  return "The reserves hold none of the fuel or ammunition this unit lacks: it can receive none.";
+}
+
+}  // namespace
+
 std::string SupplyOrderRefusal(int u) {
-  if (SupplyRule == 4) return DepotSupplyRefusal(u);
+  if (SupplyRule == 4) {
+    std::string depot = DepotSupplyRefusal(u);
+    if (!depot.empty()) return depot;
+  }
   if (!IsUnit(u)) return "No unit is selected.";
   const int fuel = std::max<int>(F(u, UnitField::Fuel), 0), ammo = std::max<int>(F(u, UnitField::Ammo), 0);
-  int fn = std::max(FuelLimit(u) - fuel, 0);
-  int an = std::max(AmmoLimit(u) - ammo, 0);
-  if (fn == 0 && an == 0) return "This unit has all the fuel and ammunition it can carry.";
+  if (FuelLimit(u) <= fuel && AmmoLimit(u) <= ammo) return "This unit has all the fuel and ammunition it can carry.";
   // A supply unit refills itself, whatever the rule.
   if (F(u, UnitField::Class) == kClassSupply) return {};
   if (SupplyRule == 0) return "Under this supply rule no fuel or ammunition is issued to units.";
-  if (SupplyRule == 1) {
-    // Free supply, cut as the order cuts it: a need of one point halved is none.
-    CutToIncrementalSupply(u, fn, an);
-    HalveFreeSupplyWhereThin(u, F(u, UnitField::Col), F(u, UnitField::Row), fn, an);
-    if (fn <= 0 && an <= 0) return "Here this unit can draw no fuel or ammunition: what it lacks is too little.";
-  }
-  // Under the reserve rules the order tells of a shortage itself, and takes nothing for
-  // nothing.
-  return {};
+  // The order's own answer: what a press would give, the reserves included.
+  const SupplyGift g = PlanSupply(u, SupplierUnderRule(u));
+  if (g.stop == SupplyStop::CarrierLanding || g.Gives()) return {};
+  return WhyNothingIsGiven(g);
 }
 
 void SupplyUnit(int mode) {
@@ -282,140 +467,55 @@ void SupplyUnit(int mode) {
   // Under the depot rule the unit draws from the supply unit a search finds for it where
   // it stands: with none that holds what it lacks nothing is given. A person's order
   // (mode 1) that would give nothing under any rule takes nothing either, the unit's
-  // turn included, and the person who pressed for it is told why. The silent calls of
-  // the other rules (the end-of-side upkeep, the computer) go on as they always did.
-  int source = 0;
+  // turn and the reserves included, and the person who pressed for it is told why. The
+  // silent calls of the other rules (the end-of-side upkeep, the computer) go on as they
+  // always did.
   if (SupplyRule == 4) SearchDepotFor(u);
   if (SupplyRule == 4 || mode == 1) {
-    const std::string refusal = SupplyOrderRefusal(u);
+    const std::string refusal = mode == 1 ? SupplyOrderRefusal(u) : DepotSupplyRefusal(u);
     if (!refusal.empty()) {
       const bool lacks = F(u, UnitField::Fuel) < FuelLimit(u) || F(u, UnitField::Ammo) < AmmoLimit(u);
       if (mode == 1 && lacks && AITurnRunning == 0 && PersonsPhase()) ShowMessageBox(refusal);
       return;
     }
-    if (SupplyRule == 4) source = DepotSupplier(u);
   }
-  const int r = ReserveOwner(u);
-  if (r < 0) {
+  const SupplyGift g = PlanSupply(u, SupplierUnderRule(u));
+  if (g.stop == SupplyStop::CarrierLanding) {
+    OfferCarrierLanding(u);
     closingCheck();
     return;
   }
-  if (PrestigeProduction == 1) {
-    if (SupplyRule == 4 && IsUnit(source)) {
-      if (FuelReserve.InBounds(r)) FuelReserve(r) = F(source, UnitField::Fuel);
-      if (AmmoReserve.InBounds(r)) AmmoReserve(r) = F(source, UnitField::Ammo);
-    }
-    if (ReserveOf(FuelReserve, r) < 1 && ReserveOf(AmmoReserve, r) < 1 && PrestigeOf(r) <= 1)
-      return;
+  const int r = g.owner;
+  if (g.reservesFromSource) {
+    if (FuelReserve.InBounds(r)) FuelReserve(r) = F(g.source, UnitField::Fuel);
+    if (AmmoReserve.InBounds(r)) AmmoReserve(r) = F(g.source, UnitField::Ammo);
   }
+  if (g.stop == SupplyStop::NoReserves) return;
   if (F(u, UnitField::Fuel) < 0) F(u, UnitField::Fuel) = 0;
   if (F(u, UnitField::Ammo) < 0) F(u, UnitField::Ammo) = 0;
-
-  // The targets are what the unit's equipment holds, its organic transport's included:
-  // every amount below stays within them.
-  FT = FuelLimit(u);
-  AT = AmmoLimit(u);
-  int fn = F(u, UnitField::Fuel) < FT ? FT - F(u, UnitField::Fuel) : 0;
-  int an = F(u, UnitField::Ammo) < AT ? AT - F(u, UnitField::Ammo) : 0;
-
-  if (SupplyRule == 3 && F(u, UnitField::StackLayer) != kLayerSurface) {
-    int airfield = 0, carrier = 0, ac0 = col, ar0 = row;
-    NearestSupplyHexDistance(ac0, ar0, airfield, carrier);
-    int value = 0;
-    if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
-      const int ac = AirfieldTable(airfield, AirfieldField::Col),
-                ar = AirfieldTable(airfield, AirfieldField::Row);
-      value = SupplyMap.InBounds(ac, ar) ? SupplyMap(ac, ar) : 0;
-    }
-    if (value < 1 || value > 30) {
-      ShowActionHex(col, row);
-      AT = 1;
-      FT = F(u, UnitField::MoveRate);
-    }
-  }
-  // The reserves decide only where supply is paid from them: under the depot rule the
-  // supply unit alone does.
-  if (SupplyRule != 4 && an == 0 && fn > 0 && ReserveOf(FuelReserve, r) == 0) return;
-  CutToIncrementalSupply(u, fn, an);
+  FT = g.fuelTarget;
+  AT = g.ammoTarget;
+  if (g.airfieldTooFar) ShowActionHex(col, row);
+  if (g.stop == SupplyStop::NoFuelReserve) return;
   if (mode == 1 && SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0 &&
       (SupplyRule == 2 || SupplyRule == 3)) {
-    if (!AskAboutShortage(r, fn, an)) {
+    if (!AskAboutShortage(r, g.askFuel, g.askAmmo)) {
       closingCheck();
       return;
     }
   }
 
-  bool due = false;
-  switch (SupplyRule) {
-    case 0:
-      due = fn > 0 || an > 0;
-      break;
-    case 1: {
-      due = fn > 0 || an > 0;
-      HalveFreeSupplyWhereThin(u, col, row, fn, an);
-      F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + fn);
-      F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + an);
-      break;
-    }
-    case 2:
-    case 3: {
-      if (ZOCMap.InBounds(0, col, row) && ZOCMap(0, col, row) == 1) {
-        fn /= 2;
-        an = an == 1 ? 1 : an / 2;
-      }
-      if (AITurnRunning == -1 && NationAI.InBounds(r) && NationAI(r) > 0 && Prestige.InBounds(r)) {
-        if (ReserveOf(FuelReserve, r) < fn && Prestige(r) > kComputerFuelTopUp) {
-          Prestige(r) -= kComputerFuelTopUp;
-          AddToReserve(FuelReserve, r, kComputerFuelTopUp);
-        }
-        if (ReserveOf(AmmoReserve, r) < an && Prestige(r) > kComputerAmmoTopUp) {
-          Prestige(r) -= kComputerAmmoTopUp;
-          AddToReserve(AmmoReserve, r, kComputerAmmoTopUp);
-        }
-      }
-      if (fn <= 0 && an == 0) break;
-      const int C = FuelCost(u, fn);
-      int32_t P = C;
-      if (C > ReserveOf(FuelReserve, r)) {
-        // A computer side short of fuel buys 50 points with its funds: the funds
-        // tested are the ones debited.
-        if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) > 0 && PrestigeProduction == 0 &&
-            PrestigeOf(CurNation) >= kComputerFuelTopUp) {
-          AddToReserve(FuelReserve, r, kComputerFuelTopUp);
-          Prestige(CurNation) -= kComputerFuelTopUp;
-        }
-        fn = ReserveOf(FuelReserve, r);
-        P = ReserveOf(FuelReserve, r);
-      }
-      fn = std::max(std::min<int>(fn, ReserveOf(FuelReserve, r)), 0);
-      an = std::min<int>(an, ReserveOf(AmmoReserve, r));
-      if (an < 1) an = 0;
-      AddToReserve(FuelReserve, r, -P);
-      AddToReserve(AmmoReserve, r, -an);
-      // The unit never receives more fuel than its tanks hold.
-      const int given = std::max(std::min(fn, FT - F(u, UnitField::Fuel)), 0);
-      F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + given);
-      F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + an);
-      due = given > 0 || an > 0;
-      break;
-    }
-    case 4: {
-      if (fn <= 0 && an <= 0) break;
-      // The supplier is the one the refusal above was judged by.
-      const int s = source;
-      fn = std::max(std::min<int>(fn, F(s, UnitField::Fuel)), 0);
-      an = std::max(std::min<int>(an, F(s, UnitField::Ammo)), 0);
-      F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + fn);
-      F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + an);
-      F(s, UnitField::Fuel) = To16(F(s, UnitField::Fuel) - fn);
-      F(s, UnitField::Ammo) = To16(F(s, UnitField::Ammo) - an);
-      due = fn > 0 || an > 0;
-      break;
-    }
-    default:
-      break;
+  if (g.ownerFundsSpent != 0) Prestige(r) -= g.ownerFundsSpent;
+  if (g.actingFundsSpent != 0) Prestige(CurNation) -= g.actingFundsSpent;
+  AddToReserve(FuelReserve, r, g.fuelIn - g.fuelPaid);
+  AddToReserve(AmmoReserve, r, g.ammoIn - g.ammoPaid);
+  F(u, UnitField::Fuel) = To16(F(u, UnitField::Fuel) + g.fuel);
+  F(u, UnitField::Ammo) = To16(F(u, UnitField::Ammo) + g.ammo);
+  if (SupplyRule == 4 && IsUnit(g.source)) {
+    F(g.source, UnitField::Fuel) = To16(F(g.source, UnitField::Fuel) - g.fuel);
+    F(g.source, UnitField::Ammo) = To16(F(g.source, UnitField::Ammo) - g.ammo);
   }
-  if (due) {
+  if (g.marks) {
     F(u, UnitField::Moved) = kMovedThisTurn;
     F(u, UnitField::Fired) = kReplacedThisTurn;
   }

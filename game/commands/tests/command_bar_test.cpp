@@ -89,6 +89,8 @@ TEST(CommandBar, ButtonsForTheSelectedUnit) {
          const int u = Infantry(2, 0);
          UnitData(u, UnitField::MaxFuel) = 50;
          UnitData(u, UnitField::Fuel) = 10;
+         // A unit short of fuel alone draws it only while its side's fuel reserve holds some.
+         FuelReserve(UnitData(u, UnitField::Side)) = 100;
          return u;
        },
        {4, 10},

@@ -13,6 +13,7 @@
 #include "game/commands/waiting_command.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
+#include "game/world/side_to_move.h"
 
 namespace game {
 namespace {
@@ -408,6 +409,79 @@ TEST(Divisions, CommandsActOnlyForTheWindowsPickWhileItMayAct) {
     EXPECT_TRUE(std::vector<int16_t>(UnitData.begin(), UnitData.end()) == units);
     w.Unload();
     CurSide = 1;
+  }
+}
+
+// The window lists the units and groups of the nation acting when it opened, and every
+// command acts on what it shows, whichever nation of the side acts now: another nation
+// made acting by the nations list or by a pick of its unit on the map changes neither the
+// lists nor what the commands do. A group that has gone over to another side is renamed
+// and joined by no one.
+TEST(Divisions, CommandsActOnTheGroupsShownWhicheverNationOfTheSideActs) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  struct Case {
+    const char* name;
+    std::function<void(int other)> otherActs;  // nation 2 of the same side comes to act
+    bool groupOfOtherSide;                     // the group's units went over to side 2
+  };
+  const Case cases[] = {
+      {"the nations list", [](int) { ASSERT_TRUE(ChooseActingNation(2)); }, false},
+      {"a pick of the other nation's unit on the map",
+       [](int other) {
+         CurUnit = static_cast<int16_t>(other);
+         PickUpStuff();
+       },
+       false},
+      {"the group went over to the other side", [](int) { ASSERT_TRUE(ChooseActingNation(2)); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Org o = Organization();
+    const int other = Fighter(2, 5, 0, "Ally");
+    TurnNumber = 1;
+    SetSideToMove(1);
+    ASSERT_EQ(CurNation, 1);
+    Form25& w = DivisionsWindow();
+    if (w.IsLoaded()) w.Unload();
+    w.Load();
+    w.Label2_MouseDown(ui::vbLeftButton, 0, 5, 5);
+    ASSERT_EQ(w.SelectedGroup, o.leader);
+    c.otherActs(other);
+    ASSERT_EQ(CurNation, 2);
+    if (c.groupOfOtherSide)
+      for (int u : {o.leader, o.m1, o.m2}) UnitData(u, UnitField::Side) = 2;
+    const bool acts = !c.groupOfOtherSide;
+
+    w.Text1.SetText("Kampfgruppe");
+    w.Command1_Click();
+    EXPECT_EQ(TrimRecordString(ReadUnitName(o.m1)) == "Kampfgruppe", acts) << "rename";
+    EXPECT_EQ(TrimRecordString(ReadUnitName(o.leader)) == "Kampfgruppe", acts) << "rename";
+
+    PickInWindow(w, o.tank);
+    ASSERT_EQ(CurUnit, o.tank);
+    w.Command4_Click();
+    EXPECT_EQ(UnitData(o.tank, UnitField::DivisionLeader) == o.leader, acts) << "attach";
+    // The lists and the group grid are still those of the nation the window opened for.
+    ASSERT_EQ(w.DivCount, 1);
+    EXPECT_EQ(w.mDiv(1), o.leader);
+    EXPECT_EQ(w.GroupCells(0, 0), o.leader);
+    for (int e = 1; e <= w.TroopCount; ++e) EXPECT_NE(w.mTroops(e), other);
+
+    PickInWindow(w, o.m2);
+    w.Command2_Click();
+    EXPECT_EQ(UnitData(o.m2, UnitField::DivisionLeader), c.groupOfOtherSide ? o.leader : 0) << "detach";
+    if (acts) {
+      PickInWindow(w, o.m2);
+      w.Command3_Click();
+      EXPECT_EQ(UnitData(o.m2, UnitField::DivisionLeader), o.m2) << "create";
+      PickInWindow(w, o.m1);
+      w.Text2.SetText("180");
+      w.Command5_Click();
+      EXPECT_EQ(UnitData(o.m1, UnitField::Experience), 180) << "set experience";
+      EXPECT_EQ(UnitData(o.tank, UnitField::Experience), 180) << "set experience";
+    }
+    w.Unload();
   }
 }
 

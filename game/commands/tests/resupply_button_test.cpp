@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "game/commands/main_window_services.h"
 #include "game/commands/orders.h"
@@ -60,11 +61,67 @@ TEST(ResupplyButton, IsLitExactlyWhenTheOrderGivesSomethingUnderEveryRule) {
        },
        true},
       {"rule 4: no supply unit in reach", 4, [](int) {}, false},
+      // The reserves the order pays from decide as much as the needs do.
+      {"rule 1: the fuel reserve spent, only fuel lacking", 1, [](int) { FuelReserve(1) = 0; }, false},
+      {"rule 2: the fuel reserve spent, only fuel lacking", 2, [](int) { FuelReserve(1) = 0; }, false},
+      {"rule 2: the fuel reserve spent, ammunition lacking too", 2,
+       [](int u) {
+         FuelReserve(1) = 0;
+         UnitData(u, UnitField::Ammo) = 4;
+       },
+       true},
+      {"rule 2: both reserves empty, both lacking", 2,
+       [](int u) {
+         FuelReserve(1) = AmmoReserve(1) = 0;
+         UnitData(u, UnitField::Ammo) = 4;
+       },
+       false},
+      {"rule 3: the ammunition reserve empty, only ammunition lacking", 3,
+       [](int u) {
+         AmmoReserve(1) = 0;
+         UnitData(u, UnitField::Fuel) = 40;
+         UnitData(u, UnitField::Ammo) = 4;
+       },
+       false},
+      {"rule 3: the ammunition reserve empty, fuel lacking too", 3,
+       [](int u) {
+         AmmoReserve(1) = 0;
+         UnitData(u, UnitField::Ammo) = 4;
+       },
+       true},
+      {"rule 2: a fuel reserve of one point gives one", 2, [](int) { FuelReserve(1) = 1; }, true},
+      {"rule 2, production rule: the nation's reserves empty and no funds", 2,
+       [](int u) {
+         PrestigeProduction = 1;
+         const int n = UnitData(u, UnitField::Nation);
+         FuelReserve(n) = AmmoReserve(n) = 0;
+         Prestige(n) = 0;
+         UnitData(u, UnitField::Ammo) = 4;
+       },
+       false},
+      {"rule 2, production rule: the nation's reserves full", 2, [](int) { PrestigeProduction = 1; }, true},
+      {"rule 2: one fuel point short in an enemy zone halves to nothing", 2,
+       [](int u) {
+         UnitData(u, UnitField::Fuel) = 39;
+         ZOCMap(0, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
+       },
+       false},
+      {"rule 3: one ammunition point short in an enemy zone is given", 3,
+       [](int u) {
+         UnitData(u, UnitField::Fuel) = 40;
+         UnitData(u, UnitField::Ammo) = 9;
+         ZOCMap(0, UnitData(u, UnitField::Col), UnitData(u, UnitField::Row)) = 1;
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     OrdersMap({"....."});
     for (int k = 0; k <= NationCount; ++k) FuelReserve(k) = AmmoReserve(k) = 100;
+    Prestige.Redim(basic::Dim(0, NationCount));
+    for (int k = 0; k <= NationCount; ++k) Prestige(k) = 500;
+    PrestigeProduction = 0;
+    GroundCondition = 0;
     SupplyRule = static_cast<int16_t>(c.rule);
     TurnNumber = 3;
     SetSideToMove(1);
@@ -84,15 +141,22 @@ TEST(ResupplyButton, IsLitExactlyWhenTheOrderGivesSomethingUnderEveryRule) {
     EXPECT_EQ(SupplyOrderRefusal(u).empty(), c.gives);
 
     const int fuel = UnitData(u, UnitField::Fuel), ammo = UnitData(u, UnitField::Ammo);
+    const std::vector<int32_t> reserves = {FuelReserve.begin(), FuelReserve.end()},
+                               ammunition = {AmmoReserve.begin(), AmmoReserve.end()},
+                               funds = {Prestige.begin(), Prestige.end()};
     ClearMessageBoxHistory();
     CurUnit = static_cast<int16_t>(u);
     SupplyUnit(1);
     const bool received = UnitData(u, UnitField::Fuel) != fuel || UnitData(u, UnitField::Ammo) != ammo;
+    const bool paid = std::vector<int32_t>(FuelReserve.begin(), FuelReserve.end()) != reserves ||
+                      std::vector<int32_t>(AmmoReserve.begin(), AmmoReserve.end()) != ammunition ||
+                      std::vector<int32_t>(Prestige.begin(), Prestige.end()) != funds;
     const bool marked = UnitData(u, UnitField::Moved) != 0 || UnitData(u, UnitField::Fired) != 0;
     EXPECT_EQ(received, c.gives);
     EXPECT_EQ(lit, received) << "the button's light and what the order gives differ";
     if (!received) {
       EXPECT_FALSE(marked) << "the order took the unit's turn for nothing";
+      EXPECT_FALSE(paid) << "the order took from the reserves for nothing";
       // A unit that lacked something is told why it received nothing.
       const bool lacked = fuel < FuelLimit(u) || ammo < AmmoLimit(u);
       EXPECT_EQ(MessageBoxHistory().size(), lacked ? 1u : 0u);
@@ -100,6 +164,7 @@ TEST(ResupplyButton, IsLitExactlyWhenTheOrderGivesSomethingUnderEveryRule) {
   }
   SupplyRule = 0;
   GroundCondition = 0;
+  PrestigeProduction = 0;
 }
 
 }  // namespace
