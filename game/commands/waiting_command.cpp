@@ -60,9 +60,9 @@ UnitWindowNote& NoteOf(UnitWindow window) {
 }
 
 // Every menu and window noted for a unit closes and its note goes. The divisions window
-// lists the acting nation's units: a pick only drops its unit, and the window itself
-// closes, with every other window of the side or the game, when the side or the game
-// changes.
+// lists the units of the nation that acted when it opened: a pick only drops its unit,
+// and the window itself closes, with every other window of the side or the game, when
+// the side or the game changes.
 void CloseUnitWindows(WaitingEnd why) {
   for (std::size_t k = 0; k < unitWindows.size(); ++k) {
     if (!unitWindows[k].open) continue;
