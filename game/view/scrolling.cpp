@@ -114,7 +114,8 @@ void PlaceAfterPaging(platform::ui::ScrollBar& bar, PagingEnds ends, int value) 
   else RedrawBuffers();
 }
 
-// Pages the world window two sectors across when the horizontal bar reached an end.
+// Pages the world window two sectors across when the horizontal bar reached an end; the
+// view keeps the world columns it showed.
 void PageColumns(Form1& f) {
   const view::FlagForAStretch paging(ScrollState, 0, -1);
   const int v = f.HScroll1.Value();
@@ -123,12 +124,12 @@ void PageColumns(Form1& f) {
     SectorCol = static_cast<int16_t>(SectorCol + 2);
     if (SectorCol > SectorsAcross) SectorCol = static_cast<int16_t>(SectorCol - columns);
     LoadMapSector();
-    PlaceAfterPaging(f.HScroll1, ColumnPagingEnds(true), SectorWidth - ViewCols);
+    PlaceAfterPaging(f.HScroll1, ColumnPagingEnds(true), v - 2 * SectorWidth);
   } else if (v == f.HScroll1.Min()) {
     SectorCol = static_cast<int16_t>(SectorCol - 2);
     if (SectorCol < 0) SectorCol = static_cast<int16_t>(SectorCol + columns);
     LoadMapSector();
-    PlaceAfterPaging(f.HScroll1, ColumnPagingEnds(true), f.HScroll1.Max() - SectorWidth + ViewCols);
+    PlaceAfterPaging(f.HScroll1, ColumnPagingEnds(true), v + 2 * SectorWidth);
   }
 }
 
@@ -136,24 +137,21 @@ void PageColumns(Form1& f) {
 void PageRows(Form1& f) {
   const view::FlagForAStretch paging(ScrollState, 0, -1);
   // Next to the world's first or last window row the window moves by one sector only;
-  // the view then keeps showing the rows it showed, one sector further up or down in
-  // the new window, instead of landing where a move of two sectors would put it.
+  // the view keeps the rows it showed either way.
   const int v = f.VScroll1.Value();
   if (v == f.VScroll1.Max()) {
     if (SectorRow < SectorsDown - 2) {
       const int moved = std::min(SectorRow + 2, SectorsDown - 2) - SectorRow;
       SectorRow = static_cast<int16_t>(SectorRow + moved);
       LoadMapSector();
-      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true),
-                       moved == 2 ? SectorHeight - ViewRows : v - moved * SectorHeight);
+      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true), v - moved * SectorHeight);
     }
   } else if (v == f.VScroll1.Min()) {
     if (SectorRow > 0) {
       const int moved = SectorRow - std::max(SectorRow - 2, 0);
       SectorRow = static_cast<int16_t>(SectorRow - moved);
       LoadMapSector();
-      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true),
-                       moved == 2 ? f.VScroll1.Max() - SectorHeight + ViewRows : v + moved * SectorHeight);
+      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true), v + moved * SectorHeight);
     }
   }
 }

@@ -42,11 +42,15 @@ TEST_F(WorldView, PagingIsArmedAndTheStrategicPictureIsTheWindows) {
 TEST_F(WorldView, RightEndOfTheBarPagesTwoSectorsEastAndWraps) {
   Form1& f = MainWindow();
   const int before = SectorCol;
-  f.HScroll1.SetValue(f.HScroll1.Max());
+  const int end = f.HScroll1.Max();
+  const int shown = WindowToWorldColumn(end);
+  f.HScroll1.SetValue(end);
   EXPECT_EQ(SectorCol, (before + 2) % (SectorsAcross + 1));
   EXPECT_EQ(ScrollCol, f.HScroll1.Value());
-  // The view never stands at an end that pages: the person's next step towards it pages.
-  EXPECT_EQ(f.HScroll1.Value(), std::clamp(SectorWidth - ViewCols, f.HScroll1.Min() + 1, f.HScroll1.Max() - 1));
+  // The view goes on from the world columns it showed, and never stands at an end that
+  // pages: the person's next step towards it pages.
+  EXPECT_EQ(f.HScroll1.Value(), std::clamp(end - 2 * SectorWidth, f.HScroll1.Min() + 1, f.HScroll1.Max() - 1));
+  if (SectorWidth > ViewCols) EXPECT_EQ(WindowToWorldColumn(ScrollCol), shown);
   EXPECT_EQ(ScrollState, -1);
   // Twice more east: past the last sector column the window wraps to the first.
   f.HScroll1.SetValue(f.HScroll1.Max());
