@@ -474,13 +474,7 @@ void LaterItems(SavedGameArchive& ar) {
   }
   if (v >= 786) ar.Marker("Error at UnitOrd() array");
   if (v >= 791) {
-    // Under the rules without a supply map the game holds one of the map's size with
-    // nothing traced on it, as a scenario's start makes it.
-    if (SupplyRule > 1) {
-      ar.Table(SupplyMap, c, rw);
-    } else if (r) {
-      SupplyMap.Redim(c, rw);
-    }
+    if (SupplyRule > 1) ar.Table(SupplyMap, c, rw);
     ar.I16(HalfSizeUnits);
   }
   if (v >= 799) ar.Table(ScenarioBytes, n);
@@ -791,14 +785,15 @@ void AirfieldItems(SavedGameArchive& ar) {
     const int side = table(k, FieldNumber(AirfieldField::Side));
     const int col = table(k, FieldNumber(AirfieldField::Col)),
               row = table(k, FieldNumber(AirfieldField::Row));
-    const bool onAirfield = side >= 0 && side <= SideCount && col >= 0 && col <= MapMaxCol && row >= 0 &&
-                            row <= MapMaxRow && HexLayers.InBounds(col, row, 0) &&
-                            HexLayers(col, row, 0) == kTerrainAirfield;
-    uint8_t* const mark = onAirfield ? &taken[static_cast<std::size_t>(row) * (MapMaxCol + 1) + col] : nullptr;
-    ar.Check(onAirfield && *mark == 0, [&] {
-      return "it holds airfield " + std::to_string(k) + " off the window's airfields or of no side";
+    ar.Check(
+        side >= 0 && side <= SideCount && col >= 0 && col <= MapMaxCol && row >= 0 &&
+            row <= MapMaxRow,
+        [&] { return "it holds airfield " + std::to_string(k) + " off the window or of no side"; });
+    uint8_t& mark = taken[static_cast<std::size_t>(row) * (MapMaxCol + 1) + col];
+    ar.Check(HexLayers.InBounds(col, row, 0) && HexLayers(col, row, 0) == kTerrainAirfield && mark == 0, [&] {
+      return "it holds airfield " + std::to_string(k) + " on a hex that is no airfield of its window, or twice";
     });
-    *mark = 1;
+    mark = 1;
   }
   AirfieldCount = count;
   AirfieldTable = std::move(table);
