@@ -39,6 +39,7 @@
 #include "game/world/engine.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
+#include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
@@ -367,6 +368,11 @@ PassEnd EndTurnPass() {
         BuildSpottedZOC();
         if (SupplyRule > 1) SupplyPhase();
       }
+      // The side's phase starts with its acting nation's objective lists, whatever the
+      // supply rule (the supply phase has built them under the rules that trace supply;
+      // without it the lists would be those of the side before), as a load of the game
+      // saved now builds them.
+      BuildObjectiveLists();
       BuildOwnAirfieldList();
       BuildAlliedCarrierList();
       CurUnit = 0;

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "game/combat/combat_records.h"
 #include "game/commands/move_state.h"
@@ -744,6 +746,15 @@ constexpr const char* kAirfieldsBlockTag = "Airfields";
 // Set by the last read: the file held the airfield table, and the game holds it as saved.
 bool airfieldsRead = false;
 
+// The hexes of airfield terrain of the window the file holds.
+int AirfieldHexesOfWindow() {
+  int count = 0;
+  for (int r = 0; r <= MapMaxRow; ++r)
+    for (int c = 0; c <= MapMaxCol; ++c)
+      if (HexLayers.InBounds(c, r, 0) && HexLayers(c, r, 0) == kTerrainAirfield) ++count;
+  return count;
+}
+
 void AirfieldItems(SavedGameArchive& ar) {
   const Dim fields(0, FieldNumber(AirfieldField::Last));
   if (!ar.Reading()) {
@@ -758,12 +769,18 @@ void AirfieldItems(SavedGameArchive& ar) {
   airfieldsRead = false;
   if (!ReadOptionalBlockTag(ar, kAirfieldsBlockTag)) return;
   ar.Check(ScenarioType == 2, "it holds a world window's airfields in a game that is no world");
+  // The table holds one row for each airfield hex of the window the file holds, as the
+  // window's file and every rebuild of the table from the map give it: a count that does
+  // not fit would read the table across the block after it.
+  const int hexes = AirfieldHexesOfWindow();
   int16_t count = 0;
   ar.I16(count);
-  ar.Check(count >= 0 && count <= (MapMaxCol + 1) * (MapMaxRow + 1),
-           "it holds " + std::to_string(count) + " airfields");
+  ar.Check(count == hexes, [&] {
+    return "it holds " + std::to_string(count) + " airfields where its window has " + std::to_string(hexes);
+  });
   basic::Array<int16_t> table;
   ar.Table(table, Dim(0, count), fields);
+  std::vector<uint8_t> taken(static_cast<std::size_t>(MapMaxCol + 1) * static_cast<std::size_t>(MapMaxRow + 1), 0);
   for (int k = 1; k <= count; ++k) {
     const int side = table(k, FieldNumber(AirfieldField::Side));
     const int col = table(k, FieldNumber(AirfieldField::Col)),
@@ -772,6 +789,11 @@ void AirfieldItems(SavedGameArchive& ar) {
         side >= 0 && side <= SideCount && col >= 0 && col <= MapMaxCol && row >= 0 &&
             row <= MapMaxRow,
         [&] { return "it holds airfield " + std::to_string(k) + " off the window or of no side"; });
+    uint8_t& mark = taken[static_cast<std::size_t>(row) * (MapMaxCol + 1) + col];
+    ar.Check(HexLayers.InBounds(col, row, 0) && HexLayers(col, row, 0) == kTerrainAirfield && mark == 0, [&] {
+      return "it holds airfield " + std::to_string(k) + " on a hex that is no airfield of its window, or twice";
+    });
+    mark = 1;
   }
   AirfieldCount = count;
   AirfieldTable = std::move(table);

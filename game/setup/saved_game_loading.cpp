@@ -136,7 +136,6 @@ void FinishWorldGame(int version) {
       throw SavedGameError("the world has no window " + base + ".map");
     if (!ReadWindowMapFile(f, MapMaxCol, MapMaxRow, window, error)) throw SavedGameError(error);
   }
-  GiveWindowTheWorldsSides(window);
   // What the file does not hold of the window's hexes: their tiles and land masses, which
   // no act of the game changes.
   HexTile = std::move(window.tile);
@@ -147,6 +146,7 @@ void FinishWorldGame(int version) {
     AirfieldCount = static_cast<int16_t>(window.airfieldCount);
     AirfieldTable = std::move(window.airfields);
   }
+  GiveWindowItsNationsSides();
   OpenHexNameFiles(base + ".map");
   OpenWindowPicture(base);
   if (TurnNumber > 0) SetSectorLabel(SectorCode(SectorCol, SectorRow));

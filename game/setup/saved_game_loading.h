@@ -13,6 +13,9 @@ bool Save_Game(std::string_view path);
 
 // Reads the saved game at path (newer layout, or the older one without a header) and
 // leaves the game ready for play: the map, work files and rebuilt tables in memory.
+// The side to move and the nation that acted for it at the save are set here, once (a
+// file that does not name the nation opens with the side's acting nation); the opening's
+// later steps leave them as they are.
 // The caller shows the main window (and the deployment list when UnitListMode is -1).
 // A missing, truncated or damaged file gives a message naming it, empties the game's
 // tables and returns false.

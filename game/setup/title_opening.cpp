@@ -11,7 +11,6 @@
 #include "game/setup/game_end.h"
 #include "game/setup/new_game.h"
 #include "game/setup/scenario_state.h"
-#include "game/setup/saved_game_format.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/title_window.h"
@@ -40,10 +39,6 @@ namespace files = platform::files;
 namespace {
 
 constexpr const char* kWorldScenario = "world.scn";
-
-// The side to move of the opened game, with the nation that acted for it at the save (a
-// file that does not say: its acting nation as its start chooses it).
-void ChooseNationOfSide() { SetSideToMove(CurSide, SavedGameActingNation()); }
 
 }  // namespace
 
@@ -151,8 +146,9 @@ void Form4::OpenSavedGame() {
     Label3.SetVisible(false);
     return;
   }
+  // The load has set the side to move and the nation that acted for it at the save; no
+  // step of the opening changes them.
   ShowLoadedGameWindows();
-  ChooseNationOfSide();
   BuildAlliedCarrierList();
   BuildOwnAirfieldList();
   Label3.SetVisible(false);
@@ -164,7 +160,6 @@ void Form4::OpenSavedGame() {
     UpdateSpotting(1);
     if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) > 0) UpdateSpotting(0);
   }
-  ChooseNationOfSide();
   if (!sightHeld) BuildSpottedZOC();
   BuildObjectiveLists();
   UpdateAirfieldSides();

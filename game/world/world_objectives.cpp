@@ -61,6 +61,19 @@ void AppendRecord(int sc, int sr, int owner, int feature, int home, int terrain,
   WorldObjectivePos(1, n) = static_cast<int16_t>(worldRow);
 }
 
+// A world objective record's feature value counts towards the home objective value of
+// its home nation's home (the nation whose homeland it lies in); an airfield counts for
+// none. The one rule for the values, whether they are made with the records or rebuilt
+// from the records a saved game holds.
+void CountHomeObjectiveValue(int n) {
+  if (!WorldObjectives.InBounds(static_cast<int>(kWorldObjTerrain), n) ||
+      WorldObjectives(kWorldObjTerrain, n) == kTerrainAirfield)
+    return;
+  const int home = WorldObjectives(kWorldObjHome, n);
+  const int home_of = NationHome.InBounds(home) ? NationHome(home) : home;
+  if (HomeObjectiveValue.InBounds(home_of)) HomeObjectiveValue(home_of) += WorldObjectives(kWorldObjFeature, n);
+}
+
 // Records the objectives of the loaded window that lie in sectors not visited yet.
 // A window column i x W + x (x = 1 to W) belongs to the window's sector i.
 void RecordWindowObjectives(const basic::Array<uint8_t>& visited) {
@@ -75,9 +88,8 @@ void RecordWindowObjectives(const basic::Array<uint8_t>& visited) {
     const int side = SideOfNation(owner);
     if (SideObjectiveCount.InBounds(side)) ++SideObjectiveCount(side);
     const int terrain = HexLayers(col, row, 0), feature = HexOwner(col, row, 1);
-    const int home_of = NationHome.InBounds(home) ? NationHome(home) : home;
-    if (terrain != kTerrainAirfield && HomeObjectiveValue.InBounds(home_of)) HomeObjectiveValue(home_of) += feature;
     AppendRecord(sc, sr, owner, feature, home, terrain, col + SectorCol * SectorWidth, row + SectorRow * SectorHeight);
+    CountHomeObjectiveValue(WorldObjectiveCount);
   }
 }
 
@@ -235,14 +247,7 @@ void RebuildObjectiveIndex() {
 
 void HomeObjectiveValuesOfRecords() {
   HomeObjectiveValue.Redim(basic::Dim(0, NationCount));
-  for (int n = 1; n <= WorldObjectiveCount; ++n) {
-    if (!WorldObjectives.InBounds(static_cast<int>(kWorldObjTerrain), n) ||
-        WorldObjectives(kWorldObjTerrain, n) == kTerrainAirfield)
-      continue;
-    const int home = WorldObjectives(kWorldObjHome, n);
-    const int home_of = NationHome.InBounds(home) ? NationHome(home) : home;
-    if (HomeObjectiveValue.InBounds(home_of)) HomeObjectiveValue(home_of) += WorldObjectives(kWorldObjFeature, n);
-  }
+  for (int n = 1; n <= WorldObjectiveCount; ++n) CountHomeObjectiveValue(n);
 }
 
 int WorldObjectiveAt(int worldCol, int worldRow) {

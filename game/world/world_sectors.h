@@ -101,14 +101,14 @@ bool ReadWorldNationSides();
 // The side WorldNationSide gives a nation; 0 for a nation outside it.
 int WorldSideOfNation(int nation);
 
-// A window as its window file holds it (world_map_files.h).
-struct WindowMapData;
-// Gives the objectives and airfields of a window read from its file the world's sides:
-// each objective the side of its owning nation, each airfield the side of its hex's owner.
-// What a sound window file holds already; a file written by an older build from the sides
-// of whatever game was in memory is read as a sound one. Nothing changes while
-// WorldNationSide is empty.
-void GiveWindowTheWorldsSides(WindowMapData& window);
+// A loaded window's objectives and airfields hold the side their nation holds in the game
+// now, whichever side moves and whoever loads it: each objective the side of its owning
+// nation, each airfield the side of the nation that holds its hex. The window files keep
+// the world's own sides; a nation that has changed side since (a surrender, an alliance)
+// takes its objectives and airfields along. Where the game knows no side for a nation (no
+// nations read yet) the world's side stands. Every window load runs it once the window's
+// owners are in place: LoadMapSectorChecked and the load of a world game's save.
+void GiveWindowItsNationsSides();
 
 // Brings SectorCol and SectorRow into range and loads that window: its map, place
 // names and picture, the owners kept for the world from turn 2 on, the airfield list

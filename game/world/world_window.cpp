@@ -83,7 +83,8 @@ void TakeOwnersFromWorld() {
 }
 
 // The airfield list of the side to move: the window's airfield objectives that its
-// nations hold.
+// nations hold (their sides are given already), each serving as long as its objective
+// has been held.
 void BuildWindowAirfieldList() {
   std::vector<int16_t> rows;
   for (int k = 1; k <= ObjectiveCount; ++k) {
@@ -92,7 +93,6 @@ void BuildWindowAirfieldList() {
     for (int a = 1; a <= AirfieldCount; ++a) {
       if (AirfieldTable(a, AirfieldField::Col) != c || AirfieldTable(a, AirfieldField::Row) != r) continue;
       rows.push_back(static_cast<int16_t>(a));
-      AirfieldTable(a, AirfieldField::Side) = Objectives(k, ObjectiveField::OwnerSide);
       AirfieldTable(a, AirfieldField::Kind) = Objectives(k, ObjectiveField::TurnsHeld);
     }
   }
@@ -288,6 +288,7 @@ void FitGameToWindow(const std::string& base, WindowMapData& window) {
   ObjectiveSupplyFlag.Redim(basic::Dim(0, ObjectiveCount));
   // The world tables exist once they are prepared (turn 0) or restored from a save.
   if (TurnNumber > 1 && WorldObjectivePos.IsAllocated()) TakeOwnersFromWorld();
+  GiveWindowItsNationsSides();
   if (CurSide > 0) BuildWindowAirfieldList();
   if (UnitCount != 0 && TurnNumber != 0) PlaceUnitsOfWindow();
   SectorColSaved = SectorCol;
@@ -327,14 +328,22 @@ int WorldSideOfNation(int nation) {
   return WorldNationSide.InBounds(nation) ? WorldNationSide(nation) : 0;
 }
 
-void GiveWindowTheWorldsSides(WindowMapData& window) {
-  if (!WorldNationSide.IsAllocated()) return;
-  for (int k = 1; k <= window.objectiveCount; ++k)
-    window.objectives(k, ObjectiveField::OwnerSide) =
-        static_cast<int16_t>(WorldSideOfNation(window.objectives(k, ObjectiveField::OwnerNation)));
-  for (int a = 1; a <= window.airfieldCount; ++a) {
-    const int c = window.airfields(a, AirfieldField::Col), r = window.airfields(a, AirfieldField::Row);
-    window.airfields(a, AirfieldField::Side) = static_cast<int16_t>(WorldSideOfNation(window.owner(c, r, 0)));
+namespace {
+
+int SideOfNationNow(int nation) {
+  return NationSide.InBounds(nation) ? SideOfNation(nation) : WorldSideOfNation(nation);
+}
+
+}  // namespace
+
+void GiveWindowItsNationsSides() {
+  for (int k = 1; k <= ObjectiveCount; ++k)
+    Objectives(k, ObjectiveField::OwnerSide) =
+        static_cast<int16_t>(SideOfNationNow(Objectives(k, ObjectiveField::OwnerNation)));
+  for (int a = 1; a <= AirfieldCount; ++a) {
+    const int c = AirfieldTable(a, AirfieldField::Col), r = AirfieldTable(a, AirfieldField::Row);
+    if (HexOwner.InBounds(c, r, 0))
+      AirfieldTable(a, AirfieldField::Side) = static_cast<int16_t>(SideOfNationNow(HexOwner(c, r, 0)));
   }
 }
 
@@ -385,7 +394,6 @@ bool LoadMapSectorChecked(std::string& error) {
     SectorRow = SectorRowSaved;
     return false;
   }
-  GiveWindowTheWorldsSides(window);
   // Another window's hexes replace the map: a command that waited for a click on the
   // marks of the window before ends first, and gives back what it charged.
   EndWaitingCommand(WaitingEnd::UnitChange);

@@ -4,7 +4,9 @@
 // and what follows from it (the economy line shown, the objective lists, the nations
 // list's row) is that nation's as at the save. The same file without the block that holds
 // the nation (as an older program wrote it) opens with the side's acting nation, as a
-// side's start chooses it; a block that names no nation of the game is refused.
+// side's start chooses it; a block that names no nation of the game is refused. Under the
+// supply rules with and without a supply map, the objective lists and the supply map of
+// each side's phase come back with the save as the game held them.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/options_state.h"
 #include "game/world/side_to_move.h"
 #include "platform/ui/constants.h"
 
@@ -41,7 +44,7 @@ struct ActingView {
   int nation = 0;
   std::string economyLine;
   int ownObjectives = 0, targetObjectives = 0;
-  basic::Array<int16_t> ownList, targetList;
+  basic::Array<int16_t> ownList, targetList, supplyMap;
   std::vector<std::string> nationsList;
 
   static ActingView Take() {
@@ -52,6 +55,7 @@ struct ActingView {
     v.targetObjectives = TargetObjCount;
     v.ownList = OwnObjList;
     v.targetList = TargetObjList;
+    v.supplyMap = SupplyMap;
     for (int i = 0; i < MainWindow().List1.ListCount(); ++i) v.nationsList.push_back(MainWindow().List1.List(i));
     return v;
   }
@@ -64,6 +68,7 @@ struct ActingView {
     EXPECT_EQ(o.targetObjectives, targetObjectives) << when;
     EXPECT_TRUE(o.ownList == ownList) << when << ": the own objectives list differs";
     EXPECT_TRUE(o.targetList == targetList) << when << ": the target objectives list differs";
+    EXPECT_TRUE(o.supplyMap == supplyMap) << when << ": the supply map differs";
     EXPECT_EQ(o.nationsList, nationsList) << when << ": the nations list";
   }
 };
@@ -151,6 +156,43 @@ TEST_F(ActingNationLoad, TheNationThatActedAtTheSaveActsAgain) {
   }
   EXPECT_EQ(checked, 2);
 }
+
+// Each side's phase of a few turns in hot seat, under a supply rule that traces no supply
+// (whose side start runs no supply phase) and one that does: the game saved and opened
+// again holds the objective lists of the acting nation and the supply map that the game
+// held at the save.
+class ActingNationLoadUnderSupplyRule : public ActingNationLoad, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ActingNationLoadUnderSupplyRule, TheObjectiveListsAndSupplyMapAreThoseOfTheUnsavedGame) {
+  const int rule = GetParam();
+  ASSERT_TRUE(OpenFromTitle("world.scn", Players::People));
+  SupplyRule = static_cast<int16_t>(rule);
+  EndTurn();  // the first move of the mouse over the map starts the game
+  constexpr int kPhases = 4;
+  int checked = 0;
+  for (int phase = 0; phase < kPhases && GameOver == 0 && MainWindowLoaded(); ++phase) {
+    const std::string when = "supply rule " + std::to_string(rule) + ", turn " + std::to_string(TurnNumber) +
+                             ", side " + std::to_string(CurSide);
+    const ActingView unsaved = ActingView::Take();
+    Press(platform::ui::vbKeyF5);
+    const std::string save = FileBytes(root_ / "sav" / ("autosav" + std::to_string(CurSide) + ".sav"));
+    ASSERT_FALSE(save.empty()) << when;
+    std::ofstream(root_ / "sav" / "lists.sav", std::ios::binary) << save;
+    MainWindow().Unload();
+    ASSERT_TRUE(OpenSaveFromTitle("lists.sav")) << when;
+    ASSERT_EQ(SupplyRule, rule) << when;
+    unsaved.ExpectSame(ActingView::Take(), when + ", opened again");
+    ++checked;
+    // The game goes on from its save.
+    Press('E');
+  }
+  EXPECT_EQ(checked, kPhases);
+}
+
+INSTANTIATE_TEST_SUITE_P(SupplyRules, ActingNationLoadUnderSupplyRule, ::testing::Values(0, 1, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "SupplyRule" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace game

@@ -332,6 +332,9 @@ TEST_F(DamagedWorldSave, IsRefusedWithItsReason) {
        "it holds airfield 1 off the window or of no side"},
       {"more airfields than the window has hexes", put(good, count, 32000),
        "it holds 32000 airfields"},
+      // The table would read on into the block after it.
+      {"one airfield more than the window holds", put(good, count, airfields + 1),
+       "airfields where its window has"},
       {"a negative count", put(good, count, -1), "it holds -1 airfields"},
       {"cut short", good.substr(0, good.size() - 1), "ends before"},
   };

@@ -315,6 +315,14 @@ TEST_F(WorldFilesGame, ARefusedWorldSaveLeavesTheWorldFolderAsItWas) {
   std::string tooManyAirfields = good;
   tooManyAirfields[count] = 0x00;
   tooManyAirfields[count + 1] = 0x7d;
+  // One airfield more than the window holds: the table would read on into the acting
+  // nation's block after it.
+  const int airfieldsSaved = static_cast<uint8_t>(good[count]) | (static_cast<uint8_t>(good[count + 1]) << 8);
+  std::string oneAirfieldTooMany = good;
+  oneAirfieldTooMany[count] = static_cast<char>((airfieldsSaved + 1) & 0xFF);
+  oneAirfieldTooMany[count + 1] = static_cast<char>((airfieldsSaved + 1) >> 8);
+  const std::string oneTooManyMessage = "it holds " + std::to_string(airfieldsSaved + 1) + " airfields where its window has " +
+                                        std::to_string(airfieldsSaved);
   std::string noNation = good;
   noNation[noNation.size() - 2] = 0x30;
   noNation[noNation.size() - 1] = 0x75;
@@ -328,6 +336,8 @@ TEST_F(WorldFilesGame, ARefusedWorldSaveLeavesTheWorldFolderAsItWas) {
       {"no acting nation, world.dat alone", alone, noNation, "it names nation 30000"},
       {"cut short, world.dat alone", alone, good.substr(0, good.size() - 1), "ends before"},
       {"airfields beyond the window, files built", built, tooManyAirfields, "it holds 32000 airfields"},
+      {"one airfield too many, world.dat alone", alone, oneAirfieldTooMany, oneTooManyMessage.c_str()},
+      {"one airfield too many, files built", built, oneAirfieldTooMany, oneTooManyMessage.c_str()},
       {"the window saved in missing", withoutTheWindow, good, window.c_str()},
   };
   for (const auto& c : cases) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/commands/command_services.h"
 #include "game/commands/map_clicks.h"
@@ -12,6 +16,7 @@
 #include "game/view/map_view.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
+#include "game/world/airfields.h"
 #include "game/world/stack_check.h"
 #include "game/world/tests/movement_fixture.h"
 #include "game/world/world_objectives.h"
@@ -44,6 +49,8 @@ class WorldWindow : public ::testing::Test {
     for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
     RedimUnitTables(0);
     WorldObjectivePos.Erase();
+    // The world's own sides are read by the world's start; none here.
+    WorldNationSide.Erase();
   }
   void TearDown() override {
     platform::files::CloseAll();
@@ -57,6 +64,55 @@ class WorldWindow : public ::testing::Test {
   }
   platform::headless::Session session_;
 };
+
+// A nation that has changed side since the world was built (nation 2, of side 1 in the
+// world's order of battle, now of side 2): every window loaded gives its airfields and
+// objectives its side of now, whichever side moves, while the window file keeps the
+// world's sides; the airfield list of the side to move holds the side's own airfields.
+TEST_F(WorldWindow, ALoadedWindowGivesEachAirfieldAndObjectiveItsNationsSideNow) {
+  testing::MakeNations({1, 2, 2});
+  WorldNationSide.Redim(basic::Dim(0, NationCount));
+  const int worldSide[] = {0, 1, 1, 2};
+  for (int n = 0; n <= NationCount; ++n) WorldNationSide(n) = static_cast<uint8_t>(worldSide[n]);
+  // One airfield objective of each nation, of its world side in the file.
+  testing::WriteWindowObjectives(1, 0, {{5, 3, 2}, {7, 3, 1}, {9, 3, 3}},
+                                 {{5, 3, 2, 1}, {7, 3, 1, 1}, {9, 3, 3, 2}});
+  const std::filesystem::path file = platform::files::InstallFolder() / "world" / "s0100.map";
+  const auto bytes = [&file] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string asWritten = bytes();
+  const struct {
+    int side;
+    std::vector<std::pair<int, int>> listed;  // the side's airfields, by hex
+  } cases[] = {{1, {{7, 3}}}, {2, {{5, 3}, {9, 3}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("side " + std::to_string(c.side) + " to move");
+    SectorCol = 0;
+    ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+    CurSide = static_cast<int16_t>(c.side);
+    CurNation = static_cast<int16_t>(c.side == 1 ? 1 : 2);
+    SectorCol = 1;
+    ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+    ASSERT_EQ(AirfieldCount, 3);
+    ASSERT_EQ(ObjectiveCount, 3);
+    for (int a = 1; a <= AirfieldCount; ++a) {
+      const int col = AirfieldTable(a, AirfieldField::Col), row = AirfieldTable(a, AirfieldField::Row);
+      EXPECT_EQ(AirfieldTable(a, AirfieldField::Side), NationSide(HexOwner(col, row, 0))) << "airfield at " << col;
+    }
+    for (int k = 1; k <= ObjectiveCount; ++k)
+      EXPECT_EQ(Objectives(k, ObjectiveField::OwnerSide), NationSide(Objectives(k, ObjectiveField::OwnerNation)))
+          << "objective at " << Objectives(k, ObjectiveField::Col);
+    std::vector<std::pair<int, int>> listed;
+    for (int i = 1; i <= OwnAirfieldList(0); ++i) {
+      const int a = OwnAirfieldList(i);
+      listed.emplace_back(AirfieldTable(a, AirfieldField::Col), AirfieldTable(a, AirfieldField::Row));
+    }
+    EXPECT_EQ(listed, c.listed);
+  }
+  EXPECT_EQ(bytes(), asWritten) << "the load changed the window file";
+}
 
 // Window (0, 0) shows world columns 0 to 12; window (1, 0) world columns 4 to 16, so
 // world hex (c, r) stands at window hex (c - 4, r) once it is loaded.

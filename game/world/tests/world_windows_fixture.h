@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/world/airfield_fields.h"
 #include "game/world/objective_fields.h"
+#include "game/world/terrain_codes.h"
 #include "game/world/world_sectors.h"
 #include "world_fixture.h"
 
@@ -21,10 +23,17 @@ struct WindowObjective {
   int col = 0, row = 0, owner = 0;
 };
 
+// An airfield of a window file: its hex is of airfield terrain and held by `owner`; the
+// file's airfield row gives it `side`.
+struct WindowAirfield {
+  int col = 0, row = 0, owner = 0, side = 0;
+};
+
 // The bytes of a window map file of (maxCol + 1) x (maxRow + 1) clear hexes with the
-// given objectives and no airfield.
+// given objectives and airfields.
 inline std::string WindowMapBytes(int maxCol, int maxRow,
-                                  const std::vector<WindowObjective>& objectives) {
+                                  const std::vector<WindowObjective>& objectives,
+                                  const std::vector<WindowAirfield>& airfields = {}) {
   std::string b = "Version ";
   auto i16 = [&b](int v) {
     b.push_back(static_cast<char>(v & 0xFF));
@@ -35,9 +44,17 @@ inline std::string WindowMapBytes(int maxCol, int maxRow,
   i16(maxRow);
   const std::size_t hexes =
       static_cast<std::size_t>(maxCol + 1) * static_cast<std::size_t>(maxRow + 1);
-  for (int layer = 0; layer <= 6; ++layer) b.append(hexes, layer == 0 ? '\1' : '\0');
+  const auto hex = [maxCol](int col, int row) { return static_cast<std::size_t>(row) * (maxCol + 1) + col; };
+  for (int layer = 0; layer <= 6; ++layer) {
+    std::string cells(hexes, layer == 0 ? '\1' : '\0');
+    if (layer == 0)
+      for (const WindowAirfield& a : airfields) cells[hex(a.col, a.row)] = static_cast<char>(kTerrainAirfield);
+    b += cells;
+  }
   for (std::size_t h = 0; h < hexes; ++h) i16(0);  // tiles
-  b.append(2 * hexes, '\0');                       // owners and features
+  std::string owners(2 * hexes, '\0');             // owners, then features
+  for (const WindowAirfield& a : airfields) owners[hex(a.col, a.row)] = static_cast<char>(a.owner);
+  b += owners;
   for (std::size_t h = 0; h < hexes; ++h) i16(0);  // deployment
   for (std::size_t h = 0; h < hexes; ++h) i16(1);  // land masses
   const int n = static_cast<int>(objectives.size());
@@ -49,8 +66,14 @@ inline std::string WindowMapBytes(int maxCol, int maxRow,
       i16(values[f]);
     }
   }
-  i16(0);  // airfields: row 0 only
-  for (int f = 0; f <= 3; ++f) i16(0);
+  i16(static_cast<int>(airfields.size()));
+  for (int f = 0; f <= 3; ++f) {
+    i16(0);
+    for (const WindowAirfield& a : airfields) {
+      const int values[] = {a.side, a.col, a.row, kAirfieldFromMap};
+      i16(values[f]);
+    }
+  }
   return b;
 }
 
@@ -66,10 +89,12 @@ inline void WriteSmallWorld() {
                 WindowMapBytes(3 * kSmallWorld.width, 3 * kSmallWorld.height, {}));
 }
 
-// Replaces the map file of window (sc, sr) with one holding the given objectives.
-inline void WriteWindowObjectives(int sc, int sr, const std::vector<WindowObjective>& objectives) {
+// Replaces the map file of window (sc, sr) with one holding the given objectives and
+// airfields.
+inline void WriteWindowObjectives(int sc, int sr, const std::vector<WindowObjective>& objectives,
+                                  const std::vector<WindowAirfield>& airfields = {}) {
   WriteFile(platform::files::InstallFolder() / "world" / ("s" + SectorCode(sc, sr) + ".map"),
-            WindowMapBytes(3 * kSmallWorld.width, 3 * kSmallWorld.height, objectives));
+            WindowMapBytes(3 * kSmallWorld.width, 3 * kSmallWorld.height, objectives, airfields));
 }
 
 }  // namespace game::testing
