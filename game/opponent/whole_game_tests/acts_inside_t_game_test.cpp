@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -29,6 +30,8 @@
 #include "game/world/map_state.h"
 #include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
+#include "game/world/work_files.h"
+#include "platform/basic/random.h"
 
 namespace game {
 namespace {
@@ -108,16 +111,25 @@ class ActsInsideT : public testing::WholeGameFixture {
     }
   }
 
-  // Every act, each watched.
+  // Every act, each watched. The generator is watched from a place in its sequence that
+  // no reseed of the game gives (each takes the fixture's seed, and the run's own
+  // estimates reseed it), and the rules' damage register from a value no hex holds, so
+  // that a reseed or a read of a hex's damage shows; the run then goes on from its own.
   void EveryAct() {
     ++moments_;
     for (const Act& a : Acts()) {
+      const platform::basic::RandomState run = platform::basic::GetRandomState();
+      const uint8_t damage = BombDamage;
+      platform::basic::Randomize(kWatchSeed);
+      BombDamage = kWatchDamage;
       const testing::GameSnapshot before = testing::TakeGameSnapshot();
       a.run();
       std::string text;
       for (const std::string& d : testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly))
         text += "\n    " + d;
       EXPECT_TRUE(text.empty()) << a.name << " inside T's run changed the game:" << text;
+      platform::basic::SetRandomState(run);
+      BombDamage = damage;
     }
   }
 
@@ -163,6 +175,8 @@ class ActsInsideT : public testing::WholeGameFixture {
   }
 
   static constexpr int kMoments = 6;
+  static constexpr uint32_t kWatchSeed = 4242u;
+  static constexpr uint8_t kWatchDamage = 77;
   bool armed_ = false, posted_ = false;
   int moments_ = 0, previews_ = 0;
 };

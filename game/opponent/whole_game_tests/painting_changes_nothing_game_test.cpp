@@ -40,7 +40,6 @@ TEST_F(PaintingChangesNothing, RedrawsAndScrollsLeaveEveryVariable) {
   for (int c = 0; c <= MapMaxCol; c += 3)
     for (int r = c % 2; r <= MapMaxRow; r += 4, ++damaged) WriteBombDamage(c, r, kDamage);
   ASSERT_GT(damaged, 0);
-  BombDamage = kRegister;
 
   Form1& f = MainWindow();
   ASSERT_GT(f.HScroll1.Max(), f.HScroll1.Min());
@@ -72,6 +71,7 @@ TEST_F(PaintingChangesNothing, RedrawsAndScrollsLeaveEveryVariable) {
       {"the vertical bar dragged to each end", [&] { drag(f.VScroll1); }},
   };
   for (const Case& c : cases) {
+    BombDamage = kRegister;
     const testing::GameSnapshot before = testing::TakeGameSnapshot();
     c.run();
     std::string text;
@@ -79,7 +79,6 @@ TEST_F(PaintingChangesNothing, RedrawsAndScrollsLeaveEveryVariable) {
       text += "\n    " + d;
     EXPECT_TRUE(text.empty()) << c.act << " changed the game:" << text;
   }
-  EXPECT_EQ(BombDamage, kRegister);
   EXPECT_EQ(ShownBombDamage(0, 0), kDamage);
   EXPECT_EQ(ShownBombDamage(1, 0), 0);
 }
