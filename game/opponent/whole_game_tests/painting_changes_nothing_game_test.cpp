@@ -1,9 +1,10 @@
 // Painting the map shows the game and writes none of it. On the Northern Front, with
 // bomb damage on hexes all over the map and the rules' damage register holding another
 // value: a full redraw of the buffers, every hex painted in each mode and in the range
-// display, and the map scrolled by its bars to each end (each strip painted as it comes
-// into view, as while the computer moves) each leave every variable of the game as it
-// was; the map's read of the damage still gives each hex its own.
+// display, the map scrolled by its bars to each end (each strip painted as it comes
+// into view, as while the computer moves) and the Strategic View's picture drawn each
+// leave every variable of the game as it was; the map's read of the damage still gives
+// each hex its own.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/strategic_picture.h"
+#include "game/view/strategic_view.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/work_files.h"
@@ -41,6 +44,8 @@ TEST_F(PaintingChangesNothing, RedrawsAndScrollsLeaveEveryVariable) {
     for (int r = c % 2; r <= MapMaxRow; r += 4, ++damaged) WriteBombDamage(c, r, kDamage);
   ASSERT_GT(damaged, 0);
 
+  Press('Z');  // the Strategic View open beside the map
+  ASSERT_TRUE(StrategicView().IsLoaded());
   Form1& f = MainWindow();
   ASSERT_GT(f.HScroll1.Max(), f.HScroll1.Min());
   ASSERT_GT(f.VScroll1.Max(), f.VScroll1.Min());
@@ -69,6 +74,11 @@ TEST_F(PaintingChangesNothing, RedrawsAndScrollsLeaveEveryVariable) {
        }},
       {"the horizontal bar dragged to each end", [&] { drag(f.HScroll1); }},
       {"the vertical bar dragged to each end", [&] { drag(f.VScroll1); }},
+      {"the Strategic View's picture drawn",
+       [] {
+         ZoomMap();
+         RefreshStrategicView();
+       }},
   };
   for (const Case& c : cases) {
     BombDamage = kRegister;
