@@ -56,7 +56,9 @@ BombDamageSnapshot::~BombDamageSnapshot() {
 int HexBombDamage(int col, int row) {
   if (snapshots == 0) return ShownBombDamage(col, row);
   const int64_t pos = BombFilePosition(col, row);
-  return pos >= 1 && pos <= static_cast<int64_t>(damageCopy.size()) ? damageCopy[static_cast<size_t>(pos - 1)] : 0;
+  return pos >= 1 && pos <= static_cast<int64_t>(damageCopy.size())
+             ? damageCopy[static_cast<size_t>(pos - 1)]
+             : 0;
 }
 
 }  // namespace view

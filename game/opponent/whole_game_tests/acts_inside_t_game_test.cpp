@@ -40,8 +40,8 @@ namespace ui = platform::ui;
 
 // What only shows the game: where the map's view lies, and the unit the readout last
 // showed (which decides only whether its panel is repainted).
-const std::set<std::string> kViewOnly = {"ScrollCol", "ScrollRow", "StopwatchStart", "RingHexesWalked",
-                                         "LastHoverUnit"};
+const std::set<std::string> kViewOnly = {"ScrollCol", "ScrollRow", "StopwatchStart",
+                                         "RingHexesWalked", "LastHoverUnit"};
 
 // The variables the marking of a hex or a group writes.
 const std::set<std::string> kMarking = {"MoveCostMap", "OverlayKind", "ViewMode"};
@@ -82,7 +82,8 @@ class ActsInsideT : public testing::WholeGameFixture {
     review& forces = ReviewWindow();
     Form16& editor = UnitEditorWindow();
     return {
-        {"a row of the force review", [this, &forces] { session_.MouseDown(forces.Label5, ui::vbLeftButton, 0, 5, 10); }},
+        {"a row of the force review",
+         [this, &forces] { session_.MouseDown(forces.Label5, ui::vbLeftButton, 0, 5, 10); }},
         {"the unit editor's Prev", [this, &editor] { session_.Click(editor.Label2(0)); }, true, 1},
         {"the unit editor's Next", [this, &editor] { session_.Click(editor.Label2(1)); }, true, -1},
         {"the unit editor's Get",
@@ -105,7 +106,8 @@ class ActsInsideT : public testing::WholeGameFixture {
       int x = 0, y = 0;
       HexToPixel(col, row, x, y);
       f.Label2.SetCaption("");
-      session_.MouseMove(f.Picture1, 0, 0, static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
+      session_.MouseMove(f.Picture1, 0, 0,
+                         static_cast<float>(x + HexColStep / 2 - ScrollCol * HexColStep),
                          static_cast<float>(y + HexRowStep / 2 - ScrollRow * HexRowStep));
       if (f.Label2.Caption().rfind("Expected Losses:", 0) == 0) ++previews_;
     }
@@ -125,7 +127,8 @@ class ActsInsideT : public testing::WholeGameFixture {
       const testing::GameSnapshot before = testing::TakeGameSnapshot();
       a.run();
       std::string text;
-      for (const std::string& d : testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly))
+      for (const std::string& d :
+           testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly))
         text += "\n    " + d;
       EXPECT_TRUE(text.empty()) << a.name << " inside T's run changed the game:" << text;
       platform::basic::SetRandomState(run);
@@ -147,12 +150,16 @@ class ActsInsideT : public testing::WholeGameFixture {
     UnitEditorWindow().Show();
     std::vector<std::pair<int, int>> units;  // (distance, unit)
     for (int u = 1; u <= UnitCount; ++u) {
-      if (!UnitInPlay(u) || UnitData(u, UnitField::Side) != CurSide || UnitData(u, UnitField::Strength) <= 0) continue;
+      if (!UnitInPlay(u) || UnitData(u, UnitField::Side) != CurSide ||
+          UnitData(u, UnitField::Strength) <= 0)
+        continue;
       int nearest = 1 << 30;
       for (int e = 1; e <= UnitCount; ++e) {
         const int ec = UnitData(e, UnitField::Col), er = UnitData(e, UnitField::Row);
-        if (UnitInPlay(e) && UnitData(e, UnitField::Side) != CurSide && OnMap(ec, er) && SpotMap(1, ec, er) != 0)
-          nearest = std::min(nearest, HexDistance(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row), ec, er));
+        if (UnitInPlay(e) && UnitData(e, UnitField::Side) != CurSide && OnMap(ec, er) &&
+            SpotMap(1, ec, er) != 0)
+          nearest = std::min(nearest, HexDistance(UnitData(u, UnitField::Col),
+                                                  UnitData(u, UnitField::Row), ec, er));
       }
       units.emplace_back(nearest, u);
     }
@@ -198,13 +205,16 @@ TEST_F(ActsInsideT, ChangeNothingAndTheRunEndsAsWithoutThem) {
       break;
     }
   }
-  ASSERT_GT(unit, 0) << "no move of the mouse showed an attack's preview inside T's run of " << runs << " units";
+  ASSERT_GT(unit, 0) << "no move of the mouse showed an attack's preview inside T's run of " << runs
+                     << " units";
 
   Open();
   const testing::GameSnapshot still = RunT(unit, false);
   std::string text;
-  for (const std::string& d : testing::SnapshotDifferences(still, busy, kViewOnly)) text += "\n    " + d;
-  EXPECT_TRUE(text.empty()) << "T's run of unit " << unit << " with the hands acting in it ends otherwise:" << text;
+  for (const std::string& d : testing::SnapshotDifferences(still, busy, kViewOnly))
+    text += "\n    " + d;
+  EXPECT_TRUE(text.empty()) << "T's run of unit " << unit
+                            << " with the hands acting in it ends otherwise:" << text;
 
   // In the person's phase the picks mark the map (the unit editor stepping onto the
   // picked unit, which stands on the map).

@@ -28,7 +28,8 @@ namespace {
 namespace ui = platform::ui;
 
 // Where the map's view lies, which scrolling moves.
-const std::set<std::string> kViewOnly = {"ScrollCol", "ScrollRow", "StopwatchStart", "RingHexesWalked"};
+const std::set<std::string> kViewOnly = {"ScrollCol", "ScrollRow", "StopwatchStart",
+                                         "RingHexesWalked"};
 
 class PaintingChangesNothing : public testing::WholeGameFixture {
  protected:
@@ -50,7 +51,8 @@ TEST_F(PaintingChangesNothing, RedrawsAndScrollsLeaveEveryVariable) {
   ASSERT_GT(f.HScroll1.Max(), f.HScroll1.Min());
   ASSERT_GT(f.VScroll1.Max(), f.VScroll1.Min());
   const auto drag = [this](ui::ScrollBar& bar) {
-    for (const int to : {bar.Max(), bar.Min(), (bar.Min() + bar.Max()) / 2}) session_.DragThumb(bar, to);
+    for (const int to : {bar.Max(), bar.Min(), (bar.Min() + bar.Max()) / 2})
+      session_.DragThumb(bar, to);
   };
   struct Case {
     const char* act;
@@ -85,7 +87,8 @@ TEST_F(PaintingChangesNothing, RedrawsAndScrollsLeaveEveryVariable) {
     const testing::GameSnapshot before = testing::TakeGameSnapshot();
     c.run();
     std::string text;
-    for (const std::string& d : testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly))
+    for (const std::string& d :
+         testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kViewOnly))
       text += "\n    " + d;
     EXPECT_TRUE(text.empty()) << c.act << " changed the game:" << text;
   }
