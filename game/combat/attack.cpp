@@ -4,6 +4,7 @@
 #include "game/combat/attack.h"
 
 #include <string>
+#include <utility>
 
 #include "game/combat/attack_work.h"
 #include "game/combat/combat_helpers.h"
@@ -299,6 +300,40 @@ void DoAttack(int& attacker, int& defender, int& kind) {
     return;
   }
   ApplyAttackResults(w, kind);
+}
+
+}  // namespace game
+
+namespace game {
+
+PreviewLeavesNoTrace::PreviewLeavesNoTrace()
+    : random_(platform::basic::GetRandomState()),
+      weather_(CurWeather),
+      ground_(GroundCondition),
+      aiDelay_(AIDelay),
+      lastSupport_(LastSupportUnit) {
+  const auto& units = std::as_const(UnitData);
+  if (units.Dims() == 2 && units.InBounds(0, units.LBound(2)))
+    for (int k = units.LBound(2); k <= units.UBound(2); ++k) scratchUnit_.push_back(units(0, k));
+}
+
+PreviewLeavesNoTrace::~PreviewLeavesNoTrace() {
+  platform::basic::SetRandomState(random_);
+  CurWeather = weather_;
+  GroundCondition = ground_;
+  AIDelay = aiDelay_;
+  LastSupportUnit = lastSupport_;
+  const auto& units = std::as_const(UnitData);
+  for (std::size_t i = 0; i < scratchUnit_.size(); ++i) {
+    const int k = units.LBound(2) + static_cast<int>(i);
+    if (units.InBounds(0, k) && units(0, k) != scratchUnit_[i]) UnitData(0, k) = scratchUnit_[i];
+  }
+}
+
+void PreviewAttack(int& attacker, int& defender) {
+  const PreviewLeavesNoTrace keep;
+  int kind = kEstimateAtDistance;
+  DoAttack(attacker, defender, kind);
 }
 
 }  // namespace game

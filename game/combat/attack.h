@@ -2,7 +2,12 @@
 // What the rest of the game uses of combat: the one attack procedure, its estimates,
 // and the small rule services around it.
 
+#include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "platform/basic/array.h"
+#include "platform/basic/random.h"
 
 namespace game {
 
@@ -19,6 +24,31 @@ constexpr int kAttackEvaded = -1;
 // strength losses in attacker and defender, so callers pass copies. A real attack
 // may change kind to 2 (surprise) or -1 (a submarine evaded).
 void DoAttack(int& attacker, int& defender, int& kind);
+
+// While one lives, what an estimate of fire leaves behind is kept, and put back at its
+// end: the random generator's place (every call of DoAttack reseeds it), the weather
+// read at the target, the support unit counted for the acting nation, the scratch row 0
+// of the unit table and the computer's advance delay. The previews a person looks at
+// (the hover readouts' expected losses) run under one, so that they change nothing of
+// the game and its next draw is the one it would have been without them.
+class PreviewLeavesNoTrace {
+ public:
+  PreviewLeavesNoTrace();
+  ~PreviewLeavesNoTrace();
+  PreviewLeavesNoTrace(const PreviewLeavesNoTrace&) = delete;
+  PreviewLeavesNoTrace& operator=(const PreviewLeavesNoTrace&) = delete;
+
+ private:
+  platform::basic::RandomState random_;
+  uint8_t weather_, ground_;
+  int16_t aiDelay_;
+  platform::basic::Array<int16_t> lastSupport_;
+  std::vector<int16_t> scratchUnit_;
+};
+// The hover readouts' preview of an attack: the expected losses of the attacker and of
+// the defender at their distance (the estimate kind 11) left in the two arguments,
+// under a PreviewLeavesNoTrace.
+void PreviewAttack(int& attacker, int& defender);
 // Called by DoAttack as each real attack begins (never for an estimate, nor for a unit
 // that may not fire), before anything of it happens, with the attacker, the defender
 // and the kind. Empty unless set: the whole-game tests check every attack through it.

@@ -148,8 +148,8 @@ std::string HexDescription(int col, int row, const std::string& place, int& obj)
       if (allied && owner != CurNation) text += " Allied";
       if (AtWar(CurNation, owner) == 0 && Allied(CurNation, owner) == 0) text += " Neutral";
     }
-    ReadBombDamage(col, row);
-    if (BombDamage > 199) text += " Damage " + CStr(BombDamage);
+    const int damage = ShownBombDamage(col, row);
+    if (damage > 199) text += " Damage " + CStr(damage);
   }
   return text;
 }
@@ -173,8 +173,8 @@ std::string HoverDebugText(int col, int row) {
   t += "Recon Value " + CStr(SpotMap(1, col, row)) + "\r\r";
   t += " ground ZoC:" + Str(ZOCMap.InBounds(0, col, row) ? ZOCMap(0, col, row) : 0) + "\r";
   t += " air ZoC:" + Str(ZOCMap.InBounds(1, col, row) ? ZOCMap(1, col, row) : 0) + "\r";
-  ReadBombDamage(col, row);
-  if (BombDamage != 0) t += "Bomb Damage: " + Str(BombDamage);
+  const int damage = ShownBombDamage(col, row);
+  if (damage != 0) t += "Bomb Damage: " + Str(damage);
   t += "\r";
   return t;
 }
@@ -324,8 +324,8 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
       F(sel, UnitField::Fired) == 0 && F(sel, UnitField::Ammo) > 0) {
     if (d <= PreviewReach(sel, T, HexLayers(col, row, 0))) {
       possible = true;
-      int a = sel, b = T, kind = kEstimateAtDistance;
-      DoAttack(a, b, kind);
+      int a = sel, b = T;
+      PreviewAttack(a, b);
       Label2.SetCaption(ExpectedLossesText(a, b));
       if (F(sel, UnitField::TargetType) == kTargetAir && A > 0) Show_Stack(col, row);
     }
@@ -340,6 +340,7 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
         AtWar(nation, owner) == 1) {
       possible = true;
       int16_t mode = 10, unit = 0, estimate = 0;
+      const PreviewLeavesNoTrace keep;
       StrategicBombing(mode, unit, estimate);
       Label2.SetCaption(ExpectedLossesCaption());
     }

@@ -143,8 +143,8 @@ void Form1::Picture4_MouseMove(int, int, float X, float) {
   const int reach = AttackReach(CurUnit, U);
   if (reach < 0 || DistanceBetween(CurUnit, U) > reach) return;
   Picture4.SetMousePointer(ui::vbCrosshair);
-  int a = CurUnit, b = U, kind = kEstimateAtDistance;
-  DoAttack(a, b, kind);
+  int a = CurUnit, b = U;
+  PreviewAttack(a, b);
   Label2.SetCaption(ExpectedLossesText(a, b));
 }
 

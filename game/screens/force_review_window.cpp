@@ -367,6 +367,9 @@ void review::Label5_MouseDown(int, int, float, float Y) {
   }
   if (!MainWindowLoaded()) return;
   CentreOnPick(col, row);
+  // Marking the group rewrites the move-cost map, the overlay and the view's mode, which
+  // the game's own steps read: outside the person's phase the row only moves the view.
+  if (!PersonsPhase()) return;
   CurUnit = static_cast<int16_t>(u);
   MarkGroupUnits();
   RedrawBuffers();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/view/map_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -46,12 +47,10 @@ const char* KindTag(int feature) {
   }
 }
 
+// A report reads the damage without leaving it in the rules' register.
 int BombDamageAt(const ReportObjective& o) {
-  if (WorldScenario())
-    ReadBombDamage(o.col - SectorCol * SectorWidth, o.row - SectorRow * SectorHeight);
-  else
-    ReadBombDamage(o.col, o.row);
-  return BombDamage;
+  if (WorldScenario()) return ShownBombDamage(o.col - SectorCol * SectorWidth, o.row - SectorRow * SectorHeight);
+  return ShownBombDamage(o.col, o.row);
 }
 
 }  // namespace

@@ -203,6 +203,9 @@ void Form16::LoadText() {
   // Column 0 is a map column like any other.
   if (!OnMap(col, row) || !MainWindowLoaded()) return;
   Center_Hex(col, row);
+  // Marking the hex rewrites the move-cost map, the overlay and the view's mode, which
+  // the game's own steps read: outside the person's phase the unit is only shown.
+  if (!PersonsPhase()) return;
   MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   ViewMode = -1;
   OverlayKind = 1;

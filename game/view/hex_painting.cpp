@@ -41,7 +41,7 @@ int snapshots = 0;
 
 BombDamageSnapshot::BombDamageSnapshot() {
   if (snapshots++ > 0) return;
-  ReadBombDamage(0, 0);  // opens bomb.dat when it is not open
+  ShownBombDamage(0, 0);  // opens bomb.dat when it is not open
   damageCopy.clear();
   if (!platform::files::IsOpen(kBombFile)) return;
   auto& f = platform::files::Binary(kBombFile);
@@ -54,16 +54,22 @@ BombDamageSnapshot::~BombDamageSnapshot() {
 }
 
 int HexBombDamage(int col, int row) {
-  if (snapshots == 0) {
-    ReadBombDamage(col, row);
-    return BombDamage;
-  }
+  if (snapshots == 0) return ShownBombDamage(col, row);
   const int64_t pos = BombFilePosition(col, row);
-  BombDamage = pos >= 1 && pos <= static_cast<int64_t>(damageCopy.size()) ? damageCopy[static_cast<size_t>(pos - 1)] : 0;
-  return BombDamage;
+  return pos >= 1 && pos <= static_cast<int64_t>(damageCopy.size())
+             ? damageCopy[static_cast<size_t>(pos - 1)]
+             : 0;
 }
 
 }  // namespace view
+
+int ShownBombDamage(int col, int row) {
+  const uint8_t kept = BombDamage;
+  ReadBombDamage(col, row);
+  const int damage = BombDamage;
+  BombDamage = kept;
+  return damage;
+}
 
 namespace {
 

@@ -98,6 +98,9 @@ void BlitPic1();
 void Print_hex(int col, int row, int mode);
 // Paints one hex of the range display into the overlay buffer.
 void Print_Hex2(int col, int row);
+// The hex's bomb damage as the map and its readouts show it, read from bomb.dat. Showing
+// writes no game state: BombDamage, which the rules read as a register, is left as it was.
+int ShownBombDamage(int col, int row);
 // True while the map shows the people's view: a computer-run side moves (or no side is
 // to move) in a game that a person plays. The map then draws what the people's side
 // sees, not what the moving side sees, and the unit panel shows the computer's units

@@ -78,7 +78,7 @@ class BombDamageSnapshot {
   BombDamageSnapshot(const BombDamageSnapshot&) = delete;
   BombDamageSnapshot& operator=(const BombDamageSnapshot&) = delete;
 };
-// The hex's bomb damage (also left in BombDamage).
+// The hex's bomb damage; BombDamage is left as it was.
 int HexBombDamage(int col, int row);
 
 }  // namespace game::view

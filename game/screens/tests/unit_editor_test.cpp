@@ -179,6 +179,43 @@ TEST_F(UnitEditor, MarksTheUnitsHexColumnZeroIncluded) {
   EXPECT_EQ(MoveCostMap(0, 4), 1);
 }
 
+// Outside the person's phase the editor steps and shows units, and its centring moves
+// the view, but the marking of the hex, which rewrites the move-cost map, the overlay
+// and the view's mode that the game's steps read, is left out.
+TEST_F(UnitEditor, OutsideThePersonsPhaseMarksNothing) {
+  SectorCount = 1;
+  ScrollState = 0;
+  MainWindow().Load();
+  AITurnRunning = 0;
+  GameOver = 0;
+  Form16& w = Open(1);
+  struct Case {
+    const char* when;
+    int16_t computerTurn, gameOver;
+  };
+  const Case cases[] = {{"while the computer moves", -1, 0}, {"after the game's end", 0, -1}};
+  for (const Case& c : cases) {
+    for (const int button : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(c.when) + ", button " + std::to_string(button));
+      MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+      ViewMode = 0;
+      OverlayKind = 0;
+      AITurnRunning = c.computerTurn;
+      GameOver = c.gameOver;
+      w.ShownUnit = button == 0 ? 4 : 2;  // Prev and Next step onto unit 3, at column 0
+      w.Text2.SetText("3");
+      w.Label2_Click(button);
+      AITurnRunning = 0;
+      GameOver = 0;
+      EXPECT_EQ(w.ShownUnit, 3);
+      EXPECT_EQ(w.Text1(1).Text(), " 0");
+      EXPECT_EQ(ViewMode, 0);
+      EXPECT_EQ(OverlayKind, 0);
+      EXPECT_EQ(MoveCostMap(0, 4), 0);
+    }
+  }
+}
+
 TEST_F(UnitEditor, ButtonsTurnBoldUnderThePointer) {
   Form16& w = Open(1);
   session_.MoveMouse(w.Label2(2));
