@@ -1,9 +1,9 @@
 # Helpers that keep the folder CMakeLists short: a folder is one library made of
 # its *.cpp files, with its tests in tests/*.cpp.
 
-# trz_library(<name> [DEPS libs...] [TEST_DEPS libs...])
+# trz_library(<name> [DEPS libs...] [TEST_DEPS libs...] [TEST_SHARDS <n>])
 function(trz_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_SHARDS" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
@@ -15,7 +15,7 @@ function(trz_library name)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
-  trz_tests(${name} DEPS ${name} ${ARG_TEST_DEPS})
+  trz_tests(${name} SHARDS "${ARG_TEST_SHARDS}" DEPS ${name} ${ARG_TEST_DEPS})
 endfunction()
 
 # trz_tests(<name> DEPS libs... [FOLDER <folder>] [SHARDS <n> | SHARD_PLAN <file>]): one test program from
