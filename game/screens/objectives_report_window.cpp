@@ -253,19 +253,34 @@ void Form17::List1_Click() {
   const std::vector<DetailLine> lines = DetailLines(ReportNation);
   if (k < 0 || k >= static_cast<int>(lines.size())) return;
   const ReportObjective& o = lines[static_cast<size_t>(k)].objective;
+  // In a world game the line's objective record in the window loaded now (0 when the
+  // window does not hold it); the window may wrap past the world's east edge.
+  auto windowObjective = [&o] {
+    int c = o.col - SectorCol * SectorWidth;
+    if (c < 0) c += WorldMaxCol;
+    return ObjectiveAtHex(c, o.row - SectorRow * SectorHeight);
+  };
   int col = o.col, row = o.row;
   if (ScenarioType == 2) {
     // Another window of the world is loaded by a person in their phase only; outside it
     // a line of the window in memory is still shown.
     if (!WindowHoldsWorldHex(col, row) && !PersonsPhase()) return;
     LoadSectorForHex(col, row);
-    const int r = ObjectiveAtHex(col - SectorCol * SectorWidth, row - SectorRow * SectorHeight);
+    const int r = windowObjective();
     if (r < 1) return;
     col = Objectives(r, ObjectiveField::Col);
     row = Objectives(r, ObjectiveField::Row);
   }
   if (!MainWindowLoaded() || !OnMap(col, row)) return;
-  Center_Hex(col, row);
+  // A line is a pick: where the view cannot show the objective inside the loaded window,
+  // the window that holds it in its middle is loaded, and the objective found there.
+  CentreOnPick(col, row);
+  if (ScenarioType == 2) {
+    if (const int r = windowObjective(); r >= 1) {
+      col = Objectives(r, ObjectiveField::Col);
+      row = Objectives(r, ObjectiveField::Row);
+    }
+  }
   RedrawBuffers();
   BlueHex(col, row);
 }

@@ -1,9 +1,10 @@
 // A person's picks in a world game, watched from outside: N walks every nation of the
 // person's side through its units, each row of unattached units of the divisions window
-// is clicked and each row of the force review jumped to, in a
-// small main window and in the window as a game opens. Every pick ends with its unit on the map inside the view (in the coordinates of
-// the window then loaded), and the windows the picks load are chosen from the units'
-// hexes alone: the same walk from three places of the view loads the same windows.
+// is clicked, each row of the force review jumped to and each line of the objectives
+// report clicked, in a small main window and in the window as a game opens. Every pick
+// ends with its unit or objective on the map inside the view (in the coordinates of the
+// window then loaded), and the windows the picks load are chosen from the hexes alone:
+// the same walk from three places of the view loads the same windows.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include "game/commands/divisions_window.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/force_review_window.h"
+#include "game/screens/force_windows.h"
+#include "game/screens/objectives_report_window.h"
+#include "game/screens/report_figures.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/world/game_state.h"
@@ -102,8 +106,43 @@ class WorldPicks : public testing::WholeGameFixture {
             UnitData(u, UnitField::MapPresence) == kCarried && IsUnit(carrier) ? carrier : u, picks);
     }
     if (r.IsLoaded()) r.Unload();
+    // The objectives report's lines of each nation of the side, each clicked: the
+    // objective's hex is shown.
+    for (int n = 1; n <= NationCount && MainWindowLoaded(); ++n) {
+      if (NationSide(n) != side) continue;
+      ShowObjectivesReport();
+      Form17& o = ReportWindow();
+      o.ReportNation = static_cast<int16_t>(n);
+      o.ReportView = 0;
+      o.ListNationObjectives();
+      const std::vector<DetailLine> lines = DetailLines(n);
+      for (int k = 0; k < static_cast<int>(lines.size()) && k < o.List1.ListCount() && MainWindowLoaded(); ++k) {
+        o.List1.SetListIndex(k);
+        const ReportObjective& at = lines[static_cast<std::size_t>(k)].objective;
+        picks.emplace_back(-at.number, SectorCol, SectorRow);
+        WatchHex("an objectives report line", at.number, at.col, at.row);
+      }
+      if (o.IsLoaded()) o.Unload();
+    }
     if (MainWindowLoaded()) MainWindow().Unload();
     return picks;
+  }
+
+  // A line of the objectives report, at world hex (worldCol, worldRow), must show that
+  // hex inside the view.
+  void WatchHex(const char* how, int number, int worldCol, int worldRow) {
+    int found = -1;
+    for (int c = ScrollCol; c < ScrollCol + ViewCols && found < 0; ++c)
+      for (int r = ScrollRow; r < ScrollRow + ViewRows; ++r)
+        if (OnMap(c, r) && WindowToWorldColumn(c) == worldCol && WindowToWorldRow(r) == worldRow) {
+          found = 1;
+          break;
+        }
+    ++picked_;
+    if (found < 0)
+      ADD_FAILURE() << how << ": objective " << number << " at world hex " << worldCol << "," << worldRow
+                    << " is off the view " << ScrollCol << "," << ScrollRow << " of window " << SectorCol << ","
+                    << SectorRow;
   }
 
   // A pick of unit u, shown at the hex of `at` (u itself, or its carrier), is recorded and
