@@ -10,6 +10,7 @@
 #include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/screens/screens.h"
+#include "game/setup/scenario_state.h"
 #include "game/world/click_range.h"
 #include "game/world/spotting.h"
 #include "game/world/tests/movement_fixture.h"
@@ -39,6 +40,7 @@ inline void ResetOrders() {
   TrainingPenalty = 0;
   NewUnitPlacement = 0;
   WeatherRules = 0;
+  PoliticsOn = 0;  // a case that plays the diplomacy turns it on itself
   AutoSave = 0;
   AiExperienceBonus = 0;
   CurWeather = 0;
