@@ -27,6 +27,7 @@
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "game/world/world_sectors.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/gdi/blit.h"
@@ -52,11 +53,21 @@ void SelectUnit(int u) {
   CurUnit = static_cast<int16_t>(OpenUnitWindow(UnitWindow::DivisionsPick, u) ? u : 0);
 }
 
-// A row's unit shown on the map: a unit on the window's map is centred as a pick (which
-// may load the window that holds it), then marked where it stands now.
+// A row's unit shown on the map, as the force review shows it: a carried unit at its
+// carrier's hex; in a world game a unit outside the loaded window loads the window that
+// holds it (the rows act in the person's phase only). The hex is centred as a pick (which
+// may load the window that holds it) and marked where the unit stands then. A unit that
+// stands on no hex of the window (one waiting for its deployment) shows nothing: its
+// record holds no hex of the map.
 void ShowPickedUnit(int u) {
-  if (UnitData(u, UnitField::MapPresence) >= 0) CentreOnPick(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-  ShowActionHex(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
+  int at = u;
+  const int carrier = UnitData(u, UnitField::CarriedBy);
+  if (UnitData(u, UnitField::MapPresence) == kCarried && IsUnit(carrier)) at = carrier;
+  if (ScenarioType == 2 && UnitData(at, UnitField::MapPresence) == kOffMapAboard)
+    LoadSectorForHex(UnitData(at, UnitField::Col), UnitData(at, UnitField::Row));
+  if (UnitData(at, UnitField::MapPresence) < kOnMap) return;
+  CentreOnPick(UnitData(at, UnitField::Col), UnitData(at, UnitField::Row));
+  ShowActionHex(UnitData(at, UnitField::Col), UnitData(at, UnitField::Row));
 }
 
 // The pick the window's commands act for, 0 when none holds.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <utility>
 #include <vector>
 
 #include "game/combat/combat_records.h"
@@ -28,6 +29,7 @@
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_table_checks.h"
+#include "game/world/map_cells.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/nations.h"
@@ -746,12 +748,18 @@ constexpr const char* kAirfieldsBlockTag = "Airfields";
 // Set by the last read: the file held the airfield table, and the game holds it as saved.
 bool airfieldsRead = false;
 
-// The hexes of airfield terrain of the window the file holds.
+// True when (col, row) is a hex of airfield terrain of the window the file holds.
+bool AirfieldHex(int col, int row) {
+  const auto& layers = std::as_const(HexLayers);
+  return layers.InBounds(col, row, 0) && layers(col, row, 0) == kTerrainAirfield;
+}
+
+// The hexes of airfield terrain of the window the file holds, read in the order they lie
+// in memory and without telling the table's watches (a read changes nothing).
 int AirfieldHexesOfWindow() {
   int count = 0;
-  for (int r = 0; r <= MapMaxRow; ++r)
-    for (int c = 0; c <= MapMaxCol; ++c)
-      if (HexLayers.InBounds(c, r, 0) && HexLayers(c, r, 0) == kTerrainAirfield) ++count;
+  ForEachMapCell(std::as_const(HexLayers), 0,
+                 [&count](int, int, uint8_t terrain) { count += terrain == kTerrainAirfield; });
   return count;
 }
 
@@ -790,7 +798,7 @@ void AirfieldItems(SavedGameArchive& ar) {
             row <= MapMaxRow,
         [&] { return "it holds airfield " + std::to_string(k) + " off the window or of no side"; });
     uint8_t& mark = taken[static_cast<std::size_t>(row) * (MapMaxCol + 1) + col];
-    ar.Check(HexLayers.InBounds(col, row, 0) && HexLayers(col, row, 0) == kTerrainAirfield && mark == 0, [&] {
+    ar.Check(AirfieldHex(col, row) && mark == 0, [&] {
       return "it holds airfield " + std::to_string(k) + " on a hex that is no airfield of its window, or twice";
     });
     mark = 1;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/orders.h"
@@ -342,8 +343,9 @@ void GiveWindowItsNationsSides() {
         static_cast<int16_t>(SideOfNationNow(Objectives(k, ObjectiveField::OwnerNation)));
   for (int a = 1; a <= AirfieldCount; ++a) {
     const int c = AirfieldTable(a, AirfieldField::Col), r = AirfieldTable(a, AirfieldField::Row);
-    if (HexOwner.InBounds(c, r, 0))
-      AirfieldTable(a, AirfieldField::Side) = static_cast<int16_t>(SideOfNationNow(HexOwner(c, r, 0)));
+    const auto& owners = std::as_const(HexOwner);
+    if (owners.InBounds(c, r, 0))
+      AirfieldTable(a, AirfieldField::Side) = static_cast<int16_t>(SideOfNationNow(owners(c, r, 0)));
   }
 }
 
