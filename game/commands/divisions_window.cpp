@@ -18,6 +18,7 @@
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
 #include "game/view/strategic_view.h"
+#include "game/view/world_view.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
@@ -53,21 +54,13 @@ void SelectUnit(int u) {
   CurUnit = static_cast<int16_t>(OpenUnitWindow(UnitWindow::DivisionsPick, u) ? u : 0);
 }
 
-// A row's unit shown on the map, as the force review shows it: a carried unit at its
-// carrier's hex; in a world game a unit outside the loaded window loads the window that
-// holds it (the rows act in the person's phase only). The hex is centred as a pick (which
-// may load the window that holds it) and marked where the unit stands then. A unit that
-// stands on no hex of the window (one waiting for its deployment) shows nothing: its
-// record holds no hex of the map.
-void ShowPickedUnit(int u) {
-  int at = u;
-  const int carrier = UnitData(u, UnitField::CarriedBy);
-  if (UnitData(u, UnitField::MapPresence) == kCarried && IsUnit(carrier)) at = carrier;
-  if (ScenarioType == 2 && UnitData(at, UnitField::MapPresence) == kOffMapAboard)
-    LoadSectorForHex(UnitData(at, UnitField::Col), UnitData(at, UnitField::Row));
-  if (UnitData(at, UnitField::MapPresence) < kOnMap) return;
-  CentreOnPick(UnitData(at, UnitField::Col), UnitData(at, UnitField::Row));
-  ShowActionHex(UnitData(at, UnitField::Col), UnitData(at, UnitField::Row));
+// A row's unit shown on the map as every pick shows it (a carried unit at its carrier's
+// hex, one outside a world's loaded window by loading the window that holds it), and its
+// hex marked. A unit that stands on no hex of the window (one waiting for its deployment)
+// shows nothing.
+void ShowRowUnit(int u) {
+  int col = 0, row = 0;
+  if (ShowPickedUnit(u, col, row)) ShowActionHex(col, row);
 }
 
 // The pick the window's commands act for, 0 when none holds.
@@ -382,7 +375,7 @@ void Form25::Label1_MouseDown(int Button, int, float, float Y) {
       Label4.SetCaption("Unit # " + CStr(u) + ": " + UnitNameOf(u));
       Label4.SetVisible(true);
       Label6.SetVisible(false);
-      if (MainWindowLoaded()) ShowPickedUnit(u);
+      if (MainWindowLoaded()) ShowRowUnit(u);
     }
   } else {
     SelectUnit(0);
@@ -415,7 +408,7 @@ void Form25::Label2_MouseDown(int Button, int, float X, float Y) {
     if (IsUnit(u)) {
       Label6.SetCaption("Unit # " + CStr(u) + ": " + UnitNameOf(u));
       Label6.SetVisible(true);
-      if (MainWindowLoaded()) ShowPickedUnit(u);
+      if (MainWindowLoaded()) ShowRowUnit(u);
       Text2.SetText(CStr(F(u, UnitField::Experience)));
       Label4.SetVisible(false);
       PaintMarker(Label2.Left() + col * UnitIconWidth, Label2.Top() + row * UnitIconHeight);
@@ -471,10 +464,39 @@ bool Form25::ShowsGroupOfSideToMove(int leader) const {
   return false;
 }
 
+// A unit the window shows: a row of its unattached grid, a group it lists, or a member
+// of such a group as the group grid draws it (of the window's nation, with strength).
+bool Form25::ShowsUnit(int u) const {
+  if (!IsUnit(u)) return false;
+  for (int e = 1; e <= TroopCount; ++e)
+    if (mTroops(e) == u) return true;
+  for (int g = 1; g <= DivCount; ++g) {
+    const int leader = mDiv(g);
+    if (leader == u) return true;
+    if (leader != 0 && F(u, UnitField::DivisionLeader) == leader &&
+        F(u, UnitField::Nation) == ShownNation && F(u, UnitField::Strength) > 0)
+      return true;
+  }
+  return false;
+}
+
+// The one check of the five commands: a person acts in their phase, on a unit the window
+// shows (0: the command needs none) that belongs to no group the window does not list,
+// and on the group the command changes (0: none besides the unit's own), one the window
+// lists led by a unit of the side to move. A command with neither acts on nothing.
+bool Form25::CommandActsOn(int unit, int group) const {
+  if (!PersonsPhase() || (unit == 0 && group == 0)) return false;
+  if (unit != 0) {
+    if (!ShowsUnit(unit) || F(unit, UnitField::Side) != CurSide) return false;
+    const int own = F(unit, UnitField::DivisionLeader);
+    if (own != 0 && own != unit && !ShowsGroupOfSideToMove(own)) return false;
+  }
+  return group == 0 || ShowsGroupOfSideToMove(group);
+}
+
 void Form25::Command1_Click() {
-  // A group the window shows is renamed, leader and members whatever their nation, by a
-  // person in their phase.
-  if (!PersonsPhase() || !ShowsGroupOfSideToMove(SelectedGroup)) return;
+  // A group the window shows is renamed, leader and members whatever their nation.
+  if (SelectedGroup == 0 || !CommandActsOn(0, SelectedGroup)) return;
   const std::string name = Text1.Text();
   WriteUnitName(SelectedGroup, name);
   for (int u = 1; u <= UnitCount; ++u)
@@ -482,23 +504,25 @@ void Form25::Command1_Click() {
 }
 
 void Form25::Command2_Click() {
+  // The unit leaves its group.
   const int picked = PickedUnit();
-  if (picked == 0) return;
+  if (picked == 0 || !CommandActsOn(picked, 0)) return;
   WriteUnitName(picked, EquipmentNameOf(picked));
   UnitData(picked, UnitField::DivisionLeader) = 0;
   RebuildAfterCommand();
 }
 
 void Form25::Command3_Click() {
+  // The unit leaves its group to lead a group of its own.
   const int picked = PickedUnit();
-  if (picked == 0) return;
+  if (picked == 0 || !CommandActsOn(picked, 0)) return;
   UnitData(picked, UnitField::DivisionLeader) = picked;
   RebuildAfterCommand();
 }
 
 void Form25::Command4_Click() {
   const int picked = PickedUnit();
-  if (picked == 0 || !ShowsGroupOfSideToMove(SelectedGroup)) return;
+  if (picked == 0 || SelectedGroup == 0 || !CommandActsOn(picked, SelectedGroup)) return;
   // A group that has been named passes its name on; one that still carries its
   // equipment's name leaves the unit its own.
   const std::string leaderName = ReadUnitName(SelectedGroup);
@@ -511,10 +535,11 @@ void Form25::Command4_Click() {
 void Form25::Command5_Click() {
   const int picked = PickedUnit();
   if (picked == 0) return;
+  const int D = IsGroupLeaderClass(picked) ? picked : F(picked, UnitField::DivisionLeader);
+  if (!CommandActsOn(picked, D)) return;
   // The experience field holds 16 bits: a typed value beyond them is held at its end.
   const double typed = platform::basic::RoundHalfEven(platform::basic::Val(Text2.Text()));
   const int16_t value = static_cast<int16_t>(std::clamp(typed, -32768.0, 32767.0));
-  const int D = IsGroupLeaderClass(picked) ? picked : F(picked, UnitField::DivisionLeader);
   if (D == 0) {
     // An unattached unit is a group of its own: only it takes the value.
     UnitData(picked, UnitField::Experience) = value;

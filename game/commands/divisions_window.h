@@ -77,6 +77,8 @@ class Form25 : public platform::ui::Form {
   void RemoveMarker();
   void RebuildAfterCommand();
   bool ShowsGroupOfSideToMove(int leader) const;
+  bool ShowsUnit(int u) const;
+  bool CommandActsOn(int unit, int group) const;
 };
 
 // The one divisions window of the program.

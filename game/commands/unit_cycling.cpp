@@ -17,6 +17,7 @@
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/world_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
@@ -151,15 +152,15 @@ void SelectUnit(int u, int entryNation) {
   if (u < 1 || u > UnitCount) return;
   CurUnit = static_cast<int16_t>(u);
   AirLayerOn = static_cast<int16_t>(F(u, UnitField::StackLayer) != 0 ? -1 : 0);
-  if (F(u, UnitField::MapPresence) == kOffMapAboard && ScenarioType == 2)
-    LoadSectorForHex(F(u, UnitField::Col), F(u, UnitField::Row));
-  CurUnit = static_cast<int16_t>(u);
-  CentreOnPick(F(u, UnitField::Col), F(u, UnitField::Row));
+  // The pick is shown (a unit outside a world's loaded window by loading the window that
+  // holds it); a load may pick the current unit up again, so it is made current after it.
+  int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  ShowPickedUnit(u, col, row);
   CurUnit = static_cast<int16_t>(u);
   if (F(u, UnitField::Moved) == 0) {
     PickUpStuff();
   } else {
-    Show_Stack(F(u, UnitField::Col), F(u, UnitField::Row));
+    Show_Stack(col, row);
     ViewMode = 0;
     SetMapViewMode(0);
     RedrawBuffers();

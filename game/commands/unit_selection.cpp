@@ -14,6 +14,7 @@
 #include "game/screens/force_tables.h"
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
+#include "game/view/world_view.h"
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/click_range.h"
@@ -47,7 +48,13 @@ namespace {
 void SettleRuleFourSupply(int u) {
   const int nation = UnitData(u, UnitField::Nation);
   const int source = SearchDepotFor(u);
-  if (UnitHexInPlay(source)) ShowActionHex(UnitData(source, UnitField::Col), UnitData(source, UnitField::Row));
+  if (UnitHexInPlay(source)) {
+    // The source is shown in passing: the view then goes back to where it stood, so
+    // that a pick leaves its unit in view under this rule as under every other.
+    const ViewPlace view = TheViewsPlace();
+    ShowActionHex(UnitData(source, UnitField::Col), UnitData(source, UnitField::Row));
+    ReturnViewTo(view);
+  }
   if (UnitData(u, UnitField::Fired) == 0) {
     const bool needs = UnitData(u, UnitField::Fuel) < UnitData(u, UnitField::MaxFuel) ||
                        UnitData(u, UnitField::Fuel) < UnitTransport(u, TransportField::MaxFuel) ||

@@ -17,6 +17,7 @@
 #include "game/screens/unit_counters.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/world_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
@@ -351,22 +352,12 @@ void review::Label5_MouseDown(int, int, float, float Y) {
   if (!IsUnit(u) || F(u, UnitField::Side) != CurSide) return;
   ReviewChosenUnit = static_cast<int16_t>(u);
   Label3(0).SetCaption(ReadUnitName(u));
-  // A carried unit is shown at its carrier's hex; its own record is left as it is.
-  int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
-  const int carrier = F(u, UnitField::CarriedBy);
-  if (F(u, UnitField::MapPresence) == kCarried && IsUnit(carrier)) {
-    col = F(carrier, UnitField::Col);
-    row = F(carrier, UnitField::Row);
-  }
-  if (ScenarioType == 2 && F(u, UnitField::MapPresence) == kOffMapAboard) {
-    // Showing it loads its window of the world: a person's act, in their phase only.
-    if (!PersonsPhase()) return;
-    LoadSectorForHex(col, row);
-    col = F(u, UnitField::Col);
-    row = F(u, UnitField::Row);
-  }
+  // The row's unit is shown as every pick shows it: a carried unit at its carrier's hex
+  // (its own record left as it is), one outside a world's loaded window by loading the
+  // window that holds it, in the person's phase only.
   if (!MainWindowLoaded()) return;
-  CentreOnPick(col, row);
+  int col = 0, row = 0;
+  ShowPickedUnit(u, col, row);
   // Marking the group rewrites the move-cost map, the overlay and the view's mode, which
   // the game's own steps read: outside the person's phase the row only moves the view.
   if (!PersonsPhase()) return;
@@ -385,7 +376,9 @@ void review::Label4_Click() {
   CurUnit = static_cast<int16_t>(u);
   AirLayerOn = F(u, UnitField::StackLayer) != 0 ? -1 : 0;
   if (MainWindowLoaded()) {
-    CentreOnPick(F(u, UnitField::Col), F(u, UnitField::Row));
+    int col = 0, row = 0;
+    ShowPickedUnit(u, col, row);
+    CurUnit = static_cast<int16_t>(u);
     PickUpStuff();
   }
   Unload();

@@ -6,6 +6,7 @@
 
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/world_view.h"
 #include "game/world/equipment_records.h"
 #include "game/world/equipment_value_limits.h"
 #include "game/world/game_state.h"
@@ -198,11 +199,13 @@ void Form16::LoadText() {
   for (int k = 0; k <= kLastField; ++k)
     Text1(k).SetText(basic::Str(exists ? static_cast<int>(UnitData(u, k)) : 0));
   Label3.SetCaption(exists ? ReadUnitName(u) : "");
-  if (!exists) return;
-  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
-  // Column 0 is a map column like any other.
-  if (!OnMap(col, row) || !MainWindowLoaded()) return;
-  Center_Hex(col, row);
+  if (!exists || !MainWindowLoaded()) return;
+  // The unit is shown as every pick shows it: a carried unit at its carrier's hex, one
+  // outside a world's loaded window by loading the window that holds it (in the person's
+  // phase), a hex near a window's edge by the window holding it in its middle. Column 0
+  // is a map column like any other.
+  int col = 0, row = 0;
+  if (!ShowPickedUnit(u, col, row)) return;
   // Marking the hex rewrites the move-cost map, the overlay and the view's mode, which
   // the game's own steps read: outside the person's phase the unit is only shown.
   if (!PersonsPhase()) return;

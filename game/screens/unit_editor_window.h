@@ -1,8 +1,8 @@
 #pragma once
 // Form16, the unit editor ("Unit Editor"), a testing tool of the debug window: every
 // field 0 to 66 of one unit in its own box, stepping through the units or picking one
-// by number, and writing the boxes back. A unit on the map is centred and its hex
-// marked in the overlay view.
+// by number, and writing the boxes back. The unit shown is shown on the map as a pick is
+// (at its carrier's hex when carried) and its hex marked in the overlay view.
 
 #include <cstdint>
 #include <string>

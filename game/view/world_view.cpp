@@ -1,5 +1,5 @@
 // The main window's parts that the world of sectors fills: the sector label and the
-// strategic picture of the loaded window.
+// strategic picture of the loaded window; the showing of a person's pick of a unit.
 
 #include "game/view/world_view.h"
 
@@ -7,7 +7,15 @@
 #include <string>
 
 #include "game/view/main_window.h"
+#include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/view_internal.h"
+#include "game/world/game_state.h"
+#include "game/world/map_state.h"
+#include "game/world/side_to_move.h"
+#include "game/world/stack_check.h"
+#include "game/world/unit_state.h"
+#include "game/world/world_sectors.h"
 
 namespace game {
 
@@ -41,6 +49,61 @@ void ShowStrategicPicture(platform::gdi::Surface& picture) {
   p.CommitImage();
   ForgetStrategicMarks();
   picture = p.Image();
+}
+
+int UnitHoldingTheHexOf(int u) {
+  int at = u;
+  // A chain of carriers ends within the units; a record that names itself ends it too.
+  for (int steps = 0; IsUnit(at) && steps < UnitCount; ++steps) {
+    const int carrier = UnitData(at, UnitField::CarriedBy);
+    const bool aboard = UnitData(at, UnitField::MapPresence) == kCarried || RidesTrain(at);
+    if (!aboard || !IsUnit(carrier) || carrier == at || carrier == u) break;
+    at = carrier;
+  }
+  return at;
+}
+
+bool ShowPickedUnit(int u, int& col, int& row) {
+  if (!IsUnit(u)) return false;
+  const int at = UnitHoldingTheHexOf(u);
+  if (ScenarioType == 2 && UnitData(at, UnitField::MapPresence) == kOffMapAboard) {
+    // Outside the loaded window the unit holds a world hex. Only a person's pick in
+    // their phase loads a window, and only for a unit the load puts on the map: one
+    // alive that has arrived.
+    if (!PersonsPhase() || UnitData(at, UnitField::Strength) <= 0 ||
+        UnitData(at, UnitField::EntryTurn) > TurnNumber)
+      return false;
+    LoadSectorForHex(UnitData(at, UnitField::Col), UnitData(at, UnitField::Row));
+  }
+  if (UnitData(at, UnitField::MapPresence) < kOnMap) return false;
+  if (!OnMap(UnitData(at, UnitField::Col), UnitData(at, UnitField::Row))) return false;
+  // A load of another window by the centring moves the hex in the window: it is read
+  // again afterwards.
+  if (MainWindowLoaded()) CentreOnPick(UnitData(at, UnitField::Col), UnitData(at, UnitField::Row));
+  col = UnitData(at, UnitField::Col);
+  row = UnitData(at, UnitField::Row);
+  return true;
+}
+
+ViewPlace TheViewsPlace() {
+  return {ScrollCol, ScrollRow, SectorCol, SectorRow};
+}
+
+void ReturnViewTo(const ViewPlace& place) {
+  if (!MainWindowLoaded() || place.sectorCol != SectorCol || place.sectorRow != SectorRow) return;
+  if (place.scrollCol == ScrollCol && place.scrollRow == ScrollRow) return;
+  Form1& f = MainWindow();
+  {
+    // The view goes back within the loaded window: the bars' changes neither page it nor
+    // move the view themselves.
+    const view::FlagForAStretch paging(ScrollState, 0, ScrollState);
+    const view::FlagForAStretch setting(SettingScrollBars, -1, 0);
+    f.HScroll1.SetValue(std::clamp(place.scrollCol, f.HScroll1.Min(), f.HScroll1.Max()));
+    f.VScroll1.SetValue(std::clamp(place.scrollRow, f.VScroll1.Min(), f.VScroll1.Max()));
+    ScrollCol = static_cast<int16_t>(f.HScroll1.Value());
+    ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
+  }
+  RedrawBuffers();
 }
 
 }  // namespace game

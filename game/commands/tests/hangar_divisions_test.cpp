@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/commands/divisions_window.h"
@@ -483,6 +484,77 @@ TEST(Divisions, CommandsActOnTheGroupsShownWhicheverNationOfTheSideActs) {
     }
     w.Unload();
   }
+}
+
+// Each of the five commands acts only on what the window shows: the unit it acts for is
+// one of the window's rows or cells and belongs to no group the window does not list,
+// and the group it changes is one the window lists, led by a unit of the side to move.
+// Each command is tried alone on a fresh organization, the window open on it, after the
+// situation came about.
+TEST(Divisions, EveryCommandActsOnlyOnWhatTheWindowShows) {
+  platform::headless::Session s;
+  CloseFilesAtEnd closer;
+  struct Situation {
+    const char* name;
+    std::function<void(const Org&, int picked, int foreignLeader)> after;
+    bool renameActs, unitCommandsAct;
+  };
+  const Situation situations[] = {
+      {"as the window shows them", [](const Org&, int, int) {}, true, true},
+      {"the group's leader alone went over to the other side",
+       [](const Org& o, int, int) { UnitData(o.leader, UnitField::Side) = 2; }, false, false},
+      {"the picked unit joined a group of a nation the window does not list",
+       [](const Org&, int picked, int foreign) {
+         if (picked != 0)
+           UnitData(picked, UnitField::DivisionLeader) = static_cast<int16_t>(foreign);
+       },
+       true, false},
+  };
+  struct Command {
+    const char* name;
+    int Org::*picked;  // the unit picked in the window before the command; none for the rename
+    void (Form25::*click)();
+  };
+  const Command commands[] = {
+      {"Rename Div", nullptr, &Form25::Command1_Click},
+      {"Detach", &Org::m2, &Form25::Command2_Click},
+      {"Create", &Org::m2, &Form25::Command3_Click},
+      {"Attach", &Org::tank, &Form25::Command4_Click},
+      {"Set Exp", &Org::m1, &Form25::Command5_Click},
+  };
+  for (const Situation& situation : situations)
+    for (const Command& command : commands) {
+      SCOPED_TRACE(std::string(situation.name) + ", " + command.name);
+      const Org o = Organization();
+      const int foreign = Fighter(2, 5, 0, "Ally Arty", kClassArtillery);
+      TurnNumber = 1;
+      SetSideToMove(1);
+      ASSERT_EQ(CurNation, 1);
+      Form25& w = DivisionsWindow();
+      if (w.IsLoaded()) w.Unload();
+      w.Load();
+      w.Label2_MouseDown(ui::vbLeftButton, 0, 5, 5);  // the group chosen
+      ASSERT_EQ(w.SelectedGroup, o.leader);
+      int picked = 0;
+      if (command.picked) {
+        picked = o.*command.picked;
+        PickInWindow(w, picked);
+        ASSERT_EQ(CurUnit, picked);
+      }
+      situation.after(o, picked, foreign);
+      w.Text1.SetText("Kampfgruppe");
+      w.Text2.SetText("180");
+      const std::vector<int16_t> units(UnitData.begin(), UnitData.end());
+      std::vector<std::string> names;
+      for (int u = 1; u <= UnitCount; ++u) names.push_back(ReadUnitName(u));
+      (w.*command.click)();
+      std::vector<std::string> namesAfter;
+      for (int u = 1; u <= UnitCount; ++u) namesAfter.push_back(ReadUnitName(u));
+      const bool acted =
+          std::vector<int16_t>(UnitData.begin(), UnitData.end()) != units || namesAfter != names;
+      EXPECT_EQ(acted, command.picked ? situation.unitCommandsAct : situation.renameActs);
+      w.Unload();
+    }
 }
 
 }  // namespace

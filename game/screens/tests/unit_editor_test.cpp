@@ -179,6 +179,38 @@ TEST_F(UnitEditor, MarksTheUnitsHexColumnZeroIncluded) {
   EXPECT_EQ(MoveCostMap(0, 4), 1);
 }
 
+// The editor shows its unit as a pick does: a unit carried by another at the carrier's
+// hex, whatever its own record says; a unit waiting for its deployment stands on no hex
+// and marks nothing.
+TEST_F(UnitEditor, ShowsACarriedUnitAtItsCarriersHexAndAWaitingUnitNowhere) {
+  SectorCount = 1;
+  ScrollState = 0;
+  MainWindow().Load();
+  AITurnRunning = 0;
+  GameOver = 0;
+  Form16& w = Open(1);
+  struct Case {
+    const char* name;
+    int16_t presence;
+    bool marksTheCarriersHex;
+  };
+  for (const Case& c : {Case{"carried by unit 3", kCarried, true},
+                        Case{"waiting for its deployment", kWaitingForDeployment, false}}) {
+    SCOPED_TRACE(c.name);
+    UnitData(2, UnitField::MapPresence) = c.presence;
+    UnitData(2, UnitField::CarriedBy) = static_cast<int16_t>(c.presence == kCarried ? 3 : 0);
+    MoveCostMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+    ViewMode = 0;
+    OverlayKind = 0;
+    w.Text2.SetText("2");
+    w.Label2_Click(2);
+    ASSERT_EQ(w.ShownUnit, 2);
+    EXPECT_EQ(MoveCostMap(0, 4), c.marksTheCarriersHex ? 1 : 0);  // unit 3's hex
+    EXPECT_EQ(MoveCostMap(1, 1), 0);                               // unit 2's own record
+    EXPECT_EQ(ViewMode, c.marksTheCarriersHex ? -1 : 0);
+  }
+}
+
 // Outside the person's phase the editor steps and shows units, and its centring moves
 // the view, but the marking of the hex, which rewrites the move-cost map, the overlay
 // and the view's mode that the game's steps read, is left out.

@@ -280,5 +280,49 @@ TEST_F(WorldView, BottomEndPagesDownOnlyWhileRowsAreLeft) {
   EXPECT_EQ(ScrollRow, f.VScroll1.Value());
 }
 
+// A pick of a unit carried by a unit outside the loaded window: in the person's phase the
+// window that holds the carrier is loaded and the carrier's hex shown; outside it (the
+// computer moves) nothing is loaded and nothing shown. A unit waiting for its deployment
+// shows nothing and loads nothing.
+TEST_F(WorldView, APickLoadsTheWindowOfItsCarrierOnlyInThePersonsPhase) {
+  TurnNumber = 1;
+  CurSide = 1;
+  SideIsAI(1) = 0;
+  GameOver = 0;
+  int carrier = 0, passenger = 0;
+  for (int u = 1; u <= UnitCount && passenger == 0; ++u) {
+    if (UnitData(u, UnitField::MapPresence) != kOffMapAboard || UnitData(u, UnitField::Strength) <= 0 ||
+        UnitData(u, UnitField::EntryTurn) > TurnNumber || WindowHoldsWorldHex(UnitData(u, UnitField::Col),
+                                                                               UnitData(u, UnitField::Row)))
+      continue;
+    if (carrier == 0) carrier = u;
+    else passenger = u;
+  }
+  ASSERT_GT(passenger, 0) << "no two units outside the loaded window";
+  UnitData(passenger, UnitField::MapPresence) = kCarried;
+  UnitData(passenger, UnitField::CarriedBy) = static_cast<int16_t>(carrier);
+  const int worldCol = UnitData(carrier, UnitField::Col), worldRow = UnitData(carrier, UnitField::Row);
+  const int sectorCol = SectorCol, sectorRow = SectorRow;
+  int col = -1, row = -1;
+  AITurnRunning = -1;
+  EXPECT_FALSE(ShowPickedUnit(passenger, col, row));
+  EXPECT_EQ(SectorCol, sectorCol);
+  EXPECT_EQ(SectorRow, sectorRow);
+  EXPECT_EQ(col, -1);
+  AITurnRunning = 0;
+  ASSERT_TRUE(PersonsPhase());
+  UnitData(passenger, UnitField::MapPresence) = kWaitingForDeployment;
+  EXPECT_FALSE(ShowPickedUnit(passenger, col, row));
+  EXPECT_EQ(SectorCol, sectorCol);
+  UnitData(passenger, UnitField::MapPresence) = kCarried;
+  ASSERT_TRUE(ShowPickedUnit(passenger, col, row));
+  EXPECT_TRUE(WindowHoldsWorldHex(worldCol, worldRow));
+  EXPECT_EQ(UnitData(carrier, UnitField::MapPresence), kOnMap);
+  EXPECT_EQ(col, UnitData(carrier, UnitField::Col));
+  EXPECT_EQ(row, UnitData(carrier, UnitField::Row));
+  EXPECT_TRUE(col >= ScrollCol && col < ScrollCol + ViewCols) << col << " from " << ScrollCol;
+  EXPECT_TRUE(row >= ScrollRow && row < ScrollRow + ViewRows) << row << " from " << ScrollRow;
+}
+
 }  // namespace
 }  // namespace game
