@@ -102,6 +102,8 @@ bool EmbarkAllowed(int u, int x, int y) {
   return allowed;
 }
 
+void DecidePurchaseAndRail(int u);
+
 void DecideForUnit(int u) {
   const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row);
   const int nation = UnitData(u, UnitField::Nation), cls = UnitData(u, UnitField::Class);
@@ -115,23 +117,12 @@ void DecideForUnit(int u) {
   ButtonEnabled[3] = OnIf(onMap && EmbarkAllowed(u, x, y));
 
   ButtonEnabled[4] = kOff;
-  int distance = 0;
+  bool withinAHex = false;
+  const int distance = AircraftBaseDistance(u, withinAHex);
   if (onMap && fired == 0 && moved == 0) {
     const int mode = UnitData(u, UnitField::MoveMode);
     if (mode == kMoveModeAir) {
-      int airfield = 0;
-      distance = NearestOwnAirfield(x, y, airfield);
-      const int base = UnitData(u, UnitField::DivisionLeader);
-      if (base > 0 && base <= UnitCount && UnitData(base, UnitField::Class) == kClassCarrier &&
-          HexLayers(x, y, 0) == kTerrainPort && UnitData(base, UnitField::Col) == x && UnitData(base, UnitField::Row) == y)
-        distance = 0;
-      if (distance < 2) {
-        if (airfield > 0 && AirfieldTable.InBounds(airfield, 2)) {
-          ReadBombDamage(AirfieldTable(airfield, 1), AirfieldTable(airfield, 2));
-          if (BombDamage > 200) distance = 255;
-        }
-        ButtonEnabled[4] = kOn;
-      }
+      ButtonEnabled[4] = OnIf(withinAHex);
     } else if (mode == kMoveModeNaval) {
       ButtonEnabled[4] = OnIf(HexLayers(x, y, 0) == kTerrainPort);
     } else {
@@ -145,11 +136,13 @@ void DecideForUnit(int u) {
   ButtonEnabled[8] = kOn;
   ButtonEnabled[9] = ButtonEnabled[10] = ButtonEnabled[11] = kOff;
 
-  const bool eligible = ReplacementRule != 1
-                            ? moved == 0 && fired == 0 && used == 0
-                            : (used < 10 && (fired == 0 || fired == 2) && UnitData(u, UnitField::MoveMode) != kMoveModeNaval) ||
-                                  (used <= 0 && fired != 1);
-  if (!eligible || !onMap) return;
+  // A unit that may no longer take supply or replacements this turn still has its
+  // purchase and rail buttons decided: the bar is the unit's, never one left from the
+  // unit selected before it.
+  if (!MayTakeSupplyThisTurn(u) || !onMap) {
+    DecidePurchaseAndRail(u);
+    return;
+  }
 
   bool source = false;
   const bool airUnit = UnitData(u, UnitField::StackLayer) == kLayerAir;
@@ -178,23 +171,9 @@ void DecideForUnit(int u) {
       break;
   }
 
-  const int maxFuel = std::max<int>(UnitData(u, UnitField::MaxFuel), UnitTransport(u, TransportField::MaxFuel));
-  const int maxAmmo = std::max<int>(UnitData(u, UnitField::MaxAmmo), UnitTransport(u, TransportField::MaxAmmo));
-  // The button is lit only where the resupply order gives the unit something under the
-  // rule in force: the order refuses by the same test.
-  const bool orderGives = SupplyOrderRefusal(u).empty();
-  if ((UnitData(u, UnitField::Fuel) < maxFuel || UnitData(u, UnitField::Ammo) < maxAmmo) &&
-      UnitData(u, UnitField::SupplyState) >= 0 && orderGives) {
-    if (!airUnit) {
-      ButtonEnabled[10] = kOn;
-    } else if (distance < 2) {
-      ButtonEnabled[10] = kOn;
-    } else if ((cls == kClassFighter || cls == kClassTacticalBomber) && AlliedCarrierList.InBounds(0) &&
-               AlliedCarrierList(0) > 0) {
-      int carrier = 0;
-      ButtonEnabled[10] = OnIf(NearestCarrierWithRoom(CurSide, x, y, carrier) < 2);
-    }
-  }
+  // The resupply button is the order's own answer: lit exactly where a press gives the
+  // unit fuel or ammunition now.
+  ButtonEnabled[10] = OnIf(SupplyOrderRefusal(u).empty());
 
   if (UnitData(u, UnitField::Strength) < UnitData(u, UnitField::MaxStrength)) {
     // In factor production the funds are the stock of the factory that supplies the
@@ -211,6 +190,16 @@ void DecideForUnit(int u) {
     }
   }
 
+  DecidePurchaseAndRail(u);
+}
+
+// The purchase button's second pass and the rail button, for the unit alone.
+void DecidePurchaseAndRail(int u) {
+  const int x = UnitData(u, UnitField::Col), y = UnitData(u, UnitField::Row);
+  const int nation = UnitData(u, UnitField::Nation), cls = UnitData(u, UnitField::Class);
+  const int moved = UnitData(u, UnitField::Moved);
+  ButtonEnabled[31] = kOff;
+  if (!OnMap(x, y)) return;
   if (TurnNumber < 2) {
     ButtonEnabled[20] = kOn;
   } else if (cls == kClassFactory && UnitData(u, UnitField::Cost) > 0 &&
@@ -218,7 +207,6 @@ void DecideForUnit(int u) {
     ButtonEnabled[20] = NewUnitPlacement == 1 ? ButtonEnabled[4] : kOn;
   }
 
-  ButtonEnabled[31] = kOff;
   if (RailMovementRule == 0) {
     const int owner = HexOwner(x, y, 0);
     bool linked = false;

@@ -189,6 +189,10 @@ void Form1::Label5_MouseUp(int Index, int, int, float, float) {
   // nothing. Once the game is over any press returns to the title screen; no command
   // runs.
   if (GameOver == 0 && !PersonsPhase()) return;
+  // The press acts by the bar decided now for the unit selected now, whichever way it was
+  // selected (a window's row, a load) and whatever bar was drawn last: the same game
+  // answers a press the same way.
+  if (GameOver == 0 && Index != 0) ButtonStatus();
   if (GameOver == 0 && (ButtonEnabled[Index] == -1 || Index == 0)) {
     DrawButtonCell(*this, Index, 0);
     RunCommandButton(Index);

@@ -121,11 +121,21 @@ int SearchDepotFor(int unit);
 // receive fuel or ammunition. The command bar lights its resupply button by it and the
 // resupply order refuses by it.
 std::string DepotSupplyRefusal(int unit);
-// Why a person's resupply order would give the unit nothing under the supply rule in
-// force (the depot rule's answer under it); empty when it would receive fuel or
-// ammunition. The command bar lights its resupply button by it and the order refuses by
-// it, so a press never marks a unit moved and fired for nothing.
+// Why a person's resupply order would give the unit nothing now: the unit is not the
+// selected one of the side to move, may no longer take supply this turn, is out of
+// supply, is an aircraft with no airfield or carrier at hand, or the supply rule in force
+// gives it nothing (the depot rule's answer under it); empty when it would receive fuel
+// or ammunition. The command bar lights its resupply button by it, so a press never
+// marks a unit moved and fired for nothing.
 std::string SupplyOrderRefusal(int unit);
+// True while the unit may still take supply and replacements this turn: under standard
+// replacements before it moves or fires; under incremental ones while it has moves left
+// and has not fought.
+bool MayTakeSupplyThisTurn(int unit);
+// The distance from an aircraft that has not moved or fired to its nearest own airfield
+// (0 on a carrier of its own in port, 255 for an airfield within a hex bombed beyond
+// use; withinAHex tells an airfield within a hex, bombed or not); 0 for any other unit.
+int AircraftBaseDistance(int unit, bool& withinAHex);
 // Shows the units of the hex in the stack panel.
 void Show_Stack(int col, int row);
 // The short status lines of the unit in the unit panel.

@@ -14,6 +14,7 @@
 #include "game/commands/question_window.h"
 #include "game/commands/unit_commands.h"
 #include "game/commands/unit_panels.h"
+#include "game/commands/waiting_command.h"
 #include "game/opponent/opponent.h"
 #include "game/rules/calendar.h"
 #include "game/rules/strategic_rules.h"
@@ -21,6 +22,7 @@
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
 #include "game/world/buying.h"
+#include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -28,12 +30,12 @@
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
 #include "game/world/options_state.h"
+#include "game/world/platform_services.h"
+#include "game/world/side_to_move.h"
 #include "game/world/terrain_codes.h"
 #include "game/world/unit_records.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
-#include "game/world/platform_services.h"
-#include "game/world/side_to_move.h"
 #include "platform/basic/numbers.h"
 
 namespace game {
@@ -335,12 +337,12 @@ SupplyGift PlanSupply(int u, int source) {
       g.wantAmmo = an;
       // The computer turns funds into reserves when it runs short during its move.
       int32_t ownerFunds = PrestigeOf(r);
-      const auto topUp = [&](int32_t& reserve, int need, int32_t amount, const basic::Array<int32_t>& table,
-                             int32_t& boughtIn) {
-        if (reserve >= need || ownerFunds <= amount) return;
+      // Funds are spent only where the reserve they buy exists to receive the points.
+      const auto topUp = [&](int32_t& reserve, int need, int32_t amount,
+                             const basic::Array<int32_t>& table, int32_t& boughtIn) {
+        if (reserve >= need || ownerFunds <= amount || !table.InBounds(r)) return;
         ownerFunds -= amount;
         g.ownerFundsSpent += amount;
-        if (!table.InBounds(r)) return;
         reserve += amount;
         boughtIn += amount;
       };
@@ -356,11 +358,9 @@ SupplyGift PlanSupply(int u, int source) {
         // tested are the ones debited.
         const int32_t actingFunds = CurNation == r ? ownerFunds : PrestigeOf(CurNation);
         if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) > 0 && PrestigeProduction == 0 &&
-            actingFunds >= kComputerFuelTopUp) {
-          if (FuelReserve.InBounds(r)) {
-            fuelReserve += kComputerFuelTopUp;
-            g.fuelIn += kComputerFuelTopUp;
-          }
+            actingFunds >= kComputerFuelTopUp && FuelReserve.InBounds(r)) {
+          fuelReserve += kComputerFuelTopUp;
+          g.fuelIn += kComputerFuelTopUp;
           g.actingFundsSpent += kComputerFuelTopUp;
         }
         fn = fuelReserve;
@@ -369,8 +369,12 @@ SupplyGift PlanSupply(int u, int source) {
       fn = std::max(std::min<int>(fn, fuelReserve), 0);
       an = std::min<int>(an, ammoReserve);
       if (an < 1) an = 0;
-      // The unit never receives more fuel than its tanks hold.
+      // The unit never receives more fuel than its tanks hold (an aircraft away from a
+      // supplied airfield no more than a move's worth), and the reserve pays no more than
+      // the cost of the fuel the unit receives: what the tanks cannot take is neither
+      // given nor paid for, and nothing given costs nothing.
       const int given = std::max(std::min(fn, FT - fuel), 0);
+      P = std::max<int32_t>(std::min<int32_t>(P, FuelCost(u, given)), 0);
       g.fuel = given;
       g.ammo = an;
       g.fuelPaid = FuelReserve.InBounds(r) ? P : 0;
@@ -415,9 +419,9 @@ std::string WhyNothingIsGiven(const SupplyGift& g) {
   return "The reserves hold none of the fuel or ammunition this unit lacks: it can receive none.";
 }
 
-}  // namespace
-
-std::string SupplyOrderRefusal(int u) {
+// Why the order gives the unit nothing under the supply rule in force, whoever calls it
+// (the depot rule's answer under it); empty when it gives fuel or ammunition.
+std::string GiftRefusal(int u) {
   if (SupplyRule == 4) {
     std::string depot = DepotSupplyRefusal(u);
     if (!depot.empty()) return depot;
@@ -432,6 +436,75 @@ std::string SupplyOrderRefusal(int u) {
   const SupplyGift g = PlanSupply(u, SupplierUnderRule(u));
   if (g.stop == SupplyStop::CarrierLanding || g.Gives()) return {};
   return WhyNothingIsGiven(g);
+}
+
+}  // namespace
+
+bool MayTakeSupplyThisTurn(int u) {
+  if (!IsUnit(u)) return false;
+  const int moved = F(u, UnitField::Moved), fired = F(u, UnitField::Fired),
+            used = F(u, UnitField::MovesUsed);
+  if (ReplacementRule != 1) return moved == 0 && fired == 0 && used == 0;
+  return (used < 10 && (fired == 0 || fired == kReplacedThisTurn) &&
+          F(u, UnitField::MoveMode) != kMoveModeNaval) ||
+         (used <= 0 && fired != kFiredThisTurn);
+}
+
+int AircraftBaseDistance(int u, bool& withinAHex) {
+  withinAHex = false;
+  if (!IsUnit(u)) return 0;
+  const int x = F(u, UnitField::Col), y = F(u, UnitField::Row);
+  if (!OnMap(x, y) || F(u, UnitField::Fired) != 0 || F(u, UnitField::Moved) != 0 ||
+      F(u, UnitField::MoveMode) != kMoveModeAir)
+    return 0;
+  int airfield = 0;
+  int distance = NearestOwnAirfield(x, y, airfield);
+  // An aircraft with its own carrier in port is at its base.
+  const int base = F(u, UnitField::DivisionLeader);
+  if (IsUnit(base) && F(base, UnitField::Class) == kClassCarrier &&
+      HexLayers(x, y, 0) == kTerrainPort && F(base, UnitField::Col) == x &&
+      F(base, UnitField::Row) == y)
+    distance = 0;
+  if (distance >= 2) return distance;
+  withinAHex = true;
+  if (airfield > 0 && AirfieldTable.InBounds(airfield, FieldNumber(AirfieldField::Row))) {
+    ReadBombDamage(AirfieldTable(airfield, AirfieldField::Col),
+                   AirfieldTable(airfield, AirfieldField::Row));
+    if (BombDamage > 200) distance = 255;
+  }
+  return distance;
+}
+
+std::string SupplyOrderRefusal(int u) {
+  if (!IsUnit(u)) return "No unit is selected.";
+  // A person gives orders to the selected unit of the side to move, in play, in the
+  // person's phase.
+  if (u != CurUnit || !CurrentUnitMayAct()) return "This unit takes no orders now.";
+  const int x = F(u, UnitField::Col), y = F(u, UnitField::Row);
+  if (!OnMap(x, y)) return "This unit stands off the map.";
+  if (!MayTakeSupplyThisTurn(u))
+    return "This unit has acted this turn: it can be resupplied only before it acts.";
+  const int maxFuel =
+      std::max<int>(F(u, UnitField::MaxFuel), Transport(u, TransportField::MaxFuel));
+  const int maxAmmo =
+      std::max<int>(F(u, UnitField::MaxAmmo), Transport(u, TransportField::MaxAmmo));
+  if (F(u, UnitField::Fuel) >= maxFuel && F(u, UnitField::Ammo) >= maxAmmo)
+    return "This unit has all the fuel and ammunition it can carry.";
+  if (F(u, UnitField::SupplyState) < 0)
+    return "This unit is out of supply: it cannot be resupplied.";
+  if (F(u, UnitField::StackLayer) == kLayerAir) {
+    bool withinAHex = false;
+    if (AircraftBaseDistance(u, withinAHex) >= 2) {
+      const int cls = F(u, UnitField::Class);
+      int carrier = 0;
+      const bool carrierAtHand = (cls == kClassFighter || cls == kClassTacticalBomber) &&
+                                 AlliedCarrierList.InBounds(0) && AlliedCarrierList(0) > 0 &&
+                                 NearestCarrierWithRoom(CurSide, x, y, carrier) < 2;
+      if (!carrierAtHand)
+        return "No usable own airfield or carrier is within a hex of this aircraft.";
+    }
+  }
+  return GiftRefusal(u);
 }
 
 void SupplyUnit(int mode) {
@@ -472,7 +545,7 @@ void SupplyUnit(int mode) {
   // always did.
   if (SupplyRule == 4) SearchDepotFor(u);
   if (SupplyRule == 4 || mode == 1) {
-    const std::string refusal = mode == 1 ? SupplyOrderRefusal(u) : DepotSupplyRefusal(u);
+    const std::string refusal = mode == 1 ? GiftRefusal(u) : DepotSupplyRefusal(u);
     if (!refusal.empty()) {
       const bool lacks = F(u, UnitField::Fuel) < FuelLimit(u) || F(u, UnitField::Ammo) < AmmoLimit(u);
       if (mode == 1 && lacks && AITurnRunning == 0 && PersonsPhase()) ShowMessageBox(refusal);
@@ -620,6 +693,13 @@ void ChargeReplacementMoves(int u) {
   F(u, UnitField::MovesUsed) = To16(used);
 }
 
+// The replacement points of n that the unit's strength can take: a point beyond its
+// strength limit would be paid for and not received.
+int PointsTheUnitTakes(int u, int n) {
+  const int s = F(u, UnitField::Strength);
+  return std::max(std::min(n, StrengthLimit(u) - s), 0);
+}
+
 // In factor production the factory that pays keeps the nation's remaining funds as
 // its stock.
 void StoreFactoryStock(int nation, bool outsideComputerMoveOnly) {
@@ -638,6 +718,7 @@ void Replacements() {
     if (!UnitInPlay(u)) return;
     int n = 0, cost = 0;
     MaxReplacementsAllowed(n, 1, cost);
+    n = PointsTheUnitTakes(u, n);
     if (n <= 0) return;
     const int s = F(u, UnitField::Strength), e = F(u, UnitField::Experience);
     if (e > 0)
@@ -671,6 +752,7 @@ void EReplacements() {
   const int mode = F(u, UnitField::Experience) >= 1 ? 2 : 1;
   int n = 0, cost = 0;
   MaxReplacementsAllowed(n, mode, cost);
+  n = PointsTheUnitTakes(u, n);
   if (n <= 0) return;
   SetStrengthWithinMaximum(u, F(u, UnitField::Strength) + n);
   const int nation = F(u, UnitField::Nation);

@@ -165,6 +165,9 @@ void Form4::OpenSavedGame() {
   UpdateAirfieldSides();
   // A game saved with the deployment list open shows the side what the list shows it.
   ShowDeploymentSight();
+  // The command bar is the loaded game's, for the selection the load gives (none), not
+  // the one the program showed before the load.
+  ButtonStatus();
   RedrawBuffers();
   BlitPic1();
   ShowTurnBanner();
