@@ -9,6 +9,7 @@
 #include "game/combat/attack_work.h"
 #include "game/combat/combat_helpers.h"
 #include "game/combat/combat_records.h"
+#include "game/combat/game_state_keeper.h"
 #include "game/combat/stack_combat.h"
 #include "game/combat/support_fire.h"
 #include "game/commands/orders.h"
@@ -306,28 +307,20 @@ void DoAttack(int& attacker, int& defender, int& kind) {
 
 namespace game {
 
-PreviewLeavesNoTrace::PreviewLeavesNoTrace()
-    : random_(platform::basic::GetRandomState()),
-      weather_(CurWeather),
-      ground_(GroundCondition),
-      aiDelay_(AIDelay),
-      lastSupport_(LastSupportUnit) {
-  const auto& units = std::as_const(UnitData);
-  if (units.Dims() == 2 && units.InBounds(0, units.LBound(2)))
-    for (int k = units.LBound(2); k <= units.UBound(2); ++k) scratchUnit_.push_back(units(0, k));
+namespace {
+
+// The keepers alive now: only the outermost keeps the game.
+int previewsRunning = 0;
+
+}  // namespace
+
+PreviewLeavesNoTrace::PreviewLeavesNoTrace() {
+  if (previewsRunning++ == 0) kept_ = std::make_unique<GameStateKeeper>();
 }
 
 PreviewLeavesNoTrace::~PreviewLeavesNoTrace() {
-  platform::basic::SetRandomState(random_);
-  CurWeather = weather_;
-  GroundCondition = ground_;
-  AIDelay = aiDelay_;
-  LastSupportUnit = lastSupport_;
-  const auto& units = std::as_const(UnitData);
-  for (std::size_t i = 0; i < scratchUnit_.size(); ++i) {
-    const int k = units.LBound(2) + static_cast<int>(i);
-    if (units.InBounds(0, k) && units(0, k) != scratchUnit_[i]) UnitData(0, k) = scratchUnit_[i];
-  }
+  kept_.reset();
+  --previewsRunning;
 }
 
 void PreviewAttack(int& attacker, int& defender) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/basic/array.h"
@@ -25,12 +26,15 @@ constexpr int kAttackEvaded = -1;
 // may change kind to 2 (surprise) or -1 (a submarine evaded).
 void DoAttack(int& attacker, int& defender, int& kind);
 
-// While one lives, what an estimate of fire leaves behind is kept, and put back at its
-// end: the random generator's place (every call of DoAttack reseeds it), the weather
-// read at the target, the support unit counted for the acting nation, the scratch row 0
-// of the unit table and the computer's advance delay. The previews a person looks at
-// (the hover readouts' expected losses) run under one, so that they change nothing of
-// the game and its next draw is the one it would have been without them.
+class GameStateKeeper;
+// While one lives the game is kept whole, and put back at its end as it stood: every
+// variable of the game (GameStateKeeper: the units, the map's tables, the nations' funds
+// and every other variable the game's headers declare) and the random generator's place
+// (every call of DoAttack reseeds it). The previews a person looks at (the hover
+// readouts' expected losses) run under one, so that whatever an estimate writes on its
+// way, it changes nothing of the game and the game's next draw is the one it would have
+// been without them. One made while another lives keeps nothing more: the outer one puts
+// the game back.
 class PreviewLeavesNoTrace {
  public:
   PreviewLeavesNoTrace();
@@ -39,11 +43,7 @@ class PreviewLeavesNoTrace {
   PreviewLeavesNoTrace& operator=(const PreviewLeavesNoTrace&) = delete;
 
  private:
-  platform::basic::RandomState random_;
-  uint8_t weather_, ground_;
-  int16_t aiDelay_;
-  platform::basic::Array<int16_t> lastSupport_;
-  std::vector<int16_t> scratchUnit_;
+  std::unique_ptr<GameStateKeeper> kept_;
 };
 // The hover readouts' preview of an attack: the expected losses of the attacker and of
 // the defender at their distance (the estimate kind 11) left in the two arguments,

@@ -300,7 +300,12 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
     Label9.SetVisible(UnitInfoOn != 0);
     if (SpotMap(1, col, row) == 1) {
       if (UnitInfoOn == -1) Show_UnitInfo(D);
-      uLabel4(D);
+      {
+        // A look: the status line refreshes what it shows of the unit (a supply unit's
+        // state under the depot rule), not the game.
+        const PreviewLeavesNoTrace look;
+        uLabel4(D);
+      }
       if (D != LastHoverUnit) Label4.Refresh();
       LastHoverUnit = static_cast<int16_t>(D);
       Show_Passengers(D);
@@ -360,7 +365,11 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
     }
   }
   Picture1.SetMousePointer(possible ? ui::vbCrosshair : ui::vbArrow);
-  if (!possible) uLabel2();
+  if (!possible) {
+    // The economy line clamps the selection it reads; a look leaves the game as it is.
+    const PreviewLeavesNoTrace look;
+    uLabel2();
+  }
 }
 
 }  // namespace game

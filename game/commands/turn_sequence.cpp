@@ -366,7 +366,14 @@ PassEnd EndTurnPass() {
       ValidateUnits();
       if (human || wars > 0) {
         BuildSpottedZOC();
-        if (SupplyRule > 1) SupplyPhase();
+        if (SupplyRule > 1) {
+          SupplyPhase();
+          // The supply traces block supply in the zones of every enemy, seen or not, and
+          // leave those zones behind; the side moves in the zones of the enemies it sees,
+          // the ones a window load marks, so that its moves do not depend on whether
+          // the person has paged the world since.
+          BuildSpottedZOC();
+        }
       }
       // The side's phase starts with its acting nation's objective lists, whatever the
       // supply rule (the supply phase has built them under the rules that trace supply;

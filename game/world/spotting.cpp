@@ -23,12 +23,19 @@ int16_t SpottedCount = 0;
 
 namespace {
 
+// A nation whose units see for CurNation, and whose stacks CurNation does not spot: an
+// ally on CurNation's side. A nation that has left the side sees for its new side only,
+// whatever alliance the tables still hold for it.
+bool SeesForCurNation(int nation) {
+  return IsAllied(nation, CurNation) && SideOfNation(nation) == SideOfNation(CurNation);
+}
+
 bool InPlayOnMap(int u) { return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::EntryTurn) <= TurnNumber && UnitData(u, UnitField::MapPresence) >= kOnMap; }
 
 // Marks every unit of a stack with value when its first unit is not allied with
 // CurNation. A submarine on a sea hex escapes (field 8 = -1) unless the roll allows.
 void SpotStack(int first, int col, int row, int16_t value, bool roll_for_submarines) {
-  if (first <= 0 || IsAllied(UnitData(first, UnitField::Nation), CurNation)) return;
+  if (first <= 0 || SeesForCurNation(UnitData(first, UnitField::Nation))) return;
   const bool sea = HexLayers(col, row, 0) == kTerrainSea;
   WalkStack(first, [&](int u) {
     if (roll_for_submarines && sea && UnitData(u, UnitField::Class) == kClassSubmarine && platform::basic::Roll(6) <= 3) {
@@ -132,7 +139,7 @@ void RebuildSpotting(int layer) {
     for (int u = 1; u <= UnitCount; ++u) mark_unit_hex(u);
   }
   for (int u = 1; u <= UnitCount; ++u) {
-    if (InPlayOnMap(u) && IsAllied(UnitData(u, UnitField::Nation), CurNation)) SpotFromUnit(layer, u);
+    if (InPlayOnMap(u) && SeesForCurNation(UnitData(u, UnitField::Nation))) SpotFromUnit(layer, u);
   }
   const bool computer = SideIsComputer(CurSide);
   if (computer) {

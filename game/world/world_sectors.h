@@ -111,8 +111,9 @@ int WorldSideOfNation(int nation);
 void GiveWindowItsNationsSides();
 
 // Brings SectorCol and SectorRow into range and loads that window: its map, place
-// names and picture, the owners kept for the world from turn 2 on, the airfield list
-// of the side to move, and the units that lie inside it (from turn 1 on). A window
+// names and picture, the owners kept for the world once the game has started, the
+// acting nation's objective lists, the airfield list of the side to move, and the
+// units that lie inside it (from turn 1 on). A window
 // whose map file is missing or malformed is never loaded in part: the window loaded
 // before stays whole, SectorCol and SectorRow name it again, the error is reported
 // (ReportGameError) and the result is false. An error that escapes a later step of the

@@ -63,7 +63,9 @@ void BringWindowIntoRange() {
 
 std::string TwoDigits(int n) { return SectorCode(n, 0).substr(0, 2); }
 
-// From turn 2 on the world tables, not the window file, tell who owns what.
+// Once the game has started the world tables, not the window file, tell who owns what:
+// they are made from the window files before the first turn and every capture is
+// recorded in them, so a window left and loaded again shows the owners it had.
 void TakeOwnersFromWorld() {
   for (int k = 1; k <= ObjectiveCount; ++k) {
     const int n = WorldObjectiveAt(WindowToWorldColumn(Objectives(k, ObjectiveField::Col)), WindowToWorldRow(Objectives(k, ObjectiveField::Row)));
@@ -79,24 +81,29 @@ void TakeOwnersFromWorld() {
     for (int r = 0; r <= MapMaxRow; ++r) {
       if (HexOwner(c, r, 0) == 0) continue;
       const int wc = WindowToWorldColumn(c), wr = WindowToWorldRow(r);
-      if (WorldOwner.InBounds(wc, wr)) HexOwner(c, r, 0) = WorldOwner(wc, wr);
+      // A world hex the tables name no owner for (a save written before they held the
+      // owners of every hex) keeps the window file's owner.
+      if (WorldOwner.InBounds(wc, wr) && WorldOwner(wc, wr) != 0)
+        HexOwner(c, r, 0) = WorldOwner(wc, wr);
     }
 }
 
-// The airfield list of the side to move: the window's airfield objectives that its
-// nations hold (their sides are given already), each serving as long as its objective
-// has been held.
+// The airfields of the window's objectives serve as long as their objective has been
+// held, whichever side loads the window; the airfield list of the side to move (when
+// one moves) holds those its nations hold (their sides are given already).
 void BuildWindowAirfieldList() {
   std::vector<int16_t> rows;
   for (int k = 1; k <= ObjectiveCount; ++k) {
     const int c = Objectives(k, ObjectiveField::Col), r = Objectives(k, ObjectiveField::Row);
-    if (HexLayers(c, r, 0) != kTerrainAirfield || SideOfNation(HexOwner(c, r, 0)) != CurSide) continue;
+    if (HexLayers(c, r, 0) != kTerrainAirfield) continue;
+    const bool own = CurSide > 0 && SideOfNation(HexOwner(c, r, 0)) == CurSide;
     for (int a = 1; a <= AirfieldCount; ++a) {
       if (AirfieldTable(a, AirfieldField::Col) != c || AirfieldTable(a, AirfieldField::Row) != r) continue;
-      rows.push_back(static_cast<int16_t>(a));
+      if (own) rows.push_back(static_cast<int16_t>(a));
       AirfieldTable(a, AirfieldField::Kind) = Objectives(k, ObjectiveField::TurnsHeld);
     }
   }
+  if (CurSide <= 0) return;
   OwnAirfieldList.Redim(basic::Dim(0, static_cast<int>(rows.size())));
   OwnAirfieldList(0) = static_cast<int16_t>(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) OwnAirfieldList(static_cast<int>(i) + 1) = rows[i];
@@ -287,10 +294,11 @@ void FitGameToWindow(const std::string& base, WindowMapData& window) {
   // The supply marks of the objectives belong to the window's objectives: the new window's
   // start unmarked until the supply pass marks them.
   ObjectiveSupplyFlag.Redim(basic::Dim(0, ObjectiveCount));
-  // The world tables exist once they are prepared (turn 0) or restored from a save.
-  if (TurnNumber > 1 && WorldObjectivePos.IsAllocated()) TakeOwnersFromWorld();
+  // The world tables exist once they are prepared (at the end of turn 0) or restored
+  // from a save; before that the window file's owners stand.
+  if (TurnNumber >= 1 && WorldObjectivePos.IsAllocated()) TakeOwnersFromWorld();
   GiveWindowItsNationsSides();
-  if (CurSide > 0) BuildWindowAirfieldList();
+  BuildWindowAirfieldList();
   if (UnitCount != 0 && TurnNumber != 0) PlaceUnitsOfWindow();
   SectorColSaved = SectorCol;
   SectorRowSaved = SectorRow;
@@ -306,7 +314,10 @@ void FitGameToWindow(const std::string& base, WindowMapData& window) {
       CurUnit = 0;
     }
   }
-  if (AITurnRunning == -1) BuildObjectiveLists();
+  // The acting nation's objective lists number the objectives of the window loaded,
+  // whoever loads it (the computer, a phase, a person's paging or pick), as the load of
+  // a game saved now builds them.
+  BuildObjectiveLists();
 }
 
 }  // namespace
