@@ -246,6 +246,10 @@ void Form18::Form_MouseDown(int Button, int, float X, float Y) {
     ScrollRow = static_cast<int16_t>(y);
     f.HScroll1.SetValue(std::min(x, f.HScroll1.Max()));
     f.VScroll1.SetValue(std::min(y, f.VScroll1.Max()));
+    // A bar brought to an end that pages loads another window and moves the bar to the
+    // place of the same world hexes in it: the view is drawn where the bars stand.
+    ScrollCol = static_cast<int16_t>(f.HScroll1.Value());
+    ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
     RedrawBuffers();
   }
   Blit18();
