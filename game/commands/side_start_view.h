@@ -13,8 +13,9 @@ void ShowSideStart();
 // The screen of the side to move, a person's, its sight built already: no unit
 // selected, the unit panel and stack strip emptied of the last side's unit, the command
 // bar lit for no unit (no Undo of the last side's move), the turn line and the economy
-// line of the side's acting nation, the map drawn by its sight in the normal view, and
-// the Strategic View, when open, showing the side's own picture.
+// line of the side's acting nation, the map drawn by its sight in the normal view with
+// units of the side in view (the view goes to them, inside the loaded window, where it
+// shows none), and the Strategic View, when open, showing the side's own picture.
 void ShowSideStartScreen();
 // Once units of the side to move, a person's, have arrived at its start and before the
 // notice tells of them: the Strategic View, when open, shows them in the side's picture.

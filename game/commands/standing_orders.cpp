@@ -122,6 +122,7 @@ void MoveByStandingOrder(int u) {
   }
   if (U(u, UnitField::Orders) == kOrdersGoTo && U(u, UnitField::Col) == tx && U(u, UnitField::Row) == ty) {
     Center_Hex(tx, ty);
+    RedrawBuffers();
     AnnounceArrival(u);
     U(u, UnitField::Orders) = static_cast<int16_t>(U(u, UnitField::Core) == kCoreUnit ? kOrdersHold : kOrdersNone);
   }

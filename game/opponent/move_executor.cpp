@@ -12,10 +12,12 @@
 #include "game/commands/orders.h"
 #include "game/commands/stopwatch.h"
 #include "game/commands/unit_panels.h"
+#include "game/opponent/computer_turn.h"
 #include "game/opponent/move_executor.h"
 #include "game/opponent/move_executor_pass.h"
 #include "game/opponent/opponent.h"
 #include "game/opponent/move_executor_searches.h"
+#include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/solver_labels.h"
 #include "game/world/ai_cost_maps.h"
@@ -352,6 +354,28 @@ void EndMove(Pass& p) {
   }
 }
 
+// The watch of a move ends on the unit: a unit of the people's side to move (T, a
+// standing order), or one of the computer's that a person watches end on a hex their
+// side sees, that walked out of the view brings the view to its hex. The set-up showed
+// the move's start; the walk draws only the steps inside the view. The centring stays
+// inside the loaded window, as the game's own centrings do.
+void ShowWhereTheMoveEnded(const Pass& p) {
+  const int u = p.unit;
+  if (!MainWindowLoaded() || !IsUnit(u) || F(u, UnitField::Strength) <= 0 ||
+      F(u, UnitField::MapPresence) < 0)
+    return;
+  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
+  if (!OnMap(col, row) || (col == p.startCol && row == p.startRow)) return;
+  if (!(HumanSide() || (PersonWatches() && SpottedBySideZero(col, row))) ||
+      !MapShowsHexToThePerson(col, row))
+    return;
+  if (col >= ScrollCol && col < ScrollCol + ViewCols && row >= ScrollRow &&
+      row < ScrollRow + ViewRows)
+    return;
+  Center_Hex(col, row);
+  RedrawBuffers();
+}
+
 // The retry test: true when another pass is to run.
 bool RetryAroundBlock(Pass& p) {
   const int cur = CurUnit;
@@ -441,6 +465,7 @@ void ExecuteUnitMove(int unit, int col, int row) {
   }
   if (step != Step::kQuit && IsUnit(CurUnit) && F(CurUnit, UnitField::Moved) == 1 && StrategicViewOn == -1)
     ShowActionHex(F(CurUnit, UnitField::Col), F(CurUnit, UnitField::Row));
+  if (step != Step::kQuit) ShowWhereTheMoveEnded(p);
   CurUnit = caller;
   if (MoveWatcher.moved) MoveWatcher.moved(unit);
 }

@@ -67,6 +67,7 @@ bool OutOfSupplyLoss(int u) {
   --UnitData(u, UnitField::Strength);
   if (shown) {
     Center_Hex(col, row);
+    RedrawBuffers();
     Pause(100);
   }
   if (UnitData(u, UnitField::Strength) >= 1) return false;

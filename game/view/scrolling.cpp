@@ -107,11 +107,16 @@ bool SpanShows(Span span, int count, int at) { return at >= span.low && at < spa
 
 // Sets a bar's value after the world window was paged, within the values the view may
 // stand at; when the value stays, the view is redrawn from the new window all the same.
-void PlaceAfterPaging(platform::ui::ScrollBar& bar, PagingEnds ends, int value) {
+// The view stands where the bar stands from here on, also where the change was raised
+// by code that sets the bars itself (a Strategic View click): its place in the window
+// left means nothing in the window loaded, and that code draws the view it finds.
+void PlaceAfterPaging(platform::ui::ScrollBar& bar, int16_t& scroll, PagingEnds ends, int value) {
   const Span span = StandingSpan(bar, ends);
   value = std::clamp(value, span.low, span.high);
-  if (bar.Value() != value) bar.SetValue(value);
-  else RedrawBuffers();
+  const bool moves = bar.Value() != value;
+  if (moves) bar.SetValue(value);
+  scroll = static_cast<int16_t>(bar.Value());
+  if (!moves) RedrawBuffers();
 }
 
 // Pages the world window two sectors across when the horizontal bar reached an end; the
@@ -124,12 +129,12 @@ void PageColumns(Form1& f) {
     SectorCol = static_cast<int16_t>(SectorCol + 2);
     if (SectorCol > SectorsAcross) SectorCol = static_cast<int16_t>(SectorCol - columns);
     LoadMapSector();
-    PlaceAfterPaging(f.HScroll1, ColumnPagingEnds(true), v - 2 * SectorWidth);
+    PlaceAfterPaging(f.HScroll1, ScrollCol, ColumnPagingEnds(true), v - 2 * SectorWidth);
   } else if (v == f.HScroll1.Min()) {
     SectorCol = static_cast<int16_t>(SectorCol - 2);
     if (SectorCol < 0) SectorCol = static_cast<int16_t>(SectorCol + columns);
     LoadMapSector();
-    PlaceAfterPaging(f.HScroll1, ColumnPagingEnds(true), v + 2 * SectorWidth);
+    PlaceAfterPaging(f.HScroll1, ScrollCol, ColumnPagingEnds(true), v + 2 * SectorWidth);
   }
 }
 
@@ -144,14 +149,14 @@ void PageRows(Form1& f) {
       const int moved = std::min(SectorRow + 2, SectorsDown - 2) - SectorRow;
       SectorRow = static_cast<int16_t>(SectorRow + moved);
       LoadMapSector();
-      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true), v - moved * SectorHeight);
+      PlaceAfterPaging(f.VScroll1, ScrollRow, RowPagingEnds(true), v - moved * SectorHeight);
     }
   } else if (v == f.VScroll1.Min()) {
     if (SectorRow > 0) {
       const int moved = SectorRow - std::max(SectorRow - 2, 0);
       SectorRow = static_cast<int16_t>(SectorRow - moved);
       LoadMapSector();
-      PlaceAfterPaging(f.VScroll1, RowPagingEnds(true), v + moved * SectorHeight);
+      PlaceAfterPaging(f.VScroll1, ScrollRow, RowPagingEnds(true), v + moved * SectorHeight);
     }
   }
 }

@@ -123,10 +123,7 @@ void Form18::Form_Load() {
   SetScaleMode(ui::vbPixels);
   SetKeyPreview(true);
   Move(855, 870);
-  if (SectorCount > 1) {
-    SetWidth(612 * ui::Screen.TwipsPerPixelX());
-    SetHeight(660 * ui::Screen.TwipsPerPixelY());
-  }
+  if (SectorCount > 1) FitToTheWorldsPicture();
   LayOutBars(true);
   if (StrategicViewWidth != 0) {
     if (Width() != StrategicViewWidth) SetWidth(StrategicViewWidth);
@@ -139,6 +136,28 @@ void Form18::Form_Load() {
   if (NewUnitPending == -1) ZoomFlags(-2);
   ShowDepots.SetEnabled(SupplyRule == 4);
   FillStrategicCountryList();
+}
+
+void Form18::FitToTheWorldsPicture() {
+  constexpr int kWidest = 612, kHighest = 660;
+  const int cols = MapMaxCol + 1, rows = MapMaxRow + 1;
+  if (cols < 1 || rows < 1) return;
+  // Room on the screen right of and below the window's place, less its frame.
+  const int tpp = ui::Screen.TwipsPerPixelX();
+  const int roomW = ui::ScreenPixelWidth() - Left() / tpp - (Width() / tpp - ScaleWidth());
+  const int roomH = ui::ScreenPixelHeight() - Top() / tpp - (Height() / tpp - ScaleHeight());
+  const int maxW = std::max(std::min(kWidest, roomW), 1), maxH = std::max(std::min(kHighest, roomH), 1);
+  const int k = std::min(maxW / cols, maxH / rows);
+  if (k >= 2) {
+    SetInnerPixelSize(k * cols, k * rows);
+    return;
+  }
+  // One pixel a hex: the picture whole where it fits, the bars' thickness added across
+  // the side a bar runs along.
+  const int bar = ui::ScrollBarSize();
+  const int w = std::min(maxW, cols + (rows > maxH ? bar : 0));
+  const int h = std::min(maxH, rows + (cols > maxW ? bar : 0));
+  SetInnerPixelSize(w, h);
 }
 
 void Form18::Form_Resize() {
@@ -246,6 +265,10 @@ void Form18::Form_MouseDown(int Button, int, float X, float Y) {
     ScrollRow = static_cast<int16_t>(y);
     f.HScroll1.SetValue(std::min(x, f.HScroll1.Max()));
     f.VScroll1.SetValue(std::min(y, f.VScroll1.Max()));
+    // A bar brought to an end that pages loads another window and moves the bar to the
+    // place of the same world hexes in it: the view is drawn where the bars stand.
+    ScrollCol = static_cast<int16_t>(f.HScroll1.Value());
+    ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
     RedrawBuffers();
   }
   Blit18();

@@ -70,6 +70,12 @@ class Form18 : public platform::ui::Form {
 
  private:
   void LayOutBars(bool fresh);
+  // A world's window takes the size of its picture at the largest whole scale within
+  // 612 x 660 pixels and the room the screen leaves right of and below the window, so
+  // that no black band lies beside the picture; a picture too large for twice over is
+  // shown at one pixel a hex, whole where it fits, with a bar along each side it
+  // exceeds.
+  void FitToTheWorldsPicture();
   // Client pixels per picture pixel: a map small enough to fit the window at least
   // twice over is drawn at the largest whole scale that still fits it, the same across
   // and down; any other map at one pixel per hex, scrolled by the bars.

@@ -12,9 +12,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "game/opponent/whole_game_tests/drawn_view.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/view/main_window.h"
+#include "game/view/strategic_view.h"
 #include "game/world/game_state.h"
 #include "game/world/map_state.h"
 #include "game/world/side_to_move.h"
@@ -136,6 +139,78 @@ TEST_F(WorldOnAScreen, TheWindowIsLargerThanTheViewAndPagesEachWayFromTheFirstPh
     EXPECT_GE(pagedWest, 2);
     EXPECT_GE(pagedSouth, 2);
     EXPECT_GE(pagedNorth, 2);
+    MainWindow().Unload();
+  }
+}
+
+// Clicks on the Strategic View in the person's phase of a world game, in a small main
+// window and in the window as the game opens: over the corners, edges and middle of the
+// window's picture, so that a click near the east, west, north or south edge brings a
+// bar of the main view to an end and pages the world's window. After each click the view
+// is drawn where the bars stand and shows the clicked world hex; the next arrow presses
+// move it one column east and one row south.
+TEST_F(WorldOnAScreen, EveryStrategicViewClickShowsTheClickedHexWhereTheBarsStand) {
+  struct Size {
+    int width, height;  // 0 x 0: the window as the game opens it
+  };
+  for (const Size size : {Size{600, 500}, Size{0, 0}}) {
+    SCOPED_TRACE("main window " + std::to_string(size.width) + " x " + std::to_string(size.height));
+    ASSERT_TRUE(OpenFromTitle("world.scn", Players::FirstSideAPerson));
+    Form1& f = MainWindow();
+    if (size.width > 0) {
+      f.SetWindowState(ui::vbNormal);
+      f.SetInnerPixelSize(size.width, size.height);
+    }
+    f.Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts the phase
+    ASSERT_TRUE(PersonsPhase());
+    const bool sectorCoversTheView = SectorWidth >= ViewCols && SectorHeight >= ViewRows;
+    int paged = 0, clicks = 0;
+    const int cols = MapMaxCol + 1, rows = MapMaxRow + 1;
+    for (const int pc : {0, 2, cols / 4, cols / 2, 3 * cols / 4, cols - 3, cols - 1})
+      for (const int pr : {0, 2, rows / 2, rows - 3, rows - 1}) {
+        SCOPED_TRACE("picture hex " + std::to_string(pc) + "," + std::to_string(pr) +
+                     " of window " + std::to_string(SectorCol) + "," + std::to_string(SectorRow));
+        if (!StrategicView().IsLoaded()) Press('Z');  // Z opens the Strategic View
+        Form18& v = StrategicView();
+        ASSERT_TRUE(v.IsLoaded());
+        // The picture's hex under a client point: the whole picture enlarged from the
+        // corner where it fits twice over, else one pixel a hex from the bars' place.
+        const int k = std::max(1, std::min(v.ScaleWidth() / cols, v.ScaleHeight() / rows));
+        const int x = k > 1 ? pc * k + k / 2 : pc - v.HScroll1.Value();
+        const int y = k > 1 ? pr * k + k / 2 : pr - v.VScroll1.Value();
+        if (x < 0 || y < 0 || x >= v.ScaleWidth() || y >= v.ScaleHeight()) continue;
+        const int worldCol = WindowToWorldColumn(pc), worldRow = WindowToWorldRow(pr);
+        const std::pair<int, int> window{SectorCol, SectorRow};
+        session_.MouseDownAt(v, x, y);
+        ++clicks;
+        paged += std::pair<int, int>{SectorCol, SectorRow} != window;
+        ASSERT_TRUE(PersonsPhase());
+        EXPECT_TRUE(testing::DrawnWhereTheBarsStand());
+        const int col = testing::WorldToWindowColumn(worldCol),
+                  row = worldRow - SectorRow * SectorHeight;
+        EXPECT_TRUE(col >= f.HScroll1.Value() && col < f.HScroll1.Value() + ViewCols &&
+                    row >= f.VScroll1.Value() && row < f.VScroll1.Value() + ViewRows)
+            << "the clicked hex " << col << "," << row << " lies outside the view at "
+            << f.HScroll1.Value() << "," << f.VScroll1.Value();
+        // The next arrow presses move the view one step, paging or not.
+        const int shownCol = WindowToWorldColumn(f.HScroll1.Value());
+        Press(ui::vbKeyRight);
+        EXPECT_TRUE(testing::DrawnWhereTheBarsStand()) << "after the right arrow";
+        if (sectorCoversTheView)
+          EXPECT_EQ(WindowToWorldColumn(f.HScroll1.Value()), FoldWorldColumn(shownCol + 1))
+              << "the right arrow";
+        const int shownRow = WindowToWorldRow(f.VScroll1.Value());
+        const bool rowsLeft = f.VScroll1.Value() < f.VScroll1.Max();
+        Press(ui::vbKeyDown);
+        EXPECT_TRUE(testing::DrawnWhereTheBarsStand()) << "after the down arrow";
+        if (sectorCoversTheView)
+          EXPECT_EQ(WindowToWorldRow(f.VScroll1.Value()), shownRow + (rowsLeft ? 1 : 0))
+              << "the down arrow";
+      }
+    std::printf("[ game     ] Strategic View clicks: %d, %d of them paged the window\n", clicks,
+                paged);
+    EXPECT_GE(paged, 3);
+    if (StrategicView().IsLoaded()) StrategicView().Unload();
     MainWindow().Unload();
   }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "game/setup/saved_game_loading.h"
@@ -11,10 +13,12 @@
 #include "game/world/nation_state.h"
 #include "game/world/side_to_move.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/strategic_view.h"
 #include "game/view/world_view.h"
 #include "game/view/tests/sample_game.h"
 #include "game/view/view_internal.h"
 #include "game/world/world_sectors.h"
+#include "platform/gdi/picture_io.h"
 
 namespace game {
 namespace {
@@ -322,6 +326,44 @@ TEST_F(WorldView, APickLoadsTheWindowOfItsCarrierOnlyInThePersonsPhase) {
   EXPECT_EQ(row, UnitData(carrier, UnitField::Row));
   EXPECT_TRUE(col >= ScrollCol && col < ScrollCol + ViewCols) << col << " from " << ScrollCol;
   EXPECT_TRUE(row >= ScrollRow && row < ScrollRow + ViewRows) << row << " from " << ScrollRow;
+}
+
+// The Strategic View of a world shows the window's picture whole with nothing beside
+// it: on screens large and small, its client area is the picture's block at a whole
+// scale of at least two (the frame of the main view drawn on it), and the window lies
+// on the screen.
+TEST_F(WorldView, TheStrategicViewFitsTheWindowsPicture) {
+  const int cols = MapMaxCol + 1, rows = MapMaxRow + 1;
+  struct Screen {
+    int width, height;
+  };
+  for (const Screen screen : {Screen{1920, 1080}, Screen{1366, 768}, Screen{800, 600}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+    session.Backend().screen.screenWidth = screen.width;
+    session.Backend().screen.screenHeight = screen.height;
+    StrategicViewOn = -1;
+    Form18& v = StrategicView();
+    v.Show();
+    ZoomMap();
+    v.Blit18();
+    const int k = v.ScaleWidth() / cols;
+    EXPECT_GE(k, 2);
+    EXPECT_EQ(v.ScaleWidth(), k * cols);
+    EXPECT_EQ(v.ScaleHeight(), k * rows);
+    EXPECT_FALSE(v.HScroll1.Visible());
+    EXPECT_FALSE(v.VScroll1.Visible());
+    const int tpp = platform::ui::Screen.TwipsPerPixelX();
+    EXPECT_LE((v.Left() + v.Width()) / tpp, screen.width);
+    EXPECT_LE((v.Top() + v.Height()) / tpp, screen.height);
+    // The picture's last hex fills the window's far corner: the enlarged picture, not
+    // the black of the window.
+    const platform::gdi::Surface& image = v.Image();
+    const auto& picture = MainWindow().Picture2.Image();
+    EXPECT_EQ(image.Row(rows * k - 1)[cols * k - 1] & 0xFFFFFFu, picture.Row(rows - 1)[cols - 1] & 0xFFFFFFu);
+    if (const char* dump = std::getenv("TRZ_DUMP_PICTURES"))
+      platform::gdi::SaveBmp(image, std::string(dump) + "/strategic_view_" + std::to_string(screen.width) + ".bmp");
+    v.Unload();
+  }
 }
 
 }  // namespace
