@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <utility>
 #include <vector>
 
 #include "game/combat/combat_records.h"
@@ -34,6 +33,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
+#include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
 #include "game/world/spotting.h"
 #include "game/world/transport_pool.h"
@@ -436,7 +436,10 @@ void LaterItems(SavedGameArchive& ar) {
   if (v >= 660) ar.I16(TrainingPenalty);
   if (v >= 665) {
     if (!r) {
-      if (!ObjectiveSupplied.InBounds(static_cast<int>(ObjectiveCount)))
+      // The table is the objectives' of the window played; a window loaded since the
+      // table was last built may hold fewer objectives than it has entries.
+      if (ObjectiveSupplied.Dims() != 1 || ObjectiveSupplied.LBound() != 0 ||
+          ObjectiveSupplied.UBound() != ObjectiveCount)
         ObjectiveSupplied.RedimPreserve(Dim(0, ObjectiveCount));
       ObjectiveSupplied(ObjectiveCount) = 13;
     }
@@ -835,6 +838,59 @@ void ActingNationItems(SavedGameArchive& ar) {
   actingNationRead = nation;
 }
 
+// The records of the last purchase, in a block of their own after the acting nation: the
+// entry chosen and its transport's, the unit and transport records built from them, the
+// unit's name and what was paid for it. A purchase builds them afresh, but they stay from
+// one purchase to the next, and a game opened must hold what the game saved holds. The
+// count of purchase columns and of unit fields, then the chosen entry and transport
+// (columns 0 to the last), the unit and transport records (fields 0 to the last), the
+// name, and the paid funds (32-bit, never negative). A file without it starts them empty,
+// as a new game does.
+constexpr const char* kPurchaseBlockTag = "Purchase";
+
+void ClearPurchaseRecords() {
+  ChosenPurchase.Redim(Dim(0, FieldNumber(PurchaseColumn::Last)));
+  ChosenTransport.Redim(Dim(0, FieldNumber(PurchaseColumn::Last)));
+  NewUnit.Redim(Dim(0, UnitFieldMax));
+  NewTransport.Redim(Dim(0, UnitFieldMax));
+  NewUnitName.clear();
+  NewUnitPaid = 0;
+}
+
+void PurchaseItems(SavedGameArchive& ar) {
+  const Dim columns(0, FieldNumber(PurchaseColumn::Last)), fields(0, UnitFieldMax);
+  auto records = [&] {
+    ar.Table(ChosenPurchase, columns);
+    ar.Table(ChosenTransport, columns);
+    ar.Table(NewUnit, fields);
+    ar.Table(NewTransport, fields);
+    ar.ShortString(NewUnitName);
+    ar.I32(NewUnitPaid);
+  };
+  if (!ar.Reading()) {
+    std::string tag = kPurchaseBlockTag;
+    ar.ShortString(tag);
+    int16_t columnCount = FieldNumber(PurchaseColumn::Last), fieldCount = UnitFieldMax;
+    ar.I16(columnCount);
+    ar.I16(fieldCount);
+    records();
+    return;
+  }
+  ClearPurchaseRecords();
+  if (!ReadOptionalBlockTag(ar, kPurchaseBlockTag)) return;
+  int16_t columnCount = 0, fieldCount = 0;
+  ar.I16(columnCount);
+  ar.I16(fieldCount);
+  ar.Check(columnCount == FieldNumber(PurchaseColumn::Last) && fieldCount == UnitFieldMax,
+           "it holds purchase records of " + std::to_string(columnCount) + " columns and " +
+               std::to_string(fieldCount) + " fields, not " +
+               std::to_string(FieldNumber(PurchaseColumn::Last)) + " and " +
+               std::to_string(UnitFieldMax));
+  records();
+  ar.Check(NewUnitPaid >= 0, "it holds the paid funds of its last purchase out of range (" +
+                                 std::to_string(NewUnitPaid) + ")");
+}
+
 }  // namespace
 
 void TransferSavedGame(SavedGameArchive& ar) {
@@ -867,6 +923,7 @@ void TransferSavedGame(SavedGameArchive& ar) {
   LastActsItems(ar);
   AirfieldItems(ar);
   ActingNationItems(ar);
+  PurchaseItems(ar);
 }
 
 void ForgetBlocksOfLastRead() {

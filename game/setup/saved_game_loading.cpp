@@ -388,7 +388,7 @@ void FinishLoadedGame(int version) {
     TurnToDate(turn, month, day, year);
   }
   CalcGameYear();
-  LoadNationTiles();
+  LoadNationTilesOfSavedGame();
   if (version < 789) RepairEmptyAirTransports();
   ObjectiveSupplyFlag.Redim(Dim(0, ObjectiveCount));
   PlaceUnitsLeftWaitingPastTurnZero();

@@ -79,10 +79,11 @@ void Form4::Label8_Click() {
   if (SideIsAI.InBounds(CurSide) && SideIsAI(CurSide) == 0) {
     UnitDone.Redim(platform::basic::Dim(0, UnitCount));
   }
-  if (ScenarioType != 2) {
+  // A new single scenario leaves out of play the nations it gives nothing, and numbers
+  // the tile rows of the nations in play. A saved game keeps its nations' sides and rows
+  // as it saved them.
+  if (ListMode == "scn" && ScenarioType != 2) {
     PurgeNations();
-    // The tile rows count only the nations in play, as the next load of this game's
-    // saves counts them.
     LoadNationTiles();
   }
   Unload();

@@ -11,6 +11,8 @@ extern int16_t HexOutlinesOn;
 
 // Loads the strength-figure pictures of the nations in play into the digit sheet.
 void LoadNationTiles();
+// The same sheet for a saved game just read: each nation keeps the row the game saved.
+void LoadNationTilesOfSavedGame();
 // Switches the hex outline grid on (stamped into every tile of the seven sheets) or off
 // (the sheets reloaded), then redraws.
 void ToggleHexOutlines();

@@ -128,8 +128,10 @@ TEST_F(ActingNationLoad, TheNationThatActedAtTheSaveActsAgain) {
     // The same file as an older program wrote it, without the block: the side's acting
     // nation acts, as at the side's start.
     const std::string tag = std::string("\x0c") + "ActingNation";
-    ASSERT_EQ(save.rfind(tag), save.size() - tag.size() - 2) << "the save does not end with the acting nation";
-    OpenAfterAnotherGame("older.sav", save.substr(0, save.size() - tag.size() - 2));
+    const std::size_t block = save.rfind(tag);
+    ASSERT_NE(block, std::string::npos) << "the save holds no acting nation";
+    const std::size_t nation = block + tag.size();
+    OpenAfterAnotherGame("older.sav", save.substr(0, block));
     if (HasFatalFailure()) return;
     EXPECT_EQ(CurNation, first) << when << ", the older file";
     EXPECT_EQ(MainWindow().Label2.Caption(), EconomyTextOf(side, first)) << when << ", the older file";
@@ -138,8 +140,8 @@ TEST_F(ActingNationLoad, TheNationThatActedAtTheSaveActsAgain) {
 
     // A block that names no nation of the game is refused with its reason.
     std::string damaged = save;
-    damaged[damaged.size() - 2] = 0x30;
-    damaged[damaged.size() - 1] = 0x75;
+    damaged[nation] = 0x30;
+    damaged[nation + 1] = 0x75;
     std::ofstream(root_ / "sav" / "damaged.sav", std::ios::binary) << damaged;
     MainWindow().Unload();
     ClearMessageBoxHistory();

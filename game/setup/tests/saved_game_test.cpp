@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "game/setup/scenario_state.h"
 #include "game/setup/tests/setup_fixture.h"
 #include "game/world/airfields.h"
+#include "game/world/buying.h"
 #include "game/world/carriers.h"
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
@@ -38,6 +40,7 @@
 #include "game/world/nation_state.h"
 #include "game/world/nations.h"
 #include "game/world/options_state.h"
+#include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
 #include "game/world/stack_check.h"
 #include "game/world/terrain_codes.h"
@@ -200,6 +203,54 @@ TEST_F(SavedGame, SaveAtTheStartLoadsBackTheSameGame) {
   // Save, load, save gives the same bytes.
   ASSERT_TRUE(Save_Game(SavePath("b.sav")));
   EXPECT_EQ(ReadBytes(SavePath("b.sav")), bytes);
+}
+
+// The records of the last purchase (the entry and transport chosen, the unit and transport
+// built from them, the name and the funds paid) come back as saved, whatever the game
+// before the load left in them; a file written before it held them starts them empty.
+TEST_F(SavedGame, TheLastPurchasesRecordsComeBackAsSavedOrStartEmpty) {
+  StartGame();
+  const auto fill = [](int16_t base) {
+    for (int k = 0; k <= FieldNumber(PurchaseColumn::Last); ++k) {
+      ChosenPurchase(k) = static_cast<int16_t>(base + k);
+      ChosenTransport(k) = static_cast<int16_t>(base + 100 + k);
+    }
+    for (int k = 0; k <= UnitFieldMax; ++k) {
+      NewUnit(k) = static_cast<int16_t>(base + 200 + k);
+      NewTransport(k) = static_cast<int16_t>(base + 300 + k);
+    }
+    NewUnitName = "Unit " + std::to_string(base);
+    NewUnitPaid = base + 400;
+  };
+  const auto records = [] {
+    return std::make_tuple(ChosenPurchase, ChosenTransport, NewUnit, NewTransport, NewUnitName,
+                           NewUnitPaid);
+  };
+  fill(1);
+  ASSERT_TRUE(Save_Game(SavePath("a.sav")));
+  const auto saved = records();
+  fill(5);
+  ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
+  EXPECT_TRUE(records() == saved);
+  ASSERT_TRUE(Save_Game(SavePath("b.sav")));
+  EXPECT_EQ(ReadBytes(SavePath("b.sav")), ReadBytes(SavePath("a.sav")));
+
+  const std::string bytes = ReadBytes(SavePath("a.sav"));
+  const std::size_t block = bytes.rfind(std::string("\x08") + "Purchase");
+  ASSERT_NE(block, std::string::npos);
+  WriteBytes(s.root / "sav" / "older.sav", bytes.substr(0, block));
+  fill(5);
+  ASSERT_TRUE(LoadSavedGame(SavePath("older.sav"))) << MessageBoxHistory().back();
+  for (int k = 0; k <= FieldNumber(PurchaseColumn::Last); ++k) {
+    EXPECT_EQ(ChosenPurchase(k), 0) << k;
+    EXPECT_EQ(ChosenTransport(k), 0) << k;
+  }
+  for (int k = 0; k <= UnitFieldMax; ++k) {
+    EXPECT_EQ(NewUnit(k), 0) << k;
+    EXPECT_EQ(NewTransport(k), 0) << k;
+  }
+  EXPECT_EQ(NewUnitName, "");
+  EXPECT_EQ(NewUnitPaid, 0);
 }
 
 // Naval transports under the standard rule: three ships of the scenario at sea in the
@@ -702,6 +753,18 @@ INSTANTIATE_TEST_SUITE_P(
                  return SetI16(b, b.rfind(std::string("\x08") + "LastActs") + 9 + 4, 999);
                },
                "as the unit that moved last"},
+        // The last purchase's records: a count of unit fields the game does not hold, and
+        // funds paid below nothing.
+        Damage{"PurchaseFieldCount",
+               [](const std::string& b) {
+                 return SetI16(b, b.rfind(std::string("\x08") + "Purchase") + 9 + 2, 60);
+               },
+               "purchase records of 31 columns and 60 fields"},
+        Damage{"PurchasePaidNegative",
+               [](const std::string& b) {
+                 return SetI16(SetI16(b, b.size() - 4, -5), b.size() - 2, -1);
+               },
+               "paid funds of its last purchase out of range (-5)"},
         Damage{"MapNameLeavingItsFolder",
                [](const std::string& b) {
                  std::string c = b;
