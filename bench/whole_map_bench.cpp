@@ -20,18 +20,28 @@
 //   from the title screen's lists as a person opens them, and the end of a turn with no
 //   moves, on 2,049 x 2,049 and 4,095 x 4,095: the larger map's case reports how many
 //   times longer than the smaller map's it takes ("x_2049"), 4 where the time grows as
-//   the hexes do.
+//   the hexes do;
+// - the same open and load as a person meets them: each in a fresh process (the bench
+//   runs itself again for each), whose tables and memory are new, followed by the first
+//   End pressed there ("Fresh"). The figures are the child's CPU seconds (user + sys),
+//   its wall seconds, the pages it touched for the first time, and its peak memory.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -458,6 +468,32 @@ void LoadGrownSave(benchmark::State& state, int cols, int rows) {
   TimeOpensFromTitle(state, "load", cols, "sav", name);
 }
 
+// The Northern Front's settings with the grown map in place of its own, written as
+// largest.scn; false when the settings name no map of theirs.
+bool WriteGrownScenario() {
+  using namespace game;
+  // The settings file names its map first.
+  std::ifstream in(platform::files::Resolve(ScenarioFolder + "northern.scn"), std::ios::binary);
+  std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = settings.find("northern.map");
+  if (at == std::string::npos) return false;
+  settings.replace(at, std::string("northern.map").size(), MapFileName);
+  std::ofstream(platform::files::Resolve(ScenarioFolder + "largest.scn"), std::ios::binary | std::ios::trunc) << settings;
+  return true;
+}
+
+// The AI options window of every scenario opened from now on gives every side to a
+// person and closes.
+void GiveEverySideToPeople() {
+  TheSession().OnModal<game::Form2>([](game::Form2& f) {
+    for (int i = 0; i < f.List1.ListCount(); ++i) {
+      TheSession().Select(f.List1, i);
+      TheSession().Click(f.Label2(0));
+    }
+    TheSession().Click(f.Label4);
+  });
+}
+
 // The Northern Front's scenario with the grown map of OpenGame(cols, rows) in place of its
 // own, opened from the title screen's list of scenarios, every side given to a person.
 void OpenGrownScenario(benchmark::State& state, int cols, int rows) {
@@ -465,26 +501,161 @@ void OpenGrownScenario(benchmark::State& state, int cols, int rows) {
     state.SkipWithError("the sample installation has not been generated");
     return;
   }
-  using namespace game;
-  // The settings file names its map first.
-  std::ifstream in(platform::files::Resolve(ScenarioFolder + "northern.scn"), std::ios::binary);
-  std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t at = settings.find("northern.map");
-  if (at == std::string::npos) {
+  if (!WriteGrownScenario()) {
     state.SkipWithError("the scenario's settings name no northern.map");
     return;
   }
-  settings.replace(at, std::string("northern.map").size(), MapFileName);
-  std::ofstream(platform::files::Resolve(ScenarioFolder + "largest.scn"), std::ios::binary | std::ios::trunc) << settings;
-  // The AI options window gives every side to a person and closes.
-  TheSession().OnModal<Form2>([](Form2& f) {
-    for (int i = 0; i < f.List1.ListCount(); ++i) {
-      TheSession().Select(f.List1, i);
-      TheSession().Click(f.Label2(0));
-    }
-    TheSession().Click(f.Label4);
-  });
+  GiveEverySideToPeople();
   TimeOpensFromTitle(state, "open", cols, "scn", "largest.scn");
+}
+
+// ---- The open and the load in a fresh process ----
+
+constexpr const char* kFreshFlag = "--fresh-process";
+constexpr const char* kFreshSave = "fresh.sav";
+
+// What a fresh process measured: CPU seconds (user + sys), wall seconds and pages touched
+// for the first time (minor faults) of the open or load, and of the first End after it;
+// the process's peak memory.
+struct FreshFigures {
+  double openCpu = 0, openWall = 0, openFaults = 0;
+  double endCpu = 0, endWall = 0, endFaults = 0;
+  double peakMB = 0;
+};
+
+struct Usage {
+  double cpu = 0, wall = 0, faults = 0, peakKB = 0;
+};
+Usage UsageNow() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return {seconds(u.ru_utime) + seconds(u.ru_stime),
+          std::chrono::duration<double>(Clock::now().time_since_epoch()).count(), static_cast<double>(u.ru_minflt),
+          static_cast<double>(u.ru_maxrss)};
+}
+
+// The child: the program starts at its title screen in the installation the parent
+// prepared, opens the title's choice (a scenario every side of which a person plays, or
+// a save) and presses End once; it prints its figures on one line. Nonzero when the
+// game did not open on a map of cols columns or the End left the game where it was.
+int RunFresh(const std::string& list, const std::string& file, int cols) {
+  using namespace game;
+  TheSession();
+  platform::files::SetInstallFolder(std::filesystem::temp_directory_path() / "trz_whole_map_bench");
+  // The program's start: the title screen shows, loading the rule tables and bitmaps.
+  TitleScreen().Show();
+  if (list == "scn") GiveEverySideToPeople();
+  ListMode = list;
+  SelectedFile = file;
+  const Usage start = UsageNow();
+  TitleScreen().Label8_Click();
+  const Usage opened = UsageNow();
+  if (!MainWindowLoaded() || MapMaxCol != cols - 1) {
+    for (const std::string& m : MessageBoxHistory()) std::fprintf(stderr, "%s\n", m.c_str());
+    std::fprintf(stderr, "the game did not open on the grown map\n");
+    return 1;
+  }
+  ScenarioTurns = 30000;
+  const int turn = TurnNumber, side = CurSide;
+  EndTurn();
+  const Usage ended = UsageNow();
+  if ((TurnNumber == turn && CurSide == side) || GameOver != 0) {
+    std::fprintf(stderr, "the End left turn %d side %d\n", TurnNumber, CurSide);
+    return 1;
+  }
+  std::printf("fresh %.6f %.6f %.0f %.6f %.6f %.0f %.0f\n", opened.cpu - start.cpu, opened.wall - start.wall,
+              opened.faults - start.faults, ended.cpu - opened.cpu, ended.wall - opened.wall,
+              ended.faults - opened.faults, ended.peakKB);
+  return 0;
+}
+
+// Runs this program again as a fresh process opening the title's choice; false when it
+// failed or printed no figures.
+bool MeasureFresh(const std::string& list, const std::string& file, int cols, FreshFigures& out) {
+  char self[4096] = {};
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return false;
+  const std::string command = "'" + std::string(self, static_cast<std::size_t>(n)) + "' " + kFreshFlag + " " + list +
+                              " '" + file + "' " + std::to_string(cols);
+  std::FILE* child = popen(command.c_str(), "r");
+  if (child == nullptr) return false;
+  char line[512] = {};
+  bool found = false;
+  while (std::fgets(line, sizeof line, child) != nullptr) {
+    double peakKB = 0;
+    if (std::sscanf(line, "fresh %lf %lf %lf %lf %lf %lf %lf", &out.openCpu, &out.openWall, &out.openFaults,
+                    &out.endCpu, &out.endWall, &out.endFaults, &peakKB) == 7) {
+      out.peakMB = peakKB / 1024.0;
+      found = true;
+    }
+  }
+  return pclose(child) == 0 && found;
+}
+
+// Per act, the fresh figures' means at 2,049 x 2,049, for the growth the larger map reports.
+std::map<std::string, FreshFigures> freshAtHalf;
+
+// Opens the game of OpenGame(cols, rows), as a scenario (largest.scn) or as its save,
+// in a fresh process at each iteration, and reports the means: "cpu_s", "wall_s",
+// "faults" of the open or load, "end_cpu_s", "end_wall_s", "end_faults" of the first
+// End, "peak_MB"; on the largest map the CPU seconds' growth from the smaller map's
+// ("x_2049", "end_x_2049").
+void OpenFresh(benchmark::State& state, int cols, int rows, bool scenario) {
+  if (!OpenGame(cols, rows)) {
+    state.SkipWithError("the sample installation has not been generated");
+    return;
+  }
+  using namespace game;
+  std::string file = "largest.scn";
+  if (scenario) {
+    if (!WriteGrownScenario()) {
+      state.SkipWithError("the scenario's settings name no northern.map");
+      return;
+    }
+  } else {
+    CurSide = 1;
+    CurUnit = 0;
+    file = kFreshSave;
+    if (!Save_Game(std::string("\\sav\\") + kFreshSave)) {
+      state.SkipWithError("the grown game was not saved");
+      return;
+    }
+  }
+  FreshFigures sum;
+  for (auto _ : state) {
+    FreshFigures f;
+    if (!MeasureFresh(scenario ? "scn" : "sav", file, cols, f)) {
+      state.SkipWithError("the fresh process did not open the game and end its side");
+      return;
+    }
+    state.SetIterationTime(f.openCpu);
+    sum.openCpu += f.openCpu;
+    sum.openWall += f.openWall;
+    sum.openFaults += f.openFaults;
+    sum.endCpu += f.endCpu;
+    sum.endWall += f.endWall;
+    sum.endFaults += f.endFaults;
+    sum.peakMB = std::max(sum.peakMB, f.peakMB);
+  }
+  if (state.iterations() == 0) return;
+  const double k = static_cast<double>(state.iterations());
+  const FreshFigures mean{sum.openCpu / k, sum.openWall / k, sum.openFaults / k, sum.endCpu / k,
+                          sum.endWall / k,   sum.endFaults / k,  sum.peakMB};
+  state.counters["cpu_s"] = mean.openCpu;
+  state.counters["wall_s"] = mean.openWall;
+  state.counters["faults"] = mean.openFaults;
+  state.counters["end_cpu_s"] = mean.endCpu;
+  state.counters["end_wall_s"] = mean.endWall;
+  state.counters["end_faults"] = mean.endFaults;
+  state.counters["peak_MB"] = mean.peakMB;
+  const std::string act = scenario ? "open" : "load";
+  if (cols == kHalf) {
+    freshAtHalf[act] = mean;
+  } else if (const auto half = freshAtHalf.find(act); half != freshAtHalf.end()) {
+    if (half->second.openCpu > 0) state.counters["x_2049"] = mean.openCpu / half->second.openCpu;
+    if (half->second.endCpu > 0) state.counters["end_x_2049"] = mean.endCpu / half->second.endCpu;
+  }
 }
 
 void BM_BombRepair_NorthernFront(benchmark::State& state) { BombRepair(state, -1, -1); }
@@ -513,6 +684,10 @@ void BM_LoadSave_2049x2049(benchmark::State& state) { LoadGrownSave(state, kHalf
 void BM_OpenScenario_2049x2049(benchmark::State& state) { OpenGrownScenario(state, kHalf, kHalf); }
 void BM_TurnEndNoMoves_2049x2049(benchmark::State& state) { TurnEnd(state, kHalf, kHalf); }
 void BM_LoadSave_4095x4095(benchmark::State& state) { LoadGrownSave(state, kLargest, kLargest); }
+void BM_FreshLoadSave_2049x2049(benchmark::State& state) { OpenFresh(state, kHalf, kHalf, false); }
+void BM_FreshOpenScenario_2049x2049(benchmark::State& state) { OpenFresh(state, kHalf, kHalf, true); }
+void BM_FreshLoadSave_4095x4095(benchmark::State& state) { OpenFresh(state, kLargest, kLargest, false); }
+void BM_FreshOpenScenario_4095x4095(benchmark::State& state) { OpenFresh(state, kLargest, kLargest, true); }
 void BM_OpenScenario_4095x4095(benchmark::State& state) { OpenGrownScenario(state, kLargest, kLargest); }
 
 // The map is grown once for each size: the Northern Front's runs come first, then the
@@ -526,6 +701,10 @@ BENCHMARK(BM_TurnEndNoMoves_NorthernFront)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_LoadSave_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenScenario_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TurnEndNoMoves_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The same in a fresh process each, with the first End pressed there; the time shown is
+// the child's CPU time of the open or load.
+BENCHMARK(BM_FreshLoadSave_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_FreshOpenScenario_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_FirstPickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FirstPickAndRoutedMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond);
@@ -538,5 +717,18 @@ BENCHMARK(BM_TurnEndNoMoves_4095x4095)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_FirstPickAndRoutedMoveAfterTurnEnd_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_LoadSave_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenScenario_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FreshLoadSave_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_FreshOpenScenario_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
+
+// Run as "--fresh-process <scn|sav> <file> <columns>", the program is the fresh process
+// that one of the Fresh cases measures; otherwise it runs the benchmarks.
+int main(int argc, char** argv) {
+  if (argc == 5 && std::string_view(argv[1]) == kFreshFlag) return RunFresh(argv[2], argv[3], std::atoi(argv[4]));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
