@@ -241,6 +241,7 @@ void Form18::Form_MouseDown(int Button, int, float X, float Y) {
     cy = std::clamp(cy, f.VScroll1.Min(), std::max(f.VScroll1.Min(), f.VScroll1.Max()));
   };
   clampToBars(x, y);
+  const int sectorCol = SectorCol, sectorRow = SectorRow;
   if (Button == ui::vbRightButton && ScenarioType == 2 && SectorWidth > 0 && SectorHeight > 0 && PersonsPhase()) {
     // The window that holds the world hex under the view's middle is loaded; the view
     // then starts so that this hex lies in its middle again, within the bars. Loading
@@ -271,7 +272,11 @@ void Form18::Form_MouseDown(int Button, int, float X, float Y) {
     ScrollRow = static_cast<int16_t>(f.VScroll1.Value());
     RedrawBuffers();
   }
-  Blit18();
+  // A click that loaded another window changed the picture under this window's bars:
+  // where they scroll it, they follow the main view, so that its frame stays in sight.
+  const bool windowChanged = SectorCol != sectorCol || SectorRow != sectorRow;
+  if (windowChanged && (HScroll1.Visible() || VScroll1.Visible()) && PictureScale() == 1) FollowMainView();
+  else Blit18();
 }
 
 void Form18::Form_MouseMove(int, int, float X, float Y) {

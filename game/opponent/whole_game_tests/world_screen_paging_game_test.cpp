@@ -211,6 +211,8 @@ TEST_F(WorldOnAScreen, EveryStrategicViewClickShowsTheClickedHexWhereTheBarsStan
                 paged);
     EXPECT_GE(paged, 3);
     if (StrategicView().IsLoaded()) StrategicView().Unload();
+    StrategicViewWidth = 0;  // the next game's Strategic View opens at its own size
+    StrategicViewHeight = 0;
     MainWindow().Unload();
   }
 }

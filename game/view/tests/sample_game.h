@@ -13,6 +13,7 @@
 #include "game/view/bitmap_resources.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
+#include "game/view/strategic_view.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/map_state.h"
@@ -87,6 +88,9 @@ inline void OpenSampleScenario(const std::string& scenario) {
   ViewMode = 0;
   AirLayerOn = 0;
   StrategicViewOn = 0;
+  // The Strategic View opens at its own size, not at one an earlier case closed it at.
+  StrategicViewWidth = 0;
+  StrategicViewHeight = 0;
 }
 
 // The share (0 to 1) of unit u's counter that the map buffer (what the map picture

@@ -366,5 +366,41 @@ TEST_F(WorldView, TheStrategicViewFitsTheWindowsPicture) {
   }
 }
 
+// A Strategic View made smaller than the window's picture scrolls it with its bars. A
+// click near its east edge that pages the world's window, in the person's phase, leaves
+// the view where the main bars stand with the clicked hex in it, and the frame of the
+// main view inside this window.
+TEST_F(WorldView, AStrategicViewClickThatPagesKeepsTheFrameInTheSmallWindow) {
+  Form1& f = MainWindow();
+  SideIsAI(CurSide) = 0;
+  AITurnRunning = 0;
+  GameOver = 0;
+  ASSERT_TRUE(PersonsPhase());
+  StrategicViewOn = -1;
+  Form18& v = StrategicView();
+  v.Show();
+  ZoomMap();
+  v.SetInnerPixelSize(80, 40);
+  ASSERT_TRUE(v.HScroll1.Visible());
+  v.HScroll1.SetValue(v.HScroll1.Max());
+  // A point of the picture clear of the bars, near its east edge.
+  const int pc = MapMaxCol - 2, pr = v.VScroll1.Value() + 5;
+  ASSERT_GE(pc - ViewCols / 2, f.HScroll1.Max()) << "the click brings the main bar to its end";
+  const int worldCol = WindowToWorldColumn(pc);
+  const int col = SectorCol;
+  ASSERT_LT(pc - v.HScroll1.Value(), v.ScaleWidth() - v.VScroll1.Width());
+  session.MouseDownAt(v, pc - v.HScroll1.Value(), pr - v.VScroll1.Value());
+  ASSERT_NE(SectorCol, col) << "the click paged nothing";
+  EXPECT_EQ(ScrollCol, f.HScroll1.Value());
+  EXPECT_EQ(ScrollRow, f.VScroll1.Value());
+  int shown = worldCol - SectorCol * SectorWidth;
+  if (shown < 0) shown += WorldMaxCol;
+  EXPECT_TRUE(shown >= ScrollCol && shown < ScrollCol + ViewCols) << shown << " from " << ScrollCol;
+  const int x1 = ScrollCol - v.HScroll1.Value(), y1 = ScrollRow - v.VScroll1.Value();
+  EXPECT_TRUE(x1 + ViewCols > 0 && x1 < v.ScaleWidth()) << x1;
+  EXPECT_TRUE(y1 + ViewRows > 0 && y1 < v.ScaleHeight()) << y1;
+  v.Unload();
+}
+
 }  // namespace
 }  // namespace game
