@@ -34,6 +34,7 @@
 #include "game/world/spotting.h"
 #include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
+#include "game/world/work_files.h"
 #include "game/world/world_sectors.h"
 #include "platform/basic/random.h"
 
@@ -96,6 +97,8 @@ void ResetForNewGame() {
   SpottedCount = 0;
   // The last game's supply source is a unit of that game.
   SupplySourceUnit = 0;
+  // The damage byte read last was of the last game's map.
+  BombDamage = 0;
   LastAirAttacker.Erase();
   LastSupportUnit.Erase();
   StackedAirStrikeSeen = 0;
