@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
+#include "platform/ui/constants.h"
 
 namespace game {
 namespace {
@@ -146,6 +148,17 @@ class WorldPagingKeepsTheGame : public testing::WholeGameFixture,
   }
 };
 
+class WorldPagingKeepsTheListsOfTheWindow : public testing::WholeGameFixture {
+ protected:
+  WorldPagingKeepsTheListsOfTheWindow() : WholeGameFixture(20261224u) {}
+  void SetUp() override {
+    WholeGameFixture::SetUp();
+    if (IsSkipped()) return;
+    AnswerEveryQuestionYes();
+    CampaignFile.clear();
+  }
+};
+
 TEST_P(WorldPagingKeepsTheGame, PagingEastAndBackBeforeAnyActAndAfterMoves) {
   const int rule = GetParam();
   ASSERT_TRUE(testing::SetOptionInFile(root_, "Supply_Rules", std::to_string(rule)));
@@ -198,6 +211,34 @@ INSTANTIATE_TEST_SUITE_P(SupplyRules, WorldPagingKeepsTheGame, ::testing::Values
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "SupplyRule" + std::to_string(info.param);
                          });
+
+// The acting nation's objective lists number the objectives of the window loaded, whoever
+// loads it: after the person pages to another window, the lists are those the load of the
+// game saved then gives.
+TEST_F(WorldPagingKeepsTheListsOfTheWindow, APagingLeavesTheListsALoadGives) {
+  ASSERT_TRUE(OpenFromTitle("world.scn", Players::FirstSideAPerson));
+  MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts the phase
+  ASSERT_TRUE(PersonsPhase());
+  const int col = SectorCol;
+  session_.DragThumb(MainWindow().HScroll1, MainWindow().HScroll1.Max());
+  ASSERT_NE(SectorCol, col) << "the bar did not page";
+  const std::set<std::string> lists = {"OwnObjList", "OwnObjCount", "TargetObjList",
+                                       "TargetObjCount"};
+  const testing::GameSnapshot paged = testing::TakeGameSnapshot();
+  Press(platform::ui::vbKeyF5);
+  const std::filesystem::path saved =
+      root_ / "sav" / ("autosav" + std::to_string(CurSide) + ".sav");
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  std::filesystem::copy_file(saved, root_ / "sav" / "lists.sav",
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(OpenSaveFromTitle("lists.sav"));
+  std::set<std::string> others;
+  for (const auto& [name, value] : paged.values)
+    if (lists.count(name) == 0) others.insert(name);
+  for (const std::string& f :
+       testing::SnapshotDifferences(paged, testing::TakeGameSnapshot(), others))
+    ADD_FAILURE() << "after a paging the load of the game saved gives other lists: " << f;
+}
 
 }  // namespace
 }  // namespace game
