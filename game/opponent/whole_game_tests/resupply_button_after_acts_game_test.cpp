@@ -1,10 +1,11 @@
 // The resupply button after a person's acts is the resupply order's answer now. In the
 // world game against the computer under supply rule 3, the person's units at half their
 // fuel and ammunition and some reserves empty, N picks unit after unit of each nation of
-// the side; every other one is run through T (the computer's decision chain on it),
-// the others move by a click on a marked hex. After each pick, T and move the button as the act
-// left it drawn must light exactly where the order gives the unit fuel or ammunition, and a press
-// of a lit button must give the unit something.
+// the side in two of the person's phases: every third unit is resupplied where its button
+// is lit, of the others one is run through T (the computer's decision chain on it) and
+// the next moves by a click on a marked hex. After each pick, T and move the button as
+// the act left it drawn must light exactly where the order gives the unit fuel or
+// ammunition, and a press of a lit button must give the unit something.
 
 #include <gtest/gtest.h>
 
