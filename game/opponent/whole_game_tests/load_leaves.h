@@ -28,9 +28,8 @@ inline const std::set<std::string> kLoadLeaves = {
     "OverlayKind",     "ScrollCol",      "ScrollRow",       "MoveCostMap",       "DialogText",
     "LastAnswer",      "CurUnit",        "MoveCostMapMode", "UnitDone",          "HexMoveData",
     "AIClassTotals",   "AIClassTotals2", "AIClassTotals3",  "PurchasePricePaid", "OwnClassEntries",
-    "NewUnitName",     "NewUnit",        "EquipAvail",      "EquipAvailName",    "EquipAvailCount",
-    "PurchaseClass",   "OfferedLists",   "ChosenPurchase",  "Figures",           "FacingFlag",
-    "SectorAssets",    "AirLayerOn"};
+    "EquipAvail",      "EquipAvailName", "EquipAvailCount", "PurchaseClass",     "OfferedLists",
+    "Figures",         "FacingFlag",     "SectorAssets",    "AirLayerOn"};
 
 // The variables above and the undo's.
 inline std::set<std::string> LoadLeaves(const GameSnapshot& s) {
