@@ -149,11 +149,12 @@ bool Start_Scenario(std::string_view file, const GameOptions* rules) {
   } else if (!load_map(error) || !load_ob(error)) {
     return Fail(before, error);
   }
-  if (ScenarioType == 0) WeatherMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   ShowLoadingMessage("Loading Unit Data");
   ShowLoadingMessage("Building Map Tables");
   BuildHexPixelTable();
-  SupplyMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+  // A map's load made its weather and supply maps empty with its other tables; the world's
+  // window makes no supply map of its own.
+  if (ScenarioType == 2) SupplyMap.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
   ObjectiveSupplied.Redim(basic::Dim(0, ObjectiveCount));
   BombFile();
   ShowLoadingMessage("Creating Bomb Damage File");

@@ -85,24 +85,6 @@ void PixelToHex(int x, int y, int& col, int& row) {
   if (row > MapMaxRow) row = MapMaxRow;
 }
 
-void BuildHexPixelTable() {
-  HexPixel.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, 1));
-  if (MapMaxCol < 0 || MapMaxRow < 0) return;
-  // Written in the order the table lies in memory: the x plane, then the y plane, each
-  // row by row.
-  const std::span<int32_t> cells = HexPixel.Elements(0, HexPixel.Count());
-  const std::size_t width = static_cast<std::size_t>(MapMaxCol) + 1;
-  const std::size_t plane = width * (static_cast<std::size_t>(MapMaxRow) + 1);
-  for (int r = 0; r <= MapMaxRow; ++r) {
-    int32_t* xs = cells.data() + width * static_cast<std::size_t>(r);
-    int32_t* ys = xs + plane;
-    for (int c = 0; c <= MapMaxCol; ++c) {
-      int x = 0, y = 0;
-      HexToPixel(c, r, x, y);
-      xs[c] = x;
-      ys[c] = y;
-    }
-  }
-}
+void BuildHexPixelTable() { HexPixel.SizeToMap(); }
 
 }  // namespace game

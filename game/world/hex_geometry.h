@@ -34,7 +34,7 @@ inline int OppositeDirection(int direction) { return direction > 3 ? direction -
 void HexToPixel(int col, int row, int& x, int& y);
 // The hex whose tile box holds the pixel, clamped to the map.
 void PixelToHex(int x, int y, int& col, int& row);
-// Re-dimensions HexPixel to the map and fills it.
+// Sizes HexPixel to the map, with the grid's steps now.
 void BuildHexPixelTable();
 
 // The ring walk of radius d around (col, row): starts at (col, row - d) and steps d

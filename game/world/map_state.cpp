@@ -16,7 +16,7 @@ int16_t MapMaxCol = -1;
 int16_t MapMaxRow = -1;
 int32_t HexColStep = 45;
 int32_t HexRowStep = 50;
-basic::Array<int32_t> HexPixel;
+HexPixelTable HexPixel;
 
 basic::Array<uint8_t> HexLayers;
 basic::Array<uint8_t> HexOwner;
@@ -57,7 +57,39 @@ void RedimMapArrays() {
   SupplyMap.Redim(c, r);
   SpotMap.Redim(basic::Dim(0, 1), c, r);
   ZOCMap.Redim(basic::Dim(0, 1), c, r);
-  HexPixel.Redim(c, r, basic::Dim(0, 1));
+  HexPixel.SizeToMap();
+}
+
+bool HexPixelTable::InBounds(int col, int row, int xy) const {
+  return col >= 0 && col < cols_ && row >= 0 && row < rows_ && (xy == 0 || xy == 1);
+}
+
+int32_t HexPixelTable::operator()(int col, int row, int xy) const {
+  if (!InBounds(col, row, xy)) throw basic::SubscriptOutOfRange();
+  if (xy == 0) return col * colStep_;
+  // Even columns stand half a row lower.
+  return row * rowStep_ + ((col & 1) == 0 ? rowStep_ / 2 : 0);
+}
+
+int HexPixelTable::LBound(int dim) const {
+  if (!IsAllocated() || dim < 1 || dim > 3) throw basic::SubscriptOutOfRange();
+  return 0;
+}
+
+int HexPixelTable::UBound(int dim) const {
+  if (!IsAllocated() || dim < 1 || dim > 3) throw basic::SubscriptOutOfRange();
+  return dim == 1 ? cols_ - 1 : dim == 2 ? rows_ - 1 : 1;
+}
+
+void HexPixelTable::SizeToMap() {
+  cols_ = std::max(MapMaxCol + 1, 0);
+  rows_ = std::max(MapMaxRow + 1, 0);
+  colStep_ = HexColStep;
+  rowStep_ = HexRowStep;
+}
+
+void HexPixelTable::Erase() {
+  cols_ = rows_ = -1;
 }
 
 namespace {

@@ -20,8 +20,30 @@ extern int16_t MapMaxRow;
 // Pixel geometry of the hex grid (set at start-up from the tile geometry).
 extern int32_t HexColStep;
 extern int32_t HexRowStep;
-// Pixel origin of every hex: (col, row, 0) x, (col, row, 1) y.
-extern basic::Array<int32_t> HexPixel;
+// Pixel origin of every hex: (col, row, 0) x, (col, row, 1) y, for columns 0 to
+// MapMaxCol and rows 0 to MapMaxRow as BuildHexPixelTable last sized it. The origin
+// follows from the hex and the steps of the grid, so it is worked out at each read
+// rather than kept: a map's load then makes no table of eight bytes a hex. An index
+// outside the bounds throws basic::SubscriptOutOfRange, as a kept table's would.
+class HexPixelTable {
+ public:
+  int32_t operator()(int col, int row, int xy) const;
+  bool InBounds(int col, int row, int xy) const;
+  bool IsAllocated() const { return cols_ >= 0; }
+  // Bounds of a dimension numbered from 1: columns, rows, then 0 (x) to 1 (y).
+  int LBound(int dim = 1) const;
+  int UBound(int dim = 1) const;
+  // The bounds of the map in MapMaxCol and MapMaxRow, with the grid's steps now.
+  void SizeToMap();
+  // No hex.
+  void Erase();
+
+ private:
+  // -1 columns and rows: no hex.
+  int32_t cols_ = -1, rows_ = -1;
+  int32_t colStep_ = 0, rowStep_ = 0;
+};
+extern HexPixelTable HexPixel;
 
 // (col, row, 0..6): layer 0 terrain code, layer d the link through the side facing d.
 extern basic::Array<uint8_t> HexLayers;

@@ -1,5 +1,6 @@
 #include "game/world/work_files.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -129,18 +130,21 @@ void WriteBombDamage(int col, int row, int value) {
 void EditMapBombDamage(const std::function<void(int col0, int col1, std::span<uint8_t> bytes)>& edit) {
   if (MapMaxCol < 0 || MapMaxRow < 0) return;
   const std::size_t rows = static_cast<std::size_t>(MapMaxRow) + 1;
-  // The pass's two copies of the damage, kept from pass to pass so that a large map's
-  // copies are not fetched from the system again at each turn; each run of columns fills
-  // them afresh from the file, so nothing of an earlier pass or game is read. The edit
-  // starts no pass of its own.
+  // The pass's two copies of the damage, kept from pass to pass so that they are not
+  // fetched from the system again at each turn; each run of columns fills them afresh
+  // from the file, so nothing of an earlier pass or game is read. The edit starts no
+  // pass of its own. A run holds at most about a megabyte of hexes (one column at
+  // least), so that the copies stay small whatever the map's size.
   static std::vector<uint8_t> before, after;
+  constexpr std::size_t kRunBytes = std::size_t{1} << 20;
+  const int runColumns = static_cast<int>(std::max<std::size_t>(1, kRunBytes / rows));
   int col0 = 0;
   while (col0 <= MapMaxCol) {
-    // A run of columns whose bytes follow one another in the file (every column of a
-    // map game; the columns of a world window lie apart).
+    // A run of columns whose bytes follow one another in the file (the columns of a map
+    // game; the columns of a world window lie apart).
     const int64_t first = BombFilePosition(col0, 0);
     int col1 = col0;
-    while (col1 < MapMaxCol && first >= 1 &&
+    while (col1 < MapMaxCol && col1 - col0 + 1 < runColumns && first >= 1 &&
            BombFilePosition(col1 + 1, 0) == first + static_cast<int64_t>(rows) * (col1 + 1 - col0))
       ++col1;
     const std::size_t n = rows * static_cast<std::size_t>(col1 - col0 + 1);

@@ -66,7 +66,9 @@ void ReadBombDamage(int col, int row);
 // Writes the low byte of value as the hex's damage.
 void WriteBombDamage(int col, int row, int value);
 // Reads the damage bytes of the map's hexes in runs of whole columns whose bytes follow
-// one another in bomb.dat (the whole map in a map game: one read), lets edit change them
+// one another in bomb.dat (in a map game a run is about a megabyte of hexes, at least a
+// column; the columns go in order, so a pass meets the hexes as one read would), lets
+// edit change them
 // (bytes[(col - col0) * (MapMaxRow + 1) + row]; bytes past the file's end read as 0)
 // and writes back the stretch that changed, a run before the next is read. A pass over
 // every hex costs a few reads and writes, not one of each a hex.

@@ -541,7 +541,7 @@ TEST_F(SavedGame, AirfieldsKeepTheirNumbersAndTheMapItsHexesThroughASaveAndLoad)
   const basic::Array<uint8_t> owners = HexOwner;
   // A later game would leave other tables behind; loading replaces them all.
   ForgetAirfields();
-  HexPixel.Fill(-1);
+  HexPixel.Erase();
   CloseWorkFiles();
   ASSERT_TRUE(LoadSavedGame(SavePath("a.sav"))) << MessageBoxHistory().back();
   expectAirfields("after the load");

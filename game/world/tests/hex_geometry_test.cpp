@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/world/map_state.h"
@@ -133,6 +135,33 @@ TEST(HexGeometry, PixelsOfHexesAndBack) {
   PixelToHex(100000, 100000, col, row);
   EXPECT_EQ(col, 9);
   EXPECT_EQ(row, 7);
+}
+
+// The pixel origins answer for the map they were sized to, with the grid's steps of
+// then, and refuse an index outside it as a kept table does; a later map's size and
+// steps take over only when they are sized again.
+TEST(HexGeometry, PixelOriginsKeepTheBoundsAndStepsTheyWereSizedWith) {
+  testing::MakeMap(9, 7);
+  HexColStep = 45;
+  HexRowStep = 50;
+  BuildHexPixelTable();
+  HexColStep = 60;
+  HexRowStep = 40;
+  MapMaxCol = 20;
+  EXPECT_EQ(std::pair(HexPixel(9, 7, 0), HexPixel(9, 7, 1)), std::pair(405, 350));
+  EXPECT_EQ(std::pair(HexPixel(4, 0, 0), HexPixel(4, 0, 1)), std::pair(180, 25));
+  EXPECT_EQ(std::tuple(HexPixel.UBound(1), HexPixel.UBound(2), HexPixel.UBound(3)), std::tuple(9, 7, 1));
+  for (const auto& [c, r, xy] : std::vector<std::tuple<int, int, int>>{{10, 0, 0}, {0, 8, 1}, {-1, 0, 0}, {0, -1, 1}, {0, 0, 2}, {0, 0, -1}}) {
+    EXPECT_FALSE(HexPixel.InBounds(c, r, xy)) << c << "," << r << "," << xy;
+    EXPECT_THROW(HexPixel(c, r, xy), basic::SubscriptOutOfRange) << c << "," << r << "," << xy;
+  }
+  BuildHexPixelTable();
+  EXPECT_EQ(std::pair(HexPixel(20, 7, 0), HexPixel(20, 7, 1)), std::pair(1200, 300));
+  HexPixel.Erase();
+  EXPECT_FALSE(HexPixel.IsAllocated());
+  EXPECT_THROW(HexPixel(0, 0, 0), basic::SubscriptOutOfRange);
+  HexColStep = 45;
+  HexRowStep = 50;
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <tuple>
+#include <vector>
+
 #include "world_fixture.h"
 
 namespace game {
@@ -40,6 +46,58 @@ TEST(WorkFiles, BombDamagePositions) {
   EXPECT_EQ(BombDamage, 0);
   CloseWorkFiles();
   EXPECT_FALSE(std::filesystem::exists(dir / "bomb.dat"));
+}
+
+// A pass over the damage of a map of more hexes than one run of columns holds: the edit
+// meets every hex once, column by column from the first row, with the byte the file
+// holds, and the file then holds exactly what the edit left, up to its last change.
+TEST(WorkFiles, DamagePassOverALargeMapMeetsEveryHexOnceInFileOrder) {
+  const auto dir = testing::FreshInstallFolder();
+  testing::CloseFilesAtEnd close;
+  testing::MakeMap(1199, 999);
+  ScenarioType = 1;
+  ASSERT_TRUE(OpenFreshBombFile());
+  const std::size_t rows = 1000, hexes = 1200 * rows;
+  auto position = [&](int c, int r) {
+    return static_cast<std::size_t>(c) * rows + static_cast<std::size_t>(r);
+  };
+  // Damage on a few hexes of the first and last columns and in between; the file ends
+  // short of the map's last hex.
+  std::vector<uint8_t> expected(hexes, 0);
+  for (const auto& [c, r, d] : std::vector<std::tuple<int, int, int>>{
+           {0, 0, 9}, {3, 999, 40}, {600, 17, 200}, {1199, 5, 7}}) {
+    WriteBombDamage(c, r, d);
+    expected[position(c, r)] = static_cast<uint8_t>(d);
+  }
+  std::size_t next = 0;
+  bool inOrder = true;
+  int runs = 0;
+  EditMapBombDamage([&](int col0, int col1, std::span<uint8_t> bytes) {
+    ++runs;
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(col1 - col0 + 1) * rows);
+    for (int c = col0; c <= col1; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r) {
+        uint8_t& byte =
+            bytes[static_cast<std::size_t>(c - col0) * rows + static_cast<std::size_t>(r)];
+        inOrder = inOrder && position(c, r) == next;
+        ++next;
+        EXPECT_EQ(byte, expected[position(c, r)]) << c << "," << r;
+        // Damage halves; a few hexes of each column take new damage.
+        byte = static_cast<uint8_t>(byte / 2 + (r % 250 == 3 && c % 100 == 1 ? 11 : 0));
+        expected[position(c, r)] = byte;
+      }
+  });
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(next, hexes);
+  EXPECT_GT(runs, 1);
+  platform::files::Close(kBombFile);
+  std::ifstream in(dir / "bomb.dat", std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The file was as long as the damage of hex (1199, 5), which the pass halved.
+  ASSERT_EQ(file.size(), position(1199, 5) + 1);
+  for (std::size_t k = 0; k < file.size(); ++k)
+    ASSERT_EQ(static_cast<uint8_t>(file[k]), expected[k]) << "byte " << k;
+  for (std::size_t k = file.size(); k < hexes; ++k) ASSERT_EQ(expected[k], 0) << "byte " << k;
 }
 
 TEST(WorkFiles, PlaceNames) {
