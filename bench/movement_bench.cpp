@@ -16,13 +16,14 @@
 #include "game/world/map_state.h"
 #include "game/world/move_range.h"
 #include "game/world/movement_globals.h"
-#include "game/world/naval_route.h"
 #include "game/world/nation_state.h"
+#include "game/world/naval_route.h"
 #include "game/world/options_state.h"
 #include "game/world/range_solver.h"
 #include "game/world/road_net_distances.h"
 #include "game/world/route_toward_hex.h"
 #include "game/world/rule_tables.h"
+#include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
 #include "game/world/zones_of_control.h"
 #include "platform/basic/random.h"
@@ -130,6 +131,27 @@ void BM_MoveRangeAircraft(benchmark::State& state) {
   state.SetLabel("20 points");
 }
 BENCHMARK(BM_MoveRangeAircraft)->Unit(benchmark::kMicrosecond);
+
+// A pick in a game: the units' check of the act before (a turn's end, a move, a
+// placement) has just listed the hexes with a stack, which are kept from then on.
+void MoveRangeAfterTheUnitsCheck(benchmark::State& state, int unit) {
+  BuildWorld();
+  CurUnit = static_cast<int16_t>(unit);
+  for (auto _ : state) {
+    state.PauseTiming();
+    benchmark::DoNotOptimize(HexesWithStacks());
+    state.ResumeTiming();
+    BuildMoveRange(0);
+  }
+}
+void BM_MoveRangeGroundAfterTheUnitsCheck(benchmark::State& state) {
+  MoveRangeAfterTheUnitsCheck(state, ground_unit);
+}
+BENCHMARK(BM_MoveRangeGroundAfterTheUnitsCheck)->Unit(benchmark::kMicrosecond);
+void BM_MoveRangeAircraftAfterTheUnitsCheck(benchmark::State& state) {
+  MoveRangeAfterTheUnitsCheck(state, air_unit);
+}
+BENCHMARK(BM_MoveRangeAircraftAfterTheUnitsCheck)->Unit(benchmark::kMicrosecond);
 
 // A pick of an aircraft under the optional air rules, whose range is its fuel: a fuel far
 // beyond the map walks the rings of the map's reach only.

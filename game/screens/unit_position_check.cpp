@@ -8,6 +8,7 @@
 #include "game/screens/unit_position_check.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/combat/losses.h"
@@ -275,7 +276,7 @@ class Check {
     basic::Array<int16_t>& stack = StackArray(layer);
     ++stamp_;
     int prev = 0;
-    int w = stack(col, row);
+    int w = std::as_const(stack)(col, row);
     auto cut = [&] {
       if (prev == 0) stack(col, row) = 0;
       else U(prev, UnitField::NextInStack) = 0;

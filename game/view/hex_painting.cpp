@@ -185,8 +185,8 @@ bool PaintUnits(gdi::Surface& dst, int col, int row, int x, int y) {
   const MapSight sight = CurrentMapSight();
   const int seen = HexSight(sight, col, row);
   if (seen == 0) return false;
-  const int G = HexGroundUnit(col, row);
-  const int A = HexAirUnit(col, row);
+  const int G = std::as_const(HexGroundUnit)(col, row);
+  const int A = std::as_const(HexAirUnit)(col, row);
   if (G == 0 && A == 0) return false;
 
   if (seen == 1) {
@@ -356,7 +356,8 @@ bool UnitShownOnMap(int u) {
   const MapSight sight = CurrentMapSight();
   if (HexSight(sight, col, row) != 1 || !Drawn(u, sight)) return false;
   // One of the hex's stacks holds it (a unit aboard stands nowhere on the map).
-  for (const int head : {HexGroundUnit(col, row), HexAirUnit(col, row)}) {
+  for (const int head :
+       {std::as_const(HexGroundUnit)(col, row), std::as_const(HexAirUnit)(col, row)}) {
     int v = head;
     for (int guard = WalkLimit(); v > 0 && guard > 0; --guard, v = Unit(v, UnitField::NextInStack))
       if (v == u) return true;

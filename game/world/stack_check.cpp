@@ -268,29 +268,6 @@ std::vector<std::pair<int, int>> ScanHexesWithStacks() {
   return hexes;
 }
 
-// One stack table's watch: the cells the table was told to change since the hexes were
-// last given, or that the whole table may have changed (a new shape, a load, a raw write,
-// or more cells than are worth looking at one by one).
-class StackTableWatch final : public basic::ArrayWatch {
- public:
-  void BeforeChange(std::size_t first, std::size_t count) override {
-    if (whole || count > kMostCells - cells.size()) {
-      Whole();
-      return;
-    }
-    for (std::size_t k = 0; k < count; ++k) cells.push_back(first + k);
-  }
-  void BeforeWholeChange() override { Whole(); }
-  void Whole() {
-    whole = true;
-    cells.clear();
-  }
-
-  bool whole = true;
-  std::vector<std::size_t> cells;
-  static constexpr std::size_t kMostCells = std::size_t{1} << 16;
-};
-
 bool StartsAtZero(const basic::Array<int16_t>& heads) {
   return heads.Dims() == 2 && heads.LBound(1) == 0 && heads.LBound(2) == 0;
 }
@@ -300,58 +277,121 @@ bool HasHead(const basic::Array<int16_t>& heads, int col, int row) {
 }
 
 // The hexes with a stack, kept between calls: the whole-map checks ask for them several
-// times at each turn's end, and a scan reads both tables of the map's size. A watch on
-// each table notes the cells that an access which may write reached (a unit put in or
-// taken out of a stack, or a read through the table's non-const access); the next call
-// looks again at those hexes alone, and scans both tables anew after a change of a whole
-// table, of the map's size, or of too many cells.
+// times at each turn's end, and a scan reads both tables of the map's size. While kept,
+// a watch on each table notes the hexes of the cells that an access which may write
+// reached (a unit put in or taken out of a stack, or a read through the table's
+// non-const access), and the next call looks again at those hexes alone.
+//
+// Noting costs each such access a call, and looking again costs each noted cell a search
+// of the list, so the hexes are given up once the tables have been told of more cells
+// since the last call than a scan of the map is worth (a change of a whole table or a
+// new shape gives them up at once). Giving up ends both watches: the tables' other
+// readers and writers pay nothing more until the next call scans anew.
 class StackHexesKept {
  public:
   const std::vector<std::pair<int, int>>& Hexes() {
-    if (!watching_) {
-      HexGroundUnit.AddWatch(&ground_);
-      HexAirUnit.AddWatch(&air_);
-      watching_ = true;
-    }
     const basic::Array<int16_t>& ground = HexGroundUnit;
     const basic::Array<int16_t>& air = HexAirUnit;
-    if (ground_.whole || air_.whole || cols_ != MapMaxCol || rows_ != MapMaxRow || !StartsAtZero(ground) ||
-        !StartsAtZero(air)) {
+    if (watching_ && (cols_ != MapMaxCol || rows_ != MapMaxRow)) GiveUp();
+    if (!watching_) {
       hexes_ = ScanHexesWithStacks();
       cols_ = MapMaxCol;
       rows_ = MapMaxRow;
-      for (StackTableWatch* w : {&ground_, &air_}) {
-        w->whole = false;
-        w->cells.clear();
-      }
+      noted_.clear();
+      told_ = 0;
+      // Cells are told by their place in storage: the hexes are kept for tables whose
+      // indexes start at 0 (or that are not made yet: their making gives them up).
+      if (Watchable(ground) && Watchable(air)) Watch();
       return hexes_;
     }
-    for (const auto& [watch, table] : {std::pair{&ground_, &ground}, std::pair{&air_, &air}}) {
-      const std::size_t width = static_cast<std::size_t>(table->UBound(1)) + 1;
-      for (std::size_t cell : watch->cells) {
-        const std::pair<int, int> hex{static_cast<int>(cell % width), static_cast<int>(cell / width)};
-        const bool stack = HasHead(ground, hex.first, hex.second) || HasHead(air, hex.first, hex.second);
-        const auto at = std::lower_bound(hexes_.begin(), hexes_.end(), hex);
-        const bool listed = at != hexes_.end() && *at == hex;
-        if (stack && !listed) hexes_.insert(at, hex);
-        if (!stack && listed) hexes_.erase(at);
-      }
-      watch->cells.clear();
+    for (const std::pair<int, int>& hex : noted_) {
+      const bool stack =
+          HasHead(ground, hex.first, hex.second) || HasHead(air, hex.first, hex.second);
+      const auto at = std::lower_bound(hexes_.begin(), hexes_.end(), hex);
+      const bool listed = at != hexes_.end() && *at == hex;
+      if (stack && !listed) hexes_.insert(at, hex);
+      if (!stack && listed) hexes_.erase(at);
     }
+    noted_.clear();
+    told_ = 0;
     return hexes_;
   }
 
  private:
-  StackTableWatch ground_, air_;
+  // One table's watch, which passes what it is told to the kept hexes.
+  class TableWatch final : public basic::ArrayWatch {
+   public:
+    explicit TableWatch(StackHexesKept& kept) : kept_(kept) {}
+    void BeforeChange(std::size_t first, std::size_t count) override {
+      kept_.Note(width, first, count);
+    }
+    void BeforeWholeChange() override { kept_.GiveUp(); }
+    std::size_t width = 0;  // the table's cells a row, 0 for a table not made
+
+   private:
+    StackHexesKept& kept_;
+  };
+
+  // The cells told, between calls, past which a scan is the cheaper way: one in 256 of
+  // the map's hexes, but never fewer than a few moves' worth nor more than 65,536.
+  static std::size_t MostTold(int cols, int rows) {
+    const std::size_t hexes =
+        static_cast<std::size_t>(cols + 1) * static_cast<std::size_t>(rows + 1);
+    return std::clamp<std::size_t>(hexes / 256, 64, std::size_t{1} << 16);
+  }
+
+  static bool Watchable(const basic::Array<int16_t>& heads) {
+    return !heads.IsAllocated() || StartsAtZero(heads);
+  }
+  static std::size_t Width(const basic::Array<int16_t>& heads) {
+    return heads.IsAllocated() ? static_cast<std::size_t>(heads.UBound(1)) + 1 : 0;
+  }
+
+  void Watch() {
+    ground_.width = Width(HexGroundUnit);
+    air_.width = Width(HexAirUnit);
+    mostTold_ = MostTold(cols_, rows_);
+    HexGroundUnit.AddWatch(&ground_);
+    HexAirUnit.AddWatch(&air_);
+    watching_ = true;
+  }
+
+  // Ends both watches; the next call scans. A table may call it while it tells its
+  // watches.
+  void GiveUp() {
+    if (!watching_) return;
+    HexGroundUnit.RemoveWatch(&ground_);
+    HexAirUnit.RemoveWatch(&air_);
+    watching_ = false;
+    noted_.clear();
+  }
+
+  void Note(std::size_t width, std::size_t first, std::size_t count) {
+    told_ += count;
+    if (width == 0 || told_ > mostTold_) {
+      GiveUp();
+      return;
+    }
+    for (std::size_t cell = first; cell < first + count; ++cell) {
+      const std::size_t col = cell % width, row = cell / width;
+      // A cell off the map holds no stack the hexes list.
+      if (col <= static_cast<std::size_t>(cols_) && row <= static_cast<std::size_t>(rows_))
+        noted_.emplace_back(static_cast<int>(col), static_cast<int>(row));
+    }
+  }
+
+  TableWatch ground_{*this}, air_{*this};
   bool watching_ = false;
   int cols_ = -1, rows_ = -1;
+  std::size_t told_ = 0, mostTold_ = 0;
+  std::vector<std::pair<int, int>> noted_;  // the hexes to look at again, in the order told
   std::vector<std::pair<int, int>> hexes_;
 };
 
 }  // namespace
 
 std::vector<std::pair<int, int>> HexesWithStacks() {
-  // Made once and never destroyed: it watches the tables for the whole run.
+  // Made once and never destroyed: it may watch the tables for the whole run.
   static StackHexesKept* kept = new StackHexesKept;
   return kept->Hexes();
 }

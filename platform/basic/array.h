@@ -37,7 +37,9 @@ struct Dim {
 // old values: a range of elements in storage order (an element reached through a
 // non-const access, which may be written), or the whole array (a new shape, an
 // assignment, a fill, or raw access through data(), Bytes(), begin() or end()). An
-// array may have several watches; it tells each, newest first.
+// array may have several watches; it tells each, newest first. A watch may remove
+// itself from the array while it is told (and add or remove watches of other arrays),
+// but no other watch of the same array.
 class ArrayWatch {
  public:
   virtual void BeforeChange(std::size_t first, std::size_t count) = 0;
@@ -223,11 +225,19 @@ class Array {
     if (watch_ != nullptr) [[unlikely]]
       TellWatchesWhole();
   }
+  // Each watch's successor is taken before the watch is told: a watch may remove itself
+  // as it is told, and the older watches are told all the same.
   [[gnu::noinline, gnu::cold]] void TellWatches(std::size_t first, std::size_t count) {
-    for (ArrayWatch* w = watch_; w != nullptr; w = w->next_) w->BeforeChange(first, count);
+    for (ArrayWatch *w = watch_, *next; w != nullptr; w = next) {
+      next = w->next_;
+      w->BeforeChange(first, count);
+    }
   }
   [[gnu::noinline, gnu::cold]] void TellWatchesWhole() {
-    for (ArrayWatch* w = watch_; w != nullptr; w = w->next_) w->BeforeWholeChange();
+    for (ArrayWatch *w = watch_, *next; w != nullptr; w = next) {
+      next = w->next_;
+      w->BeforeWholeChange();
+    }
   }
 
   void SetShape(const Dim* list, int n) {

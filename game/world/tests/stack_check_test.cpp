@@ -15,6 +15,7 @@
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
+#include "platform/basic/array_journal.h"
 #include "world_fixture.h"
 
 namespace game {
@@ -263,7 +264,8 @@ TEST_F(StackCheck, HexesWithStacksFollowEveryChangeOfTheStackTables) {
       {"a unit taken out of its stack", [](int u) { RemoveUnitFromHex(u); }},
       {"an air unit put in its stack", [](int) { AddUnit(1, kClassFighter, 6, 0, 10, kLayerAir); }},
       {"a head written at a hex that had none", [](int) { HexGroundUnit(0, 7) = 1; }},
-      {"a head cleared", [](int u) { HexGroundUnit(F(u, UnitField::Col), F(u, UnitField::Row)) = 0; }},
+      {"a head cleared",
+       [](int u) { HexGroundUnit(F(u, UnitField::Col), F(u, UnitField::Row)) = 0; }},
       {"a head written through a reference kept from the access",
        [](int) {
          int16_t& head = HexAirUnit(7, 7);
@@ -275,8 +277,27 @@ TEST_F(StackCheck, HexesWithStacksFollowEveryChangeOfTheStackTables) {
       {"a larger map", [](int) { testing::MakeMap(9, 4); }},
       {"many heads written one by one",
        [](int) {
-         for (int k = 0; k < 70000; ++k) HexGroundUnit(k % 8, (k / 8) % 8) = static_cast<int16_t>(k % 2);
+         for (int k = 0; k < 70000; ++k)
+           HexGroundUnit(k % 8, (k / 8) % 8) = static_cast<int16_t>(k % 2);
        }},
+      // Reads through the writable access: a few are looked at again, many give the
+      // kept hexes up until the next call.
+      {"a few reads, then a head cleared",
+       [](int u) {
+         for (int k = 0; k < 8; ++k) (void)HexAirUnit(k, k);
+         HexGroundUnit(F(u, UnitField::Col), F(u, UnitField::Row)) = 0;
+       }},
+      {"many reads, then a head written",
+       [](int) {
+         for (int k = 0; k < 5000; ++k) (void)HexGroundUnit(k % 8, (k / 8) % 8);
+         HexGroundUnit(6, 6) = 1;
+       }},
+      {"a head written, then many reads",
+       [](int) {
+         HexAirUnit(6, 6) = 1;
+         for (int k = 0; k < 5000; ++k) (void)HexAirUnit(k % 8, (k / 8) % 8);
+       }},
+      {"the map made smaller, the tables kept", [](int) { MapMaxCol = 3; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -288,7 +309,30 @@ TEST_F(StackCheck, HexesWithStacksFollowEveryChangeOfTheStackTables) {
     EXPECT_EQ(HexesWithStacks(), HeadsOnTheMap());
     // Asked twice with nothing changed in between.
     EXPECT_EQ(HexesWithStacks(), HeadsOnTheMap());
+    // And again after one more move, which the kept hexes follow by its hexes alone.
+    PutUnitInHex(1, 1, u);
+    EXPECT_EQ(HexesWithStacks(), HeadsOnTheMap());
   }
+}
+
+// The kept hexes watch the stack tables beside the other watches of the tables (an undo's
+// journal): however many accesses reach the tables before the hexes are given up, every
+// other watch is told of each change, so the journal gives the table back as it stood.
+TEST_F(StackCheck, AJournalOfAStackTableSeesEveryChangeWhileTheKeptHexesGiveUp) {
+  // A table of 128 blocks of the journal's: each write below reaches a block first.
+  testing::MakeMap(255, 63);
+  AddUnit(1, kClassInfantry, 2, 3);
+  const basic::Array<int16_t> before = HexGroundUnit;
+  basic::ArrayJournal<int16_t> journal(HexGroundUnit);
+  // Asked after the journal opened, the kept hexes watch the table as its newer watch.
+  ASSERT_EQ(HexesWithStacks(), HeadsOnTheMap());
+  const std::size_t width = static_cast<std::size_t>(HexGroundUnit.UBound(1)) + 1;
+  for (std::size_t cell = 0; cell < HexGroundUnit.Count(); cell += 128)
+    HexGroundUnit(static_cast<int>(cell % width), static_cast<int>(cell / width)) = 9;
+  EXPECT_EQ(HexesWithStacks(), HeadsOnTheMap());
+  journal.GiveBack();
+  EXPECT_TRUE(HexGroundUnit == before);
+  EXPECT_EQ(HexesWithStacks(), HeadsOnTheMap());
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 using platform::basic::Array;
+using platform::basic::ArrayWatch;
+using platform::basic::Dim;
 using platform::basic::SubscriptOutOfRange;
 
 TEST(Array, FirstIndexVariesFastestInStorage) {
@@ -48,5 +53,56 @@ TEST(Array, RedimClearsAndRedimPreserveKeepsTheOverlap) {
   EXPECT_THROW(grid(3, 3), SubscriptOutOfRange);
   grid.Redim({0, 2}, {0, 5});
   EXPECT_EQ(grid(1, 1), 0);
+}
+
+// A watch that notes what it is told: the first element of each range, or kWhole for
+// the whole array. One that leaves removes itself from the array at the first thing it
+// is told, as a watch that gives up does.
+constexpr std::size_t kWhole = static_cast<std::size_t>(-1);
+class NotingWatch final : public ArrayWatch {
+ public:
+  NotingWatch(Array<int16_t>& array, bool leaves) : array_(array), leaves_(leaves) {
+    array.AddWatch(this);
+  }
+  void BeforeChange(std::size_t first, std::size_t) override { Told(first); }
+  void BeforeWholeChange() override { Told(kWhole); }
+  std::vector<std::size_t> told;
+
+ private:
+  void Told(std::size_t what) {
+    told.push_back(what);
+    if (leaves_) array_.RemoveWatch(this);
+  }
+  Array<int16_t>& array_;
+  bool leaves_;
+};
+
+// A watch that removes itself while it is told leaves the array telling every other
+// watch, older and newer, of that change and of every later one; it is told no more.
+TEST(Array, AWatchThatRemovesItselfAsItIsToldLeavesTheOthersTold) {
+  struct Case {
+    const char* name;
+    std::function<void(Array<int16_t>&)> change;
+    std::size_t told;
+  };
+  const Case cases[] = {
+      {"an element reached", [](Array<int16_t>& a) { a(1, 2) = 5; }, 7},
+      {"a range of elements", [](Array<int16_t>& a) { a.Elements(4, 3)[0] = 5; }, 4},
+      {"a fill", [](Array<int16_t>& a) { a.Fill(1); }, kWhole},
+      {"a new shape", [](Array<int16_t>& a) { a.Redim(Dim(0, 2), Dim(0, 3)); }, kWhole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Array<int16_t> a(Dim(0, 2), Dim(0, 3));
+    NotingWatch oldest(a, false), leaving(a, true), newest(a, false);
+    c.change(a);
+    a(0, 0) = 1;
+    const std::vector<std::size_t> both{c.told, 0};
+    EXPECT_EQ(oldest.told, both);
+    EXPECT_EQ(newest.told, both);
+    EXPECT_EQ(leaving.told, std::vector<std::size_t>{c.told});
+    a.RemoveWatch(&oldest);
+    a.RemoveWatch(&newest);
+  }
 }
 }  // namespace
