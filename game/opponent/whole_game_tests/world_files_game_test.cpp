@@ -324,8 +324,9 @@ TEST_F(WorldFilesGame, ARefusedWorldSaveLeavesTheWorldFolderAsItWas) {
   const std::string oneTooManyMessage = "it holds " + std::to_string(airfieldsSaved + 1) + " airfields where its window has " +
                                         std::to_string(airfieldsSaved);
   std::string noNation = good;
-  noNation[noNation.size() - 2] = 0x30;
-  noNation[noNation.size() - 1] = 0x75;
+  const std::size_t nation = good.rfind(std::string("\x0c") + "ActingNation") + 13;
+  noNation[nation] = 0x30;
+  noNation[nation + 1] = 0x75;
   const struct {
     const char* what;
     const Files& folder;
