@@ -131,10 +131,7 @@ TEST_F(LoadsAsSaved, AWorldHotSeatAfterTheDecisionChainAndReviewPicks) {
     const std::string at = "turn " + std::to_string(TurnNumber) + ", side " +
                            std::to_string(CurSide) + ", pick " + std::to_string(pick);
     PickInReview(pick);
-    // The acting nation's objective lists stay numbered for the window the pick left until
-    // the side's next step builds them, where the opened game builds them for its window.
-    SaveThenLoad(at, {Key('N'), Key('N'), Key('E'), Key('N'), Key('E')}, 1,
-                 {"OwnObjList", "OwnObjCount", "TargetObjList", "TargetObjCount"});
+    SaveThenLoad(at, {Key('N'), Key('N'), Key('E'), Key('N'), Key('E')}, 1);
     if (HasFatalFailure()) return;
   }
 }
