@@ -389,6 +389,38 @@ void OpenWindowPicture(const std::string& base) {
   StrategicMapDC = picture;
 }
 
+// The window about to be left gives the world tables the owners it shows. A capture is
+// recorded as it is made, but a hex can change hands otherwise (ceded, freed, handed back
+// at a peace, surrendered, claimed by a rail link or an engineer): recorded here, the next
+// load of the window shows every hex as it was left. A hex whose owner changes this way
+// counts as captured: its objective's turns held start again, as a capture's do.
+static void RecordOwnersOfWindowLeft() {
+  if (ScenarioType != 2 || TurnNumber < 1 || !WorldObjectivePos.IsAllocated() || !WorldOwner.IsAllocated() ||
+      !HexOwner.IsAllocated())
+    return;
+  struct WindowLeft {
+    WindowLeft() : col(SectorCol), row(SectorRow) {
+      SectorCol = SectorColSaved;
+      SectorRow = SectorRowSaved;
+    }
+    ~WindowLeft() {
+      SectorCol = col;
+      SectorRow = row;
+    }
+    int16_t col, row;
+  } left;
+  const basic::Array<uint8_t>& owners = HexOwner;
+  const basic::Array<uint8_t>& world = WorldOwner;
+  for (int r = 0; r <= MapMaxRow; ++r)
+    for (int c = 0; c <= MapMaxCol; ++c) {
+      if (!owners.InBounds(c, r, 0)) continue;
+      const int owner = owners(c, r, 0);
+      const int wc = WindowToWorldColumn(c), wr = WindowToWorldRow(r);
+      if (owner == 0 || !world.InBounds(wc, wr) || world(wc, wr) == owner) continue;
+      UpdateWorldOwner(c, r);
+    }
+}
+
 bool LoadMapSectorChecked(std::string& error) {
   BringWindowIntoRange();
   const std::string base = WindowBasePath(SectorCol, SectorRow);
@@ -410,6 +442,7 @@ bool LoadMapSectorChecked(std::string& error) {
   // Another window's hexes replace the map: a command that waited for a click on the
   // marks of the window before ends first, and gives back what it charged.
   EndWaitingCommand(WaitingEnd::UnitChange);
+  RecordOwnersOfWindowLeft();
   WindowLoadUndo before;
   try {
     FitGameToWindow(base, window);

@@ -26,9 +26,11 @@
 #include "game/world/hex_geometry.h"
 #include "game/world/map_state.h"
 #include "game/world/nation_state.h"
+#include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
 #include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
+#include "game/world/world_objectives.h"
 #include "game/world/world_sectors.h"
 #include "platform/ui/constants.h"
 
@@ -238,6 +240,59 @@ TEST_F(WorldPagingKeepsTheListsOfTheWindow, APagingLeavesTheListsALoadGives) {
   for (const std::string& f :
        testing::SnapshotDifferences(paged, testing::TakeGameSnapshot(), others))
     ADD_FAILURE() << "after a paging the load of the game saved gives other lists: " << f;
+}
+
+// A hex can change hands otherwise than by a capture: ceded at a peace, freed, surrendered,
+// claimed by a rail link or an engineer. Such a hand-over, an objective's hex and a hex of
+// plain land of the first side given to a nation of the second, stays through the person's
+// paging east and back, and the world tables record it: the objective with its turns held
+// begun again, as after a capture.
+TEST_F(WorldPagingKeepsTheListsOfTheWindow, AHexHandedOverOtherwiseThanByACaptureKeepsItsOwner) {
+  ASSERT_TRUE(OpenFromTitle("world.scn", Players::People));
+  MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts the phase
+  ASSERT_TRUE(PersonsPhase());
+  const auto& owners = std::as_const(HexOwner);
+  int objective = 0, to = 0;
+  for (int k = 1; k <= ObjectiveCount; ++k) {
+    const int owner = Objectives(k, ObjectiveField::OwnerNation);
+    if (owner < 1 || SideOfNation(owner) < 1) continue;
+    if (objective == 0 && SideOfNation(owner) == 1) objective = k;
+    if (to == 0 && SideOfNation(owner) == 2) to = owner;
+  }
+  ASSERT_GT(objective, 0) << "no objective of the first side in the window";
+  ASSERT_GT(to, 0) << "no objective of the second side in the window";
+  const int oc = Objectives(objective, ObjectiveField::Col), orow = Objectives(objective, ObjectiveField::Row);
+  int lc = -1, lr = -1;
+  for (int r = 1; r <= MapMaxRow && lc < 0; ++r)
+    for (int c = 1; c <= MapMaxCol && lc < 0; ++c)
+      if (owners(c, r, 0) != 0 && SideOfNation(owners(c, r, 0)) == 1 && !(c == oc && r == orow) &&
+          HexGroundUnit(c, r) == 0)
+        lc = c, lr = r;
+  ASSERT_GE(lc, 0) << "no land of the first side in the window";
+  const int record = WorldObjectiveAt(WindowToWorldColumn(oc), WindowToWorldRow(orow));
+  ASSERT_GT(record, 0) << "the objective has no world record";
+
+  // Handed over as a peace cedes an objective and an engineer claims a hex.
+  Objectives(objective, ObjectiveField::OwnerNation) = static_cast<int16_t>(to);
+  HexOwner(oc, orow, 0) = static_cast<uint8_t>(to);
+  HexOwner(lc, lr, 0) = static_cast<uint8_t>(to);
+  const int worldObjCol = WindowToWorldColumn(oc), worldObjRow = WindowToWorldRow(orow);
+  const int worldLandCol = WindowToWorldColumn(lc), worldLandRow = WindowToWorldRow(lr);
+
+  const int col = SectorCol, row = SectorRow;
+  session_.DragThumb(MainWindow().HScroll1, MainWindow().HScroll1.Max());
+  ASSERT_NE(SectorCol, col) << "the bar did not page";
+  session_.DragThumb(MainWindow().HScroll1, MainWindow().HScroll1.Min());
+  ASSERT_EQ(SectorCol, col);
+  ASSERT_EQ(SectorRow, row);
+
+  EXPECT_EQ(owners(oc, orow, 0), to) << "the objective's hex went back to its owner before";
+  EXPECT_EQ(owners(lc, lr, 0), to) << "the land's hex went back to its owner before";
+  EXPECT_EQ(Objectives(objective, ObjectiveField::OwnerNation), to);
+  EXPECT_EQ(std::as_const(WorldOwner)(worldObjCol, worldObjRow), to);
+  EXPECT_EQ(std::as_const(WorldOwner)(worldLandCol, worldLandRow), to);
+  EXPECT_EQ(std::as_const(WorldObjectives)(kWorldObjOwner, record), to);
+  EXPECT_EQ(std::as_const(WorldObjectives)(kWorldObjTurnsHeld, record), 0);
 }
 
 }  // namespace
