@@ -388,7 +388,12 @@ void FinishLoadedGame(int version) {
     TurnToDate(turn, month, day, year);
   }
   CalcGameYear();
-  LoadNationTilesOfSavedGame();
+  // A file of the older layout gives every nation a side and a row of its own: its rows
+  // are numbered from the sides as a scenario's are. A later file's rows are the game's.
+  if (version == 0)
+    LoadNationTiles();
+  else
+    LoadNationTilesOfSavedGame();
   if (version < 789) RepairEmptyAirTransports();
   ObjectiveSupplyFlag.Redim(Dim(0, ObjectiveCount));
   PlaceUnitsLeftWaitingPastTurnZero();

@@ -11,6 +11,7 @@
 #include "game/setup/game_end.h"
 #include "game/setup/new_game.h"
 #include "game/setup/scenario_state.h"
+#include "game/setup/saved_game_format.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/scenario_start.h"
 #include "game/setup/title_window.h"
@@ -80,9 +81,11 @@ void Form4::Label8_Click() {
     UnitDone.Redim(platform::basic::Dim(0, UnitCount));
   }
   // A new single scenario leaves out of play the nations it gives nothing, and numbers
-  // the tile rows of the nations in play. A saved game keeps its nations' sides and rows
-  // as it saved them.
-  if (ListMode == "scn" && ScenarioType != 2) {
+  // the tile rows of the nations in play; so does a saved game of a layout that holds no
+  // acting nation, whose side model gives every nation a side. A later saved game keeps
+  // its nations' sides and rows as it saved them.
+  const bool olderSave = ListMode != "scn" && SavedGameActingNation() == -1;
+  if ((ListMode == "scn" || olderSave) && ScenarioType != 2) {
     PurgeNations();
     LoadNationTiles();
   }
