@@ -210,6 +210,10 @@ TEST_F(SavedGame, SaveAtTheStartLoadsBackTheSameGame) {
 // before the load left in them; a file written before it held them starts them empty.
 TEST_F(SavedGame, TheLastPurchasesRecordsComeBackAsSavedOrStartEmpty) {
   StartGame();
+  // The records of a purchase, sized as a purchase sizes them: a game that has bought
+  // nothing yet may hold none.
+  NewUnit.Redim(platform::basic::Dim(0, UnitFieldMax));
+  NewTransport.Redim(platform::basic::Dim(0, UnitFieldMax));
   const auto fill = [](int16_t base) {
     for (int k = 0; k <= FieldNumber(PurchaseColumn::Last); ++k) {
       ChosenPurchase(k) = static_cast<int16_t>(base + k);
