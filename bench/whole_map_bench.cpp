@@ -593,14 +593,23 @@ bool MeasureFresh(const std::string& list, const std::string& file, int cols, Fr
   return pclose(child) == 0 && found;
 }
 
-// Per act, the fresh figures' means at 2,049 x 2,049, for the growth the larger map reports.
+// Per act, the fresh figures' medians at 2,049 x 2,049, for the growth the larger map
+// reports.
 std::map<std::string, FreshFigures> freshAtHalf;
 
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t mid = v.size() / 2;
+  return v.size() % 2 == 1 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+}
+
 // Opens the game of OpenGame(cols, rows), as a scenario (largest.scn) or as its save,
-// in a fresh process at each iteration, and reports the means: "cpu_s", "wall_s",
+// in a fresh process at each iteration, and reports the medians (a process that waits
+// for the system's memory now and then moves a mean, not them): "cpu_s", "wall_s",
 // "faults" of the open or load, "end_cpu_s", "end_wall_s", "end_faults" of the first
-// End, "peak_MB"; on the largest map the CPU seconds' growth from the smaller map's
-// ("x_2049", "end_x_2049").
+// End, and the largest "peak_MB"; on the largest map the CPU seconds' growth from the
+// smaller map's ("x_2049", "end_x_2049").
 void OpenFresh(benchmark::State& state, int cols, int rows, bool scenario) {
   if (!OpenGame(cols, rows)) {
     state.SkipWithError("the sample installation has not been generated");
@@ -622,7 +631,7 @@ void OpenFresh(benchmark::State& state, int cols, int rows, bool scenario) {
       return;
     }
   }
-  FreshFigures sum;
+  std::vector<FreshFigures> runs;
   for (auto _ : state) {
     FreshFigures f;
     if (!MeasureFresh(scenario ? "scn" : "sav", file, cols, f)) {
@@ -630,31 +639,31 @@ void OpenFresh(benchmark::State& state, int cols, int rows, bool scenario) {
       return;
     }
     state.SetIterationTime(f.openCpu);
-    sum.openCpu += f.openCpu;
-    sum.openWall += f.openWall;
-    sum.openFaults += f.openFaults;
-    sum.endCpu += f.endCpu;
-    sum.endWall += f.endWall;
-    sum.endFaults += f.endFaults;
-    sum.peakMB = std::max(sum.peakMB, f.peakMB);
+    runs.push_back(f);
   }
-  if (state.iterations() == 0) return;
-  const double k = static_cast<double>(state.iterations());
-  const FreshFigures mean{sum.openCpu / k, sum.openWall / k, sum.openFaults / k, sum.endCpu / k,
-                          sum.endWall / k,   sum.endFaults / k,  sum.peakMB};
-  state.counters["cpu_s"] = mean.openCpu;
-  state.counters["wall_s"] = mean.openWall;
-  state.counters["faults"] = mean.openFaults;
-  state.counters["end_cpu_s"] = mean.endCpu;
-  state.counters["end_wall_s"] = mean.endWall;
-  state.counters["end_faults"] = mean.endFaults;
-  state.counters["peak_MB"] = mean.peakMB;
+  if (runs.empty()) return;
+  auto median = [&runs](double FreshFigures::*field) {
+    std::vector<double> v;
+    for (const FreshFigures& f : runs) v.push_back(f.*field);
+    return Median(std::move(v));
+  };
+  FreshFigures mid{median(&FreshFigures::openCpu), median(&FreshFigures::openWall),
+                   median(&FreshFigures::openFaults), median(&FreshFigures::endCpu),
+                   median(&FreshFigures::endWall), median(&FreshFigures::endFaults), 0};
+  for (const FreshFigures& f : runs) mid.peakMB = std::max(mid.peakMB, f.peakMB);
+  state.counters["cpu_s"] = mid.openCpu;
+  state.counters["wall_s"] = mid.openWall;
+  state.counters["faults"] = mid.openFaults;
+  state.counters["end_cpu_s"] = mid.endCpu;
+  state.counters["end_wall_s"] = mid.endWall;
+  state.counters["end_faults"] = mid.endFaults;
+  state.counters["peak_MB"] = mid.peakMB;
   const std::string act = scenario ? "open" : "load";
   if (cols == kHalf) {
-    freshAtHalf[act] = mean;
+    freshAtHalf[act] = mid;
   } else if (const auto half = freshAtHalf.find(act); half != freshAtHalf.end()) {
-    if (half->second.openCpu > 0) state.counters["x_2049"] = mean.openCpu / half->second.openCpu;
-    if (half->second.endCpu > 0) state.counters["end_x_2049"] = mean.endCpu / half->second.endCpu;
+    if (half->second.openCpu > 0) state.counters["x_2049"] = mid.openCpu / half->second.openCpu;
+    if (half->second.endCpu > 0) state.counters["end_x_2049"] = mid.endCpu / half->second.endCpu;
   }
 }
 
@@ -703,8 +712,8 @@ BENCHMARK(BM_OpenScenario_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_TurnEndNoMoves_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The same in a fresh process each, with the first End pressed there; the time shown is
 // the child's CPU time of the open or load.
-BENCHMARK(BM_FreshLoadSave_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_FreshOpenScenario_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_FreshLoadSave_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_FreshOpenScenario_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_FirstPickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FirstPickAndRoutedMoveClick_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PickAndMoveClick_4095x4095)->Unit(benchmark::kMillisecond);
@@ -717,8 +726,8 @@ BENCHMARK(BM_TurnEndNoMoves_4095x4095)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_FirstPickAndRoutedMoveAfterTurnEnd_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_LoadSave_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenScenario_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FreshLoadSave_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_FreshOpenScenario_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_FreshLoadSave_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_FreshOpenScenario_4095x4095)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace
 

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/basic/zeroed_storage.h"
+
 namespace platform::basic {
 
 struct SubscriptOutOfRange : std::out_of_range {
@@ -104,7 +106,15 @@ class Array {
     if (dims.empty() || dims.size() > kMaxDims) throw SubscriptOutOfRange();
     TellWhole();
     SetShape(dims.data(), static_cast<int>(dims.size()));
-    data_.assign(TotalCount(), T{});
+    const std::size_t count = TotalCount();
+    if (count <= data_.capacity()) {
+      data_.assign(count, T{});
+    } else {
+      // A fresh allocation holds zeros already: the new elements are not written.
+      Storage fresh;
+      fresh.resize(count);
+      data_.swap(fresh);
+    }
   }
 
   // Re-dimensions and keeps every element whose indexes lie inside both shapes.
@@ -296,7 +306,8 @@ class Array {
     return offset;
   }
 
-  std::vector<T> data_;
+  using Storage = std::vector<T, ZeroedAllocator<T>>;
+  Storage data_;
   std::array<Dim, kMaxDims> bounds_{};
   int dims_ = 0;
   ArrayWatch* watch_ = nullptr;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/basic/zeroed_storage.h"
+
 namespace platform::gdi {
 
 // Colours as the programs write them: &HBBGGRR (red in the low byte).
@@ -21,7 +23,15 @@ class Surface {
   void Resize(int width, int height) {
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0u);
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (count <= pixels_.capacity()) {
+      pixels_.assign(count, 0u);
+    } else {
+      // Fresh pixels are black already: a new picture of a whole map is not written over.
+      PixelStore fresh;
+      fresh.resize(count);
+      pixels_.swap(fresh);
+    }
   }
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -49,7 +59,8 @@ class Surface {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint32_t> pixels_;
+  using PixelStore = std::vector<uint32_t, basic::ZeroedAllocator<uint32_t>>;
+  PixelStore pixels_;
 };
 
 }  // namespace platform::gdi

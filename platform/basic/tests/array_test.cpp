@@ -55,6 +55,38 @@ TEST(Array, RedimClearsAndRedimPreserveKeepsTheOverlap) {
   EXPECT_EQ(grid(1, 1), 0);
 }
 
+// Every new shape reads all zeros, whether it grows into a fresh allocation (small, of
+// its own pages, of large pages) or reuses the one it had, after every element was
+// written; a copy and a preserving re-shape of a large table keep what it holds.
+TEST(Array, EveryNewShapeStartsAtZerosWhateverItsSizeAndHistory) {
+  struct Plain {
+    int32_t a;
+    double b;
+    bool c;
+  };
+  const std::vector<int> lengths = {10, 70000, 1 << 20, 3 << 20, 100, 3 << 20, 5 << 20};
+  Array<int32_t> table;
+  Array<Plain> records;
+  for (int n : lengths) {
+    table.Redim(n - 1);
+    records.Redim({1, n / 16 + 1});
+    for (int32_t v : table) ASSERT_EQ(v, 0) << n;
+    for (const Plain& p : records) ASSERT_TRUE(p.a == 0 && p.b == 0.0 && !p.c) << n;
+    table.Fill(-1);
+    for (Plain& p : records) p = {7, 1.5, true};
+  }
+  table.Redim({0, 2047}, {0, 2047});
+  table(2047, 2047) = 5;
+  table(0, 0) = 3;
+  const Array<int32_t> copy = table;
+  EXPECT_EQ(copy(2047, 2047), 5);
+  EXPECT_EQ(copy(1000, 1000), 0);
+  table.RedimPreserve({0, 2047}, {0, 3000});
+  EXPECT_EQ(table(0, 0), 3);
+  EXPECT_EQ(table(2047, 2047), 5);
+  EXPECT_EQ(table(2047, 3000), 0);
+}
+
 // A watch that notes what it is told: the first element of each range, or kWhole for
 // the whole array. One that leaves removes itself from the array at the first thing it
 // is told, as a watch that gives up does.

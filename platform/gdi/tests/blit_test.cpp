@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace platform::gdi {
 namespace {
 
@@ -15,6 +18,19 @@ Surface Numbered(int w, int h) {
 
 uint32_t At(const Surface& s, int x, int y) {
   return s.Row(y)[x];
+}
+
+// A surface made or resized to any size is black, painted before or not, a picture of
+// a whole large map included.
+TEST(Surface, EverySizeStartsBlack) {
+  Surface s;
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{3, 2}, {300, 300}, {2048, 2048}, {40, 40}, {2048, 2049}}) {
+    s.Resize(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) ASSERT_EQ(At(s, x, y), 0u) << w << " x " << h;
+    FillRect(s, 0, 0, w, h, 0xFFFFFF);
+  }
+  EXPECT_EQ(Surface(2048, 2048), Surface(2048, 2048));
 }
 
 struct RopCase {
