@@ -44,10 +44,6 @@ SideHexes SideUnitHexes(int side, int nation) {
   return h;
 }
 
-bool InView(int col, int row) {
-  return col >= ScrollCol && col < ScrollCol + ViewCols && row >= ScrollRow && row < ScrollRow + ViewRows;
-}
-
 // A side starts with units of its own in view. Where the view shows none (it stands
 // where a window's load put it, or where something of the side before was shown), it
 // goes to the unit of the acting nation (of the side, when the nation has none on the
@@ -57,7 +53,7 @@ bool InView(int col, int row) {
 void ShowTheSidesOwnUnits(int nation) {
   const SideHexes h = SideUnitHexes(CurSide, nation);
   for (const auto& [col, row] : h.all)
-    if (InView(col, row)) return;
+    if (HexInView(col, row)) return;
   const std::vector<std::pair<int, int>>& candidates = h.nations.empty() ? h.all : h.nations;
   const int halfCols = std::max(ViewCols / 2 - 1, 0), halfRows = std::max(ViewRows / 2 - 1, 0);
   const std::pair<int, int>* best = nullptr;

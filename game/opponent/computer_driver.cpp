@@ -26,7 +26,6 @@
 #include "game/world/zones_of_control.h"
 #include "game/world/hex_stacks.h"
 #include "platform/basic/format.h"
-#include "platform/ui/backend.h"
 
 namespace game {
 
@@ -78,7 +77,7 @@ std::string ComputerTurnCaption() {
 
 const std::string& LastComputerTurnCaption() { return lastCaption; }
 
-bool PersonWatches() { return MainWindowLoaded() && platform::ui::WindowShownToAPerson(MainWindow()); }
+bool PersonWatches() { return MapWatchedByAPerson(); }
 
 void RunComputerNations() {
   // The computer's turn begins: a person's command that waited for a click ends first.

@@ -369,9 +369,7 @@ void ShowWhereTheMoveEnded(const Pass& p) {
   if (!(HumanSide() || (PersonWatches() && SpottedBySideZero(col, row))) ||
       !MapShowsHexToThePerson(col, row))
     return;
-  if (col >= ScrollCol && col < ScrollCol + ViewCols && row >= ScrollRow &&
-      row < ScrollRow + ViewRows)
-    return;
+  if (HexInView(col, row)) return;
   Center_Hex(col, row);
   RedrawBuffers();
 }

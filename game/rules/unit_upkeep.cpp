@@ -61,11 +61,11 @@ bool OutOfSupplyLoss(int u) {
   if (UnitData(u, UnitField::Strength) <= 1 && !EnemyZoneAt(col, row)) return false;
   if (Roll(6) != 1) return false;
   // The phase line names the unit, and the map goes to it, only where the person in
-  // front of the map sees its hex.
+  // front of the map sees its hex; the map goes there only while someone watches it.
   const bool shown = MapShowsHexToThePerson(col, row);
   if (shown) SetPhaseCaption("Unit # " + CStr(u) + " Out of Supply.\rLoses 1 factor.");
   --UnitData(u, UnitField::Strength);
-  if (shown) {
+  if (shown && MapWatchedByAPerson()) {
     Center_Hex(col, row);
     RedrawBuffers();
     Pause(100);

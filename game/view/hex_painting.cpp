@@ -8,6 +8,7 @@
 #include "game/opponent/opponent.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/bitmap_resources.h"
+#include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/view_internal.h"
 #include "game/world/airfields.h"
@@ -26,6 +27,7 @@
 #include "platform/files/binary_file.h"
 #include "platform/files/file_numbers.h"
 #include "platform/gdi/blit.h"
+#include "platform/ui/backend.h"
 
 namespace game {
 
@@ -338,6 +340,8 @@ bool MapShowsHexToThePerson(int col, int row) {
   const MapSight sight = CurrentMapSight();
   return sight != MapSight::People || HexSight(sight, col, row) == 1;
 }
+
+bool MapWatchedByAPerson() { return MainWindowLoaded() && platform::ui::WindowShownToAPerson(MainWindow()); }
 
 bool ChooseHexShownToThePerson(int& col, int& row, int otherCol, int otherRow) {
   if (MapShowsHexToThePerson(col, row)) return true;

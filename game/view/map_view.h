@@ -112,6 +112,9 @@ bool UnitShownOnMap(int u);
 // the people's view is shown, only a hex the people's side sees (spotting layer 0);
 // anywhere on the map else.
 bool MapShowsHexToThePerson(int col, int row);
+// True when the main window is up before a person's eyes (shown on a screen), so that
+// going to a hex, a redraw and a pause show something to someone.
+bool MapWatchedByAPerson();
 // Of two hexes of one action (a move's start and its target, an attacker's hex and its
 // target's), the one the map may go to for the person in front of it: (col, row) when
 // MapShowsHexToThePerson allows it, else (otherCol, otherRow), put into col and row,
@@ -178,6 +181,10 @@ void KeepTheViewOffThePagingEnds();
 // Center_Hex for a pick (PickIsCentred). A load moves the hex in the window: callers read
 // the picked unit's place again afterwards.
 void CentreOnPick(int col, int row);
+
+// True when the hex is one of the view's whole hexes (from ScrollCol, ScrollRow on, ViewCols
+// by ViewRows), not cut at an edge.
+bool HexInView(int col, int row);
 
 // Builds the nation flag sheets for nations 1 to NationCount.
 void LoadNationFlags();

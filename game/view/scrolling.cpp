@@ -220,6 +220,10 @@ void KeepTheViewOffThePagingEnds() {
   keep(f.VScroll1, ScrollRow, RowPagingEnds(true));
 }
 
+bool HexInView(int col, int row) {
+  return col >= ScrollCol && col < ScrollCol + ViewCols && row >= ScrollRow && row < ScrollRow + ViewRows;
+}
+
 void CentreOnPick(int col, int row) {
   const PickIsCentred pick;
   Center_Hex(col, row);

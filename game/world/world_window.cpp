@@ -63,6 +63,38 @@ void BringWindowIntoRange() {
 
 std::string TwoDigits(int n) { return SectorCode(n, 0).substr(0, 2); }
 
+// Every hex of the loaded window that the world tables hold, in storage order:
+// visit(col, row, the window's owner, the world tables' owner). Each window column's
+// world column is worked out once, and the tables are read directly: a walk runs at
+// every window load. Tables not of the window's and the world's shape are not walked.
+template <typename Visit>
+void WalkWindowOwners(Visit&& visit) {
+  const basic::Array<uint8_t>& owners = HexOwner;
+  const basic::Array<uint8_t>& world = WorldOwner;
+  if (MapMaxCol < 0 || MapMaxRow < 0 || owners.Dims() != 3 || owners.LBound(1) != 0 || owners.UBound(1) < MapMaxCol ||
+      owners.LBound(2) != 0 || owners.UBound(2) < MapMaxRow || owners.LBound(3) != 0 || owners.UBound(3) < 0 ||
+      world.Dims() != 2 || world.LBound(1) != 0 || world.LBound(2) != 0)
+    return;
+  const std::size_t ownersRow = static_cast<std::size_t>(owners.UBound(1)) + 1;
+  const std::size_t worldRow = static_cast<std::size_t>(world.UBound(1)) + 1;
+  const int lastWorldCol = world.UBound(1), lastWorldRow = world.UBound(2);
+  std::vector<int> worldCols(static_cast<std::size_t>(MapMaxCol) + 1);
+  for (int c = 0; c <= MapMaxCol; ++c) worldCols[static_cast<std::size_t>(c)] = WindowToWorldColumn(c);
+  const uint8_t* ownerCells = owners.data();
+  const uint8_t* worldCells = world.data();
+  for (int r = 0; r <= MapMaxRow; ++r) {
+    const int wr = WindowToWorldRow(r);
+    if (wr < 0 || wr > lastWorldRow) continue;
+    const uint8_t* line = ownerCells + static_cast<std::size_t>(r) * ownersRow;
+    const uint8_t* worldLine = worldCells + static_cast<std::size_t>(wr) * worldRow;
+    for (int c = 0; c <= MapMaxCol; ++c) {
+      const int wc = worldCols[static_cast<std::size_t>(c)];
+      if (wc < 0 || wc > lastWorldCol) continue;
+      visit(c, r, static_cast<int>(line[c]), static_cast<int>(worldLine[wc]));
+    }
+  }
+}
+
 // Once the game has started the world tables, not the window file, tell who owns what:
 // they are made from the window files before the first turn and every capture is
 // recorded in them, so a window left and loaded again shows the owners it had.
@@ -77,15 +109,11 @@ void TakeOwnersFromWorld() {
     Objectives(k, ObjectiveField::OwnerSide) = static_cast<int16_t>(SideOfNation(owner));
     Objectives(k, ObjectiveField::TurnsHeld) = WorldObjectives(kWorldObjTurnsHeld, n);
   }
-  for (int c = 0; c <= MapMaxCol; ++c)
-    for (int r = 0; r <= MapMaxRow; ++r) {
-      if (HexOwner(c, r, 0) == 0) continue;
-      const int wc = WindowToWorldColumn(c), wr = WindowToWorldRow(r);
-      // A world hex the tables name no owner for (a save written before they held the
-      // owners of every hex) keeps the window file's owner.
-      if (WorldOwner.InBounds(wc, wr) && WorldOwner(wc, wr) != 0)
-        HexOwner(c, r, 0) = WorldOwner(wc, wr);
-    }
+  // A world hex the tables name no owner for (a save written before they held the
+  // owners of every hex) keeps the window file's owner.
+  WalkWindowOwners([](int c, int r, int owner, int worldOwner) {
+    if (owner != 0 && worldOwner != 0 && worldOwner != owner) HexOwner(c, r, 0) = static_cast<uint8_t>(worldOwner);
+  });
 }
 
 // The airfields of the window's objectives serve as long as their objective has been
@@ -409,16 +437,9 @@ static void RecordOwnersOfWindowLeft() {
     }
     int16_t col, row;
   } left;
-  const basic::Array<uint8_t>& owners = HexOwner;
-  const basic::Array<uint8_t>& world = WorldOwner;
-  for (int r = 0; r <= MapMaxRow; ++r)
-    for (int c = 0; c <= MapMaxCol; ++c) {
-      if (!owners.InBounds(c, r, 0)) continue;
-      const int owner = owners(c, r, 0);
-      const int wc = WindowToWorldColumn(c), wr = WindowToWorldRow(r);
-      if (owner == 0 || !world.InBounds(wc, wr) || world(wc, wr) == owner) continue;
-      UpdateWorldOwner(c, r);
-    }
+  WalkWindowOwners([](int c, int r, int owner, int worldOwner) {
+    if (owner != 0 && worldOwner != owner) UpdateWorldOwner(c, r);
+  });
 }
 
 bool LoadMapSectorChecked(std::string& error) {

@@ -599,7 +599,8 @@ TEST_F(HiddenActionsView, TheComputersEstimatesStayOffTheLineBeforeAPerson) {
 }
 
 // A unit out of supply that loses a factor is named on the phase line, and the view
-// goes to it, only where the person's side sees its hex.
+// goes to it, only where the person's side sees its hex; the view goes there only while
+// the map is before someone's eyes (a game nobody watches draws nothing).
 TEST_F(HiddenActionsView, AnOutOfSupplyLossIsShownOnlyWhereThePersonsSideSeesIt) {
   Open("duel.scn");
   const int u = FirstUnitOfSide(2);
@@ -608,27 +609,30 @@ TEST_F(HiddenActionsView, AnOutOfSupplyLossIsShownOnlyWhereThePersonsSideSeesIt)
   RemoveUnitFromHex(u);
   PutUnitInHex(col, row, u);
   const View atUnit = ViewCentredOn(col, row);
-  for (const WatchCase& c : kWatchCases) {
-    if (c.watch == Watch::UnseenInPersonsTurn) continue;
-    SCOPED_TRACE(c.what);
-    Duel(c, col, row);
-    SupplyRule = 2;
-    ViewAtCorner();
-    SetPhaseCaption("-");
-    // One chance in six a turn: the upkeep is run until the unit loses its factor.
-    platform::basic::Randomize(3);
-    int turns = 0;
-    for (; turns < 60 && UnitData(u, UnitField::Strength) == 10; ++turns) {
+  for (const bool watched : {true, false})
+    for (const WatchCase& c : kWatchCases) {
+      if (c.watch == Watch::UnseenInPersonsTurn) continue;
+      SCOPED_TRACE(std::string(c.what) + (watched ? "" : ", nobody watching the map"));
+      session.Backend().showsWindowsToAPerson = watched;
+      Duel(c, col, row);
+      SupplyRule = 2;
+      ViewAtCorner();
+      SetPhaseCaption("-");
+      // One chance in six a turn: the upkeep is run until the unit loses its factor.
+      platform::basic::Randomize(3);
+      int turns = 0;
+      for (; turns < 60 && UnitData(u, UnitField::Strength) == 10; ++turns) {
+        UnitData(u, UnitField::Strength) = 10;
+        UnitData(u, UnitField::SupplyState) = -1;
+        CurUnit = static_cast<int16_t>(u);
+        EndTurnUnitUpkeep();
+      }
+      ASSERT_EQ(UnitData(u, UnitField::Strength), 9) << "after " << turns << " turns";
       UnitData(u, UnitField::Strength) = 10;
-      UnitData(u, UnitField::SupplyState) = -1;
-      CurUnit = static_cast<int16_t>(u);
-      EndTurnUnitUpkeep();
+      EXPECT_EQ(PhaseCaption().find("Out of Supply") != std::string::npos, c.shows)
+          << PhaseCaption();
+      EXPECT_EQ(CurrentView(), c.shows && watched ? atUnit : View(0, 0));
     }
-    ASSERT_EQ(UnitData(u, UnitField::Strength), 9) << "after " << turns << " turns";
-    UnitData(u, UnitField::Strength) = 10;
-    EXPECT_EQ(PhaseCaption().find("Out of Supply") != std::string::npos, c.shows) << PhaseCaption();
-    EXPECT_EQ(CurrentView(), c.shows ? atUnit : View(0, 0));
-  }
 }
 
 // The trace line under the small scroll bar keeps the person's figures through the

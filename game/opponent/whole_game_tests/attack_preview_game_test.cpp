@@ -44,12 +44,6 @@ class AttackPreview : public testing::WholeGameFixture, public ::testing::WithPa
     CampaignFile.clear();
   }
 
-  static bool OnTheMap(int u) {
-    return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) >= kOnMap &&
-           UnitData(u, UnitField::EntryTurn) <= TurnNumber &&
-           OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-  }
-
   // Each unit of the side to move that may move is picked and moved to the hex of its
   // range nearest an enemy.
   void MoveTowardTheEnemy() {

@@ -70,12 +70,6 @@ class SaveAndLoadGame : public testing::WholeGameFixture,
     CampaignFile.clear();
   }
 
-  static bool OnTheMap(int u) {
-    return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) >= kOnMap &&
-           UnitData(u, UnitField::EntryTurn) <= TurnNumber &&
-           OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-  }
-
   // A hex of the picked unit's range where a click makes the act: an attack when the range
   // holds one, else the move nearest an enemy; false when there is neither.
   static bool HexToAct(int u, int& bestCol, int& bestRow, bool& attack) {

@@ -46,6 +46,7 @@
 #include "game/world/move_cost_rules.h"
 #include "game/world/platform_services.h"
 #include "game/world/tests/world_fixture.h"
+#include "game/world/unit_fields.h"
 #include "game/world/unit_state.h"
 #include "platform/basic/random.h"
 #include "platform/files/file_numbers.h"
@@ -119,6 +120,13 @@ class WholeGameFixture : public ::testing::Test {
     if (MainWindowLoaded()) MainWindow().Unload();
     CampaignMode = 0;
     platform::files::CloseAll();
+  }
+
+  // A unit that stands on the map now: alive, placed, entered and on a hex of the map.
+  static bool OnTheMap(int u) {
+    return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) >= kOnMap &&
+           UnitData(u, UnitField::EntryTurn) <= TurnNumber &&
+           OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
   }
 
   // Opens a scenario of the installation ("duel.scn") from the title screen as a person

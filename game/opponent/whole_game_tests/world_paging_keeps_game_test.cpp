@@ -58,12 +58,6 @@ class WorldPagingKeepsTheGame : public testing::WholeGameFixture,
     CampaignFile.clear();
   }
 
-  static bool OnTheMap(int u) {
-    return UnitData(u, UnitField::Strength) > 0 && UnitData(u, UnitField::MapPresence) >= kOnMap &&
-           UnitData(u, UnitField::EntryTurn) <= TurnNumber &&
-           OnMap(UnitData(u, UnitField::Col), UnitData(u, UnitField::Row));
-  }
-
   // The person drags the main view's bar to its east end (the window pages east) and
   // then to its west end (it pages back); false when either did not page.
   bool PageEastAndBack() {

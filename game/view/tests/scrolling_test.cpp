@@ -2,6 +2,8 @@
 // jumps, and centring on a hex, on the large sample scenario.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/opponent/opponent.h"
 #include "game/view/tests/sample_game.h"
 #include "platform/gdi/blit.h"
@@ -66,6 +68,40 @@ TEST_P(OneStep, ShowsWhatAFullRedrawShowsAndRepaintsOnlyTheStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scrolling, OneStep,
+                         ::testing::Values(Step{"Right", 1, 0}, Step{"Left", -1, 0}, Step{"Down", 0, 1},
+                                           Step{"Up", 0, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A step onto an end of a bar, where the view reaches the map's edge, shows what a full
+// redraw there shows: nothing of the old view stays past the edge.
+class StepOntoTheEnd : public Scrolling, public ::testing::WithParamInterface<Step> {};
+
+TEST_P(StepOntoTheEnd, ShowsWhatAFullRedrawShows) {
+  const Step s = GetParam();
+  Form1& f = MainWindow();
+  const auto start = [](platform::ui::ScrollBar& bar, int d) { return d > 0 ? bar.Max() - 1 : d < 0 ? bar.Min() + 1 : 10; };
+  const int col = start(f.HScroll1, s.dcol), row = start(f.VScroll1, s.drow);
+  SettingScrollBars = -1;
+  f.HScroll1.SetValue(col);
+  f.VScroll1.SetValue(row);
+  ScrollCol = static_cast<int16_t>(col);
+  ScrollRow = static_cast<int16_t>(row);
+  SettingScrollBars = 0;
+  RedrawBuffers();
+  if (s.dcol != 0) f.HScroll1.SetValue(f.HScroll1.Value() + s.dcol);
+  if (s.drow != 0) f.VScroll1.SetValue(f.VScroll1.Value() + s.drow);
+  ASSERT_EQ(ScrollCol, col + s.dcol);
+  ASSERT_EQ(ScrollRow, row + s.drow);
+  const gdi::Surface scrolled = f.Picture1.Image();
+  const gdi::Surface full = FullRedrawPicture();
+  int differing = 0;
+  for (int y = 0; y < PictureHeight; ++y)
+    for (int x = 0; x < PictureWidth; ++x) differing += (scrolled.Row(y)[x] ^ full.Row(y)[x]) & 0xFFFFFF ? 1 : 0;
+  // As above, a few edge pixels where a strip hex overlaps its neighbour.
+  EXPECT_LE(differing, 2 * std::max<int>(ViewCols, ViewRows)) << "at " << ScrollCol << ", " << ScrollRow;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scrolling, StepOntoTheEnd,
                          ::testing::Values(Step{"Right", 1, 0}, Step{"Left", -1, 0}, Step{"Down", 0, 1},
                                            Step{"Up", 0, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
