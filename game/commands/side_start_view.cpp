@@ -13,6 +13,7 @@
 #include "game/view/strategic_picture.h"
 #include "game/view/strategic_view.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/side_to_move.h"
 #include "game/world/map_state.h"
@@ -33,9 +34,7 @@ struct SideHexes {
 SideHexes SideUnitHexes(int side, int nation) {
   SideHexes h;
   for (int u = 1; u <= UnitCount; ++u) {
-    if (UnitData(u, UnitField::Side) != side || UnitData(u, UnitField::Strength) <= 0 ||
-        UnitData(u, UnitField::MapPresence) < 0)
-      continue;
+    if (UnitData(u, UnitField::Side) != side || !UnitInPlay(u)) continue;
     const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
     if (!OnMap(col, row)) continue;
     h.all.emplace_back(col, row);

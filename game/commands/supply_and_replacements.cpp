@@ -670,7 +670,8 @@ void MaxReplacementsAllowed(int& n, int mode, int& cost) {
   } else {
     n = s < cap ? cap - s : aboveCap;
   }
-  n = std::max(n, 0);
+  // A point beyond the unit's strength limit would be paid for and not received.
+  n = std::max(std::min(n, StrengthLimit(u) - s), 0);
   if (ReplacementRule == 1 && n > 1) n = 1;
   // A point costs at least 1, also for a unit of no price: the unit's record is only
   // read (its price is what it gives back).
@@ -693,13 +694,6 @@ void ChargeReplacementMoves(int u) {
   F(u, UnitField::MovesUsed) = To16(used);
 }
 
-// The replacement points of n that the unit's strength can take: a point beyond its
-// strength limit would be paid for and not received.
-int PointsTheUnitTakes(int u, int n) {
-  const int s = F(u, UnitField::Strength);
-  return std::max(std::min(n, StrengthLimit(u) - s), 0);
-}
-
 // In factor production the factory that pays keeps the nation's remaining funds as
 // its stock.
 void StoreFactoryStock(int nation, bool outsideComputerMoveOnly) {
@@ -718,7 +712,6 @@ void Replacements() {
     if (!UnitInPlay(u)) return;
     int n = 0, cost = 0;
     MaxReplacementsAllowed(n, 1, cost);
-    n = PointsTheUnitTakes(u, n);
     if (n <= 0) return;
     const int s = F(u, UnitField::Strength), e = F(u, UnitField::Experience);
     if (e > 0)
@@ -752,7 +745,6 @@ void EReplacements() {
   const int mode = F(u, UnitField::Experience) >= 1 ? 2 : 1;
   int n = 0, cost = 0;
   MaxReplacementsAllowed(n, mode, cost);
-  n = PointsTheUnitTakes(u, n);
   if (n <= 0) return;
   SetStrengthWithinMaximum(u, F(u, UnitField::Strength) + n);
   const int nation = F(u, UnitField::Nation);

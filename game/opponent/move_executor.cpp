@@ -361,14 +361,14 @@ void EndMove(Pass& p) {
 // inside the loaded window, as the game's own centrings do.
 void ShowWhereTheMoveEnded(const Pass& p) {
   const int u = p.unit;
-  if (!MainWindowLoaded() || !IsUnit(u) || F(u, UnitField::Strength) <= 0 ||
-      F(u, UnitField::MapPresence) < 0)
-    return;
+  const bool persons = HumanSide();
+  if (!MainWindowLoaded() || !(persons || PersonWatches())) return;
+  // Only a unit that stands in its stack holds a hex of the map (one aboard, or outside
+  // a world game's window, holds none).
+  if (!UnitInPlay(u)) return;
   const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
   if (!OnMap(col, row) || (col == p.startCol && row == p.startRow)) return;
-  if (!(HumanSide() || (PersonWatches() && SpottedBySideZero(col, row))) ||
-      !MapShowsHexToThePerson(col, row))
-    return;
+  if (!(persons || SpottedBySideZero(col, row)) || !MapShowsHexToThePerson(col, row)) return;
   if (HexInView(col, row)) return;
   Center_Hex(col, row);
   RedrawBuffers();
