@@ -158,6 +158,7 @@ TEST_P(AttackPreview, ALookAtEveryAttackInReachChangesNoVariableOfTheGame) {
   std::printf("[ game     ] supply rule %d: %d looks at an attack, %d at a supply unit\n", rule,
               previews, supplyLooks);
   EXPECT_GT(previews, 0) << "no unit of the person had an enemy in reach";
+  EXPECT_GT(supplyLooks, 0) << "the person's side saw no supply unit to look at";
   // What keeping the whole game costs a look, in this build.
   constexpr int kKeepers = 200;
   const auto start = std::chrono::steady_clock::now();

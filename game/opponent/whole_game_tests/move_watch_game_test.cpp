@@ -80,6 +80,7 @@ TEST_F(MoveWatch, TShowsTheUnitWhereItsMoveEnds) {
     std::printf("[ game     ] %s: %d moves by T watched, %d of them longer than half the view\n",
                 scenario, watched, leftTheView);
     EXPECT_GE(watched, 3);
+    EXPECT_GT(leftTheView, 0) << "no watched move went far enough to leave the view";
     MainWindow().Unload();
   }
 }

@@ -127,6 +127,7 @@ TEST_P(SideChangeSight, EachStartOfThePersonsSideShowsOnlyWhatTheSideSees) {
         name_ + ", turn " + std::to_string(TurnNumber) + ", the side's start");
   }
   ASSERT_EQ(TurnNumber, 4);
+  EXPECT_GT(windows_, 0) << "no window of the person's side was watched";
   std::printf("[ game     ] %s: nation %d; %d windows of the person's side, %d enemy units shown\n",
               change.name, nation, windows_, looked_);
 }

@@ -420,6 +420,7 @@ TEST_F(WorldPicks, EveryPickShowsItsUnitAndLoadsAWindowChosenFromItsHexAlone) {
     std::printf("[ game     ] world picks, main window %s: %zu picks, %d window changes\n",
                 size.name, first.size() - 1, windows);
   }
+  EXPECT_GT(picked_, 0);
   EXPECT_GT(carriedRows_, 0);
   EXPECT_GT(editorPicks_, 0);
   std::printf(
