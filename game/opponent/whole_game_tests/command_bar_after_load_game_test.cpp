@@ -186,12 +186,8 @@ class CommandBarAfterLoad : public testing::WholeGameFixture {
       if (CurUnit != u) continue;
       RawPress(kRailButton);
       if (CurrentWaitingCommand().kind != WaitingKind::RailMove) continue;
-      int best = 0, col = -1, row = -1;
-      const auto& map = std::as_const(MoveCostMap);
-      for (int c = 0; c <= MapMaxCol; ++c)
-        for (int w = 0; w <= MapMaxRow; ++w)
-          if (map(c, w) > best && map(c, w) <= OverlayKind) best = map(c, w), col = c, row = w;
-      if (col < 0) continue;
+      int col = -1, row = -1;
+      if (!testing::FarthestRailHex(col, row)) continue;
       ClickHex(col, row);
       ++railMoves_;
       Record(steps, "unit " + std::to_string(u) + " moves by rail to " + std::to_string(col) + "," +

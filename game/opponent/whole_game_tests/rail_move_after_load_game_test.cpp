@@ -83,12 +83,8 @@ class RailMoveAfterLoad : public testing::WholeGameFixture {
       ButtonStatus();
       if (ButtonEnabled[kRailButton] != -1) continue;
       Button(kRailButton);
-      int best = 0, col = -1, row = -1;
-      const auto& map = std::as_const(MoveCostMap);
-      for (int c = 0; c <= MapMaxCol; ++c)
-        for (int w = 0; w <= MapMaxRow; ++w)
-          if (map(c, w) > best && map(c, w) <= OverlayKind) best = map(c, w), col = c, row = w;
-      if (col < 0) continue;
+      int col = -1, row = -1;
+      if (!testing::FarthestRailHex(col, row)) continue;
       ClickHex(col, row);
       ClickRight();
       return UnitData(u, UnitField::Col) == col && UnitData(u, UnitField::Row) == row;

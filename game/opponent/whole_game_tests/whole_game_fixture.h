@@ -80,6 +80,18 @@ inline bool SetOptionInFile(const std::filesystem::path& root, const std::string
   return true;
 }
 
+// The hex of the rail move's marks farthest along the rails (the highest mark the
+// overlay shows), read row by row; false when the marks show none.
+inline bool FarthestRailHex(int& col, int& row) {
+  int best = 0;
+  col = row = -1;
+  const auto& map = std::as_const(MoveCostMap);
+  for (int r = 0; r <= MapMaxRow; ++r)
+    for (int c = 0; c <= MapMaxCol; ++c)
+      if (map(c, r) > best && map(c, r) <= OverlayKind) best = map(c, r), col = c, row = r;
+  return col >= 0;
+}
+
 class WholeGameFixture : public ::testing::Test {
  protected:
   using Players = testing::Players;

@@ -19,6 +19,7 @@
 
 #include "game/commands/turn_sequence.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
+#include "game/opponent/whole_game_tests/load_leaves.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/setup/saved_game_loading.h"
 #include "game/setup/title_window.h"
@@ -107,32 +108,23 @@ std::string Differing(const Files& a, const Files& b) {
 const std::set<std::string> kBetweenLoads = {"ListMode", "SelectedFile", "StopwatchStart", "RingHexesWalked"};
 
 // What the game opened from its save starts afresh with, beyond the above, against the
-// game that went on in the program that saved it: what the person has in hand and looks
-// at (the unit in hand, the selected hex's readouts, the stack panel, the lit buttons,
-// the view's mode and scroll, the range drawn in the move-cost map, the Strategic View
-// and its list of nations), the undo of the last move (the variables named Undo...), the
-// checked marks of the turn, and scratch tables that their users fill before they read
-// them. And what a scenario's start reads from its files for itself alone, which no step
-// of a game opened from a save reads (the order of battle's name and its per-side nation
-// lists, the version of a single map's file): the program that saved started the world,
-// the one that opens the save started another scenario last.
-const std::set<std::string> kAfterTheSave = {
-    "SelectedCol",     "SelectedRow",     "EqpRec",          "EquipmentName",     "StackPanelCol",
-    "StackPanelRow",   "StackPanelUnits", "ActionHexCol",    "ActionHexRow",      "ButtonEnabled",
-    "ViewMode",        "OverlayKind",     "ScrollCol",       "ScrollRow",         "MoveCostMap",
-    "DialogText",      "LastAnswer",      "CurUnit",         "MoveCostMapMode",   "UnitDone",
-    "HexMoveData",     "AIClassTotals",   "AIClassTotals2",  "AIClassTotals3",    "PurchasePricePaid",
-    "OwnClassEntries", "NewUnitName",     "NewUnit",         "EquipAvail",        "EquipAvailName",
-    "EquipAvailCount", "PurchaseClass",   "OfferedLists",    "ChosenPurchase",    "Figures",
-    "FacingFlag",      "SectorAssets",    "AirLayerOn",      "StrategicViewOn",   "StrategicViewWidth",
-    "StrategicViewHeight", "ActiveNationList", "OobFile",      "SideNationsAvailable", "MapVersion"};
+// game that went on in the program that saved it: what every load leaves (kLoadLeaves:
+// what the person has in hand and looks at, the undo of the last move, the checked marks
+// of the turn, scratch tables that their users fill before they read them), the last
+// purchase's records and the Strategic View; and what a scenario's start reads from its
+// files for itself alone, which no step of a game opened from a save reads (the order of
+// battle's name and its per-side nation lists, the version of a single map's file): the
+// program that saved started the world, the one that opens the save started another
+// scenario last.
+const std::set<std::string> kAlsoAfterTheSave = {
+    "NewUnitName",         "NewUnit",          "ChosenPurchase", "StrategicViewOn",
+    "StrategicViewWidth",  "StrategicViewHeight", "ActiveNationList", "OobFile",
+    "SideNationsAvailable", "MapVersion"};
 
 std::set<std::string> Leaves(const testing::GameSnapshot& s, bool afterTheSave) {
-  std::set<std::string> leave = kBetweenLoads;
-  if (!afterTheSave) return leave;
-  leave.insert(kAfterTheSave.begin(), kAfterTheSave.end());
-  for (const auto& [name, value] : s.values)
-    if (name.starts_with("Undo")) leave.insert(name);
+  if (!afterTheSave) return kBetweenLoads;
+  std::set<std::string> leave = testing::LoadLeaves(s);
+  leave.insert(kAlsoAfterTheSave.begin(), kAlsoAfterTheSave.end());
   return leave;
 }
 

@@ -42,6 +42,15 @@ class UnitEditor : public ScreensWorld {
     w.Show();
     return w;
   }
+  // The editor opened over the main window of a single map, in a person's phase.
+  Form16& OpenOverTheMap(int cur) {
+    SectorCount = 1;
+    ScrollState = 0;
+    MainWindow().Load();
+    AITurnRunning = 0;
+    GameOver = 0;
+    return Open(cur);
+  }
 };
 
 TEST_F(UnitEditor, ShowsEveryFieldOfTheUnitWithItsCaption) {
@@ -183,12 +192,7 @@ TEST_F(UnitEditor, MarksTheUnitsHexColumnZeroIncluded) {
 // hex, whatever its own record says; a unit waiting for its deployment stands on no hex
 // and marks nothing.
 TEST_F(UnitEditor, ShowsACarriedUnitAtItsCarriersHexAndAWaitingUnitNowhere) {
-  SectorCount = 1;
-  ScrollState = 0;
-  MainWindow().Load();
-  AITurnRunning = 0;
-  GameOver = 0;
-  Form16& w = Open(1);
+  Form16& w = OpenOverTheMap(1);
   struct Case {
     const char* name;
     int16_t presence;
@@ -215,12 +219,7 @@ TEST_F(UnitEditor, ShowsACarriedUnitAtItsCarriersHexAndAWaitingUnitNowhere) {
 // the view, but the marking of the hex, which rewrites the move-cost map, the overlay
 // and the view's mode that the game's steps read, is left out.
 TEST_F(UnitEditor, OutsideThePersonsPhaseMarksNothing) {
-  SectorCount = 1;
-  ScrollState = 0;
-  MainWindow().Load();
-  AITurnRunning = 0;
-  GameOver = 0;
-  Form16& w = Open(1);
+  Form16& w = OpenOverTheMap(1);
   struct Case {
     const char* when;
     int16_t computerTurn, gameOver;
