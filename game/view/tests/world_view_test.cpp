@@ -34,6 +34,13 @@ class WorldView : public testing::SampleView {
     f.SetInnerPixelSize(600, 500);
     ASSERT_GT(f.HScroll1.Max(), 1);
   }
+  // The side to move becomes a person's, in the phase in which the person acts.
+  static void StartThePersonsPhase() {
+    SideIsAI(CurSide) = 0;
+    AITurnRunning = 0;
+    GameOver = 0;
+    ASSERT_TRUE(PersonsPhase());
+  }
 };
 
 TEST_F(WorldView, PagingIsArmedAndTheStrategicPictureIsTheWindows) {
@@ -210,10 +217,8 @@ TEST_F(WorldView, ARefusedDragLeavesTheBarOneShortOfTheEndTheNextStepPagesFrom) 
 // same window.
 TEST_F(WorldView, APickShowsItsHexAndTheWindowItLoadsDoesNotDependOnTheView) {
   Form1& f = MainWindow();
-  SideIsAI(CurSide) = 0;
-  AITurnRunning = 0;
-  GameOver = 0;
-  ASSERT_TRUE(PersonsPhase());
+  StartThePersonsPhase();
+  if (HasFatalFailure()) return;
   const int maxCol = MapMaxCol, maxRow = MapMaxRow;
   const std::pair<int, int> hexes[] = {{0, 0},           {maxCol, 0},          {0, maxRow},
                                        {maxCol, maxRow}, {maxCol / 2, maxRow}, {maxCol, maxRow / 2},
@@ -372,10 +377,8 @@ TEST_F(WorldView, TheStrategicViewFitsTheWindowsPicture) {
 // main view inside this window.
 TEST_F(WorldView, AStrategicViewClickThatPagesKeepsTheFrameInTheSmallWindow) {
   Form1& f = MainWindow();
-  SideIsAI(CurSide) = 0;
-  AITurnRunning = 0;
-  GameOver = 0;
-  ASSERT_TRUE(PersonsPhase());
+  StartThePersonsPhase();
+  if (HasFatalFailure()) return;
   StrategicViewOn = -1;
   Form18& v = StrategicView();
   v.Show();
