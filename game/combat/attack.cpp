@@ -323,6 +323,10 @@ PreviewLeavesNoTrace::~PreviewLeavesNoTrace() {
   --previewsRunning;
 }
 
+int PreviewKeepersAlive() {
+  return previewsRunning;
+}
+
 void PreviewAttack(int& attacker, int& defender) {
   const PreviewLeavesNoTrace keep;
   int kind = kEstimateAtDistance;

@@ -45,6 +45,8 @@ class PreviewLeavesNoTrace {
  private:
   std::unique_ptr<GameStateKeeper> kept_;
 };
+// How many PreviewLeavesNoTrace live now (only the outermost keeps the game).
+int PreviewKeepersAlive();
 // The hover readouts' preview of an attack: the expected losses of the attacker and of
 // the defender at their distance (the estimate kind 11) left in the two arguments,
 // under a PreviewLeavesNoTrace.

@@ -3,7 +3,8 @@
 // points, the owner and its relation to the acting nation), the hovered unit is shown,
 // an attack or bombing raid of the selected unit on it is previewed, and the pointer
 // becomes a crosshair where the selected unit could strike. On turn 0 the first
-// movement starts the game.
+// movement starts the game. The pointer's moves run under the keeper of pointer looks
+// (pointer_looks.h): whatever a readout writes on its way is given back.
 
 #include "game/commands/hover_readout.h"
 
@@ -13,6 +14,7 @@
 
 #include "game/combat/attack.h"
 #include "game/combat/line_of_sight.h"
+#include "game/combat/pointer_looks.h"
 #include "game/commands/main_window_services.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
@@ -28,7 +30,6 @@
 #include "game/world/airfields.h"
 #include "game/world/carriers.h"
 #include "game/world/game_state.h"
-#include "game/world/side_to_move.h"
 #include "game/world/hex_geometry.h"
 #include "game/world/map_predicates.h"
 #include "game/world/map_state.h"
@@ -36,6 +37,7 @@
 #include "game/world/objective_fields.h"
 #include "game/world/options_state.h"
 #include "game/world/rule_tables.h"
+#include "game/world/side_to_move.h"
 #include "game/world/terrain_codes.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
@@ -228,6 +230,8 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
   const double y = Y + static_cast<double>(ScrollRow) * HexRowStep;
 
   if (TurnNumber == 0) {
+    // The first move over the map begins the game: an act, not a look.
+    const ActInsideALook begin;
     if (CampaignMode == -1) {
       if (SideDeployed.InBounds(CurSide) && SideDeployed(CurSide) == 0) FinishDeployment();
     } else if (CampaignMode == 0) {
@@ -300,12 +304,7 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
     Label9.SetVisible(UnitInfoOn != 0);
     if (SpotMap(1, col, row) == 1) {
       if (UnitInfoOn == -1) Show_UnitInfo(D);
-      {
-        // A look: the status line refreshes what it shows of the unit (a supply unit's
-        // state under the depot rule), not the game.
-        const PreviewLeavesNoTrace look;
-        uLabel4(D);
-      }
+      uLabel4(D);
       if (D != LastHoverUnit) Label4.Refresh();
       LastHoverUnit = static_cast<int16_t>(D);
       Show_Passengers(D);
@@ -365,11 +364,7 @@ void Form1::Picture1_MouseMove(int, int, float X, float Y) {
     }
   }
   Picture1.SetMousePointer(possible ? ui::vbCrosshair : ui::vbArrow);
-  if (!possible) {
-    // The economy line clamps the selection it reads; a look leaves the game as it is.
-    const PreviewLeavesNoTrace look;
-    uLabel2();
-  }
+  if (!possible) uLabel2();
 }
 
 }  // namespace game

@@ -116,6 +116,13 @@ void SupplyUnit(int mode);
 // (FindSupplySource) and remembers the answer for the unit, its hex, the turn and the
 // side; the supply unit found, 0 when none.
 int SearchDepotFor(int unit);
+// The last depot search made: the unit, where it stood, the turn and the side to move
+// then, and the supply unit found (0 when none). The resupply button and order judge by
+// it.
+struct DepotSearch {
+  int unit = 0, col = -1, row = -1, turn = -1, side = -1, source = 0;
+};
+extern DepotSearch LastDepotSearch;
 // Under the depot rule: why the resupply of the unit would give it nothing, judged by
 // the last depot search made for it where it stands this turn; empty when it would
 // receive fuel or ammunition. The command bar lights its resupply button by it and the

@@ -162,18 +162,11 @@ int ReserveOwner(int u) {
   return 0;
 }
 
-// The last depot search made for a unit: the unit, where it stood, the turn and the
-// side to move then, and the supply unit found (0 when none).
-struct DepotSearch {
-  int unit = 0, col = -1, row = -1, turn = -1, side = -1, source = 0;
-};
-DepotSearch lastDepotSearch;
-
 // The supply unit the unit draws from under the depot rule, judged by the last depot
 // search: the one that supplied it in the last supply phase while that one still
 // serves it and has fuel, else the one the search found. 0 when the search found none.
 int DepotSupplier(int u) {
-  const DepotSearch& d = lastDepotSearch;
+  const DepotSearch& d = LastDepotSearch;
   if (d.unit != u || d.col != F(u, UnitField::Col) || d.row != F(u, UnitField::Row) ||
       d.turn != TurnNumber || d.side != CurSide || d.source == 0)
     return 0;
@@ -184,11 +177,14 @@ int DepotSupplier(int u) {
 
 }  // namespace
 
+DepotSearch LastDepotSearch;
+
 int SearchDepotFor(int unit) {
   if (!IsUnit(unit)) return 0;
   int source = 0;
   FindSupplySource(unit, source);
-  lastDepotSearch = {unit, F(unit, UnitField::Col), F(unit, UnitField::Row), TurnNumber, CurSide, source};
+  LastDepotSearch = {unit,  F(unit, UnitField::Col), F(unit, UnitField::Row), TurnNumber, CurSide,
+                     source};
   return source;
 }
 

@@ -13,12 +13,13 @@
 namespace game {
 
 // The units drawn in the stack panel, slot by slot from 1 (element 0 stays 0), and
-// the hex they belong to.
-extern platform::basic::Array<int16_t> StackPanelUnits;
-extern int16_t StackPanelCol;
-extern int16_t StackPanelRow;
+// the hex they belong to: what the panel shows, which a look may change (a hover over
+// an enemy aircraft shows its hex's stack), as a press on the panel picks what it shows.
+extern platform::basic::Array<int16_t> StackPanelUnits;  // view state
+extern int16_t StackPanelCol;                            // view state
+extern int16_t StackPanelRow;                            // view state
 // The unit that the last hover readout (map or stack panel) showed.
-extern int16_t LastHoverUnit;
+extern int16_t LastHoverUnit;  // view state
 
 // Texts of the readouts; lines are separated by a carriage return alone.
 // The economy line of the nation and side to move (Label2).

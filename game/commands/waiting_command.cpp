@@ -30,33 +30,18 @@
 
 namespace game {
 
+WaitingCommand CommandWaiting;
+DeploymentWait DeploymentWaiting;
+std::array<UnitWindowNote, static_cast<std::size_t>(UnitWindow::Count)> UnitWindowNotes;
+
 namespace {
-
-WaitingCommand waiting;
-
-// The deployment list's part of the record: open for a side, on marks noted for it.
-struct DeploymentWait {
-  bool open = false;
-  int side = 0;
-};
-DeploymentWait deployment;
 
 bool UnitRow(int u) {
   return u >= 1 && u <= UnitCount;
 }
 
-// The note of a menu or window that acts for one unit: the unit, side and turn it was
-// opened for.
-struct UnitWindowNote {
-  bool open = false;
-  int unit = 0;
-  int side = 0;
-  int turn = 0;
-};
-std::array<UnitWindowNote, static_cast<std::size_t>(UnitWindow::Count)> unitWindows;
-
 UnitWindowNote& NoteOf(UnitWindow window) {
-  return unitWindows[static_cast<std::size_t>(window)];
+  return UnitWindowNotes[static_cast<std::size_t>(window)];
 }
 
 // Every menu and window noted for a unit closes and its note goes. The divisions window
@@ -64,15 +49,15 @@ UnitWindowNote& NoteOf(UnitWindow window) {
 // and the window itself closes, with every other window of the side or the game, when
 // the side or the game changes.
 void CloseUnitWindows(WaitingEnd why) {
-  for (std::size_t k = 0; k < unitWindows.size(); ++k) {
-    if (!unitWindows[k].open) continue;
+  for (std::size_t k = 0; k < UnitWindowNotes.size(); ++k) {
+    if (!UnitWindowNotes[k].open) continue;
     // The deployment list's choice lasts, as the list does, through its unit's own acts
     // (an upgrade) and the side's saves: its note holds only while that unit stays the
     // current one, and a pick of another unit ends it so.
     if (static_cast<UnitWindow>(k) == UnitWindow::DeploymentPick && why != WaitingEnd::SideChange &&
         why != WaitingEnd::GameReplaced)
       continue;
-    unitWindows[k] = UnitWindowNote{};
+    UnitWindowNotes[k] = UnitWindowNote{};
     switch (static_cast<UnitWindow>(k)) {
       case UnitWindow::ActionMenu: UnloadUnitActionMenu(); break;
       case UnitWindow::HangarDeck: CloseHangarDeck(); break;
@@ -85,7 +70,7 @@ void CloseUnitWindows(WaitingEnd why) {
 
 // The flags the rest of the game reads, as the record says.
 void ShowCommandInFlags() {
-  const WaitingKind k = waiting.kind;
+  const WaitingKind k = CommandWaiting.kind;
   EmbarkPending = k == WaitingKind::Embark ? -1 : 0;
   DisembarkPending = k == WaitingKind::Disembark ? -1 : 0;
   PendingUnitAction = k == WaitingKind::RailMove ? -1 : 0;
@@ -96,7 +81,7 @@ void ShowCommandInFlags() {
 }
 
 void ShowDeploymentInFlag() {
-  UnitListMode = deployment.open ? -1 : 0;
+  UnitListMode = DeploymentWaiting.open ? -1 : 0;
 }
 
 // The marks a kind's click is judged by, built for its unit before the command starts;
@@ -158,9 +143,9 @@ void GiveBack(const WaitingCommand& w) {
 // Ends what waits, giving back what it charged, and leaves the map as it is: the
 // caller draws what follows (a new command's marks are already on it).
 void EndLeavingTheMap() {
-  if (waiting.kind == WaitingKind::None) return;
-  const WaitingCommand w = waiting;
-  waiting = WaitingCommand{};
+  if (CommandWaiting.kind == WaitingKind::None) return;
+  const WaitingCommand w = CommandWaiting;
+  CommandWaiting = WaitingCommand{};
   ShowCommandInFlags();
   GiveBack(w);
 }
@@ -173,12 +158,12 @@ bool PersonWatches() {
 }  // namespace
 
 const WaitingCommand& CurrentWaitingCommand() {
-  return waiting;
+  return CommandWaiting;
 }
 
 void StartWaitingCommand(WaitingKind kind, int unit) {
   // What waited before ends; the map keeps the new command's marks, built before it.
-  const bool refunded = waiting.kind == WaitingKind::Purchase;
+  const bool refunded = CommandWaiting.kind == WaitingKind::Purchase;
   EndLeavingTheMap();
   if (refunded && PersonWatches()) uLabel2();
   if (kind == WaitingKind::None) return;
@@ -190,7 +175,7 @@ void StartWaitingCommand(WaitingKind kind, int unit) {
   w.turn = TurnNumber;
   if (KindHasUnitMarks(kind, w.marks) && w.unit > 0) {
     NoteClickMap(w.marks, w.unit);
-    w.marksNoted = true;
+    w.marksNoted = 1;
   }
   if (kind == WaitingKind::HexChoice) w.marks = ClickMap::HexChoice;
   if (kind == WaitingKind::Purchase) {
@@ -202,7 +187,7 @@ void StartWaitingCommand(WaitingKind kind, int unit) {
     w.ordersBefore = UnitData(w.unit, UnitField::Orders);
     UnitData(w.unit, UnitField::Orders) = kOrdersGoTo;
   }
-  waiting = w;
+  CommandWaiting = w;
   ShowCommandInFlags();
   // The funds line shows what the purchase charged.
   if (kind == WaitingKind::Purchase && PersonWatches()) uLabel2();
@@ -220,14 +205,14 @@ void EndWaitingCommand(WaitingEnd why) {
     AttackState = 0;
   }
   if (why == WaitingEnd::SideChange || why == WaitingEnd::GameReplaced) {
-    if (deployment.open) {
-      deployment = DeploymentWait{};
+    if (DeploymentWaiting.open) {
+      DeploymentWaiting = DeploymentWait{};
       ShowDeploymentInFlag();
       CloseDeploymentListQuietly();
     }
   }
-  if (waiting.kind == WaitingKind::None) return;
-  const WaitingKind kind = waiting.kind;
+  if (CommandWaiting.kind == WaitingKind::None) return;
+  const WaitingKind kind = CommandWaiting.kind;
   EndLeavingTheMap();
   // Its marks go from the map: none is left lit for a click that would do nothing. A
   // new side or game draws its own map.
@@ -241,13 +226,13 @@ void EndWaitingCommand(WaitingEnd why) {
 }
 
 void FinishWaitingCommand(WaitingKind kind) {
-  if (waiting.kind != kind || kind == WaitingKind::None) return;
-  waiting = WaitingCommand{};
+  if (CommandWaiting.kind != kind || kind == WaitingKind::None) return;
+  CommandWaiting = WaitingCommand{};
   ShowCommandInFlags();
 }
 
 bool WaitingCommandHolds(WaitingKind kind) {
-  const WaitingCommand& w = waiting;
+  const WaitingCommand& w = CommandWaiting;
   if (kind == WaitingKind::None || w.kind != kind) return false;
   if (w.side != CurSide || w.turn != TurnNumber) return false;
   if (w.unit > 0) {
@@ -265,27 +250,27 @@ bool WaitingCommandHolds(WaitingKind kind) {
 }
 
 void GiveBackWaitingPurchase() {
-  if (waiting.kind == WaitingKind::Purchase) EndWaitingCommand(WaitingEnd::UnitChange);
+  if (CommandWaiting.kind == WaitingKind::Purchase) EndWaitingCommand(WaitingEnd::UnitChange);
 }
 
 void StartDeploymentWait() {
   // The list's marks are on the map already.
-  const bool refunded = waiting.kind == WaitingKind::Purchase;
+  const bool refunded = CommandWaiting.kind == WaitingKind::Purchase;
   EndLeavingTheMap();
   if (refunded && PersonWatches()) uLabel2();
-  deployment.open = true;
-  deployment.side = CurSide;
+  DeploymentWaiting.open = 1;
+  DeploymentWaiting.side = CurSide;
   NoteClickMarks(ClickMap::Deployment);
   ShowDeploymentInFlag();
 }
 
 void FinishDeploymentWait() {
-  deployment = DeploymentWait{};
+  DeploymentWaiting = DeploymentWait{};
   ShowDeploymentInFlag();
 }
 
 bool DeploymentWaitsForSide() {
-  return deployment.open && deployment.side == CurSide && CurSide > 0;
+  return DeploymentWaiting.open && DeploymentWaiting.side == CurSide && CurSide > 0;
 }
 
 bool DeploymentMarksHold() {
@@ -295,13 +280,13 @@ bool DeploymentMarksHold() {
 }
 
 void NoteDeploymentMarks() {
-  if (deployment.open) NoteClickMarks(ClickMap::Deployment);
+  if (DeploymentWaiting.open) NoteClickMarks(ClickMap::Deployment);
 }
 
 void ForgetWaitingCommands() {
   CloseUnitWindows(WaitingEnd::GameReplaced);
-  waiting = WaitingCommand{};
-  deployment = DeploymentWait{};
+  CommandWaiting = WaitingCommand{};
+  DeploymentWaiting = DeploymentWait{};
   ShowCommandInFlags();
   ShowDeploymentInFlag();
 }
@@ -334,7 +319,7 @@ bool OpenUnitWindow(UnitWindow window, int unit) {
   } else if (!PersonsPhase() || !UnitInPlay(unit) || UnitData(unit, UnitField::Side) != CurSide) {
     return false;
   }
-  note.open = true;
+  note.open = 1;
   note.unit = unit;
   note.side = CurSide;
   note.turn = TurnNumber;

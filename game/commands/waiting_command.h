@@ -13,6 +13,8 @@
 // the game ends the waiting command first, through EndWaitingCommand, which gives back
 // what the command charged.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/world/click_range.h"
@@ -45,12 +47,23 @@ struct WaitingCommand {
   int side = 0;    // the side to move when it was given
   int nation = 0;  // the unit's nation, or the buying nation of a purchase
   int turn = 0;
-  bool marksNoted = false;  // its marks were built and noted for it
+  int marksNoted = 0;  // 1 when its marks were built and noted for it
   ClickMap marks = ClickMap::MoveRange;
-  int32_t charged = 0;       // what a purchase charged...
-  int chargedNation = 0;     // ...and to whom
-  int16_t ordersBefore = 0;  // the unit's orders before a Go To made them 12
+  int32_t charged = 0;    // what a purchase charged...
+  int chargedNation = 0;  // ...and to whom
+  int ordersBefore = 0;   // the unit's orders before a Go To made them 12
 };
+
+// The command that waits now, as the game holds it (read it through
+// CurrentWaitingCommand; only this module writes it).
+extern WaitingCommand CommandWaiting;
+
+// The deployment list's part of the record: open (1) for a side, on marks noted for it.
+struct DeploymentWait {
+  int open = 0;
+  int side = 0;
+};
+extern DeploymentWait DeploymentWaiting;
 
 // The command that waits now (kind None when nothing waits).
 const WaitingCommand& CurrentWaitingCommand();
@@ -109,6 +122,16 @@ enum class UnitWindow {
   DeploymentPick, // the waiting unit chosen in the deployment list (the list stays open)
   Count
 };
+
+// The note of a menu or window that acts for one unit: open (1), and the unit, side and
+// turn it was opened for. One note per window, as the game holds them.
+struct UnitWindowNote {
+  int open = 0;
+  int unit = 0;
+  int side = 0;
+  int turn = 0;
+};
+extern std::array<UnitWindowNote, static_cast<std::size_t>(UnitWindow::Count)> UnitWindowNotes;
 
 // Notes the window as opened for the unit, the side to move and the turn. A unit not in
 // play, or not of the side to move, or a computer turn, opens nothing: false, and the

@@ -95,8 +95,10 @@ void ResetForNewGame() {
   ForgetComputerTallies();
   SpotStamp = 0;
   SpottedCount = 0;
-  // The last game's supply source is a unit of that game.
+  // The last game's supply source is a unit of that game, and so is its last depot
+  // search.
   SupplySourceUnit = 0;
+  LastDepotSearch = {};
   // The damage byte read last was of the last game's map.
   BombDamage = 0;
   LastAirAttacker.Erase();

@@ -40,10 +40,6 @@ constexpr const char* kStateCaptions[9] = {"Not Moved", "Moved",     "Not Fired"
 constexpr int kStateTops[9] = {2025, 2280, 2520, 2760, 3000, 3240, 3480, 3720, 3975};
 const char* const kReconPath = "\\recon.tmp";
 
-// The spotted fields of the units as "View ALL Units" found them, so that leaving the
-// display gives every unit back its own state.
-std::vector<int16_t> spottedBeforeViewAll;
-
 bool Own(int u) { return Unit(u, UnitField::Side) == CurSide; }
 bool Present(int u) {
   return Unit(u, UnitField::Strength) >= 1 && Unit(u, UnitField::EntryTurn) <= TurnNumber && Unit(u, UnitField::MapPresence) >= 0;
@@ -55,6 +51,8 @@ int TransportClassOf(int u) {
 
 }  // namespace
 
+platform::basic::Array<int16_t> SpottedBeforeViewAll;
+
 // Leaves the "View ALL Units" display: the spotting map from recon.tmp and the units'
 // spotted fields as they were. Every way out of the display comes through here.
 void LeaveViewAllUnits() {
@@ -64,25 +62,26 @@ void LeaveViewAllUnits() {
     f.GetArray(1, SpotMap);
     f.Close();
   }
-  for (int u = 1; u <= UnitCount && u <= static_cast<int>(spottedBeforeViewAll.size()) - 1; ++u)
-    UnitData(u, UnitField::Spotted) = spottedBeforeViewAll[static_cast<size_t>(u)];
-  spottedBeforeViewAll.clear();
+  for (int u = 1; u <= UnitCount && SpottedBeforeViewAll.InBounds(u); ++u)
+    UnitData(u, UnitField::Spotted) = SpottedBeforeViewAll(u);
+  SpottedBeforeViewAll.Erase();
 }
 
 void ForgetViewAllUnits() {
-  spottedBeforeViewAll.clear();
+  SpottedBeforeViewAll.Erase();
   files::Kill(kReconPath);
 }
 
 bool ViewAllUnitsOwnSight(platform::basic::Array<uint8_t>& spots, std::vector<int16_t>& spotted) {
-  if (StrategicDisplay != 700 || !SpotMap.IsAllocated() ||
-      static_cast<int>(spottedBeforeViewAll.size()) != UnitCount + 1)
+  if (StrategicDisplay != 700 || !SpotMap.IsAllocated() || !SpottedBeforeViewAll.IsAllocated() ||
+      SpottedBeforeViewAll.UBound() != UnitCount)
     return false;
   files::BinaryFile f;
   if (!f.OpenReadOnly(kReconPath) || f.Lof() != static_cast<int64_t>(SpotMap.Count())) return false;
   spots = SpotMap;
   f.GetArray(1, spots);
-  spotted = spottedBeforeViewAll;
+  spotted.assign(static_cast<size_t>(UnitCount) + 1, 0);
+  for (int u = 1; u <= UnitCount; ++u) spotted[static_cast<size_t>(u)] = SpottedBeforeViewAll(u);
   return true;
 }
 
@@ -192,8 +191,8 @@ void ZoomOpt::Label7_Click() {
     f.PutArray(1, SpotMap);
     f.Close();
   }
-  spottedBeforeViewAll.assign(static_cast<size_t>(UnitCount) + 1, 0);
-  for (int u = 1; u <= UnitCount; ++u) spottedBeforeViewAll[static_cast<size_t>(u)] = UnitData(u, UnitField::Spotted);
+  SpottedBeforeViewAll.Redim(platform::basic::Dim(0, UnitCount));
+  for (int u = 1; u <= UnitCount; ++u) SpottedBeforeViewAll(u) = UnitData(u, UnitField::Spotted);
   StrategicDisplay = kViewAllUnitsDisplay;
   ShowAll();
 }

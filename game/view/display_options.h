@@ -52,6 +52,10 @@ void ShowGround();
 void Show500();
 void ShowDiv();
 void ShowAll();
+// The units' spotted fields as "View ALL Units" found them (indexed by unit, 1 to
+// UnitCount; not allocated while the display is off), so that leaving the display
+// gives every unit back its own state.
+extern platform::basic::Array<int16_t> SpottedBeforeViewAll;
 // Gives back the spotting that "View ALL Units" lifted (nothing when that display is
 // not on); called before StrategicDisplay leaves 700 by any way.
 void LeaveViewAllUnits();

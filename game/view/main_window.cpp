@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/pointer_looks.h"
 #include "game/commands/main_window_services.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/battle_effects.h"
@@ -84,6 +85,10 @@ Form1::Form1() : ui::Form("Form1") {
 
 Form1& MainWindow() {
   static Form1 window;
+  // Every move of a person's pointer over the game's windows is a look, which leaves the
+  // game as it was: from the main window's first use on, whoever opens it.
+  static const bool looksKept = (KeepTheGameThroughPointerLooks(), true);
+  (void)looksKept;
   return window;
 }
 

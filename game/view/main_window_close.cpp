@@ -4,9 +4,10 @@
 #include <cctype>
 #include <string>
 
-#include "game/opponent/opponent.h"
+#include "game/combat/pointer_looks.h"
 #include "game/commands/move_state.h"
 #include "game/commands/waiting_command.h"
+#include "game/opponent/opponent.h"
 #include "game/screens/force_windows.h"
 #include "game/setup/scenario_state.h"
 #include "game/view/main_window.h"
@@ -96,13 +97,24 @@ void Form1::Form_MouseMove(int, int, float X, float Y) {
   const int L = ox + p.left, R = L + p.width, T = oy + p.top, B = T + p.height;
   const int SW = ui::ScreenPixelWidth(), SH = ui::ScreenPixelHeight();
   int key = 0;
-  auto test = [&](int x, int y) {
-    EdgeScrolling = 0;
-    if (x < 10 && T < y && y < B) key = ui::vbKeyLeft, EdgeScrolling = -1;
-    if (x > SW - 10 && T < y && y < B) key = ui::vbKeyRight, EdgeScrolling = -1;
-    if (y < 10 && L < x && x < R) key = ui::vbKeyUp, EdgeScrolling = -1;
-    if (y > SH - 10 && L < x && x < R) key = ui::vbKeyDown, EdgeScrolling = -1;
+  // The arrow key of the edge the point is at; 0 away from the edges.
+  auto edgeKey = [&](int x, int y) {
+    int k = 0;
+    if (x < 10 && T < y && y < B) k = ui::vbKeyLeft;
+    if (x > SW - 10 && T < y && y < B) k = ui::vbKeyRight;
+    if (y < 10 && L < x && x < R) k = ui::vbKeyUp;
+    if (y > SH - 10 && L < x && x < R) k = ui::vbKeyDown;
+    return k;
   };
+  auto test = [&](int x, int y) {
+    key = edgeKey(x, y);
+    EdgeScrolling = static_cast<int16_t>(key != 0 ? -1 : 0);
+  };
+  // Away from the edges the move is a look and writes nothing.
+  if (edgeKey(ox + static_cast<int>(X), oy + static_cast<int>(Y)) == 0) return;
+  // The pointer at the screen's edge scrolls the map as the arrow keys do: a scroll, not
+  // a look, which pages a world's window where the arrows would.
+  const ActInsideALook scroll;
   test(ox + static_cast<int>(X), oy + static_cast<int>(Y));
   inEdgeLoop = true;
   try {

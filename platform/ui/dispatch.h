@@ -44,20 +44,68 @@ void SetHandlerErrorReporter(HandlerErrorReporter reporter);
 // How many handlers are running now (0 when none: the program waits for input).
 int DispatchDepth();
 
+// Where an event that the dispatcher runs comes from.
+enum class EventSource {
+  Program,  // the program itself: an assignment that raises an event, a window's load
+  Person,   // a person's input: a press, a click, a key, a pick in a list, a scroll
+  Pointer,  // a person's pointer moving over a window: a look, which only shows
+};
+
+// A handler as the program's runner of events gets it: called once, at most.
+class HandlerCall {
+ public:
+  template <class F>
+  explicit HandlerCall(F& f)
+      : f_(const_cast<void*>(static_cast<const void*>(&f))),
+        call_([](void* p) { (*static_cast<F*>(p))(); }) {}
+  void operator()() const { call_(f_); }
+
+ private:
+  void* f_;
+  void (*call_)(void*);
+};
+
+// The program's own way of running the handlers: given where the event comes from and
+// the handler, it runs the handler (once) inside whatever it keeps around it, such as
+// a keeper of the program's state through a look. An empty function (the default) runs
+// every handler as it is. The events that a handler raises itself come from the program;
+// a person's input taken while a handler runs (a wait that lets pending events run, a
+// modal window) comes from the person.
+using EventRunner = std::function<void(EventSource source, const HandlerCall& handler)>;
+void SetEventRunner(EventRunner runner);
+
 namespace detail {
 struct DepthGuard {
   DepthGuard();
   ~DepthGuard();
 };
+// Marks the events that a person's input raises while it lives (those dispatched at the
+// depth where it was made); the input layer makes one for every input it takes.
+class InputScope {
+ public:
+  explicit InputScope(EventSource source);
+  ~InputScope();
+  InputScope(const InputScope&) = delete;
+  InputScope& operator=(const InputScope&) = delete;
+
+ private:
+  int depth_;
+  EventSource source_;
+};
+// Where the event about to be dispatched at the present depth comes from.
+EventSource SourceOfNextEvent();
+// Runs the handler through the program's runner; false when the program set none.
+bool RunThroughRunner(EventSource source, const HandlerCall& handler);
 }  // namespace detail
 
 // Runs handler() as the procedure `procedure` of `form` (form may be null for
 // program-level procedures). Returns false when the handler failed and was reported.
 template <class F>
 bool Dispatch(const Form* form, std::string_view procedure, F&& handler) {
+  const EventSource source = detail::SourceOfNextEvent();
   detail::DepthGuard depth;
   try {
-    std::forward<F>(handler)();
+    if (!detail::RunThroughRunner(source, HandlerCall(handler))) std::forward<F>(handler)();
     return true;
   } catch (const EndProgram&) {
     throw;

@@ -117,6 +117,7 @@ bool AcceptsInput(const Control& control) {
 Control* HitTest(Form& form, int x, int y) { return HitIn(form.Controls(), nullptr, x, y); }
 
 void MouseDown(Control& control, int button, int shift, float x, float y) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(control)) return;
   Form& form = control.Owner();
   Capture() = {&form, &control, true};
@@ -125,6 +126,7 @@ void MouseDown(Control& control, int button, int shift, float x, float y) {
 }
 
 void MouseMove(Control& control, int button, int shift, float x, float y) {
+  const detail::InputScope input(EventSource::Pointer);
   Form& form = control.Owner();
   if (!AcceptsInput(form)) return;
   auto cap = Capture();
@@ -142,6 +144,7 @@ void MouseMove(Control& control, int button, int shift, float x, float y) {
 }
 
 void MouseUp(Control& control, int button, int shift, float x, float y) {
+  const detail::InputScope input(EventSource::Person);
   Form& form = control.Owner();
   if (!AcceptsInput(form)) return;
   auto cap = Capture();
@@ -175,12 +178,14 @@ void MouseUp(Control& control, int button, int shift, float x, float y) {
 }
 
 void MouseDown(Form& form, int button, int shift, float x, float y) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(form)) return;
   Capture() = {&form, nullptr, true};
   RaiseOnForm(form, 0, button, shift, x, y);
 }
 
 void MouseMove(Form& form, int button, int shift, float x, float y) {
+  const detail::InputScope input(EventSource::Pointer);
   if (!AcceptsInput(form)) return;
   auto cap = Capture();
   if (cap.active && cap.form == &form && cap.control) {
@@ -192,6 +197,7 @@ void MouseMove(Form& form, int button, int shift, float x, float y) {
 }
 
 void MouseUp(Form& form, int button, int shift, float x, float y) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(form)) return;
   auto cap = Capture();
   if (cap.active && cap.form == &form && cap.control) {
@@ -238,6 +244,7 @@ void MouseUpAt(Form& form, int button, int shift, int x, int y) {
 }
 
 void Click(Control& control) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(control)) return;
   Form& form = control.Owner();
   switch (control.Kind()) {
@@ -273,6 +280,7 @@ Control* FocusFor(Form& form) {
 }  // namespace
 
 int KeyDown(Form& form, int keyCode, int shift) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(form)) return 0;
   Control* focus = FocusFor(form);
   if (form.KeyPreviewValue() || !focus) {
@@ -283,6 +291,7 @@ int KeyDown(Form& form, int keyCode, int shift) {
 }
 
 int KeyUp(Form& form, int keyCode, int shift) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(form)) return 0;
   Control* focus = FocusFor(form);
   if (form.KeyPreviewValue() || !focus) {
@@ -293,6 +302,7 @@ int KeyUp(Form& form, int keyCode, int shift) {
 }
 
 int KeyPress(Form& form, int keyAscii) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(form)) return 0;
   Control* focus = FocusFor(form);
   if (form.KeyPreviewValue() || !focus) {
@@ -303,17 +313,20 @@ int KeyPress(Form& form, int keyAscii) {
 }
 
 void TextEdited(TextBox& box, std::string_view text) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(box) || box.LockedValue()) return;
   if (box.TextValue() == text) return;
   box.SetText(text);
 }
 
 void TextEdited(ComboBox& box, std::string_view text) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(box) || box.StyleValue() == 2) return;
   box.SetText(text);
 }
 
 void SelectItem(ListControl& list, int index) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(list)) return;
   if (index < -1 || index >= static_cast<int>(list.Items().size())) return;
   FormAccess::MoveFocus(list.Owner(), &list);
@@ -321,6 +334,7 @@ void SelectItem(ListControl& list, int index) {
 }
 
 void ListScrolled(ListControl& list, int topIndex) {
+  const detail::InputScope input(EventSource::Person);
   if (!list.Owner().IsLoaded()) return;
   int count = static_cast<int>(list.Items().size());
   if (topIndex < 0 || topIndex >= std::max(1, count)) return;
@@ -328,6 +342,7 @@ void ListScrolled(ListControl& list, int topIndex) {
 }
 
 void Scroll(ScrollBar& bar, ScrollAction action, int thumbValue) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(bar)) return;
   int v = bar.ValueValue();
   switch (action) {
@@ -342,11 +357,13 @@ void Scroll(ScrollBar& bar, ScrollAction action, int thumbValue) {
 }
 
 void MenuClick(Menu& menu) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(menu)) return;
   ControlAccess::RaiseClick(menu);
 }
 
 void OpenFolder(DirListBox& list, int index) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(list)) return;
   std::string path = list.List(index);
   if (path.empty()) return;
@@ -354,37 +371,44 @@ void OpenFolder(DirListBox& list, int index) {
 }
 
 void SelectFolder(DirListBox& list, int index) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(list)) return;
   list.SetListIndex(index);
 }
 
 void SelectDrive(DriveListBox& list) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(list)) return;
   list.SetDrive("/");
 }
 
 void FocusControl(Control& control) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(control) || !control.CanTakeFocus()) return;
   FormAccess::MoveFocus(control.Owner(), &control);
 }
 
 void Activated(Form& form) {
+  const detail::InputScope input(EventSource::Person);
   if (!form.IsLoaded()) return;
   FormAccess::Activate(form);
 }
 
 void Deactivated(Form& form) {
+  const detail::InputScope input(EventSource::Person);
   if (detail::ActiveForm() != &form) return;
   detail::ActiveForm() = nullptr;
   Dispatch(&form, "Form_Deactivate", [&] { form.Form_Deactivate(); });
 }
 
 void Resized(Form& form, const PixelRect& outer, int windowState) {
+  const detail::InputScope input(EventSource::Person);
   if (!form.IsLoaded()) return;
   FormAccess::SetOuterFromBackend(form, outer, windowState);
 }
 
 void CloseBox(Form& form) {
+  const detail::InputScope input(EventSource::Person);
   if (!AcceptsInput(form)) return;
   form.Unload();
 }

@@ -1,7 +1,10 @@
 // Writes the C++ source that names every variable the game's headers declare: each line
 // "extern <type> <name>;" (or "<name>[<n>];") of a header below the given folders, in
 // the namespace the header opens, becomes one call. So a variable a header adds is kept
-// and compared without anyone listing it. Two users, one list:
+// and compared without anyone listing it. A declaration marked "// view state" holds
+// what the view shows (where the stack panel stands, the unit last hovered), which a
+// look may write: the keeper passes it over and the snapshot names it as the view's.
+// Two users, one list:
 //   keep     k.Keep(<name>) in game::KeepEveryGameVariable, the keeper of the game's
 //            whole state that a look works under (game_state_keeper.h);
 //   capture  Capture(s, "<name>", <name>) in game::testing::CaptureGameGlobals, the
@@ -25,7 +28,8 @@ int main(int argc, char** argv) {
   const std::string root = std::string(argv[3]) + "/";
   const std::regex externLine(R"(^extern\s+(.+?)\s*\b([A-Za-z_][A-Za-z0-9_]*)\s*(\[[^\]]*\])?\s*;)");
   const std::regex namespaceLine(R"(^namespace\s+([A-Za-z_:][A-Za-z0-9_:]*)\s*\{)");
-  std::vector<std::string> includes, calls;
+  const std::regex viewMark(R"(//\s*view state\b)");
+  std::vector<std::string> includes, calls, viewNames;
   for (int i = 4; i < argc; ++i) {
     std::string path = argv[i];
     if (path.rfind(root, 0) == 0) path = path.substr(root.size());
@@ -39,6 +43,9 @@ int main(int argc, char** argv) {
       // Constants are not state.
       if (m[1].str().rfind("const ", 0) == 0) continue;
       const std::string name = m[2].str(), qualified = "::" + space + "::" + name;
+      const bool view = std::regex_search(line, viewMark);
+      if (view) viewNames.push_back(name);
+      if (view && !capture) continue;
       calls.push_back(capture ? "  Capture(s, \"" + name + "\", " + qualified + ");" : "  k.Keep(" + qualified + ");");
       any = true;
     }
@@ -50,6 +57,14 @@ int main(int argc, char** argv) {
   if (capture) out << "\nnamespace game::testing {\n\nvoid CaptureGameGlobals(GameSnapshot& s) {\n";
   else out << "\nnamespace game {\n\nvoid KeepEveryGameVariable(GameStateKeeper& k) {\n";
   for (const auto& c : calls) out << c << "\n";
-  out << (capture ? "}\n\n}  // namespace game::testing\n" : "}\n\n}  // namespace game\n");
+  out << "}\n";
+  if (capture) {
+    out << "\nconst std::set<std::string>& ViewStateNames() {\n  static const "
+           "std::set<std::string> names = {";
+    for (std::size_t i = 0; i < viewNames.size(); ++i)
+      out << (i > 0 ? ", " : "") << "\"" << viewNames[i] << "\"";
+    out << "};\n  return names;\n}\n";
+  }
+  out << (capture ? "\n}  // namespace game::testing\n" : "\n}  // namespace game\n");
   return out ? 0 : 1;
 }

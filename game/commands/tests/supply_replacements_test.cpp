@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "game/combat/attack.h"
 #include "game/commands/main_window_services.h"
+#include "game/commands/orders.h"
 #include "game/commands/tests/orders_fixture.h"
 #include "game/commands/unit_commands.h"
 #include "game/rules/calendar.h"
@@ -216,6 +218,34 @@ TEST(Supply, RuleFourLightsResupplyExactlyWhenASupplyUnitInReachHoldsWhatTheUnit
     EXPECT_EQ(UnitData(u, UnitField::Moved), c.gives || c.moved ? 1 : 0);
   }
   ReplacementRule = 0;
+  SupplyRule = 0;
+}
+
+// A depot search made in a look (for a unit under the pointer) is given back with the
+// rest of the look: the resupply button of the unit in hand stays as its pick lit it.
+TEST(Supply, RuleFourADepotSearchInALookLeavesTheButtonOfTheUnitInHand) {
+  platform::headless::Session s;
+  SupplyMap_({"....."});
+  SupplyRule = 4;
+  TurnNumber = 3;
+  ReplacementRule = 0;
+  const int u = HalfFull();
+  const int supply = AddMover(1, 2, 0, kMarch, 4);
+  UnitData(supply, UnitField::Class) = kClassSupply;
+  UnitData(supply, UnitField::Fuel) = 100;
+  const int far = AddMover(1, 4, 0, kMarch, 4);
+  UnitSupplyTurns.Redim(basic::Dim(0, UnitCount));
+  CurUnit = static_cast<int16_t>(u);
+  PickUpStuff();
+  ButtonStatus();
+  ASSERT_EQ(ButtonEnabled[10], -1);
+  {
+    const PreviewLeavesNoTrace look;
+    SearchDepotFor(far);
+  }
+  ButtonStatus();
+  EXPECT_EQ(ButtonEnabled[10], -1) << "the look's search darkened the button";
+  EXPECT_TRUE(DepotSupplyRefusal(u).empty());
   SupplyRule = 0;
 }
 

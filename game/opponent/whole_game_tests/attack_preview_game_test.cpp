@@ -1,22 +1,33 @@
 // A look changes nothing: the person moves the mouse over every enemy in reach of each of
-// the person's units, the expected losses of an attack shown for each, and over every
-// supply unit the side sees, and the game stands as it did, variable by variable, under
-// every supply rule. The duel against the computer,
-// played from the title a few turns on (the person's units moving toward the enemy), so
-// that the units have used fuel and ammunition and stand where supply is traced.
+// the person's units, the expected losses of an attack shown for each, over every supply
+// unit the side sees, over every counter of the stack panel shown for each stack the
+// side sees, and over the rows of the force review, and the game stands as it
+// did, variable by variable (the view's own variables aside), under every supply rule;
+// the command bar of the unit in hand is, after the looks, the bar decided for it before
+// them. The duel against the computer, played from the title a few turns on (the
+// person's units moving toward the enemy), so that the units have used fuel and
+// ammunition and stand where supply is traced. Every look goes through the toolkit's
+// input, as a person's pointer does.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/combat/attack.h"
+#include "game/commands/main_window_services.h"
 #include "game/commands/turn_sequence.h"
+#include "game/commands/unit_commands.h"
+#include "game/commands/unit_panels.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/rules/supply.h"
+#include "game/screens/force_review_window.h"
 #include "game/view/main_window.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -29,10 +40,15 @@
 namespace game {
 namespace {
 
-// What a look shows and keeps for the next look: the unit the panel last described.
-const std::set<std::string> kShownOnly = {"LastHoverUnit"};
+// What a look shows and keeps for the next look: the view's own variables (the unit the
+// panel last described, the stack the panel shows).
+std::set<std::string> ShownOnly() {
+  return testing::ViewStateNames();
+}
 // The farthest enemy looked at: beyond the reach of every unit of the duel but artillery's.
 constexpr int kLookDistance = 4;
+// The command bar's button of the force review.
+constexpr int kReviewButton = 17;
 
 class AttackPreview : public testing::WholeGameFixture, public ::testing::WithParamInterface<int> {
  protected:
@@ -86,9 +102,99 @@ class AttackPreview : public testing::WholeGameFixture, public ::testing::WithPa
     const testing::GameSnapshot before = testing::TakeGameSnapshot();
     HoverHex(c, r);
     for (const std::string& f :
-         testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), kShownOnly))
+         testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), ShownOnly()))
       ADD_FAILURE() << "supply rule " << rule << ", turn " << TurnNumber << ": " << what
                     << " changed " << f;
+  }
+
+  // Under the depot rule a supply depot made with nothing in hand (D, then a click on the
+  // first hex its marks light): a supply unit with no fuel of its own, in supply.
+  bool MakeADepot() {
+    if (CurUnit != 0) ClickRight();
+    if (CurUnit != 0) ClickRight();
+    Press('D');
+    if (DepotPlacementMode != 1) return false;
+    for (int c = 0; c <= MapMaxCol; ++c)
+      for (int r = 0; r <= MapMaxRow; ++r)
+        if (std::as_const(MoveCostMap)(c, r) == 1 && GenericSupplyMayStand(c, r)) {
+          ClickHex(c, r);
+          return IsUnit(HexGroundUnit(c, r)) &&
+                 UnitData(HexGroundUnit(c, r), UnitField::Class) == kClassSupply;
+        }
+    return false;
+  }
+
+  // Under the depot rule, the situation of a depot that has given its fuel away since the
+  // supply phase counted it in supply: every supply unit the panel shows holds no fuel
+  // and is counted in supply.
+  static void SpendTheFuelOfTheSupplyUnitsShown() {
+    if (SupplyRule != 4) return;
+    for (int slot = 1; slot <= StackPanelUnits.UBound(); ++slot) {
+      const int s = StackPanelUnits(slot);
+      if (!IsUnit(s) || UnitData(s, UnitField::Class) != kClassSupply) continue;
+      UnitData(s, UnitField::Fuel) = 0;
+      UnitData(s, UnitField::SupplyState) = 1;
+    }
+  }
+
+  // The mouse over the counter of a slot of the stack panel.
+  void LookAtPanelSlot(int slot, const std::string& what, int rule) {
+    const testing::GameSnapshot before = testing::TakeGameSnapshot();
+    session_.MouseMove(MainWindow().Picture4, 0, 0,
+                       static_cast<float>((slot - 1) * TileWidth + TileWidth / 2),
+                       static_cast<float>(TileWidth / 2));
+    for (const std::string& f :
+         testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), ShownOnly()))
+      ADD_FAILURE() << "supply rule " << rule << ", turn " << TurnNumber << ": " << what
+                    << " changed " << f;
+  }
+
+  // The stack panel shown for the hex of every unit the side sees, of either side (a
+  // click on its hex with nothing in hand), and the mouse over each of its counters. The
+  // number of looks at a supply unit's counter.
+  int LookAtEveryStackInThePanel(int rule) {
+    int looks = 0;
+    for (int s = 1; s <= UnitCount && MainWindowLoaded() && !HasFailure(); ++s) {
+      if (!OnTheMap(s)) continue;
+      const int c = UnitData(s, UnitField::Col), r = UnitData(s, UnitField::Row);
+      if (SpotMap(1, c, r) == 0 || (HexGroundUnit(c, r) != s && HexAirUnit(c, r) != s)) continue;
+      if (CurUnit != 0) ClickRight();
+      if (CurUnit != 0) ClickRight();
+      ClickUnit(s);
+      if (StackPanelCol != c || StackPanelRow != r) continue;
+      // The click's button comes up off the map, so that the pointer goes to the panel.
+      session_.MouseUp(MainWindow().Picture1, platform::ui::vbLeftButton, 0, -1, -1);
+      SpendTheFuelOfTheSupplyUnitsShown();
+      for (int slot = 1; slot <= StackPanelUnits.UBound(); ++slot) {
+        const int shown = StackPanelUnits(slot);
+        LookAtPanelSlot(slot,
+                        "a look at the counter of unit " + std::to_string(shown) +
+                            " in the stack panel at " + std::to_string(c) + "," + std::to_string(r),
+                        rule);
+        if (IsUnit(shown) && UnitData(shown, UnitField::Class) == kClassSupply) ++looks;
+      }
+    }
+    return looks;
+  }
+
+  // The force review open (its button on the command bar), and the mouse over each of
+  // its rows; closed again.
+  int LookAtTheReviewRows(int rule) {
+    Button(kReviewButton);
+    if (!ReviewWindow().IsLoaded() || !ReviewWindow().Visible()) return 0;
+    int looks = 0;
+    auto& rows = ReviewWindow().Label5;
+    for (int y = 2; y < rows.Pixels().height && !HasFailure(); y += 12) {
+      const testing::GameSnapshot before = testing::TakeGameSnapshot();
+      session_.MouseMove(rows, 0, 0, 5, static_cast<float>(y));
+      for (const std::string& f :
+           testing::SnapshotDifferences(before, testing::TakeGameSnapshot(), ShownOnly()))
+        ADD_FAILURE() << "supply rule " << rule << ", turn " << TurnNumber
+                      << ": a look at the review's row at " << y << " changed " << f;
+      ++looks;
+    }
+    ReviewWindow().Unload();
+    return looks;
   }
 
   // With no unit in hand, the mouse over every supply unit the side sees, of either side.
@@ -119,6 +225,19 @@ class AttackPreview : public testing::WholeGameFixture, public ::testing::WithPa
         continue;
       PickByClick(u);
       if (CurUnit != u) continue;
+      const std::vector<int16_t> bar(std::begin(ButtonEnabled), std::end(ButtonEnabled));
+      struct BarAfterTheLooks {
+        AttackPreview& test;
+        const std::vector<int16_t>& bar;
+        int unit, rule;
+        ~BarAfterTheLooks() {
+          if (CurUnit != unit) return;
+          ButtonStatus();
+          const std::vector<int16_t> now(std::begin(ButtonEnabled), std::end(ButtonEnabled));
+          EXPECT_EQ(now, bar) << "supply rule " << rule << ", turn " << TurnNumber
+                              << ": the looks changed the command bar of unit " << unit;
+        }
+      } decided{*this, bar, u, rule};
       for (int e = 1; e <= UnitCount; ++e) {
         if (!OnTheMap(e) || UnitData(e, UnitField::Side) == CurSide) continue;
         const int c = UnitData(e, UnitField::Col), r = UnitData(e, UnitField::Row);
@@ -146,19 +265,26 @@ TEST_P(AttackPreview, ALookAtEveryAttackInReachChangesNoVariableOfTheGame) {
   ScenarioTurns = 8;
   EndTurn();  // the first move of the mouse over the map starts the game
   const int person = CurSide;
-  int previews = 0, supplyLooks = 0;
+  int previews = 0, supplyLooks = 0, panelLooks = 0, reviewLooks = 0;
   for (int turn = 0; turn < 4 && GameOver == 0 && MainWindowLoaded() && !HasFailure(); ++turn) {
     ASSERT_EQ(CurSide, person);
+    if (rule == 4 && turn == 0) EXPECT_TRUE(MakeADepot()) << "no depot was made";
     if (turn >= 1) previews += LookAtEveryAttack(rule);
     MoveTowardTheEnemy();
     if (turn >= 1) previews += LookAtEveryAttack(rule);
     supplyLooks += LookAtEverySupplyUnit(rule);
+    panelLooks += LookAtEveryStackInThePanel(rule);
+    if (turn == 1) reviewLooks += LookAtTheReviewRows(rule);
     Press('E');
   }
-  std::printf("[ game     ] supply rule %d: %d looks at an attack, %d at a supply unit\n", rule,
-              previews, supplyLooks);
+  std::printf(
+      "[ game     ] supply rule %d: %d looks at an attack, %d at a supply unit, %d at a supply "
+      "unit's counter in the stack panel, %d at a review row\n",
+      rule, previews, supplyLooks, panelLooks, reviewLooks);
   EXPECT_GT(previews, 0) << "no unit of the person had an enemy in reach";
   EXPECT_GT(supplyLooks, 0) << "the person's side saw no supply unit to look at";
+  EXPECT_GT(panelLooks, 0) << "the stack panel showed no supply unit to look at";
+  EXPECT_GT(reviewLooks, 0) << "the force review showed no row to look at";
   // What keeping the whole game costs a look, in this build.
   constexpr int kKeepers = 200;
   const auto start = std::chrono::steady_clock::now();

@@ -29,6 +29,9 @@ struct GameSnapshot {
 GameSnapshot TakeGameSnapshot();
 // Reads the generated list into s (defined in the generated source).
 void CaptureGameGlobals(GameSnapshot& s);
+// The variables of the list that hold what the view shows (marked "view state" where
+// they are declared): a look may write them, and the game's keeper passes them over.
+const std::set<std::string>& ViewStateNames();
 
 // The variables in which now differs from before, but those named in leave, each with
 // where it differs ("CurWeather: 2 -> 5", "UnitData(0..67, 0..120): 3 elements from 1,204").

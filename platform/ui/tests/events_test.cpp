@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/headless/session.h"
+#include "platform/ui/input.h"
 #include "test_forms.h"
 
 namespace {
@@ -244,3 +245,42 @@ TEST_F(EventsTest, WindowStateChangesRaiseResizeAndRestoreTheSize) {
 }
 
 }  // namespace
+
+// The program's runner of events learns where each event comes from: a person's pointer
+// moving (a look), a person's other input, or the program itself; an event that a handler
+// raises is the program's, and a person's input taken while a handler runs is the person's.
+TEST_F(EventsTest, TheRunnerOfEventsKnowsWhereEachEventComesFrom) {
+  std::vector<std::string> sources;
+  SetEventRunner([&](EventSource source, const HandlerCall& handler) {
+    static const char* const kNames[] = {"program", "person", "pointer"};
+    sources.push_back(kNames[static_cast<int>(source)]);
+    handler();
+  });
+  form.Label1.MouseMove.Connect("Label1_MouseMove", [this](int, int, float, float) {
+    form.log.push_back("Label1_MouseMove");
+    form.Text1.SetText("seen");   // raised by the handler: the program's
+    input::Click(form.Command1);  // taken while the look runs: the person's
+  });
+  struct Reset {
+    ~Reset() { SetEventRunner({}); }
+  } reset;
+
+  session.MouseMove(form.Label1, 0, 0, 5, 5);
+  session.Click(form.Command1);
+  form.Text1.SetText("code");
+  input::MouseMove(form, 0, 0, 300, 250);
+
+  const std::vector<std::string> expectedSources{"pointer", "program", "person",
+                                                 "person",  "program", "pointer"};
+  EXPECT_EQ(sources, expectedSources);
+  const std::vector<std::string> expectedLog{"Label1_MouseMove",  "Text1_Change seen",
+                                             "Command1_Click",    "Command1_Click",
+                                             "Text1_Change code", "Form_MouseMove 300,250"};
+  EXPECT_EQ(form.log, expectedLog);
+  // Without a runner every handler runs as it is.
+  SetEventRunner({});
+  sources.clear();
+  session.Click(form.Command1);
+  EXPECT_TRUE(sources.empty());
+  EXPECT_EQ(form.log.back(), "Command1_Click");
+}
