@@ -46,7 +46,7 @@ constexpr int kRailButton = 31;
 // hexes the sight walked; what the person looks at (the selected hex and its readouts,
 // the stack panel, the hex of the last action shown, the view and overlay modes, the
 // layer shown, the scroll, the range drawn in the move-cost map, the question window's
-// text and last answer); the undo of the last move (never saved); and the scratch tables
+// text and last answer); the undo of the last move (never saved); the depot search made for the unit in hand; and the scratch tables
 // their users fill before they read them (the path lengths of the movement solvers, the
 // computer's purchase lists and counts of its last phase). The bar (ButtonEnabled), the
 // unit in hand and everything a pick and a press decide are compared.
@@ -92,7 +92,8 @@ const std::set<std::string> kLoadLeaves = {"ListMode",
                                            "AirLayerOn",
                                            "ChosenTransport",
                                            "NewTransport",
-                                           "ChosenTransportEntry"};
+                                           "ChosenTransportEntry",
+                                           "LastDepotSearch"};
 
 std::set<std::string> LoadLeaves(const testing::GameSnapshot& s) {
   std::set<std::string> leave = kLoadLeaves;

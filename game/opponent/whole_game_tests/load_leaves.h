@@ -4,7 +4,8 @@
 // the file chosen in it), and the program's stopwatch and count of hexes the sight walked.
 // What the person has in hand and looks at, which an opened game starts afresh with nothing
 // in hand: the unit in hand, the selected hex and unit's readouts (the equipment record
-// read for them), the stack panel, the hex of the last action shown, the lit buttons, the
+// read for them), the depot search made for the unit in hand, the stack panel, the hex of
+// the last action shown, the lit buttons, the
 // view and overlay modes and the layer shown, the scroll of the map, the range drawn in the
 // move-cost map and its mode, the question window's text and last answer. The undo of the
 // last move (the variables named Undo...), which a load never gives back, and the person's
@@ -29,7 +30,8 @@ inline const std::set<std::string> kLoadLeaves = {
     "LastAnswer",      "CurUnit",        "MoveCostMapMode", "UnitDone",          "HexMoveData",
     "AIClassTotals",   "AIClassTotals2", "AIClassTotals3",  "PurchasePricePaid", "OwnClassEntries",
     "EquipAvail",      "EquipAvailName", "EquipAvailCount", "PurchaseClass",     "OfferedLists",
-    "Figures",         "FacingFlag",     "SectorAssets",    "AirLayerOn"};
+    "Figures",         "FacingFlag",     "SectorAssets",    "AirLayerOn",
+    "LastDepotSearch"};
 
 // The variables above and the undo's.
 inline std::set<std::string> LoadLeaves(const GameSnapshot& s) {
