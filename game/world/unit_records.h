@@ -54,6 +54,8 @@ void ReequipMismatchedUnits();
 // Counts the core and auxiliary units in play per side.
 void CountCoreAuxUnits();
 // World scenarios: lifts the units of the window being left onto world coordinates.
+// Each unit keeps its stack link (field 0): the units of a stack lifted still name each
+// other in their order, which the next load of a window holding their hex gives them.
 void UnitsArriving();
 // value (at most 10) divided by the unit's stars (field 10 \ 100, at least 1), to the
 // nearest whole number (halves to even), at least 1.

@@ -150,6 +150,68 @@ void KeepRidersWithTheirTrains() {
   }
 }
 
+// A unit of the window to be placed: the unit and its hex in the window.
+struct Placing {
+  int unit, col, row;
+};
+
+// Puts the units that stood on the map into their stacks in the order they stood in.
+// A window left keeps each unit's stack link (field 0) when its units are lifted to
+// world coordinates, so the units that shared a hex still name each other, the first
+// one of the stack naming the second and so on; a save holds the links with the rest
+// of the record. Each chain of the links among the units of one hex and layer is put
+// back from its last unit to its first, a unit put in a stack going on top of it. A
+// link to a unit not placed here now, to one of another hex or layer, or to one that
+// another unit names first, starts no chain: units that name none (those that never
+// stood on the map, as at a scenario's opening) stand in the order of their numbers,
+// the highest on top, each unit's chain as one.
+void PutStandingUnitsInTheirStacks(const std::vector<Placing>& standing) {
+  const auto slot = [](int u) { return static_cast<std::size_t>(u); };
+  // Per unit: its placing here (-1: none), the unit that names it first, whether it is
+  // placed yet.
+  std::vector<int> placing(slot(UnitCount) + 1, -1), namedBy(slot(UnitCount) + 1, 0);
+  std::vector<char> placed(slot(UnitCount) + 1, 0);
+  for (std::size_t i = 0; i < standing.size(); ++i)
+    placing[slot(standing[i].unit)] = static_cast<int>(i);
+  const auto& data = std::as_const(UnitData);
+  // The unit that u names next in its stack, when that one is placed here too, on u's
+  // hex and in u's layer; else 0.
+  auto next = [&](int u) {
+    const int n = data(u, UnitField::NextInStack);
+    if (n < 1 || n > UnitCount || n == u || placing[slot(n)] < 0) return 0;
+    const Placing& here = standing[slot(placing[slot(u)])];
+    const Placing& there = standing[slot(placing[slot(n)])];
+    const bool sameStack = here.col == there.col && here.row == there.row &&
+                           data(u, UnitField::StackLayer) == data(n, UnitField::StackLayer);
+    return sameStack ? n : 0;
+  };
+  for (const Placing& p : standing) {
+    const int n = next(p.unit);
+    if (n != 0 && namedBy[slot(n)] == 0) namedBy[slot(n)] = p.unit;
+  }
+  std::vector<int> chain;
+  auto putChainFrom = [&](int first) {
+    chain.clear();
+    for (int u = first; u != 0 && placed[slot(u)] == 0;) {
+      placed[slot(u)] = 1;
+      chain.push_back(u);
+      const int n = next(u);
+      u = n != 0 && namedBy[slot(n)] == u ? n : 0;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      const Placing& p = standing[slot(placing[slot(*it)])];
+      PutUnitInHex(p.col, p.row, p.unit);
+      UnitData(p.unit, UnitField::MapPresence) = kOnMap;
+    }
+  };
+  // The chains begin at the units no other names; a chain that closes on itself (which
+  // no stack leaves) is broken at its lowest numbered unit.
+  for (const Placing& p : standing)
+    if (namedBy[slot(p.unit)] == 0) putChainFrom(p.unit);
+  for (const Placing& p : standing)
+    if (placed[slot(p.unit)] == 0) putChainFrom(p.unit);
+}
+
 // Puts on the map every unit in world coordinates that lies inside the window.
 void PlaceUnitsOfWindow() {
   HexGroundUnit.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
@@ -160,10 +222,7 @@ void PlaceUnitsOfWindow() {
     if (x_end > WorldMaxCol) return (x >= x0 && x <= WorldMaxCol) || (x >= 0 && x <= x_end - WorldMaxCol);
     return x >= x0 && x <= x_end;
   };
-  struct Arrival {
-    int unit, col, row;
-  };
-  std::vector<Arrival> arrivals;
+  std::vector<Placing> standing, arrivals;
   for (int u = 1; u <= UnitCount; ++u) {
     // Units that have not arrived yet stay in world coordinates: the lifting of a
     // window's units takes only arrived ones, so a unit placed early would keep
@@ -185,9 +244,9 @@ void PlaceUnitsOfWindow() {
       arrivals.push_back({u, col, y - y0});
       continue;
     }
-    PutUnitInHex(col, y - y0, u);
-    UnitData(u, UnitField::MapPresence) = kOnMap;
+    standing.push_back({u, col, y - y0});
   }
+  PutStandingUnitsInTheirStacks(standing);
   // An arrival takes the reinforcements' test of its hex and walks on as they do when
   // the hex does not take it (an enemy there, a stack it may not join or without room).
   // Where no hex of the window takes it, it stays off the map in world coordinates

@@ -14,9 +14,10 @@
 #include "game/opponent/opponent.h"
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
+#include "game/world/airfields.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
-#include "game/world/airfields.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/stack_check.h"
 #include "game/world/tests/movement_fixture.h"
 #include "game/world/world_objectives.h"
@@ -170,6 +171,94 @@ TEST_F(WorldWindow, ATrainsRiderStaysAboardAndGoesWithItsTrain) {
   EXPECT_EQ(F(rider, UnitField::Row), 3);
   EXPECT_EQ(F(train, UnitField::Passenger), 0);
   EXPECT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+}
+
+// The units of a stack in the order it lists them, first to last.
+std::vector<int> StackAt(int layer, int col, int row) {
+  std::vector<int> units;
+  WalkStack(FirstUnitInStack(layer, col, row), [&](int u) { units.push_back(u); });
+  return units;
+}
+
+// Every stack stands after a window's load in the order it stood in when its window was
+// left, whether its hex lies in both windows or in the one left only, on the ground and
+// in the air, a transport with the unit it carries among them: the order the units were
+// put there in, not that of their numbers. Units that never stood on the map (as at a
+// scenario's opening) stand by number, the highest on top, and an arrival goes on top
+// of the units that stood there. Window (0, 0) shows world columns 0 to 12, window
+// (1, 0) world columns 4 to 16, so world hex (c, r) stands at window hex (c - 4, r) in
+// it.
+TEST_F(WorldWindow, AWindowsLoadGivesEachStackTheOrderItStoodIn) {
+  testing::MakeMoveTables();
+  StackLimit = 15;
+  ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+  // On the ground at world (2, 3), in window (0, 0) only: a, c, b from the top.
+  const int a = testing::AddUnit(1, kClassInfantry, 2, 3, 4);
+  const int b = testing::AddUnit(1, kClassInfantry, 2, 3, 4);
+  const int c = testing::AddUnit(1, kClassInfantry, 2, 3, 4);
+  PutUnitInHex(2, 3, a);
+  // In the air at world (9, 4), in both windows: x, y from the top.
+  const int x = testing::AddUnit(1, kClassFighter, 9, 4, 10, kLayerAir);
+  const int y = testing::AddUnit(1, kClassFighter, 9, 4, 10, kLayerAir);
+  PutUnitInHex(9, 4, x);
+  // At world (10, 2), in both windows: a transport carrying a unit, over another unit.
+  const int transport = testing::AddUnit(1, kClassNavalTransport, 10, 2, 2);
+  const int other = testing::AddUnit(1, kClassInfantry, 10, 2, 3);
+  const int carried = testing::AddUnit(1, kClassInfantry, 10, 2, 5);
+  PutUnitInHex(10, 2, transport);
+  RemoveUnitFromHex(carried);
+  F(carried, UnitField::MapPresence) = kCarried;
+  F(carried, UnitField::CarriedBy) = static_cast<int16_t>(transport);
+  F(transport, UnitField::Passenger) = static_cast<int16_t>(carried);
+  // Two units that never stood on the map, at world (14, 5), seen in window (1, 0) only;
+  // and a unit due in turn 2 at world (10, 2).
+  auto offTheMap = [](int u, int col, int row) {
+    RemoveUnitFromHex(u);
+    F(u, UnitField::MapPresence) = kOffMapAboard;
+    F(u, UnitField::Col) = static_cast<int16_t>(col);
+    F(u, UnitField::Row) = static_cast<int16_t>(row);
+  };
+  const int low = testing::AddUnit(1, kClassInfantry, 1, 1, 5);
+  const int high = testing::AddUnit(1, kClassInfantry, 1, 1, 5);
+  offTheMap(high, 14, 5);
+  offTheMap(low, 14, 5);
+  const int arrival = testing::AddUnit(1, kClassInfantry, 1, 1, 5);
+  offTheMap(arrival, 10, 2);
+  F(arrival, UnitField::EntryTurn) = 2;
+  ASSERT_TRUE(FindStackFaults().empty()) << DescribeStackFaults(FindStackFaults());
+
+  struct Expected {
+    const char* what;
+    int layer, col, row;
+    std::vector<int> units;
+  };
+  auto expectStacks = [&](const char* when, const std::vector<Expected>& stacks) {
+    for (const Expected& e : stacks)
+      EXPECT_EQ(StackAt(e.layer, e.col, e.row), e.units) << when << ": " << e.what;
+    EXPECT_EQ(F(carried, UnitField::MapPresence), kCarried) << when;
+    EXPECT_EQ(F(carried, UnitField::CarriedBy), transport) << when;
+    EXPECT_TRUE(FindStackFaults().empty()) << when << DescribeStackFaults(FindStackFaults());
+  };
+
+  SectorCol = 1;
+  ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+  EXPECT_EQ(F(a, UnitField::MapPresence), kOffMapAboard);
+  const std::vector<Expected> inWindow10 = {
+      {"the aircraft", kLayerAir, 5, 4, {x, y}},
+      {"the transport's stack", kLayerSurface, 6, 2, {transport, other}},
+      {"the units never on the map", kLayerSurface, 10, 5, {high, low}},
+  };
+  expectStacks("window (1, 0)", inWindow10);
+
+  TurnNumber = 2;
+  SectorCol = 0;
+  ASSERT_TRUE(LoadMapSector()) << ErrorLog();
+  const std::vector<Expected> inWindow00 = {
+      {"the ground stack left", kLayerSurface, 2, 3, {a, c, b}},
+      {"the aircraft", kLayerAir, 9, 4, {x, y}},
+      {"the arrival on the transport's stack", kLayerSurface, 10, 2, {arrival, transport, other}},
+  };
+  expectStacks("window (0, 0) again", inWindow00);
 }
 
 // A unit due to arrive waits off the map on its world hex while a window holding that
