@@ -106,6 +106,13 @@ void ShowSideStartScreen() {
   ButtonStatus();
 }
 
+void ShowTheSidesOwnUnitsInView() {
+  if (!PersonPlaysTheSideToMove() || !MainWindowLoaded()) return;
+  // The nation that acts (a load gives back the one that acted at the save).
+  const int nation = ActingNationFor(CurSide, CurNation);
+  if (nation != 0) ShowTheSidesOwnUnits(nation);
+}
+
 void ShowSideStartArrivals() {
   if (!PersonPlaysTheSideToMove()) return;
   // The picture was built for the side and turn before its units arrived: it is built

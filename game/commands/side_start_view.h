@@ -17,6 +17,11 @@ void ShowSideStart();
 // units of the side in view (the view goes to them, inside the loaded window, where it
 // shows none), and the Strategic View, when open, showing the side's own picture.
 void ShowSideStartScreen();
+// The view of the side to move, a person's, shows units of the side: where it shows
+// none (a load opens the view in the window's corner), it goes to the acting nation's
+// unit around which most of the side's units stand, inside the loaded window. No window
+// is loaded and nothing is drawn: the caller draws the view.
+void ShowTheSidesOwnUnitsInView();
 // Once units of the side to move, a person's, have arrived at its start and before the
 // notice tells of them: the Strategic View, when open, shows them in the side's picture.
 void ShowSideStartArrivals();

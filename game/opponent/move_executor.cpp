@@ -354,24 +354,10 @@ void EndMove(Pass& p) {
   }
 }
 
-// The watch of a move ends on the unit: a unit of the people's side to move (T, a
-// standing order), or one of the computer's that a person watches end on a hex their
-// side sees, that walked out of the view brings the view to its hex. The set-up showed
-// the move's start; the walk draws only the steps inside the view. The centring stays
-// inside the loaded window, as the game's own centrings do.
+// The executor's move ends through the watch that every move of T and the computer ends
+// through.
 void ShowWhereTheMoveEnded(const Pass& p) {
-  const int u = p.unit;
-  const bool persons = HumanSide();
-  if (!MainWindowLoaded() || !(persons || PersonWatches())) return;
-  // Only a unit that stands in its stack holds a hex of the map (one aboard, or outside
-  // a world game's window, holds none).
-  if (!UnitInPlay(u)) return;
-  const int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
-  if (!OnMap(col, row) || (col == p.startCol && row == p.startRow)) return;
-  if (!(persons || SpottedBySideZero(col, row)) || !MapShowsHexToThePerson(col, row)) return;
-  if (HexInView(col, row)) return;
-  Center_Hex(col, row);
-  RedrawBuffers();
+  ShowWhereAMoveEnded(p.unit, p.startCol, p.startRow);
 }
 
 // The retry test: true when another pass is to run.
@@ -469,5 +455,26 @@ void ExecuteUnitMove(int unit, int col, int row) {
 }
 
 void AIMoveUnitTo(int unit, int col, int row) { ExecuteUnitMove(unit, col, row); }
+
+// The watch of a move ends on the unit: a unit of the people's side to move (T, a
+// standing order), or one of the computer's that a person watches end on a hex their
+// side sees, that walked out of the view brings the view to its hex. The set-up showed
+// the move's start; the walk draws only the steps inside the view. The centring stays
+// inside the loaded window, as the game's own centrings do.
+void ShowWhereAMoveEnded(int u, int startCol, int startRow) {
+  using executor::HumanSide;
+  using executor::SpottedBySideZero;
+  const bool persons = HumanSide();
+  if (!MainWindowLoaded() || !(persons || PersonWatches())) return;
+  // Only a unit that stands in its stack holds a hex of the map (one aboard, or outside
+  // a world game's window, holds none).
+  if (!UnitInPlay(u)) return;
+  const int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  if (!OnMap(col, row) || (col == startCol && row == startRow)) return;
+  if (!(persons || SpottedBySideZero(col, row)) || !MapShowsHexToThePerson(col, row)) return;
+  if (HexInView(col, row)) return;
+  Center_Hex(col, row);
+  RedrawBuffers();
+}
 
 }  // namespace game

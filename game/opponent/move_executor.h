@@ -32,6 +32,13 @@ struct MoveHooks {
 };
 extern MoveHooks MoveWatcher;
 
+// The watch every move of T and of the computer ends through (the executor's walk, a
+// rail ride): where a person watches the unit's side (the people's side to move, or a
+// computer's unit ending on a hex the people's side sees), a unit that left
+// (startCol, startRow) for a hex of the loaded window outside the view brings the view
+// to it. The view moves inside the loaded window only: no window is loaded.
+void ShowWhereAMoveEnded(int unit, int startCol, int startRow);
+
 // Moves the unit one hex closer to (col, row), preferring a hex on the road net with
 // room; a hex full of the side's own movable computer units is cleared first.
 void StepTowardTarget(int unit, int col, int row);

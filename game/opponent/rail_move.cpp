@@ -89,6 +89,9 @@ void MoveUnitTo(int unit, int col, int row) {
       if (F(unit, UnitField::Moved) == 1) F(unit, UnitField::Fired) = 1;
     }
   }
+  // A person's ride goes by the map's own move, not the executor's walk: it ends through
+  // the same watch, so that T leaves the unit in view wherever the rails took it.
+  ShowWhereAMoveEnded(unit, uc, ur);
   CurUnit = saved;
   PendingUnitAction = 0;
 }

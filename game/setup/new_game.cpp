@@ -23,6 +23,7 @@
 #include "game/view/display_options.h"
 #include "game/view/map_view.h"
 #include "game/view/strategic_picture.h"
+#include "game/view/strategic_view.h"
 #include "game/world/airfields.h"
 #include "game/world/buying.h"
 #include "game/world/game_state.h"
@@ -70,6 +71,10 @@ void ResetForNewGame() {
   EndWaitingCommand(WaitingEnd::GameReplaced);
   // A deployment list a loaded game had open is not the next game's either.
   ForgetWaitingCommands();
+  // The Strategic View closed with the last game (above) kept that game's size, fitted
+  // to another map: the new game's first opening takes the size of its own picture.
+  StrategicViewWidth = 0;
+  StrategicViewHeight = 0;
   GameOver = 0;
   // The file of the last game's e-mail turn is not this game's.
   EmailGamePath.clear();

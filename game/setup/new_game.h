@@ -11,9 +11,9 @@ namespace game {
 // the scenario start nor every saved game sets back where a fresh program has it: the hex
 // scale (back to 1), the computer's turn and attack states, a pending new unit, the
 // deployment list, the average production, the sectors and the world's tables, the
-// history log, what the computer opponent and combat keep from
-// one turn to the next, the view's overlay and layer, the selection's hexes and stack
-// panel, the undo snapshot's unit, the unit information, the acting nation's objective,
+// history log, what the computer opponent and combat keep from one turn to the next,
+// the view's overlay and layer, the Strategic View's size, the selection's hexes and
+// stack panel, the undo snapshot's unit, the unit information, the acting nation's objective,
 // nation and purchase lists, the last question's answer, and the random sequence (begun
 // anew from the seed). A new game opened after any other then starts from what a fresh
 // program's first game starts from; the campaign is ended by the title window, whose

@@ -35,6 +35,7 @@
 #include "game/world/options_state.h"
 #include "game/world/purchase_lists.h"
 #include "game/world/rule_tables.h"
+#include "game/world/side_to_move.h"
 #include "game/world/spotting.h"
 #include "game/world/transport_pool.h"
 #include "game/world/unit_state.h"
@@ -825,7 +826,9 @@ void ActingNationItems(SavedGameArchive& ar) {
   if (!ar.Reading()) {
     std::string tag = kActingNationBlockTag;
     ar.ShortString(tag);
-    int16_t nation = CurNation;
+    // The nation a load makes acting: one of another side (a change of sides while the
+    // side moved) gives way to the side's acting nation, so the file opens as it reads.
+    int16_t nation = static_cast<int16_t>(ActingNationFor(CurSide, CurNation));
     ar.I16(nation);
     return;
   }

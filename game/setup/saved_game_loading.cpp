@@ -448,6 +448,9 @@ bool Save_Game(std::string_view path) {
   // A command waiting for its click is not saved: it ends, and a bought unit waiting for
   // its placement is refunded, so the file holds the funds as they are without it.
   EndWaitingCommand(WaitingEnd::Save);
+  // A person's save is one of their acts: the acting nation is a nation of the side to
+  // move, the one the file holds and a load gives back.
+  KeepActingNationOfSideToMove();
   ValidateUnits();
   // A save holds the side's own sight, whatever the Strategic View displays.
   const OwnSightWhileSaving ownSight;

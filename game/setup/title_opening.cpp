@@ -4,6 +4,7 @@
 #include "game/commands/main_window_services.h"
 #include "game/commands/objectives.h"
 #include "game/commands/question_window.h"
+#include "game/commands/side_start_view.h"
 #include "game/commands/turn_sequence.h"
 #include "game/rules/strategic_rules.h"
 #include "game/screens/force_tables.h"
@@ -169,6 +170,9 @@ void Form4::OpenSavedGame() {
   UpdateAirfieldSides();
   // A game saved with the deployment list open shows the side what the list shows it.
   ShowDeploymentSight();
+  // The main window's load put the view in the window's corner: a person's side to move
+  // sees units of its own, as at the side's start.
+  ShowTheSidesOwnUnitsInView();
   // The command bar is the loaded game's, for the selection the load gives (none), not
   // the one the program showed before the load.
   ButtonStatus();

@@ -11,7 +11,8 @@
 
 namespace game {
 
-// The window's outer size in twips when it was last closed (0 until then).
+// The window's outer size in twips when it was last closed in this game (0 until then:
+// a new game or a load opens it at the size of its own picture).
 extern int32_t StrategicViewWidth;
 extern int32_t StrategicViewHeight;
 // Colour of the view frame, &HBBGGRR.

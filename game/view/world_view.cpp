@@ -16,6 +16,7 @@
 #include "game/world/stack_check.h"
 #include "game/world/unit_state.h"
 #include "game/world/world_sectors.h"
+#include "platform/gdi/blit.h"
 
 namespace game {
 
@@ -44,11 +45,15 @@ void ShowStrategicPicture(platform::gdi::Surface& picture) {
   if (!MainWindowLoaded()) return;
   platform::ui::PictureBox& p = MainWindow().Picture2;
   p.SetScaleMode(platform::ui::vbPixels);
-  p.Move(0, 0, picture.Width(), picture.Height());
+  // The box keeps one pixel for every hex of the loaded map, as the main window sizes it:
+  // a window's picture is a column and a row short of its map, and the Strategic View
+  // draws the box's whole block of the map.
+  p.Move(0, 0, MapMaxCol + 1, MapMaxRow + 1);
   p.SetPicture(picture);
   p.CommitImage();
   ForgetStrategicMarks();
-  picture = p.Image();
+  platform::gdi::BitBlt(picture, 0, 0, picture.Width(), picture.Height(), p.Image(), 0, 0,
+                        platform::gdi::SRCCOPY);
 }
 
 int UnitHoldingTheHexOf(int u) {

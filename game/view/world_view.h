@@ -15,8 +15,9 @@ namespace game {
 // The main window's sector label: the loaded window's sector column and row.
 void SetSectorLabel(std::string_view text);
 const std::string& SectorLabelCaption();
-// Shows a picture in the main window's strategic picture box and copies the box's
-// image back into the surface (the window's strategic picture).
+// Shows a picture in the main window's strategic picture box, which keeps the size of
+// the loaded map, and copies the box's image of the picture's block back into the
+// surface (the window's strategic picture).
 void ShowStrategicPicture(platform::gdi::Surface& picture);
 
 // The unit whose hex shows unit u: the unit that carries it (a transport, a carrier, a

@@ -23,8 +23,15 @@ void SetSideToMove(int side) {
 }
 
 void SetSideToMove(int side, int nation) {
-  SetSideToMove(side);
-  if (nation >= 1) ChooseActingNation(nation);
+  CurSide = static_cast<int16_t>(side);
+  CurNation = static_cast<int16_t>(ActingNationFor(side, nation));
+}
+
+int ActingNationFor(int side, int nation) {
+  if (side >= 1 && nation >= 1 && nation <= NationCount && NationSide.InBounds(nation) &&
+      NationSide(nation) == side)
+    return nation;
+  return side >= 1 && side <= SideCount ? ActingNation(side) : 0;
 }
 
 bool NationOfSideToMove(int nation) {

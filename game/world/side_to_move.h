@@ -19,6 +19,11 @@ void SetSideToMove(int side);
 // Another side's nation, or none, leaves the side's acting nation acting.
 void SetSideToMove(int side, int nation);
 
+// The nation that acts for `side` when `nation` is named for it: `nation` when it is a
+// nation of the side, else the side's acting nation (0 for no side). What SetSideToMove
+// makes acting, and so what a saved game's acting nation opens as.
+int ActingNationFor(int side, int nation);
+
 // True when the nation is one of the side to move.
 bool NationOfSideToMove(int nation);
 

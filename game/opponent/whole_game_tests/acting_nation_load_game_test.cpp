@@ -6,7 +6,9 @@
 // the nation (as an older program wrote it) opens with the side's acting nation, as a
 // side's start chooses it; a block that names no nation of the game is refused. Under the
 // supply rules with and without a supply map, the objective lists and the supply map of
-// each side's phase come back with the save as the game held them.
+// each side's phase come back with the save as the game held them. A game saved after the
+// politics window moved the acting nation to another side opens and saves again as the
+// same file.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,10 @@
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_panels.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
+#include "game/rules/politics_window.h"
 #include "game/setup/game_discard.h"
+#include "game/setup/saved_game_format.h"
+#include "game/setup/saved_game_loading.h"
 #include "game/setup/title_window.h"
 #include "game/view/main_window.h"
 #include "game/world/game_state.h"
@@ -157,6 +162,61 @@ TEST_F(ActingNationLoad, TheNationThatActedAtTheSaveActsAgain) {
     ++checked;
   }
   EXPECT_EQ(checked, 2);
+}
+
+// In a Northern Front hot seat the politics window moves the acting nation of side 1 to
+// another side: its own side by the reset of every nation's alliances (which leaves side 1
+// with no nation and hands it to the computer), or the Allies' by the nation joining
+// them (side 1 plays on with its other nations). The game saved then holds the nation a
+// load makes acting, opens with it, and saved again at once is the same file byte for
+// byte.
+TEST_F(ActingNationLoad, AfterTheActingNationLeftTheSideTheSaveOpensAndSavesAsTheSameFile) {
+  struct Case {
+    const char* name;
+    int action;          // the politics window's action entry
+    bool personPlaysOn;  // a person still plays side 1
+  };
+  for (const Case c : {Case{"every nation's alliances reset", 7, false},
+                       Case{"the acting nation joins the Allies", 8, true}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(OpenFromTitle("northern.scn", Players::People));
+    EndTurn();  // the first move of the mouse over the map starts the game
+    ASSERT_EQ(CurSide, 1);
+    ASSERT_EQ(PoliticsOn, -1);
+    const int acting = CurNation;
+    ASSERT_NE(acting, 0);
+    // The window opens on the acting nation as the primary one: the action, " Initiate
+    // Action ", and the window closed.
+    session_.OnModal<Form15>([this, &c](Form15& w) {
+      session_.Click(w.Label5(c.action));
+      session_.Click(w.Label5(6));
+      w.Unload();
+    });
+    Press(platform::ui::vbKeyF11);
+    ASSERT_NE(NationSide(acting), 1) << "the acting nation stayed on side 1";
+    ASSERT_EQ(CurSide, 1);
+    ASSERT_EQ(PersonsPhase(), c.personPlaysOn);
+    // The person saves by F5 where they still play the side; the game is saved as it
+    // stands otherwise.
+    if (c.personPlaysOn) {
+      Press(platform::ui::vbKeyF5);
+      std::filesystem::copy_file(root_ / "sav" / "autosav1.sav", root_ / "sav" / "moved.sav",
+                                 std::filesystem::copy_options::overwrite_existing);
+    } else {
+      ASSERT_TRUE(Save_Game("\\sav\\moved.sav"));
+    }
+    const std::string saved = FileBytes(root_ / "sav" / "moved.sav");
+    ASSERT_FALSE(saved.empty());
+    MainWindow().Unload();
+    ASSERT_TRUE(OpenSaveFromTitle("moved.sav"));
+    EXPECT_EQ(CurSide, 1);
+    EXPECT_EQ(CurNation, SavedGameActingNation())
+        << "the game opened acts with another nation than the file holds";
+    ASSERT_TRUE(Save_Game("\\sav\\again.sav"));
+    EXPECT_TRUE(FileBytes(root_ / "sav" / "again.sav") == saved)
+        << "the game opened and saved at once is another file";
+    MainWindow().Unload();
+  }
 }
 
 // Each side's phase of a few turns in hot seat, under a supply rule that traces no supply

@@ -62,10 +62,6 @@ const std::set<std::string> kMayDiffer = {
     // The clock's tick count at the last start of the stopwatch: the program's clock runs
     // on from one game to the next.
     "StopwatchStart",
-    // The size the person last gave the Strategic View, which it opens with again: a
-    // window's place on the screen, kept through the program's run as the windows are.
-    "StrategicViewHeight",
-    "StrategicViewWidth",
 };
 
 enum class GameBefore { SampleCampaign, WorldGame, HotSeatWithWindowsOpen };
@@ -154,6 +150,9 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
     ASSERT_EQ(ScenarioType, 2);
     Hover();
     ASSERT_EQ(TurnNumber, 1);
+    // The Strategic View, fitted to the world's picture, is opened and closed.
+    Press('Z');
+    Press('Z');
     // The display options show the air units, and are left so.
     Press(platform::ui::vbKeyF1);
     session_.Click(DisplayOptions().Label4(0));
@@ -162,7 +161,7 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
 
   // Hot seat: side 1 picks a unit, opens the force review, the casualty viewer and the
   // unit information, looks at the purchase window's types, ends its turn by the key;
-  // side 2 does the same and leaves.
+  // side 2 does the same, opens the Strategic View and leaves.
   void PlayAHotSeatDuelAndLeaveItsWindowsOpen() {
     OpenScenario("duel.scn", Players::People);
     if (HasFatalFailure()) return;
@@ -181,7 +180,9 @@ class NewGameFromTheTitle : public testing::WholeGameFixture, public ::testing::
       AirLayerOn = -1;
       if (turn == 0) Press('E');
     }
-    // The display options show every unit of every side, and are left so.
+    // The Strategic View is open, and the display options show every unit of every side;
+    // both are left so.
+    Press('Z');
     Press(platform::ui::vbKeyF1);
     session_.Click(DisplayOptions().Label7);
     ExitWithoutSaving();

@@ -2,11 +2,12 @@
 // seat and against the computer, in a small main window and in the window as the game
 // opens, over the first turns. Watched from outside at each person's phase, as its
 // person first sees it: the view shows units of the side to move, and it is drawn where
-// the bars stand.
+// the bars stand. So does the view of each such phase saved and opened again.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "game/opponent/whole_game_tests/drawn_view.h"
@@ -16,6 +17,7 @@
 #include "game/world/map_state.h"
 #include "game/world/side_to_move.h"
 #include "game/world/unit_state.h"
+#include "game/world/world_sectors.h"
 
 namespace game {
 namespace {
@@ -75,6 +77,43 @@ TEST_F(SideStartView, EveryPersonsPhaseOfTheWorldStartsWithTheSidesOwnUnitsInVie
     }
     EXPECT_GE(phases, 3);
     std::printf("[ game     ] world, %s: %d phases of people watched\n", run.name, phases);
+    if (MainWindowLoaded()) MainWindow().Unload();
+  }
+}
+
+// A world game saved in a person's phase and opened again from the title, in hot seat
+// and against the computer: the game opens in the window it was saved in, its view
+// showing units of the side to move, drawn where the bars stand.
+TEST_F(SideStartView, EveryWorldSaveOpensWithTheSidesOwnUnitsInView) {
+  for (const Players players : {Players::People, Players::FirstSideAPerson}) {
+    SCOPED_TRACE(players == Players::People ? "hot seat" : "against the computer");
+    AnswerEveryQuestionYes();  // "End Turn ?" and the side's questions
+    ASSERT_TRUE(OpenFromTitle("world.scn", players));
+    MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts the phase
+    int opened = 0;
+    for (int ends = 0; ends < 4 && GameOver == 0 && MainWindowLoaded(); ++ends) {
+      if (PersonsPhase()) {
+        const int side = CurSide, sectorCol = SectorCol, sectorRow = SectorRow;
+        SCOPED_TRACE("side " + std::to_string(side) + ", turn " + std::to_string(TurnNumber));
+        Press(ui::vbKeyF5);
+        std::filesystem::copy_file(root_ / "sav" / ("autosav" + std::to_string(side) + ".sav"),
+                                   root_ / "sav" / "opened.sav",
+                                   std::filesystem::copy_options::overwrite_existing);
+        MainWindow().Unload();
+        ASSERT_TRUE(OpenSaveFromTitle("opened.sav"));
+        ASSERT_EQ(CurSide, side);
+        ASSERT_TRUE(PersonsPhase());
+        ++opened;
+        EXPECT_EQ(SectorCol, sectorCol);
+        EXPECT_EQ(SectorRow, sectorRow);
+        Form1& f = MainWindow();
+        EXPECT_GT(SideUnitsInView(side), 0) << "the view at " << f.HScroll1.Value() << ","
+                                            << f.VScroll1.Value() << " shows no unit of the side";
+        EXPECT_TRUE(testing::DrawnWhereTheBarsStand());
+      }
+      Press('E');
+    }
+    EXPECT_GE(opened, 2);
     if (MainWindowLoaded()) MainWindow().Unload();
   }
 }

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/opponent/whole_game_tests/drawn_view.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
@@ -211,10 +213,70 @@ TEST_F(WorldOnAScreen, EveryStrategicViewClickShowsTheClickedHexWhereTheBarsStan
                 paged);
     EXPECT_GE(paged, 3);
     if (StrategicView().IsLoaded()) StrategicView().Unload();
-    StrategicViewWidth = 0;  // the next game's Strategic View opens at its own size
-    StrategicViewHeight = 0;
     MainWindow().Unload();
   }
+}
+
+// The Strategic View of each game that one program opens fits that game's own picture,
+// whatever game came before it: a duel, the world, a duel again. In each, Z opens it at
+// the size a program's first opening gives it (designed for a single map; the picture's
+// block at a whole scale for a world), and a size the person gives it holds when Z closes
+// and opens it again in the same game. In the world, a click that pages the window leaves
+// the enlarged picture reaching the window's right and bottom edges.
+TEST_F(WorldOnAScreen, EachGamesStrategicViewFitsItsOwnPicture) {
+  int paged = 0;
+  for (const char* scenario : {"duel.scn", "world.scn", "duel.scn"}) {
+    SCOPED_TRACE(scenario);
+    ASSERT_TRUE(OpenFromTitle(scenario, Players::FirstSideAPerson));
+    MainWindow().Picture1_MouseMove(0, 0, 10, 10);  // the first move over the map starts the phase
+    ASSERT_TRUE(PersonsPhase());
+    Press('Z');
+    Form18& v = StrategicView();
+    ASSERT_TRUE(v.IsLoaded());
+    const int cols = MapMaxCol + 1, rows = MapMaxRow + 1;
+    if (ScenarioType == 2) {
+      const int k = v.ScaleWidth() / cols;
+      ASSERT_GE(k, 2);
+      EXPECT_EQ(v.ScaleWidth(), k * cols);
+      EXPECT_EQ(v.ScaleHeight(), k * rows);
+      // What the window shows in its last column and row of pixels, before and after a
+      // click on the picture's east edge that pages the window east.
+      const auto edges = [&v] {
+        const platform::gdi::Surface& image = v.Image();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < image.Height(); ++y)
+          pixels.push_back(image.Row(y)[image.Width() - 1] & 0xFFFFFFu);
+        for (int x = 0; x < image.Width(); ++x)
+          pixels.push_back(image.Row(image.Height() - 1)[x] & 0xFFFFFFu);
+        return pixels;
+      };
+      const auto black = [](const std::vector<uint32_t>& pixels) {
+        return std::count(pixels.begin(), pixels.end(), 0u);
+      };
+      const auto before = edges();
+      const int col = SectorCol;
+      session_.MouseDownAt(v, (cols - 1) * k + k / 2, rows / 2 * k + k / 2);
+      ASSERT_NE(SectorCol, col) << "the click paged nothing";
+      ++paged;
+      ASSERT_TRUE(v.IsLoaded());
+      EXPECT_EQ(v.ScaleWidth(), k * cols);
+      EXPECT_EQ(v.ScaleHeight(), k * rows);
+      EXPECT_LE(black(edges()), black(before)) << "the window's edges turned black";
+    } else {
+      EXPECT_EQ(v.ScaleWidth(), 312);
+      EXPECT_EQ(v.ScaleHeight(), 206);
+    }
+    // The person's own size, kept from one opening to the next in the game.
+    v.SetInnerPixelSize(250, 180);
+    Press('Z');
+    ASSERT_FALSE(StrategicView().IsLoaded());
+    Press('Z');
+    ASSERT_TRUE(StrategicView().IsLoaded());
+    EXPECT_EQ(StrategicView().ScaleWidth(), 250);
+    EXPECT_EQ(StrategicView().ScaleHeight(), 180);
+    MainWindow().Unload();
+  }
+  EXPECT_EQ(paged, 1);
 }
 
 }  // namespace
