@@ -2,6 +2,7 @@
 
 #include "game/setup/saved_game_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -494,16 +495,20 @@ void LaterItems(SavedGameArchive& ar) {
 constexpr const char* kPaidBlockTag = "UnitPaid";
 
 // Reads past the tag of an optional block when the file holds it here (true); otherwise
-// leaves the position where it was (false).
+// leaves the position where it was (false). A file whose last bytes are the start of the
+// tag was cut inside it, and is refused as every file cut short is.
 bool ReadOptionalBlockTag(SavedGameArchive& ar, const std::string& tag) {
   files::BinaryFile& f = ar.File();
   const int64_t here = f.Position();
-  if (ar.Remaining() < static_cast<int64_t>(tag.size()) + 1 ||
-      f.GetByte(here) != static_cast<uint8_t>(tag.size()) || f.GetBytes(here + 1, tag.size()) != tag) {
-    f.Seek(here);
-    return false;
-  }
-  f.Seek(here + 1 + static_cast<int64_t>(tag.size()));
+  // The tag as written: a length byte, then its characters.
+  const std::string written = static_cast<char>(tag.size()) + tag;
+  const int64_t length = static_cast<int64_t>(written.size());
+  const std::size_t held = static_cast<std::size_t>(std::clamp<int64_t>(ar.Remaining(), 0, length));
+  const bool tagged = held > 0 && f.GetBytes(here, held) == written.substr(0, held);
+  f.Seek(here);
+  if (!tagged) return false;
+  ar.Require(length);
+  f.Seek(here + length);
   return true;
 }
 

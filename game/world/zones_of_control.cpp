@@ -1,6 +1,7 @@
 #include "game/world/zones_of_control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/world/game_state.h"
 #include "game/world/hex_geometry.h"
@@ -34,7 +35,9 @@ void BuildEnemyZOC() {
 void BuildSpottedZOC() {
   ClearZOCMap();
   // A hex without a stack marks nothing: the hexes with one are visited, in map order.
-  for (const auto& [c, r] : HexesWithStacks()) {
+  for (const std::pair<int, int>& hex : HexesWithStacks()) {
+    // Plain variables, not a structured binding: the walk's lambda below uses them.
+    const int c = hex.first, r = hex.second;
     if (!SeenBySideToMove(c, r)) continue;
     for (int layer = 0; layer <= 1; ++layer) {
       WalkStack(FirstUnitInStack(layer, c, r), [&](int u) {

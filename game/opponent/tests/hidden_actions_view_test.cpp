@@ -171,7 +171,9 @@ enum class ViewAt { Stays, First, Second };
 // person's sight in the computer's turn nothing is drawn, and nothing is waited for.
 TEST_F(HiddenActionsView, EffectsPlayOnlyWhereThePersonsSideSeesTheHex) {
   Open("duel.scn");
-  const auto [col, row] = FarHex();
+  // Plain variables, not a structured binding: a lambda below uses them.
+  const View far = FarHex();
+  const int col = far.first, row = far.second;
   struct Effect {
     const char* what;
     void (*play)(int, int);

@@ -182,7 +182,9 @@ class ActingSide : public testing::WholeGameFixture {
     Watch(when + ", N", [&] { Press('N'); });
     Watch(when + ", B", [&] { Press('B'); });
     ClickNationRows(when);
-    for (const auto& [name, act] : UnitActs()) {
+    for (const auto& [name, unitAct] : UnitActs()) {
+      // A plain variable, not a structured binding: the watched lambda below uses it.
+      const std::function<void()>& act = unitAct;
       if (!MainWindowLoaded() || GameOver != 0) return;
       const int other = UnitOfAnotherSide(acts_ % 3);
       if (other == 0) continue;

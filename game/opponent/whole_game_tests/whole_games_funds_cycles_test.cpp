@@ -522,7 +522,9 @@ TEST_F(FundsCycles, APersonWhoCyclesBuyingReplacingUpgradingAndGivingBackNeverGa
       Press('N');
       Press(' ');
 
-      for (const auto& [u, h] : std::map<int, Held>(held)) {
+      for (const auto& [unit, h] : std::map<int, Held>(held)) {
+        // A plain variable, not a structured binding: the acts' lambdas below use it.
+        const int u = unit;
         if (!OnTheMap(u) || h.turn >= TurnNumber) continue;
         Pick(u);
         if (CurUnit != u) continue;

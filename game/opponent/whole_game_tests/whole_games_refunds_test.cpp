@@ -259,7 +259,9 @@ TEST_F(RefundsGame, APersonWhoBuysAndGivesBackGetsNeverMoreThanWasPaid) {
       // Bought units with a vehicle ride it to an airfield of the side (mounted by the
       // command bar, moved by clicks), and on the airfield board an air transport of the
       // pool, leaving the vehicle behind.
-      for (const auto& [u, b] : std::map<int, Bought>(bought)) {
+      for (const auto& [unit, b] : std::map<int, Bought>(bought)) {
+        // A plain variable, not a structured binding: the lambda below uses it.
+        const int u = unit;
         if (!b.toTheAirfield || !OnTheMap(u) || UnitData(u, UnitField::OrganicTransport) <= 0)
           continue;
         Pick(u);

@@ -719,6 +719,14 @@ std::string SetI16(std::string b, std::size_t at, int v) {
   return b;
 }
 
+// The file cut `into` bytes into the tag of the block named (its length byte counted).
+std::function<std::string(const std::string&)> CutInTag(const std::string& tag, std::size_t into) {
+  return [written = static_cast<char>(tag.size()) + tag, into](const std::string& b) {
+    const std::size_t at = b.rfind(written);
+    return at == std::string::npos ? std::string() : b.substr(0, at + into);
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSave,
     ::testing::Values(
@@ -769,6 +777,13 @@ INSTANTIATE_TEST_SUITE_P(
                  return SetI16(SetI16(b, b.size() - 4, -5), b.size() - 2, -1);
                },
                "paid funds of its last purchase out of range (-5)"},
+        // A file that ends inside the tag of an optional block was cut there, not written
+        // without the block: the last block's tag cut after 1, 2 and 3 of its bytes, and
+        // the tag of an earlier block that a file may end with.
+        Damage{"CutInTheLastBlocksTagAfter1", CutInTag("Purchase", 1), "ends before"},
+        Damage{"CutInTheLastBlocksTagAfter2", CutInTag("Purchase", 2), "ends before"},
+        Damage{"CutInTheLastBlocksTagAfter3", CutInTag("Purchase", 3), "ends before"},
+        Damage{"CutInTheActingNationTag", CutInTag("ActingNation", 5), "ends before"},
         Damage{"MapNameLeavingItsFolder",
                [](const std::string& b) {
                  std::string c = b;
