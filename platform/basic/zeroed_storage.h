@@ -5,6 +5,9 @@
 // the system, which cost nothing until first touched and come in 2 MiB pages where the
 // system gives them: a map's tables of many millions of hexes then start without
 // touching the pages no pass reads, and the rest fault in 512 times fewer steps.
+// Smaller ones come from the heap, which hands the memory of the last freed block to the
+// next: storage that is made and freed again and again (a window's pictures at each
+// showing) stays in pages already touched.
 
 #include <sys/mman.h>
 
@@ -20,7 +23,8 @@ namespace platform::basic {
 
 namespace zeroed {
 
-// From this size an allocation is its own mapping of fresh pages.
+// From this size an allocation is its own mapping of fresh pages, unless its storage
+// names another size.
 inline constexpr std::size_t kOwnPagesFrom = std::size_t{1} << 18;
 // From this size the mapping is aligned and asked for in large pages.
 inline constexpr std::size_t kLargePage = std::size_t{1} << 21;
@@ -31,9 +35,10 @@ inline std::size_t MappedSize(std::size_t bytes) {
   return (bytes + unit - 1) / unit * unit;
 }
 
-// bytes of zeros; nullptr when the system has no memory for them.
-inline void* Allocate(std::size_t bytes) {
-  if (bytes < kOwnPagesFrom) return std::calloc(bytes == 0 ? 1 : bytes, 1);
+// bytes of zeros, of pages of their own from ownPagesFrom bytes; nullptr when the system
+// has no memory for them.
+inline void* Allocate(std::size_t bytes, std::size_t ownPagesFrom = kOwnPagesFrom) {
+  if (bytes < ownPagesFrom) return std::calloc(bytes == 0 ? 1 : bytes, 1);
   const std::size_t size = MappedSize(bytes);
   if (size < kLargePage) {
     void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -55,9 +60,10 @@ inline void* Allocate(std::size_t bytes) {
   return p;
 }
 
-inline void Free(void* p, std::size_t bytes) {
+// Gives back what Allocate(bytes, ownPagesFrom) gave.
+inline void Free(void* p, std::size_t bytes, std::size_t ownPagesFrom = kOwnPagesFrom) {
   if (p == nullptr) return;
-  if (bytes < kOwnPagesFrom) {
+  if (bytes < ownPagesFrom) {
     std::free(p);
     return;
   }
@@ -69,22 +75,26 @@ inline void Free(void* p, std::size_t bytes) {
 // An allocator whose elements of a plain type start as zeros without being written. Only
 // memory it has just allocated holds zeros: a container must default-construct its
 // elements only into a fresh allocation (an Array's new shape), never into capacity it
-// used before.
-template <typename T>
+// used before. Allocations from OwnPagesFrom bytes are mappings of their own.
+template <typename T, std::size_t OwnPagesFrom = zeroed::kOwnPagesFrom>
 struct ZeroedAllocator {
   using value_type = T;
   static constexpr bool kPlain = std::is_trivial_v<T>;
+  template <typename U>
+  struct rebind {
+    using other = ZeroedAllocator<U, OwnPagesFrom>;
+  };
 
   ZeroedAllocator() noexcept = default;
   template <typename U>
-  ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+  ZeroedAllocator(const ZeroedAllocator<U, OwnPagesFrom>&) noexcept {}
 
   T* allocate(std::size_t n) {
     if constexpr (!kPlain) {
       return std::allocator<T>().allocate(n);
     } else {
       if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-      void* p = zeroed::Allocate(n * sizeof(T));
+      void* p = zeroed::Allocate(n * sizeof(T), OwnPagesFrom);
       if (p == nullptr) throw std::bad_alloc();
       return static_cast<T*>(p);
     }
@@ -93,7 +103,7 @@ struct ZeroedAllocator {
     if constexpr (!kPlain) {
       std::allocator<T>().deallocate(p, n);
     } else {
-      zeroed::Free(p, n * sizeof(T));
+      zeroed::Free(p, n * sizeof(T), OwnPagesFrom);
     }
   }
 
@@ -108,7 +118,7 @@ struct ZeroedAllocator {
   }
 
   template <typename U>
-  bool operator==(const ZeroedAllocator<U>&) const noexcept {
+  bool operator==(const ZeroedAllocator<U, OwnPagesFrom>&) const noexcept {
     return true;
   }
 };

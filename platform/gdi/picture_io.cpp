@@ -1,16 +1,20 @@
 #include "platform/gdi/picture_io.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "platform/gdi/picture_codecs.h"
+#include "platform/gdi/remembered_pictures.h"
 
 namespace platform::gdi {
 namespace {
 
 constexpr uintmax_t kMaxFileSize = 256u << 20;
+
+std::atomic<uint64_t> decodedCount{0};
 
 bool ReadWholeFile(const std::filesystem::path& file, std::vector<uint8_t>& bytes) {
   std::error_code ec;
@@ -39,9 +43,15 @@ bool LoadPicture(const std::filesystem::path& file, Surface& out) {
   out = Surface();
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(file, bytes)) return false;
-  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes, out);
-  return DecodeWithStb(bytes, out);
+  if (FindRememberedPicture(file, bytes, out)) return true;
+  decodedCount.fetch_add(1, std::memory_order_relaxed);
+  const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+  const bool ok = bmp ? DecodeBmp(bytes, out) : DecodeWithStb(bytes, out);
+  if (ok) RememberPicture(file, std::move(bytes), out);
+  return ok;
 }
+
+uint64_t PicturesDecoded() { return decodedCount.load(std::memory_order_relaxed); }
 
 bool SaveBmp(const Surface& s, const std::filesystem::path& file, int bitsPerPixel) {
   if (s.Empty() || (bitsPerPixel != 24 && bitsPerPixel != 32)) return false;

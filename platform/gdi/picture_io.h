@@ -13,8 +13,12 @@ namespace platform::gdi {
 // and white through their palette) and GIF (first frame, at most 4096 x 4096 pixels).
 // Other formats are not read.
 // Pixels come out with the fourth byte 0. A missing or unreadable file returns false
-// and leaves out empty.
+// and leaves out empty. A file read again with the same bytes gives the pixels decoded
+// before (see remembered_pictures.h).
 bool LoadPicture(const std::filesystem::path& file, Surface& out);
+
+// How many pictures LoadPicture has decoded since the program started.
+uint64_t PicturesDecoded();
 
 // Writes the surface as an uncompressed bottom-up BMP of 24 or 32 bits per pixel
 // (32 bits keep the fourth byte of each pixel), replacing any file of that name.

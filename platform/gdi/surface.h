@@ -59,7 +59,11 @@ class Surface {
  private:
   int width_ = 0;
   int height_ = 0;
-  using PixelStore = std::vector<uint32_t, basic::ZeroedAllocator<uint32_t>>;
+  // A window's pictures come from the heap: a window shown again paints into memory
+  // that its last showing touched. Pictures of 2 MiB or more (the map view's buffers, a
+  // sheet of tiles, a section of a whole map) are large pages of their own.
+  static constexpr std::size_t kOwnPagesFrom = basic::zeroed::kLargePage;
+  using PixelStore = std::vector<uint32_t, basic::ZeroedAllocator<uint32_t, kOwnPagesFrom>>;
   PixelStore pixels_;
 };
 

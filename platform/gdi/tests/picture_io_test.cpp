@@ -91,6 +91,68 @@ TEST_F(PictureFiles, BmpRoundTripAt24And32Bits) {
   EXPECT_FALSE(SaveBmp(Surface(), File("y.bmp")));
 }
 
+// A picture read again is decoded once and given as new pixels of its own each time;
+// a file written over is decoded again, also with the same size and time of change.
+TEST_F(PictureFiles, AFileReadAgainIsDecodedOnlyWhenItsBytesChanged) {
+  struct Case {
+    const char* name;
+    bool (*save)(const Surface&, const fs::path&);
+  } cases[] = {{"w.bmp", [](const Surface& s, const fs::path& f) { return SaveBmp(s, f); }},
+               {"w.gif", [](const Surface& s, const fs::path& f) { return SaveGif(s, f); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Surface first = Random(60, 40, 4, 16), second = Random(60, 40, 5, 16);
+    const fs::path file = File(c.name);
+    ASSERT_TRUE(c.save(first, file));
+    const auto written = fs::last_write_time(file);
+    const uint64_t before = PicturesDecoded();
+    Surface loaded;
+    ASSERT_TRUE(LoadPicture(file, loaded));
+    EXPECT_EQ(loaded, first);
+    loaded.Pixels()[0] = 0xABCDEF;
+    ASSERT_TRUE(LoadPicture(file, loaded));
+    EXPECT_EQ(loaded, first);
+    EXPECT_EQ(PicturesDecoded() - before, 1u);
+
+    ASSERT_TRUE(c.save(second, file));
+    fs::last_write_time(file, written);
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_TRUE(LoadPicture(file, loaded));
+      EXPECT_EQ(loaded, second);
+    }
+    EXPECT_EQ(PicturesDecoded() - before, 2u);
+    fs::remove(file);
+    EXPECT_FALSE(LoadPicture(file, loaded));
+    EXPECT_TRUE(loaded.Empty());
+  }
+}
+
+// The pictures remembered are bounded: one of more than 1024 x 1024 pixels is decoded at
+// each read, and a window's picture read before many others of its size is decoded again.
+TEST_F(PictureFiles, PicturesRememberedStayWithinTheirBound) {
+  const Surface large = Random(1100, 1000, 6);
+  ASSERT_TRUE(SaveBmp(large, File("large.bmp")));
+  uint64_t before = PicturesDecoded();
+  Surface loaded;
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(LoadPicture(File("large.bmp"), loaded));
+    EXPECT_EQ(loaded, large);
+  }
+  EXPECT_EQ(PicturesDecoded() - before, 2u);
+
+  // Eight pictures of 720 x 520 with their files take over 16 MiB.
+  for (int k = 0; k < 8; ++k)
+    ASSERT_TRUE(SaveBmp(Random(720, 520, 10 + static_cast<unsigned>(k), 16),
+                        File("window" + std::to_string(k) + ".bmp")));
+  before = PicturesDecoded();
+  for (int k = 0; k < 8; ++k) ASSERT_TRUE(LoadPicture(File("window" + std::to_string(k) + ".bmp"), loaded));
+  ASSERT_TRUE(LoadPicture(File("window7.bmp"), loaded));
+  EXPECT_EQ(PicturesDecoded() - before, 8u);
+  ASSERT_TRUE(LoadPicture(File("window0.bmp"), loaded));
+  EXPECT_EQ(loaded, Random(720, 520, 10, 16));
+  EXPECT_EQ(PicturesDecoded() - before, 9u);
+}
+
 TEST_F(PictureFiles, OneBitMaskExpandsThroughItsPalette) {
   // 3 x 2, bottom-up: bottom row 1 0 1, top row 0 1 1; rows padded to 4 bytes.
   const auto bytes =
