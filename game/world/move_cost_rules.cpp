@@ -15,6 +15,7 @@
 #include "game/world/rule_tables.h"
 #include "game/world/unit_state.h"
 #include "game/world/work_files.h"
+#include "platform/basic/zeroed_storage.h"
 
 namespace game::movement {
 
@@ -58,6 +59,11 @@ int Field(int unit, UnitField field) { return std::as_const(UnitData)(unit, fiel
 // widens the box by its hex, and a raw view of the whole table, a new shape or too many
 // single accesses make the extent unknown and end the watch, so that the table's other
 // users pay nothing past the first few accesses.
+//
+// A table of a large map is written a few rows at a time: a clear of an unknown extent
+// gives it fresh storage rather than zeros written over every page, and the solvers
+// write it in small pages, so that a pick touches for the first time a few KiB per row
+// it reaches, not 2 MiB.
 template <typename T>
 class ScratchExtent final : private basic::ArrayWatch {
  public:
@@ -79,10 +85,15 @@ class ScratchExtent final : private basic::ArrayWatch {
           std::fill(row.begin(), row.end(), T{});
         }
       clearing_ = false;
-    } else if (layers > 0) {
-      table_.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, layers - 1));
     } else {
-      table_.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
+      if (std::as_const(table_).Bytes().size() >= basic::zeroed::kLargePage) {
+        table_ = basic::Array<T>();
+        advised_ = nullptr;
+      }
+      if (layers > 0)
+        table_.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow), basic::Dim(0, layers - 1));
+      else
+        table_.Redim(basic::Dim(0, MapMaxCol), basic::Dim(0, MapMaxRow));
     }
     w_ = w;
     h_ = h;
@@ -139,12 +150,21 @@ class ScratchExtent final : private basic::ArrayWatch {
   // The table's elements for a solver that writes inside box alone: the box joins the
   // extent.
   T* Within(const Box& box) {
+    PreferSmallPages();
     if (!known_ || !watching_) return table_.data();
     Widen(box);
     table_.RemoveWatch(this);
     T* elements = table_.data();
     table_.AddWatch(this);
     return elements;
+  }
+
+  // The table's storage, once for each allocation, faulted in small pages from now on.
+  void PreferSmallPages() {
+    const T* storage = std::as_const(table_).data();
+    if (storage == advised_) return;
+    table_.PreferSmallPages();
+    advised_ = storage;
   }
 
   // The box outside which the table holds only 0, when it is known.
@@ -209,6 +229,8 @@ class ScratchExtent final : private basic::ArrayWatch {
   }
 
   basic::Array<T>& table_;
+  // The storage last asked for small pages.
+  const T* advised_ = nullptr;
   bool known_ = false, watching_ = false, clearing_ = false;
   int w_ = 0, h_ = 0, notes_ = 0;
   Box box_;
@@ -278,6 +300,8 @@ Grid BindGridViews() {
 Grid BindGrid() {
   Grid g = BindGridViews();
   if (g.w == 0) return g;
+  CostMapExtent().PreferSmallPages();
+  MoveDataExtent().PreferSmallPages();
   g.cost = MoveCostMap.data();
   g.moveData = HexMoveData.data();
   return g;

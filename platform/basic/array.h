@@ -136,6 +136,14 @@ class Array {
     dims_ = 0;
   }
 
+  // Asks that the storage be faulted in small pages from now on (see zeroed_storage.h):
+  // for a large table that its users write a few rows at a time. No element changes. A
+  // new allocation (a new shape that needs more room) starts with the default again.
+  void PreferSmallPages() const {
+    if constexpr (ZeroedAllocator<T>::kPlain)
+      zeroed::PreferSmallPages(const_cast<T*>(data_.data()), data_.capacity() * sizeof(T));
+  }
+
   bool IsAllocated() const { return dims_ > 0; }
   int Dims() const { return dims_; }
   std::size_t Count() const { return data_.size(); }

@@ -70,6 +70,17 @@ inline void Free(void* p, std::size_t bytes, std::size_t ownPagesFrom = kOwnPage
   munmap(p, MappedSize(bytes));
 }
 
+// Asks that what Allocate(bytes, ownPagesFrom) gave be faulted in small pages from now
+// on, for storage that its users write a few rows at a time: a first touch then zeroes
+// 4 KiB, not 2 MiB. Pages touched already stay as they are; smaller storage is left
+// alone.
+inline void PreferSmallPages(void* p, std::size_t bytes, std::size_t ownPagesFrom = kOwnPagesFrom) {
+#ifdef MADV_NOHUGEPAGE
+  if (p != nullptr && bytes >= ownPagesFrom && bytes >= kLargePage)
+    madvise(p, MappedSize(bytes), MADV_NOHUGEPAGE);
+#endif
+}
+
 }  // namespace zeroed
 
 // An allocator whose elements of a plain type start as zeros without being written. Only

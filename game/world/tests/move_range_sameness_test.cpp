@@ -477,6 +477,50 @@ TEST(MoveRangeSameness, AMapsLoadLeavesTheScratchTablesKnownEmpty) {
   EXPECT_TRUE(std::all_of(data.begin(), data.end(), [](uint8_t v) { return v == 0; }));
 }
 
+// The scratch tables of a map of over a million hexes (several MiB each): a clear after
+// raw writes anywhere, which leave the extent unknown, makes them all 0 over the map and
+// known to be so, and a clear after a solver's box makes them all 0 again.
+TEST(MoveRangeSameness, ALargeMapsScratchTablesClearToZeroAfterAnyWrites) {
+  MapMaxCol = 1099;
+  MapMaxRow = 999;
+  const std::pair<int, int> strays[] = {{0, 0}, {1099, 999}, {550, 3}, {7, 998}};
+  auto allZero = [] {
+    const basic::Array<int16_t>& cost = MoveCostMap;
+    const basic::Array<uint8_t>& data = HexMoveData;
+    return cost.UBound(1) == MapMaxCol && cost.UBound(2) == MapMaxRow && data.UBound(3) == 6 &&
+           std::all_of(cost.begin(), cost.end(), [](int16_t v) { return v == 0; }) &&
+           std::all_of(data.begin(), data.end(), [](uint8_t v) { return v == 0; });
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Grid g = BindGrid();
+    for (const auto& [col, row] : strays) {
+      g.cost[g.Index(col, row)] = 5;
+      g.Moves(g.Index(col, row), (col + row) % 7) = 3;
+    }
+    Box known;
+    EXPECT_FALSE(CostMapExtentKnown(known));
+    ClearCostMap();
+    ClearMoveData();
+    ASSERT_TRUE(CostMapExtentKnown(known));
+    EXPECT_GT(known.c0, known.c1);
+    ASSERT_TRUE(MoveDataExtentKnown(known));
+    EXPECT_GT(known.c0, known.c1);
+    EXPECT_TRUE(allZero());
+
+    const Box box = ClampedBox(500, 530, 400, 440);
+    g = BindGridWithin(box);
+    for (int r = box.r0; r <= box.r1; ++r)
+      for (int c = box.c0; c <= box.c1; ++c) {
+        g.cost[g.Index(c, r)] = kBlocked;
+        g.Moves(g.Index(c, r), 6) = 1;
+      }
+    ClearCostMap();
+    ClearMoveData();
+    EXPECT_TRUE(allZero());
+  }
+}
+
 // A cost map that a file was read into whole: its extent is learnt from what it holds,
 // the smallest box outside which it holds only 0, and the clear after writes 0 over the
 // whole map's values all the same.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -85,6 +86,24 @@ TEST(Array, EveryNewShapeStartsAtZerosWhateverItsSizeAndHistory) {
   EXPECT_EQ(table(0, 0), 3);
   EXPECT_EQ(table(2047, 2047), 5);
   EXPECT_EQ(table(2047, 3000), 0);
+}
+
+// A table asked for small pages, of any size, keeps what it holds, takes new values and
+// starts its next shape at zeros.
+TEST(Array, ATableAskedForSmallPagesKeepsWhatItHolds) {
+  for (int n : {100, 70000, 3 << 20}) {
+    SCOPED_TRACE(n);
+    Array<int32_t> table(Dim(0, n - 1));
+    table(0) = 1;
+    table(n - 1) = 2;
+    table.PreferSmallPages();
+    EXPECT_EQ(table(0), 1);
+    EXPECT_EQ(table(n - 1), 2);
+    table(n / 2) = 3;
+    EXPECT_EQ(table(n / 2), 3);
+    table.Redim(n - 1);
+    EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](int32_t v) { return v == 0; }));
+  }
 }
 
 // A watch that notes what it is told: the first element of each range, or kWhole for
