@@ -1,17 +1,26 @@
 // The computer's turns with the pauses and redraws off (nobody watches): one computer
 // nation's whole wartime turn on the large sample scenario, the time per turn and the
 // share of each step of the turn as counters; and whole all-computer games of the large
-// sample and of the world of sectors, timed per nation turn and per step.
+// sample and of the world of sectors, timed per nation turn and per step, with the CPU
+// seconds (user and system) and the pages touched for the first time (minor faults) of
+// the game; the short game also in fresh processes ("Fresh"), as a person's program
+// meets it, with the medians of five.
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/large_sample.h"
@@ -124,7 +133,20 @@ struct GameTimes {
   std::map<std::string, int64_t> step;  // microseconds per step, all turns
   int64_t total = 0;                    // whole game, microseconds
   uint64_t fingerprint = 0;
+  // The game's CPU seconds in the program and in the system, and the pages it touched
+  // for the first time.
+  double user = 0, system = 0, faults = 0;
 };
+
+struct Usage {
+  double user = 0, system = 0, faults = 0;
+};
+Usage UsageNow() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return {seconds(u.ru_utime), seconds(u.ru_stime), static_cast<double>(u.ru_minflt)};
+}
 
 GameTimes PlayAllComputerGame(const std::string& scenario, int maxTurns) {
   GameTimes times;
@@ -154,10 +176,15 @@ GameTimes PlayAllComputerGame(const std::string& scenario, int maxTurns) {
   game::HistoryLogPath = "whole";
   game::TurnTrace().clear();
   game::TurnTraceOn = true;
+  const Usage before = UsageNow();
   const auto start = std::chrono::steady_clock::now();
   game::EndTurn();
   times.total =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  const Usage after = UsageNow();
+  times.user = after.user - before.user;
+  times.system = after.system - before.system;
+  times.faults = after.faults - before.faults;
   game::TurnTraceOn = false;
   const auto& trace = game::TurnTrace();
   for (size_t i = 0; i < trace.size(); ++i) {
@@ -192,6 +219,9 @@ void BM_AllComputerGame(benchmark::State& state, const std::string& scenario, in
   state.counters["turn mean (ms)"] = sum / turns / 1000.0;
   state.counters["turn max (ms)"] = max / 1000.0;
   state.counters["game (ms)"] = times.total / 1000.0;
+  state.counters["cpu_s"] = times.user + times.system;
+  state.counters["sys_s"] = times.system;
+  state.counters["faults"] = times.faults;
   std::vector<std::pair<int64_t, std::string>> steps;
   for (const auto& [name, us] : times.step) steps.emplace_back(us, name);
   std::sort(steps.rbegin(), steps.rend());
@@ -211,4 +241,94 @@ BENCHMARK_CAPTURE(BM_AllComputerGame, northern_8_turns, std::string("northern"),
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AllComputerGame, world, std::string("world"), 50)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// ---- The game in a fresh process ----
+
+constexpr const char* kFreshFlag = "--fresh-game";
+
+// The child: plays the game and prints its CPU seconds, pages and end on one line.
+int RunFresh(const std::string& scenario, int maxTurns) {
+  const GameTimes t = PlayAllComputerGame(scenario, maxTurns);
+  if (t.nationTurns.empty()) return 1;
+  std::printf("fresh %.6f %.6f %.0f %016llx\n", t.user, t.system, t.faults,
+              static_cast<unsigned long long>(t.fingerprint));
+  return 0;
+}
+
+struct FreshGame {
+  double user = 0, system = 0, faults = 0;
+  unsigned long long fingerprint = 0;
+};
+
+// Runs this program again as a fresh process that plays the game; false when it failed
+// or printed no figures.
+bool MeasureFresh(const std::string& scenario, int maxTurns, FreshGame& out) {
+  char self[4096] = {};
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return false;
+  const std::string command = "'" + std::string(self, static_cast<std::size_t>(n)) + "' " + kFreshFlag + " " +
+                              scenario + " " + std::to_string(maxTurns);
+  std::FILE* child = popen(command.c_str(), "r");
+  if (child == nullptr) return false;
+  char line[512] = {};
+  bool found = false;
+  while (std::fgets(line, sizeof line, child) != nullptr)
+    if (std::sscanf(line, "fresh %lf %lf %lf %llx", &out.user, &out.system, &out.faults, &out.fingerprint) == 4)
+      found = true;
+  return pclose(child) == 0 && found;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t mid = v.size() / 2;
+  return v.size() % 2 == 1 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+}
+
+// The game in a fresh process at each iteration: the medians of its CPU seconds ("cpu_s",
+// user and system together, and "sys_s" alone) and of the pages it touched for the first
+// time ("faults"); the time shown is the median CPU time. Every process must end the game
+// the same way.
+void BM_AllComputerGameFresh(benchmark::State& state, const std::string& scenario, int maxTurns) {
+  std::vector<FreshGame> runs;
+  for (auto _ : state) {
+    FreshGame g;
+    if (!MeasureFresh(scenario, maxTurns, g)) {
+      state.SkipWithError("the fresh process did not play the game (is the sample installation there?)");
+      return;
+    }
+    state.SetIterationTime(g.user + g.system);
+    runs.push_back(g);
+  }
+  if (runs.empty()) return;
+  auto median = [&runs](auto field) {
+    std::vector<double> v;
+    for (const FreshGame& g : runs) v.push_back(field(g));
+    return Median(std::move(v));
+  };
+  for (const FreshGame& g : runs)
+    if (g.fingerprint != runs.front().fingerprint) {
+      state.SkipWithError("the fresh processes ended the game differently");
+      return;
+    }
+  state.counters["cpu_s"] = median([](const FreshGame& g) { return g.user + g.system; });
+  state.counters["sys_s"] = median([](const FreshGame& g) { return g.system; });
+  state.counters["faults"] = median([](const FreshGame& g) { return g.faults; });
+  std::printf("%s in fresh processes: end %016llx\n", scenario.c_str(), runs.front().fingerprint);
+}
+BENCHMARK_CAPTURE(BM_AllComputerGameFresh, northern_8_turns, std::string("northern"), 8)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+// Run as "--fresh-game <scenario> <turns>", the program is the fresh process that the
+// Fresh case measures; otherwise it runs the benchmarks.
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == kFreshFlag) return RunFresh(argv[2], std::atoi(argv[3]));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -23,8 +23,9 @@
 //   the hexes do;
 // - the same open and load as a person meets them: each in a fresh process (the bench
 //   runs itself again for each), whose tables and memory are new, followed by the first
-//   End pressed there ("Fresh"). The figures are the child's CPU seconds (user + sys),
-//   its wall seconds, the pages it touched for the first time, and its peak memory.
+//   turn's end there ("Fresh"): End pressed for every side until a side that pressed is
+//   to move again in the next turn. The figures are the child's CPU seconds (user +
+//   sys), its wall seconds, the pages it touched for the first time, and its peak memory.
 
 #include <benchmark/benchmark.h>
 
@@ -515,7 +516,8 @@ constexpr const char* kFreshFlag = "--fresh-process";
 constexpr const char* kFreshSave = "fresh.sav";
 
 // What a fresh process measured: CPU seconds (user + sys), wall seconds and pages touched
-// for the first time (minor faults) of the open or load, and of the first End after it;
+// for the first time (minor faults) of the open or load, and of the first turn's end
+// after it (End for every side);
 // the process's peak memory.
 struct FreshFigures {
   double openCpu = 0, openWall = 0, openFaults = 0;
@@ -537,8 +539,9 @@ Usage UsageNow() {
 
 // The child: the program starts at its title screen in the installation the parent
 // prepared, opens the title's choice (a scenario every side of which a person plays, or
-// a save) and presses End once; it prints its figures on one line. Nonzero when the
-// game did not open on a map of cols columns or the End left the game where it was.
+// a save) and presses End for every side until a side that pressed is to move again in
+// the next turn; it prints its figures on one line. Nonzero when the game did not open
+// on a map of cols columns or the presses did not reach that side's next turn.
 int RunFresh(const std::string& list, const std::string& file, int cols) {
   using namespace game;
   TheSession();
@@ -557,11 +560,20 @@ int RunFresh(const std::string& list, const std::string& file, int cols) {
     return 1;
   }
   ScenarioTurns = 30000;
-  const int turn = TurnNumber, side = CurSide;
-  EndTurn();
+  // End for every side in turn until a side that pressed is to move again in a later
+  // turn. A scenario just opened has no side to move: its first press begins turn 1.
+  const int turn = TurnNumber;
+  std::vector<int> pressed;
+  auto movesAgain = [&] {
+    return TurnNumber != turn && std::find(pressed.begin(), pressed.end(), CurSide) != pressed.end();
+  };
+  for (int k = 0; k <= 2 * (SideCount + 1) && !movesAgain() && GameOver == 0; ++k) {
+    pressed.push_back(CurSide);
+    EndTurn();
+  }
   const Usage ended = UsageNow();
-  if ((TurnNumber == turn && CurSide == side) || GameOver != 0) {
-    std::fprintf(stderr, "the End left turn %d side %d\n", TurnNumber, CurSide);
+  if (!movesAgain() || GameOver != 0) {
+    std::fprintf(stderr, "the presses of End left turn %d side %d\n", TurnNumber, CurSide);
     return 1;
   }
   std::printf("fresh %.6f %.6f %.0f %.6f %.6f %.0f %.0f\n", opened.cpu - start.cpu, opened.wall - start.wall,
@@ -608,7 +620,7 @@ double Median(std::vector<double> v) {
 // in a fresh process at each iteration, and reports the medians (a process that waits
 // for the system's memory now and then moves a mean, not them): "cpu_s", "wall_s",
 // "faults" of the open or load, "end_cpu_s", "end_wall_s", "end_faults" of the first
-// End, and the largest "peak_MB"; on the largest map the CPU seconds' growth from the
+// turn's end, and the largest "peak_MB"; on the largest map the CPU seconds' growth from the
 // smaller map's ("x_2049", "end_x_2049").
 void OpenFresh(benchmark::State& state, int cols, int rows, bool scenario) {
   if (!OpenGame(cols, rows)) {
@@ -710,7 +722,7 @@ BENCHMARK(BM_TurnEndNoMoves_NorthernFront)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_LoadSave_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenScenario_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TurnEndNoMoves_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(3);
-// The same in a fresh process each, with the first End pressed there; the time shown is
+// The same in a fresh process each, with the first turn's end there; the time shown is
 // the child's CPU time of the open or load.
 BENCHMARK(BM_FreshLoadSave_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_FreshOpenScenario_2049x2049)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
