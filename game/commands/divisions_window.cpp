@@ -10,6 +10,8 @@
 #include <string>
 
 #include "game/commands/command_services.h"
+#include "game/commands/main_window_services.h"
+#include "game/commands/orders.h"
 #include "game/commands/standing_orders.h"
 #include "game/commands/unit_panels.h"
 #include "game/commands/waiting_command.h"
@@ -22,6 +24,7 @@
 #include "game/world/engine.h"
 #include "game/world/equipment_records.h"
 #include "game/world/game_state.h"
+#include "game/world/hex_stacks.h"
 #include "game/world/nation_state.h"
 #include "game/world/rule_tables.h"
 #include "game/world/side_to_move.h"
@@ -47,20 +50,35 @@ namespace {
 // but not made current, and the window's commands act only for a pick of a unit in play
 // of the side to move, while it stays the current unit. Outside a person's phase (the
 // computer moves, a step of the game lets events run, the game is over) the window only
-// shows: no pick changes the current unit and no command acts.
-void SelectUnit(int u) {
+// shows: no pick changes the current unit and no command acts. The command bar is
+// decided for what the person then has in hand.
+
+// The unit in hand dropped.
+void DropUnit() {
   if (!PersonsPhase()) return;
   EndWaitingCommand(WaitingEnd::UnitChange);
-  CurUnit = static_cast<int16_t>(OpenUnitWindow(UnitWindow::DivisionsPick, u) ? u : 0);
+  CurUnit = 0;
+  FinishUnitWindow(UnitWindow::DivisionsPick);
+  if (MainWindowLoaded()) ButtonStatus();
 }
 
 // A row's unit shown on the map as every pick shows it (a carried unit at its carrier's
-// hex, one outside a world's loaded window by loading the window that holds it), and its
-// hex marked. A unit that stands on no hex of the window (one waiting for its deployment)
-// shows nothing.
-void ShowRowUnit(int u) {
+// hex, one outside a world's loaded window by loading the window that holds it), its hex
+// marked, and picked when it is in play of the side to move; any other unit drops the
+// unit in hand. A unit that stands on no hex of the window (one waiting for its
+// deployment) shows nothing.
+void PickRowUnit(int u) {
+  if (!PersonsPhase() || !IsUnit(u)) return;
+  EndWaitingCommand(WaitingEnd::UnitChange);
   int col = 0, row = 0;
-  if (ShowPickedUnit(u, col, row)) ShowActionHex(col, row);
+  const bool shown = MainWindowLoaded() && ShowPickedUnit(u, col, row);
+  if (UnitInPlay(u) && UnitData(u, UnitField::Side) == CurSide) {
+    PickUnit(u, PickShown::InView);
+    OpenUnitWindow(UnitWindow::DivisionsPick, u);
+  } else {
+    DropUnit();
+  }
+  if (shown) ShowActionHex(col, row);
 }
 
 // The pick the window's commands act for, 0 when none holds.
@@ -370,15 +388,14 @@ void Form25::Label1_MouseDown(int Button, int, float, float Y) {
     const int entry = std::max<int>(TroopTop, 1) + row;
     if (entry <= TroopCount) {
       const int u = mTroops(entry);
-      SelectUnit(u);
+      PickRowUnit(u);
       PaintMarker(Label1.Left(), Label1.Top() + row * UnitIconHeight);
       Label4.SetCaption("Unit # " + CStr(u) + ": " + UnitNameOf(u));
       Label4.SetVisible(true);
       Label6.SetVisible(false);
-      if (MainWindowLoaded()) ShowRowUnit(u);
     }
   } else {
-    SelectUnit(0);
+    DropUnit();
     Label4.SetCaption("");
   }
   Refresh();
@@ -408,14 +425,13 @@ void Form25::Label2_MouseDown(int Button, int, float X, float Y) {
     if (IsUnit(u)) {
       Label6.SetCaption("Unit # " + CStr(u) + ": " + UnitNameOf(u));
       Label6.SetVisible(true);
-      if (MainWindowLoaded()) ShowRowUnit(u);
+      PickRowUnit(u);
       Text2.SetText(CStr(F(u, UnitField::Experience)));
       Label4.SetVisible(false);
       PaintMarker(Label2.Left() + col * UnitIconWidth, Label2.Top() + row * UnitIconHeight);
-      SelectUnit(u);
     }
   } else {
-    SelectUnit(0);
+    DropUnit();
   }
   if (MainWindowLoaded()) {
     MarkGroupUnits();
@@ -430,13 +446,13 @@ void Form25::Label2_MouseDown(int Button, int, float X, float Y) {
 }
 
 void Form25::Form_MouseDown(int Button, int, float, float) {
-  if (Button == ui::vbRightButton) SelectUnit(0);
+  if (Button == ui::vbRightButton) DropUnit();
 }
 
 void Form25::VScroll1_Change() {
   TroopTop = static_cast<int16_t>(VScroll1.Value());
   if (WindowScroll != 0) return;
-  SelectUnit(0);
+  DropUnit();
   Blit1();
 }
 
@@ -452,7 +468,7 @@ void Form25::RebuildAfterCommand() {
   build_mDiv();
   Blit1();
   Blit2();
-  SelectUnit(0);
+  DropUnit();
 }
 
 // A group the window lists, led by a unit of the side to move: the groups its commands

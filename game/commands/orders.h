@@ -21,8 +21,9 @@ extern int16_t DepotPlacementMode;
 // -1 while kamikaze mode is on (a key command toggles it), else 0.
 extern int16_t KamikazeMode;
 
-// Selection. Picking_Unit_Up takes the top unit of the stack of (ActionHexCol,
-// ActionHexRow) chosen by AirLayerOn and prepares it; PickUpStuff prepares CurUnit:
+// Selection. Picking_Unit_Up picks the top unit of the stack of (ActionHexCol,
+// ActionHexRow) chosen by AirLayerOn, where the person clicked it (PickUnit, the view
+// as it stands); PickUpStuff prepares CurUnit:
 // funds, supply under rule 4, the move range overlay, the undo snapshot, the panels,
 // the unit menus, the combine hint and the weapon choice.
 // A selection that builds no range (the unit has moved) takes the range an earlier
@@ -31,6 +32,20 @@ extern int16_t KamikazeMode;
 void Picking_Unit_Up();
 void PickUpStuff();
 void RebuildMoveRange();
+
+// How a person's pick shows its unit: Centred brings the view to it as every pick from a
+// list or a key does (ShowPickedUnit: a carried unit at its carrier's hex, one outside a
+// world's loaded window by loading the window that holds it); InView leaves the view as
+// it stands, for a unit picked where the person sees it (the map, the stack panel) or
+// already shown by its window.
+enum class PickShown { Centred, InView };
+// A person's pick of unit u, the one way every pick goes: a command that waited ends,
+// the unit is shown, made current on its layer, taken up (PickUpStuff; a unit that has
+// moved shows its stack, passengers and readouts on the plain map) and the command bar
+// decided for it (ButtonStatus), the unit panel's lines rewritten when the pick changed
+// the acting nation. Only a person in their phase picks: outside it a centred pick only
+// moves the view (the world's window stays).
+void PickUnit(int u, PickShown shown = PickShown::Centred);
 
 // Moves CurUnit to (ActionHexCol, ActionHexRow) hex by hex, or completes a pending
 // unloading there. UndoMove gives back the last move of the selected unit, else of

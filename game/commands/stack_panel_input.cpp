@@ -103,15 +103,7 @@ void Form1::Picture4_MouseDown(int, int, float X, float) {
   }
   // A defender that the attack captured has changed sides and is selected now.
   if (UnitData(U, UnitField::Side) != CurSide) return;
-  CurUnit = static_cast<int16_t>(U);
-  if (UnitData(U, UnitField::Moved) == 0) {
-    PickUpStuff();
-  } else {
-    uLabelBrief(CurUnit);
-    Show_Stack(UnitData(U, UnitField::Col), UnitData(U, UnitField::Row));
-    Show_Passengers(CurUnit);
-  }
-  ButtonStatus();
+  PickUnit(U, PickShown::InView);
 }
 
 void Form1::Picture4_MouseMove(int, int, float X, float) {

@@ -148,28 +148,6 @@ int WorldUnitOutsideWindow() {
   return 0;
 }
 
-void SelectUnit(int u, int entryNation) {
-  if (u < 1 || u > UnitCount) return;
-  CurUnit = static_cast<int16_t>(u);
-  AirLayerOn = static_cast<int16_t>(F(u, UnitField::StackLayer) != 0 ? -1 : 0);
-  // The pick is shown (a unit outside a world's loaded window by loading the window that
-  // holds it); a load may pick the current unit up again, so it is made current after it.
-  int col = F(u, UnitField::Col), row = F(u, UnitField::Row);
-  ShowPickedUnit(u, col, row);
-  CurUnit = static_cast<int16_t>(u);
-  if (F(u, UnitField::Moved) == 0) {
-    PickUpStuff();
-  } else {
-    Show_Stack(col, row);
-    ViewMode = 0;
-    SetMapViewMode(0);
-    RedrawBuffers();
-  }
-  uLabel4(u);
-  if (CurNation != entryNation) uLabel2();
-  ButtonStatus();
-}
-
 }  // namespace
 
 void NextUnit(int16_t& step) {
@@ -178,7 +156,6 @@ void NextUnit(int16_t& step) {
   // The walk goes through the acting nation's units, which is a nation of the side to
   // move in a person's phase.
   KeepActingNationOfSideToMove();
-  const int entryNation = CurNation;
   const int dir = step < 0 ? -1 : 1;
   int division = 0;
   if (StrategicDisplay == kFilterDivision)
@@ -244,7 +221,7 @@ void NextUnit(int16_t& step) {
       }
     }
   }
-  SelectUnit(result, entryNation);
+  PickUnit(result);
 }
 
 void LoadList1() {

@@ -1,15 +1,19 @@
 // Selecting a unit: the unit becomes CurUnit, its supply state and funds are settled,
 // its move range is shown in the overlay, the undo snapshot is taken and its menus,
-// combine hint and weapon choice are offered.
+// combine hint and weapon choice are offered. A person's pick (PickUnit) shows the
+// unit, takes it up this way and decides the command bar for it.
 
 #include <algorithm>
 
+#include "game/commands/main_window_services.h"
 #include "game/commands/order_display.h"
 #include "game/commands/order_state.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/stopwatch.h"
+#include "game/commands/unit_commands.h"
 #include "game/commands/unit_menu.h"
+#include "game/commands/unit_panels.h"
 #include "game/commands/waiting_command.h"
 #include "game/screens/force_tables.h"
 #include "game/rules/strategic_rules.h"
@@ -36,9 +40,44 @@ namespace game {
 
 void Picking_Unit_Up() {
   UndoState = CurUnit;
-  CurUnit = static_cast<int16_t>(AirLayerOn == 0 ? FirstUnitInStack(0, ActionHexCol, ActionHexRow)
-                                                 : FirstUnitInStack(1, ActionHexCol, ActionHexRow));
+  const int u = FirstUnitInStack(AirLayerOn == 0 ? 0 : 1, ActionHexCol, ActionHexRow);
+  if (IsUnit(u)) {
+    PickUnit(u, PickShown::InView);
+    return;
+  }
+  CurUnit = 0;
   PickUpStuff();
+}
+
+void PickUnit(int u, PickShown shown) {
+  if (!IsUnit(u)) return;
+  int col = UnitData(u, UnitField::Col), row = UnitData(u, UnitField::Row);
+  if (!PersonsPhase()) {
+    if (shown == PickShown::Centred) ShowPickedUnit(u, col, row);
+    return;
+  }
+  EndWaitingCommand(WaitingEnd::UnitChange);
+  const int nation = CurNation;
+  CurUnit = static_cast<int16_t>(u);
+  AirLayerOn = static_cast<int16_t>(UnitData(u, UnitField::StackLayer) != 0 ? -1 : 0);
+  if (shown == PickShown::Centred) {
+    // A load of the window that holds the unit may pick the current unit up again: the
+    // unit is made current after it.
+    ShowPickedUnit(u, col, row);
+    CurUnit = static_cast<int16_t>(u);
+  }
+  PickUpStuff();
+  if (UnitData(u, UnitField::Moved) != 0) {
+    // A unit that has moved is taken up without a range: the map shows its plain view.
+    Show_Stack(col, row);
+    Show_Passengers(u);
+    ViewMode = 0;
+    SetMapViewMode(0);
+    RedrawBuffers();
+  }
+  uLabel4(u);
+  if (CurNation != nation) uLabel2();
+  ButtonStatus();
 }
 
 namespace {

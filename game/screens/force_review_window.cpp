@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "game/commands/main_window_services.h"
 #include "game/commands/orders.h"
 #include "game/commands/question_window.h"
 #include "game/commands/standing_orders.h"
@@ -365,6 +366,9 @@ void review::Label5_MouseDown(int, int, float, float Y) {
   MarkGroupUnits();
   RedrawBuffers();
   CurUnit = saved;
+  // The row picks nothing: the unit in hand stays, and the command bar is decided for it
+  // again, since the load of another window may have taken it off the map.
+  ButtonStatus();
 }
 
 void review::Label4_Click() {
@@ -372,15 +376,7 @@ void review::Label4_Click() {
   // orders, by a person in their phase: one aboard a transport or waiting for its deployment takes none.
   const int u = ReviewChosenUnit;
   if (!PersonsPhase() || !UnitInPlay(u) || F(u, UnitField::Side) != CurSide) return;
-  EndWaitingCommand(WaitingEnd::UnitChange);
-  CurUnit = static_cast<int16_t>(u);
-  AirLayerOn = F(u, UnitField::StackLayer) != 0 ? -1 : 0;
-  if (MainWindowLoaded()) {
-    int col = 0, row = 0;
-    ShowPickedUnit(u, col, row);
-    CurUnit = static_cast<int16_t>(u);
-    PickUpStuff();
-  }
+  PickUnit(u);
   Unload();
 }
 

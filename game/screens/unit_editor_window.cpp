@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/commands/main_window_services.h"
 #include "game/view/main_window.h"
 #include "game/view/map_view.h"
 #include "game/view/world_view.h"
@@ -214,6 +215,9 @@ void Form16::LoadText() {
   OverlayKind = 1;
   MoveCostMap(col, row) = 1;
   RedrawBuffers();
+  // The editor picks nothing: the unit in hand stays, and the command bar is decided for
+  // it again, since the load of another window may have taken it off the map.
+  ButtonStatus();
 }
 
 bool Form16::WriteBoxes() {

@@ -210,6 +210,7 @@ TEST_F(BorderDuel, AnEmptyConvoyInPortOffersNoLanding) {
     ++convoys;
     CurSide = UnitData(u, UnitField::Side);
     CurNation = UnitData(u, UnitField::Nation);
+    SideIsAI(CurSide) = 0;  // a person picks, in their phase
     UnitData(u, UnitField::Moved) = 0;
     UnitData(u, UnitField::MovesUsed) = 0;
     ActionHexCol = static_cast<int16_t>(col);

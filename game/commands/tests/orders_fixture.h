@@ -62,6 +62,7 @@ inline void OrdersMap(const std::vector<std::string>& rows) {
   SideIsAI.Redim(basic::Dim(0, SideCount));
   NationAI.Redim(basic::Dim(0, NationCount));
   RailPointsUsed.Redim(basic::Dim(0, NationCount));
+  CurSide = 1;  // side 1 moves, played by a person: a pick is a person's, in their phase
 }
 
 }  // namespace game::testing

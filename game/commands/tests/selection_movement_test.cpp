@@ -134,6 +134,10 @@ TEST(Undo, RestoresTheMovedUnitExactlyEvenAfterOtherSelections) {
   const int other = AddMover(1, 5, 2, kFuelled, 5);
   UnitData(other, UnitField::Fuel) = 3;
   UnitData(other, UnitField::Entrenchment) = 9;
+  // Supplied, as a game's units stand without a supply rule: a pick decides the command
+  // bar, which marks its unit supplied, and the undo gives back the unit as the move
+  // found it.
+  for (const int v : {u, other}) UnitData(v, UnitField::SupplyState) = kSupplied;
   const auto before = UnitData;
   Pick(u);
   MoveTo(3, 1);

@@ -3,7 +3,7 @@
 // worn to 5-8 strength points, the person presses F5 at the start of side 1's phases
 // from turn 3 with a unit in hand. The unsaved game is played on first: its bar with
 // nothing in hand (what a load gives), then each unit of the side that may act picked by a row of
-// the divisions window (a pick that draws no bar) and its rail button pressed, then each picked by
+// the divisions window and its rail button pressed, then each picked by
 // a click and its rail and resupply buttons pressed, with the whole game taken after each press; a
 // rail move and a unit taken in hand end the stretch, and the bar it leaves drawn is the one the
 // program shows when the save is opened. The save opened from the title must show the same bar, and
@@ -151,7 +151,8 @@ class CommandBarAfterLoad : public testing::WholeGameFixture {
       ClickRight();
     }
     Record(steps, "nothing in hand");
-    // Picks by the divisions window's rows of unattached units: the pick draws no bar.
+    // Picks by the divisions window's rows of unattached units, each followed by a press of
+    // the rail button on the bar the pick decided.
     Form25& d = DivisionsWindow();
     d.Show();
     for (int k = 1; k <= d.TroopCount && MainWindowLoaded(); ++k) {

@@ -101,7 +101,8 @@ class ScreensWorld : public ::testing::Test {
     NationSorted.Redim(basic::Dim(0, 3));
     for (int n = 1; n <= 3; ++n) NationSorted(n) = static_cast<int16_t>(n);
     const basic::Dim nations(0, 3);
-    for (auto* a : {&ResearchPurchases, &Reserves, &AirBudget, &NavalBudget, &RailPoints}) a->Redim(nations);
+    for (auto* a : {&ResearchPurchases, &Reserves, &AirBudget, &NavalBudget, &RailPoints, &RailPointsUsed})
+      a->Redim(nations);
     ResearchSpending.Redim(nations);
     ResearchLevel.Redim(nations, basic::Dim(0, 17), basic::Dim(0, 30));
     TechTable.Redim(basic::Dim(0, 17), basic::Dim(0, 14));
