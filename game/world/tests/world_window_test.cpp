@@ -15,6 +15,7 @@
 #include "game/rules/strategic_rules.h"
 #include "game/view/map_view.h"
 #include "game/world/airfields.h"
+#include "game/world/carriers.h"
 #include "game/world/error_log.h"
 #include "game/world/game_state.h"
 #include "game/world/hex_stacks.h"
@@ -49,6 +50,8 @@ class WorldWindow : public ::testing::Test {
     testing::MakeNations({1, 2});
     for (int s = 1; s <= SideCount; ++s) SideIsAI(s) = 1;
     RedimUnitTables(0);
+    // No carrier holds aircraft yet: the hangars of another case's units are not these.
+    HangarTable.Erase();
     WorldObjectivePos.Erase();
     // The world's own sides are read by the world's start; none here.
     WorldNationSide.Erase();
