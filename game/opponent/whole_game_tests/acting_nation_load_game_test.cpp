@@ -20,6 +20,7 @@
 
 #include "game/commands/turn_sequence.h"
 #include "game/commands/unit_panels.h"
+#include "game/opponent/whole_game_tests/file_bytes.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/rules/politics_window.h"
 #include "game/setup/game_discard.h"
@@ -39,10 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::FileBytes;
 
 // What follows from the acting nation, as the main window shows it and the game holds it.
 struct ActingView {

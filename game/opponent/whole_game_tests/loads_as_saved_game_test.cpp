@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/file_bytes.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 #include "game/opponent/whole_game_tests/load_leaves.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
@@ -38,10 +39,7 @@ namespace {
 
 namespace ui = platform::ui;
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::FileBytes;
 
 class LoadsAsSaved : public testing::WholeGameFixture {
  protected:

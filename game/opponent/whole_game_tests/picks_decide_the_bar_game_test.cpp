@@ -19,6 +19,7 @@
 #include "game/commands/divisions_window.h"
 #include "game/commands/main_window_services.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/file_bytes.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/force_review_window.h"
@@ -38,10 +39,7 @@ namespace {
 
 namespace ui = platform::ui;
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::FileBytes;
 
 // Where two files first differ, for the message ("the same" when they do not).
 std::string FirstDifference(const std::string& a, const std::string& b) {

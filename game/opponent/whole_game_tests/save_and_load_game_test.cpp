@@ -20,6 +20,7 @@
 
 #include "game/commands/map_clicks.h"
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/file_bytes.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 #include "game/opponent/whole_game_tests/load_leaves.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
@@ -46,10 +47,7 @@ namespace {
 
 using testing::LoadLeaves;
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::FileBytes;
 
 struct LoadCase {
   const char* scenario;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/file_bytes.h"
 #include "game/opponent/whole_game_tests/game_snapshot.h"
 #include "game/opponent/whole_game_tests/load_leaves.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
@@ -42,10 +43,7 @@ namespace ui = platform::ui;
 
 using Files = std::map<std::string, std::string>;
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::FileBytes;
 
 // The files of the installation's world folder, by name, with their bytes.
 Files WorldFolder(const fs::path& root) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/commands/turn_sequence.h"
+#include "game/opponent/whole_game_tests/file_bytes.h"
 #include "game/opponent/whole_game_tests/whole_game_fixture.h"
 #include "game/screens/force_review_window.h"
 #include "game/screens/force_windows.h"
@@ -24,10 +25,7 @@
 namespace game {
 namespace {
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::FileBytes;
 
 class WorldSaveAgain : public testing::WholeGameFixture {
  protected:
